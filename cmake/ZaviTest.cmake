@@ -1,0 +1,23 @@
+# zavi_add_test(<name> LABELS <labels...> SOURCES <files...> [LIBS <targets...>])
+# One test executable per subsystem. Core tests carry the label "core" (they run again in the
+# sanitizer build), window tests "ui", tests that need an OpenGL context "gl".
+function(zavi_add_test name)
+  cmake_parse_arguments(ZT "" "" "LABELS;SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${ZT_SOURCES})
+  target_link_libraries(${name} PRIVATE zavi_core ${ZT_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  if(NOT ("ui" IN_LIST ZT_LABELS OR "gl" IN_LIST ZT_LABELS))
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  endif()
+  set(props LABELS "${ZT_LABELS}")
+  set(env "")
+  # Window tests draw offscreen; GL tests need the X display that the test script provides.
+  if("ui" IN_LIST ZT_LABELS AND NOT "gl" IN_LIST ZT_LABELS)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env ${ZT_ENV})
+  if(env)
+    list(APPEND props ENVIRONMENT "${env}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+endfunction()
