@@ -1,0 +1,108 @@
+#include "model/Polygon2D.h"
+
+#include <cmath>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "calc/Zahlen.h"
+#include "model/Linie2D.h"
+
+Polygon2D::Polygon2D(std::initializer_list<Punkt2D> punkte) {
+  for (const Punkt2D& p : punkte) Add(p);
+}
+
+bool Polygon2D::Add(const Punkt2D& p) {
+  try {
+    if (m_punkte.size() == m_punkte.capacity()) {
+      m_punkte.reserve(m_punkte.empty() ? 1 : m_punkte.capacity() * 2);
+    }
+    m_punkte.push_back(p);
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  return true;
+}
+
+int Polygon2D::Find(const Punkt2D& p) const {
+  for (int i = 0; i < GetSize(); ++i) {
+    if (m_punkte[static_cast<std::size_t>(i)] == p) return i;
+  }
+  return -1;
+}
+
+int Polygon2D::Contains(const Punkt2D& p, int mode) const {
+  const int n = GetSize();
+  if (n == 0) return 0;
+  bool innen = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const Punkt2D& pi = m_punkte[static_cast<std::size_t>(i)];
+    const Punkt2D& pj = m_punkte[static_cast<std::size_t>(j)];
+    if (((pi.y <= p.y && p.y < pj.y) || (pj.y <= p.y && p.y < pi.y)) &&
+        p.x < pi.x + (pj.x - pi.x) * (p.y - pi.y) / (pj.y - pi.y)) {
+      innen = !innen;
+    }
+  }
+  if (innen) return 1;
+  if (mode == 1) {
+    for (int i = 1; i < n; ++i) {
+      const Linie2D kante(m_punkte[static_cast<std::size_t>(i - 1)],
+                          m_punkte[static_cast<std::size_t>(i)]);
+      if (kante.ContainsPunkt(p)) return 1;
+    }
+  }
+  return 0;
+}
+
+int Polygon2D::ContainsXZ(const Punkt3D& p, int mode) const {
+  return Contains(Punkt2D(p.x, p.z), mode);
+}
+
+double Polygon2D::GetFlaeche() const {
+  const int n = GetSize();
+  if (n < 3) return 0;
+  double summe = 0;
+  for (int i = 0; i < n; ++i) {
+    const Punkt2D& a = m_punkte[static_cast<std::size_t>(i)];
+    const Punkt2D& b = m_punkte[static_cast<std::size_t>((i + 1) % n)];
+    summe += a.x * b.y - b.x * a.y;
+  }
+  return RoundSignificant(std::fabs(summe) / 2, 3);
+}
+
+bool Polygon2D::AddPunktXZ(const Punkt3D& p) {
+  const Punkt2D q(p.x, p.z);
+  if (Find(q) >= 0) return false;
+  return Add(q);
+}
+
+void Polygon2D::SortEcken(int orientation) {
+  const int n = GetSize();
+  if (n < 3) return;
+  const Punkt2D r = m_punkte[0];
+  auto falsch = [&](const Punkt2D& s, const Punkt2D& q) {
+    const double turn = (s.x - r.x) * (q.y - s.y) - (s.y - r.y) * (q.x - s.x);
+    return orientation == 1 ? turn < 0 : turn > 0;
+  };
+  // Swapping the first wrong neighbouring pair and walking again from the start. The walk
+  // resumes one pair before the swap, which finds the same next pair: the pairs before it
+  // did not change. Corners within a half-turn are ordered after at most one swap per pair
+  // out of order; more swaps mean points all around the first one, which have no such order,
+  // and the sort stops there instead of turning them round for ever.
+  const long grenze = static_cast<long>(n) * n;
+  long tausche = 0;
+  int i = 1;
+  while (i <= n - 2) {
+    Punkt2D& s = m_punkte[static_cast<std::size_t>(i)];
+    Punkt2D& q = m_punkte[static_cast<std::size_t>(i + 1)];
+    if (falsch(s, q)) {
+      if (++tausche > grenze) return;
+      std::swap(s, q);
+      i = i > 1 ? i - 1 : 1;
+    } else {
+      ++i;
+    }
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "model/Punkt2D.h"
+#include "model/Punkt3D.h"
+
+// An outline of the floor plan: an ordered list of points, closed from the last point back to
+// the first. The storage grows by doubling, so collecting the corners of many surfaces stays
+// cheap.
+class Polygon2D {
+ public:
+  Polygon2D() = default;
+  Polygon2D(std::initializer_list<Punkt2D> punkte);
+
+  int GetSize() const { return static_cast<int>(m_punkte.size()); }
+  bool IsEmpty() const { return m_punkte.empty(); }
+  int GetCapacity() const { return static_cast<int>(m_punkte.capacity()); }
+  const Punkt2D& GetAt(int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
+  const Punkt2D& operator[](int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
+  Punkt2D& operator[](int i) { return m_punkte[static_cast<std::size_t>(i)]; }
+  std::vector<Punkt2D>::const_iterator begin() const { return m_punkte.begin(); }
+  std::vector<Punkt2D>::const_iterator end() const { return m_punkte.end(); }
+
+  // Appends p; false, with the polygon unchanged, when no memory could be had.
+  bool Add(const Punkt2D& p);
+  // Index of the first point equal to p (within 1e-4), or -1.
+  int Find(const Punkt2D& p) const;
+  void RemoveAll() { m_punkte.clear(); }
+
+  // 1 when p lies inside (crossing rule over all edges, the closing one included), else 0.
+  // With mode 1 a point on one of the edges between consecutive stored points counts as
+  // inside as well; the closing edge is not tested for that.
+  int Contains(const Punkt2D& p, int mode) const;
+  // Contains for the plan position (x, z) of a building point.
+  int ContainsXZ(const Punkt3D& p, int mode) const;
+  // Enclosed area, rounded to 3 significant digits; 0 for fewer than 3 points.
+  double GetFlaeche() const;
+  // Appends the plan position (x, z) of p unless an equal point is present.
+  bool AddPunktXZ(const Punkt3D& p);
+  // Orders the points by their turn about the first point, which stays in place; orientation
+  // 1 gives one turning direction, any other value the other. Meant for corners that lie
+  // within a half-turn as seen from the first point.
+  void SortEcken(int orientation);
+
+ private:
+  std::vector<Punkt2D> m_punkte;
+};

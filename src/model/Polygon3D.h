@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "model/Linie3D.h"
+#include "model/Punkt3D.h"
+
+// A planar face of the building: an ordered list of points, closed from the last point back
+// to the first, growing by doubling like Polygon2D.
+class Polygon3D {
+ public:
+  Polygon3D() = default;
+  Polygon3D(std::initializer_list<Punkt3D> punkte);
+
+  int GetSize() const { return static_cast<int>(m_punkte.size()); }
+  bool IsEmpty() const { return m_punkte.empty(); }
+  int GetCapacity() const { return static_cast<int>(m_punkte.capacity()); }
+  const Punkt3D& GetAt(int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
+  const Punkt3D& operator[](int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
+  Punkt3D& operator[](int i) { return m_punkte[static_cast<std::size_t>(i)]; }
+  std::vector<Punkt3D>::const_iterator begin() const { return m_punkte.begin(); }
+  std::vector<Punkt3D>::const_iterator end() const { return m_punkte.end(); }
+
+  // Appends p; false, with the polygon unchanged, when no memory could be had.
+  bool Add(const Punkt3D& p);
+  // Index of the first point equal to p (each coordinate within 1e-9), or -1.
+  int Find(const Punkt3D& p) const;
+  void RemoveAll() { m_punkte.clear(); }
+
+  // Unit normal from the diagonals (for a triangle: from two of its edges), turned to point
+  // upwards or lie horizontal; the zero vector for fewer than 3 points.
+  Punkt3D GetNormale() const;
+  // Area of the planar polygon, rounded to 3 significant digits; 0 for fewer than 3 points.
+  double GetFlaeche() const;
+  // Where the infinite line through the two points of line meets the plane of the polygon,
+  // rounded to 3 significant digits per coordinate; false when the line runs parallel to it.
+  // The point need not lie between the two line points nor inside the outline.
+  bool IntersectLinie(const Linie3D& line, Punkt3D& out) const;
+  // Orders the points by their turn about the first point in the x-z plane; the first point
+  // stays in place. Meant for corners that lie within a half-turn as seen from the first.
+  void SortEcken();
+
+ private:
+  std::vector<Punkt3D> m_punkte;
+};
