@@ -177,3 +177,117 @@ std::size_t Archive::ReadCount(std::size_t minItemBytes) {
   }
   return count;
 }
+
+namespace {
+
+constexpr std::uint16_t kNullTag = 0;
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::uint32_t kBigClassTag = 0x80000000u;
+constexpr std::uint32_t kMaxMapCount = 0x7FFFFFFEu;
+// Longer names are not class names of this program.
+constexpr std::size_t kMaxClassNameLength = 64;
+
+}  // namespace
+
+std::uint32_t Archive::NextMapIndex() {
+  if (m_mapCount > kMaxMapCount) {
+    throw ArchiveException(IsStoring() ? ArchiveException::WriteFailed : ArchiveException::BadIndex,
+                           "too many objects in the document");
+  }
+  return m_mapCount++;
+}
+
+void Archive::WriteClassTag(std::uint32_t index) {
+  if (index < kBigObjectTag) {
+    WriteWord(static_cast<std::uint16_t>(kClassTag | index));
+  } else {
+    WriteWord(kBigObjectTag);
+    WriteDWord(kBigClassTag | index);
+  }
+}
+
+void Archive::WriteObject(const Persistent* object) {
+  RequireStoring();
+  if (!object) {
+    WriteWord(kNullTag);
+    return;
+  }
+  const PersistentClass& cls = object->GetPersistentClass();
+  const auto it = m_storedClasses.find(&cls);
+  if (it != m_storedClasses.end()) {
+    WriteClassTag(it->second);
+  } else {
+    const std::string_view name = cls.GetName();
+    WriteWord(kNewClassTag);
+    WriteWord(cls.GetSchema());
+    WriteWord(static_cast<std::uint16_t>(name.size()));
+    WriteBytes(name.data(), name.size());
+    m_storedClasses.emplace(&cls, NextMapIndex());
+  }
+  // The object takes its number before its fields, so objects nested in it follow it.
+  NextMapIndex();
+  // Writing leaves the object as it is; Serialize is shared with loading and so not const.
+  const_cast<Persistent*>(object)->Serialize(*this);
+}
+
+const PersistentClass& Archive::ReadNewClass() {
+  const std::uint16_t schema = ReadWord();
+  const std::uint16_t length = ReadWord();
+  if (length == 0 || length > kMaxClassNameLength) {
+    throw ArchiveException(ArchiveException::BadClass, "bad class name in the document");
+  }
+  std::string name(length, '\0');
+  ReadBytes(name.data(), length);
+  const PersistentClass* cls = PersistentClass::Find(name);
+  if (!cls || !cls->IsCreatable()) {
+    throw ArchiveException(ArchiveException::BadClass, "unknown class in the document");
+  }
+  if (schema != cls->GetSchema()) {
+    throw ArchiveException(ArchiveException::BadSchema, "unexpected schema of class " + name);
+  }
+  return *cls;
+}
+
+std::unique_ptr<Persistent> Archive::ReadObject(const PersistentClass& expected) {
+  RequireLoading();
+  const std::uint16_t tag = ReadWord();
+  std::uint32_t index = 0;
+  const PersistentClass* cls = nullptr;
+  if (tag == kNullTag) {
+    throw ArchiveException(ArchiveException::BadIndex, "null object in a list");
+  } else if (tag == kNewClassTag) {
+    cls = &ReadNewClass();
+    // The table grows by one entry per class header read, so its size is bounded by the
+    // document's length.
+    NextMapIndex();
+    m_loadedEntries.push_back(cls);
+  } else {
+    if (tag == kBigObjectTag) {
+      const std::uint32_t big = ReadDWord();
+      if (!(big & kBigClassTag)) {
+        throw ArchiveException(ArchiveException::BadIndex, "reference to an object read before");
+      }
+      index = big & ~kBigClassTag;
+    } else if (tag & kClassTag) {
+      index = tag & ~kClassTag;
+    } else {
+      throw ArchiveException(ArchiveException::BadIndex, "reference to an object read before");
+    }
+    if (index == 0 || index >= m_loadedEntries.size() || !m_loadedEntries[index]) {
+      throw ArchiveException(ArchiveException::BadIndex, "class tag refers to no class");
+    }
+    cls = m_loadedEntries[index];
+  }
+  if (!cls->IsDerivedFrom(expected)) {
+    throw ArchiveException(ArchiveException::BadClass,
+                           std::string("class ") + cls->GetName() + " where " +
+                               expected.GetName() + " belongs");
+  }
+  std::unique_ptr<Persistent> object(cls->Create());
+  NextMapIndex();
+  m_loadedEntries.push_back(nullptr);
+  object->Serialize(*this);
+  return object;
+}
