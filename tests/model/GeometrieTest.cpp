@@ -209,9 +209,18 @@ TEST(Polygon2D, SortEckenEndsOnPointsAllAround) {
     ASSERT_EQ(p.GetSize(), vorher.GetSize());
     for (const Punkt2D& q : vorher) EXPECT_GE(p.Find(q), 0);
   }
-  Polygon3D ring{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}, {1, 0, 1}};
-  ring.SortEcken();
-  EXPECT_EQ(ring.GetSize(), 6);
+  // Three nearly collinear points for which rounding makes both orders look wrong: swapping
+  // them back and forth would never end.
+  const Punkt2D r(-4.695429536229366, -5.996916412512059);
+  const Punkt2D s(-3.4987875524605427, -3.707026243473947);
+  const Punkt2D q(-0.6694749266636348, 1.707137102644598);
+  Polygon2D kippend{r, s, q};
+  kippend.SortEcken(1);
+  EXPECT_TRUE(kippend[0] == r);
+  EXPECT_EQ(kippend.GetSize(), 3);
+  Polygon3D kippend3{{r.x, 0, r.y}, {s.x, 0, s.y}, {q.x, 0, q.y}};
+  kippend3.SortEcken();
+  EXPECT_EQ(kippend3.GetSize(), 3);
 }
 
 TEST(Polygon3D, NormaleIsUnitAndUpwards) {
