@@ -1,0 +1,40 @@
+#include "model/DBedarf.h"
+
+#include "platform/Archive.h"
+
+namespace {
+
+void SerializeReihe(Archive& ar, std::vector<double>& reihe) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(reihe.size());
+    for (double v : reihe) ar.WriteDouble(v);
+  } else {
+    const std::size_t n = ar.ReadCount(8);
+    std::vector<double> gelesen(n);
+    for (double& v : gelesen) v = ar.ReadDouble();
+    reihe.swap(gelesen);
+  }
+}
+
+}  // namespace
+
+void DBedarf::Serialize(Archive& ar) {
+  for (double* v : {&Heizenergiebedarf, &Heizwaermebedarf, &VerlusteImHeizungssystem,
+                    &Lueftungsverluste, &InterneGewinneStrom, &InterneGewinneStromNutzbar,
+                    &InterneGewinnePersonen, &InterneGewinnePersonenNutzbar, &VerlusteFlachdach,
+                    &VerlusteSteildach, &VerlusteDecke, &VerlusteWand, &VerlusteBoden,
+                    &VerlusteFenster, &SolareGewinne, &SolareGewinneNutzbar}) {
+    ar.Serialize(*v);
+  }
+  for (std::vector<double>* r : {&VerlusteJeFlachdach, &VerlusteJeSteildach, &VerlusteJeDecke,
+                                 &VerlusteJeWand, &VerlusteJeBoden, &VerlusteJeFenster,
+                                 &SolareGewinneJeFenster, &SolareGewinneNutzbarJeFenster}) {
+    SerializeReihe(ar, *r);
+  }
+  ar.Serialize(Gesamtkosten);
+  ar.Serialize(KostenProJahr);
+  if (ar.IsLoading()) {
+    OptIndex = OptIndexVonHand;
+    OptGrenze = 0.0;
+  }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+class Archive;
+struct SanHeizkesselZeile;
+
+// The heating system of one variant index: either a single-room heater with a directly entered
+// efficiency or a central boiler described by power, operating hours and three loss fractions.
+// The boiler model turns the annual heat demand into the annual boiler efficiency, the loss
+// energies and the fuel energy (all in MJ per year).
+class DHeizung {
+ public:
+  // Fuel codes 0..7 ("Gas" .. "Steinkohle"); the per-fuel tables and the energy prices of the
+  // options have this many entries.
+  static constexpr int AnzahlBrennstoffe = 8;
+
+  double Zusatzwert = 0.0;
+  std::string Name;
+  std::string Langtext;
+  int Sanierbar = 1;
+  int SanierungErforderlich = 0;
+  int Brennstoff = 0;
+  int Einzelheizung = 0;
+  double Kesselnutzungsgrad = 0.0;
+  // Results of the boiler model; defined before its first run.
+  double Verteilungsverluste = 0.0;
+  double Erzeugerverluste = 0.0;
+  double Bereitschaftsverluste = 0.0;
+  double Brennstoffenergie = 0.0;
+  std::string Bitmappfad;
+  std::string Zusatztext;
+  double Co2 = 0.0;  // of the catalogue boiler last taken over; not stored
+  double Kea = 0.0;  // likewise
+  double Wirkungsgrad = 1.0;
+  double Leistung = 0.0;          // kW
+  double Einschaltdauer = 8760.0; // h/a
+  double Volllaststunden = 0.0;   // h/a, computed
+  double Strahlungsverlust = 0.0;    // fractions of Leistung
+  double Abgasverlust = 0.0;
+  double Bereitschaftsverlust = 0.0;
+  std::string Verteilung;
+  double Verteilungsnutzungsgrad = 1.0;
+  double Preis = 0.0;
+  double Lebensdauer = 0.0;
+
+  DHeizung() = default;
+  DHeizung(const DHeizung&) = default;
+  DHeizung& operator=(const DHeizung&) = default;
+  virtual ~DHeizung() = default;
+
+  // Equal in everything a variant's costs depend on; the annual efficiency counts to three
+  // significant digits and only when this record is a central heating.
+  bool operator==(const DHeizung& o) const;
+  bool operator!=(const DHeizung& o) const { return !(*this == o); }
+
+  // The neutral single-room heating (a freshly constructed record is a central heating and
+  // therefore not empty).
+  bool IsEmpty() const;
+
+  // q: annual heat the system has to deliver, MJ/a. Returns the annual boiler efficiency (0
+  // for a single-room heating and for invalid data) and sets the result fields.
+  double ComputeKesselnutzungsgrad(double q);
+
+  // kg CO2 per kWh, and fuel quantity per kWh (+infinity for "(sonstige)"); -1 where the
+  // fuel has no value or the code is no fuel.
+  double GetCo2Faktor() const;
+  double GetVerbrauchsFaktor() const;
+  static double GetCo2Faktor(int brennstoff);
+  static double GetVerbrauchsFaktor(int brennstoff);
+  static bool IsBrennstoff(int brennstoff) { return brennstoff >= 0 && brennstoff < AnzahlBrennstoffe; }
+
+  // Takes over the boiler of a catalogue row. A row whose fuel is no fuel code changes nothing
+  // and gives false.
+  bool ApplyMassnahme(const SanHeizkesselZeile& row);
+
+  virtual void Serialize(Archive& ar);
+};

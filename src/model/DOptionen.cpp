@@ -1,0 +1,141 @@
+#include "model/DOptionen.h"
+
+#include <limits>
+#include <string>
+
+#include "model/Profil.h"
+#include "platform/Archive.h"
+
+namespace {
+
+constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {
+    0.035, 0.035, 0.04, 0.07, 0.045, 0.04, 0.02, 0.02};
+
+// Prices of documents up to version 9: fuels 0..4.
+constexpr int kPreiseAlt = 5;
+
+// Fields that select an entry or count something take a read value only inside their range.
+void SetzeImBereich(int& feld, int wert, int min, int max) {
+  if (wert >= min && wert <= max) feld = wert;
+}
+
+constexpr int kMaxIndex = 2;  // the three optimiser targets and the three algorithms
+constexpr int kMaxVersuche = std::numeric_limits<int>::max();
+
+}  // namespace
+
+const std::array<double, DHeizung::AnzahlBrennstoffe>& DOptionen::GetVorgabePreise() {
+  return kVorgabePreise;
+}
+
+void DOptionen::SetVorgaben() {
+  mk_Preis = kVorgabePreise;
+  mk_Zentralheizung = 40.0;
+  mk_HeizkesselTauschen = 1500.0;
+  mk_AlteHeizung = 2500.0;
+  mo_Index = 0;
+  mo_Grenze = 10000.0;
+  mo_Anzahl = 1;
+  ms_BrennstoffBeibehalten = 1;
+  ms_Brennstoff = 0;
+  ms_VertBeibehalten = 1;
+  ms_Vert.clear();
+  ms_EtaV = 1.0;
+  ms_baBeibehalten = 1;
+  ms_ba = 8760.0;
+  ma_Index = 0;
+  ma_Anzahl = 5;
+}
+
+bool DOptionen::SaveToRegistry(Profil& profil) const {
+  const char* s = ProfilSektion;
+  bool ok = true;
+  for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
+    ok &= profil.WriteDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]);
+  }
+  ok &= profil.WriteDouble(s, "mk_Zentralheizung", mk_Zentralheizung);
+  ok &= profil.WriteDouble(s, "mk_HeizkesselTauschen", mk_HeizkesselTauschen);
+  ok &= profil.WriteDouble(s, "mk_AlteHeizung", mk_AlteHeizung);
+  ok &= profil.WriteInt(s, "mo_Index", mo_Index);
+  ok &= profil.WriteDouble(s, "mo_Grenze", mo_Grenze);
+  ok &= profil.WriteInt(s, "mo_Anzahl", mo_Anzahl);
+  ok &= profil.WriteInt(s, "ms_BrennstoffBeibehalten", ms_BrennstoffBeibehalten);
+  ok &= profil.WriteInt(s, "ms_Brennstoff", ms_Brennstoff);
+  ok &= profil.WriteInt(s, "ms_VertBeibehalten", ms_VertBeibehalten);
+  ok &= profil.WriteString(s, "ms_Vert", ms_Vert);
+  ok &= profil.WriteDouble(s, "ms_EtaV", ms_EtaV);
+  ok &= profil.WriteInt(s, "ms_baBeibehalten", ms_baBeibehalten);
+  ok &= profil.WriteDouble(s, "ms_ba", ms_ba);
+  ok &= profil.WriteInt(s, "ma_Index", ma_Index);
+  ok &= profil.WriteInt(s, "ma_Anzahl", ma_Anzahl);
+  return ok;
+}
+
+void DOptionen::LoadFromRegistry(const Profil& profil) {
+  const char* s = ProfilSektion;
+  for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
+    mk_Preis[i] = profil.GetDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]);
+  }
+  mk_Zentralheizung = profil.GetDouble(s, "mk_Zentralheizung", mk_Zentralheizung);
+  mk_HeizkesselTauschen = profil.GetDouble(s, "mk_HeizkesselTauschen", mk_HeizkesselTauschen);
+  mk_AlteHeizung = profil.GetDouble(s, "mk_AlteHeizung", mk_AlteHeizung);
+  SetzeImBereich(mo_Index, profil.GetInt(s, "mo_Index", mo_Index), 0, kMaxIndex);
+  mo_Grenze = profil.GetDouble(s, "mo_Grenze", mo_Grenze);
+  SetzeImBereich(mo_Anzahl, profil.GetInt(s, "mo_Anzahl", mo_Anzahl), 1, MaxAnzahlErgebnisse);
+  ms_BrennstoffBeibehalten = profil.GetInt(s, "ms_BrennstoffBeibehalten", ms_BrennstoffBeibehalten);
+  SetzeImBereich(ms_Brennstoff, profil.GetInt(s, "ms_Brennstoff", ms_Brennstoff), 0,
+                 DHeizung::AnzahlBrennstoffe - 1);
+  ms_VertBeibehalten = profil.GetInt(s, "ms_VertBeibehalten", ms_VertBeibehalten);
+  ms_Vert = profil.GetString(s, "ms_Vert", ms_Vert);
+  ms_EtaV = profil.GetDouble(s, "ms_EtaV", ms_EtaV);
+  ms_baBeibehalten = profil.GetInt(s, "ms_baBeibehalten", ms_baBeibehalten);
+  ms_ba = profil.GetDouble(s, "ms_ba", ms_ba);
+  SetzeImBereich(ma_Index, profil.GetInt(s, "ma_Index", ma_Index), 0, kMaxIndex);
+  SetzeImBereich(ma_Anzahl, profil.GetInt(s, "ma_Anzahl", ma_Anzahl), 1, kMaxVersuche);
+}
+
+void DOptionen::Serialize(Archive& ar, int version) {
+  if (ar.IsStoring()) {
+    for (double p : mk_Preis) ar.WriteDouble(p);
+    ar.WriteDouble(mk_Zentralheizung);
+    ar.WriteDouble(mk_HeizkesselTauschen);
+    ar.WriteDouble(mk_AlteHeizung);
+    ar.WriteInt(mo_Index);
+    ar.WriteDouble(mo_Grenze);
+    ar.WriteInt(mo_Anzahl);
+    ar.WriteInt(ms_BrennstoffBeibehalten);
+    ar.WriteInt(ms_Brennstoff);
+    ar.WriteInt(ms_VertBeibehalten);
+    ar.WriteString(ms_Vert);
+    ar.WriteDouble(ms_EtaV);
+    ar.WriteInt(ms_baBeibehalten);
+    ar.WriteDouble(ms_ba);
+    ar.WriteInt(ma_Index);
+    ar.WriteInt(ma_Anzahl);
+    return;
+  }
+
+  // An old document knows only five fuels; the others take the default prices rather than
+  // whatever the previous project had.
+  const int preise = version > 9 ? DHeizung::AnzahlBrennstoffe : kPreiseAlt;
+  for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
+    mk_Preis[i] = i < preise ? ar.ReadDouble() : kVorgabePreise[i];
+  }
+  mk_Zentralheizung = ar.ReadDouble();
+  mk_HeizkesselTauschen = ar.ReadDouble();
+  mk_AlteHeizung = ar.ReadDouble();
+  SetzeImBereich(mo_Index, ar.ReadInt(), 0, kMaxIndex);
+  mo_Grenze = ar.ReadDouble();
+  SetzeImBereich(mo_Anzahl, ar.ReadInt(), 1, MaxAnzahlErgebnisse);
+  ms_BrennstoffBeibehalten = ar.ReadInt();
+  SetzeImBereich(ms_Brennstoff, ar.ReadInt(), 0, DHeizung::AnzahlBrennstoffe - 1);
+  ms_VertBeibehalten = ar.ReadInt();
+  ms_Vert = ar.ReadString();
+  ms_EtaV = ar.ReadDouble();
+  ms_baBeibehalten = ar.ReadInt();
+  ms_ba = ar.ReadDouble();
+  SetzeImBereich(ma_Index, ar.ReadInt(), 0, kMaxIndex);
+  SetzeImBereich(ma_Anzahl, ar.ReadInt(), 1, kMaxVersuche);
+}
+
+void DOptionen::Serialize(Archive& ar) { Serialize(ar, ar.GetContext().version); }
