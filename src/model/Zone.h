@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Punkt2DArray.h"
+
+class Archive;
+
+// One storey zone of the floor plan: its outline and its heights (m).
+class Zone {
+ public:
+  int Id = 0;
+  double Dachhoehe = 3.0;
+  double Dachgeschosshoehe = 3.0;
+  double Drempelhoehe = 0.0;
+  double Vollgeschosshoehe = 2.5;
+  int Vollgeschosse = 1;
+  double Kellerhoehe = 2.5;  // 0: no basement
+  double HoeheUeberGrund = 0.0;
+  int Geschlossen = 0;       // the outline has been closed in the plan input
+  int Wert1 = 0;
+  int Wert2 = 0;
+  int Wert3 = 0;
+  int Wert4 = 0;
+  // What the lowest floor adjoins: 0 "Außenluft", 1 "beheizt", 2 "Erdreich",
+  // 3..6 "unbeheizt + 2°C" .. "unbeheizt + 8°C".
+  int Bodenabschluss = 1;
+  int KellerBeheizt = 0;
+  Punkt2DArray Umriss;
+
+  Zone() = default;
+  Zone(const Zone&) = default;
+  Zone& operator=(const Zone&) = default;
+  virtual ~Zone() = default;
+
+  // The height above ground follows the integers in the stored form.
+  virtual void Serialize(Archive& ar);
+};
