@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "model/DSBauteil.h"
+
+// The measure of an opaque element: the layers it adds (or the cavity it fills), where it goes
+// and the U-value it brings.
+class DSBauteilOpaque : public DSBauteil
+{
+public:
+    // Placements of Verwendung.
+    enum { KeineMassnahme = -1, VerwendungInnen = 0, VerwendungAussen = 1, VerwendungZwischen = 2 };
+
+    DSBauteilOpaque();
+    DSBauteilOpaque(const DSBauteilOpaque& other);
+
+    void Serialize(Archive& ar) override;
+
+    using DSBauteil::operator=;
+    virtual DSBauteilOpaque& operator=(const DSBauteilOpaque& other);
+    bool IsEmpty() const override;
+    void Reset() override;
+
+    std::string Schichten;       // layer-list text of the catalogue
+    double Tauwassermenge = 0.0; // condensate of the renovated build-up; not stored
+    double Dicke = 0.0;          // m, added layer or cavity fill
+    double kWert = 0.0;          // W/(m2 K)
+    int Verwendung = KeineMassnahme;
+    int Innen = 0;               // the catalogue row's placement flags; not stored
+    int Aussen = 0;
+    int Zwischen = 0;
+
+protected:
+    // The stored form of the five opaque kinds.
+    void SerializeMassnahme(Archive& ar);
+};

@@ -1,0 +1,8 @@
+#include "model/DSFlachdach.h"
+
+ZAVI_REGISTER_PERSISTENT(DSFlachdach)
+
+void DSFlachdach::Serialize(Archive& ar)
+{
+    SerializeMassnahme(ar);
+}
