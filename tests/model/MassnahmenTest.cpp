@@ -237,3 +237,45 @@ TEST(Massnahme, WindowMeasureUValueWeighsGlazingAndFrame)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Massnahme, MeasureListsStoreTheirClassOnceAndReadBackByName)
+{
+    DSWandArray liste;
+    liste.SetSize(2);
+    liste[1]->Name = "B";
+    Archive out;
+    liste.Serialize(out);
+
+    RecordBytes leer;
+    leer.Text("").Text("").Text("").Double(0).Double(0).Double(0).Int(-1);
+    leer.Double(0).Double(0).Double(0).Text("");
+    RecordBytes zweiter;
+    zweiter.Text("B").Text("").Text("").Double(0).Double(0).Double(0).Int(-1);
+    zweiter.Double(0).Double(0).Double(0).Text("");
+    RecordBytes erwartet;
+    erwartet.Word(2).NewClass("DSWand");
+    erwartet.bytes.insert(erwartet.bytes.end(), leer.bytes.begin(), leer.bytes.end());
+    erwartet.Word(0x8001);
+    erwartet.bytes.insert(erwartet.bytes.end(), zweiter.bytes.begin(), zweiter.bytes.end());
+    EXPECT_EQ(out.GetBuffer(), erwartet.bytes);
+
+    Archive in(out.GetBuffer());
+    DSWandArray gelesen;
+    gelesen.Serialize(in);
+    ASSERT_EQ(gelesen.GetSize(), 2);
+    EXPECT_EQ(gelesen[1]->Name, "B");
+    EXPECT_EQ(gelesen[0]->Verwendung, -1);
+
+    for (const char* name : {"DSBoden", "DSDecke", "DSWand", "DSFlachdach", "DSSteildach", "DSFenster"}) {
+        const PersistentClass* cls = PersistentClass::Find(name);
+        ASSERT_NE(cls, nullptr) << name;
+        std::unique_ptr<Persistent> neu(cls->Create());
+        ASSERT_NE(neu, nullptr) << name;
+        EXPECT_STREQ(neu->GetClassName(), name);
+        EXPECT_TRUE(dynamic_cast<DSBauteil&>(*neu).IsEmpty()) << name;
+    }
+}
+
+}  // namespace
