@@ -70,7 +70,10 @@ constexpr int kMaxZiffern = 400;
 // Integer part, separator and fraction of n digits (the common text of FormatZahl and
 // FormatZahlAuto).
 std::string ZahlText(double value, int n, const Zahlenstil& stil) {
-  const Ziffern z = Konvertiere(value, n);
+  Ziffern z = Konvertiere(value, n);
+  // The callers refuse values with more than n integer digits; should one slip through, the
+  // missing places are zeros rather than a shorter number.
+  if (static_cast<int>(z.digits.size()) < z.punkt) z.digits.append(z.punkt - z.digits.size(), '0');
   std::string text;
   if (z.punkt > 0) {
     text = z.digits.substr(0, static_cast<std::size_t>(z.punkt));
