@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/OwnedArray.h"
+#include "model/Plane.h"
+
+using PlaneArray = OwnedArray<Plane>;
