@@ -2,6 +2,8 @@
 
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(DBedarf)
+
 namespace {
 
 void SerializeReihe(Archive& ar, std::vector<double>& reihe) {

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "platform/Persistent.h"
+
 class Archive;
 
 // The computed energy balance of one variant index, per m² of reference area and year
 // (kWh/(m² a)), with the losses of each element and the variant's costs.
-class DBedarf {
+class DBedarf : public Persistent {
+  ZAVI_PERSISTENT(DBedarf)
+
  public:
   // An optimiser target of -1: the variant was composed by hand.
   static constexpr int OptIndexVonHand = -1;
@@ -44,7 +48,7 @@ class DBedarf {
   DBedarf() = default;
   DBedarf(const DBedarf&) = default;
   DBedarf& operator=(const DBedarf&) = default;
-  virtual ~DBedarf() = default;
+  ~DBedarf() override = default;
 
   int GetOptIndex() const { return OptIndex; }
   void SetOptIndex(int index) { OptIndex = index; }
@@ -53,7 +57,7 @@ class DBedarf {
 
   // The optimiser's target is not part of the document: a record that is read counts as
   // composed by hand.
-  virtual void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 
  private:
   int OptIndex = 0;

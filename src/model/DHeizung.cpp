@@ -6,6 +6,8 @@
 #include "model/SanHeizkesselZeile.h"
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(DHeizung)
+
 namespace {
 
 constexpr double kMJproKWh = 3.6;

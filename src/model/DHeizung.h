@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Persistent.h"
+
 class Archive;
 struct SanHeizkesselZeile;
 
@@ -9,7 +11,9 @@ struct SanHeizkesselZeile;
 // efficiency or a central boiler described by power, operating hours and three loss fractions.
 // The boiler model turns the annual heat demand into the annual boiler efficiency, the loss
 // energies and the fuel energy (all in MJ per year).
-class DHeizung {
+class DHeizung : public Persistent {
+  ZAVI_PERSISTENT(DHeizung)
+
  public:
   // Fuel codes 0..7 ("Gas" .. "Steinkohle"); the per-fuel tables and the energy prices of the
   // options have this many entries.
@@ -47,7 +51,7 @@ class DHeizung {
   DHeizung() = default;
   DHeizung(const DHeizung&) = default;
   DHeizung& operator=(const DHeizung&) = default;
-  virtual ~DHeizung() = default;
+  ~DHeizung() override = default;
 
   // Equal in everything a variant's costs depend on; the annual efficiency counts to three
   // significant digits and only when this record is a central heating.
@@ -74,5 +78,5 @@ class DHeizung {
   // and gives false.
   bool ApplyMassnahme(const SanHeizkesselZeile& row);
 
-  virtual void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 };

@@ -6,6 +6,8 @@
 #include "model/Profil.h"
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(DOptionen)
+
 namespace {
 
 constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {

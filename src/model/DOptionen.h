@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/DHeizung.h"
+#include "platform/Persistent.h"
 
 class Archive;
 class Profil;
@@ -11,7 +12,9 @@ class Profil;
 // The program's options: energy prices per fuel, cost items of heating renovation, the
 // optimiser's target and limit, what a new variant's heating takes over, and the optimisation
 // algorithm. Stored in the settings profile as the user's defaults and in every document.
-class DOptionen {
+class DOptionen : public Persistent {
+  ZAVI_PERSISTENT(DOptionen)
+
  public:
   // Section of the settings profile.
   static constexpr const char* ProfilSektion = "Optionen";
@@ -38,7 +41,7 @@ class DOptionen {
   DOptionen() { SetVorgaben(); }
   DOptionen(const DOptionen&) = default;
   DOptionen& operator=(const DOptionen&) = default;
-  virtual ~DOptionen() = default;
+  ~DOptionen() override = default;
 
   void SetVorgaben();
 
@@ -56,7 +59,7 @@ class DOptionen {
   // carry the prices of fuels 0..4 only). Storing always writes all eight prices.
   void Serialize(Archive& ar, int version);
   // The same with the version of the document being read or written.
-  virtual void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 
   // The default prices by fuel code.
   static const std::array<double, DHeizung::AnzahlBrennstoffe>& GetVorgabePreise();

@@ -2,6 +2,8 @@
 
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(Zone)
+
 void Zone::Serialize(Archive& ar) {
   ar.Serialize(Id);
   ar.Serialize(Dachhoehe);

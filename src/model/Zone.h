@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/Punkt2DArray.h"
+#include "platform/Persistent.h"
 
 class Archive;
 
 // One storey zone of the floor plan: its outline and its heights (m).
-class Zone {
+class Zone : public Persistent {
+  ZAVI_PERSISTENT(Zone)
+
  public:
   int Id = 0;
   double Dachhoehe = 3.0;
@@ -29,8 +32,8 @@ class Zone {
   Zone() = default;
   Zone(const Zone&) = default;
   Zone& operator=(const Zone&) = default;
-  virtual ~Zone() = default;
+  ~Zone() override = default;
 
   // The height above ground follows the integers in the stored form.
-  virtual void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 };

@@ -5,6 +5,7 @@
 
 #include "Bytefolge.h"
 #include "model/DHeizung.h"
+#include "model/DHeizungArray.h"
 #include "model/SanHeizkesselZeile.h"
 #include "platform/Archive.h"
 
@@ -367,6 +368,45 @@ TEST(Heizung, GespeicherteFormReihenfolge) {
   EXPECT_TRUE(r == h);
   EXPECT_EQ(r.Volllaststunden, 5);
   EXPECT_EQ(r.Bitmappfad, "B");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Heizung, ListeMitKlassenkopfUndKlassenmarke) {
+  DHeizungArray liste;
+  liste.SetSize(2);
+  liste[1]->Name = "B";
+  Archive out;
+  liste.Serialize(out);
+  Archive einzeln;
+  DHeizung().Serialize(einzeln);
+  Archive zweiter;
+  DHeizung(*liste[1]).Serialize(zweiter);
+  Bytefolge erwartet;
+  erwartet.Word(2).Word(0xFFFF).Word(1).Word(8);
+  for (char c : std::string("DHeizung")) erwartet.Append({static_cast<std::uint8_t>(c)});
+  erwartet.Append(einzeln.GetBuffer()).Word(0x8001).Append(zweiter.GetBuffer());
+  EXPECT_EQ(out.GetBuffer(), erwartet.Get());
+
+  Archive in{std::span<const std::uint8_t>(out.GetBuffer())};
+  DHeizungArray r;
+  r.Serialize(in);
+  ASSERT_EQ(r.GetSize(), 2);
+  EXPECT_EQ(r[1]->Name, "B");
+  EXPECT_TRUE(*r[0] == DHeizung());
+}
+
+TEST(Heizung, KlassenSindUnterIhremNamenRegistriert) {
+  for (const char* name : {"DHeizung", "DBedarf", "DOptionen", "Zone"}) {
+    const PersistentClass* c = PersistentClass::Find(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(c->GetSchema(), 1);
+    std::unique_ptr<Persistent> p(c->Create());
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->GetClassName(), name);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/OwnedArray.h"
+#include "model/Zone.h"
+
+using ZoneArray = OwnedArray<Zone>;
