@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/Zahlen.h"
+#include "model/Plane.h"
 #include "model/Linie2D.h"
 
 Polygon2D::Polygon2D(std::initializer_list<Punkt2D> punkte) {
@@ -105,4 +106,12 @@ void Polygon2D::SortEcken(int orientation) {
       ++i;
     }
   }
+}
+
+bool Polygon2D::AddEcken(const Plane& plane) {
+  bool added = false;
+  for (const Punkt3D& e : plane.Ecken) {
+    if (AddPunktXZ(e)) added = true;
+  }
+  return added;
 }

@@ -6,6 +6,8 @@
 #include "model/Punkt2D.h"
 #include "model/Punkt3D.h"
 
+class Plane;
+
 // An outline of the floor plan: an ordered list of points, closed from the last point back to
 // the first. The storage grows by doubling, so collecting the corners of many surfaces stays
 // cheap.
@@ -39,6 +41,9 @@ class Polygon2D {
   double GetFlaeche() const;
   // Appends the plan position (x, z) of p unless an equal point is present.
   bool AddPunktXZ(const Punkt3D& p);
+  // Appends the plan positions of the surface's four corners, in corner order, that are not
+  // yet present; true when at least one was appended.
+  bool AddEcken(const Plane& plane);
   // Orders the points by their turn about the first point, which stays in place; orientation
   // 1 gives one turning direction, any other value the other. Meant for corners that lie
   // within a half-turn as seen from the first point.

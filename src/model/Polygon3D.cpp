@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/Zahlen.h"
+#include "model/Plane.h"
 
 Polygon3D::Polygon3D(std::initializer_list<Punkt3D> punkte) {
   for (const Punkt3D& p : punkte) Add(p);
@@ -109,4 +110,12 @@ void Polygon3D::SortEcken() {
       ++i;
     }
   }
+}
+
+bool Polygon3D::AddEcken(const Plane& plane) {
+  bool added = false;
+  for (const Punkt3D& e : plane.Ecken) {
+    if (Find(e) < 0 && Add(e)) added = true;
+  }
+  return added;
 }

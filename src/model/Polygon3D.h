@@ -6,6 +6,8 @@
 #include "model/Linie3D.h"
 #include "model/Punkt3D.h"
 
+class Plane;
+
 // A planar face of the building: an ordered list of points, closed from the last point back
 // to the first, growing by doubling like Polygon2D.
 class Polygon3D {
@@ -27,6 +29,9 @@ class Polygon3D {
   // Index of the first point equal to p (each coordinate within 1e-9), or -1.
   int Find(const Punkt3D& p) const;
   void RemoveAll() { m_punkte.clear(); }
+  // Appends the surface's four corners, in corner order, that are not yet present; true when
+  // at least one was appended.
+  bool AddEcken(const Plane& plane);
 
   // Unit normal from the diagonals (for a triangle: from two of its edges), turned to point
   // upwards or lie horizontal; the zero vector for fewer than 3 points.

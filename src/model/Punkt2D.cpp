@@ -4,6 +4,8 @@
 
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(Punkt2D)
+
 namespace {
 double Abstand(const Punkt2D& a, const Punkt2D& b) {
   const double dx = a.x - b.x;

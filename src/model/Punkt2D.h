@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/Persistent.h"
+
 class Archive;
 
 // A point or vector of the floor plan, in metres. Two points count as equal when they lie at
 // most 0.1 mm apart, the tolerance of the plan input.
-class Punkt2D {
+class Punkt2D : public Persistent {
+  ZAVI_PERSISTENT(Punkt2D)
+
  public:
   double x = 0;
   double y = 0;
@@ -40,5 +44,5 @@ class Punkt2D {
   }
 
   // x then y, each an 8-byte double.
-  void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 };

@@ -5,6 +5,8 @@
 #include "calc/Zahlen.h"
 #include "platform/Archive.h"
 
+ZAVI_REGISTER_PERSISTENT(Punkt3D)
+
 bool Punkt3D::operator==(const Punkt3D& o) const {
   return std::fabs(x - o.x) < 1e-9 && std::fabs(y - o.y) < 1e-9 && std::fabs(z - o.z) < 1e-9;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/Persistent.h"
+
 class Archive;
 
 // A point or vector of the building in metres; y is the vertical axis, x and z are horizontal
 // (a plan point (x, y) lies at x and z = y). Coordinates are compared with a tolerance of 1e-9.
-class Punkt3D {
+class Punkt3D : public Persistent {
+  ZAVI_PERSISTENT(Punkt3D)
+
  public:
   double x = 0;
   double y = 0;
@@ -49,7 +53,7 @@ class Punkt3D {
   }
 
   // x, y, z, each an 8-byte double.
-  void Serialize(Archive& ar);
+  void Serialize(Archive& ar) override;
 };
 
 // The point with each coordinate rounded to n significant digits.

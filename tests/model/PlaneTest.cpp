@@ -7,6 +7,8 @@
 #include "model/ElementCode.h"
 #include "model/Plane.h"
 #include "model/PlaneArray.h"
+#include "model/Polygon2D.h"
+#include "model/Polygon3D.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -264,4 +266,42 @@ TEST(Plane, SurfaceListRoundTrip) {
   EXPECT_EQ(back[1]->Code, 4000102);
   EXPECT_EQ(back[0]->Wert1, 8);
   EXPECT_EQ(in.GetRemaining(), 0u);
+}
+
+TEST(Plane, PolygonsCollectTheCornersOnce) {
+  // A triangle stored with a doubled corner, then a neighbour sharing an edge.
+  Plane a, b;
+  a.Ecken = {Punkt3D(0, 0, 0), Punkt3D(2, 0, 0), Punkt3D(2, 1, 3), Punkt3D(2, 1, 3)};
+  b.Ecken = {Punkt3D(2, 0, 0), Punkt3D(2, 1, 3), Punkt3D(5, 1, 3), Punkt3D(5, 0, 0)};
+  Polygon3D p3;
+  EXPECT_TRUE(p3.AddEcken(a));
+  ASSERT_EQ(p3.GetSize(), 3);
+  EXPECT_TRUE(p3[2] == Punkt3D(2, 1, 3));
+  EXPECT_TRUE(p3.AddEcken(b));
+  EXPECT_EQ(p3.GetSize(), 5);
+  EXPECT_FALSE(p3.AddEcken(b));
+
+  // In plan, (2, 0, 0) and (2, 1, 0) are one point: only x and z count.
+  Plane wand;
+  wand.Ecken = {Punkt3D(0, 0, 0), Punkt3D(2, 0, 0), Punkt3D(2, 1, 0), Punkt3D(0, 1, 0)};
+  Polygon2D p2;
+  EXPECT_TRUE(p2.AddEcken(wand));
+  ASSERT_EQ(p2.GetSize(), 2);
+  EXPECT_TRUE(p2[1] == Punkt2D(2, 0));
+  EXPECT_FALSE(p2.AddEcken(wand));
+}
+
+TEST(Plane, PointsArePersistentClasses) {
+  EXPECT_EQ(PersistentClass::Find("Punkt3D"), &Punkt3D::StaticClass());
+  EXPECT_EQ(PersistentClass::Find("Punkt2D"), &Punkt2D::StaticClass());
+  EXPECT_EQ(PersistentClass::Find("Plane"), &Plane::StaticClass());
+  OwnedArray<Punkt3D> punkte;
+  punkte.InsertAt(0, Punkt3D(1, 2, 3));
+  Archive out;
+  punkte.Serialize(out);
+  Archive in{std::span<const std::uint8_t>(out.GetBuffer())};
+  OwnedArray<Punkt3D> back;
+  back.Serialize(in);
+  ASSERT_EQ(back.GetSize(), 1);
+  EXPECT_TRUE(*back[0] == Punkt3D(1, 2, 3));
 }
