@@ -399,7 +399,7 @@ TEST(Heizung, ListeMitKlassenkopfUndKlassenmarke) {
 }
 
 TEST(Heizung, KlassenSindUnterIhremNamenRegistriert) {
-  for (const char* name : {"DHeizung", "DBedarf", "DOptionen", "Zone"}) {
+  for (const char* name : {"DHeizung", "DBedarf", "DOptionen", "Zone", "Gaube"}) {
     const PersistentClass* c = PersistentClass::Find(name);
     ASSERT_NE(c, nullptr) << name;
     EXPECT_EQ(c->GetSchema(), 1);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "model/Gaube.h"
+#include "model/OwnedArray.h"
+
+using GaubeArray = OwnedArray<Gaube>;
