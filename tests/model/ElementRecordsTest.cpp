@@ -336,6 +336,28 @@ TEST(Bauteil, StoredWindowByteForByte)
     EXPECT_EQ(Store(*gelesen), bytes);
 }
 
+TEST(Bauteil, OldDocumentReachesTheEmbeddedSurface)
+{
+    // A version-1 wall: the surface has neither dormer code, related code nor extra integers.
+    RecordBytes alt;
+    alt.Int(1).Text("W").Text("").Double(0.3).Double(10).Double(1.2);
+    alt.Int(0).Int(1).Int(0).Int(1).Int(1).Int(0).Int(0);
+    alt.Text("").Double(0).Double(0).Text("").Int(1);
+    for (int i = 0; i < 12; ++i)
+        alt.Double(0);
+    alt.Int(4000101).Int(4000101).Int(4000102);
+    alt.Word(0).Word(0);
+    Archive ar(alt.bytes);
+    ar.GetContext().version = 1;
+    DWand w;
+    w.Serialize(ar);
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+    EXPECT_EQ(w.Ebene.Code, 4000102);
+    EXPECT_EQ(w.Ebene.Gaubencode, -1);
+    EXPECT_EQ(w.Ebene.Verknuepfungscode, 4000101);
+    EXPECT_DOUBLE_EQ(w.kWert, 1.2);
+}
+
 TEST(Bauteil, TruncatedElementFailsWithTheArchiveError)
 {
     DWand w;
