@@ -1,0 +1,186 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/DBedarfArray.h"
+#include "model/DBoden.h"
+#include "model/DDecke.h"
+#include "model/DFenster.h"
+#include "model/DFlachdach.h"
+#include "model/DHeizungArray.h"
+#include "model/DSteildach.h"
+#include "model/DWand.h"
+#include "model/GaubeArray.h"
+#include "model/PlaneArray.h"
+#include "model/Punkt2D.h"
+#include "model/Punkt2DArray.h"
+#include "model/ZoneArray.h"
+#include "platform/Persistent.h"
+
+class DOptionen;
+class HausUmgebung;
+
+using Monatswerte = std::array<double, 12>;
+
+// The building: everything the user entered and everything generated from it. The document
+// owns one; working copies (copy constructor or assignment) carry one renovation variant
+// through a calculation or an editor.
+class Haus : public Persistent {
+  ZAVI_PERSISTENT(Haus)
+
+ public:
+  // The format version written by this program.
+  static constexpr int kAktuelleVersion = 10;
+
+  Haus();
+  // Loads no climate file: the climate fields are copied from the source.
+  Haus(const Haus& other);
+  Haus& operator=(const Haus& other);
+  ~Haus() override;
+
+  void Serialize(Archive& ar) override;
+
+  // Climate (see calc/Klimadaten.h). Region 1-13; on failure Klimaregion becomes 0 and the
+  // climate fields keep their values.
+  int LoadKlimadaten(int region);
+  // Where LoadKlimadaten reads from; empty for the installed file of the program folder.
+  static void SetKlimadateiPfad(const std::string& path);
+
+  // Heat demand by the building's method, final energy and norm heat load of variant n.
+  double ComputeHeizwaermebedarf();
+  double ComputeHeizwaermebedarfEnEV();
+  double ComputeEndenergie(int n);
+  double ComputeNormwaermebedarf(int n);
+
+  // Renovation variants.
+  int AddVariante(bool manuell, const DOptionen& optionen);
+  void DeleteVariante(int k);
+  void DeleteAlleVarianten();
+  int ConfirmAenderung(int ask, HausUmgebung* umgebung);
+  int CopyVariante(const Haus& quelle, int s, int t, const DOptionen& optionen);
+  void ApplyVariante(int k);
+  bool ComputeVarianteKosten(int k, const DOptionen& optionen);
+  double ComputeSowiesoKosten(const DOptionen& optionen) const;
+  int ComputeVarianteLeer(int k);
+
+  // Position codes and net areas.
+  void UpdatePositionen();
+  // Returns the number of elements whose net area would have been negative (stored as 0).
+  int ComputeNettoflaechen();
+  double GetHuellflaeche() const;
+
+  // Templates of the guided input pages.
+  std::unique_ptr<DBoden> VorlageBoden;
+  std::unique_ptr<DDecke> VorlageDecke;
+  std::unique_ptr<DFenster> VorlageFenster;
+  std::unique_ptr<DFlachdach> VorlageFlachdach;
+  std::unique_ptr<DSteildach> VorlageSteildach;
+  std::unique_ptr<DWand> VorlageWand;
+
+  int Version = kAktuelleVersion;
+  std::string Beschreibung;
+  std::string Strasse;
+  std::string Ort;
+  std::string Kommentar;
+  int Baujahr = 1955;
+  int Gebaeudetyp = 0;
+  double Reserve1 = 0;
+  Monatswerte Heizgradtage{};
+  double Energiebezugsflaeche = 0;
+  int Klimaregion = 13;
+  double Innentemperatur = 19.0;
+  double Luftwechsel = 0.8;
+  double BeheiztesLuftvolumen = 0;
+  double Stromverbrauch = 80.0;
+  double Personen = 2.0;
+  double Anwesenheit = 12.0;
+  int AnzahlVarianten = 0;
+  int Berechnungsverfahren = 0;
+  int DachraumBeheizt = 1;
+  int KellerBeheizt = 0;
+  int Dachform = 1;
+  int ModellGeaendert = 1;
+  int GratlinienAutomatisch = 0;
+  int FirstWaehrendLinienzug = 0;
+  int FirstNachLinienzug = 1;
+  int Reserve2 = 1;
+  int Reserve3 = 1;
+  int Reserve4 = 1;
+  int Pixelraster = 200;
+  int Dachvolumenschritte = 10;
+  int GrundrissStatus = 0;
+  Punkt2D Markierungspunkt;
+  double Nordwinkel = 90;
+  double Dachhoehe = 3.0;
+  double Dachgeschosshoehe = 3.0;
+  double Drempelhoehe = 0;
+  double Vollgeschosshoehe = 2.5;
+  int Vollgeschosse = 1;
+  double Kellerhoehe = 2.5;
+  double Reserve5 = 8.0;
+  double Eingabeflaeche = 400;
+  int Umlaufsinn = 0;
+  int Phase = 0;
+  double Rasterweite = 0.1;
+  double Eingabebreite = 20;
+  double Eingabehoehe = 20;
+  double Eingabebreite3D = 20;
+  double Eingabehoehe3D = 20;
+  double Rasterweite3D = 0.1;
+  int AktuellesElement = 0;
+
+  // Monthly balance of the last heat-demand calculation.
+  Monatswerte VerlusteWand{};
+  Monatswerte VerlusteDecke{};
+  Monatswerte VerlusteBoden{};
+  Monatswerte VerlusteFenster{};
+  Monatswerte VerlusteSteildach{};
+  Monatswerte VerlusteFlachdach{};
+  Monatswerte VerlusteLueftung{};
+  Monatswerte GewinneSolar{};
+  Monatswerte GewinneIntern{};
+
+  // Climate rows of the region.
+  Monatswerte StrahlungHorizontal{};
+  Monatswerte StrahlungSued{};
+  Monatswerte StrahlungWest{};
+  Monatswerte StrahlungOst{};
+  Monatswerte StrahlungNord{};
+  Monatswerte Aussentemperatur{};
+  Monatswerte Heiztage{};
+  std::array<int, 12> Monatstage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+  DFlachdachArray Flachdaecher;
+  DSteildachArray Steildaecher;
+  DDeckeArray Decken;
+  DWandArray Waende;
+  DBodenArray Boeden;
+  DFensterArray Fenster;
+  DHeizungArray Heizungen;
+  DBedarfArray Ergebnisse;
+  int ZonenZaehler = 1;
+  ZoneArray Zonen;
+  Punkt2DArray Firstlinien;
+  Punkt2DArray Gratlinien;
+  PlaneArray Flaechen;
+  GaubeArray Gauben;
+
+ private:
+  void InitVorlagen();
+  void ReadDocument(Archive& ar);
+  void WriteDocument(Archive& ar);
+};
+
+// What the building's change guard needs of the application: the demand panel refreshed for
+// the document's building, the question to the user, and the open variant editors closed
+// through their OK action.
+class HausUmgebung {
+ public:
+  virtual ~HausUmgebung() = default;
+  virtual void RefreshBedarf() = 0;
+  // "Für Änderungen am bestehenden Gebäude ..."; true only for Yes.
+  virtual bool FrageVariantenLoeschen() = 0;
+  virtual void SchliesseVariantenEditoren() = 0;
+};

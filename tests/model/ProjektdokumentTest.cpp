@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+
+#include "model/DOptionen.h"
+#include "model/ElementCode.h"
+#include "model/Haus.h"
+#include "model/Projektdokument.h"
+#include "platform/Archive.h"
+
+namespace {
+
+template <class List>
+auto* Append(List& list) {
+  list.SetSize(list.GetSize() + 1);
+  return list[list.GetSize() - 1];
+}
+
+std::vector<std::uint8_t> Embedded(Persistent& record) {
+  Archive ar;
+  record.Serialize(ar);
+  return ar.GetBuffer();
+}
+
+// Drops the fields a surface gained in versions 2 to 4 (16 bytes) from an embedded element
+// record whose surface is followed by `tail` bytes of empty lists.
+std::vector<std::uint8_t> WithVersion1Surface(std::vector<std::uint8_t> bytes, std::size_t tail) {
+  const std::size_t end = bytes.size() - tail;
+  bytes.erase(bytes.begin() + static_cast<long>(end - 16), bytes.begin() + static_cast<long>(end));
+  return bytes;
+}
+
+struct AlterStand {
+  explicit AlterStand(int v) : version(v) {}
+  int version;
+  int phase = 3;
+  int klimaregion = 5;
+  std::vector<Punkt2D> umriss;   // versions 1-5: the first zone's outline
+  std::vector<Punkt2D> firstlinien;  // versions 1-7
+};
+
+// A document of an older format, written field by field in the order of that version; the
+// lists go through the records' own stored forms.
+std::vector<std::uint8_t> AltesDokument(const AlterStand& s) {
+  const int v = s.version;
+  Archive ar;
+  ar.GetContext().version = v;
+  ar.WriteInt(v);
+  for (const char* t : {"Altbau", "Hauptstr. 1", "Siegen", ""}) ar.WriteString(t);
+  ar.WriteInt(1961);  // Baujahr
+  ar.WriteInt(1);     // Gebaeudetyp
+  for (double d : {150.0, 0.0, 19.5, 0.7, 375.0, 80.0, 3.0, 14.0}) ar.WriteDouble(d);
+  ar.WriteInt(s.klimaregion);
+  ar.WriteInt(0);  // AnzahlVarianten
+  if (v >= 5) ar.WriteInt(2);
+  ar.WriteDouble(2.6);  // Vollgeschosshoehe
+  ar.WriteInt(2);
+  ar.WriteDouble(4.0);  // Dachhoehe
+  ar.WriteDouble(0.5);  // Drempelhoehe
+  if (v >= 2) ar.WriteDouble(3.5);
+  ar.WriteDouble(2.2);   // Kellerhoehe
+  ar.WriteDouble(75.0);  // Nordwinkel
+  ar.WriteDouble(8.0);
+  for (int i : {1, 0, 1, 1, 1, 1, 200, 10}) ar.WriteInt(i);
+  ar.WriteDouble(400.0);
+  ar.WriteInt(0);
+  ar.WriteInt(0);
+  ar.WriteDouble(1.0);
+  ar.WriteDouble(2.0);
+  for (int i : {1, 0, 1, s.phase}) ar.WriteInt(i);
+  for (double d : {20.0, 20.0, 0.1}) ar.WriteDouble(d);
+  if (v >= 7) {
+    for (double d : {0.5, 25.0, 30.0}) ar.WriteDouble(d);
+  } else {
+    for (int i : {1, 25, 30}) ar.WriteInt(i);
+  }
+  if (v >= 6) ar.WriteInt(4);
+
+  for (int i = 0; i < 6; ++i) ar.WriteCount(0);  // no elements
+  DHeizungArray heizungen;
+  heizungen.SetSize(1);
+  heizungen[0]->Brennstoff = 2;
+  heizungen.Serialize(ar);
+  DBedarfArray ergebnisse;
+  ergebnisse.SetSize(1);
+  ergebnisse.Serialize(ar);
+
+  DBoden boden;
+  DDecke decke;
+  DFenster fenster;
+  DFlachdach flachdach;
+  DSteildach steildach;
+  DWand wand;
+  fenster.Verglasung = "2-fach";
+  Persistent* vorlagen[] = {&boden, &decke, &fenster, &flachdach, &steildach, &wand};
+  for (Persistent* p : vorlagen) {
+    std::vector<std::uint8_t> bytes = Embedded(*p);
+    // Opaque records end with two empty lists, the window with one.
+    if (v == 1) bytes = WithVersion1Surface(bytes, p == &fenster ? 2 : 4);
+    ar.WriteBytes(bytes.data(), bytes.size());
+  }
+  ar.WriteCount(0);  // surfaces
+  if (v >= 8) {
+    ar.WriteCount(0);  // roofs
+  } else {
+    Punkt2DArray first;
+    for (const auto& p : s.firstlinien) first.Add(p);
+    first.Serialize(ar);
+    Punkt2DArray grat;
+    grat.Serialize(ar);
+  }
+  if (v >= 6) {
+    ZoneArray zonen;
+    zonen.SetSize(2);
+    zonen[1]->Id = 1;
+    zonen.Serialize(ar);
+  } else {
+    Punkt2DArray umriss;
+    for (const auto& p : s.umriss) umriss.Add(p);
+    umriss.Serialize(ar);
+  }
+  if (v >= 2) ar.WriteCount(0);  // dormers
+  DOptionen opt;
+  opt.mk_Preis[0] = 0.111;
+  opt.mk_Preis[5] = 0.555;
+  opt.Serialize(ar, v);
+  return ar.GetBuffer();
+}
+
+}  // namespace
+
+TEST(Projektdokument, DefaultBuildingRoundTrip) {
+  Haus h;
+  DOptionen opt;
+  const auto bytes = Projektdokument::Schreibe(h, opt);
+  DOptionen read;
+  std::string fehler;
+  auto back = Projektdokument::Lese(bytes, read, &fehler);
+  ASSERT_TRUE(back) << fehler;
+  EXPECT_EQ(back->Zonen.GetSize(), 1);
+  EXPECT_EQ(back->Heizungen.GetSize(), 1);
+  EXPECT_EQ(back->Ergebnisse.GetSize(), 1);
+  EXPECT_EQ(back->Gauben.GetSize(), 0);
+  EXPECT_EQ(back->Baujahr, 1955);
+  EXPECT_EQ(back->Klimaregion, 13);
+  EXPECT_EQ(Projektdokument::Schreibe(*back, read), bytes);
+
+  // The start of the document: version 10, four empty texts, year and type.
+  const std::vector<std::uint8_t> head = {10, 0, 0, 0, 0, 0, 0, 0, 0xA3, 0x07, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 16), head);
+}
+
+TEST(Projektdokument, RichBuildingRoundTrip) {
+  Haus h;
+  DOptionen opt;
+  h.Beschreibung = "Doppelhaus Süd";
+  h.Berechnungsverfahren = 1;
+  h.Phase = 19;
+  h.Zonen.SetSize(2);
+  h.Zonen[1]->Umriss.Add(Punkt2D(1, 2));
+  h.ZonenZaehler = 2;
+  DWand* wand = Append(h.Waende);
+  wand->Name = "Hohlblockmauerwerk 30 cm";
+  wand->kWert = 1.3;
+  wand->Ebene.Code = *ElementCode::Make(1, 4, 0, 1, 2);
+  wand->Schichtaufbau.SetSize(2);
+  wand->Schichtaufbau[1]->Name = "Außenputz";
+  wand->Massnahmen.SetSize(1);
+  DFenster* fenster = Append(h.Fenster);
+  fenster->SetMassnahmenAnzahl(1);
+  fenster->Orientierung = 4;
+  Append(h.Boeden)->Massnahmen.SetSize(1);
+  h.AddVariante(true, opt);
+  h.AddVariante(true, opt);
+  wand->Massnahmen[2]->Name = "WDVS 14 cm";
+  h.Flaechen.SetSize(3);
+  h.Flaechen[2]->Code = 4000102;
+  Append(h.Gauben)->Code = 10000001;
+
+  const auto bytes = Projektdokument::Schreibe(h, opt);
+  DOptionen read;
+  std::string fehler;
+  auto back = Projektdokument::Lese(bytes, read, &fehler);
+  ASSERT_TRUE(back) << fehler;
+  EXPECT_EQ(back->Beschreibung, "Doppelhaus Süd");
+  EXPECT_EQ(back->AnzahlVarianten, 2);
+  ASSERT_EQ(back->Waende.GetSize(), 1);
+  EXPECT_EQ(back->Waende[0]->Schichtaufbau[1]->Name, "Außenputz");
+  EXPECT_EQ(back->Waende[0]->Massnahmen[2]->Name, "WDVS 14 cm");
+  EXPECT_EQ(back->Fenster[0]->Orientierung, 4);
+  EXPECT_EQ(back->Heizungen.GetSize(), 3);
+  EXPECT_EQ(back->Zonen.GetSize(), 2);
+  EXPECT_EQ(back->Zonen[1]->Umriss.GetSize(), 1);
+  EXPECT_EQ(back->Flaechen[2]->Code, 4000102);
+  EXPECT_EQ(back->Gauben[0]->Code, 10000001);
+  EXPECT_EQ(Projektdokument::Schreibe(*back, read), bytes);
+}
+
+TEST(Projektdokument, Version4Document) {
+  AlterStand s(4);
+  s.phase = 14;
+  s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
+  s.firstlinien = {Punkt2D(0, 4), Punkt2D(10, 4)};
+  DOptionen opt;
+  std::string fehler;
+  auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
+  ASSERT_TRUE(h) << fehler;
+  EXPECT_EQ(h->Berechnungsverfahren, 1);
+  EXPECT_EQ(h->ZonenZaehler, 1);
+  EXPECT_EQ(h->Rasterweite, 1.0);  // read as ints
+  EXPECT_EQ(h->Eingabebreite, 25.0);
+  EXPECT_EQ(h->Dachgeschosshoehe, 3.5);
+  ASSERT_EQ(h->Zonen.GetSize(), 1);
+  EXPECT_EQ(h->Zonen[0]->Umriss.GetSize(), 3);
+  EXPECT_EQ(h->Zonen[0]->Umriss[1].x, 10);
+  EXPECT_EQ(h->Firstlinien.GetSize(), 2);
+  EXPECT_EQ(h->Phase, 15);
+  EXPECT_EQ(h->Klimaregion, 5);
+  EXPECT_EQ(h->Nordwinkel, 75.0);
+  EXPECT_EQ(h->Heizungen[0]->Brennstoff, 2);
+  EXPECT_EQ(opt.mk_Preis[0], 0.111);
+  EXPECT_EQ(opt.mk_Preis[5], DOptionen::GetVorgabePreise()[5]);  // five prices only
+
+  // Written again, it is a version-10 document.
+  EXPECT_EQ(Projektdokument::Schreibe(*h, opt)[0], 10);
+  EXPECT_EQ(h->Version, 10);
+}
+
+TEST(Projektdokument, OlderVersions) {
+  DOptionen opt;
+  std::string fehler;
+  {
+    AlterStand s(1);
+    auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
+    ASSERT_TRUE(h) << fehler;
+    EXPECT_EQ(h->Dachgeschosshoehe, 4.0 + 0.5);  // roof height plus knee wall
+    EXPECT_EQ(h->Gauben.GetSize(), 0);
+    EXPECT_EQ(h->Berechnungsverfahren, 1);
+  }
+  {
+    AlterStand s(7);
+    s.phase = 12;
+    auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
+    ASSERT_TRUE(h) << fehler;
+    EXPECT_EQ(h->Rasterweite, 0.5);  // doubles from version 7
+    EXPECT_EQ(h->ZonenZaehler, 4);
+    EXPECT_EQ(h->Zonen.GetSize(), 2);
+    EXPECT_EQ(h->Phase, 13);
+  }
+  for (int v : {8, 9}) {
+    AlterStand s(v);
+    s.phase = 14;
+    DOptionen o;
+    auto h = Projektdokument::Lese(AltesDokument(s), o, &fehler);
+    ASSERT_TRUE(h) << fehler;
+    EXPECT_EQ(h->Phase, 14) << v;  // no phase conversion from version 8 on
+    EXPECT_EQ(o.mk_Preis[5], DOptionen::GetVorgabePreise()[5]) << v;
+  }
+  AlterStand s(10);
+  DOptionen o;
+  ASSERT_TRUE(Projektdokument::Lese(AltesDokument(s), o, &fehler)) << fehler;
+  EXPECT_EQ(o.mk_Preis[5], 0.555);
+}
+
+TEST(Projektdokument, HostileDocumentsAreRefused) {
+  Haus h;
+  DOptionen opt;
+  DWand* wand = Append(h.Waende);
+  wand->Schichtaufbau.SetSize(1);
+  wand->Massnahmen.SetSize(1);
+  const auto good = Projektdokument::Schreibe(h, opt);
+
+  // Cut at every length: each is refused and the caller's options stay as they were.
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<long>(n));
+    DOptionen o;
+    o.mk_Preis[0] = 42;
+    std::string fehler;
+    EXPECT_FALSE(Projektdokument::Lese(cut, o, &fehler)) << n;
+    EXPECT_EQ(fehler, "Unerwartetes Dateiformat.");
+    EXPECT_EQ(o.mk_Preis[0], 42);
+  }
+
+  struct Case {
+    const char* what;
+    void (*change)(Haus&);
+  };
+  const Case cases[] = {
+      {"phase", [](Haus& x) { x.Phase = 25; }},
+      {"method", [](Haus& x) { x.Berechnungsverfahren = 7; }},
+      {"climate region", [](Haus& x) { x.Klimaregion = 99; }},
+      {"variant count", [](Haus& x) { x.AnzahlVarianten = 3; }},
+      {"no zone", [](Haus& x) { x.Zonen.SetSize(0); }},
+      {"measure list", [](Haus& x) { x.Waende[0]->Massnahmen.SetSize(4); }},
+      {"heating list", [](Haus& x) { x.Heizungen.SetSize(2); }},
+  };
+  for (const auto& c : cases) {
+    Haus bad(h);
+    c.change(bad);
+    DOptionen o;
+    std::string fehler;
+    EXPECT_FALSE(Projektdokument::Lese(Projektdokument::Schreibe(bad, o), o, &fehler)) << c.what;
+    EXPECT_EQ(fehler, "Unerwartetes Dateiformat.") << c.what;
+  }
+
+  // The flat-roof list (right after the 284 bytes of fixed fields of a building with empty
+  // texts) holding a window record.
+  const auto plain = Projektdokument::Schreibe(*std::make_unique<Haus>(), opt);
+  Archive list;
+  DFensterArray fenster;
+  fenster.SetSize(1);
+  fenster.Serialize(list);
+  Haus einDach;
+  Append(einDach.Flachdaecher);
+  const auto mitDach = Projektdokument::Schreibe(einDach, opt);
+  const auto diff = std::mismatch(plain.begin(), plain.end(), mitDach.begin());
+  ASSERT_EQ(diff.first - plain.begin(), 284);  // the count of the flat-roof list
+  std::vector<std::uint8_t> wrong(plain.begin(), plain.begin() + 284);
+  wrong.insert(wrong.end(), list.GetBuffer().begin(), list.GetBuffer().end());
+  wrong.insert(wrong.end(), plain.begin() + 286, plain.end());
+  std::string fehler;
+  EXPECT_FALSE(Projektdokument::Lese(wrong, opt, &fehler));
+  EXPECT_EQ(fehler, "Unerwartetes Dateiformat.");
+}
+
+TEST(Projektdokument, SaveReplacesTheFileOnlyWhenWritten) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zavi-doc-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "haus.zvi";
+  Haus h;
+  h.Beschreibung = "erste";
+  DOptionen opt;
+  std::string fehler;
+  ASSERT_TRUE(Projektdokument::Speichere(file.string(), h, opt, &fehler)) << fehler;
+  h.Beschreibung = "zweite";
+  ASSERT_TRUE(Projektdokument::Speichere(file.string(), h, opt, &fehler)) << fehler;
+  auto back = Projektdokument::Oeffne(file.string(), opt, &fehler);
+  ASSERT_TRUE(back) << fehler;
+  EXPECT_EQ(back->Beschreibung, "zweite");
+  // Only the document is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+  EXPECT_FALSE(Projektdokument::Speichere((dir / "fehlt" / "x.zvi").string(), h, opt, &fehler));
+  EXPECT_FALSE(Projektdokument::Oeffne((dir / "nichts.zvi").string(), opt, &fehler));
+  fs::remove_all(dir);
+}
