@@ -1,0 +1,144 @@
+#include "platform/gui/Benutzerdialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IconVon(Symbol symbol) {
+  switch (symbol) {
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Warnung: return QMessageBox::Warning;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Fehler: return QMessageBox::Critical;
+    case Symbol::Keins: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class EchteDialoge final : public DialogSeam {
+ public:
+  Antwort Frage(QWidget* parent, const Meldung& m) override {
+    QMessageBox box(IconVon(m.symbol), m.titel.isEmpty() ? ProgrammTitel() : m.titel, m.text,
+                    QMessageBox::NoButton, parent);
+    struct Knopf {
+      Antwort antwort;
+      const char* text;
+      QMessageBox::ButtonRole rolle;
+    };
+    std::vector<Knopf> knoepfe;
+    switch (m.knoepfe) {
+      case Knoepfe::Ok: knoepfe = {{Antwort::Ok, "OK", QMessageBox::AcceptRole}}; break;
+      case Knoepfe::OkAbbrechen:
+        knoepfe = {{Antwort::Ok, "OK", QMessageBox::AcceptRole},
+                   {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
+      case Knoepfe::JaNein:
+        knoepfe = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
+                   {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
+        break;
+      case Knoepfe::JaNeinAbbrechen:
+        knoepfe = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
+                   {Antwort::Nein, "&Nein", QMessageBox::NoRole},
+                   {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
+    for (const Knopf& k : knoepfe) {
+      QPushButton* b = box.addButton(QString::fromUtf8(k.text), k.rolle);
+      zuordnung.emplace_back(b, k.antwort);
+      if (k.antwort == m.vorgabe) box.setDefaultButton(b);
+    }
+    box.exec();
+    for (const auto& [knopf, antwort] : zuordnung) {
+      if (box.clickedButton() == knopf) return antwort;
+    }
+    // Closed by Escape or the window frame: a box with only Yes and No answers No.
+    return m.knoepfe == Knoepfe::JaNein ? Antwort::Nein
+           : m.knoepfe == Knoepfe::Ok   ? Antwort::Ok
+                                        : Antwort::Abbrechen;
+  }
+
+  QString Datei(QWidget* parent, const DateiAnfrage& a) override {
+    QFileDialog dialog(parent, a.titel, a.vorgabe, a.filter);
+    dialog.setAcceptMode(a.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(a.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!a.endung.isEmpty()) dialog.setDefaultSuffix(a.endung);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+  }
+
+  // Queued, so that it also ends a program whose event loop has not started yet.
+  void Beenden(int exitCode) override {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); },
+        Qt::QueuedConnection);
+  }
+};
+
+EchteDialoge& Echte() {
+  static EchteDialoge echte;
+  return echte;
+}
+
+DialogSeam*& Installiert() {
+  static DialogSeam* seam = nullptr;
+  return seam;
+}
+
+DialogSeam& Aktuell() {
+  DialogSeam* s = Installiert();
+  return s ? *s : Echte();
+}
+
+}  // namespace
+
+DialogSeam* SetDialogSeam(DialogSeam* seam) {
+  DialogSeam* vorher = Installiert();
+  Installiert() = seam;
+  return vorher;
+}
+
+QString ProgrammTitel() { return QStringLiteral("ZAVI"); }
+
+Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe, Symbol symbol,
+                     Antwort vorgabe) {
+  Meldung m;
+  m.titel = ProgrammTitel();
+  m.text = text;
+  m.knoepfe = knoepfe;
+  m.symbol = symbol;
+  m.vorgabe = vorgabe;
+  return ZeigeMeldung(parent, m);
+}
+
+Antwort ZeigeMeldung(QWidget* parent, const Meldung& meldung) {
+  Meldung m = meldung;
+  if (m.titel.isEmpty()) m.titel = ProgrammTitel();
+  return Aktuell().Frage(parent, m);
+}
+
+QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe,
+                          const QString& titel) {
+  DateiAnfrage a;
+  a.speichern = false;
+  a.filter = filter;
+  a.vorgabe = vorgabe;
+  a.titel = titel;
+  return Aktuell().Datei(parent, a);
+}
+
+QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe,
+                            const QString& endung, const QString& titel) {
+  DateiAnfrage a;
+  a.speichern = true;
+  a.filter = filter;
+  a.vorgabe = vorgabe;
+  a.endung = endung;
+  a.titel = titel;
+  return Aktuell().Datei(parent, a);
+}
+
+void BeendeProgramm(int exitCode) { Aktuell().Beenden(exitCode); }

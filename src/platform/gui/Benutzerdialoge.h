@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The one way to message boxes, file dialogs and the end of the program. Every window goes
+// through these functions, so that tests can install answers and notice a question they did
+// not expect.
+
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+enum class Symbol { Keins, Information, Warnung, Frage, Fehler };
+// The button the user chose; Abbrechen also when the box was closed otherwise.
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+struct Meldung {
+  QString titel;  // "ZAVI" unless a caller names another caption
+  QString text;
+  Knoepfe knoepfe = Knoepfe::Ok;
+  Symbol symbol = Symbol::Keins;
+  Antwort vorgabe = Antwort::Ok;  // the default button
+};
+
+struct DateiAnfrage {
+  bool speichern = false;
+  QString titel;      // empty: the toolkit's own
+  QString vorgabe;    // proposed file or folder
+  QString filter;     // Qt form: "ZAVI Dokument (*.zvi);;Alle Dateien (*)"
+  QString endung;     // default suffix without the dot, for saving
+};
+
+class DialogSeam {
+ public:
+  virtual ~DialogSeam() = default;
+  virtual Antwort Frage(QWidget* parent, const Meldung& meldung) = 0;
+  // The chosen path, empty when cancelled.
+  virtual QString Datei(QWidget* parent, const DateiAnfrage& anfrage) = 0;
+  virtual void Beenden(int exitCode) = 0;
+};
+
+// Installs the seam that answers from now on; null restores the one that shows real windows.
+// Returns the seam that was installed before (null for the real one).
+DialogSeam* SetDialogSeam(DialogSeam* seam);
+
+// A message box with the caption "ZAVI" and German buttons.
+Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe = Knoepfe::Ok,
+                     Symbol symbol = Symbol::Keins, Antwort vorgabe = Antwort::Ok);
+Antwort ZeigeMeldung(QWidget* parent, const Meldung& meldung);
+
+QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe = {},
+                          const QString& titel = {});
+QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe = {},
+                            const QString& endung = {}, const QString& titel = {});
+
+// Ends the program with the exit code, after the event loop has returned.
+void BeendeProgramm(int exitCode);
+
+// The caption of every message box that names no other.
+QString ProgrammTitel();

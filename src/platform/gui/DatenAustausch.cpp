@@ -1,0 +1,242 @@
+#include "platform/gui/DatenAustausch.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QWidget>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+#include "calc/Zahlen.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+QString Bereinigt(const QString& text) {
+  // Blanks and tabs around the number are allowed; nothing else.
+  qsizetype a = 0;
+  qsizetype e = text.size();
+  while (a < e && (text[a] == u' ' || text[a] == u'\t')) ++a;
+  while (e > a && (text[e - 1] == u' ' || text[e - 1] == u'\t')) --e;
+  return text.mid(a, e - a);
+}
+
+bool LiesGanzeZahl(const QString& text, int& out) {
+  const std::string s = Bereinigt(text).toStdString();
+  if (s.empty()) return false;
+  const char* anfang = s.data();
+  const char* ende = s.data() + s.size();
+  if (*anfang == '+') ++anfang;
+  long long v = 0;
+  auto [p, ec] = std::from_chars(anfang, ende, v);
+  if (ec != std::errc() || p != ende) return false;
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool LiesZahl(const QString& text, double& out) {
+  const std::string s = Bereinigt(text).toStdString();
+  if (s.empty()) return false;
+  double v = 0;
+  if (!ParseZahl(s, BenutzerZahlenstil(), &v)) return false;
+  out = v;
+  return true;
+}
+
+QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
+  if (QButtonGroup* g = erster->group()) return g->buttons();
+  // Without a button group: the radio buttons of the same parent, from the first onwards.
+  QList<QAbstractButton*> gruppe;
+  QWidget* eltern = erster->parentWidget();
+  if (!eltern) return {erster};
+  bool drin = false;
+  for (QObject* o : eltern->children()) {
+    auto* r = qobject_cast<QRadioButton*>(o);
+    if (o == erster) drin = true;
+    if (!drin) continue;
+    if (!r) {
+      if (qobject_cast<QWidget*>(o)) break;
+      continue;
+    }
+    gruppe.push_back(r);
+  }
+  return gruppe;
+}
+
+}  // namespace
+
+DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern)
+    : dialog_(dialog), speichern_(speichern) {}
+
+QString DatenAustausch::TextGanzeZahl() { return QStringLiteral("Geben Sie eine ganze Zahl ein."); }
+QString DatenAustausch::TextZahl() { return QStringLiteral("Geben Sie eine Zahl ein."); }
+QString DatenAustausch::TextGanzeZahlBereich() {
+  return QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.");
+}
+QString DatenAustausch::TextZahlBereich() {
+  return QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein.");
+}
+QString DatenAustausch::TextMaxZeichen() {
+  return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein.");
+}
+
+QString DatenAustausch::FormatDouble(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  std::string s = buf;
+  const auto punkt = s.find('.');
+  if (punkt != std::string::npos) s.replace(punkt, 1, BenutzerZahlenstil().dezimaltrenner);
+  return QString::fromStdString(s);
+}
+
+QWidget* DatenAustausch::Feld(int id) const {
+  // A field missing from the dialog is a programming error of the dialog, not an input error.
+  QWidget* w = FindControl(dialog_, id);
+  Q_ASSERT_X(w, "DatenAustausch", "no control with this id");
+  return w;
+}
+
+void DatenAustausch::Fehler(int id, const QString& text) {
+  ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
+  if (QWidget* w = FindControl(dialog_, id)) {
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  }
+  throw Abbruch{};
+}
+
+void DatenAustausch::Text(int id, int& value) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (speichern_) {
+    int v = 0;
+    if (!LiesGanzeZahl(GetFensterText(w), v)) Fehler(id, TextGanzeZahl());
+    value = v;
+  } else {
+    SetFensterText(w, QString::number(value));
+  }
+}
+
+void DatenAustausch::Text(int id, double& value) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (speichern_) {
+    double v = 0;
+    if (!LiesZahl(GetFensterText(w), v)) Fehler(id, TextZahl());
+    value = v;
+  } else {
+    SetFensterText(w, FormatDouble(value));
+  }
+}
+
+void DatenAustausch::Text(int id, QString& value) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (speichern_) {
+    value = GetFensterText(w);
+  } else {
+    SetFensterText(w, value);
+  }
+}
+
+void DatenAustausch::Text(int id, std::string& value) {
+  QString q = QString::fromStdString(value);
+  Text(id, q);
+  if (speichern_) value = q.toStdString();
+}
+
+void DatenAustausch::Bereich(int id, int& value, int min, int max) {
+  Text(id, value);
+  if (speichern_ && (value < min || value > max)) {
+    Fehler(id, TextGanzeZahlBereich().arg(min).arg(max));
+  }
+}
+
+void DatenAustausch::Bereich(int id, double& value, double min, double max) {
+  Text(id, value);
+  if (speichern_ && (value < min || value > max)) {
+    Fehler(id, TextZahlBereich().arg(FormatDouble(min), FormatDouble(max)));
+  }
+}
+
+void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
+  Text(id, value);
+  if (speichern_) {
+    if (value.size() > maxZeichen) Fehler(id, TextMaxZeichen().arg(maxZeichen));
+  } else if (auto* e = qobject_cast<QLineEdit*>(FindControl(dialog_, id))) {
+    e->setMaxLength(maxZeichen);
+  }
+}
+
+void DatenAustausch::MaxZeichen(int id, std::string& value, int maxZeichen) {
+  QString q = QString::fromStdString(value);
+  MaxZeichen(id, q, maxZeichen);
+  if (speichern_) value = q.toStdString();
+}
+
+void DatenAustausch::Check(int id, int& value) {
+  auto* b = qobject_cast<QAbstractButton*>(Feld(id));
+  if (!b) return;
+  auto* box = qobject_cast<QCheckBox*>(b);
+  if (speichern_) {
+    if (box && box->checkState() == Qt::PartiallyChecked) {
+      value = 2;
+    } else {
+      value = b->isChecked() ? 1 : 0;
+    }
+  } else if (box && value == 2) {
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+  } else {
+    b->setChecked(value == 1);
+  }
+}
+
+void DatenAustausch::Radio(int id, int& value) {
+  auto* erster = qobject_cast<QAbstractButton*>(Feld(id));
+  if (!erster) return;
+  const QList<QAbstractButton*> gruppe = RadioGruppe(erster);
+  if (speichern_) {
+    value = -1;
+    for (qsizetype i = 0; i < gruppe.size(); ++i) {
+      if (gruppe[i]->isChecked()) {
+        value = static_cast<int>(i);
+        break;
+      }
+    }
+  } else {
+    for (qsizetype i = 0; i < gruppe.size(); ++i) {
+      QAbstractButton* b = gruppe[i];
+      // Exclusive buttons cannot all be unchecked directly.
+      const bool exklusiv = b->autoExclusive();
+      if (i != value) b->setAutoExclusive(false);
+      b->setChecked(i == value);
+      b->setAutoExclusive(exklusiv);
+    }
+  }
+}
+
+void DatenAustausch::ComboIndex(int id, int& value) {
+  QWidget* w = Feld(id);
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (speichern_) {
+      value = c->currentIndex();
+    } else {
+      c->setCurrentIndex(value);
+    }
+  } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+    if (speichern_) {
+      value = l->currentRow();
+    } else {
+      l->setCurrentRow(value);
+    }
+  }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+// Exchange between a dialog's fields (found by control id) and its members, in both
+// directions, with the range and length checks of the program's dialogs. A failed check shows
+// its German text, puts the focus on the field and ends the exchange: ZaviDialog::UpdateData
+// then returns false and the dialog stays open.
+class DatenAustausch {
+ public:
+  DatenAustausch(QWidget* dialog, bool speichern);
+
+  // True when the fields are read into the members, false when the fields are filled.
+  bool Speichern() const { return speichern_; }
+  QWidget* Dialog() const { return dialog_; }
+
+  void Text(int id, int& value);
+  void Text(int id, double& value);
+  void Text(int id, QString& value);
+  void Text(int id, std::string& value);
+
+  // Text plus the range check on saving.
+  void Bereich(int id, int& value, int min, int max);
+  void Bereich(int id, double& value, double min, double max);
+  // Text plus the length check on saving; on filling, the field takes no more characters.
+  void MaxZeichen(int id, QString& value, int maxZeichen);
+  void MaxZeichen(int id, std::string& value, int maxZeichen);
+
+  // Check box: 0 unchecked, 1 checked, 2 undetermined.
+  void Check(int id, int& value);
+  // Radio group starting at the button with that id: index of the checked one, -1 for none.
+  void Radio(int id, int& value);
+  // Selected index of a list or combo box, -1 for none.
+  void ComboIndex(int id, int& value);
+
+  // A check of the dialog's own: shows the text with the focus on the field and ends the
+  // exchange.
+  [[noreturn]] void Fehler(int id, const QString& text);
+
+  // Thrown by a failed check; caught by ZaviDialog::UpdateData.
+  struct Abbruch {};
+
+  // Texts of the checks, with %1 and %2 for the bounds.
+  static QString TextGanzeZahl();
+  static QString TextZahl();
+  static QString TextGanzeZahlBereich();
+  static QString TextZahlBereich();
+  static QString TextMaxZeichen();
+
+  // A double as the dialogs show it: up to 15 significant digits in the user's style.
+  static QString FormatDouble(double value);
+
+ private:
+  QWidget* Feld(int id) const;
+
+  QWidget* dialog_;
+  bool speichern_;
+};

@@ -1,0 +1,125 @@
+#include "platform/gui/Fenster.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+#include <optional>
+
+#include "calc/Zahlen.h"
+
+namespace {
+
+constexpr const char* kIdProperty = "zaviControlId";
+
+std::optional<Zahlenstil>& LaufStil() {
+  static std::optional<Zahlenstil> stil;
+  return stil;
+}
+
+}  // namespace
+
+void SetControlId(QWidget* control, int id) {
+  if (control) control->setProperty(kIdProperty, id);
+}
+
+int GetControlId(const QWidget* control) {
+  if (!control) return 0;
+  const QVariant v = control->property(kIdProperty);
+  return v.isValid() ? v.toInt() : 0;
+}
+
+QWidget* FindControl(const QWidget* parent, int id) {
+  if (!parent || id == 0) return nullptr;
+  // Direct children first: a dialog's own fields win over those of embedded pages.
+  const auto direkt = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* w : direkt) {
+    if (GetControlId(w) == id) return w;
+  }
+  for (QWidget* w : parent->findChildren<QWidget*>()) {
+    if (GetControlId(w) == id) return w;
+  }
+  return nullptr;
+}
+
+QString GetFensterText(const QWidget* control) {
+  if (!control) return {};
+  if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+  if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
+  if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+  if (auto* t = qobject_cast<const QPlainTextEdit*>(control)) return t->toPlainText();
+  if (auto* t = qobject_cast<const QTextEdit*>(control)) return t->toPlainText();
+  if (auto* s = qobject_cast<const QAbstractSpinBox*>(control)) return s->text();
+  return control->windowTitle();
+}
+
+void SetFensterText(QWidget* control, const QString& text) {
+  if (!control) return;
+  if (auto* e = qobject_cast<QLineEdit*>(control)) {
+    e->setText(text);
+  } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+    if (c->isEditable()) {
+      c->setEditText(text);
+    } else {
+      c->setCurrentIndex(c->findText(text));
+    }
+  } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+    b->setText(text);
+  } else if (auto* l = qobject_cast<QLabel*>(control)) {
+    l->setText(text);
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(control)) {
+    t->setPlainText(text);
+  } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
+    t->setPlainText(text);
+  } else {
+    control->setWindowTitle(text);
+  }
+}
+
+Zahlenstil ZahlenstilAusLocale(const QLocale& locale) {
+  Zahlenstil stil;
+  stil.dezimaltrenner = locale.decimalPoint().toStdString();
+  stil.tausendertrenner =
+      locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+          ? std::string()
+          : locale.groupSeparator().toStdString();
+  stil.gruppengroesse = stil.tausendertrenner.empty() ? 0 : 3;
+  stil.nachkommastellen = 2;
+  stil.fuehrendeNull = true;
+  stil.minus = locale.negativeSign().toStdString();
+  if (stil.dezimaltrenner.empty()) stil.dezimaltrenner = ".";
+  if (stil.minus.empty()) stil.minus = "-";
+  return stil;
+}
+
+const Zahlenstil& BenutzerZahlenstil() {
+  auto& stil = LaufStil();
+  if (!stil) stil = ZahlenstilAusLocale(QLocale::system());
+  return *stil;
+}
+
+void SetBenutzerZahlenstil(const Zahlenstil& stil) { LaufStil() = stil; }
+
+bool ParseWindowZahl(const QWidget* control, double* out) {
+  const std::string text = GetFensterText(control).toStdString();
+  return ParseZahl(text, BenutzerZahlenstil(), out);
+}
+
+void ShowEnableWindow(QWidget* window, bool show) {
+  if (!window) return;
+  if (show) {
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->show();
+    window->setEnabled(true);
+  } else {
+    window->hide();
+    window->setEnabled(false);
+  }
+}

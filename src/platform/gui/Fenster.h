@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Zahlenstil.h"
+
+class QLocale;
+class QWidget;
+
+// Small helpers that every window uses: control ids, window texts, numbers typed by the user.
+
+// Control ids: the program's dialogs address their fields by number, so that data exchange,
+// anchoring and tests find them the same way.
+void SetControlId(QWidget* control, int id);
+// The id of a control, 0 when it has none.
+int GetControlId(const QWidget* control);
+// The first descendant of parent (parent itself excluded) with that id, or null.
+QWidget* FindControl(const QWidget* parent, int id);
+
+// The text a control shows: an edit field's or combo box's text, a button's or label's
+// caption, otherwise the window title.
+QString GetFensterText(const QWidget* control);
+void SetFensterText(QWidget* control, const QString& text);
+
+// The user's number style for the whole run: taken once from the system locale unless a test
+// (or the start-up) has set one.
+const Zahlenstil& BenutzerZahlenstil();
+void SetBenutzerZahlenstil(const Zahlenstil& stil);
+Zahlenstil ZahlenstilAusLocale(const QLocale& locale);
+
+// Reads the whole text of the control as a number in the user's style. *out receives the value
+// read in every case; true exactly when the whole text is that number (an empty text is 0).
+bool ParseWindowZahl(const QWidget* control, double* out);
+
+// Shown without taking the activation and enabled, or hidden and disabled.
+void ShowEnableWindow(QWidget* window, bool show);

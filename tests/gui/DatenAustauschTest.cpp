@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "gui/SkriptDialoge.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/ZaviDialog.h"
+
+namespace {
+
+// A small dialog with the fields of a material entry: integer, number, ranges, a name.
+class MaterialDlg : public ZaviDialog {
+ public:
+  MaterialDlg() {
+    for (int id : {1001, 1002, 1003, 1004, 1005}) {
+      auto* e = new QLineEdit(this);
+      SetControlId(e, id);
+    }
+    auto* c = new QCheckBox(this);
+    SetControlId(c, 1006);
+    auto* r1 = new QRadioButton(this);
+    auto* r2 = new QRadioButton(this);
+    SetControlId(r1, 1007);
+    (void)r2;
+  }
+  QLineEdit* Feld(int id) { return static_cast<QLineEdit*>(GetDlgItem(id)); }
+
+  int Anzahl = 3;
+  double Dicke = 12.5;
+  int Kategorie = 2;
+  double Lambda = 0.035;
+  QString Name = "Mineralwolle";
+  int Aussen = 1;
+  int Lage = 1;
+  int initialisiert = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    ++initialisiert;
+    return ZaviDialog::OnInitDialog();
+  }
+  void DoDataExchange(DatenAustausch& dx) override {
+    dx.Text(1001, Anzahl);
+    dx.Text(1002, Dicke);
+    dx.Bereich(1003, Kategorie, 0, 20);
+    dx.Bereich(1004, Lambda, 0, 1000.5);
+    dx.MaxZeichen(1005, Name, 30);
+    dx.Check(1006, Aussen);
+    dx.Radio(1007, Lage);
+  }
+};
+
+TEST(DatenAustausch, FillsFieldsInTheUsersStyleOnceBeforeTheFirstShow) {
+  MaterialDlg dlg;
+  dlg.show();
+  dlg.hide();
+  dlg.show();
+  EXPECT_EQ(dlg.initialisiert, 1);
+  EXPECT_EQ(dlg.Feld(1001)->text(), "3");
+  EXPECT_EQ(dlg.Feld(1002)->text(), "12,5");
+  EXPECT_EQ(dlg.Feld(1004)->text(), "0,035");
+  EXPECT_EQ(dlg.Feld(1005)->maxLength(), 30);
+  EXPECT_TRUE(static_cast<QCheckBox*>(dlg.GetDlgItem(1006))->isChecked());
+
+  dlg.Feld(1001)->setText(" 7 ");
+  dlg.Feld(1002)->setText("-1,5e2");
+  static_cast<QCheckBox*>(dlg.GetDlgItem(1006))->setChecked(false);
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Anzahl, 7);
+  EXPECT_DOUBLE_EQ(dlg.Dicke, -150);
+  EXPECT_EQ(dlg.Aussen, 0);
+  EXPECT_EQ(dlg.Lage, 1);
+}
+
+TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
+  struct Fall {
+    int id;
+    QString eingabe;
+    QString text;
+  } faelle[] = {
+      {1001, "", "Geben Sie eine ganze Zahl ein."},
+      {1001, "2,5", "Geben Sie eine ganze Zahl ein."},
+      {1001, "99999999999", "Geben Sie eine ganze Zahl ein."},
+      {1002, "12.5", "Geben Sie eine Zahl ein."},
+      {1002, "abc", "Geben Sie eine Zahl ein."},
+      {1002, "", "Geben Sie eine Zahl ein."},
+      {1003, "21", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
+      {1003, "-1", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
+      {1004, "1000,6", "Geben Sie eine Zahl zwischen 0 und 1000,5 ein."},
+      {1005, QString(31, u'x'), "Geben Sie nicht mehr als 30 Zeichen ein."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe.toStdString());
+    MaterialDlg dlg;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    const int vorher = dlg.Anzahl;
+    dlg.Feld(1005)->setMaxLength(100);
+    dlg.Feld(f.id)->setText(f.eingabe);
+    SkriptDialoge antworten;
+    antworten.Erwarte(f.text);
+    dlg.accept();  // Enter or the OK button
+    ASSERT_EQ(antworten.gezeigt.size(), 1u);
+    EXPECT_EQ(antworten.gezeigt[0].titel, "ZAVI");
+    EXPECT_EQ(antworten.gezeigt[0].symbol, Symbol::Warnung);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.Feld(f.id));
+    if (f.id != 1001) {
+      EXPECT_EQ(dlg.Anzahl, vorher);
+    }
+  }
+}
+
+TEST(DatenAustausch, GoodInputClosesWithOkAndReportsIt) {
+  MaterialDlg dlg;
+  dlg.show();
+  int ergebnis = 0;
+  QObject::connect(&dlg, &ZaviDialog::geschlossen, [&](int r) { ergebnis = r; });
+  dlg.Feld(1005)->setText(QString(30, u'y'));
+  dlg.accept();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(ergebnis, IDOK);
+  EXPECT_EQ(dlg.Name, QString(30, u'y'));
+
+  MaterialDlg abbruch;
+  abbruch.show();
+  QObject::connect(&abbruch, &ZaviDialog::geschlossen, [&](int r) { ergebnis = r; });
+  abbruch.Feld(1001)->setText("kaputt");
+  abbruch.reject();  // Escape: no check, the members stay
+  EXPECT_EQ(ergebnis, IDCANCEL);
+  EXPECT_EQ(abbruch.Anzahl, 3);
+}
+
+TEST(DatenAustausch, EnglishStyleFormatsBoundsWithAPoint) {
+  SetBenutzerZahlenstil(Zahlenstil::Englisch());
+  MaterialDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1002)->text(), "12.5");
+  dlg.Feld(1004)->setText("2000.25");
+  {
+    SkriptDialoge antworten;
+    antworten.Erwarte("Geben Sie eine Zahl zwischen 0 und 1000.5 ein.");
+    EXPECT_FALSE(dlg.UpdateData(true));
+  }
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+}
+
+TEST(ParseWindowZahl, ReadsTheWholeTextInTheUsersStyle) {
+  QLineEdit e;
+  struct Fall {
+    const char* text;
+    bool ok;
+    double wert;
+  } faelle[] = {{"", true, 0}, {"12,5", true, 12.5}, {"12.5", false, 12}, {"3 ", false, 3},
+                {"-2e3", true, -2000}};
+  for (const Fall& f : faelle) {
+    e.setText(f.text);
+    double v = -1;
+    EXPECT_EQ(ParseWindowZahl(&e, &v), f.ok) << f.text;
+    EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+  }
+}
+
+TEST(ShowEnableWindow, ShowsEnabledOrHidesDisabled) {
+  QWidget w;
+  ShowEnableWindow(&w, true);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.isEnabled());
+  ShowEnableWindow(&w, false);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(w.isEnabled());
+}
+
+TEST(ZahlenstilAusLocale, TakesTheSeparatorsOfTheLocale) {
+  const Zahlenstil de = ZahlenstilAusLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(de.dezimaltrenner, ",");
+  EXPECT_EQ(de.tausendertrenner, ".");
+  const Zahlenstil en = ZahlenstilAusLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(en.dezimaltrenner, ".");
+  EXPECT_EQ(en.tausendertrenner, ",");
+}
+
+}  // namespace
