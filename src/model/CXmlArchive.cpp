@@ -1,0 +1,440 @@
+#include "model/CXmlArchive.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// No network, no DTD, no entity substitution, white space kept.
+constexpr int kParseOptions = XML_PARSE_NONET;
+
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+const char* C(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
+
+void Silent(void*, const char*, ...) {}
+void SilentStructured(void*, xmlErrorPtr) {}
+
+// The first error of a parse, as it says where the document went wrong; the parser keeps
+// only the last one.
+struct ErsterFehler {
+  bool set = false;
+  int line = 0;
+  int column = 0;
+  std::string message;
+};
+thread_local ErsterFehler tErsterFehler;
+
+void MerkeErstenFehler(void*, xmlErrorPtr e) {
+  if (!e || tErsterFehler.set || e->level < XML_ERR_ERROR) return;
+  tErsterFehler.set = true;
+  tErsterFehler.line = e->line;
+  tErsterFehler.column = e->int2;
+  tErsterFehler.message = e->message ? e->message : "";
+}
+
+xmlParserCtxtPtr NeuerParser() {
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) throw XmlError(XmlError::kPointer, "no XML parser");
+  tErsterFehler = ErsterFehler{};
+  if (ctxt->sax) ctxt->sax->serror = MerkeErstenFehler;
+  return ctxt;
+}
+
+// The parsers report through their context; nothing is printed.
+void QuietParser() {
+  xmlInitParser();
+  xmlSetGenericErrorFunc(nullptr, Silent);
+  xmlSetStructuredErrorFunc(nullptr, SilentStructured);
+  xsltSetGenericErrorFunc(nullptr, Silent);
+}
+
+bool NameMatches(xmlNodePtr node, const std::string& name) {
+  return node->type == XML_ELEMENT_NODE &&
+         (name.empty() || std::strcmp(C(node->name), name.c_str()) == 0);
+}
+
+xmlNodePtr NextElement(xmlNodePtr from, const std::string& name) {
+  for (xmlNodePtr n = from; n; n = n->next) {
+    if (NameMatches(n, name)) return n;
+  }
+  return nullptr;
+}
+
+void CheckName(const std::string& name) {
+  if (name.empty() || xmlValidateName(X(name), 0) != 0) {
+    throw XmlError(XmlError::kFail, "not an XML name: " + name);
+  }
+}
+
+// The folder a style sheet may read from while it is compiled or applied (one thread runs
+// one transform at a time).
+thread_local const std::string* tAllowedFolder = nullptr;
+
+bool InsideAllowedFolder(const char* url) {
+  if (!tAllowedFolder || !url) return false;
+  std::string path(url);
+  if (path.rfind("file://", 0) == 0) {
+    path.erase(0, 7);
+  } else if (path.find("://") != std::string::npos) {
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return false;
+  const std::string f = file.string();
+  const std::string& folder = *tAllowedFolder;
+  return f.size() > folder.size() && f.compare(0, folder.size(), folder) == 0 &&
+         f[folder.size()] == '/';
+}
+
+int ForbidAll(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char*) { return 0; }
+int CheckRead(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* url) {
+  return InsideAllowedFolder(url) ? 1 : 0;
+}
+
+xsltSecurityPrefsPtr MakeSecurityPrefs() {
+  xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+  if (!prefs) return nullptr;
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, ForbidAll);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, ForbidAll);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, ForbidAll);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, ForbidAll);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, CheckRead);
+  return prefs;
+}
+
+// Every document a style sheet pulls in (imports, includes, document()) is parsed like any
+// other untrusted document, and only from inside the allowed folder.
+xmlDocPtr SafeLoader(const xmlChar* uri, xmlDictPtr dict, int, void*, xsltLoadType) {
+  if (!InsideAllowedFolder(C(uri))) return nullptr;
+  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+  if (!ctxt) return nullptr;
+  if (dict) {
+    if (ctxt->dict) xmlDictFree(ctxt->dict);
+    ctxt->dict = dict;
+    xmlDictReference(dict);
+  }
+  xmlDocPtr doc = xmlCtxtReadFile(ctxt, C(uri), nullptr, kParseOptions);
+  xmlFreeParserCtxt(ctxt);
+  return doc;
+}
+
+void InstallLoader() {
+  static const bool installed = [] {
+    xsltSetLoaderFunc(SafeLoader);
+    return true;
+  }();
+  (void)installed;
+}
+
+struct FolderScope {
+  explicit FolderScope(const std::string& folder) : saved(tAllowedFolder) {
+    tAllowedFolder = &folder;
+  }
+  ~FolderScope() { tAllowedFolder = saved; }
+  const std::string* saved;
+};
+
+}  // namespace
+
+CXmlArchive::CXmlArchive() {
+  QuietParser();
+  m_doc = xmlNewDoc(BAD_CAST "1.0");
+  if (!m_doc) throw XmlError(XmlError::kPointer, "no XML document");
+}
+
+CXmlArchive::~CXmlArchive() {
+  ReleaseXsl();
+  if (m_doc) xmlFreeDoc(m_doc);
+}
+
+void CXmlArchive::ReplaceDocument(xmlDocPtr doc) {
+  if (m_doc) xmlFreeDoc(m_doc);
+  m_doc = doc;
+}
+
+void CXmlArchive::ThrowParseError(const void* parserContext) {
+  const auto* ctxt = static_cast<const xmlParserCtxt*>(parserContext);
+  const xmlError& last = ctxt->lastError;
+  ErsterFehler e = tErsterFehler;
+  if (!e.set) {
+    e.line = last.line;
+    e.column = last.int2;
+    e.message = last.message ? last.message : "the document is not well-formed";
+  }
+  std::string& reason = e.message;
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+  // The parser names its own error kinds; the code is the general failure code.
+  throw CXmlArchiveException(XmlError::kFail, e.line, e.column, reason);
+}
+
+void CXmlArchive::Load(const std::string& path) {
+  m_current = m_child = nullptr;
+  QuietParser();
+  xmlParserCtxtPtr ctxt = NeuerParser();
+  xmlDocPtr doc = xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kParseOptions);
+  if (!doc || !ctxt->wellFormed) {
+    if (doc) xmlFreeDoc(doc);
+    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
+    try {
+      ThrowParseError(ctxt);
+    } catch (...) {
+      xmlFreeParserCtxt(ctxt);
+      throw;
+    }
+  }
+  xmlFreeParserCtxt(ctxt);
+  ReplaceDocument(doc);
+}
+
+void CXmlArchive::LoadXml(const std::string& text) {
+  m_current = m_child = nullptr;
+  QuietParser();
+  xmlParserCtxtPtr ctxt = NeuerParser();
+  xmlDocPtr doc = nullptr;
+  if (text.size() <= static_cast<std::size_t>(INT32_MAX)) {
+    doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                            kParseOptions);
+  }
+  if (!doc || !ctxt->wellFormed) {
+    if (doc) xmlFreeDoc(doc);
+    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
+    try {
+      ThrowParseError(ctxt);
+    } catch (...) {
+      xmlFreeParserCtxt(ctxt);
+      throw;
+    }
+  }
+  xmlFreeParserCtxt(ctxt);
+  ReplaceDocument(doc);
+}
+
+void CXmlArchive::Save(const std::string& path) {
+  if (xmlSaveFileEnc(path.c_str(), m_doc, "UTF-8") < 0) {
+    throw XmlError(XmlError::kFail, "cannot save " + path);
+  }
+}
+
+bool CXmlArchive::FindElement(const std::string& name) {
+  xmlNodePtr from = m_current ? m_current->next : m_doc->children;
+  xmlNodePtr found = NextElement(from, name);
+  if (!found) return false;
+  m_current = found;
+  m_child = nullptr;
+  return true;
+}
+
+bool CXmlArchive::FindChildElement(const std::string& name) {
+  if (!m_current && !FindElement("")) return false;
+  xmlNodePtr from = m_child ? m_child->next : m_current->children;
+  xmlNodePtr found = NextElement(from, name);
+  if (!found) return false;
+  m_child = found;
+  return true;
+}
+
+bool CXmlArchive::EnterChildElement() {
+  if (!m_child) FindChildElement("");
+  if (!m_child) return false;
+  m_current = m_child;
+  m_child = nullptr;
+  return true;
+}
+
+bool CXmlArchive::LeaveElement() {
+  if (!m_current) throw XmlError(XmlError::kPointer, "no current element");
+  if (!m_current->parent) return false;
+  m_child = m_current;
+  m_current = m_current->parent;
+  return true;
+}
+
+bool CXmlArchive::AddChildElement(const std::string& name, const XmlWert& value) {
+  if (!m_current) return false;
+  // Directly after the found child: before its next sibling, or appended.
+  xmlNodePtr before = m_child ? m_child->next : nullptr;
+  m_child = CreateChildNode(m_current, before, name, value);
+  return true;
+}
+
+bool CXmlArchive::SetAttribute(const std::string& name, const XmlWert& value) {
+  if (!m_current) return false;
+  return SetNodeAttribute(m_current, name, value);
+}
+
+std::string CXmlArchive::GetAttribute(const std::string& name) const {
+  if (!m_current) throw XmlError(XmlError::kPointer, "no current element");
+  return GetNodeAttribute(m_current, name);
+}
+
+std::string CXmlArchive::GetChildAttribute(const std::string& name) const {
+  if (!m_child) throw XmlError(XmlError::kPointer, "no child element");
+  return GetNodeAttribute(m_child, name);
+}
+
+XmlWert CXmlArchive::GetChildText() const {
+  if (!m_child) throw XmlError(XmlError::kPointer, "no child element");
+  return GetNodeText(m_child);
+}
+
+bool CXmlArchive::SetChildText(const XmlWert& value, bool cdata) {
+  if (!m_child) throw XmlError(XmlError::kPointer, "no child element");
+  return SetNodeText(m_child, value, cdata);
+}
+
+XmlWert CXmlArchive::GetNodeText(xmlNodePtr node) {
+  if (!node) throw XmlError(XmlError::kPointer, "no node");
+  for (xmlNodePtr n = node->children; n; n = n->next) {
+    if (n->type == XML_TEXT_NODE) return std::string(n->content ? C(n->content) : "");
+  }
+  return {};
+}
+
+std::string CXmlArchive::GetNodeAttribute(xmlNodePtr node, const std::string& name) {
+  if (!node) throw XmlError(XmlError::kPointer, "no node");
+  if (node->type != XML_ELEMENT_NODE) return {};
+  xmlChar* v = xmlGetNoNsProp(node, X(name));
+  if (!v) return {};
+  std::string out(C(v));
+  xmlFree(v);
+  return out;
+}
+
+xmlNodePtr CXmlArchive::CreateChildNode(xmlNodePtr parent, xmlNodePtr before,
+                                        const std::string& name, const XmlWert& value) {
+  if (!parent) throw XmlError(XmlError::kPointer, "no parent node");
+  CheckName(name);
+  xmlNodePtr node = xmlNewDocNode(parent->doc, nullptr, X(name), nullptr);
+  if (!node) throw XmlError(XmlError::kFail, "cannot create element " + name);
+  if (!IsLeer(value)) {
+    const std::string text = XmlText(value);
+    xmlNodePtr t = xmlNewDocTextLen(parent->doc, X(text), static_cast<int>(text.size()));
+    if (!t || !xmlAddChild(node, t)) {
+      if (t) xmlFreeNode(t);
+      xmlFreeNode(node);
+      throw XmlError(XmlError::kFail, "cannot add text");
+    }
+  }
+  xmlNodePtr added = before ? xmlAddPrevSibling(before, node) : xmlAddChild(parent, node);
+  if (!added) {
+    xmlFreeNode(node);
+    throw XmlError(XmlError::kFail, "cannot insert element " + name);
+  }
+  return added;
+}
+
+bool CXmlArchive::SetNodeText(xmlNodePtr node, const XmlWert& value, bool cdata) {
+  if (!node) throw XmlError(XmlError::kPointer, "no node");
+  xmlNodePtr first = node->children;
+  if (first && first->type != XML_TEXT_NODE && first->type != XML_CDATA_SECTION_NODE) {
+    return false;
+  }
+  const std::string text = XmlText(value);
+  const int len = static_cast<int>(text.size());
+  xmlNodePtr t = cdata ? xmlNewCDataBlock(node->doc, X(text), len)
+                       : xmlNewDocTextLen(node->doc, X(text), len);
+  if (!t) throw XmlError(XmlError::kFail, "cannot create text");
+  if (!first) {
+    // xmlAddChild merges adjacent text nodes; for a fresh child there is none.
+    if (!xmlAddChild(node, t)) {
+      xmlFreeNode(t);
+      return false;
+    }
+    return true;
+  }
+  xmlReplaceNode(first, t);
+  xmlFreeNode(first);
+  return true;
+}
+
+bool CXmlArchive::SetNodeAttribute(xmlNodePtr node, const std::string& name,
+                                   const XmlWert& value) {
+  if (!node) throw XmlError(XmlError::kPointer, "no node");
+  if (node->type != XML_ELEMENT_NODE || name.empty() || xmlValidateName(X(name), 0) != 0) {
+    return false;
+  }
+  return xmlSetProp(node, X(name), X(XmlText(value))) != nullptr;
+}
+
+void CXmlArchive::InitXsl() {
+  InstallLoader();
+  m_xslInit = true;
+}
+
+void CXmlArchive::LoadStylesheet(const std::string& path) {
+  if (!m_xslInit) return;
+  if (m_style) {
+    xsltFreeStylesheet(m_style);
+    m_style = nullptr;
+  }
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return;
+  m_styleFolder = file.parent_path().string();
+  QuietParser();
+  FolderScope scope(m_styleFolder);
+  // The style sheet itself is read by the same loader as everything it imports.
+  xmlDocPtr doc = SafeLoader(X(file.string()), nullptr, 0, nullptr, XSLT_LOAD_START);
+  if (!doc) return;
+  xsltSecurityPrefsPtr prefs = MakeSecurityPrefs();
+  if (!prefs) {
+    xmlFreeDoc(doc);
+    return;
+  }
+  // Imports are checked against the defaults while the sheet is compiled.
+  xsltSecurityPrefsPtr saved = xsltGetDefaultSecurityPrefs();
+  xsltSetDefaultSecurityPrefs(prefs);
+  m_style = xsltParseStylesheetDoc(doc);  // takes the document, also on failure
+  xsltSetDefaultSecurityPrefs(saved);
+  xsltFreeSecurityPrefs(prefs);
+  if (m_style && m_style->errors) {
+    xsltFreeStylesheet(m_style);
+    m_style = nullptr;
+  }
+}
+
+void CXmlArchive::Transform(std::string& out) {
+  if (!m_style || !m_doc) return;
+  QuietParser();
+  FolderScope scope(m_styleFolder);
+  xsltTransformContextPtr ctxt = xsltNewTransformContext(m_style, m_doc);
+  if (!ctxt) return;
+  xsltSecurityPrefsPtr prefs = MakeSecurityPrefs();
+  if (!prefs || xsltSetCtxtSecurityPrefs(prefs, ctxt) != 0) {
+    if (prefs) xsltFreeSecurityPrefs(prefs);
+    xsltFreeTransformContext(ctxt);
+    return;
+  }
+  xmlDocPtr result = xsltApplyStylesheetUser(m_style, m_doc, nullptr, nullptr, nullptr, ctxt);
+  const bool ok = result && ctxt->state == XSLT_STATE_OK;
+  xsltFreeTransformContext(ctxt);
+  xsltFreeSecurityPrefs(prefs);
+  if (ok) {
+    xmlChar* buf = nullptr;
+    int len = 0;
+    if (xsltSaveResultToString(&buf, &len, result, m_style) == 0 && buf) {
+      out.append(C(buf), static_cast<std::size_t>(len));
+    }
+    if (buf) xmlFree(buf);
+  }
+  if (result) xmlFreeDoc(result);
+}
+
+void CXmlArchive::ReleaseXsl() {
+  if (m_style) xsltFreeStylesheet(m_style);
+  m_style = nullptr;
+  m_xslInit = false;
+}
