@@ -1,0 +1,80 @@
+// Saving and reopening a large building, and the working-copy cycle of a variant calculation
+// (copy the building, apply a variant), next to the bare byte work they stand on.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "model/DOptionen.h"
+#include "model/ElementCode.h"
+#include "model/Haus.h"
+#include "model/Projektdokument.h"
+#include "platform/Archive.h"
+
+namespace {
+
+// 1,000 elements (400 walls, 300 windows, 100 each of floors, ceilings and pitched roofs),
+// each wall with three layers, and 10 variants.
+Haus& GrossesHaus() {
+  static Haus* haus = [] {
+    auto* h = new Haus;
+    DOptionen optionen;
+    h->Waende.SetSize(400);
+    h->Fenster.SetSize(300);
+    h->Boeden.SetSize(100);
+    h->Decken.SetSize(100);
+    h->Steildaecher.SetSize(100);
+    int n = 0;
+    for (auto* w : h->Waende) {
+      w->Ebene.Code = *ElementCode::Make(0, 4, 0, 0, n++ % 100);
+      w->kWert = 1.2;
+      w->Schichtaufbau.SetSize(3);
+      w->Massnahmen.SetSize(1);
+    }
+    for (auto* f : h->Fenster) f->SetMassnahmenAnzahl(1);
+    for (auto* b : h->Boeden) b->Massnahmen.SetSize(1);
+    for (auto* d : h->Decken) d->Massnahmen.SetSize(1);
+    for (auto* s : h->Steildaecher) s->Massnahmen.SetSize(1);
+    for (int v = 0; v < 10; ++v) h->AddVariante(true, optionen);
+    for (auto* w : h->Waende) {
+      for (int v = 1; v <= 10; ++v) w->Massnahmen[v]->kWert = 0.3;
+    }
+    return h;
+  }();
+  return *haus;
+}
+
+void BM_DokumentSpeichernUndLesen(benchmark::State& state) {
+  Haus& haus = GrossesHaus();
+  DOptionen optionen;
+  for (auto _ : state) {
+    const auto bytes = Projektdokument::Schreibe(haus, optionen);
+    auto back = Projektdokument::Lese(bytes, optionen);
+    benchmark::DoNotOptimize(back);
+  }
+}
+BENCHMARK(BM_DokumentSpeichernUndLesen)->Unit(benchmark::kMillisecond);
+
+// Reference: copying the document's bytes, the least any save and reopen must do.
+void BM_BytesKopieren(benchmark::State& state) {
+  DOptionen optionen;
+  const auto bytes = Projektdokument::Schreibe(GrossesHaus(), optionen);
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  for (auto _ : state) {
+    std::vector<std::uint8_t> copy(bytes.size());
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_BytesKopieren)->Unit(benchmark::kMillisecond);
+
+void BM_ArbeitskopieMitVariante(benchmark::State& state) {
+  Haus& haus = GrossesHaus();
+  for (auto _ : state) {
+    Haus kopie(haus);
+    kopie.ApplyVariante(5);
+    benchmark::DoNotOptimize(kopie.Waende[0]->kWert);
+  }
+}
+BENCHMARK(BM_ArbeitskopieMitVariante)->Unit(benchmark::kMillisecond);
+
+}  // namespace
