@@ -275,3 +275,22 @@ TEST(DSchicht, EqualityEmptinessAndKeywords) {
   read.Serialize(in);
   EXPECT_TRUE(read.IsEmpty());
 }
+
+TEST(DSchicht, HostileTextLengthsAreRefused) {
+  const std::vector<Bytes> tails = {
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'},  // long length far beyond the bytes
+      {0xFF, 0xFD, 0xFF, 'a'},                          // word length beyond the bytes
+      {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF, 'a', 0},     // wide text of 65533 characters
+      {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0},  // and of 2^31 - 1
+  };
+  for (const auto& tail : tails) {
+    Bytes doc;
+    Append(doc, {1, 0});
+    AppendHeader(doc, "DSchicht");
+    doc.insert(doc.end(), tail.begin(), tail.end());
+    Archive in{std::span<const std::uint8_t>(doc)};
+    DSchichtArray list;
+    EXPECT_THROW(list.Serialize(in), ArchiveException);
+    EXPECT_EQ(list.GetSize(), 0);
+  }
+}
