@@ -12,6 +12,22 @@ DSBauteil::DSBauteil(const DSBauteil& other)
     DSBauteil::operator=(other);
 }
 
+std::vector<XmlMapEntry> DSBauteil::GetXmlMap()
+{
+    return {
+        XmlMapEntry::String("Name", Name),
+        XmlMapEntry::String("Langtext", Langtext),
+        XmlMapEntry::Real("Lebensdauer", Lebensdauer),
+        XmlMapEntry::Real("Preis", Preis),
+        XmlMapEntry::Real("Preisfix", Preisfix),
+        XmlMapEntry::Real("PreisProQm", PreisProQm),
+        XmlMapEntry::String("Bitmappfad", Bitmappfad),
+        XmlMapEntry::Real("Co2", Co2),
+        XmlMapEntry::Real("Kea", Kea),
+        XmlMapEntry{},
+    };
+}
+
 void DSBauteil::Serialize(Archive& ar)
 {
     // Only the leaf classes are stored in a document; this form exists for completeness.

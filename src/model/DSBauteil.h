@@ -1,16 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "model/CXmlSerializable.h"
+#include "model/XmlMapEntry.h"
+#include "model/XmlObjekt.h"
 #include "platform/Persistent.h"
 
 class Archive;
 
 // What a renovation variant does to one building element: the fields that opaque and window
 // measures share. A measure in its reset state leaves the element unchanged.
-class DSBauteil : public Persistent
+class DSBauteil : public CXmlSerializable<DSBauteil, Persistent, XmlObjekt>
 {
 public:
+    static constexpr const char* XmlName = "DSBauteil";
+
     DSBauteil();
     DSBauteil(const DSBauteil& other);
     virtual ~DSBauteil() = default;
@@ -20,6 +26,9 @@ public:
     virtual DSBauteil& operator=(const DSBauteil& other);
     virtual bool IsEmpty() const;
     virtual void Reset();
+
+    // This level's own properties for the XML form.
+    std::vector<XmlMapEntry> GetXmlMap();
 
     std::string Name;
     std::string Langtext;

@@ -8,9 +8,20 @@ DSBauteilOpaque::DSBauteilOpaque()
 }
 
 DSBauteilOpaque::DSBauteilOpaque(const DSBauteilOpaque& other)
-    : DSBauteil()
 {
     DSBauteilOpaque::operator=(other);
+}
+
+std::vector<XmlMapEntry> DSBauteilOpaque::GetXmlMap()
+{
+    return {
+        XmlMapEntry::String("Schichten", Schichten),
+        XmlMapEntry::Real("Tauwassermenge", Tauwassermenge),
+        XmlMapEntry::Real("Dicke", Dicke),
+        XmlMapEntry::Real("kWert", kWert),
+        XmlMapEntry::Int("Verwendung", Verwendung),
+        XmlMapEntry{},
+    };
 }
 
 void DSBauteilOpaque::Serialize(Archive& ar)

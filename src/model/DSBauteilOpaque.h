@@ -1,16 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/DSBauteil.h"
 
 // The measure of an opaque element: the layers it adds (or the cavity it fills), where it goes
 // and the U-value it brings.
-class DSBauteilOpaque : public DSBauteil
+class DSBauteilOpaque : public CXmlSerializable<DSBauteilOpaque, DSBauteil>
 {
 public:
     // Placements of Verwendung.
     enum { KeineMassnahme = -1, VerwendungInnen = 0, VerwendungAussen = 1, VerwendungZwischen = 2 };
+
+    static constexpr const char* XmlName = "DSBauteilOpaque";
 
     DSBauteilOpaque();
     DSBauteilOpaque(const DSBauteilOpaque& other);
@@ -21,6 +24,8 @@ public:
     virtual DSBauteilOpaque& operator=(const DSBauteilOpaque& other);
     bool IsEmpty() const override;
     void Reset() override;
+
+    std::vector<XmlMapEntry> GetXmlMap();
 
     std::string Schichten;       // layer-list text of the catalogue
     double Tauwassermenge = 0.0; // condensate of the renovated build-up; not stored

@@ -10,9 +10,19 @@ DSFenster::DSFenster()
 }
 
 DSFenster::DSFenster(const DSFenster& other)
-    : DSBauteil()
 {
     DSFenster::operator=(other);
+}
+
+std::vector<XmlMapEntry> DSFenster::GetXmlMap()
+{
+    return {
+        XmlMapEntry::Real("kWertGlas", kWertGlas),
+        XmlMapEntry::Real("gWert", gWert),
+        XmlMapEntry::Real("Rahmenanteil", Rahmenanteil),
+        XmlMapEntry::Real("kWertRahmen", kWertRahmen),
+        XmlMapEntry{},
+    };
 }
 
 void DSFenster::Serialize(Archive& ar)

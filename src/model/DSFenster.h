@@ -1,14 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "model/DSBauteil.h"
 #include "model/OwnedArray.h"
 
 // The renovation measure of a window for one variant: new glazing, possibly a new frame.
-class DSFenster : public DSBauteil
+class DSFenster : public CXmlSerializable<DSFenster, DSBauteil>
 {
     ZAVI_PERSISTENT(DSFenster)
 
 public:
+    static constexpr const char* XmlName = "DSFenster";
     static constexpr double StandardRahmenanteil = 0.2;
 
     DSFenster();
@@ -20,6 +23,8 @@ public:
     virtual DSFenster& operator=(const DSFenster& other);
     bool IsEmpty() const override;
     void Reset() override;
+
+    std::vector<XmlMapEntry> GetXmlMap();
 
     // U-value of the renovated window: glazing and frame weighted by the frame share.
     double GetUWert() const;
