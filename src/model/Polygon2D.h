@@ -49,6 +49,16 @@ class Polygon2D {
   // within a half-turn as seen from the first point.
   void SortEcken(int orientation);
 
+  // Appends every point of other that is not yet present; true when one was appended.
+  bool AppendMissingPoints(const Polygon2D& other);
+  // The overlap of this outline with other, and this outline without other, by the polygon
+  // clipper. The points of every contour of the result are appended to out (out is not
+  // emptied first), skipping points already present. The result is the sum of the areas of
+  // its pieces less the areas of its holes, each contour's area rounded to 3 significant
+  // digits; 0 for an empty result, which leaves out as it was.
+  double Intersect(const Polygon2D& other, Polygon2D& out) const;
+  double Subtract(const Polygon2D& other, Polygon2D& out) const;
+
  private:
   std::vector<Punkt2D> m_punkte;
 };
