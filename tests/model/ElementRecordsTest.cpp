@@ -215,6 +215,52 @@ TEST(Bauteil, CopyIsDeep)
     EXPECT_EQ(Store(g), Store(f));
 }
 
+// Every kind copies every stored field, its position and its lists.
+template <class T>
+void PruefeKopie(T& a)
+{
+    a.Position = "P";
+    a.Nummer = 2;
+    a.Name = "n";
+    a.Flaeche = 3;
+    a.kWert = 0.4;
+    a.SchichtenBenutzen = 0;
+    a.SanierungMoeglichZwischen = 0;
+    a.SanierungErforderlichInnen = 1;
+    a.SowiesoKostenAussen = 8;
+    a.Zusatztext1 = "z";
+    a.GesamteFassade = 0;
+    a.Ebene.Code = 4000101;
+    a.Schichtaufbau.SetSchichtAt(0, Schicht("Ziegel", 0.24));
+    a.Massnahmen.SetSize(2);
+    a.Massnahmen[1]->kWert = 0.2;
+    T b(a);
+    T c;
+    c = a;
+    for (T* k : {&b, &c}) {
+        EXPECT_EQ(k->Position, "P") << a.GetClassName();
+        EXPECT_EQ(Store(*k), Store(a)) << a.GetClassName();
+    }
+}
+
+TEST(Bauteil, EveryKindCopiesItsFields)
+{
+    DBoden boden;
+    boden.Angrenzung = 2;
+    PruefeKopie(boden);
+    DDecke decke;
+    decke.Angrenzung = 4;
+    PruefeKopie(decke);
+    DWand wand;
+    wand.Angrenzung = 6;
+    PruefeKopie(wand);
+    DSteildach steildach;
+    PruefeKopie(steildach);
+    DFlachdach flachdach;
+    flachdach.Warmdach = 0;
+    PruefeKopie(flachdach);
+}
+
 // The stored form of a default element of the wall family, given the integers after kWert.
 RecordBytes DefaultElement(const std::vector<std::int32_t>& ganzzahlen, const char* massnahme)
 {
