@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The two catalogue databases of the program folder's DB/ folder.
+enum class Katalog
+{
+    Bestand,    // existing constructions, boilers, glazings, frames and materials
+    Sanierung,  // renovation measures
+};
+
+class QSqlQuery;
+
+// One connection to a catalogue. Every dialog (or optimiser run) opens its own and keeps it for
+// its lifetime; connections are never shared. The installed catalogues in the program folder are
+// never written: the first Open() of a catalogue copies it into the user's data folder, and that
+// copy is opened. A missing file is an error, never a new empty database.
+class KatalogDatenbank
+{
+public:
+    KatalogDatenbank();
+    ~KatalogDatenbank();
+    KatalogDatenbank(const KatalogDatenbank&) = delete;
+    KatalogDatenbank& operator=(const KatalogDatenbank&) = delete;
+
+    // Opens the user's copy of the catalogue, copying the installed file first when the user has
+    // none yet. Throws DatenbankFehler.
+    void Open(Katalog katalog);
+    // Opens exactly this existing database file. Throws DatenbankFehler.
+    void OpenFile(const QString& pfad);
+    void Close();
+    bool IsOpen() const;
+
+    // One transaction per write action. BeginTrans takes the write lock at once, so that a new
+    // key read inside the transaction cannot be taken by another writer. Throw DatenbankFehler.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const { return InTransaktion; }
+
+    const QString& Pfad() const { return Dateipfad; }
+
+    // Runs a statement with its values bound in order; throws DatenbankFehler on failure.
+    void Exec(QSqlQuery& query) const;
+    QSqlDatabase Verbindung() const;
+
+    // File name of a catalogue, e.g. "Divediv2000.db".
+    static QString Dateiname(Katalog katalog);
+    // The installed catalogue below the program folder.
+    static QString InstallierterPfad(Katalog katalog);
+    // The user's writable copy: <user data>/Ovik-DMT/ZAVI/DB/<file name>.
+    static QString BenutzerPfad(Katalog katalog);
+    // Copies the installed catalogue to the user's folder unless a copy is there; returns the
+    // copy's path. Throws DatenbankFehler when neither exists or the copy fails.
+    static QString BereitstellenBenutzerKopie(Katalog katalog);
+
+private:
+    void ExecText(const QString& sql);
+
+    QString Verbindungsname;
+    QString Dateipfad;
+    bool Offen = false;
+    bool InTransaktion = false;
+};
