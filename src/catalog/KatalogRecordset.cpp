@@ -114,6 +114,15 @@ void Feldaustausch::Parameter(int& feld)
     ++ParameterIndex;
 }
 
+void Feldaustausch::Parameter(unsigned char& feld)
+{
+    if (ParameterIndex >= Tabelle.Parameter.size() || Tabelle.Parameter[ParameterIndex].Typ != Feldtyp::Byte)
+        throw std::logic_error(std::string(Tabelle.Klasse) + ": parameter fields do not match");
+    if (Modus == Art::Sammeln)
+        ParameterWerte.emplace_back(static_cast<int>(feld));
+    ++ParameterIndex;
+}
+
 void Feldaustausch::Parameter(double& feld)
 {
     if (ParameterIndex >= Tabelle.Parameter.size() || Tabelle.Parameter[ParameterIndex].Typ != Feldtyp::Double)

@@ -28,6 +28,7 @@ public:
     void Spalte(double& feld);
     void Spalte(QString& feld);
     void Parameter(int& feld);
+    void Parameter(unsigned char& feld);
     void Parameter(double& feld);
 
 private:

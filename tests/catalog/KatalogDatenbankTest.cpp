@@ -1,0 +1,113 @@
+#include "KatalogFixture.h"
+
+#include "catalog/DBODBCKategorieSet.h"
+#include "catalog/DBODBCWandSet.h"
+#include "catalog/DatenbankFehler.h"
+#include "catalog/KatalogDatenbank.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+QByteArray Pruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+TEST_F(KatalogTest, TheUsersCopyIsWrittenAndTheInstalledCatalogueStaysAsItWas)
+{
+    const QString installiert = KatalogDatenbank::InstallierterPfad(Katalog::Bestand);
+    ASSERT_TRUE(QFileInfo(installiert).isFile());
+    EXPECT_EQ(Bestand.Pfad(), KatalogDatenbank::BenutzerPfad(Katalog::Bestand));
+    EXPECT_TRUE(Bestand.Pfad().startsWith(Ordner.path()));
+    const QByteArray vorher = Pruefsumme(installiert);
+
+    DBODBCWandSet set(&Bestand);
+    set.Open();
+    const int anzahl = set.GetRecordCount();
+    Bestand.BeginTrans();
+    const int key = set.NextKey();
+    set.AddNew();
+    set.WandID = key;
+    set.Name = QStringLiteral("Eigene Wand");
+    set.Update();
+    Bestand.CommitTrans();
+
+    // A second connection sees the row in the same copy; the installed file is untouched.
+    KatalogDatenbank zweite;
+    zweite.Open(Katalog::Bestand);
+    DBODBCWandSet andere(&zweite);
+    andere.Open();
+    EXPECT_EQ(andere.GetRecordCount(), anzahl + 1);
+    EXPECT_EQ(Pruefsumme(installiert), vorher);
+}
+
+TEST_F(KatalogTest, AMissingOrForeignFileIsAnErrorAndNoDatabaseIsCreated)
+{
+    KatalogDatenbank db;
+    const QString fehlt = Ordner.filePath(QStringLiteral("fehlt.db"));
+    try {
+        db.OpenFile(fehlt);
+        FAIL() << "opened a missing file";
+    } catch (const DatenbankFehler& f) {
+        EXPECT_TRUE(f.Meldung().startsWith(QStringLiteral("Database error: "))) << f.Meldung().toStdString();
+        EXPECT_FALSE(f.TreiberText().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+    EXPECT_FALSE(db.IsOpen());
+
+    const QString fremd = Ordner.filePath(QStringLiteral("fremd.db"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_THROW(db.OpenFile(fremd), DatenbankFehler);
+    EXPECT_FALSE(db.IsOpen());
+
+    // A recordset on a closed connection reports the failure the same way.
+    DBODBCWandSet set(&db);
+    EXPECT_THROW(set.Open(), DatenbankFehler);
+    EXPECT_FALSE(set.IsOpen());
+}
+
+TEST_F(KatalogTest, ValuesOutsideTheirColumnTypeAreRefused)
+{
+    // A catalogue from elsewhere is untrusted: a category number beyond a byte must not wrap.
+    const QString pfad = Ordner.filePath(QStringLiteral("kaputt.db"));
+    {
+        KatalogDatenbank leer;
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        leer.OpenFile(pfad);
+        QSqlQuery q(leer.Verbindung());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE [Kategorie] ([Kennummer] INTEGER, [Bezeichnung] TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO [Kategorie] VALUES (300, 'zu groß')")));
+    }
+    KatalogDatenbank db;
+    db.OpenFile(pfad);
+    DBODBCKategorieSet set(&db);
+    EXPECT_THROW(set.Open(), DatenbankFehler);
+}
+
+TEST_F(KatalogTest, TransactionsAreOneAtATime)
+{
+    EXPECT_THROW(Bestand.CommitTrans(), DatenbankFehler);
+    Bestand.BeginTrans();
+    EXPECT_THROW(Bestand.BeginTrans(), DatenbankFehler);
+    Bestand.Rollback();
+    EXPECT_FALSE(Bestand.InTransaction());
+    // A new key outside a transaction would race with another writer.
+    DBODBCWandSet set(&Bestand);
+    set.Open();
+    EXPECT_THROW(set.NextKey(), std::logic_error);
+}
