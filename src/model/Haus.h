@@ -20,6 +20,7 @@
 #include "platform/Persistent.h"
 
 class DOptionen;
+enum class BerechnungsStatus : int;
 class HausUmgebung;
 
 using Monatswerte = std::array<double, 12>;
@@ -49,10 +50,11 @@ class Haus : public Persistent {
   static void SetKlimadateiPfad(const std::string& path);
 
   // Heat demand by the building's method, final energy and norm heat load of variant n.
-  double ComputeHeizwaermebedarf();
-  double ComputeHeizwaermebedarfEnEV();
-  double ComputeEndenergie(int n);
-  double ComputeNormwaermebedarf(int n);
+  // Each leaves in *status (when given) what the caller must show (calc/BerechnungsStatus.h).
+  double ComputeHeizwaermebedarf(BerechnungsStatus* status = nullptr);
+  double ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status = nullptr);
+  double ComputeEndenergie(int n, BerechnungsStatus* status = nullptr);
+  double ComputeNormwaermebedarf(int n, BerechnungsStatus* status = nullptr);
 
   // Renovation variants.
   int AddVariante(bool manuell, const DOptionen& optionen);

@@ -1,0 +1,26 @@
+#include "calc/BerechnungsStatus.h"
+
+std::string GetBerechnungsStatusText(BerechnungsStatus status) {
+  switch (status) {
+    case BerechnungsStatus::Ok:
+      return "";
+    case BerechnungsStatus::KeineKlimadatenSia:
+      return "Die Datei KLIMA.RDT konnte nicht geöffnet werden. \n  Wärmebedarfsberechnung \n nach "
+             "SIA nicht möglich.";
+    case BerechnungsStatus::KeineKlimadatenNorm:
+      return "Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. Berechnung "
+             "des Normwärmebedarfs nicht möglich.";
+    case BerechnungsStatus::KeineBezugsflaeche:
+      return "Die Energiebezugsfläche ist nicht größer als 1 m². Die Werte je m² können nicht "
+             "berechnet werden.";
+    case BerechnungsStatus::KeinVerlustkoeffizient:
+      return "Das Gebäude hat keine Wärmeverluste. Die Gewinne können nicht ausgenutzt werden.";
+    case BerechnungsStatus::UngueltigeVariante:
+      return "Diese Sanierungsvariante gibt es nicht.";
+    case BerechnungsStatus::UnbekanntesVerfahren:
+      return "Unbekanntes Berechnungsverfahren.";
+    case BerechnungsStatus::UngueltigeWerte:
+      return "Die Eingaben ergeben ungültige Werte. Bitte die Kennwerte der Bauteile prüfen.";
+  }
+  return "";
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Outcome of a heat-demand, final-energy or norm-heat-load calculation. A calculation never
+// shows anything: the caller shows GetBerechnungsStatusText of a status other than Ok.
+enum class BerechnungsStatus : int {
+  Ok = 0,
+  KeineKlimadatenSia,      // no climate data for the SIA method
+  KeineKlimadatenNorm,     // no climate data for the norm heat load
+  KeineBezugsflaeche,      // no reference area: the values per m² are 0
+  KeinVerlustkoeffizient,  // the building loses no heat: no time constant, no gains utilised
+  UngueltigeVariante,      // variant number out of range
+  UnbekanntesVerfahren,    // calculation method other than 0, 1, 2
+  UngueltigeWerte,         // the input gave a value that is not a finite number
+};
+
+std::string GetBerechnungsStatusText(BerechnungsStatus status);
