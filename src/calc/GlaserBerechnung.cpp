@@ -6,6 +6,7 @@
 
 #include "calc/CSanAufbau.h"
 #include "calc/Zahlen.h"
+#include "model/SchichtenText.h"
 
 namespace {
 
@@ -97,6 +98,14 @@ void GlaserBerechnung::Reset() {
 void GlaserBerechnung::SetAufbau(CSanAufbau* aufbau) {
   Reset();
   Aufbau = aufbau;
+}
+
+bool GlaserBerechnung::ParseSanSchichten(const std::string& text) {
+  Reset();
+  const bool gelesen = ParseSchichtenText(text, Massnahmenschichten);
+  m_textFehler = !gelesen;
+  if (Aufbau) Aufbau->InsertSchichten(Massnahmenschichten);
+  return gelesen;
 }
 
 double GlaserBerechnung::DruckInSchicht(int k, double x) const {

@@ -51,6 +51,12 @@ class GlaserBerechnung {
   // Resets, then takes the build-up to check. The calculator does not own it.
   void SetAufbau(CSanAufbau* aufbau);
 
+  // Resets, reads the measure's layer text into Massnahmenschichten and rebuilds the
+  // renovated build-up from it. False when the text is malformed; the layers that could be
+  // read are placed all the same, and the check reports UngueltigeSchichten until the next
+  // text or build-up is given.
+  bool ParseSanSchichten(const std::string& text);
+
   // Computes the check on the build-up as it stands now (every call recomputes). True when
   // condensation occurs; Ergebnis then holds the verdict: 0 the condensate dries out and stays
   // within 0.35 kg/m², a positive value the amount left after summer, a negative value minus

@@ -282,3 +282,38 @@ TEST(SanAufbau, EachInsertStartsFromTheExistingBuildUp) {
   EXPECT_EQ(neu.Lambda, 0.035);
   EXPECT_EQ(neu.Mu, 20);
 }
+
+TEST(Glaser, MeasureTextIsPlacedIntoTheBuildUp) {
+  CSanAufbau a;
+  Bestand(a, {{"Mauerwerk", 0.24, 0.8, 10}});
+  GlaserBerechnung g;
+  g.SetAufbau(&a);
+  ASSERT_TRUE(g.ParseSanSchichten("Dämmung/1/0,12/0,04/1;Putz/-1/0,01/0,7/15"));
+  ASSERT_EQ(g.Massnahmenschichten.size(), 2u);
+  EXPECT_EQ(g.Massnahmenschichten[0].Lage, 1);
+  EXPECT_EQ(g.Massnahmenschichten[0].Dicke, 0.12);
+  EXPECT_EQ(g.Massnahmenschichten[1].Lage, -1);
+  EXPECT_EQ(g.Massnahmenschichten[1].Dicke, 0.01);
+  EXPECT_EQ(Namen(a.GetSchichten()), (std::vector<std::string>{"Dämmung", "Mauerwerk", "Putz"}));
+  g.ComputeTauwasser();
+  EXPECT_EQ(g.GetStatus(), GlaserStatus::Berechnet);
+  EXPECT_NEAR(g.SdGesamt, 2.4 + 0.12 + 0.15, 1e-12);
+}
+
+TEST(Glaser, MalformedMeasureTextCannotBeComputed) {
+  CSanAufbau a;
+  Bestand(a, {{"Mauerwerk", 0.24, 0.8, 10}});
+  GlaserBerechnung g;
+  g.SetAufbau(&a);
+  for (const char* text : {"Dämmung/0/0,12/0,04", "Dämmung/11/x/0,04/1", "Dämmung"}) {
+    EXPECT_FALSE(g.ParseSanSchichten(text)) << text;
+    EXPECT_FALSE(g.ComputeTauwasser()) << text;
+    EXPECT_EQ(g.GetStatus(), GlaserStatus::UngueltigeSchichten) << text;
+    EXPECT_EQ(g.Ergebnis, 0);
+  }
+  // The next good text clears the fault.
+  EXPECT_TRUE(g.ParseSanSchichten("Dämmung/11/0,06/0,035/1"));
+  g.ComputeTauwasser();
+  EXPECT_EQ(g.GetStatus(), GlaserStatus::Berechnet);
+  EXPECT_EQ(Namen(a.GetSchichten()), (std::vector<std::string>{"Dämmung", "Mauerwerk"}));
+}
