@@ -22,3 +22,17 @@ public:
 private:
     QString TreiberText_;
 };
+
+// The text a catalogue dialog shows for the failure being handled, called inside a catch
+// block: a database failure as "Database error: " with the driver's text, any other failure
+// with the dialog's fixed text.
+inline QString KatalogFehlermeldung(const QString& festerText)
+{
+    try {
+        throw;
+    } catch (const DatenbankFehler& fehler) {
+        return fehler.Meldung();
+    } catch (...) {
+        return festerText;
+    }
+}

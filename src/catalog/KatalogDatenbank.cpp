@@ -147,6 +147,12 @@ QSqlDatabase KatalogDatenbank::Verbindung() const
     return QSqlDatabase::database(Verbindungsname, false);
 }
 
+void KatalogDatenbank::Prepare(QSqlQuery& query, const QString& sql) const
+{
+    if (!query.prepare(sql))
+        throw DatenbankFehler(FehlerText(query.lastError()));
+}
+
 void KatalogDatenbank::Exec(QSqlQuery& query) const
 {
     if (!query.exec())

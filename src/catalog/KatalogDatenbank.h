@@ -41,7 +41,9 @@ public:
 
     const QString& Pfad() const { return Dateipfad; }
 
-    // Runs a statement with its values bound in order; throws DatenbankFehler on failure.
+    // Prepares a statement, and runs it with its values bound in order; both throw
+    // DatenbankFehler with the driver's text.
+    void Prepare(QSqlQuery& query, const QString& sql) const;
     void Exec(QSqlQuery& query) const;
     QSqlDatabase Verbindung() const;
 

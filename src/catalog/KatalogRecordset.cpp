@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -27,22 +28,61 @@ int MaxLaenge(Feldtyp typ)
     return typ == Feldtyp::Memo ? 2048 : 255;
 }
 
-// "?" markers outside quoted literals and bracketed names.
-int ZaehleMarker(const QString& filter)
+bool IstNamenszeichen(QChar c)
 {
-    int n = 0;
-    QChar offen;
-    for (QChar c : filter) {
-        if (!offen.isNull()) {
-            if ((offen == QLatin1Char('[') && c == QLatin1Char(']')) || (offen != QLatin1Char('[') && c == offen))
-                offen = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
-            offen = c;
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The filter as it goes to the driver, with the values of its markers in order. A "?" takes the
+// next parameter; a bare name of a parameter (outside quotes and brackets) stands for that
+// parameter's value, as the catalogue's original driver read unknown names in a filter.
+QString BindeFilter(const QString& filter, const std::vector<QVariant>& parameter,
+                    std::span<const Feldbeschreibung> namen, std::vector<QVariant>& gebunden)
+{
+    QString sql;
+    std::size_t naechster = 0;
+    const int n = static_cast<int>(filter.size());
+    for (int i = 0; i < n;) {
+        const QChar c = filter[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            const QChar zu = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            int j = i + 1;
+            while (j < n && filter[j] != zu)
+                ++j;
+            j = std::min(j + 1, n);
+            sql += filter.mid(i, j - i);
+            i = j;
         } else if (c == QLatin1Char('?')) {
-            ++n;
+            if (naechster >= parameter.size())
+                throw DatenbankFehler(QStringLiteral("COUNT field incorrect: the filter has more markers than the recordset has parameters"));
+            gebunden.push_back(parameter[naechster++]);
+            sql += c;
+            ++i;
+        } else if (IstNamenszeichen(c)) {
+            int j = i;
+            while (j < n && (IstNamenszeichen(filter[j]) || (c.isDigit() && filter[j] == QLatin1Char('.'))))
+                ++j;
+            const QString wort = filter.mid(i, j - i);
+            bool ersetzt = false;
+            if (!c.isDigit()) {
+                for (std::size_t k = 0; k < namen.size() && k < parameter.size(); ++k) {
+                    if (wort.compare(QString::fromUtf8(namen[k].Name), Qt::CaseInsensitive) == 0) {
+                        gebunden.push_back(parameter[k]);
+                        sql += QLatin1Char('?');
+                        ersetzt = true;
+                        break;
+                    }
+                }
+            }
+            if (!ersetzt)
+                sql += wort;
+            i = j;
+        } else {
+            sql += c;
+            ++i;
         }
     }
-    return n;
+    return sql;
 }
 
 }  // namespace
@@ -260,31 +300,29 @@ void KatalogRecordset::Requery()
         throw DatenbankFehler(QStringLiteral("connection not open"));
     Modus = Bearbeitung::Keine;
 
+    std::vector<QVariant> parameter;
+    if (TextParameter)
+        parameter.push_back(*TextParameter);
+    else
+        Sammle(&parameter);
+    std::vector<QVariant> gebunden;
+    const QString filter = BindeFilter(Filtertext, parameter,
+                                       TextParameter ? std::span<const Feldbeschreibung>() : Tabelle.Parameter, gebunden);
+
     QString sql = QStringLiteral("SELECT rowid");
     for (const Feldbeschreibung& s : Tabelle.Spalten)
         sql += QStringLiteral(", ") + Klammer(s.Name);
     sql += QStringLiteral(" FROM ") + GetDefaultSQL();
-    if (!Filtertext.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE ") + Filtertext;
+    if (!filter.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter;
     if (!Sortierung.trimmed().isEmpty())
         sql += QStringLiteral(" ORDER BY ") + Sortierung;
 
-    std::vector<QVariant> parameter;
-    if (TextParameter) {
-        parameter.push_back(*TextParameter);
-    } else {
-        Sammle(&parameter);
-    }
-    const int marker = ZaehleMarker(Filtertext);
-    if (marker > static_cast<int>(parameter.size()))
-        throw DatenbankFehler(QStringLiteral("COUNT field incorrect: the filter has more markers than the recordset has parameters"));
-
     QSqlQuery q(Db->Verbindung());
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Db->Exec(q);  // reports the driver's text of the failed prepare
-    for (int i = 0; i < marker; ++i)
-        q.addBindValue(parameter[static_cast<std::size_t>(i)]);
+    Db->Prepare(q, sql);
+    for (const QVariant& wert : gebunden)
+        q.addBindValue(wert);
     Db->Exec(q);
 
     std::vector<Zeile> neu;
@@ -470,8 +508,7 @@ void KatalogRecordset::Update()
         sql = QStringLiteral("UPDATE ") + GetDefaultSQL() + QStringLiteral(" SET ") + spalten.join(QStringLiteral(" = ?, "))
             + QStringLiteral(" = ? WHERE rowid = ?");
     }
-    if (!q.prepare(sql))
-        Db->Exec(q);
+    Db->Prepare(q, sql);
     for (const QVariant& v : gebunden)
         q.addBindValue(v);
     if (Modus == Bearbeitung::Aendern)
@@ -493,8 +530,7 @@ void KatalogRecordset::Delete()
 {
     RequireRow();
     QSqlQuery q(Db->Verbindung());
-    if (!q.prepare(QStringLiteral("DELETE FROM ") + GetDefaultSQL() + QStringLiteral(" WHERE rowid = ?")))
-        Db->Exec(q);
+    Db->Prepare(q, QStringLiteral("DELETE FROM ") + GetDefaultSQL() + QStringLiteral(" WHERE rowid = ?"));
     q.addBindValue(Zeilen[static_cast<std::size_t>(Aktuell)].RowId);
     Db->Exec(q);
     Zeilen[static_cast<std::size_t>(Aktuell)].Geloescht = true;
@@ -510,7 +546,7 @@ int KatalogRecordset::NextKey()
     if (Tabelle.Schluessel < 0)
         throw std::logic_error(std::string(Tabelle.Klasse) + ": table has no key");
     QSqlQuery q(Db->Verbindung());
-    q.prepare(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+    Db->Prepare(q, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
                   .arg(Klammer(Tabelle.Spalten[static_cast<std::size_t>(Tabelle.Schluessel)].Name), GetDefaultSQL()));
     Db->Exec(q);
     if (!q.next())

@@ -47,8 +47,9 @@ private:
 
 // The generic recordset behind every catalogue table: all columns of the table, narrowed by the
 // filter and ordered by the sort text, read into memory on Open and Requery. The "?" markers of
-// the filter take the parameter fields in their order; surplus parameters are not referenced.
-// Every value reaches SQL as a bound parameter. Failures throw DatenbankFehler.
+// the filter take the parameter fields in their order; surplus parameters are not referenced. A
+// parameter may also be named in the filter ("LeistungParam <= [Leistung bis]"). Every value
+// reaches SQL as a bound parameter. Failures throw DatenbankFehler.
 class KatalogRecordset
 {
 public:

@@ -1,5 +1,6 @@
 #include "KatalogFixture.h"
 
+#include "catalog/DBODBCFlachdachschichtSet.h"
 #include "catalog/DBODBCKategorieSet.h"
 #include "catalog/DBODBCWandSet.h"
 #include "catalog/DatenbankFehler.h"
@@ -97,6 +98,15 @@ TEST_F(KatalogTest, ValuesOutsideTheirColumnTypeAreRefused)
     db.OpenFile(pfad);
     DBODBCKategorieSet set(&db);
     EXPECT_THROW(set.Open(), DatenbankFehler);
+
+    // A fraction in a whole-number column is cut toward zero.
+    QSqlQuery q(Bestand.Verbindung());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE [Flachdachschicht] SET [Mu] = 4.9 WHERE [LfdNr] = 1")));
+    DBODBCFlachdachschichtSet schicht(&Bestand);
+    schicht.Open();
+    ASSERT_FALSE(schicht.IsEOF());
+    EXPECT_EQ(schicht.LfdNr, 1);
+    EXPECT_EQ(schicht.Mu, 4);
 }
 
 TEST_F(KatalogTest, TransactionsAreOneAtATime)

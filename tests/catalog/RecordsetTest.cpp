@@ -154,6 +154,18 @@ TEST_F(KatalogTest, BoilerFiltersOfBothCatalogues)
         EXPECT_EQ(neu.Brennstoff, 0);
     }
     EXPECT_GE(n, 2);
+
+    // The optimiser names the parameters in its filter.
+    neu.LeistungParam = 100;
+    neu.BrennstoffParam = 2;
+    neu.SetFilter(QStringLiteral("(LeistungParam <= [Leistung bis]) AND (BrennstoffParam = [Brennstoff])"));
+    neu.Requery();
+    n = 0;
+    for (; !neu.IsEOF(); neu.MoveNext(), ++n) {
+        EXPECT_GE(neu.LeistungBis, 100.0);
+        EXPECT_EQ(neu.Brennstoff, 2);
+    }
+    EXPECT_GT(n, 0);
 }
 
 TEST_F(KatalogTest, MeasureFiltersOfPickersAndOptimiser)
@@ -434,6 +446,29 @@ TEST_F(KatalogTest, ACopyOfARowOutlivesItsSource)
     kopie->SetDatenbank(&Sanierung);
     kopie->Open();
     EXPECT_FALSE(kopie->IsEOF());
+}
+
+TEST_F(KatalogTest, FailuresAreReportedOneWay)
+{
+    const auto meldung = [](auto wirf) {
+        try {
+            wirf();
+        } catch (...) {
+            return KatalogFehlermeldung(QStringLiteral("Kann Datensatz nicht in Datenbank DB\\DIVEDIV2000.MDB übernehmen."));
+        }
+        return QString();
+    };
+    EXPECT_EQ(meldung([] { throw DatenbankFehler(QStringLiteral("disk I/O error")); }),
+              QStringLiteral("Database error: disk I/O error"));
+    EXPECT_EQ(meldung([] { throw std::runtime_error("x"); }),
+              QStringLiteral("Kann Datensatz nicht in Datenbank DB\\DIVEDIV2000.MDB übernehmen."));
+    // The driver's own text comes through.
+    DBODBCWandSet set(&Bestand);
+    set.Open();
+    set.SetFilter(QStringLiteral("[GibtEsNicht] = 1"));
+    const QString text = meldung([&] { set.Requery(); });
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Database error: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GibtEsNicht"))) << text.toStdString();
 }
 
 TEST_F(KatalogTest, MoreMarkersThanParametersIsAnError)
