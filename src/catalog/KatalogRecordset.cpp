@@ -3,6 +3,7 @@
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogDatenbank.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -196,6 +197,11 @@ void KatalogRecordset::SetDatenbank(KatalogDatenbank* datenbank)
     if (Offen)
         throw std::logic_error("the connection of an open recordset cannot change");
     Db = datenbank;
+}
+
+bool KatalogRecordset::CanUpdate() const
+{
+    return Offen && Db != nullptr && Db->IsOpen() && QFileInfo(Db->Pfad()).isWritable();
 }
 
 void KatalogRecordset::SetFilter(const QString& filter)

@@ -80,8 +80,9 @@ public:
     void Requery();
     void Close();
     bool IsOpen() const { return Offen; }
-    bool CanUpdate() const { return Offen; }
-    bool CanAppend() const { return Offen; }
+    // Open on a catalogue file that may be written.
+    bool CanUpdate() const;
+    bool CanAppend() const { return CanUpdate(); }
 
     bool IsEOF() const;
     bool IsBOF() const;

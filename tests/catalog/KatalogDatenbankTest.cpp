@@ -49,6 +49,7 @@ TEST_F(KatalogTest, TheUsersCopyIsWrittenAndTheInstalledCatalogueStaysAsItWas)
     andere.Open();
     EXPECT_EQ(andere.GetRecordCount(), anzahl + 1);
     EXPECT_EQ(Pruefsumme(installiert), vorher);
+    EXPECT_TRUE(andere.CanUpdate());
 }
 
 TEST_F(KatalogTest, AMissingOrForeignFileIsAnErrorAndNoDatabaseIsCreated)
