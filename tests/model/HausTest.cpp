@@ -344,3 +344,41 @@ TEST(Haus, NetAreas) {
   EXPECT_EQ(h.Fenster[0]->Flaeche, 0);         // window areas are not changed
   EXPECT_DOUBLE_EQ(h.GetHuellflaeche(), 11 + 4 + 37 + 63 + 30 + 0 + 12);
 }
+
+TEST(Haus, CopyVariantBetweenBuildings) {
+  Haus h;
+  DOptionen opt;
+  DWand* wand = Append(h.Waende);
+  wand->kWert = 1.2;
+  wand->Flaeche = 30;
+  wand->Massnahmen.SetSize(1);
+  h.Energiebezugsflaeche = 100;
+  h.BeheiztesLuftvolumen = 250;
+  h.AddVariante(true, opt);
+  h.AddVariante(true, opt);
+
+  Haus editor(h);
+  editor.Waende[0]->Massnahmen[2]->Name = "WDVS";
+  editor.Waende[0]->Massnahmen[2]->kWert = 0.25;
+  editor.Waende[0]->Massnahmen[2]->Preis = 3000;
+  editor.Waende[0]->Massnahmen[2]->Lebensdauer = 30;
+  editor.Heizungen[2]->Brennstoff = 3;
+
+  EXPECT_EQ(h.CopyVariante(editor, 2, 0, opt), 0);  // the existing state is no target
+  EXPECT_EQ(h.CopyVariante(editor, 3, 1, opt), 0);
+  EXPECT_EQ(h.CopyVariante(editor, 2, 1, opt), 1);
+  EXPECT_EQ(h.Waende[0]->Massnahmen[1]->Name, "WDVS");
+  EXPECT_EQ(h.Heizungen[1]->Brennstoff, 3);
+  EXPECT_DOUBLE_EQ(h.Ergebnisse[1]->Gesamtkosten, 3000);
+  EXPECT_DOUBLE_EQ(h.Ergebnisse[1]->KostenProJahr, 100);
+  // The target variant was computed: its insulated wall loses less than the existing one.
+  h.ComputeEndenergie(0);
+  EXPECT_GT(h.Ergebnisse[1]->Heizwaermebedarf, 0);
+  EXPECT_LT(h.Ergebnisse[1]->Heizwaermebedarf, h.Ergebnisse[0]->Heizwaermebedarf);
+
+  // Buildings with other elements are refused.
+  Haus anders(h);
+  Append(anders.Waende)->Massnahmen.SetSize(3);
+  EXPECT_EQ(h.CopyVariante(anders, 1, 2, opt), 0);
+  EXPECT_EQ(h.Waende[0]->Massnahmen[2]->Name, "");
+}
