@@ -144,6 +144,33 @@ int ScrollSchritt(ScrollCode code, int pos, int min, int max, int zielPosition) 
   return pos;
 }
 
+BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen,
+                          int kantenBreite, bool hideBar) {
+  BarClient b;
+  Rechteck& r = b.client;
+  r = fenster;
+  if (hideBar) {
+    r = {r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
+  } else {
+    r = {r.left + 3, r.top + 5, r.right - 3, r.bottom - 3};
+    if (seite != DockSeite::Schwebend) r = {r.left + 2, r.top, r.right - 2, r.bottom - 2};
+  }
+  switch (seite) {
+    case DockSeite::Oben: b.kanten = kKanteUnten; break;
+    case DockSeite::Unten: b.kanten = kKanteOben; break;
+    case DockSeite::Links: b.kanten = kKanteRechts; break;
+    case DockSeite::Rechts: b.kanten = kKanteLinks; break;
+    case DockSeite::Schwebend: break;
+  }
+  if (kantenZeichnen) {
+    if (b.kanten & kKanteLinks) r.left += kantenBreite;
+    if (b.kanten & kKanteRechts) r.right -= kantenBreite;
+    if (b.kanten & kKanteOben) r.top += kantenBreite;
+    if (b.kanten & kKanteUnten) r.bottom -= kantenBreite;
+  }
+  return b;
+}
+
 HideKnopf HideBarKnopf(const Rechteck& r, DockSeite seite, int dicke) {
   HideKnopf k;
   k.client = r;

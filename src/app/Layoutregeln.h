@@ -93,6 +93,22 @@ enum class ScrollCode { ZeileLinks, ZeileRechts, SeiteLinks, SeiteRechts, Positi
 // The scroll position after one scroll-bar notification: lines and pages step by one pixel.
 int ScrollSchritt(ScrollCode code, int pos, int min, int max, int zielPosition);
 
+// Edge bits of a side bar: the side facing the frame's centre can be dragged.
+inline constexpr int kKanteLinks = 0x01;
+inline constexpr int kKanteRechts = 0x02;
+inline constexpr int kKanteOben = 0x04;
+inline constexpr int kKanteUnten = 0x08;
+
+struct BarClient {
+  Rechteck client;
+  int kanten = 0;  // edge bits
+};
+// The client area of a side bar whose frame is fenster: borders around it, the sizing edge on
+// the side facing the frame's centre (deflated by kantenBreite when the edges are drawn).
+// A hide bar has even borders; its button strip is cut off afterwards (HideBarKnopf).
+BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen,
+                          int kantenBreite, bool hideBar);
+
 struct HideKnopf {
   Rechteck knopf;   // relative to the bar's client frame
   Rechteck client;  // what is left for the bar's children

@@ -230,3 +230,24 @@ TEST(Steuerelemente, CheckMarkAndComboItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Seitenleiste, ClientAreaAndSizingEdge) {
+  const Rechteck f{0, 0, 242, 600};
+  BarClient b = SizingBarClient(f, DockSeite::Links, false, 4, false);
+  EXPECT_EQ(b.kanten, kKanteRechts);
+  EXPECT_EQ(b.client, (Rechteck{5, 5, 237, 595}));
+  b = SizingBarClient(f, DockSeite::Links, true, 4, false);
+  EXPECT_EQ(b.client.right, 233);
+  b = SizingBarClient(f, DockSeite::Schwebend, true, 4, false);
+  EXPECT_EQ(b.kanten, 0);
+  EXPECT_EQ(b.client, (Rechteck{3, 5, 239, 597}));
+  b = SizingBarClient(f, DockSeite::Rechts, true, 2, true);
+  EXPECT_EQ(b.kanten, kKanteLinks);
+  EXPECT_EQ(b.client, (Rechteck{5, 3, 239, 597}));
+  EXPECT_EQ(SizingBarClient(f, DockSeite::Oben, false, 2, true).kanten, kKanteUnten);
+  EXPECT_EQ(SizingBarClient(f, DockSeite::Unten, false, 2, true).kanten, kKanteOben);
+}
+
+}  // namespace
