@@ -28,18 +28,19 @@ struct Probe {
   int schicht;  // -1 for the two end points of the vapour-pressure line
 };
 
-// Lower convex hull of points sorted by x (one point per x).
-std::vector<Probe> UntereHuelle(const std::vector<Probe>& punkte) {
-  std::vector<Probe> h;
-  for (const Probe& q : punkte) {
+// Indices of the lower convex hull of points sorted by x (one point per x).
+std::vector<std::size_t> UntereHuelle(const std::vector<Probe>& punkte) {
+  std::vector<std::size_t> h;
+  for (std::size_t i = 0; i < punkte.size(); ++i) {
+    const Probe& q = punkte[i];
     while (h.size() >= 2) {
-      const Probe& o = h[h.size() - 2];
-      const Probe& a = h.back();
+      const Probe& o = punkte[h[h.size() - 2]];
+      const Probe& a = punkte[h.back()];
       const double kreuz = (a.x - o.x) * (q.p - o.p) - (a.p - o.p) * (q.x - o.x);
       if (kreuz > 0) break;
       h.pop_back();
     }
-    h.push_back(q);
+    h.push_back(i);
   }
   return h;
 }
@@ -234,10 +235,6 @@ GlaserStatus GlaserBerechnung::Berechne() {
     return GlaserStatus::Berechnet;
   }
 
-  // The bent vapour-pressure line is the lower convex hull of its two end points and the
-  // saturation curve: it never rises above the curve, and its first and last contact points
-  // are the tangent points A and B. The curve is sampled on a grid that holds the points of
-  // the test above, so the hull cannot miss what the test found.
   // A layer without diffusion resistance at either end can drop the curve to the vapour
   // pressure of the air itself: condensation right at the surface, with no resistance to
   // carry the flux there.
@@ -247,14 +244,17 @@ GlaserStatus GlaserBerechnung::Berechne() {
       return GlaserStatus::NichtBerechenbar;
     }
   }
-  std::vector<int> teileJeSchicht(n, 0);
+
+  // The bent vapour-pressure line is the lower convex hull of its two end points and the
+  // saturation curve: it never rises above the curve, and its first and last contact points
+  // are the tangent points A and B. The curve is sampled on a grid that holds the points of
+  // the test above, so the hull cannot miss what the test found.
   std::vector<Probe> proben;
   proben.push_back({0.0, pInnen, -1});
   for (std::size_t k = 0; k < n; ++k) {
     const int test = probenJeSchicht[k];
     if (test == 0) continue;
     const int teile = test * ((64 + test - 1) / test);
-    teileJeSchicht[k] = teile;
     for (int j = 0; j <= teile; ++j) {
       const double x = m_x[k] + SdWerte[k] * j / teile;
       proben.push_back({x, DruckInSchicht(static_cast<int>(k), x), static_cast<int>(k)});
@@ -264,49 +264,56 @@ GlaserStatus GlaserBerechnung::Berechne() {
   // One point per position, the lowest: a layer without diffusion resistance makes the curve
   // jump down at one position, and the line then follows the foot of the jump. The end points
   // lie below every curve point at their positions (checked above), so they stay.
-  std::stable_sort(proben.begin(), proben.end(), [](const Probe& a, const Probe& b) {
-    return a.x < b.x || (a.x == b.x && a.p < b.p);
+  std::stable_sort(proben.begin(), proben.end(), [](const Probe& p, const Probe& q) {
+    return p.x < q.x || (p.x == q.x && p.p < q.p);
   });
-  std::vector<Probe> eindeutig;
+  std::vector<Probe> kurve;
   for (const Probe& q : proben) {
-    if (!eindeutig.empty() && q.x <= eindeutig.back().x) continue;
-    eindeutig.push_back(q);
+    if (!kurve.empty() && q.x <= kurve.back().x) continue;
+    kurve.push_back(q);
   }
-  if (eindeutig.size() < 3) return GlaserStatus::NichtBerechenbar;
+  if (kurve.size() < 3) return GlaserStatus::NichtBerechenbar;
 
-  const std::vector<Probe> huelle = UntereHuelle(eindeutig);
-  Probe a, b;
+  const std::vector<std::size_t> huelle = UntereHuelle(kurve);
+  std::size_t ia = 0, ib = 0;
   if (huelle.size() > 2) {
-    a = huelle[1];
-    b = huelle[huelle.size() - 2];
+    ia = huelle[1];
+    ib = huelle[huelle.size() - 2];
   } else {
     // Only rounding kept the hull straight: the deepest point below the line stands for both.
-    auto tiefster = std::min_element(eindeutig.begin() + 1, eindeutig.end() - 1,
-                                     [&](const Probe& p, const Probe& q) {
-                                       return p.p - linie(p.x) < q.p - linie(q.x);
-                                     });
-    a = b = *tiefster;
+    ia = 1;
+    for (std::size_t i = 2; i + 1 < kurve.size(); ++i) {
+      if (kurve[i].p - linie(kurve[i].x) < kurve[ia].p - linie(kurve[ia].x)) ia = i;
+    }
+    ib = ia;
   }
 
-  // Between two samples the tangent point is refined on the curve itself. The tangent
-  // condition (x - x0) p'(x) = p(x) - p0 changes sign across the touching point; a bracket
-  // without a sign change (a face, a kink) keeps the sample.
-  auto verfeinere = [&](Probe& punkt, double x0, double p0) {
-    if (punkt.schicht < 0) return;
-    const int k = punkt.schicht;
-    const std::size_t ks = static_cast<std::size_t>(k);
-    const double schritt = SdWerte[ks] / teileJeSchicht[ks];
-    double lo = std::max(m_x[ks], punkt.x - schritt);
-    double hi = std::min(m_x[ks + 1], punkt.x + schritt);
-    auto f = [&](double x) { return (x - x0) * SteigungInSchicht(k, x) - (DruckInSchicht(k, x) - p0); };
+  // The tangent point is refined on the curve itself between the neighbouring samples. The
+  // tangent condition (x - x0) p'(x) - (p(x) - p0) rises through zero at the touching point,
+  // or jumps through it at a face where the curve bends; bisection finds either. A refined
+  // point is taken only when its line still stays below every sample.
+  auto schichtBei = [&](double x) {
+    int k = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (SdWerte[i] > 0 && (k < 0 || m_x[i] <= x)) k = static_cast<int>(i);
+    }
+    return k;
+  };
+  auto verfeinere = [&](std::size_t i, double x0, double p0) {
+    Probe punkt = kurve[i];
+    if (punkt.schicht < 0 || i == 0 || i + 1 >= kurve.size()) return punkt;
+    auto f = [&](double x) {
+      const int k = schichtBei(x);
+      return (x - x0) * SteigungInSchicht(k, x) - (DruckInSchicht(k, x) - p0);
+    };
+    double lo = kurve[i - 1].x, hi = kurve[i + 1].x;
     double flo = f(lo);
-    const double fhi = f(hi);
-    if (!(flo * fhi < 0)) return;
+    if (!(flo * f(hi) < 0)) return punkt;
     double x = punkt.x;
-    for (int i = 0; i < 200; ++i) {
+    for (int schritt = 0; schritt < 200; ++schritt) {
       x = 0.5 * (lo + hi);
       const double fx = f(x);
-      if (std::fabs(fx) < 1e-6) break;
+      if (std::fabs(fx) < 1e-6 || hi - lo < 1e-14) break;
       if ((fx < 0) == (flo < 0)) {
         lo = x;
         flo = fx;
@@ -314,14 +321,19 @@ GlaserStatus GlaserBerechnung::Berechne() {
         hi = x;
       }
     }
-    const double p = DruckInSchicht(k, x);
-    if (Endlich(p)) {
-      punkt.x = x;
-      punkt.p = p;
+    const double p = DruckInSchicht(schichtBei(x), x);
+    if (!Endlich(p) || x == x0) return punkt;
+    const double steigung = (p - p0) / (x - x0);
+    const double toleranz = 1e-9 * std::max(1.0, std::fabs(p0));
+    for (const Probe& q : kurve) {
+      if (q.schicht >= 0 && q.p < p0 + steigung * (q.x - x0) - toleranz) return punkt;
     }
+    punkt.x = x;
+    punkt.p = p;
+    return punkt;
   };
-  verfeinere(a, 0.0, pInnen);
-  verfeinere(b, SdGesamt, pAussen);
+  const Probe a = verfeinere(ia, 0.0, pInnen);
+  Probe b = verfeinere(ib, SdGesamt, pAussen);
   if (b.x < a.x) b = a;
 
   Dampfdrucklinie.emplace_back(a.x, a.p);

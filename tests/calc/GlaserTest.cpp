@@ -317,3 +317,42 @@ TEST(Glaser, MalformedMeasureTextCannotBeComputed) {
   EXPECT_EQ(g.GetStatus(), GlaserStatus::Berechnet);
   EXPECT_EQ(Namen(a.GetSchichten()), (std::vector<std::string>{"Dämmung", "Mauerwerk"}));
 }
+
+// Build-ups of every shape: whatever the tangent search finds, the line meets the curve at A
+// and B and never rises above it, and the amounts follow from A and B.
+TEST(Glaser, VapourLineNeverCrossesTheCurve) {
+  const std::vector<std::vector<L>> aufbauten = {
+      {{"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}},
+      {{"Gips", 0.0125, 0.25, 8}, {"Dämmung", 0.16, 0.04, 1}, {"OSB", 0.015, 0.13, 200},
+       {"Putz", 0.02, 0.7, 15}},
+      // a layer without diffusion resistance makes the curve jump down
+      {{"Putz", 0.015, 0.7, 15}, {"Matte", 0.06, 0.04, 0}, {"Mauerwerk", 0.24, 0.8, 10},
+       {"Blech", 0.002, 50, 100000}},
+      {{"Beton", 0.18, 2.1, 80}, {"Luftschicht", 0.03, 0, 1}, {"Dämmung", 0.08, 0.035, 1},
+       {"Bahn", 0.003, 0.2, 20000}},
+      {{"Holz", 0.02, 0.13, 40}, {"Dämmung", 0.2, 0.04, 1}, {"Holz", 0.02, 0.13, 40}},
+  };
+  for (std::size_t i = 0; i < aufbauten.size(); ++i) {
+    CSanAufbau a;
+    Bestand(a, aufbauten[i]);
+    GlaserBerechnung g;
+    g.SetAufbau(&a);
+    const bool tau = g.ComputeTauwasser();
+    ASSERT_EQ(g.GetStatus(), GlaserStatus::Berechnet) << i;
+    ErwarteLinieUnterKurve(g);
+    const auto& l = g.Dampfdrucklinie;
+    if (!tau) {
+      EXPECT_EQ(l.size(), 2u) << i;
+      continue;
+    }
+    ASSERT_GE(l.size(), 3u) << i;
+    const Punkt2D& pa = l[1];
+    const Punkt2D& pb = l[l.size() - 2];
+    EXPECT_NEAR(pa.y, g.SaettigungsdruckBei(pa.x), 1e-6 * pa.y) << i;
+    EXPECT_NEAR(pb.y, g.SaettigungsdruckBei(pb.x), 1e-6 * pb.y) << i;
+    const double wt = std::fabs((l[0].y - pa.y) / (1.5e6 * pa.x) -
+                                (pb.y - l.back().y) / (1.5e6 * (g.SdGesamt - pb.x))) * 1440;
+    EXPECT_NEAR(g.Tauwasser, wt, 1e-12) << i;
+    EXPECT_GT(g.Tauwasser, 0) << i;
+  }
+}
