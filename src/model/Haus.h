@@ -172,6 +172,7 @@ class Haus : public Persistent {
  private:
   void InitVorlagen();
   void ReadDocument(Archive& ar);
+  void SerializeElemente(Archive& ar);
   void WriteDocument(Archive& ar);
 };
 

@@ -10,6 +10,26 @@ void Haus::Serialize(Archive& ar) {
   }
 }
 
+// The element, heating and result lists, then the six templates embedded without a header:
+// the same in both directions.
+void Haus::SerializeElemente(Archive& ar) {
+  Flachdaecher.Serialize(ar);
+  Steildaecher.Serialize(ar);
+  Decken.Serialize(ar);
+  Waende.Serialize(ar);
+  Boeden.Serialize(ar);
+  Fenster.Serialize(ar);
+  Heizungen.Serialize(ar);
+  Ergebnisse.Serialize(ar);
+
+  VorlageBoden->Serialize(ar);
+  VorlageDecke->Serialize(ar);
+  VorlageFenster->Serialize(ar);
+  VorlageFlachdach->Serialize(ar);
+  VorlageSteildach->Serialize(ar);
+  VorlageWand->Serialize(ar);
+}
+
 void Haus::WriteDocument(Archive& ar) {
   Version = kAktuelleVersion;
   Archive::Context& ctx = ar.GetContext();
@@ -60,21 +80,7 @@ void Haus::WriteDocument(Archive& ar) {
   ar.WriteDouble(Eingabehoehe);
   ar.WriteInt(ZonenZaehler);
 
-  Flachdaecher.Serialize(ar);
-  Steildaecher.Serialize(ar);
-  Decken.Serialize(ar);
-  Waende.Serialize(ar);
-  Boeden.Serialize(ar);
-  Fenster.Serialize(ar);
-  Heizungen.Serialize(ar);
-  Ergebnisse.Serialize(ar);
-
-  VorlageBoden->Serialize(ar);
-  VorlageDecke->Serialize(ar);
-  VorlageFenster->Serialize(ar);
-  VorlageFlachdach->Serialize(ar);
-  VorlageSteildach->Serialize(ar);
-  VorlageWand->Serialize(ar);
+  SerializeElemente(ar);
 
   Flaechen.Serialize(ar);
   ar.WriteCount(0);  // roofs of the 2D input
@@ -147,21 +153,7 @@ void Haus::ReadDocument(Archive& ar) {
   }
   LoadKlimadaten(Klimaregion);
 
-  Flachdaecher.Serialize(ar);
-  Steildaecher.Serialize(ar);
-  Decken.Serialize(ar);
-  Waende.Serialize(ar);
-  Boeden.Serialize(ar);
-  Fenster.Serialize(ar);
-  Heizungen.Serialize(ar);
-  Ergebnisse.Serialize(ar);
-
-  VorlageBoden->Serialize(ar);
-  VorlageDecke->Serialize(ar);
-  VorlageFenster->Serialize(ar);
-  VorlageFlachdach->Serialize(ar);
-  VorlageSteildach->Serialize(ar);
-  VorlageWand->Serialize(ar);
+  SerializeElemente(ar);
 
   Flaechen.RemoveAll();
   Flaechen.Serialize(ar);
