@@ -131,6 +131,10 @@ std::vector<std::uint8_t> AltesDokument(const AlterStand& s) {
   return ar.GetBuffer();
 }
 
+// Size and hash of the document of a default building with default options.
+constexpr std::size_t kDefaultDocumentSize = 2104;
+constexpr std::uint64_t kDefaultDocumentHash = 14290841366870360027ULL;
+
 }  // namespace
 
 TEST(Projektdokument, DefaultBuildingRoundTrip) {
@@ -148,6 +152,13 @@ TEST(Projektdokument, DefaultBuildingRoundTrip) {
   EXPECT_EQ(back->Baujahr, 1955);
   EXPECT_EQ(back->Klimaregion, 13);
   EXPECT_EQ(Projektdokument::Schreibe(*back, read), bytes);
+
+  // The whole default document is pinned by its length and an FNV-1a hash: any change of the
+  // stored form shows here.
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3ULL;
+  EXPECT_EQ(bytes.size(), kDefaultDocumentSize);
+  EXPECT_EQ(hash, kDefaultDocumentHash);
 
   // The start of the document: version 10, four empty texts, year and type.
   const std::vector<std::uint8_t> head = {10, 0, 0, 0, 0, 0, 0, 0, 0xA3, 0x07, 0, 0, 0, 0, 0, 0};
@@ -325,6 +336,15 @@ TEST(Projektdokument, HostileDocumentsAreRefused) {
   std::string fehler;
   EXPECT_FALSE(Projektdokument::Lese(wrong, opt, &fehler));
   EXPECT_EQ(fehler, "Unerwartetes Dateiformat.");
+
+  // Counts that no document of this length can hold, in the word and in the escaped form.
+  for (const std::vector<std::uint8_t>& count :
+       {std::vector<std::uint8_t>{0xFE, 0xFF}, std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}) {
+    std::vector<std::uint8_t> big(plain.begin(), plain.begin() + 284);
+    big.insert(big.end(), count.begin(), count.end());
+    big.insert(big.end(), plain.begin() + 286, plain.end());
+    EXPECT_FALSE(Projektdokument::Lese(big, opt, &fehler));
+  }
 }
 
 TEST(Projektdokument, SaveReplacesTheFileOnlyWhenWritten) {
