@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/DachArray.h"
 #include "model/DBedarfArray.h"
 #include "model/DBoden.h"
 #include "model/DDecke.h"
@@ -168,6 +169,7 @@ class Haus : public Persistent {
   Punkt2DArray Gratlinien;
   PlaneArray Flaechen;
   GaubeArray Gauben;
+  DachArray Daecher;
 
  private:
   void InitVorlagen();

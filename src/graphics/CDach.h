@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/Linie2D.h"
+#include "model/Linie3D.h"
+#include "model/OwnedArray.h"
+#include "model/Plane.h"
+#include "model/Polygon2D.h"
+#include "model/Punkt2D.h"
+#include "model/Punkt2DArray.h"
+#include "model/Punkt3D.h"
+#include "platform/Persistent.h"
+
+class Archive;
+class DachAnsicht;
+class Haus;
+
+// One corner of a face of the static face table: a point index and a height code
+// (0 eaves, 1 roof height, 2 first break height, 3 second break height).
+struct DachEcke {
+  int punkt;
+  int hoehe;
+};
+
+// One face of the static face table: kind 0 roof face, 1 gable wall; four corners (a triangle
+// repeats a point).
+struct DachFlaechenDef {
+  int art;
+  std::array<DachEcke, 4> ecken;
+};
+
+// A face of a roof: the orientation sign of its outline in plan and its table entry.
+struct DachFlaeche {
+  std::int32_t vorzeichen = 0;
+  const DachFlaechenDef* def = nullptr;
+};
+
+// A roof of the 2D input, drawn as a rotated rectangle over the floor plan and given one of
+// six types. From the rectangle, the type and its heights it derives its corner, ridge and
+// break points, edges, faces, break heights, outline in plan, cross-sections, the volume under
+// it and the snap points where it meets the other roofs of the building.
+class CDach : public Persistent {
+  ZAVI_PERSISTENT(CDach)
+
+ public:
+  enum Typ {
+    Flachdach = 1,
+    Satteldach = 2,
+    Walmdach = 3,
+    Krueppelwalmdach = 4,
+    Mansarddach = 5,
+    Zeltdach = 6,
+  };
+
+  // Edit states (Bearbeitungszustand); the rotating bit is added to state 2 while the
+  // rectangle is turned as it is drawn.
+  static constexpr int kFertig = 0;
+  static constexpr int kNeu = 1;
+  static constexpr int kErsteEcke = 2;
+  static constexpr int kDrehen = 0x100;
+
+  // The building of the active document, asked by every new roof; the main window sets it.
+  using HausQuelle = Haus* (*)();
+  static void SetHausQuelle(HausQuelle quelle);
+
+  // Dynamic creation makes type 0; the stored record sets the type.
+  CDach() : CDach(0) {}
+  // Takes the roof and attic storey heights from the first zone of the active document's
+  // building, when there is one.
+  explicit CDach(int typ);
+  CDach(const CDach&) = default;
+  CDach& operator=(const CDach&) = default;
+  ~CDach() override = default;
+
+  void Serialize(Archive& ar) override;
+
+  // Body.
+  void GetPunktzahl();
+  void InitKanten();
+  void BuildDachkoerper();
+  void ComputeKnickhoehen();
+  void BuildFlaechen2D();
+  // Sets the ridge guide vectors; with fallback, a second vector shorter than 1e-8 becomes
+  // point 3 - point 0 (after reading and after a conversion).
+  void SetFirstvektoren(bool fallback);
+
+  // The face table of a type (empty for an unknown type).
+  static std::span<const DachFlaechenDef> GetFlaechenTabelle(int typ);
+  // Number of points of a type (0 for an unknown type).
+  static int GetPunktzahl(int typ);
+
+  // Geometry.
+  Polygon2D GetGrundriss() const;
+  Polygon2D GetFlaechenUmriss(int flaeche) const;
+  Linie2D GetKante(int kante) const;
+  int GetSparrenzahl() const;
+  Linie3D GetSparren(int linie) const;
+  double GetQuerschnitt(double h) const;
+  double ComputeVolumen() const;
+  Linie3D GetFirstLinie() const;
+  Linie3D GetTraufLinie(int kante) const;
+  // Face j of the face list as a surface: its corners at their heights, turned round (first
+  // and second, third and fourth exchanged) when its normal points in over the roof's base.
+  Plane GetFlaeche3D(int j) const;
+  // Height of a height code.
+  double GetHoehe(int code) const;
+
+  // Accessors.
+  int GetTyp() const { return Typ; }
+  double GetDachhoehe() const { return Dachhoehe; }
+  double GetDachgeschosshoehe() const { return Dachgeschosshoehe; }
+  double GetMansardhoehe() const { return Mansardhoehe; }
+  int IsBeheizt() const { return Beheizt; }
+  Punkt2D GetAusdehnung() const { return Ausdehnung; }
+  bool HasPunkte() const { return Punkte.GetSize() > 0; }
+  bool IsFertig() const { return HasPunkte() && Bearbeitungszustand == kFertig; }
+  bool CanRotateFirst() const { return Typ > 1 && !(Bearbeitungsflags & 1); }
+  int GetFirstRichtung() const;
+  Haus* GetHaus() const { return m_pHaus; }
+  DachAnsicht* GetView() const { return m_pView; }
+
+  // Setters.
+  void SetView(DachAnsicht* view) { m_pView = view; }
+  void SetHaus(Haus* haus) { m_pHaus = haus; }
+  void SetDachgeschosshoehe(double h) { Dachgeschosshoehe = h; }
+  void SetBeheizt(int beheizt) { Beheizt = beheizt; }
+  void SetDachhoehe(double h);
+  void SetMansardhoehe(double h);
+
+  void RotateFirst();
+
+  // Recomputes the snap points of every roof of the list.
+  static void IntersectDaecher(OwnedArray<CDach>& daecher);
+
+  // Fields in the roof's own order.
+  std::uint8_t Typ = 0;
+  std::int32_t Bearbeitungszustand = kFertig;
+  std::int32_t Bearbeitungsflags = 0;  // bit 0: dragged or converted; the ridge stays
+  double Diagonalwinkel = 0;
+  double Drehwinkel = 0;
+  Punkt2D Ausdehnung;
+  Punkt2DArray Punkte;
+  double Knickhoehe1 = 0;  // hip-gable points 7 and 8, every Mansard break point
+  double Knickhoehe2 = 0;  // hip-gable points 6 and 9
+  Punkt2DArray Fangpunkte;
+  std::vector<DachFlaeche> Flaechen;
+  std::array<Punkt2D, 2> Firstvektor{};
+  std::array<Punkt2D, 2> Ziehfuehrung{};
+  Punkt2D Ziehursprung;
+  std::int32_t FirstGedreht = 0;
+  std::int32_t GegriffenerPunkt = -1;
+  std::vector<std::array<std::int32_t, 2>> Kanten;
+  std::int32_t GegriffeneKante = -1;
+  std::vector<std::int32_t> Punktkanten;
+  std::int32_t GeprueftFlaeche = -1;
+  double Dachhoehe = 0;
+  double Dachgeschosshoehe = 0;
+  double Drempelhoehe = 0;
+  double Mansardhoehe = 0;
+  std::int32_t Beheizt = 1;
+  std::int32_t ZaehlerDachflaechen = 0;
+  std::int32_t ZaehlerGiebelwaende = 0;
+  std::int32_t ZaehlerDecken = 0;
+
+ private:
+  // Recomputes the snap points of the building's roofs when it holds more than one.
+  void IntersectHausDaecher();
+  const Punkt2D& P(int i) const { return Punkte[i]; }
+
+  DachAnsicht* m_pView = nullptr;
+  Haus* m_pHaus = nullptr;
+};
+
+// Turns the ridge and hip lines of an old document into hip roofs of the building.
+void ConvertDachlinien(Haus& haus);
