@@ -80,6 +80,10 @@ int CRollupCtrl::InsertPage(const QString& caption, QWidget* page, bool autoDest
   s.knopf->raise();
   page->raise();
   page->installEventFilter(this);
+  // The hand cursor of a scrollable stack belongs to the page itself, not to its controls.
+  for (QWidget* kind : page->findChildren<QWidget*>()) {
+    if (!kind->testAttribute(Qt::WA_SetCursor)) kind->setCursor(Qt::ArrowCursor);
+  }
   QPushButton* knopf = s.knopf;
   connect(knopf, &QPushButton::clicked, this, [this, knopf] {
     const int i = FindPageByButton(knopf);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "gui/SkriptDialoge.h"
 #include "platform/gui/Befehle.h"
@@ -134,6 +135,21 @@ TEST(DatenAustausch, GoodInputClosesWithOkAndReportsIt) {
   abbruch.reject();  // Escape: no check, the members stay
   EXPECT_EQ(ergebnis, IDCANCEL);
   EXPECT_EQ(abbruch.Anzahl, 3);
+}
+
+TEST(ZaviDialog, DoModalReturnsTheResultOfTheDialogsEnd) {
+  MaterialDlg dlg;
+  QTimer::singleShot(0, &dlg, [&] {
+    EXPECT_EQ(dlg.initialisiert, 1);
+    dlg.Feld(1001)->setText("12");
+    dlg.accept();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.Anzahl, 12);
+
+  MaterialDlg zwei;
+  QTimer::singleShot(0, &zwei, [&] { zwei.EndDialog(IDNO); });
+  EXPECT_EQ(zwei.DoModal(), IDNO);
 }
 
 TEST(DatenAustausch, EnglishStyleFormatsBoundsWithAPoint) {

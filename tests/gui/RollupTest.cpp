@@ -115,8 +115,10 @@ TEST(CRollupCtrl, DisablingCollapsesAndEnablingLeavesCollapsed) {
 
 TEST(CRollupCtrl, DraggingOnAPageAndOnTheStrip) {
   Stapel s({300, 300}, 200);
-  s.rollup.ExpandAllPages(true);  // total 642
   QWidget* page = s.rollup.Page(0);
+  EXPECT_EQ(page->cursor().shape(), Qt::ArrowCursor);
+  s.rollup.ExpandAllPages(true);  // total 642
+  EXPECT_EQ(page->cursor().shape(), Qt::OpenHandCursor);
   QTest::mousePress(page, Qt::LeftButton, {}, QPoint(50, 100));
   QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), page->mapToGlobal(QPointF(50, 60)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -77,6 +77,11 @@ TEST(CHideBar, CollapseAndRestoreByTheButton) {
   r.bar->SetCollapsed(false);
   Rahmen::Warte();
   EXPECT_EQ(r.bar->width(), 300);
+  // The bar cannot be dragged out of its dock, floated or closed; it shrinks to nothing.
+  EXPECT_EQ(r.bar->features(), QDockWidget::NoDockWidgetFeatures);
+  r.haupt.resizeDocks({r.bar}, {0}, Qt::Horizontal);
+  Rahmen::Warte();
+  EXPECT_LE(r.bar->width(), 14);
   // The bar never grows beyond the frame.
   r.haupt.resizeDocks({r.bar}, {5000}, Qt::Horizontal);
   Rahmen::Warte();
