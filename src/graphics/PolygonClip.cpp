@@ -331,6 +331,13 @@ void Clipper::BuildIntersections(double dy) {
   }
 }
 
+// e1's bundle follows e0's directly: only e1's own tails lie between them.
+bool Neighbours(const Edge* e0, const Edge* e1) {
+  const Edge* walk = e0->next;
+  while (walk && walk != e1 && walk->bstate[kAbove] == BundleTail) walk = walk->next;
+  return walk == e1;
+}
+
 // e0's bundle (e0 and the tails before it) and e1's bundle (the edges after e0 up to e1) change
 // places in the active edge table.
 void Clipper::SwapInAet(Edge* e0, Edge* e1) {
@@ -588,7 +595,19 @@ void Clipper::Run(ClipPolygon& result) {
 
     // Crossings inside the beam, lowest first.
     BuildIntersections(dy);
-    for (const Intersection& cut : m_intersections) {
+    for (std::size_t k = 0; k < m_intersections.size(); ++k) {
+      // Several crossings at one point come in an order that rounding decides; the swaps
+      // need neighbours, so a crossing of edges that are not (yet) neighbours waits for the
+      // next one whose edges are.
+      if (!Neighbours(m_intersections[k].e0, m_intersections[k].e1)) {
+        for (std::size_t j = k + 1; j < m_intersections.size(); ++j) {
+          if (Neighbours(m_intersections[j].e0, m_intersections[j].e1)) {
+            std::swap(m_intersections[k], m_intersections[j]);
+            break;
+          }
+        }
+      }
+      const Intersection& cut = m_intersections[k];
       Edge* e0 = cut.e0;
       Edge* e1 = cut.e1;
       if ((e0->bundle[kAbove][kClip] || e0->bundle[kAbove][kSubject]) &&

@@ -332,3 +332,34 @@ TEST(Polygon2DClip, AppendMissingPoints) {
 }
 
 }  // namespace
+
+// Self-crossing outlines with repeated and collinear points, beyond what the reference takes:
+// no run may fail, and the four operations must fit together (even-odd areas).
+TEST(PolygonClip, SelfCrossingOutlinesStayConsistent) {
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<int> g(0, 6);
+  std::uniform_int_distribution<int> ecken(3, 12);
+  auto kontur = [&]() {
+    Kontur k;
+    const int n = ecken(rng);
+    for (int i = 0; i < n; ++i) k.push_back({g(rng) * 0.5, g(rng) * 0.5});
+    return k;
+  };
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    const ClipPolygon a = Polygon({kontur(), kontur()});
+    const ClipPolygon b = Polygon({kontur()});
+    const ClipPolygon leer;
+    const double fa = Clip(ClipUnion, a, leer);
+    const double fb = Clip(ClipUnion, b, leer);
+    const double s = Clip(ClipIntersection, a, b);
+    const double d = Clip(ClipDifference, a, b);
+    const double v = Clip(ClipUnion, a, b);
+    const double x = Clip(ClipExclusiveOr, a, b);
+    EXPECT_GE(s, -1e-9);
+    EXPECT_GE(d, -1e-9);
+    EXPECT_NEAR(s + d, fa, 1e-9);
+    EXPECT_NEAR(v, fa + fb - s, 1e-9);
+    EXPECT_NEAR(x, v - s, 1e-9);
+  }
+}
