@@ -1,8 +1,10 @@
 // Writes a few documents into the folder named on the command line: the seeds of the fuzz run.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "graphics/CDach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -49,6 +51,17 @@ int main(int argc, char** argv) {
   haus.AddVariante(false, optionen);
   haus.Flaechen.SetSize(2);
   haus.Gauben.SetSize(1);
+  for (int typ : {CDach::Satteldach, CDach::Mansarddach}) {
+    auto dach = std::make_unique<CDach>(typ);
+    dach->Ausdehnung = Punkt2D(10, 8);
+    dach->GetPunktzahl();
+    dach->InitKanten();
+    dach->Punkte[0] = Punkt2D(typ == CDach::Satteldach ? 0 : 10, 0);
+    dach->BuildDachkoerper();
+    dach->SetFirstvektoren(false);
+    dach->BuildFlaechen2D();
+    haus.Daecher.Add(std::move(dach));
+  }
   ok = Write(dir + "/varianten.zvi", haus, optionen) && ok;
   return ok ? 0 : 1;
 }

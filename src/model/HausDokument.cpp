@@ -83,7 +83,7 @@ void Haus::WriteDocument(Archive& ar) {
   SerializeElemente(ar);
 
   Flaechen.Serialize(ar);
-  ar.WriteCount(0);  // roofs of the 2D input
+  Daecher.Serialize(ar);
   Zonen.Serialize(ar);
   Gauben.Serialize(ar);
 }
@@ -159,14 +159,17 @@ void Haus::ReadDocument(Archive& ar) {
   Flaechen.Serialize(ar);
 
   if (Version >= 8) {
-    if (ar.ReadCount() != 0) {
-      throw ArchiveException(ArchiveException::BadClass, "roof records are not readable yet");
-    }
+    Daecher.RemoveAll();
+    Daecher.Serialize(ar);
+    // Each roof meets the roofs read before it; the last ones meet all others only now.
+    if (Daecher.GetSize() > 1) CDach::IntersectDaecher(Daecher);
   } else {
     Firstlinien.RemoveAll();
     Gratlinien.RemoveAll();
     Firstlinien.Serialize(ar);
     Gratlinien.Serialize(ar);
+    Daecher.RemoveAll();
+    if (Phase > 12) ConvertDachlinien(*this);
   }
 
   if (Version >= 6) {

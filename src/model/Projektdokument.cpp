@@ -79,6 +79,9 @@ bool Pruefe(const Haus& haus, std::string* grund) {
   for (const auto* g : haus.Gauben) {
     if (!g) return Fail(grund, "dormer record");
   }
+  for (const auto* d : haus.Daecher) {
+    if (!d) return Fail(grund, "roof record");
+  }
   return true;
 }
 

@@ -101,8 +101,12 @@ bool ParseSchichtenText(std::string_view text, std::vector<SanSchicht>& schichte
             if (c == ',')
                 c = '.';
         const bool felder = f1 && f2 && f3 && f4 && mu.find('/') == std::string_view::npos;
-        const bool zahlen = LeseGanzzahl(lage, &s.Lage) & LeseZahl(dicke, &s.Dicke) & LeseZahl(lambda, &s.Lambda)
-            & LeseZahl(mu, &s.Mu);
+        // Every field is read, also after a bad one, so the layer keeps what could be read.
+        const bool lageOk = LeseGanzzahl(lage, &s.Lage);
+        const bool dickeOk = LeseZahl(dicke, &s.Dicke);
+        const bool lambdaOk = LeseZahl(lambda, &s.Lambda);
+        const bool muOk = LeseZahl(mu, &s.Mu);
+        const bool zahlen = lageOk && dickeOk && lambdaOk && muOk;
         gueltig = gueltig && felder && zahlen;
         schichten.push_back(std::move(s));
     }

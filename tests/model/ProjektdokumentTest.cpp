@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <fstream>
 
+#include "graphics/CDach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -41,6 +42,7 @@ struct AlterStand {
   int klimaregion = 5;
   std::vector<Punkt2D> umriss;   // versions 1-5: the first zone's outline
   std::vector<Punkt2D> firstlinien;  // versions 1-7
+  std::vector<Punkt2D> gratlinien;
 };
 
 // A document of an older format, written field by field in the order of that version; the
@@ -111,6 +113,7 @@ std::vector<std::uint8_t> AltesDokument(const AlterStand& s) {
     for (const auto& p : s.firstlinien) first.Add(p);
     first.Serialize(ar);
     Punkt2DArray grat;
+    for (const auto& p : s.gratlinien) grat.Add(p);
     grat.Serialize(ar);
   }
   if (v >= 6) {
@@ -134,6 +137,19 @@ std::vector<std::uint8_t> AltesDokument(const AlterStand& s) {
 // Size and hash of the document of a default building with default options.
 constexpr std::size_t kDefaultDocumentSize = 2104;
 constexpr std::uint64_t kDefaultDocumentHash = 14290841366870360027ULL;
+
+// A finished roof over the rectangle from c with the extents (hx, hy).
+std::unique_ptr<CDach> Dach(int typ, double hx, double hy, Punkt2D c) {
+  auto d = std::make_unique<CDach>(typ);
+  d->Ausdehnung = Punkt2D(hx, hy);
+  d->GetPunktzahl();
+  d->InitKanten();
+  d->Punkte[0] = c;
+  d->BuildDachkoerper();
+  d->SetFirstvektoren(false);
+  d->BuildFlaechen2D();
+  return d;
+}
 
 }  // namespace
 
@@ -191,6 +207,9 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   h.Flaechen.SetSize(3);
   h.Flaechen[2]->Code = 4000102;
   Append(h.Gauben)->Code = 10000001;
+  h.Daecher.Add(Dach(CDach::Satteldach, 10, 8, Punkt2D(0, 0)));
+  h.Daecher.Add(Dach(CDach::Walmdach, 6, 8, Punkt2D(10, 0)));
+  h.Daecher[1]->SetBeheizt(0);
 
   const auto bytes = Projektdokument::Schreibe(h, opt);
   DOptionen read;
@@ -208,6 +227,12 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   EXPECT_EQ(back->Zonen[1]->Umriss.GetSize(), 1);
   EXPECT_EQ(back->Flaechen[2]->Code, 4000102);
   EXPECT_EQ(back->Gauben[0]->Code, 10000001);
+  ASSERT_EQ(back->Daecher.GetSize(), 2);
+  EXPECT_EQ(back->Daecher[0]->GetTyp(), CDach::Satteldach);
+  EXPECT_EQ(back->Daecher[1]->GetTyp(), CDach::Walmdach);
+  EXPECT_EQ(back->Daecher[1]->IsBeheizt(), 0);
+  EXPECT_EQ(back->Daecher[1]->Punkte[0].x, 10);
+  EXPECT_EQ(back->Daecher[0]->GetHaus(), back.get());
   EXPECT_EQ(Projektdokument::Schreibe(*back, read), bytes);
 }
 
@@ -215,7 +240,10 @@ TEST(Projektdokument, Version4Document) {
   AlterStand s(4);
   s.phase = 14;
   s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
-  s.firstlinien = {Punkt2D(0, 4), Punkt2D(10, 4)};
+  // One ridge with four hip lines to the corners of a 10 m x 8 m outline.
+  s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
+  s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
+                  Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
   DOptionen opt;
   std::string fehler;
   auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
@@ -229,6 +257,8 @@ TEST(Projektdokument, Version4Document) {
   EXPECT_EQ(h->Zonen[0]->Umriss.GetSize(), 3);
   EXPECT_EQ(h->Zonen[0]->Umriss[1].x, 10);
   EXPECT_EQ(h->Firstlinien.GetSize(), 2);
+  ASSERT_EQ(h->Daecher.GetSize(), 1);  // converted: the stored phase is above 12
+  EXPECT_EQ(h->Daecher[0]->GetTyp(), CDach::Walmdach);
   EXPECT_EQ(h->Phase, 15);
   EXPECT_EQ(h->Klimaregion, 5);
   EXPECT_EQ(h->Nordwinkel, 75.0);
@@ -255,12 +285,15 @@ TEST(Projektdokument, OlderVersions) {
   {
     AlterStand s(7);
     s.phase = 12;
+    s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
     auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
     ASSERT_TRUE(h) << fehler;
     EXPECT_EQ(h->Rasterweite, 0.5);  // doubles from version 7
     EXPECT_EQ(h->ZonenZaehler, 4);
     EXPECT_EQ(h->Zonen.GetSize(), 2);
     EXPECT_EQ(h->Phase, 13);
+    EXPECT_EQ(h->Daecher.GetSize(), 0);  // phase 12: old lines are kept, not converted
+    EXPECT_EQ(h->Firstlinien.GetSize(), 2);
   }
   for (int v : {8, 9}) {
     AlterStand s(v);
