@@ -1,5 +1,6 @@
 #include "graphics/CDach.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -531,7 +532,10 @@ Plane CDach::GetFlaeche3D(int j) const {
 }
 
 void CDach::IntersectHausDaecher() {
-  if (m_pHaus && m_pHaus->Daecher.GetSize() > 1) IntersectDaecher(m_pHaus->Daecher);
+  if (!m_pHaus) return;
+  std::vector<CDach*> daecher(m_pHaus->Daecher.begin(), m_pHaus->Daecher.end());
+  if (std::find(daecher.begin(), daecher.end(), this) == daecher.end()) daecher.push_back(this);
+  if (daecher.size() > 1) IntersectDaecher(daecher);
 }
 
 void CDach::SetDachhoehe(double h) {
@@ -556,6 +560,11 @@ void CDach::RotateFirst() {
 }
 
 void CDach::IntersectDaecher(OwnedArray<CDach>& daecher) {
+  const std::vector<CDach*> liste(daecher.begin(), daecher.end());
+  IntersectDaecher(liste);
+}
+
+void CDach::IntersectDaecher(std::span<CDach* const> daecher) {
   for (CDach* c : daecher) {
     if (!c || !c->IsFertig()) continue;
     c->Fangpunkte.RemoveAll();

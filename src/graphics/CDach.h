@@ -135,6 +135,7 @@ class CDach : public Persistent {
 
   // Recomputes the snap points of every roof of the list.
   static void IntersectDaecher(OwnedArray<CDach>& daecher);
+  static void IntersectDaecher(std::span<CDach* const> daecher);
 
   // Fields in the roof's own order.
   std::uint8_t Typ = 0;
@@ -167,7 +168,8 @@ class CDach : public Persistent {
   std::int32_t ZaehlerDecken = 0;
 
  private:
-  // Recomputes the snap points of the building's roofs when it holds more than one.
+  // Recomputes the snap points of the building's roofs, this one among them (a roof being
+  // read is not in the list yet), when there are more than one.
   void IntersectHausDaecher();
   const Punkt2D& P(int i) const { return Punkte[i]; }
 

@@ -481,3 +481,31 @@ TEST_F(DachMitHaus, ConvertsRidgeAndHipLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DachMitHaus, RoofListIsStoredAsObjectsAndReadBack) {
+  DachArray daecher;
+  daecher.Add(NeuesDach(CDach::Satteldach, 10, 8, 4, Punkt2D(0, 0)));
+  daecher.Add(NeuesDach(CDach::Mansarddach, 4, 20, 4, Punkt2D(3, -5)));
+  daecher[1]->Beheizt = 0;
+  Archive out;
+  daecher.Serialize(out);
+  const std::vector<std::uint8_t>& b = out.GetBuffer();
+  const std::string text(b.begin(), b.end());
+  EXPECT_NE(text.find("CDach"), std::string::npos);
+
+  Archive in(b);
+  in.GetContext().haus = &haus;
+  haus.Daecher.Serialize(in);
+  EXPECT_EQ(in.GetRemaining(), 0u);
+  ASSERT_EQ(haus.Daecher.GetSize(), 2);
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Satteldach);
+  EXPECT_EQ(haus.Daecher[1]->GetTyp(), CDach::Mansarddach);
+  EXPECT_EQ(haus.Daecher[1]->IsBeheizt(), 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(haus.Daecher[1]->Punkte[i], daecher[1]->Punkte[i]);
+  // The second roof found the first in the list while it was read.
+  EXPECT_EQ(haus.Daecher[1]->Fangpunkte.GetSize(), 3);
+}
+
+}  // namespace
