@@ -68,6 +68,15 @@ class Haus : public Persistent {
   double ComputeSowiesoKosten(const DOptionen& optionen) const;
   int ComputeVarianteLeer(int k);
 
+  // Gives an element made while variants exist (a copy of a template, or one a dialog adds)
+  // one measure slot per variant index, so that every per-variant list stays in step.
+  void InitMassnahmen(DBoden& e) const;
+  void InitMassnahmen(DDecke& e) const;
+  void InitMassnahmen(DWand& e) const;
+  void InitMassnahmen(DFlachdach& e) const;
+  void InitMassnahmen(DSteildach& e) const;
+  void InitMassnahmen(DFenster& e) const;
+
   // Position codes and net areas.
   void UpdatePositionen();
   // Returns the number of elements whose net area would have been negative (stored as 0).

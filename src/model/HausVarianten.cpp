@@ -213,3 +213,10 @@ double Haus::ComputeSowiesoKosten(const DOptionen& optionen) const {
 }
 
 int Haus::ComputeVarianteLeer(int) { return 0; }
+
+void Haus::InitMassnahmen(DBoden& e) const { e.Massnahmen.SetSize(AnzahlVarianten + 1); }
+void Haus::InitMassnahmen(DDecke& e) const { e.Massnahmen.SetSize(AnzahlVarianten + 1); }
+void Haus::InitMassnahmen(DWand& e) const { e.Massnahmen.SetSize(AnzahlVarianten + 1); }
+void Haus::InitMassnahmen(DFlachdach& e) const { e.Massnahmen.SetSize(AnzahlVarianten + 1); }
+void Haus::InitMassnahmen(DSteildach& e) const { e.Massnahmen.SetSize(AnzahlVarianten + 1); }
+void Haus::InitMassnahmen(DFenster& e) const { e.SetMassnahmenAnzahl(AnzahlVarianten + 1); }

@@ -382,3 +382,18 @@ TEST(Haus, CopyVariantBetweenBuildings) {
   EXPECT_EQ(h.CopyVariante(anders, 1, 2, opt), 0);
   EXPECT_EQ(h.Waende[0]->Massnahmen[2]->Name, "");
 }
+
+TEST(Haus, NewElementsGetOneMeasureSlotPerVariant) {
+  Haus h;
+  DOptionen opt;
+  h.AddVariante(true, opt);
+  h.AddVariante(true, opt);
+  DWand wand(*h.VorlageWand);  // a template has no measure slots of its own
+  h.InitMassnahmen(wand);
+  EXPECT_EQ(wand.Massnahmen.GetSize(), 3);
+  DFenster fenster(*h.VorlageFenster);
+  fenster.Rahmenanteil = 0.4;
+  h.InitMassnahmen(fenster);
+  ASSERT_EQ(fenster.Massnahmen.GetSize(), 3);
+  EXPECT_EQ(fenster.Massnahmen[2]->Rahmenanteil, 0.4);
+}
