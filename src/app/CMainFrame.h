@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+#include "app/Layoutregeln.h"
+#include "model/DOptionen.h"
+#include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Nachrichten.h"
+
+class CHideBar;
+class CRollupCtrl;
+class CZAVIApp;
+class CZAVIDoc;
+class CZAVIView;
+class QAction;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+// The program's one top-level window: menus, tool bar, status bar, the two side bars, the
+// main area with the start view, and the program options of the run. It never keeps the
+// building; every operation asks the active document for it.
+class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZiel {
+  Q_OBJECT
+ public:
+  static constexpr int kToolbarId = 0xE800;
+  static constexpr int kStatusbarId = 0xE801;
+  static constexpr int kLinkeLeisteId = 0xE8FE;
+  static constexpr int kRechteLeisteId = 0xE8FD;
+  static constexpr int kRollupId = 2;
+  static constexpr int kErstePaneId = 0xE900;
+  static constexpr int kMenuBerechnung = 1;
+  static constexpr int kMenuSanierung = 2;
+
+  // arbeitsbereich: the work area the window covers; empty for the primary screen's.
+  CMainFrame(CZAVIApp& app, QRect arbeitsbereich = {});
+  ~CMainFrame() override;
+
+  // The side-bar width for a window of that width: 242 up to 800 pixels, else a quarter.
+  static int SeitenleistenBreite(int fensterbreite);
+  static bool IstSchmal(int fensterbreite) { return fensterbreite <= 800; }
+
+  // Creates bars, side bars and the main area and reads the options from the profile; false
+  // when the window cannot be used.
+  bool Create();
+
+  CZAVIDoc* GetActiveDocument() const;
+  CZAVIView* GetStartView() const { return startansicht_; }
+  // The view of the main area.
+  QWidget* GetActiveView() const;
+
+  // Grey or enable the menus "&Berechnung" and "&Sanierung".
+  void EnableBerechnungSanierung(bool enable);
+  QMenu* Menu(int position) const;
+
+  // Stores the free main area and the right side bar's client area.
+  void RecalcLayout();
+
+  // The model changed: the views that draw it must redraw.
+  void RedrawViews();
+  // Closes the variant editors and deletes every variant of the building.
+  void DeleteAllVarianten();
+  // After a document was read: position codes, the final energy of the existing building,
+  // the menus greyed.
+  void OnDocumentLoaded();
+  void HideStartView();
+
+  // File New of the menu, tool bar and start page.
+  void OnFileNew();
+
+  // Window title "<document title> - ZAVI".
+  void UpdateTitel();
+
+  bool OnBefehl(int id) override;
+  bool HatBefehl(int id) const override;
+  bool OnUpdateBefehl(BefehlsStatus& status) override;
+  int OnNachricht(const PrivateNachricht& nachricht) override;
+  int OnStartseite(bool kommandozeile);
+
+  QToolBar* ToolBar() const { return toolbar_; }
+  QStatusBar* StatusBar() const { return statusbar_; }
+  CHideBar* LinkeLeiste() const { return linkeLeiste_; }
+  CHideBar* RechteLeiste() const { return rechteLeiste_; }
+  CRollupCtrl* Rollup() const { return rollup_; }
+  QAction* Aktion(int id) const;
+
+  Rechteck Hauptbereich;
+  Rechteck Seitenbereich;
+  DOptionen Programmoptionen;
+  int OffeneEditoren = 0;
+  QString Versionstext;
+  QString Startordner;
+
+  // Writes the 3D view's picture of the building to the path; false when there is no 3D view
+  // to take it from.
+  std::function<bool(const QString&)> HausbildSchreiber;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ErzeugeMenues();
+  void ErzeugeToolbar();
+  void ErzeugeSeitenleisten();
+  void FuelleLetzteDateien(QMenu* menu);
+  void Aufraeumen();
+
+  CZAVIApp& app_;
+  QRect arbeitsbereich_;
+  QToolBar* toolbar_ = nullptr;
+  QStatusBar* statusbar_ = nullptr;
+  CHideBar* linkeLeiste_ = nullptr;
+  CRollupCtrl* rollup_ = nullptr;
+  CHideBar* rechteLeiste_ = nullptr;
+  QWidget* hauptflaeche_ = nullptr;
+  CZAVIView* startansicht_ = nullptr;
+  QMenu* dateiMenu_ = nullptr;
+  QAction* letzteDateiPlatz_ = nullptr;
+  QList<QAction*> letzteDateiAktionen_;
+  bool aufgeraeumt_ = false;
+};

@@ -1,0 +1,150 @@
+#include "app/CZAVIDoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "model/Projektdokument.h"
+#include "platform/gui/Benutzerdialoge.h"
+
+namespace {
+
+// The name a path has for the file functions of the C++ library.
+std::string Dateiname(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+QString OhneLetzteVier(const QString& text) { return text.left(std::max<qsizetype>(0, text.size() - 4)); }
+
+}  // namespace
+
+CZAVIDoc::CZAVIDoc(CZAVIApp& app) : app_(app) {}
+
+CZAVIDoc::~CZAVIDoc() = default;
+
+CMainFrame* CZAVIDoc::Rahmen() const { return app_.GetMainWnd(); }
+
+QString CZAVIDoc::BildName(const QString& startordner, const QString& titel) {
+  return startordner + u'/' + OhneLetzteVier(titel) + QStringLiteral(".jpg");
+}
+
+void CZAVIDoc::SetModifiedFlag(bool modified) { modified_ = modified; }
+
+void CZAVIDoc::SetTitle(const QString& titel) {
+  titel_ = titel;
+  if (CMainFrame* r = Rahmen()) r->UpdateTitel();
+}
+
+void CZAVIDoc::SetPathName(const QString& pfad, bool letzteDatei) {
+  pfad_ = QFileInfo(pfad).absoluteFilePath();
+  if (letzteDatei) app_.AddToRecentFileList(pfad_);
+  SetTitle(QFileInfo(pfad_).fileName());
+}
+
+bool CZAVIDoc::OnNewDocument() {
+  pfad_.clear();
+  modified_ = false;
+  SetTitle(UnbenanntTitel());
+  Gebaeude = std::make_unique<Haus>();
+  return true;
+}
+
+bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
+  CMainFrame* rahmen = Rahmen();
+  if (!rahmen) return false;
+  DOptionen optionen = rahmen->Programmoptionen;
+  std::string fehler;
+  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
+  if (!haus) {
+    ZeigeMeldung(rahmen, fehler == Projektdokument::kUnerwartetesFormat
+                             ? QString::fromUtf8(Projektdokument::kUnerwartetesFormat)
+                             : QStringLiteral("Fehler beim Öffnen des Dokuments."),
+                 Knoepfe::Ok, Symbol::Warnung);
+    return false;
+  }
+  // The variant editors belong to the building that is going; they close into it.
+  rahmen->DeleteAllVarianten();
+  Gebaeude = std::move(haus);
+  rahmen->Programmoptionen = optionen;
+  modified_ = false;
+  rahmen->OnDocumentLoaded();
+  return true;
+}
+
+bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
+  CMainFrame* rahmen = Rahmen();
+  if (!rahmen || !Gebaeude) return false;
+  const QString altesBild = BildName(rahmen->Startordner, titel_);
+
+  std::string fehler;
+  const bool ok =
+      Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler);
+  if (ok) {
+    modified_ = false;
+  } else {
+    ZeigeMeldung(rahmen, QStringLiteral("Fehler beim Speichern des Dokuments."), Knoepfe::Ok,
+                 Symbol::Warnung);
+  }
+
+  // The picture follows the document to its new name, whether or not the writing succeeded.
+  const QString neueBasis = QFileInfo(OhneLetzteVier(pfad)).fileName();
+  const QString neuesBild = rahmen->Startordner + u'/' + neueBasis + QStringLiteral(".jpg");
+  if (neueBasis != OhneLetzteVier(titel_)) {
+    const auto kopiere = [&] {
+      QFile alt(altesBild);
+      if (!alt.open(QIODevice::ReadOnly)) return;
+      alt.close();
+      QFile::remove(neuesBild);
+      QFile::copy(altesBild, neuesBild);
+    };
+    QFile alt(altesBild);
+    if (alt.open(QIODevice::ReadOnly)) {
+      alt.close();
+      kopiere();
+    } else if (Gebaeude->Phase > 15) {
+      ZeigeMeldung(rahmen, QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!"));
+    } else if (Gebaeude->Phase == 15) {
+      if (rahmen->HausbildSchreiber && rahmen->HausbildSchreiber(altesBild)) kopiere();
+    }
+  }
+  return ok;
+}
+
+void CZAVIDoc::OnCloseDocument() { Gebaeude.reset(); }
+
+bool CZAVIDoc::FrageSpeichern() {
+  if (!modified_) return true;
+  const QString name = pfad_.isEmpty() ? titel_ : pfad_;
+  const Antwort a = ZeigeMeldung(Rahmen(), QStringLiteral("Änderungen in %1 speichern?").arg(name),
+                                 Knoepfe::JaNeinAbbrechen, Symbol::Warnung, Antwort::Ja);
+  if (a == Antwort::Abbrechen) return false;
+  if (a == Antwort::Ja) return DoFileSave();
+  return true;
+}
+
+bool CZAVIDoc::SaveModified() {
+  if (!FrageSpeichern()) return false;
+  if (CMainFrame* r = Rahmen()) r->DeleteAllVarianten();
+  return true;
+}
+
+bool CZAVIDoc::DoFileSave() {
+  const QFileInfo info(pfad_);
+  if (pfad_.isEmpty() || (info.exists() && !info.isWritable())) return DoSave(QString());
+  return DoSave(pfad_);
+}
+
+bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
+  QString ziel = pfad;
+  if (ziel.isEmpty()) {
+    QString vorschlag = pfad_.isEmpty() ? titel_ : pfad_;
+    if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
+    ziel = FrageDateiSpeichern(Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
+                               vorschlag, QStringLiteral("zvi"));
+    if (ziel.isEmpty()) return false;
+  }
+  if (!OnSaveDocument(ziel)) return false;
+  if (ersetzen) SetPathName(ziel);
+  return true;
+}

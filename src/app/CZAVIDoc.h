@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CMainFrame;
+class CZAVIApp;
+class Haus;
+
+// The document: the one building of the open project, stored with the main window's program
+// options. New and open replace the building in this same object; a file that cannot be read
+// leaves the building, the name and the modified flag as they were.
+class CZAVIDoc {
+ public:
+  explicit CZAVIDoc(CZAVIApp& app);
+  ~CZAVIDoc();
+  CZAVIDoc(const CZAVIDoc&) = delete;
+  CZAVIDoc& operator=(const CZAVIDoc&) = delete;
+
+  static QString UnbenanntTitel() { return QStringLiteral("Unbenannt"); }
+
+  // A fresh building in phase 0 under the title "Unbenannt".
+  bool OnNewDocument();
+  // Reads the file into a new building and new options; only a complete read replaces the
+  // open ones. Shows the reason of a failure.
+  bool OnOpenDocument(const QString& pfad);
+  // Writes the document (temporary file, then renamed) and carries the companion picture over
+  // to a new name. Shows the reason of a failure.
+  bool OnSaveDocument(const QString& pfad);
+  void OnCloseDocument();
+
+  // The save question of a modified document ("Änderungen in %1 speichern?"); false on Cancel
+  // or when saving failed. It deletes nothing.
+  bool FrageSpeichern();
+  // The save question, then the variant editors are closed and the variants deleted; false
+  // when the user cancelled or saving failed.
+  bool SaveModified();
+
+  // Save (under the current name, or Save As when there is none) and Save As.
+  bool DoFileSave();
+  bool DoSave(const QString& pfad, bool ersetzen = true);
+
+  Haus* GetHaus() const { return Gebaeude.get(); }
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true);
+  const QString& GetPathName() const { return pfad_; }
+  const QString& GetTitle() const { return titel_; }
+  void SetTitle(const QString& titel);
+  // Takes the path as the document's name (title = file name) and lists it as recent.
+  void SetPathName(const QString& pfad, bool letzteDatei = true);
+
+  // The companion picture of a document title in the start-up folder: the title without its
+  // last four characters, ".jpg".
+  static QString BildName(const QString& startordner, const QString& titel);
+
+  std::unique_ptr<Haus> Gebaeude;
+
+ private:
+  CMainFrame* Rahmen() const;
+
+  CZAVIApp& app_;
+  QString pfad_;
+  QString titel_;
+  bool modified_ = false;
+};
