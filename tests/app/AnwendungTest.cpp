@@ -1,0 +1,242 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "AppFixture.h"
+#include "app/CAboutDlg.h"
+#include "app/CHideBar.h"
+#include "app/CRollupCtrl.h"
+#include "app/CZAVIView.h"
+#include "app/EinstellungsProfil.h"
+#include "gui/QtDruck.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+
+TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(f && p.Doc() && p.Gebaeude());
+  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_TRUE(f->GetStartView()->isVisible());
+  EXPECT_EQ(f->GetStartView()->GetMode(), 1);
+  EXPECT_EQ(GetControlId(f->GetStartView()), 0xE900);
+  EXPECT_EQ(f->Versionstext, QStringLiteral("ZAVI Version Nr.: 2.1"));
+  EXPECT_EQ(f->size(), QSize(1280, 1024));
+
+  // Tool bar hidden, status bar shown, the right bar without its collapse button.
+  EXPECT_FALSE(f->ToolBar()->isVisible());
+  EXPECT_EQ(GetControlId(f->ToolBar()), 0xE800);
+  EXPECT_TRUE(f->StatusBar()->isVisible());
+  EXPECT_EQ(GetControlId(f->StatusBar()), 0xE801);
+  EXPECT_TRUE(f->LinkeLeiste()->IsButtonShown());
+  EXPECT_FALSE(f->RechteLeiste()->IsButtonShown());
+  EXPECT_EQ(f->dockWidgetArea(f->LinkeLeiste()), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(f->dockWidgetArea(f->RechteLeiste()), Qt::RightDockWidgetArea);
+  EXPECT_EQ(GetControlId(f->LinkeLeiste()), 0xE8FE);
+  EXPECT_EQ(GetControlId(f->RechteLeiste()), 0xE8FD);
+  EXPECT_EQ(GetControlId(f->Rollup()), 2);
+  EXPECT_EQ(f->Rollup()->parentWidget(), f->LinkeLeiste()->Client());
+}
+
+TEST(Start, SideBarWidthFollowsTheWorkArea) {
+  for (auto [breite, erwartet] : {std::pair{640, 242}, {800, 242}, {801, 200}, {1280, 320}}) {
+    EXPECT_EQ(CMainFrame::SeitenleistenBreite(breite), erwartet) << breite;
+  }
+  for (auto [breite, schmal] : {std::pair{800, true}, {1280, false}}) {
+    SkriptDialoge dialoge;
+    Programm p({}, QRect(0, 0, breite, 700));
+    ASSERT_TRUE(p.Start());
+    for (CHideBar* bar : {p.Rahmen()->LinkeLeiste(), p.Rahmen()->RechteLeiste()}) {
+      EXPECT_EQ(bar->width(), CMainFrame::SeitenleistenBreite(breite)) << breite;
+      EXPECT_EQ(bar->ScrollBar() != nullptr, schmal) << breite;
+      EXPECT_EQ(bar->m_BarFlags, schmal ? CSizingControlBar::kScrollen : CSizingControlBar::kFuellen);
+    }
+  }
+}
+
+TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  const QRect zentral = f->centralWidget()->geometry();
+  EXPECT_EQ(f->Hauptbereich, (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
+  EXPECT_EQ(f->Hauptbereich.left, f->LinkeLeiste()->geometry().right() + 1 + f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
+  EXPECT_EQ(f->Seitenbereich.Breite(), f->RechteLeiste()->Client()->width());
+  const int vorher = f->Hauptbereich.Breite();
+  f->resize(1000, 800);
+  Programm::Warte();
+  EXPECT_LT(f->Hauptbereich.Breite(), vorher);
+  EXPECT_EQ(f->Hauptbereich.Breite(), f->centralWidget()->width());
+}
+
+TEST(Start, LargeFontsWarnOnceAndTheProgramRunsOn) {
+  const QFont vorher = QApplication::font();
+  QFont gross = vorher;
+  gross.setPixelSize(30);
+  QApplication::setFont(gross);
+  {
+    SkriptDialoge dialoge;
+    dialoge.Erwarte(CZAVIApp::LargeFontsText());
+    Programm p;
+    EXPECT_TRUE(p.Start());
+    EXPECT_TRUE(p.Rahmen()->isVisible());
+  }
+  QApplication::setFont(vorher);
+}
+
+TEST(Start, ADocumentOnTheCommandLineIsOpened) {
+  SkriptDialoge dialoge;
+  QTemporaryDir ablage;
+  const QString pfad = ablage.filePath(QStringLiteral("Altbau.zvi"));
+  {
+    Haus haus;
+    haus.Phase = 3;
+    DOptionen o;
+    o.mk_Preis[2] = 0.125;
+    ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, o));
+  }
+  Programm p({QStringLiteral("-style=fusion"), pfad});
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(p.Doc()->GetPathName(), pfad);
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Altbau.zvi"));
+  EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Altbau.zvi - ZAVI"));
+  EXPECT_EQ(p.Gebaeude()->Phase, 3);
+  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[2], 0.125);
+  EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
+
+  // The recent-file list is written at the end of the run and read at the next start.
+  p.app->ExitInstance();
+  Programm zweiter;
+  zweiter.app = std::make_unique<CZAVIApp>(QStringList{}, p.Pfad("profil.ini"));
+  ASSERT_TRUE(zweiter.Start());
+  EXPECT_EQ(zweiter.app->GetLetzteDateien().Eintraege(), QStringList{pfad});
+}
+
+TEST(Start, AnUnreadableCommandLineDocumentLeavesTheFreshProject) {
+  SkriptDialoge dialoge;
+  dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));
+  Programm p({QStringLiteral("/gibt/es/nicht.zvi")});
+  ASSERT_TRUE(p.Start());
+  EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
+  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
+}
+
+TEST(Startseite, ShownAgainOnlyInPhaseZero) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  f->HideStartView();
+  EXPECT_FALSE(f->GetStartView()->isVisible());
+  EXPECT_EQ(f->GetStartView()->GetMode(), 0);
+
+  p.Gebaeude()->Phase = 3;
+  SendeNachricht(f, PrivateNachricht::Startseite(false));
+  EXPECT_FALSE(f->GetStartView()->isVisible());
+  EXPECT_EQ(f->GetStartView()->GetMode(), 0);
+
+  p.Gebaeude()->Phase = 0;
+  SendeNachricht(f, PrivateNachricht::Startseite(false));
+  EXPECT_TRUE(f->GetStartView()->isVisible());
+  EXPECT_EQ(f->GetStartView()->GetMode(), 1);
+}
+
+TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  QStringList titel;
+  for (QAction* a : f->menuBar()->actions()) titel << a->text();
+  EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Berechnung"), QStringLiteral("&Sanierung"),
+                                QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
+  EXPECT_FALSE(f->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
+  EXPECT_FALSE(f->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_TRUE(f->Menu(0)->menuAction()->isEnabled());
+
+  struct Fall {
+    int id;
+    const char* text;
+    const char* kurz;
+    bool aktiv;
+  };
+  for (const Fall& c : {Fall{Befehl::DateiNeu, "&Neu", "Ctrl+N", true},
+                        Fall{Befehl::DateiOeffnen, "Ö&ffnen...", "Ctrl+O", true},
+                        Fall{Befehl::DateiSpeichern, "S&peichern", "Ctrl+S", true},
+                        Fall{Befehl::DateiSpeichernUnter, "Speichern &unter...", "F12", true},
+                        Fall{Befehl::Beenden, "&Beenden", "", true},
+                        Fall{Befehl::InfoUeber, "Inf&o über ZAVI...", "", true},
+                        Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true},
+                        Fall{Befehl::BedarfBestand, "&Bestand", "", false},
+                        Fall{Befehl::NeueVariante, "Neu &Manuell", "", false},
+                        Fall{Befehl::Optionen, "&Optionen ...", "", false},
+                        Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
+                        Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", false}}) {
+    QAction* a = f->Aktion(c.id);
+    ASSERT_TRUE(a) << c.id;
+    EXPECT_EQ(a->text(), QString::fromUtf8(c.text)) << c.id;
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.kurz))) << c.id;
+    EXPECT_EQ(a->isEnabled(), c.aktiv) << c.id;
+  }
+
+  // Extras: the tool bar and the status bar follow their entries.
+  p.app->Router().Ausfuehren(Befehl::Symbolleiste);
+  EXPECT_TRUE(f->ToolBar()->isVisible());
+  EXPECT_TRUE(f->Aktion(Befehl::Symbolleiste)->isChecked());
+  QStringList knoepfe;
+  for (QAction* a : f->ToolBar()->actions()) knoepfe << (a->isSeparator() ? QStringLiteral("|") : QString::number(BefehlsRouter::BefehlsId(a)));
+  EXPECT_EQ(knoepfe.join(u' '), QStringLiteral("57600 57601 | 57603 | 57607 57664 | 57669 32812 32817"));
+  p.app->Router().Ausfuehren(Befehl::Statusleiste);
+  EXPECT_FALSE(f->StatusBar()->isVisible());
+  EXPECT_FALSE(f->Aktion(Befehl::Statusleiste)->isChecked());
+}
+
+TEST(Menues, RecentFilesStandInPlaceOfTheGreyedEntry) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  QMenu* datei = p.Rahmen()->Menu(0);
+  const auto texte = [&] {
+    QStringList t;
+    for (QAction* a : datei->actions()) {
+      if (a->isVisible() && !a->isSeparator()) t << a->text() + (a->isEnabled() ? "" : " (grau)");
+    }
+    return t;
+  };
+  emit datei->aboutToShow();
+  EXPECT_TRUE(texte().contains(QStringLiteral("Letzte Datei (grau)")));
+
+  p.app->AddToRecentFileList(QStringLiteral("/d/Alt.zvi"));
+  p.app->AddToRecentFileList(QStringLiteral("/d/Neu.zvi"));
+  emit datei->aboutToShow();
+  const QStringList t = texte();
+  EXPECT_FALSE(t.contains(QStringLiteral("Letzte Datei (grau)")));
+  const qsizetype i = t.indexOf(QStringLiteral("&1 Neu.zvi"));
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(t.value(i + 1), QStringLiteral("&2 Alt.zvi"));
+  EXPECT_EQ(t.value(i + 2), QStringLiteral("&Beenden"));
+}
+
+TEST(CAboutDlg, ShowsTheVersionText) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CAboutDlg dlg(p.Rahmen(), p.Rahmen()->Versionstext);
+  dlg.Initialisiere();
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Info über ZAVI"));
+  EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CAboutDlg::kTextId)), QStringLiteral("ZAVI Version Nr.: 2.1"));
+  EXPECT_TRUE(dlg.GetDlgItem(IDOK));
+}

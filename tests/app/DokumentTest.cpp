@@ -1,0 +1,276 @@
+#include <QFileInfo>
+#include <QMenu>
+
+#include "AppFixture.h"
+#include "app/CZAVIView.h"
+#include "app/EinstellungsProfil.h"
+#include "gui/QtDruck.h"
+#include "platform/gui/Befehle.h"
+
+namespace {
+
+const QString kFrageSpeichern = QStringLiteral("Änderungen in %1 speichern?");
+const QString kFrageNeu = QStringLiteral(
+    "Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern fortfahren?");
+const QString kKeinBild = QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!");
+
+}  // namespace
+
+TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Haus.zvi", 19, 0.3125);
+  dialoge.ErwarteDatei(pfad);
+  p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
+  EXPECT_FALSE(dialoge.dateiAnfragen[0].speichern);
+  EXPECT_EQ(dialoge.dateiAnfragen[0].filter, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"));
+  EXPECT_EQ(p.Gebaeude()->Phase, 19);
+  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.3125);
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Haus.zvi"));
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
+  // The menus are greyed while the document is set up.
+  EXPECT_FALSE(p.Rahmen()->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_FALSE(p.Rahmen()->GetStartView()->isVisible());
+}
+
+TEST(Oeffnen, CancelledFileDialogBringsBackTheStartPage) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  Haus* vorher = p.Gebaeude();
+  dialoge.ErwarteDatei(QString());
+  p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
+  EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
+  EXPECT_EQ(p.Rahmen()->GetStartView()->GetMode(), 1);
+}
+
+TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString eigenes = p.Dokument("Eigen.zvi", 4);
+  ASSERT_TRUE(p.app->OpenDocumentFile(eigenes));
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Doc()->SetModifiedFlag(true);
+  Haus* vorher = p.Gebaeude();
+  const double preis = p.Rahmen()->Programmoptionen.mk_Preis[0];
+
+  QByteArray kaputt = Programm::Lies(p.Dokument("Kaputt.zvi", 2, 0.9));
+  kaputt.chop(10);
+  p.SchreibeDatei(p.Pfad("Kaputt.zvi"), kaputt);
+  struct Fall {
+    QString pfad;
+    QString meldung;
+  };
+  for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), QStringLiteral("Unerwartetes Dateiformat.")},
+                        Fall{p.Pfad("Fehlt.zvi"), QStringLiteral("Fehler beim Öffnen des Dokuments.")}}) {
+    dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::Nein);
+    dialoge.Erwarte(c.meldung);
+    bool lesefehler = false;
+    EXPECT_EQ(p.app->OpenDocumentFile(c.pfad, &lesefehler), nullptr);
+    EXPECT_TRUE(lesefehler);
+    EXPECT_EQ(p.Gebaeude(), vorher);
+    EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
+    EXPECT_EQ(p.Gebaeude()->Phase, 4);
+    EXPECT_EQ(p.Doc()->GetPathName(), eigenes);
+    EXPECT_TRUE(p.Doc()->IsModified());
+    EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], preis);
+  }
+}
+
+TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString gut = p.Dokument("Gut.zvi", 2);
+  p.app->AddToRecentFileList(p.Pfad("Weg.zvi"));
+  p.app->AddToRecentFileList(gut);
+  p.Doc()->SetModifiedFlag(true);
+
+  // Cancel in the save question: nothing opened, the entry stays.
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
+  p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
+  EXPECT_EQ(p.app->GetLetzteDateien().Anzahl(), 2);
+
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));
+  p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
+  EXPECT_EQ(p.app->GetLetzteDateien().Eintraege(), QStringList{gut});
+
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  p.app->Router().Ausfuehren(Befehl::LetzteDatei);
+  EXPECT_EQ(p.Doc()->GetPathName(), gut);
+  EXPECT_EQ(p.Gebaeude()->Phase, 2);
+}
+
+TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Phase = 5;
+  p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.0625;
+  p.Doc()->SetModifiedFlag(true);
+  const QString pfad = p.Pfad("Neu.zvi");
+  dialoge.ErwarteDatei(pfad);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
+  EXPECT_TRUE(dialoge.dateiAnfragen[0].speichern);
+  EXPECT_EQ(dialoge.dateiAnfragen[0].vorgabe, QStringLiteral("Unbenannt.zvi"));
+  EXPECT_EQ(dialoge.dateiAnfragen[0].endung, QStringLiteral("zvi"));
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Neu.zvi"));
+  EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
+
+  DOptionen o;
+  std::unique_ptr<Haus> gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->Phase, 5);
+  EXPECT_EQ(o.mk_Preis[1], 0.0625);
+
+  // Saved again under its name: no dialog.
+  p.Doc()->SetModifiedFlag(true);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_EQ(dialoge.dateiAnfragen.size(), 1u);
+  EXPECT_FALSE(p.Doc()->IsModified());
+}
+
+TEST(Speichern, AFailedWriteIsReportedAndKeepsTheOldFile) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Doc()->SetModifiedFlag(true);
+  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments."));
+  EXPECT_FALSE(p.Doc()->DoSave(p.Pfad("fehlt/Haus.zvi")));
+  EXPECT_TRUE(p.Doc()->IsModified());
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
+  EXPECT_TRUE(p.app->GetLetzteDateien().Eintraege().isEmpty());
+}
+
+TEST(Speichern, TheCompanionPictureFollowsANewName) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.SchreibeDatei(p.Pfad("Unben.jpg"), "BILD-UNBENANNT");
+  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Haus.zvi")));
+  EXPECT_EQ(Programm::Lies(p.Pfad("Haus.jpg")), QByteArray("BILD-UNBENANNT"));
+
+  // The same name again: nothing is copied.
+  QFile::remove(p.Pfad("Haus.jpg"));
+  p.SchreibeDatei(p.Pfad("Unben.jpg"), "ANDERES");
+  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Haus.zvi")));
+  EXPECT_FALSE(QFile::exists(p.Pfad("Haus.jpg")));
+
+  // No picture of the old name: silent below phase 15, a message above it.
+  p.Gebaeude()->Phase = 14;
+  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Zwei.zvi")));
+  EXPECT_FALSE(QFile::exists(p.Pfad("Zwei.jpg")));
+  p.Gebaeude()->Phase = 16;
+  dialoge.Erwarte(kKeinBild);
+  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Drei.zvi")));
+  EXPECT_FALSE(QFile::exists(p.Pfad("Drei.jpg")));
+
+  // Phase 15: the 3D view writes the old picture first, then it is copied.
+  p.Gebaeude()->Phase = 15;
+  QStringList geschrieben;
+  p.Rahmen()->HausbildSchreiber = [&](const QString& pfad) {
+    geschrieben << pfad;
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write("AUS-3D") == 6;
+  };
+  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Vier.zvi")));
+  EXPECT_EQ(geschrieben, QStringList{p.Pfad("Drei.jpg")});
+  EXPECT_EQ(Programm::Lies(p.Pfad("Vier.jpg")), QByteArray("AUS-3D"));
+
+  // A failed write still carries the picture over.
+  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments."));
+  EXPECT_FALSE(p.Doc()->DoSave(p.Pfad("fehlt/Fuenf.zvi")));
+  EXPECT_EQ(Programm::Lies(p.Pfad("Fuenf.jpg")), QByteArray("AUS-3D"));
+}
+
+TEST(Schliessen, CancelKeepsEverythingOtherwiseTheProjectCloses) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.SchreibeDatei(p.Pfad("Unben.bmp"), "FOTO");
+  p.Doc()->SetModifiedFlag(true);
+  Haus* vorher = p.Gebaeude();
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
+  EXPECT_FALSE(p.Rahmen()->close());
+  EXPECT_TRUE(p.Rahmen()->isVisible());
+  EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
+
+  // Yes with a cancelled Save As dialog is a cancel as well.
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Ja);
+  dialoge.ErwarteDatei(QString());
+  EXPECT_FALSE(p.Rahmen()->close());
+  EXPECT_EQ(p.Gebaeude(), vorher);
+
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  EXPECT_TRUE(p.Rahmen()->close());
+  EXPECT_FALSE(p.Rahmen()->isVisible());
+  EXPECT_EQ(p.Doc()->GetHaus(), nullptr);
+  EXPECT_FALSE(QFile::exists(p.Pfad("Unben.bmp")));
+}
+
+TEST(DateiNeu, AskedWhenModifiedAndTheOptionsComeFromTheProfile) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  DOptionen gespeichert;
+  gespeichert.mk_Preis[0] = 0.5;
+  ASSERT_TRUE(gespeichert.SaveToRegistry(p.app->GetProfil()));
+  const QString pfad = p.Dokument("Projekt.zvi", 7, 0.75);
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  ASSERT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.75);
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Doc()->SetModifiedFlag(true);
+  Haus* vorher = p.Gebaeude();
+
+  // No: the project stays, but the options were already reloaded.
+  dialoge.Erwarte(kFrageNeu, Antwort::Nein);
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);
+  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
+  EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
+  EXPECT_EQ(p.Doc()->GetPathName(), pfad);
+  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.5);
+
+  dialoge.Erwarte(kFrageNeu, Antwort::Ja);
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
+  EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
+
+  // An unmodified project is replaced without a question.
+  p.Gebaeude()->Phase = 2;
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+}
+
+TEST(DateiNeu, TheCommandLinesFileNewAsksTheSaveQuestion) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Doc()->SetModifiedFlag(true);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
+  EXPECT_FALSE(p.app->ProcessCommandLine());
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
+  // No: the variants go with the old building, a fresh one takes its place.
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  EXPECT_TRUE(p.app->ProcessCommandLine());
+  EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_FALSE(p.Doc()->IsModified());
+}
