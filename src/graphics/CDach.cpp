@@ -56,7 +56,7 @@ constexpr DachFlaechenDef kZeltdach[] = {
     {0, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}},
 };
 
-// Local vectors of points 1 to 9 as fractions of the extents, by type and orientation o.
+// A local vector of the rectangle as fractions of its extents.
 struct Anteil {
   double x;
   double y;
@@ -240,12 +240,26 @@ void CDach::BuildDachkoerper() {
   }
   switch (Typ) {
     case Satteldach:
-      o == 1 ? (setze(4, 0, 0.5), setze(5, 1, 0.5)) : (setze(4, 0.5, 0), setze(5, 0.5, 1));
+      // The ridge runs from gable to gable.
+      if (o == 1) {
+        setze(4, 0, 0.5);
+        setze(5, 1, 0.5);
+      } else {
+        setze(4, 0.5, 0);
+        setze(5, 0.5, 1);
+      }
       break;
     case Walmdach:
     case Krueppelwalmdach:
     case Mansarddach:
-      o == 1 ? (setze(4, 0.25, 0.5), setze(5, 0.75, 0.5)) : (setze(4, 0.5, 0.25), setze(5, 0.5, 0.75));
+      // The ridge runs from a quarter to three quarters of the long side.
+      if (o == 1) {
+        setze(4, 0.25, 0.5);
+        setze(5, 0.75, 0.5);
+      } else {
+        setze(4, 0.5, 0.25);
+        setze(5, 0.5, 0.75);
+      }
       break;
     case Zeltdach:
       setze(4, 0.5, 0.5);

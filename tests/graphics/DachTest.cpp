@@ -345,12 +345,12 @@ TEST_F(DachMitHaus, HeightChangeRenewsSnapPointsOfAllRoofs) {
   EXPECT_EQ(b.IsBeheizt(), 0);
 }
 
-Bytefolge Record(int typ, int n, double heated) {
+Bytefolge Record(int typ, int n, int heated) {
   Bytefolge b;
   b.Append({static_cast<std::uint8_t>(typ)}).Double(0.5).Double(0.25).Double(10).Double(-8).Int(n);
   for (int i = 0; i < n; ++i) b.Double(i).Double(-i);
   b.Double(4).Double(2.5).Double(3);
-  if (heated >= 0) b.Int(static_cast<std::int32_t>(heated));
+  if (heated >= 0) b.Int(heated);  // -1: a record of a version before 9
   return b;
 }
 
