@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+
+#include "platform/gui/ZaviDialog.h"
+#include "renovation/ProgSanAnzeige.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The optimiser's modeless progress dialog "Automatische Sanierung": what it does, the kind it
+// searches, the best value so far and a progress bar. "&Abbrechen" (and Escape) only set the
+// cancel flag; the optimiser closes the dialog when its run ends.
+class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
+  Q_OBJECT
+ public:
+  // Control ids of the dialog.
+  static constexpr int IdFortschrittsbalken = 1262;
+
+  explicit CProgSanDlg(QWidget* parent = nullptr);
+  ~CProgSanDlg() override;
+
+  // What "show the renovation menu page" does (the main window's page); none: nothing.
+  void SetSanierungsseite(std::function<void()> zeige) { Sanierungsseite = std::move(zeige); }
+
+  int GetAbbruch() const { return Abbruch; }
+
+  // ProgSanAnzeige
+  void Create() override;
+  void SetText(ProgSanText feld, const std::string& text) override;
+  void SetBereich(std::int64_t maximum) override;
+  void SetPosition(std::int64_t position) override;
+  int PumpMessages() override;
+  void Close() override;
+  void Meldung(const std::string& text) override;
+  void ShowSanierungPage() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  QLabel* Text(ProgSanText feld) const;
+
+  QProgressBar* Balken = nullptr;
+  QPushButton* Abbrechen = nullptr;
+  int Abbruch = 0;
+  // The bar counts in steps of this many combinations when the total exceeds its range.
+  std::int64_t Schritt = 1;
+  QElapsedTimer SeitPumpe;
+  std::function<void()> Sanierungsseite;
+};
