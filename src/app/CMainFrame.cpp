@@ -50,7 +50,10 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
   setGeometry(arbeitsbereich_);
 }
 
-CMainFrame::~CMainFrame() { Aufraeumen(); }
+CMainFrame::~CMainFrame() {
+  Aufraeumen();
+  app_.Router().SetHauptfenster(nullptr);
+}
 
 int CMainFrame::SeitenleistenBreite(int fensterbreite) {
   return IstSchmal(fensterbreite) ? 242 : fensterbreite / 4;

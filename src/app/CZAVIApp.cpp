@@ -69,9 +69,9 @@ QString CZAVIApp::QtFilter(const QString& filter) {
 
 bool CZAVIApp::InitInstance() {
   // Files, XML and SQL always use a decimal point; what the user sees follows the system's
-  // number style, taken once here.
+  // number style, taken once here (unless a test has set one already).
   std::setlocale(LC_NUMERIC, "C");
-  SetBenutzerZahlenstil(ZahlenstilAusLocale(QLocale::system()));
+  BenutzerZahlenstil();
 
   // The toolkit's own texts (file dialogs, shortcut names) in German.
   uebersetzung_ = std::make_unique<QTranslator>();

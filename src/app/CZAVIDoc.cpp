@@ -91,21 +91,22 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
   const QString neueBasis = QFileInfo(OhneLetzteVier(pfad)).fileName();
   const QString neuesBild = rahmen->Startordner + u'/' + neueBasis + QStringLiteral(".jpg");
   if (neueBasis != OhneLetzteVier(titel_)) {
+    const auto lesbar = [](const QString& bild) {
+      QFile f(bild);
+      return f.open(QIODevice::ReadOnly);
+    };
     const auto kopiere = [&] {
-      QFile alt(altesBild);
-      if (!alt.open(QIODevice::ReadOnly)) return;
-      alt.close();
       QFile::remove(neuesBild);
       QFile::copy(altesBild, neuesBild);
     };
-    QFile alt(altesBild);
-    if (alt.open(QIODevice::ReadOnly)) {
-      alt.close();
+    if (lesbar(altesBild)) {
       kopiere();
     } else if (Gebaeude->Phase > 15) {
       ZeigeMeldung(rahmen, QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!"));
     } else if (Gebaeude->Phase == 15) {
-      if (rahmen->HausbildSchreiber && rahmen->HausbildSchreiber(altesBild)) kopiere();
+      if (rahmen->HausbildSchreiber && rahmen->HausbildSchreiber(altesBild) && lesbar(altesBild)) {
+        kopiere();
+      }
     }
   }
   return ok;

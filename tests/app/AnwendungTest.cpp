@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <clocale>
+
 #include "AppFixture.h"
 #include "app/CAboutDlg.h"
 #include "app/CHideBar.h"
@@ -47,6 +49,19 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_EQ(GetControlId(f->RechteLeiste()), 0xE8FD);
   EXPECT_EQ(GetControlId(f->Rollup()), 2);
   EXPECT_EQ(f->Rollup()->parentWidget(), f->LinkeLeiste()->Client());
+}
+
+TEST(Start, FilesKeepTheDecimalPointAndATestsNumberStyleStays) {
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale";
+  SetBenutzerZahlenstil(Zahlenstil::Englisch());
+  {
+    SkriptDialoge dialoge;
+    Programm p;
+    ASSERT_TRUE(p.Start());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(BenutzerZahlenstil().dezimaltrenner, ".");
+  }
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
 }
 
 TEST(Start, SideBarWidthFollowsTheWorkArea) {
