@@ -140,3 +140,23 @@ TEST(CZAVIApp, LargeFontsAboveSixteenPixels) {
   EXPECT_FALSE(CZAVIApp::IstGrosseSchrift(16));
   EXPECT_TRUE(CZAVIApp::IstGrosseSchrift(17));
 }
+
+TEST(EinstellungsProfil, ADamagedFileGivesTheDefaults) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("p.ini"));
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Optionen]\nmk_Preis0=@ByteArray(\\x\nmo_Anzahl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)\n"
+            "[Recent%20File%20List]\nFile1=@ByteArray(abc)\nFile2=\x01\x02\xff\n\0\0\0", 120);
+  }
+  EinstellungsProfil p(datei);
+  DOptionen o;
+  o.LoadFromRegistry(p);
+  EXPECT_EQ(o.mk_Preis[0], DOptionen().mk_Preis[0]);
+  EXPECT_EQ(o.mo_Anzahl, DOptionen().mo_Anzahl);
+  LetzteDateien liste;
+  liste.Laden(p);
+  EXPECT_LE(liste.Anzahl(), 1);
+  for (const QString& e : liste.Eintraege()) EXPECT_FALSE(e.isEmpty());
+}
