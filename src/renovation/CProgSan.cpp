@@ -128,7 +128,8 @@ template <class Kandidat, class Zeile>
 void CProgSan::SucheZeilen(SanArt art, const std::vector<Zeile>& zeilen) {
   for (std::size_t i = 0; i < zeilen.size() && !PumpMessages(); ++i) {
     auto k = std::make_unique<Kandidat>(zeilen[i]);
-    k->ApplyKandidat(Arbeitskopie, kTestvariante);
+    // A measure that no element of the kind can take renovates nothing.
+    if (!k->ApplyKandidat(Arbeitskopie, kTestvariante)) continue;
     if (k->EvaluateMassnahme(Arbeitskopie, *Optionen, Referenz)) InsertKandidat(Listen[Idx(art)], std::move(k));
   }
   auto leer = std::make_unique<Kandidat>();

@@ -27,14 +27,16 @@ class XDBOpakSanKandidat : public SanBauteilKandidat {
 
   SanArt GetArt() const override { return A; }
 
-  void ApplyKandidat(Haus& haus, int v) const override {
+  bool ApplyKandidat(Haus& haus, int v) const override {
+    bool genommen = KeineMassnahme != 0;
     for (auto* e : GetSanListe<A>(haus)) {
       if (!e) continue;
       // The slot is emptied first, so that a measure the element refuses leaves no earlier
       // measure behind.
       e->GetMassnahme(v).Reset();
-      if (!KeineMassnahme) e->ApplyMassnahme(v, Zeile);
+      if (!KeineMassnahme && e->ApplyMassnahme(v, Zeile)) genommen = true;
     }
+    return genommen;
   }
 
   SanBauteilZeile Zeile;
@@ -54,12 +56,14 @@ class XDBFensterSanKandidat : public SanBauteilKandidat {
 
   SanArt GetArt() const override { return SanArt::Fenster; }
 
-  void ApplyKandidat(Haus& haus, int v) const override {
+  bool ApplyKandidat(Haus& haus, int v) const override {
+    bool genommen = KeineMassnahme != 0;
     for (DFenster* f : haus.Fenster) {
       if (!f) continue;
       f->ResetMassnahme(v);
-      if (!KeineMassnahme) f->ApplyMassnahme(v, Zeile);
+      if (!KeineMassnahme && f->ApplyMassnahme(v, Zeile)) genommen = true;
     }
+    return genommen;
   }
 
   SanFensterZeile Zeile;

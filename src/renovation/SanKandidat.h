@@ -59,8 +59,8 @@ class SanBauteilKandidat : public SanKandidat {
  public:
   // Variant v of every element of the kind takes the measure; the no-measure candidate resets
   // it. A measure that an element cannot take (a cavity fill without an air layer) leaves that
-  // element's variant without a measure.
-  virtual void ApplyKandidat(Haus& haus, int v) const = 0;
+  // element's variant without a measure. False when no element took the measure.
+  virtual bool ApplyKandidat(Haus& haus, int v) const = 0;
 
   // Evaluation of the element kinds: the measures of variant 1 against the existing state.
   bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen,

@@ -94,6 +94,36 @@ TEST_F(Suche, ACandidateCarriesTheFiguresOfItsVariant) {
   EXPECT_NEAR(k.Gewinn, (e0 - e1) * 120 / (80 * 140 * 0.001), 1e-9);
 }
 
+// The windows are rated without the wall measures: every search starts from an empty variant.
+TEST_F(Suche, EachKindIsRatedWithoutTheOthers) {
+  quelle.Opak[SanArt::Wand] = {Daemmung("w", 0.25, 80)};
+  const SanFensterZeile fenster = Verglasung("f", 1.1, 300);
+  quelle.FensterZeilen = {fenster};
+  auto opt = Optimierer();
+  ASSERT_TRUE(opt->FindMassnahmen());
+  Haus h(*haus);
+  h.AddVariante(false, optionen);
+  h.Fenster[0]->ApplyMassnahme(1, fenster);
+  EXPECT_NEAR(opt->GetListe(SanArt::Fenster).front()->Einsparung,
+              h.ComputeEndenergie(0) - h.ComputeEndenergie(1), 1e-9);
+}
+
+// A cavity fill for walls without an air layer is taken by no wall: it is no candidate, and it
+// does not inherit the measure of the row before it.
+TEST_F(Suche, AMeasureNoElementCanTakeIsNoCandidate) {
+  SanBauteilZeile fuellung = Daemmung("Kerndämmung", 0.04, 20, 0, 0);
+  fuellung.Zwischen = 1;
+  quelle.Opak[SanArt::Wand] = {Daemmung("aussen", 0.3, 60), fuellung};
+  for (DWand* w : haus->Waende) {
+    w->SanierungMoeglichZwischen = 1;
+    w->SchichtenBenutzen = 1;
+  }
+  auto opt = Optimierer();
+  ASSERT_TRUE(opt->FindMassnahmen());
+  EXPECT_EQ(quelle.Anfragen.front(), "3 1 0 1");
+  EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)), (std::vector<std::string>{"aussen", "-"}));
+}
+
 TEST_F(Suche, TheFirstElementDecidesThePlacementsOfTheKind) {
   quelle.Opak[SanArt::Wand] = {Daemmung("aussen", 0.3, 50), Daemmung("innen", 0.3, 50, 0, 1)};
   haus->Waende[1]->SanierungMoeglichInnen = 1;
