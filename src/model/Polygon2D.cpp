@@ -1,38 +1,11 @@
 #include "model/Polygon2D.h"
 
 #include <cmath>
-#include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "calc/Zahlen.h"
 #include "model/Plane.h"
 #include "model/Linie2D.h"
-
-Polygon2D::Polygon2D(std::initializer_list<Punkt2D> punkte) {
-  for (const Punkt2D& p : punkte) Add(p);
-}
-
-bool Polygon2D::Add(const Punkt2D& p) {
-  try {
-    if (m_punkte.size() == m_punkte.capacity()) {
-      m_punkte.reserve(m_punkte.empty() ? 1 : m_punkte.capacity() * 2);
-    }
-    m_punkte.push_back(p);
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
-    return false;
-  }
-  return true;
-}
-
-int Polygon2D::Find(const Punkt2D& p) const {
-  for (int i = 0; i < GetSize(); ++i) {
-    if (m_punkte[static_cast<std::size_t>(i)] == p) return i;
-  }
-  return -1;
-}
 
 int Polygon2D::Contains(const Punkt2D& p, int mode) const {
   const int n = GetSize();

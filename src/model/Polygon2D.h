@@ -1,9 +1,7 @@
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
 #include "model/Punkt2D.h"
+#include "model/PunktFolge.h"
 #include "model/Punkt3D.h"
 
 class Plane;
@@ -11,25 +9,9 @@ class Plane;
 // An outline of the floor plan: an ordered list of points, closed from the last point back to
 // the first. The storage grows by doubling, so collecting the corners of many surfaces stays
 // cheap.
-class Polygon2D {
+class Polygon2D : public PunktFolge<Punkt2D> {
  public:
-  Polygon2D() = default;
-  Polygon2D(std::initializer_list<Punkt2D> punkte);
-
-  int GetSize() const { return static_cast<int>(m_punkte.size()); }
-  bool IsEmpty() const { return m_punkte.empty(); }
-  int GetCapacity() const { return static_cast<int>(m_punkte.capacity()); }
-  const Punkt2D& GetAt(int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
-  const Punkt2D& operator[](int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
-  Punkt2D& operator[](int i) { return m_punkte[static_cast<std::size_t>(i)]; }
-  std::vector<Punkt2D>::const_iterator begin() const { return m_punkte.begin(); }
-  std::vector<Punkt2D>::const_iterator end() const { return m_punkte.end(); }
-
-  // Appends p; false, with the polygon unchanged, when no memory could be had.
-  bool Add(const Punkt2D& p);
-  // Index of the first point equal to p (within 1e-4), or -1.
-  int Find(const Punkt2D& p) const;
-  void RemoveAll() { m_punkte.clear(); }
+  using PunktFolge<Punkt2D>::PunktFolge;
 
   // 1 when p lies inside (crossing rule over all edges, the closing one included), else 0.
   // With mode 1 a point on one of the edges between consecutive stored points counts as
@@ -58,7 +40,4 @@ class Polygon2D {
   // digits; 0 for an empty result, which leaves out as it was.
   double Intersect(const Polygon2D& other, Polygon2D& out) const;
   double Subtract(const Polygon2D& other, Polygon2D& out) const;
-
- private:
-  std::vector<Punkt2D> m_punkte;
 };

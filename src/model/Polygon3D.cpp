@@ -1,37 +1,10 @@
 #include "model/Polygon3D.h"
 
 #include <cmath>
-#include <new>
-#include <stdexcept>
 #include <utility>
 
 #include "calc/Zahlen.h"
 #include "model/Plane.h"
-
-Polygon3D::Polygon3D(std::initializer_list<Punkt3D> punkte) {
-  for (const Punkt3D& p : punkte) Add(p);
-}
-
-bool Polygon3D::Add(const Punkt3D& p) {
-  try {
-    if (m_punkte.size() == m_punkte.capacity()) {
-      m_punkte.reserve(m_punkte.empty() ? 1 : m_punkte.capacity() * 2);
-    }
-    m_punkte.push_back(p);
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
-    return false;
-  }
-  return true;
-}
-
-int Polygon3D::Find(const Punkt3D& p) const {
-  for (int i = 0; i < GetSize(); ++i) {
-    if (m_punkte[static_cast<std::size_t>(i)] == p) return i;
-  }
-  return -1;
-}
 
 Punkt3D Polygon3D::GetNormale() const {
   const int n = GetSize();

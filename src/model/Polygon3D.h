@@ -1,34 +1,16 @@
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
 #include "model/Linie3D.h"
 #include "model/Punkt3D.h"
+#include "model/PunktFolge.h"
 
 class Plane;
 
 // A planar face of the building: an ordered list of points, closed from the last point back
 // to the first, growing by doubling like Polygon2D.
-class Polygon3D {
+class Polygon3D : public PunktFolge<Punkt3D> {
  public:
-  Polygon3D() = default;
-  Polygon3D(std::initializer_list<Punkt3D> punkte);
-
-  int GetSize() const { return static_cast<int>(m_punkte.size()); }
-  bool IsEmpty() const { return m_punkte.empty(); }
-  int GetCapacity() const { return static_cast<int>(m_punkte.capacity()); }
-  const Punkt3D& GetAt(int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
-  const Punkt3D& operator[](int i) const { return m_punkte[static_cast<std::size_t>(i)]; }
-  Punkt3D& operator[](int i) { return m_punkte[static_cast<std::size_t>(i)]; }
-  std::vector<Punkt3D>::const_iterator begin() const { return m_punkte.begin(); }
-  std::vector<Punkt3D>::const_iterator end() const { return m_punkte.end(); }
-
-  // Appends p; false, with the polygon unchanged, when no memory could be had.
-  bool Add(const Punkt3D& p);
-  // Index of the first point equal to p (each coordinate within 1e-9), or -1.
-  int Find(const Punkt3D& p) const;
-  void RemoveAll() { m_punkte.clear(); }
+  using PunktFolge<Punkt3D>::PunktFolge;
   // Appends the surface's four corners, in corner order, that are not yet present; true when
   // at least one was appended.
   bool AddEcken(const Plane& plane);
@@ -45,7 +27,4 @@ class Polygon3D {
   // Orders the points by their turn about the first point in the x-z plane; the first point
   // stays in place. Meant for corners that lie within a half-turn as seen from the first.
   void SortEcken();
-
- private:
-  std::vector<Punkt3D> m_punkte;
 };
