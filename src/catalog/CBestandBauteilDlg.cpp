@@ -1,0 +1,193 @@
+#include "catalog/CBestandBauteilDlg.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "catalog/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "catalog/KatalogRecordset.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent)
+    : CKatalogDialog(parent), art_(art) {
+  SetzeGroesse(253, 101);
+  setWindowTitle(QStringLiteral("Bestandsdatenbank Wand"));
+  auto* einschraenken =
+      Kontrollkaestchen(IdEinschraenken, QStringLiteral("Auf &Baujahr einschränken:"), 7, 15, 98, 10);
+  QLineEdit* jahr = Eingabe(IdJahr, 106, 13, 37, 15);
+  jahr->setEnabled(false);
+  QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung"), 8, 42, 44, 8);
+  liste_ = Liste(IdName, 54, 40, 134);
+  Begleiter(bezeichnung, liste_);
+  Gruppe(QString(), 82, 66, 95, 20);
+  Text(0, QStringLiteral("U-Wert"), 87, 74, 33, 8);
+  Text(IdUWert, QStringLiteral("00"), 127, 74, 21, 10, true);
+  Text(0, QStringLiteral("W/m²K"), 152, 74, 21, 8);
+  StandardKnoepfe(196, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(196, 61);
+
+  connect(einschraenken, &QCheckBox::clicked, this, [this] { OnBaujahrEinschraenken(); });
+  connect(liste_, &QComboBox::activated, this, [this] { OnSelchangeName(); });
+  connect(jahr, &QLineEdit::textEdited, this, [this] { OnChangeBaujahr(); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+}
+
+CBestandBauteilDlg::~CBestandBauteilDlg() = default;
+
+template <class F>
+void CBestandBauteilDlg::Behandle(F&& f) {
+  try {
+    f();
+  } catch (const DatenbankFehler& fehler) {
+    Meldung(fehler.TreiberText());
+  } catch (const std::exception&) {
+    Meldung(TextLesefehler(Katalog::Bestand));
+  }
+}
+
+void CBestandBauteilDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Bereich(IdJahr, Baujahr, 1000, 2100);
+  dx.Check(IdEinschraenken, BaujahrEinschraenken);
+}
+
+bool CBestandBauteilDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  setWindowTitle(QString::fromUtf8(art_.Titel));
+  if (const Haus* haus = GetAktivesHaus()) Baujahr = haus->Baujahr;
+  BaujahrEinschraenken = 0;
+  UpdateData(false);
+  Aktiviere(IdJahr, false);
+
+  try {
+    Datenbank.Open(Katalog::Bestand);
+    ErzeugeKonstruktionsSet();
+    KonstruktionsSet()->Open();
+  } catch (...) {
+    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
+  }
+  try {
+    FillListe();
+  } catch (...) {
+    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
+  }
+
+  if (Automatisch) {
+    // The default construction without showing; with none found the caller takes nothing.
+    EndDialog(Uebernehmen() ? IDOK : IDCANCEL);
+  }
+  return true;
+}
+
+bool CBestandBauteilDlg::HatZeile() const {
+  const KatalogRecordset* set = KonstruktionsSet();
+  return set != nullptr && set->IsOpen() && !set->IsEOF() && !set->IsDeleted();
+}
+
+void CBestandBauteilDlg::FillListe() {
+  liste_->clear();
+  KatalogRecordset* set = KonstruktionsSet();
+  if (set != nullptr) {
+    if (BaujahrEinschraenken) {
+      SetzeJahrParameter(Baujahr);
+      set->SetFilter(QStringLiteral("(BaujahrAb <= ?) * (BaujahrBis >= ?)"));
+    } else {
+      set->SetFilter(QString());
+    }
+  }
+  if (set != nullptr && set->IsOpen()) {
+    set->Requery();
+    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
+    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(ZeileName());
+  }
+  const int auswahl = BaujahrEinschraenken
+                          ? (liste_->count() > 0 ? 0 : -1)
+                          : liste_->FindStringPrefix(QString::fromUtf8(art_.Vorgabe));
+  liste_->setCurrentIndex(auswahl);
+  ShowAuswahl();
+}
+
+void CBestandBauteilDlg::ShowAuswahl() {
+  const QString text = liste_->AuswahlText();
+  KatalogRecordset* set = KonstruktionsSet();
+  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
+    // The name is bound as a parameter; the lookup replaces the year filter until the next
+    // fill.
+    set->FilterByName(text);
+    set->Requery();
+  }
+  const bool gefunden = liste_->count() > 0 && HatZeile();
+  if (gefunden) {
+    ZeigeWert(IdUWert, ZeileKWert());
+  } else {
+    LeereWert(IdUWert);
+  }
+  // Nothing to take over without a construction (the placeholder, or no selection).
+  Aktiviere(IDOK, gefunden);
+  Aktiviere(IdLoeschen, gefunden && ZeileKategorie() == 0);
+}
+
+void CBestandBauteilDlg::OnSelchangeName() {
+  Behandle([this] { ShowAuswahl(); });
+}
+
+void CBestandBauteilDlg::OnBaujahrEinschraenken() {
+  const int vorher = BaujahrEinschraenken;
+  if (!UpdateData(true)) {
+    // The check stopped before the check box was read: it shows the state still in force.
+    if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(IdEinschraenken))) box->setChecked(vorher != 0);
+  }
+  auto* jahr = qobject_cast<QLineEdit*>(GetDlgItem(IdJahr));
+  jahr->setEnabled(BaujahrEinschraenken != 0);
+  if (BaujahrEinschraenken) {
+    jahr->setFocus(Qt::OtherFocusReason);
+    jahr->selectAll();
+  }
+  Behandle([this] { FillListe(); });
+}
+
+void CBestandBauteilDlg::OnChangeBaujahr() {
+  double zahl = 0;
+  if (!ParseWindowZahl(GetDlgItem(IdJahr), &zahl)) return;
+  // A year beyond the range of a whole number is no year at all.
+  if (!(std::fabs(zahl) < 2147483648.0)) return;
+  const double ganz = std::trunc(zahl);
+  Baujahr = static_cast<int>(ganz);
+  if (std::fabs(zahl - ganz) < 1e-200) Behandle([this] { FillListe(); });
+}
+
+void CBestandBauteilDlg::OnLoeschen() {
+  if (!HatZeile() || ZeileKategorie() != 0) return;
+  if (!FrageLoeschen(LoeschFrage(QString::fromUtf8(art_.Frage), ZeileName()))) return;
+  try {
+    KonstruktionsSet()->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle([this] { FillListe(); });
+}
+
+bool CBestandBauteilDlg::Uebernehmen() {
+  if (!HatZeile()) return false;
+  try {
+    ReadSchichtaufbau();
+  } catch (...) {
+    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
+    return false;
+  }
+  return true;
+}
+
+void CBestandBauteilDlg::OnOK() {
+  if (!HatZeile()) return;
+  if (!UpdateData(true)) return;
+  // A construction whose layers could not be read is not handed over half-read.
+  EndDialog(Uebernehmen() ? IDOK : IDCANCEL);
+}

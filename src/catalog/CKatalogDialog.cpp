@@ -1,0 +1,171 @@
+#include "catalog/CKatalogDialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "calc/Zahlen.h"
+#include "catalog/CKatalogListe.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+std::function<Haus*()>& HausQuelle() {
+  static std::function<Haus*()> quelle;
+  return quelle;
+}
+
+}  // namespace
+
+CKatalogDialog::CKatalogDialog(QWidget* parent)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {
+  setModal(true);
+  // Dialog units follow the dialog font: a quarter of the mean character width across, an
+  // eighth of the line height down.
+  const QFontMetrics fm(font());
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  basisX_ = std::max(1, (fm.horizontalAdvance(alphabet) / 26 + 1) / 2);
+  basisY_ = std::max(1, fm.height());
+}
+
+CKatalogDialog::~CKatalogDialog() = default;
+
+int CKatalogDialog::DoModal() {
+  beendet_ = false;
+  Initialisiere();
+  if (beendet_) return result();
+  return exec();
+}
+
+void CKatalogDialog::done(int ergebnis) {
+  beendet_ = true;
+  ZaviDialog::done(ergebnis);
+}
+
+void CKatalogDialog::SetHausQuelle(std::function<Haus*()> quelle) {
+  HausQuelle() = std::move(quelle);
+}
+
+Haus* CKatalogDialog::GetAktivesHaus() {
+  const auto& quelle = HausQuelle();
+  return quelle ? quelle() : nullptr;
+}
+
+QString CKatalogDialog::TextLesefehler(Katalog katalog) {
+  return katalog == Katalog::Bestand ? QStringLiteral("Fehler beim Lesen aus \n DB\\DIVEDIV2000.MDB.")
+                                     : QStringLiteral("Fehler beim Lesen aus \n DB\\San2kgrun.MDB.");
+}
+
+QString CKatalogDialog::LoeschFrage(const QString& art, const QString& name) {
+  return art + QStringLiteral(" ''") + name + QStringLiteral("'' aus der Datenbank löschen?");
+}
+
+QRect CKatalogDialog::Einheiten(int x, int y, int w, int h) const {
+  return QRect(x * basisX_ / 4, y * basisY_ / 8, w * basisX_ / 4, h * basisY_ / 8);
+}
+
+void CKatalogDialog::SetzeGroesse(int breite, int hoehe) {
+  const QRect r = Einheiten(0, 0, breite, hoehe);
+  setFixedSize(r.width(), r.height());
+}
+
+QPushButton* CKatalogDialog::Knopf(int id, const QString& text, int x, int y, int w, int h) {
+  auto* b = new QPushButton(text, this);
+  SetControlId(b, id);
+  b->setGeometry(Einheiten(x, y, w, h));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* CKatalogDialog::Text(int id, const QString& text, int x, int y, int w, int h, bool rechts) {
+  auto* l = new QLabel(text, this);
+  if (id != 0) SetControlId(l, id);
+  l->setGeometry(Einheiten(x, y, w, h));
+  l->setAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QGroupBox* CKatalogDialog::Gruppe(const QString& text, int x, int y, int w, int h) {
+  auto* g = new QGroupBox(text, this);
+  g->setGeometry(Einheiten(x, y, w, h));
+  // Drawn behind the controls placed over it.
+  g->lower();
+  g->setFocusPolicy(Qt::NoFocus);
+  return g;
+}
+
+CKatalogListe* CKatalogDialog::Liste(int id, int x, int y, int w) {
+  auto* c = new CKatalogListe(this);
+  SetControlId(c, id);
+  const QRect r = Einheiten(x, y, w, 12);
+  c->setGeometry(r.x(), r.y(), r.width(), std::max(r.height(), c->sizeHint().height()));
+  return c;
+}
+
+QCheckBox* CKatalogDialog::Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h) {
+  auto* c = new QCheckBox(text, this);
+  SetControlId(c, id);
+  c->setGeometry(Einheiten(x, y, w, h));
+  return c;
+}
+
+QLineEdit* CKatalogDialog::Eingabe(int id, int x, int y, int w, int h) {
+  auto* e = new QLineEdit(this);
+  SetControlId(e, id);
+  e->setGeometry(Einheiten(x, y, w, h));
+  return e;
+}
+
+QRadioButton* CKatalogDialog::Optionsfeld(int id, const QString& text, int x, int y, int w, int h) {
+  auto* r = new QRadioButton(text, this);
+  SetControlId(r, id);
+  r->setGeometry(Einheiten(x, y, w, h));
+  return r;
+}
+
+void CKatalogDialog::StandardKnoepfe(int x, int y) {
+  QPushButton* ok = Knopf(IDOK, QStringLiteral("Über&nehmen"), x, y, 50, 14);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+  QPushButton* schliessen = Knopf(IDCANCEL, QStringLiteral("&Schließen"), x, y + 18, 50, 14);
+  connect(schliessen, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void CKatalogDialog::HilfeKnopf(int x, int y) {
+  QPushButton* hilfe = Knopf(Befehl::Hilfe, QStringLiteral("&Hilfe"), x, y, 50, 14);
+  connect(hilfe, &QPushButton::clicked, this, &CKatalogDialog::hilfeAngefordert);
+}
+
+void CKatalogDialog::Begleiter(QLabel* label, QWidget* control) {
+  label->setTextFormat(Qt::AutoText);
+  label->setBuddy(control);
+}
+
+void CKatalogDialog::ZeigeWert(int id, double wert) {
+  std::string text;
+  if (!FormatZahl(wert, text, 10, BenutzerZahlenstil())) text.clear();
+  SetFensterText(GetDlgItem(id), QString::fromStdString(text));
+}
+
+void CKatalogDialog::LeereWert(int id) { SetFensterText(GetDlgItem(id), QString()); }
+
+void CKatalogDialog::Aktiviere(int id, bool aktiv) {
+  if (QWidget* w = GetDlgItem(id)) w->setEnabled(aktiv);
+}
+
+void CKatalogDialog::Meldung(const QString& text) {
+  ZeigeMeldung(this, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
+}
+
+bool CKatalogDialog::FrageLoeschen(const QString& text) {
+  return ZeigeMeldung(this, text, Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) == Antwort::Ja;
+}

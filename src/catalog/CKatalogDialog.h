@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "catalog/KatalogDatenbank.h"
+#include "platform/gui/ZaviDialog.h"
+
+class CKatalogListe;
+class Haus;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Base of the catalogue pickers: the dialog's own connection, its controls placed in dialog
+// units as the program's dialog layouts give them, the building of the active document, and
+// the texts that every picker shows.
+class CKatalogDialog : public ZaviDialog {
+  Q_OBJECT
+ public:
+  explicit CKatalogDialog(QWidget* parent = nullptr);
+  ~CKatalogDialog() override;
+
+  // Runs the dialog modally. A picker that ends during its initialisation (auto-accept, or a
+  // failure that ends it) returns that result without ever showing.
+  int DoModal();
+  void done(int ergebnis) override;
+  // The dialog has ended (its result is then set).
+  bool IstBeendet() const { return beendet_; }
+
+  // Where the pickers find the building of the main window's active document; the main
+  // window installs it. Without a source (or with a null building) the pickers keep their
+  // defaults.
+  static void SetHausQuelle(std::function<Haus*()> quelle);
+  static Haus* GetAktivesHaus();
+
+  static QString TextLesefehler(Katalog katalog);
+  static QString TextLoeschfehler() { return QStringLiteral("Fehler: Kann Datensatz nicht löschen"); }
+  static QString TextNichtBearbeitbar() {
+    return QStringLiteral("Fehler: Datenbank kann nicht bearbeitet werden");
+  }
+  static QString TextKeineEintraege() { return QStringLiteral("(keine Einträge vorhanden)"); }
+  // "<art> ''<name>'' aus der Datenbank löschen?"
+  static QString LoeschFrage(const QString& art, const QString& name);
+
+ signals:
+  // The help button: the program's standard help command, which the picker leaves to the
+  // application.
+  void hilfeAngefordert();
+
+ protected:
+  // Size of the dialog in dialog units.
+  void SetzeGroesse(int breite, int hoehe);
+  QPushButton* Knopf(int id, const QString& text, int x, int y, int w, int h);
+  QLabel* Text(int id, const QString& text, int x, int y, int w, int h, bool rechts = false);
+  QGroupBox* Gruppe(const QString& text, int x, int y, int w, int h);
+  CKatalogListe* Liste(int id, int x, int y, int w);
+  QCheckBox* Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h);
+  QLineEdit* Eingabe(int id, int x, int y, int w, int h);
+  QRadioButton* Optionsfeld(int id, const QString& text, int x, int y, int w, int h);
+  // "Über&nehmen" (1, the default button) and below it "&Schließen" (2).
+  void StandardKnoepfe(int x, int y);
+  // "&Hilfe" (57670).
+  void HilfeKnopf(int x, int y);
+  // The label's mnemonic moves the focus to the control.
+  static void Begleiter(QLabel* label, QWidget* control);
+
+  // A value display: the value with ten significant digits in the user's style, empty when it
+  // cannot be shown so (negative, or too large).
+  void ZeigeWert(int id, double wert);
+  void LeereWert(int id);
+  void Aktiviere(int id, bool aktiv);
+
+  // Message boxes of the pickers.
+  void Meldung(const QString& text);
+  bool FrageLoeschen(const QString& text);
+
+  KatalogDatenbank Datenbank;
+
+ private:
+  QRect Einheiten(int x, int y, int w, int h) const;
+
+  int basisX_ = 6;
+  int basisY_ = 13;
+  bool beendet_ = false;
+};

@@ -1,0 +1,56 @@
+#include "catalog/CKatalogListe.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace {
+
+const QCollator& Sortierung() {
+  static const QCollator collator = [] {
+    QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return collator;
+}
+
+}  // namespace
+
+CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  setMaxVisibleItems(12);
+}
+
+int CKatalogListe::AddString(const QString& text) {
+  // Binary search for the first entry that sorts after the text.
+  int links = 0;
+  int rechts = count();
+  while (links < rechts) {
+    const int mitte = (links + rechts) / 2;
+    if (Sortierung().compare(itemText(mitte), text) <= 0) {
+      links = mitte + 1;
+    } else {
+      rechts = mitte;
+    }
+  }
+  // Inserting before the current entry would move the selection; keep it on its entry.
+  const QSignalBlocker sperre(this);
+  insertItem(links, text);
+  return links;
+}
+
+int CKatalogListe::FindStringPrefix(const QString& anfang) const {
+  for (int i = 0; i < count(); ++i) {
+    if (itemText(i).startsWith(anfang, Qt::CaseInsensitive)) return i;
+  }
+  return -1;
+}
+
+QString CKatalogListe::AuswahlText() const {
+  return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+void CKatalogListe::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  emit fokusErhalten();
+}
