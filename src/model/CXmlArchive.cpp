@@ -78,12 +78,18 @@ void CheckName(const std::string& name) {
   }
 }
 
-// The folder a style sheet may read from while it is compiled or applied (one thread runs
-// one transform at a time).
+// The folders a style sheet may read from while it is compiled or applied (one thread runs
+// one transform at a time): its own, and for a transform the archive's further read folder.
 thread_local const std::string* tAllowedFolder = nullptr;
+thread_local const std::string* tFurtherFolder = nullptr;
+
+bool InsideFolder(const std::string& f, const std::string* folder) {
+  return folder && !folder->empty() && f.size() > folder->size() &&
+         f.compare(0, folder->size(), *folder) == 0 && f[folder->size()] == '/';
+}
 
 bool InsideAllowedFolder(const char* url) {
-  if (!tAllowedFolder || !url) return false;
+  if ((!tAllowedFolder && !tFurtherFolder) || !url) return false;
   std::string path(url);
   if (path.rfind("file://", 0) == 0) {
     path.erase(0, 7);
@@ -94,9 +100,7 @@ bool InsideAllowedFolder(const char* url) {
   const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
   if (ec) return false;
   const std::string f = file.string();
-  const std::string& folder = *tAllowedFolder;
-  return f.size() > folder.size() && f.compare(0, folder.size(), folder) == 0 &&
-         f[folder.size()] == '/';
+  return InsideFolder(f, tAllowedFolder) || InsideFolder(f, tFurtherFolder);
 }
 
 int ForbidAll(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char*) { return 0; }
@@ -140,11 +144,17 @@ void InstallLoader() {
 }
 
 struct FolderScope {
-  explicit FolderScope(const std::string& folder) : saved(tAllowedFolder) {
+  explicit FolderScope(const std::string& folder, const std::string* further = nullptr)
+      : saved(tAllowedFolder), savedFurther(tFurtherFolder) {
     tAllowedFolder = &folder;
+    tFurtherFolder = further;
   }
-  ~FolderScope() { tAllowedFolder = saved; }
+  ~FolderScope() {
+    tAllowedFolder = saved;
+    tFurtherFolder = savedFurther;
+  }
   const std::string* saved;
+  const std::string* savedFurther;
 };
 
 }  // namespace
@@ -406,10 +416,19 @@ void CXmlArchive::LoadStylesheet(const std::string& path) {
   }
 }
 
+void CXmlArchive::SetLeseordner(const std::string& folder) {
+  m_leseordner.clear();
+  if (folder.empty()) return;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::weakly_canonical(folder, ec);
+  if (!ec) m_leseordner = p.string();
+  while (m_leseordner.size() > 1 && m_leseordner.back() == '/') m_leseordner.pop_back();
+}
+
 void CXmlArchive::Transform(std::string& out) {
   if (!m_style || !m_doc) return;
   QuietParser();
-  FolderScope scope(m_styleFolder);
+  FolderScope scope(m_styleFolder, &m_leseordner);
   xsltTransformContextPtr ctxt = xsltNewTransformContext(m_style, m_doc);
   if (!ctxt) return;
   xsltSecurityPrefsPtr prefs = MakeSecurityPrefs();

@@ -78,6 +78,9 @@ class CXmlArchive {
   void LoadStylesheet(const std::string& path);
   // Appends the transformed document to out.
   void Transform(std::string& out);
+  // A further folder whose files the style sheet may read while it is applied, beside its
+  // own: where the program writes the documents the sheet reads. Empty for none.
+  void SetLeseordner(const std::string& folder);
   void ReleaseXsl();
   bool HasStylesheet() const { return m_style != nullptr; }
 
@@ -91,4 +94,5 @@ class CXmlArchive {
   bool m_xslInit = false;
   _xsltStylesheet* m_style = nullptr;
   std::string m_styleFolder;
+  std::string m_leseordner;
 };

@@ -1,0 +1,607 @@
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/Zahlen.h"
+#include "model/CXmlArchiveException.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "model/XmlError.h"
+#include "platform/ProgrammVerzeichnis.h"
+#include "reports/CReportGen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "zavi-report-XXXXXX").string();
+    m_path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+  }
+  fs::path operator/(const std::string& name) const { return m_path / name; }
+  std::string Str() const { return m_path.string(); }
+
+ private:
+  fs::path m_path;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string InstallierterReportOrdner() { return GetProgrammVerzeichnis() + "/Report"; }
+
+// An XML file parsed for XPath questions.
+class Xml {
+ public:
+  explicit Xml(const fs::path& p) : m_doc(xmlReadFile(p.c_str(), nullptr, XML_PARSE_NONET)) {}
+  explicit Xml(xmlDocPtr borrowed) : m_doc(borrowed), m_owned(false) {}
+  ~Xml() {
+    if (m_doc && m_owned) xmlFreeDoc(m_doc);
+  }
+  bool Ok() const { return m_doc != nullptr; }
+
+  std::string S(const std::string& expr) const {
+    xmlXPathContextPtr ctx = xmlXPathNewContext(m_doc);
+    xmlXPathObjectPtr r =
+        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(("string(" + expr + ")").c_str()), ctx);
+    std::string out;
+    if (r && r->stringval) out = reinterpret_cast<const char*>(r->stringval);
+    xmlXPathFreeObject(r);
+    xmlXPathFreeContext(ctx);
+    return out;
+  }
+  double N(const std::string& expr) const { return std::stod(S(expr)); }
+  int Count(const std::string& expr) const { return static_cast<int>(N("count(" + expr + ")")); }
+  // Names of the child elements, in order.
+  std::string Kinder(const std::string& expr) const {
+    std::string out;
+    const int n = Count(expr + "/*");
+    for (int i = 1; i <= n; ++i) {
+      if (i > 1) out += ' ';
+      out += S("name(" + expr + "/*[" + std::to_string(i) + "])");
+    }
+    return out;
+  }
+
+ private:
+  xmlDocPtr m_doc;
+  bool m_owned = true;
+};
+
+// A small building: two walls, a flat roof, a ceiling, a window and the existing heating, and
+// three variants with measures, heatings and balances set by hand.
+struct Gebaeude {
+  Haus haus;
+  DOptionen optionen;
+
+  Gebaeude() {
+    haus.Beschreibung = "Einfamilienhaus";
+    haus.Strasse = "Lindenweg 3";
+    haus.Ort = "Köln";
+    haus.Kommentar = "Zeile 1\r\nZeile\x01 2";
+    haus.Baujahr = 1962;
+    haus.Heizgradtage.fill(0);
+    haus.Heizgradtage[0] = 600.4;
+    haus.Heizgradtage[1] = 500.2;
+    haus.Heizgradtage[11] = 2456.0;
+    haus.Klimaregion = 5;
+    haus.BeheiztesLuftvolumen = 1234.5;
+    haus.Energiebezugsflaeche = 150;
+    optionen.mk_Preis.fill(0);
+    optionen.mk_Preis[0] = 0.06;
+    optionen.mk_Preis[1] = 0.07;
+
+    auto wand = std::make_unique<DWand>();
+    wand->Name = "Außenwand";
+    wand->Position = "W-EG-1";
+    wand->Flaeche = 12.3456;
+    wand->kWert = 0.34567;
+    haus.Waende.Add(std::move(wand));
+    auto wand2 = std::make_unique<DWand>();
+    wand2->Name = "Giebelwand";
+    wand2->Flaeche = 20;
+    wand2->kWert = 0;
+    haus.Waende.Add(std::move(wand2));
+    auto dach = std::make_unique<DFlachdach>();
+    dach->Name = "Flachdach";
+    dach->Flaeche = 40;
+    dach->kWert = 1.2;
+    haus.Flachdaecher.Add(std::move(dach));
+    auto decke = std::make_unique<DDecke>();
+    decke->Name = "Kellerdecke";
+    decke->Flaeche = 60;
+    decke->kWert = 1.0;
+    haus.Decken.Add(std::move(decke));
+    auto fenster = std::make_unique<DFenster>();
+    fenster->Verglasung = "Isolierglas";
+    fenster->Rahmen = "Holz";
+    fenster->Flaeche = 2.5;
+    fenster->kWertGlas = 2.8;
+    fenster->Rahmenanteil = 0.3;
+    fenster->kWertRahmen = 1.5;
+    haus.Fenster.Add(std::move(fenster));
+
+    DHeizung& h0 = *haus.Heizungen[0];
+    h0.Name = "Gaskessel";
+    h0.Brennstoff = 0;
+    h0.Leistung = 20;
+    h0.Kesselnutzungsgrad = 0.8;
+    h0.Verteilungsnutzungsgrad = 0.95;
+
+    for (int i = 0; i < 3; ++i) haus.AddVariante(true, optionen);
+
+    // Variant 1: wall outside, roof cavity fill, ceiling cavity fill of thickness 0, window.
+    Opak(*haus.Waende[0], 1, "WDVS 12 cm", "Wärmedämmverbundsystem", 1234.5, 0.3, 0.12, 1);
+    Opak(*haus.Waende[1], 1, "WDVS 12 cm", "Wärmedämmverbundsystem", 2000, 0.3, 0.12, 1);
+    Opak(*haus.Flachdaecher[0], 1, "Einblasdämmung", "Hohlraum gefüllt", 800, 0.5, 0.06, 2);
+    Opak(*haus.Decken[0], 1, "Flocken", "Ohne Dicke", 100, 0.5, 0, 2);
+    DSFenster& mf = *haus.Fenster[0]->Massnahmen[1];
+    mf.Name = "Wärmeschutzglas";
+    mf.Langtext = "Zweifach";
+    mf.Preis = 600;
+    mf.Lebensdauer = 30;
+    mf.kWertGlas = 1.1;
+    mf.Rahmenanteil = 0.3;
+    mf.kWertRahmen = 1.5;
+    // Variant 3: the same name in another group.
+    Opak(*haus.Flachdaecher[0], 3, "WDVS 12 cm", "anderer Text", 500, 0.3, 0.12, 1);
+
+    // Variant 1 keeps the heating; variant 2 replaces it; variant 3 repeats the name at a price.
+    DHeizung& h2 = *haus.Heizungen[2];
+    h2.Name = "Brennwertkessel";
+    h2.Langtext = "Öl-Brennwert";
+    h2.Brennstoff = 1;
+    h2.Preis = 5000;
+    h2.Lebensdauer = 20;
+    h2.Einzelheizung = 1;
+    h2.Wirkungsgrad = 0.987654;
+    haus.Heizungen[3]->Preis = 0.01;
+    haus.Heizungen[3]->Lebensdauer = 20;
+
+    DBedarf& b = *haus.Ergebnisse[0];
+    b.Heizenergiebedarf = 200;
+    b.Heizwaermebedarf = 160;
+    b.VerlusteImHeizungssystem = 40;
+    b.Lueftungsverluste = 30;
+    b.InterneGewinneStrom = 10;
+    b.InterneGewinnePersonen = 5;
+    b.InterneGewinneStromNutzbar = 8;
+    b.InterneGewinnePersonenNutzbar = 4;
+    b.SolareGewinne = 20;
+    b.SolareGewinneNutzbar = 15;
+    b.VerlusteFlachdach = 12;
+    b.VerlusteSteildach = 3;
+    b.VerlusteDecke = 7;
+    b.VerlusteWand = 50;
+    b.VerlusteBoden = 9;
+    b.VerlusteFenster = 11;
+    for (int i = 1; i <= 3; ++i) *haus.Ergebnisse[i] = b;
+    DBedarf& v1 = *haus.Ergebnisse[1];
+    v1.Heizenergiebedarf = 150;
+    v1.VerlusteWand = 30;
+    v1.VerlusteFlachdach = 8.1234;
+    v1.VerlusteImHeizungssystem = 41;
+    haus.Ergebnisse[2]->VerlusteWand = 49;
+  }
+
+  static void Opak(DBauteilOpaque& e, int j, const char* name, const char* text, double preis,
+                   double u, double d, int verwendung) {
+    DSBauteilOpaque& m = e.GetMassnahme(j);
+    m.Name = name;
+    m.Langtext = text;
+    m.Preis = preis;
+    m.Lebensdauer = 30;
+    m.kWert = u;
+    m.Dicke = d;
+    m.Verwendung = verwendung;
+  }
+};
+
+class ReportGenTest : public ::testing::Test {
+ protected:
+  TempDir ausgabe;
+  std::string reportOrdner = InstallierterReportOrdner();
+
+  std::unique_ptr<CReportGen> Generator(const std::string& version = "ZAVI Version Nr.: 2.1") {
+    return std::make_unique<CReportGen>(reportOrdner, (ausgabe / "Daten").string(), version);
+  }
+  fs::path Datei(const char* name) const { return ausgabe / "Daten" / name; }
+};
+
+std::string Html(CReportGen& gen) {
+  CMemStream& s = *gen.GetStream();
+  EXPECT_EQ(s.GetPosition(), 0u);
+  std::string out(s.GetSize(), '\0');
+  std::uint32_t n = 0;
+  if (s.GetSize() > 0) s.Read(out.data(), s.GetSize(), &n);
+  out.resize(n);
+  s.Seek(0, CMemStream::Anfang);
+  // The stream ends in its terminating byte.
+  if (!out.empty() && out.back() == '\0') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
+  Gebaeude g;
+  auto gen = Generator();
+  gen->WriteReport(&g.haus, &g.optionen);
+
+  const std::string text = ReadFile(Datei("Report.xml"));
+  EXPECT_NE(text.find("<?xml-stylesheet type=\"text/xsl\" href=\"./report.xsl\"?>"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::path(reportOrdner) / "Report.xml"));
+  Xml x(Datei("Report.xml"));
+  ASSERT_TRUE(x.Ok());
+  EXPECT_EQ(x.S("/VavizuVozuzi/@Version"), "ZAVI");
+  EXPECT_EQ(x.Kinder("/VavizuVozuzi"), "ProjektDaten Bauteile Bestand Sanierungsvarianten Legenden");
+
+  const std::string p = "/VavizuVozuzi/ProjektDaten/";
+  EXPECT_EQ(x.Kinder("/VavizuVozuzi/ProjektDaten"),
+            "Beschreibung Strasse Ort Kommentar Baujahr Heizgradtage Klimaregion "
+            "BeheiztesGebaeudebruttovolumen BeheiztesLuftvolumen Energiebezugsflaeche");
+  EXPECT_EQ(x.S(p + "Ort"), "Köln");
+  EXPECT_EQ(x.S(p + "Kommentar"), "Zeile 1\r\nZeile 2");  // the control character is dropped
+  EXPECT_EQ(x.S(p + "Baujahr"), "1962");
+  EXPECT_EQ(x.S(p + "Heizgradtage"), "3560");
+  EXPECT_EQ(x.S(p + "Klimaregion"), "Franken / nördl. Baden-Württemberg");
+  EXPECT_EQ(x.S(p + "BeheiztesGebaeudebruttovolumen"), "1540");
+  EXPECT_EQ(x.S(p + "BeheiztesLuftvolumen"), "1230");
+  EXPECT_EQ(x.S(p + "Energiebezugsflaeche"), "150");
+
+  EXPECT_EQ(x.Kinder("/VavizuVozuzi/Bauteile"),
+            "Waende Flachdaecher Steildaecher Decken Boeden Fenster Heizungen");
+  const std::string w = "/VavizuVozuzi/Bauteile/Waende/Wand[1]";
+  EXPECT_EQ(x.S(w + "/@Nummer"), "1");
+  EXPECT_EQ(x.Kinder(w), "Name Position Flaeche kWert Sanierung");
+  EXPECT_EQ(x.S(w + "/Flaeche"), "12.3456");
+  EXPECT_EQ(x.S(w + "/kWert"), "0.346");
+  EXPECT_EQ(x.S(w + "/Position"), "W-EG-1");
+  EXPECT_EQ(x.Count(w + "/Sanierung"), 1);
+  EXPECT_EQ(x.S(w + "/Sanierung/@VarianteNr"), "1");
+  EXPECT_EQ(x.Kinder(w + "/Sanierung"), "Preis Name kWert");
+  EXPECT_EQ(x.S(w + "/Sanierung/Preis"), "1230");
+  // 1 / (1/0.34567 + 1/0.3)
+  EXPECT_EQ(x.S(w + "/Sanierung/kWert"), "0.161");
+  // An element without U-value gets 0 in every measure; so does a cavity fill without thickness.
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Waende/Wand[2]/@Nummer"), "2");
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Waende/Wand[2]/Sanierung/kWert"), "0");
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Decken/Decke/Sanierung/kWert"), "0");
+  // Cavity fill: 1 / (1/1.2 - 0.16 + 1/0.5); then variant 3 in ascending order.
+  const std::string d = "/VavizuVozuzi/Bauteile/Flachdaecher/Flachdach";
+  EXPECT_EQ(x.S(d + "/Sanierung[1]/kWert"), "0.374");
+  EXPECT_EQ(x.S(d + "/Sanierung[2]/@VarianteNr"), "3");
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Bauteile/Steildaecher/*"), 0);
+
+  const std::string f = "/VavizuVozuzi/Bauteile/Fenster/Fenster";
+  EXPECT_EQ(x.S(f + "/Name"), "Isolierglas,Holz");
+  EXPECT_EQ(x.S(f + "/Flaeche"), "2.5");
+  EXPECT_EQ(x.S(f + "/kWert"), "2.41");
+  EXPECT_EQ(x.S(f + "/Sanierung/kWert"), "1.22");
+  EXPECT_EQ(x.S(f + "/Sanierung/Preis"), "600");
+
+  // Variant 1 repeats the existing heating at no price: not listed; 0.01 is a price.
+  const std::string h = "/VavizuVozuzi/Bauteile/Heizungen/Heizung";
+  EXPECT_EQ(x.Count(h), 3);
+  EXPECT_EQ(x.S(h + "[1]/@VarianteNr"), "0");
+  EXPECT_EQ(x.Kinder(h + "[1]"), "Name Leistung Gesamtnutzungsgrad");
+  EXPECT_EQ(x.S(h + "[1]/Gesamtnutzungsgrad"), "76");
+  EXPECT_EQ(x.S(h + "[2]/@VarianteNr"), "2");
+  EXPECT_EQ(x.Kinder(h + "[2]"), "Name Wirkungsgrad Preis");
+  EXPECT_EQ(x.S(h + "[2]/Wirkungsgrad"), "98.8");
+  EXPECT_EQ(x.S(h + "[3]/@VarianteNr"), "3");
+  EXPECT_EQ(x.S(h + "[3]/Preis"), "0.01");
+
+  const std::string b = "/VavizuVozuzi/Bestand";
+  EXPECT_EQ(x.Kinder(b),
+            "InterneGewinne InterneGewinneNutzbar SolareGewinne SolareGewinneNutzbar "
+            "Heizenergiebedarf Heizwaermebedarf VerlusteImHeizungssystem Lueftungsverluste "
+            "Waermeverluste Brennstoffbedarf Brennstoffkosten");
+  EXPECT_EQ(x.Kinder(b + "/Waermeverluste"), "Dach Decke Wand Boden Fenster");
+  EXPECT_EQ(x.S(b + "/InterneGewinne"), "15");
+  EXPECT_EQ(x.S(b + "/Waermeverluste/Dach"), "15");
+  EXPECT_EQ(x.S(b + "/Brennstoffbedarf/ProA"), "30000");
+  EXPECT_EQ(x.S(b + "/Brennstoffbedarf/ProQmA"), "200");
+  EXPECT_EQ(x.S(b + "/Brennstoffkosten/ProA"), "1800");
+  EXPECT_EQ(x.S(b + "/Brennstoffkosten/ProQmA"), "12");
+
+  const std::string v = "/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante";
+  EXPECT_EQ(x.Count(v), 3);
+  EXPECT_EQ(x.S(v + "[1]/@VarianteNr"), "1");
+  EXPECT_EQ(x.Kinder(v + "[1]"),
+            "InterneGewinne InterneGewinneNutzbar SolareGewinne SolareGewinneNutzbar "
+            "Heizenergiebedarf Heizwaermebedarf VerlusteImHeizungssystem Lueftungsverluste "
+            "Waermeverluste Brennstoffbedarf Brennstoffkosten Gesamtkosten "
+            "Energieeinsparungen Heizkosteneinsparungen");
+  EXPECT_EQ(x.Kinder(v + "[1]/Energieeinsparungen"), "Daecher Decken Waende Boeden Fenster Heizung");
+  // The costs are recomputed: every measure of variant 1 (the heating is kept).
+  EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "4730");
+  EXPECT_EQ(x.S(v + "[1]/Brennstoffkosten/ProA"), "1350");
+  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Waende"), "3000");
+  // (15 - 11.1234) * 150 = 581.49
+  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Daecher"), "581");
+  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Heizung"), "-150");
+  EXPECT_EQ(x.S(v + "[1]/Heizkosteneinsparungen/Waende"), "180");
+  // Variant 2 burns oil: (0.06 * 50 - 0.07 * 49) * 150 = -64.5
+  EXPECT_EQ(x.S(v + "[2]/Heizkosteneinsparungen/Waende"), "-64.5");
+  EXPECT_EQ(x.S(v + "[2]/Brennstoffkosten/ProQmA"), "14");
+  EXPECT_EQ(x.S(v + "[2]/Gesamtkosten"), "5000");
+}
+
+TEST_F(ReportGenTest, LegendKeepsTheFirstGroupAndOutlivesTheReport) {
+  Gebaeude g;
+  auto gen = Generator();
+  gen->WriteReport(&g.haus, &g.optionen);
+  {
+    Xml x(Datei("Report.xml"));
+    const std::string l = "/VavizuVozuzi/Legenden/Legende";
+    EXPECT_EQ(x.Count(l), 6);
+    EXPECT_EQ(x.Count(l + "[Name='WDVS 12 cm']"), 1);
+    EXPECT_EQ(x.S(l + "[Name='WDVS 12 cm']/Bauteilgruppe"), "Wand");
+    EXPECT_EQ(x.S(l + "[Name='WDVS 12 cm']/Langtext"), "Wärmedämmverbundsystem");
+    EXPECT_EQ(x.S(l + "[Name='Brennwertkessel']/Bauteilgruppe"), "Heizung");
+    EXPECT_EQ(x.S(l + "[Name='Wärmeschutzglas']/Bauteilgruppe"), "Fenster");
+    EXPECT_EQ(x.Kinder(l + "[1]"), "Bauteilgruppe Name Langtext");
+    // The document lists the legend in the generator's order.
+    const auto legende = gen->GetLegenden();
+    ASSERT_EQ(legende.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(x.S(l + "[" + std::to_string(i + 1) + "]/Name"), legende[static_cast<std::size_t>(i)].Name);
+    }
+  }
+
+  // A building without variants: nothing of its own, but the earlier legend stays.
+  Haus leer;
+  gen->WriteReport(&leer, nullptr);
+  Xml x(Datei("Report.xml"));
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Sanierungsvarianten/*"), 0);
+  EXPECT_EQ(x.Count("//Sanierung"), 0);
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Bauteile/Heizungen/Heizung"), 1);
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Bauteile/Heizungen/Heizung/Preis"), 0);
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Legenden/Legende"), 6);
+  // The prices given before are still used.
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bestand/Brennstoffkosten/ProA"), "0");
+
+  // A fresh generator starts with an empty legend.
+  auto neu = Generator();
+  neu->WriteReport(&leer, &g.optionen);
+  Xml y(Datei("Report.xml"));
+  EXPECT_EQ(y.Count("/VavizuVozuzi/Legenden/*"), 0);
+}
+
+TEST(CReportGenLegende, BucketsAndChainsGiveTheOrder) {
+  // "A" 65 and "R" 82 share bucket 14, "B" 66 is 15; bytes above 127 count negative.
+  EXPECT_EQ(CReportGen::GetLegendenBucket("A"), 14);
+  EXPECT_EQ(CReportGen::GetLegendenBucket("R"), 14);
+  EXPECT_EQ(CReportGen::GetLegendenBucket("B"), 15);
+  EXPECT_EQ(CReportGen::GetLegendenBucket(""), 0);
+  EXPECT_EQ(CReportGen::GetLegendenBucket("\xC3\x84" "A"), 7);  // "ÄA": -60 * 33 + 65
+
+  TempDir t;
+  CReportGen gen(t.Str(), t.Str(), "");
+  gen.AddLegende("Wand", "B", "b");
+  gen.AddLegende("Wand", "A", "a");
+  gen.AddLegende("Boden", "R", "r");
+  gen.AddLegende("Decke", "A", "anders");
+  const auto l = gen.GetLegenden();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].Name, "R");
+  EXPECT_EQ(l[1].Name, "A");
+  EXPECT_EQ(l[1].Bauteilgruppe, "Wand");
+  EXPECT_EQ(l[1].Langtext, "a");
+  EXPECT_EQ(l[2].Name, "B");
+}
+
+TEST(CReportGenWerte, RenovatedUValue) {
+  struct Fall {
+    double u, um, d;
+    int verwendung;
+    double erwartet;
+  };
+  const double r6 = GetLuftschichtWiderstand(0.06, 1);
+  const Fall faelle[] = {
+      {0.5, 0.25, 0.1, 1, 1 / (2.0 + 4.0)},
+      {0.5, 0.25, 0.1, 0, 1 / (2.0 + 4.0)},
+      {0, 0.25, 0.1, 1, 0},
+      {0.5, 0, 0.1, 1, 0},
+      {1.2, 0.5, 0.06, 2, 1 / (1 / 1.2 - r6 + 2.0)},
+      {1.2, 0.5, 0, 2, 0},
+      {0, 0.5, 0.06, 2, 0},
+      // The air layer would resist more than the whole element.
+      {10, 50, 0.06, 2, 0},
+  };
+  for (const Fall& f : faelle) {
+    DSBauteilOpaque m;
+    m.kWert = f.um;
+    m.Dicke = f.d;
+    m.Verwendung = f.verwendung;
+    EXPECT_NEAR(CReportGen::GetSanierterUWert(f.u, m), f.erwartet, 1e-12)
+        << f.u << " " << f.um << " " << f.d << " " << f.verwendung;
+  }
+}
+
+TEST(CReportGenWerte, ValueBuilders) {
+  EXPECT_EQ(XmlText(CReportGen::VariantFromDouble(0.34567, 1)), "0.346");
+  EXPECT_EQ(XmlText(CReportGen::VariantFromDouble(12.3456, 0)), "12.3456");
+  EXPECT_EQ(XmlText(CReportGen::VariantFromDouble(1234.5, 1)), "1230");
+  EXPECT_TRUE(IsLeer(CReportGen::VariantFromDouble(std::numeric_limits<double>::quiet_NaN(), 1)));
+  EXPECT_TRUE(IsLeer(CReportGen::VariantFromDouble(std::numeric_limits<double>::infinity(), 0)));
+  EXPECT_TRUE(std::holds_alternative<std::int32_t>(CReportGen::VariantFromInt(7)));
+  EXPECT_EQ(XmlText(CReportGen::VariantFromString("a\tb\x02" "c")), "a\tbc");
+  EXPECT_EQ(CReportGen::GetKlimaregionName(0), "");
+  EXPECT_EQ(CReportGen::GetKlimaregionName(13), "Klimadaten nach DIN 4108-6");
+  EXPECT_EQ(CReportGen::GetKlimaregionName(14), "");
+  EXPECT_EQ(CReportGen::GetKlimaregionName(-1), "");
+  EXPECT_EQ(CReportGen::DateiUrl("/opt/zavi/Report"), "file:///opt/zavi/Report");
+  EXPECT_EQ(CReportGen::DateiUrl("/home/a b/Ä"), "file:///home/a%20b/%C3%84");
+  EXPECT_EQ(CReportGen::DateiUrl("C:\\ZAVI\\Report"), "file:///C:\\ZAVI\\Report");
+}
+
+TEST_F(ReportGenTest, DecimalPointInEveryLocale) {
+  const char* alt = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string vorher = alt ? alt : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE")) {
+    GTEST_SKIP() << "no German locale";
+  }
+  Gebaeude g;
+  auto gen = Generator();
+  gen->WriteReport(&g.haus, &g.optionen);
+  std::setlocale(LC_NUMERIC, vorher.c_str());
+  Xml x(Datei("Report.xml"));
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Waende/Wand[1]/Flaeche"), "12.3456");
+}
+
+TEST_F(ReportGenTest, FailedSaveRaisesWithTheDocumentComplete) {
+  Gebaeude g;
+  // The output folder cannot be made: a file stands in its place.
+  WriteFile(ausgabe / "Daten", "x");
+  auto gen = Generator();
+  EXPECT_THROW(gen->WriteReport(&g.haus, &g.optionen), XmlError);
+  Xml x(gen->GetDokument().GetDocument());
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Legenden/Legende"), 6);
+  EXPECT_EQ(x.Count("/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante"), 3);
+}
+
+TEST_F(ReportGenTest, VariablesFileCarriesTheChoices) {
+  Gebaeude g;
+  auto gen = Generator("\xC3\x96KO Version Nr.: 2.1");  // "ÖKO ..."
+  gen->WriteReport(&g.haus, &g.optionen);
+
+  gen->WriteReportVars(-1, nullptr);
+  {
+    const std::string text = ReadFile(Datei("ReportVars.xml"));
+    EXPECT_NE(text.find("<Header><![CDATA[&Ouml;KO Version Nr.: 2.1]]></Header>"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<DocPath><![CDATA[file://"), std::string::npos);
+    Xml x(Datei("ReportVars.xml"));
+    // The template's own children come first.
+    EXPECT_EQ(x.Kinder("/ReportVars"), "Titel Header DocPath DataPath SanVarNr Details");
+    EXPECT_EQ(x.S("/ReportVars/DocPath"), CReportGen::DateiUrl(reportOrdner));
+    EXPECT_EQ(x.S("/ReportVars/DataPath"), CReportGen::DateiUrl((ausgabe / "Daten").string()));
+    EXPECT_EQ(x.S("/ReportVars/SanVarNr"), "0");
+    EXPECT_EQ(x.Count("/ReportVars/Details/*"), 0);
+  }
+
+  const std::vector<std::string> leer;
+  gen->WriteReportVars(2, &leer);
+  EXPECT_EQ(gen->GetVariante(), 2);
+  EXPECT_EQ(Xml(Datei("ReportVars.xml")).Count("/ReportVars/Details/*"), 0);
+
+  const std::vector<std::string> keys = {"Waende", "Legende"};
+  gen->WriteReportVars(-1, &keys);
+  Xml x(Datei("ReportVars.xml"));
+  EXPECT_EQ(x.S("/ReportVars/SanVarNr"), "2");
+  EXPECT_EQ(x.Count("/ReportVars/Details/Detail"), 2);
+  EXPECT_EQ(x.S("/ReportVars/Details/Detail[1]/@name"), "Waende");
+  EXPECT_EQ(x.S("/ReportVars/Details/Detail[2]/@name"), "Legende");
+  EXPECT_EQ(x.Count("/ReportVars/Details/Detail/node()"), 0);
+  EXPECT_FALSE(fs::exists(fs::path(reportOrdner) / "ReportVars.xml"));
+}
+
+TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
+  Gebaeude g;
+  auto gen = Generator();
+  ASSERT_TRUE(gen->HasStylesheet());
+  gen->WriteReport(&g.haus, &g.optionen);
+
+  const std::vector<std::string> alles = {
+      "Projektdaten", "Klima", "Gebaeude", "Waende", "Daecher", "Decken", "Boeden", "Fenster",
+      "Heizungen", "Waermeverluste", "Gewinne", "Energiebedarf", "Brennstoffkosten",
+      "Massnahmen", "Kosten", "Energieeinsparungen", "Heizkosteneinsparungen",
+      "Variantenvergleich", "Legende"};
+  gen->WriteReportVars(1, &alles);
+  std::string html = Html(*gen);
+  ASSERT_FALSE(html.empty());
+  EXPECT_NE(html.find("<html"), std::string::npos);
+  EXPECT_NE(html.find("ZAVI Version Nr.: 2.1"), std::string::npos);  // read from ReportVars.xml
+  EXPECT_NE(html.find("Sanierungsvariante 1"), std::string::npos);
+  EXPECT_NE(html.find("Köln"), std::string::npos);
+  EXPECT_NE(html.find("Franken / nördl. Baden-Württemberg"), std::string::npos);
+  EXPECT_NE(html.find("Außenwand"), std::string::npos);
+  EXPECT_NE(html.find("12,35"), std::string::npos);      // area in German notation
+  EXPECT_NE(html.find("0,346"), std::string::npos);      // U-value
+  EXPECT_NE(html.find("1.230"), std::string::npos);      // volume with grouping
+  EXPECT_NE(html.find("WDVS 12 cm"), std::string::npos);
+  EXPECT_NE(html.find("4.730"), std::string::npos);      // investment of variant 1
+  EXPECT_NE(html.find("Wärmedämmverbundsystem"), std::string::npos);  // legend
+  EXPECT_NE(html.find("Variantenvergleich"), std::string::npos);
+  EXPECT_EQ(html.find("NaN"), std::string::npos);
+
+  // Only the project data; the variant is kept.
+  const std::vector<std::string> projekt = {"Projektdaten"};
+  gen->WriteReportVars(-1, &projekt);
+  html = Html(*gen);
+  EXPECT_NE(html.find("Köln"), std::string::npos);
+  EXPECT_NE(html.find("Sanierungsvariante 1"), std::string::npos);
+  EXPECT_EQ(html.find("Außenwand"), std::string::npos);
+  EXPECT_EQ(html.find("Energiebilanz"), std::string::npos);
+  EXPECT_EQ(html.find("Franken"), std::string::npos);
+
+  // The existing building: its balance alone, no measures.
+  const std::vector<std::string> bilanz = {"Energiebedarf", "Massnahmen"};
+  gen->WriteReportVars(0, &bilanz);
+  html = Html(*gen);
+  EXPECT_NE(html.find("Bestehendes Gebäude"), std::string::npos);
+  EXPECT_NE(html.find("Heizenergiebedarf"), std::string::npos);
+  EXPECT_NE(html.find("30.000"), std::string::npos);
+  EXPECT_EQ(html.find("WDVS 12 cm"), std::string::npos);
+  EXPECT_NE(html.find("Keine Sanierungsvariante gewählt."), std::string::npos);
+}
+
+TEST_F(ReportGenTest, BrokenTemplatesAndMissingStyleSheet) {
+  TempDir vorlagen;
+  Gebaeude g;
+  // No style sheet: no message, and every transform leaves the stream empty.
+  WriteFile(vorlagen / "ancillary.xml", "<Andere><x/></Andere>");
+  CReportGen gen(vorlagen.Str(), (ausgabe / "Daten").string(), "V");
+  EXPECT_FALSE(gen.HasStylesheet());
+  gen.WriteReport(&g.haus, &g.optionen);
+  gen.GetStream()->Write("alt", 3);
+  // Without the root "ReportVars" the template is saved as it stands.
+  gen.WriteReportVars(1, nullptr);
+  EXPECT_EQ(gen.GetStream()->GetSize(), 0u);
+  Xml x(Datei("ReportVars.xml"));
+  EXPECT_EQ(x.Kinder("/Andere"), "x");
+
+  // With a style sheet, a broken or missing template raises and the page stays.
+  fs::copy_file(fs::path(InstallierterReportOrdner()) / "Report.xsl", vorlagen / "Report.xsl");
+  CReportGen mit(vorlagen.Str(), (ausgabe / "Daten").string(), "V");
+  mit.WriteReport(&g.haus, &g.optionen);
+  const std::vector<std::string> keys = {"Projektdaten"};
+  WriteFile(vorlagen / "ancillary.xml", "<ReportVars/>");
+  mit.WriteReportVars(1, &keys);
+  const std::string seite = Html(mit);
+  ASSERT_NE(seite.find("Köln"), std::string::npos);
+  WriteFile(vorlagen / "ancillary.xml", "<ReportVars>");
+  EXPECT_THROW(mit.WriteReportVars(1, &keys), CXmlArchiveException);
+  EXPECT_EQ(Html(mit), seite);
+  fs::remove(vorlagen / "ancillary.xml");
+  EXPECT_THROW(mit.WriteReportVars(1, &keys), CXmlArchiveException);
+  EXPECT_EQ(Html(mit), seite);
+}
