@@ -1,27 +1,19 @@
 #include "catalog/CBestandBauteilDlg.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "catalog/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogRecordset.h"
-#include "model/Haus.h"
 #include "platform/gui/Befehle.h"
-#include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
 CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent)
-    : CKatalogDialog(parent), art_(art) {
+    : CBaujahrDialog(true, parent), art_(art) {
   SetzeGroesse(253, 101);
   setWindowTitle(QStringLiteral("Bestandsdatenbank Wand"));
-  auto* einschraenken =
-      Kontrollkaestchen(IdEinschraenken, QStringLiteral("Auf &Baujahr einschränken:"), 7, 15, 98, 10);
-  QLineEdit* jahr = Eingabe(IdJahr, 106, 13, 37, 15);
-  jahr->setEnabled(false);
+  JahrFelder(7, 15, 98, 106, 13);
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung"), 8, 42, 44, 8);
   liste_ = Liste(IdName, 54, 40, 134);
   Begleiter(bezeichnung, liste_);
@@ -34,37 +26,16 @@ CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent)
   loeschen->setEnabled(false);
   HilfeKnopf(196, 61);
 
-  connect(einschraenken, &QCheckBox::clicked, this, [this] { OnBaujahrEinschraenken(); });
   connect(liste_, &QComboBox::activated, this, [this] { OnSelchangeName(); });
-  connect(jahr, &QLineEdit::textEdited, this, [this] { OnChangeBaujahr(); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
 }
 
 CBestandBauteilDlg::~CBestandBauteilDlg() = default;
 
-template <class F>
-void CBestandBauteilDlg::Behandle(F&& f) {
-  try {
-    f();
-  } catch (const DatenbankFehler& fehler) {
-    Meldung(fehler.TreiberText());
-  } catch (const std::exception&) {
-    Meldung(TextLesefehler(Katalog::Bestand));
-  }
-}
-
-void CBestandBauteilDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdJahr, Baujahr, 1000, 2100);
-  dx.Check(IdEinschraenken, BaujahrEinschraenken);
-}
-
 bool CBestandBauteilDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   setWindowTitle(QString::fromUtf8(art_.Titel));
-  if (const Haus* haus = GetAktivesHaus()) Baujahr = haus->Baujahr;
-  BaujahrEinschraenken = 0;
-  UpdateData(false);
-  Aktiviere(IdJahr, false);
+  StarteJahr();
 
   try {
     Datenbank.Open(Katalog::Bestand);
@@ -135,32 +106,7 @@ void CBestandBauteilDlg::ShowAuswahl() {
 }
 
 void CBestandBauteilDlg::OnSelchangeName() {
-  Behandle([this] { ShowAuswahl(); });
-}
-
-void CBestandBauteilDlg::OnBaujahrEinschraenken() {
-  const int vorher = BaujahrEinschraenken;
-  if (!UpdateData(true)) {
-    // The check stopped before the check box was read: it shows the state still in force.
-    if (auto* box = qobject_cast<QCheckBox*>(GetDlgItem(IdEinschraenken))) box->setChecked(vorher != 0);
-  }
-  auto* jahr = qobject_cast<QLineEdit*>(GetDlgItem(IdJahr));
-  jahr->setEnabled(BaujahrEinschraenken != 0);
-  if (BaujahrEinschraenken) {
-    jahr->setFocus(Qt::OtherFocusReason);
-    jahr->selectAll();
-  }
-  Behandle([this] { FillListe(); });
-}
-
-void CBestandBauteilDlg::OnChangeBaujahr() {
-  double zahl = 0;
-  if (!ParseWindowZahl(GetDlgItem(IdJahr), &zahl)) return;
-  // A year beyond the range of a whole number is no year at all.
-  if (!(std::fabs(zahl) < 2147483648.0)) return;
-  const double ganz = std::trunc(zahl);
-  Baujahr = static_cast<int>(ganz);
-  if (std::fabs(zahl - ganz) < 1e-200) Behandle([this] { FillListe(); });
+  Behandle(Katalog::Bestand, [this] { ShowAuswahl(); });
 }
 
 void CBestandBauteilDlg::OnLoeschen() {
@@ -171,7 +117,7 @@ void CBestandBauteilDlg::OnLoeschen() {
   } catch (...) {
     Meldung(TextLoeschfehler());
   }
-  Behandle([this] { FillListe(); });
+  Behandle(Katalog::Bestand, [this] { FillListe(); });
 }
 
 bool CBestandBauteilDlg::Uebernehmen() {

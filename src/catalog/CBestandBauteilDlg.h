@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "catalog/CKatalogDialog.h"
+#include "catalog/CBaujahrDialog.h"
 
 class CKatalogListe;
 class KatalogRecordset;
@@ -12,7 +12,7 @@ class KatalogRecordset;
 // of the selected one, deletion of the user's own entries, and "Übernehmen", which writes the
 // construction with its layers into the picker's copy of the element record. The kinds differ
 // only in their tables and texts (CBestandDlg).
-class CBestandBauteilDlg : public CKatalogDialog {
+class CBestandBauteilDlg : public CBaujahrDialog {
   Q_OBJECT
  public:
   // The texts of one kind.
@@ -22,8 +22,6 @@ class CBestandBauteilDlg : public CKatalogDialog {
     const char* Frage;    // what the delete question calls it, e.g. "Boden"
   };
 
-  static constexpr int IdJahr = 1125;
-  static constexpr int IdEinschraenken = 1132;
   static constexpr int IdName = 1106;
   static constexpr int IdUWert = 1053;
   static constexpr int IdLoeschen = 1030;
@@ -33,15 +31,11 @@ class CBestandBauteilDlg : public CKatalogDialog {
   // Set by the caller before the dialog runs: take the default construction at once and end
   // without showing.
   bool Automatisch = false;
-  // Year of the restriction, from the building at start; the restriction itself.
-  int Baujahr = 1001;
-  int BaujahrEinschraenken = 0;
 
  protected:
   CBestandBauteilDlg(const Art& art, QWidget* parent);
 
   bool OnInitDialog() override;
-  void DoDataExchange(DatenAustausch& dx) override;
   void OnOK() override;
 
   // What the kind's recordsets give.
@@ -58,19 +52,14 @@ class CBestandBauteilDlg : public CKatalogDialog {
   virtual void CloseDatenbank() = 0;
 
  private:
-  void FillListe();
+  void FillListe() override;
   void ShowAuswahl();
   void OnSelchangeName();
-  void OnBaujahrEinschraenken();
-  void OnChangeBaujahr();
   void OnLoeschen();
   // The current row of the construction set, found by the last lookup.
   bool HatZeile() const;
   // Takes over the current construction; false when there is none or reading failed.
   bool Uebernehmen();
-  // A handler after start-up: a database failure shows the driver's text, the picker stays.
-  template <class F>
-  void Behandle(F&& f);
 
   Art art_;
   CKatalogListe* liste_ = nullptr;

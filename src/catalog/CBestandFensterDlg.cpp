@@ -64,26 +64,15 @@ CBestandFensterDlg::CBestandFensterDlg(QWidget* parent) : CKatalogDialog(parent)
   // The glazing list takes the focus first.
   setTabOrder(verglasungen_, rahmen_);
 
-  connect(verglasungen_, &QComboBox::activated, this, [this] { Behandle([this] { ShowVerglasung(); }); });
-  connect(verglasungen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle([this] { ShowVerglasung(); }); });
-  connect(rahmen_, &QComboBox::activated, this, [this] { Behandle([this] { ShowRahmen(); }); });
-  connect(rahmen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle([this] { ShowRahmen(); }); });
+  connect(verglasungen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(verglasungen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(rahmen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
+  connect(rahmen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
   connect(loeschenGlas, &QPushButton::clicked, this, [this] { OnLoeschenVerglasung(); });
   connect(loeschenRahmen, &QPushButton::clicked, this, [this] { OnLoeschenRahmen(); });
 }
 
 CBestandFensterDlg::~CBestandFensterDlg() { CloseDatenbank(); }
-
-template <class F>
-void CBestandFensterDlg::Behandle(F&& f) {
-  try {
-    f();
-  } catch (const DatenbankFehler& fehler) {
-    Meldung(fehler.TreiberText());
-  } catch (const std::exception&) {
-    Meldung(TextLesefehler(Katalog::Bestand));
-  }
-}
 
 bool CBestandFensterDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
@@ -174,7 +163,7 @@ void CBestandFensterDlg::OnLoeschenVerglasung() {
   } catch (...) {
     Meldung(TextLoeschfehler());
   }
-  Behandle([this] { FillVerglasung(); });
+  Behandle(Katalog::Bestand, [this] { FillVerglasung(); });
 }
 
 void CBestandFensterDlg::OnLoeschenRahmen() {
@@ -185,7 +174,7 @@ void CBestandFensterDlg::OnLoeschenRahmen() {
   } catch (...) {
     Meldung(TextLoeschfehler());
   }
-  Behandle([this] { FillRahmen(); });
+  Behandle(Katalog::Bestand, [this] { FillRahmen(); });
 }
 
 void CBestandFensterDlg::CloseDatenbank() {

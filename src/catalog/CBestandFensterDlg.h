@@ -49,8 +49,6 @@ class CBestandFensterDlg : public CKatalogDialog {
   // Both lists stand on a catalogue row.
   bool HatZeilen() const;
   void Uebernehmen();
-  template <class F>
-  void Behandle(F&& f);
 
   CKatalogListe* verglasungen_ = nullptr;
   CKatalogListe* rahmen_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "calc/Zahlen.h"
 #include "catalog/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -160,6 +161,16 @@ void CKatalogDialog::LeereWert(int id) { SetFensterText(GetDlgItem(id), QString(
 
 void CKatalogDialog::Aktiviere(int id, bool aktiv) {
   if (QWidget* w = GetDlgItem(id)) w->setEnabled(aktiv);
+}
+
+void CKatalogDialog::MeldeHandlerFehler(Katalog katalog) {
+  try {
+    throw;
+  } catch (const DatenbankFehler& fehler) {
+    Meldung(fehler.TreiberText());
+  } catch (...) {
+    Meldung(TextLesefehler(katalog));
+  }
 }
 
 void CKatalogDialog::Meldung(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "catalog/KatalogDatenbank.h"
@@ -73,6 +74,18 @@ class CKatalogDialog : public ZaviDialog {
   void ZeigeWert(int id, double wert);
   void LeereWert(int id);
   void Aktiviere(int id, bool aktiv);
+
+  // A handler after start-up: a database failure shows the driver's text (as any failure in
+  // a message handler does), another failure the catalogue's read error; the picker stays.
+  template <class F>
+  void Behandle(Katalog katalog, F&& f) {
+    try {
+      f();
+    } catch (const std::exception&) {
+      MeldeHandlerFehler(katalog);
+    }
+  }
+  void MeldeHandlerFehler(Katalog katalog);
 
   // Message boxes of the pickers.
   void Meldung(const QString& text);
