@@ -13,6 +13,8 @@
 #include "model/Punkt2D.h"
 #include "model/Punkt2DArray.h"
 #include "model/Punkt3D.h"
+#include "model/PlaneArray.h"
+#include "model/ZoneArray.h"
 #include "platform/Persistent.h"
 
 class Archive;
@@ -133,6 +135,25 @@ class CDach : public Persistent {
 
   void RotateFirst();
 
+  // Surfaces of the building generator. A heated roof of the building that touches or
+  // overlaps this one; earlier = it stands before this roof in the building's roof list.
+  struct Nachbar {
+    const CDach* dach = nullptr;
+    bool frueher = false;
+  };
+  // Appends the roof's faces, gable walls and top ceilings to the surface list and their
+  // element records to the building's lists; returns the number of surfaces appended (0 for a
+  // roof without its building or body, or whose element codes would not fit).
+  int GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen);
+  // Gives the surface its codes (kind 0 roof face, 1 gable wall, 2 top ceiling) and makes its
+  // element record; false, with nothing made, when no code can be formed.
+  bool RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double flaeche);
+  // The face through four points at four heights, in the definition's order or turned round
+  // so that all faces of a roof run the same way.
+  Plane BuildFlaeche(const std::array<int, 4>& punkte, const std::array<double, 4>& hoehen) const;
+  // Whether the face is kept beside the neighbouring roofs, and the area of it they cover.
+  bool CutNachbarn(const Plane& f, std::span<const Nachbar> nachbarn, double& bedeckt) const;
+
   // Recomputes the snap points of every roof of the list.
   static void IntersectDaecher(OwnedArray<CDach>& daecher);
   static void IntersectDaecher(std::span<CDach* const> daecher);
@@ -176,6 +197,10 @@ class CDach : public Persistent {
   DachAnsicht* m_pView = nullptr;
   Haus* m_pHaus = nullptr;
 };
+
+// Splits a face at height h into the part below and the part above: 0 when split, -1 when its
+// first two corners both lie below h, 1 when it cannot be split there.
+int SplitFlaeche(const Plane& f, double h, Plane& unten, Plane& oben);
 
 // Turns the ridge and hip lines of an old document into hip roofs of the building.
 void ConvertDachlinien(Haus& haus);
