@@ -305,7 +305,11 @@ void CMainFrame::OnDocumentLoaded() {
 
 void CMainFrame::HideStartView() {
   if (GetActiveView() != startansicht_) return;
-  if (startansicht_->GetMode() != 0) startansicht_->SetMode(0);
+  if (startansicht_->GetMode() != 0) {
+    // No link of the old page stays active.
+    startansicht_->SetMode(0);
+    startansicht_->LoadFromResource(CZAVIView::kLeereSeite);
+  }
   startansicht_->hide();
 }
 
@@ -315,6 +319,7 @@ int CMainFrame::OnStartseite(bool kommandozeile) {
   if (doc && doc->GetHaus() && doc->GetHaus()->Phase == 0 && GetActiveView() == startansicht_) {
     startansicht_->SetMode(1);
     startansicht_->show();
+    startansicht_->LoadFromResource(CZAVIView::kStartseite);
   }
   return 1;
 }
