@@ -1,0 +1,4 @@
+#include "catalog/CSanierungDeckeDlg.h"
+
+CSanierungDeckeDlg::CSanierungDeckeDlg(QWidget* parent)
+    : CSanierungDlg<XDBDeckeSanSet>("Sanierungsdatenbank Decke", parent) {}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "catalog/CSanierungBauteilDlg.h"
+
+// One measure picker on the table of the recordset class S.
+template <class S>
+class CSanierungDlg : public CSanierungBauteilDlg {
+ public:
+  CSanierungDlg(const char* titel, QWidget* parent) : CSanierungBauteilDlg(titel, parent) {}
+  ~CSanierungDlg() override { CloseDatenbank(); }
+
+  // After IDOK: open and standing on the chosen row; closed when the picker is destroyed.
+  std::unique_ptr<S> MassnahmenSet;
+
+ protected:
+  XDBBauteilSanSet* Set() const override { return MassnahmenSet.get(); }
+  void ErzeugeSet() override { MassnahmenSet = std::make_unique<S>(&Datenbank); }
+  void CloseDatenbank() override {
+    if (MassnahmenSet) {
+      if (MassnahmenSet->IsOpen()) MassnahmenSet->Close();
+      MassnahmenSet.reset();
+    }
+    Datenbank.Close();
+  }
+};

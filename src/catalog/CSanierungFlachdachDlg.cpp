@@ -1,0 +1,4 @@
+#include "catalog/CSanierungFlachdachDlg.h"
+
+CSanierungFlachdachDlg::CSanierungFlachdachDlg(QWidget* parent)
+    : CSanierungDlg<XDBFlachdachSanSet>("Sanierungsdatenbank Flachdach", parent) {}
