@@ -522,6 +522,36 @@ TEST_F(ReportGenTest, VariablesFileCarriesTheChoices) {
   EXPECT_EQ(x.S("/ReportVars/Details/Detail[2]/@name"), "Legende");
   EXPECT_EQ(x.Count("/ReportVars/Details/Detail/node()"), 0);
   EXPECT_FALSE(fs::exists(fs::path(reportOrdner) / "ReportVars.xml"));
+  // The header reaches the page with its entity intact.
+  EXPECT_NE(Html(*gen).find("&Ouml;KO Version Nr.: 2.1"), std::string::npos);
+}
+
+TEST_F(ReportGenTest, StyleSheetReadsTheOutputFolderAndNothingElse) {
+  TempDir fremd;
+  WriteFile(fremd / "geheim.xml", "<g>GEHEIM</g>");
+  Gebaeude g;
+  // A page of the text the style sheet reads; a read that is refused stops the transform.
+  const auto seite = [&](const std::string& select, bool bericht) {
+    TempDir vorlagen;
+    WriteFile(vorlagen / "ancillary.xml", "<ReportVars/>");
+    WriteFile(vorlagen / "Report.xsl", R"X(<xsl:stylesheet version="1.0"
+        xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+      <xsl:output method="text"/>
+      <xsl:template match="/">[<xsl:value-of select=")X" + select + R"X("/>]</xsl:template>
+    </xsl:stylesheet>)X");
+    CReportGen gen(vorlagen.Str(), (ausgabe / "Daten").string(), "V");
+    EXPECT_TRUE(gen.HasStylesheet());
+    if (bericht) gen.WriteReport(&g.haus, &g.optionen);
+    gen.WriteReportVars(4, nullptr);
+    return Html(gen);
+  };
+  EXPECT_EQ(seite("document('ReportVars.xml', /)/ReportVars/SanVarNr", true), "[4]");
+  EXPECT_EQ(seite("document('Report.xml', /)/VavizuVozuzi/ProjektDaten/Ort", true), "[Köln]");
+  EXPECT_EQ(seite("document('" + (fremd / "geheim.xml").string() + "')/g", true), "");
+  const std::string name = fs::path(fremd.Str()).filename().string();
+  EXPECT_EQ(seite("document('../../" + name + "/geheim.xml', /)/g", true), "");
+  // Before the first report there is no data document to stand beside.
+  EXPECT_EQ(seite("document('ReportVars.xml', /)/ReportVars/SanVarNr", false), "");
 }
 
 TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
@@ -604,4 +634,29 @@ TEST_F(ReportGenTest, BrokenTemplatesAndMissingStyleSheet) {
   fs::remove(vorlagen / "ancillary.xml");
   EXPECT_THROW(mit.WriteReportVars(1, &keys), CXmlArchiveException);
   EXPECT_EQ(Html(mit), seite);
+}
+
+TEST_F(ReportGenTest, EveryPresetDetailShowsSomething) {
+  // The detail keys of the installed presets are the ones the installed style sheet knows.
+  Xml vorgaben(fs::path(reportOrdner) / "ReportVorgaben.xml");
+  ASSERT_TRUE(vorgaben.Ok());
+  const std::string d = "/VavizuVozuziVorgaben/Vorgaben/Vorgabe/Detail";
+  const int n = vorgaben.Count(d);
+  ASSERT_GT(n, 10);
+  EXPECT_EQ(vorgaben.Count("/VavizuVozuziVorgaben/Voreinstellungen/Voreinstellung"), 4);
+
+  Gebaeude g;
+  auto gen = Generator();
+  gen->WriteReport(&g.haus, &g.optionen);
+  const std::vector<std::string> keine;
+  gen->WriteReportVars(1, &keine);
+  const std::string leer = Html(*gen);
+  EXPECT_NE(leer.find("Keine Berichtsteile gewählt."), std::string::npos);
+  for (int i = 1; i <= n; ++i) {
+    const std::vector<std::string> key = {vorgaben.S("(" + d + ")[" + std::to_string(i) + "]")};
+    gen->WriteReportVars(-1, &key);
+    const std::string html = Html(*gen);
+    EXPECT_NE(html, leer) << key[0];
+    EXPECT_EQ(html.find("Keine Berichtsteile gewählt."), std::string::npos) << key[0];
+  }
 }
