@@ -312,3 +312,54 @@ TEST(DachFlaechen, ElementsMadeWhileVariantsExistGetAMeasureSlotPerVariant) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double> Flaechen(const Haus& haus) {
+  std::vector<double> out;
+  for (const DSteildach* s : haus.Steildaecher) out.push_back(s->Flaeche);
+  for (const DWand* w : haus.Waende) out.push_back(w->Flaeche);
+  for (const DDecke* d : haus.Decken) out.push_back(d->Flaeche);
+  return out;
+}
+
+// The attic ceiling of a Mansard roof cut in its lower band, and the same records whichever
+// corner a roof is drawn from and however it is turned.
+TEST(DachFlaechen, MansardAtticAndRoofsDrawnAnyWay) {
+  Gebaeude m;
+  CDach* mansard = NeuesDach(m.haus, CDach::Mansarddach, 10, 8, 4.0, 2.0);
+  ASSERT_DOUBLE_EQ(mansard->Knickhoehe1, 3.0);
+  m.Generiere(mansard);
+  // Only the four lower faces reach below the ceiling at 2 m, two thirds up to the break.
+  EXPECT_EQ(m.haus.Steildaecher.GetSize(), 4);
+  ASSERT_EQ(m.haus.Decken.GetSize(), 1);
+  EXPECT_DOUBLE_EQ(m.haus.Decken[0]->Flaeche, RoundSignificant((10 - 2.5 / 1.5) * (8 - 2 / 1.5), 3));
+
+  struct Zeichnung {
+    Punkt2D ecke;
+    Punkt2D ausdehnung;
+    double drehung;
+  };
+  for (int typ : {CDach::Satteldach, CDach::Walmdach, CDach::Krueppelwalmdach, CDach::Mansarddach}) {
+    SCOPED_TRACE(typ);
+    Gebaeude basis(40, 40);
+    basis.Generiere(NeuesDach(basis.haus, typ, 10, 8, 5.0, 3.0, Punkt2D(10, 10)));
+    const std::vector<double> soll = Flaechen(basis.haus);
+    const std::vector<int> codes = basis.Codes();
+    for (const Zeichnung& z : {Zeichnung{{20, 18}, {-10, -8}, 0}, Zeichnung{{20, 10}, {-10, 8}, 0},
+                               Zeichnung{{10, 18}, {10, -8}, 0}, Zeichnung{{10, 10}, {10, 8}, 0.5}}) {
+      Gebaeude g(40, 40);
+      CDach* d = NeuesDach(g.haus, typ, z.ausdehnung.x, z.ausdehnung.y, 5.0, 3.0, z.ecke);
+      d->Drehwinkel = z.drehung;
+      d->BuildDachkoerper();
+      d->BuildFlaechen2D();
+      g.Generiere(d);
+      EXPECT_EQ(g.Codes(), codes);
+      const std::vector<double> ist = Flaechen(g.haus);
+      ASSERT_EQ(ist.size(), soll.size());
+      for (std::size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], soll[i], 0.051) << i;
+    }
+  }
+}
+
+}  // namespace
