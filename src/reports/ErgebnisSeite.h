@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Zahlenstil.h"
+
+// The empty result page that the result views fill: an HTML 4.01 page with the shared style
+// sheet in its head, and the helpers that every result table uses for its cells.
+namespace ErgebnisSeite {
+
+// The style sheet of the result pages.
+const std::string& StyleSheet();
+
+// The whole page with the given text as the content of its body.
+std::string Html(std::string_view body);
+
+// A value as the result tables show it: rounded to three significant digits, two decimals,
+// in the user's number style ("1.230,00" for 1234.5 in German).
+std::string WertText(double wert, const Zahlenstil& stil);
+
+// "oddLine" for an odd row number, "evenLine" for an even one.
+const char* ZeilenKlasse(int zeile);
+
+// Text from the building (descriptions, names) made safe as HTML text.
+std::string HtmlText(std::string_view text);
+
+}  // namespace ErgebnisSeite

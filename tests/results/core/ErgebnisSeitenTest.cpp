@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ErgebnisHaus.h"
+#include "reports/BedarfSeite.h"
+#include "reports/ErgebnisSeite.h"
+#include "reports/FlaechenSeite.h"
+
+namespace {
+
+const Zahlenstil kDeutsch = Zahlenstil::Deutsch();
+const Zahlenstil kEnglisch = Zahlenstil::Englisch();
+
+struct Zeile {
+  std::string klasse, name, wert, uWert;
+  bool operator==(const Zeile&) const = default;
+};
+void PrintTo(const Zeile& z, std::ostream* os) {
+  *os << "{" << z.klasse << ", " << z.name << ", " << z.wert << ", " << z.uWert << "}";
+}
+
+// The data rows of a page, in order; the U-value column of the areas page is "-" when the row
+// has the empty cell.
+std::vector<Zeile> Zeilen(const std::string& text) {
+  static const std::regex muster(
+      "<tr class=\"(\\w+)\"><td class=\"dataName\">([^<]*)</td><td class=\"dataValue\">([^<]*)"
+      "</td>(?:<td class=\"(dataValue|dataName)\">([^<]*)</td>)?</tr>");
+  std::vector<Zeile> zeilen;
+  for (std::sregex_iterator i(text.begin(), text.end(), muster), e; i != e; ++i) {
+    const std::smatch& m = *i;
+    std::string u;
+    if (m[4].matched) u = m[4] == "dataName" ? (m[5] == "&nbsp;" ? "-" : "?" + m[5].str()) : m[5].str();
+    zeilen.push_back({m[1], m[2], m[3], u});
+  }
+  return zeilen;
+}
+
+std::vector<std::string> Abschnitte(const std::string& text) {
+  // The page splits into its three sections at the spacer rows.
+  std::vector<std::string> teile;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t p = text.find("<tr><td colspan=\"2\">&nbsp;</td></tr>", start);
+    teile.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
+    if (p == std::string::npos) break;
+    start = p + 1;
+  }
+  return teile;
+}
+
+}  // namespace
+
+TEST(ErgebnisSeite, ValueTextRoundsToThreeDigitsInTheUsersStyle) {
+  struct Fall {
+    double wert;
+    const char* deutsch;
+    const char* englisch;
+  } faelle[] = {
+      {1234.5, "1.230,00", "1,230.00"}, {0, "0,00", "0.00"},       {98.76, "98,80", "98.80"},
+      {0.012345, "0,01", "0.01"},       {-12.34, "-12,30", "-12.30"}, {1e7 + 7, "10.000.000,00", "10,000,000.00"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(ErgebnisSeite::WertText(f.wert, kDeutsch), f.deutsch) << f.wert;
+    EXPECT_EQ(ErgebnisSeite::WertText(f.wert, kEnglisch), f.englisch) << f.wert;
+  }
+  // What is no number is shown as it is rather than as an empty cell.
+  EXPECT_EQ(ErgebnisSeite::WertText(NAN, kDeutsch), "nan");
+  EXPECT_EQ(ErgebnisSeite::ZeilenKlasse(0), std::string("evenLine"));
+  EXPECT_EQ(ErgebnisSeite::ZeilenKlasse(3), std::string("oddLine"));
+}
+
+TEST(ErgebnisSeite, PageCarriesTheStyleSheetAndTheBody) {
+  const std::string seite = ErgebnisSeite::Html("<p>x</p>");
+  EXPECT_EQ(seite.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", 0), 0u);
+  EXPECT_NE(seite.find(".oddLine .dataValue { background: #E8E8E8; }"), std::string::npos);
+  EXPECT_NE(seite.find("<body><p>x</p></body>"), std::string::npos);
+  EXPECT_EQ(ErgebnisSeite::HtmlText("A & B <i>\"x\"</i>"),
+            "A &amp; B &lt;i&gt;&quot;x&quot;&lt;/i&gt;");
+}
+
+TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
+  for (int verfahren : {0, 1}) {
+    Haus h;
+    h.Berechnungsverfahren = verfahren;
+    SetzeBilanz(Ergebnis(h, 0), 1);
+    SetzeBilanz(Ergebnis(h, 2), 10);
+    const std::string text = BedarfSeite(h, 2, kDeutsch).Text();
+    EXPECT_NE(text.find("<th class=\"pageSubTitle\">Variante 2</th>"), std::string::npos);
+    const std::vector<std::string> teile = Abschnitte(text);
+    ASSERT_EQ(teile.size(), 3u);
+    EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizenergiebedarf", "1.000,00", ""},
+                                                   {"oddLine", "Heizwärmebedarf", "980,00", ""}}));
+    EXPECT_EQ(Zeilen(teile[1]),
+              (std::vector<Zeile>{{"evenLine", "Nutzbare interne Gewinne", "140,00", ""},
+                                  {"oddLine", "Nutzbare solare Gewinne", "180,00", ""}}));
+    EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{
+                                    {"evenLine", "Verluste im Heizungssystem", "120,00", ""},
+                                    {"oddLine", "Lüftungsverluste", "300,00", ""},
+                                    {"evenLine", "Wärmeverluste Dach", "200,00", ""},
+                                    {"oddLine", "Wärmeverluste Decke", "70,00", ""},
+                                    {"evenLine", "Wärmeverluste Wand", "400,00", ""},
+                                    {"oddLine", "Wärmeverluste Boden", "80,00", ""},
+                                    {"evenLine", "Wärmeverluste Fenster", "250,00", ""}}));
+    EXPECT_NE(text.find("</table><p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung "
+                        "der Warmwasseranlage.</p>"),
+              std::string::npos);
+  }
+}
+
+TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
+  Haus h;
+  h.Berechnungsverfahren = 2;
+  SetzeBilanz(Ergebnis(h, 0), 1);
+  const std::string text = BedarfSeite(h, 0, kDeutsch).Text();
+  EXPECT_NE(text.find("<th class=\"pageSubTitle\">Bestand</th>"), std::string::npos);
+  const std::vector<std::string> teile = Abschnitte(text);
+  ASSERT_EQ(teile.size(), 3u);
+  // The one demand row is row 0: an even line.
+  EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizwärmebedarf", "130,00", ""}}));
+  EXPECT_EQ(Zeilen(teile[1]),
+            (std::vector<Zeile>{{"evenLine", "Nutzbare solare Wärmegewinne", "20,00", ""},
+                                {"oddLine", "Nutzbare interne Wärmegewinne", "17,00", ""}}));
+  EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{
+                                  {"evenLine", "Transmissionswärmeverluste Boden", "8,00", ""},
+                                  {"oddLine", "Transmissionswärmeverluste Dach", "27,00", ""},
+                                  {"evenLine", "Transmissionswärmeverluste Fenster", "25,00", ""},
+                                  {"oddLine", "Transmissionswärmeverluste Wand", "40,00", ""},
+                                  {"evenLine", "Lüftungswärmeverluste", "30,00", ""}}));
+}
+
+TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {
+  Haus h;
+  SetzeBilanz(Ergebnis(h, 0), 1);
+  h.Berechnungsverfahren = 7;
+  std::string text = BedarfSeite(h, 0, kDeutsch).Text();
+  EXPECT_TRUE(Zeilen(text).empty());
+  EXPECT_NE(text.find("<td class=\"headerRef\">Verlustpfad</td>"), std::string::npos);
+  h.Berechnungsverfahren = 0;
+  for (int variante : {1, -1}) {
+    text = BedarfSeite(h, variante, kDeutsch).Text();
+    EXPECT_TRUE(Zeilen(text).empty()) << variante;
+  }
+}
+
+namespace {
+
+Haus FlaechenHaus() {
+  Haus h;
+  h.Beschreibung = "Haus <Müller> & Söhne";
+  h.BeheiztesLuftvolumen = 400;
+  h.Energiebezugsflaeche = 150;
+  h.Fenster.SetSize(3);
+  const struct {
+    double a, ug, uf, f;
+    int o;
+  } fenster[] = {{4, 1.0, 2.0, 0.25, 4}, {2, 2.0, 2.0, 0.5, 4}, {3, 3.0, 1.0, 0.0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    DFenster& f = *h.Fenster[i];
+    f.Flaeche = fenster[i].a;
+    f.kWertGlas = fenster[i].ug;
+    f.kWertRahmen = fenster[i].uf;
+    f.Rahmenanteil = fenster[i].f;
+    f.Orientierung = fenster[i].o;
+  }
+  // Walls against outside air, heated space, ground and an unheated space.
+  const struct {
+    double a, u;
+    int angrenzung;
+  } waende[] = {{50, 1.0, 0}, {30, 0.5, 0}, {20, 1.5, 1}, {10, 0.8, 2}, {5, 0.6, 4}};
+  h.Waende.SetSize(5);
+  for (int i = 0; i < 5; ++i) {
+    h.Waende[i]->Flaeche = waende[i].a;
+    h.Waende[i]->kWert = waende[i].u;
+    h.Waende[i]->Angrenzung = waende[i].angrenzung;
+  }
+  h.Decken.SetSize(1);
+  h.Decken[0]->Flaeche = 60;
+  h.Decken[0]->kWert = 0.9;
+  h.Boeden.SetSize(2);
+  h.Boeden[0]->Flaeche = 40;
+  h.Boeden[0]->kWert = 1.0;
+  h.Boeden[1]->Flaeche = 20;
+  h.Boeden[1]->kWert = 0.4;
+  return h;
+}
+
+}  // namespace
+
+TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
+  const Haus h = FlaechenHaus();
+  FlaechenSeite seite(kDeutsch);
+  const std::string text = seite.Text(h);
+  // Windows: U = 0.75 × 1 + 0.25 × 2 = 1.25 and 2.0 in the south, 3.0 in the north.
+  // South: 6 m², (5 + 4) / 6 = 1.5; all: 9 m², (5 + 4 + 9) / 9 = 2.
+  // Walls: outside 80 m² at (50 + 15) / 80; all 115 m² at (50 + 15 + 30 + 8 + 3) / 115.
+  const std::vector<Zeile> erwartet = {
+      {"evenLine", "beheiztes Bruttovolumen:", "500,00 m³", "-"},
+      {"oddLine", "beheiztes Luftvolumen:", "400,00 m³", "-"},
+      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "244,00 m²", "-"},
+      {"oddLine", "Fensterfläche Nord:", "3,00 m²", "3,00"},
+      {"evenLine", "Fensterfläche Nordost:", "0,00 m²", "-"},
+      {"oddLine", "Fensterfläche Ost:", "0,00 m²", "-"},
+      {"evenLine", "Fensterfläche Südost:", "0,00 m²", "-"},
+      {"oddLine", "Fensterfläche Süd:", "6,00 m²", "1,50"},
+      {"evenLine", "Fensterfläche Südwest:", "0,00 m²", "-"},
+      {"oddLine", "Fensterfläche West:", "0,00 m²", "-"},
+      {"evenLine", "Fensterfläche Nordwest:", "0,00 m²", "-"},
+      {"oddLine", "Gesamtfläche Fenster", "9,00 m²", "2,00"},
+      {"evenLine", "Wandfläche gegen unbeheizt:", "5,00 m²", "0,60"},
+      {"oddLine", "Wandfläche gegen Außenluft:", "80,00 m²", "0,81"},
+      {"evenLine", "Wandfläche gegen Erdreich:", "10,00 m²", "0,80"},
+      {"oddLine", "Gesamtfläche Wand:", "115,00 m²", "0,92"},
+      {"evenLine", "Gesamtfläche Decke:", "60,00 m²", "0,90"},
+      {"oddLine", "Gesamtfläche Steildach:", "0,00 m²", "-"},
+      {"evenLine", "Gesamtfläche Flachdach:", "0,00 m²", "-"},
+      {"oddLine", "Gesamtfläche Boden:", "60,00 m²", "0,80"},
+      {"evenLine", "Energiebezugsfläche:", "150,00 m²", "-"},
+  };
+  EXPECT_EQ(Zeilen(text), erwartet);
+  EXPECT_NE(text.find("<th class=\"pageSubTitle\" colspan=\"2\">Haus &lt;Müller&gt; &amp; Söhne</th>"),
+            std::string::npos);
+  EXPECT_NE(text.find("<a href=\"#close\">Schließen</a>"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 8), "</table>");
+  // A rebuilt page starts with an even row again.
+  EXPECT_EQ(seite.Zeilenzaehler(), 21);
+  EXPECT_EQ(Zeilen(seite.Text(h)), erwartet);
+}
+
+TEST(FlaechenSeite, BuildingWithoutElements) {
+  Haus h;
+  FlaechenSeite seite(kEnglisch);
+  const std::vector<Zeile> zeilen = Zeilen(seite.Text(h));
+  ASSERT_EQ(zeilen.size(), 21u);
+  for (const Zeile& z : zeilen) {
+    EXPECT_EQ(z.wert.substr(0, 4), "0.00") << z.name;
+    EXPECT_EQ(z.uWert, "-") << z.name;
+  }
+}
+
+TEST(FlaechenLink, AnchorsAndStatusText) {
+  EXPECT_EQ(FlaechenLink::Anker("about:blank#close"), "close");
+  EXPECT_EQ(FlaechenLink::Anker("a#b#next"), "next");
+  EXPECT_FALSE(FlaechenLink::HatAnker("about:blank"));
+  EXPECT_EQ(FlaechenLink::Anker("about:blank"), "");
+  EXPECT_EQ(FlaechenLink::StatusText("about:blank#close"), "Ansicht Schließen");
+  // Only after the first character: a bare "#close" and other texts pass unchanged.
+  EXPECT_EQ(FlaechenLink::StatusText("#close"), "#close");
+  EXPECT_EQ(FlaechenLink::StatusText("Fertig"), "Fertig");
+  EXPECT_EQ(FlaechenLink::StatusText(""), "");
+}
