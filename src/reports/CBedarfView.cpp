@@ -1,0 +1,29 @@
+#include "reports/CBedarfView.h"
+
+#include "platform/gui/Fenster.h"
+#include "reports/AktivesDokument.h"
+#include "reports/BedarfSeite.h"
+#include "reports/ErgebnisSeite.h"
+
+CBedarfView::CBedarfView(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void CBedarfView::SetData(Haus* haus, int variante) {
+  haus_ = haus;
+  variante_ = variante;
+  OnInitialUpdate();
+}
+
+void CBedarfView::OnInitialUpdate() {
+  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  OnDownloadComplete();
+}
+
+void CBedarfView::OnDownloadComplete() {
+  if (!haus_) haus_ = AktivesHaus();
+  if (!haus_) return;
+  const std::string body = BedarfSeite(*haus_, variante_, BenutzerZahlenstil()).Text();
+  setHtml(QString::fromStdString(ErgebnisSeite::Html(body)));
+}

@@ -1,0 +1,86 @@
+#include "reports/CFlaechenView.h"
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "reports/AktivesDokument.h"
+#include "reports/DruckAuswahl.h"
+#include "reports/ErgebnisSeite.h"
+#include "reports/FlaechenSeite.h"
+
+CFlaechenView::CFlaechenView(QWidget* parent)
+    : QTextBrowser(parent), seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())) {
+  setOpenLinks(false);
+  // The page offers no context menu.
+  setContextMenuPolicy(Qt::NoContextMenu);
+  const QUrl basis(SeitenAdresse());
+  connect(this, &QTextBrowser::anchorClicked, this,
+          [this, basis](const QUrl& url) { OnBeforeNavigate2(basis.resolved(url).toString()); });
+  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
+          [this, basis](const QUrl& url) {
+            OnStatusTextChange(url.isEmpty() ? QString() : basis.resolved(url).toString());
+          });
+}
+
+CFlaechenView::~CFlaechenView() = default;
+
+void CFlaechenView::OnInitialUpdate() {
+  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  OnDownloadComplete();
+}
+
+void CFlaechenView::OnDownloadComplete() {
+  const Haus* haus = AktivesHaus();
+  if (!haus) return;
+  setHtml(QString::fromStdString(ErgebnisSeite::Html(seite_->Text(*haus))));
+}
+
+bool CFlaechenView::OnBeforeNavigate2(const QString& adresse) {
+  const std::string a = adresse.toStdString();
+  if (!FlaechenLink::HatAnker(a)) {
+    setSource(QUrl(adresse));
+    return false;
+  }
+  if (FlaechenLink::Anker(a) == "close") PosteNachricht(window(), PrivateNachricht::FlaechenSchliessen());
+  return true;
+}
+
+QString CFlaechenView::OnStatusTextChange(const QString& text) {
+  const QString status = QString::fromStdString(FlaechenLink::StatusText(text.toStdString()));
+  if (auto* rahmen = qobject_cast<QMainWindow*>(window())) {
+    if (status.isEmpty()) {
+      rahmen->statusBar()->clearMessage();
+    } else {
+      rahmen->statusBar()->showMessage(status);
+    }
+  }
+  emit statusTextGeaendert(status);
+  return status;
+}
+
+void CFlaechenView::Drucke(QPrinter* printer) { document()->print(printer); }
+
+bool CFlaechenView::HatBefehl(int id) const {
+  return id == Befehl::Drucken || id == Befehl::Druckvorschau;
+}
+
+bool CFlaechenView::OnBefehl(int id) {
+  if (id == Befehl::Drucken) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(DokumentTitel());
+    if (FrageDrucker(this, printer)) Drucke(&printer);
+    return true;
+  }
+  if (id == Befehl::Druckvorschau) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(DokumentTitel());
+    ZeigeDruckvorschau(this, printer, [this](QPrinter* p) { Drucke(p); });
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// The print dialog and the print preview go through this seam, so that tests can choose a
+// printer (a PDF file) without a window waiting for input.
+class DruckSeam {
+ public:
+  virtual ~DruckSeam() = default;
+  // The print dialog on the printer; true when confirmed with OK.
+  virtual bool Drucker(QWidget* parent, QPrinter& printer) = 0;
+  // The preview of what zeichne puts on the printer.
+  virtual void Vorschau(QWidget* parent, QPrinter& printer,
+                        const std::function<void(QPrinter*)>& zeichne) = 0;
+};
+
+// Installs the seam that answers from now on; null restores the real dialogs. Returns the one
+// installed before (null for the real one).
+DruckSeam* SetDruckSeam(DruckSeam* seam);
+
+// The standard print dialog without page range, selection and print to file.
+bool FrageDrucker(QWidget* parent, QPrinter& printer);
+void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer,
+                        const std::function<void(QPrinter*)>& zeichne);

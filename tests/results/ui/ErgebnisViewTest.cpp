@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+
+#include "../core/ErgebnisHaus.h"
+#include "ErgebnisFixture.h"
+#include "platform/gui/Befehle.h"
+#include "reports/CBedarfView.h"
+#include "reports/CFlaechenView.h"
+
+namespace {
+
+// The middle of the link with that address on the view's page, in viewport coordinates.
+QPoint LinkPunkt(QTextBrowser& view, const QString& href) {
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.charFormat().anchorHref() == href) {
+        QTextCursor c(view.document());
+        c.setPosition(f.position() + f.length() / 2);
+        return view.cursorRect(c).center();
+      }
+    }
+  }
+  ADD_FAILURE() << "no link " << href.toStdString();
+  return {};
+}
+
+}  // namespace
+
+TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  SetzeBilanz(Ergebnis(*p.Gebaeude(), 0), 1);
+
+  Haus kopie;
+  SetzeBilanz(Ergebnis(kopie, 1), 12.345);
+  CBedarfView view;
+  view.SetData(&kopie, 1);
+  QString text = view.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Berechnung der Energiebilanz")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
+  // 100 × 12.345 → 1234.5 → 1.230,00.
+  EXPECT_TRUE(text.contains(QStringLiteral("1.230,00"))) << text.toStdString();
+
+  CBedarfView ohne;
+  ohne.SetData(nullptr, 0);
+  EXPECT_EQ(ohne.GetHaus(), p.Gebaeude());
+  text = ohne.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bestand")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Wärmeverluste Fenster")));
+  EXPECT_TRUE(text.contains(QStringLiteral("100,00")));
+}
+
+TEST(FlaechenView, CloseLinkHoverAndPrint) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Beschreibung = "Musterhaus";
+  p.Gebaeude()->BeheiztesLuftvolumen = 100;
+
+  Empfaenger rahmen;
+  rahmen.resize(900, 700);
+  auto* view = new CFlaechenView(&rahmen);
+  rahmen.setCentralWidget(view);
+  rahmen.show();
+  view->OnInitialUpdate();
+  const QString text = view->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Volumen und Flächen")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Musterhaus")));
+  EXPECT_TRUE(text.contains(QStringLiteral("125,00 m³")));
+  EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
+
+  // Hovering the link names it in the status bar; clicking it asks to close the view.
+  const QPoint punkt = LinkPunkt(*view, QStringLiteral("#close"));
+  QTest::mouseMove(view->viewport(), punkt);
+  QMouseEvent bewegung(QEvent::MouseMove, punkt, view->viewport()->mapToGlobal(punkt), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(view->viewport(), &bewegung);
+  EXPECT_EQ(rahmen.statusBar()->currentMessage(), QStringLiteral("Ansicht Schließen"));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
+  EXPECT_TRUE(rahmen.empfangen.empty()) << "posted, not sent";
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rahmen.empfangen.size(), 1u);
+  EXPECT_EQ(rahmen.empfangen[0].id, Nachricht::FlaechenAnsicht);
+  EXPECT_EQ(rahmen.empfangen[0].wparam, -1);
+  EXPECT_EQ(rahmen.empfangen[0].lparam, 0);
+
+  // Other anchors do nothing.
+  EXPECT_TRUE(view->OnBeforeNavigate2(QStringLiteral("about:blank#next")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rahmen.empfangen.size(), 1u);
+
+  // Print and preview come as commands.
+  EXPECT_TRUE(view->HatBefehl(Befehl::Drucken));
+  EXPECT_TRUE(view->HatBefehl(Befehl::Druckvorschau));
+  EXPECT_FALSE(view->HatBefehl(Befehl::DateiNeu));
+  {
+    PdfDrucker drucker;
+    EXPECT_TRUE(view->OnBefehl(Befehl::Drucken));
+    EXPECT_EQ(drucker.gefragt, 1);
+    EXPECT_EQ(drucker.dokumentName, p.Doc()->GetTitle());
+    EXPECT_GT(drucker.Groesse(), 0);
+  }
+  {
+    PdfDrucker abgebrochen(false);
+    EXPECT_TRUE(view->OnBefehl(Befehl::Drucken));
+    EXPECT_EQ(abgebrochen.Groesse(), -1);
+  }
+  {
+    PdfDrucker vorschau;
+    EXPECT_TRUE(view->OnBefehl(Befehl::Druckvorschau));
+    EXPECT_EQ(vorschau.vorschauen, 1);
+    EXPECT_GT(vorschau.Groesse(), 0);
+  }
+}
