@@ -1,0 +1,372 @@
+#include "app/CProjektDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/CKlimaregionDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "app/FensterUmgebung.h"
+#include "calc/Zahlen.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+const char* const kGebaeudetypen[] = {"Ein- bis Zweifamilien-Wohnhaus", "Mehrfamilien-Wohnhaus",
+                                      "Verwaltungsgebäude", "Schule", "Heim", "(Sonstige)"};
+
+const char* const kKlimaregionen[] = {"0: Klimadaten nach DIN 4108-6",
+                                      "1: Nord-/Ostsee",
+                                      "2: Norddeutsches Tiefland",
+                                      "3: Ballungsgebiete",
+                                      "4: Mittelgebirge ohne Hochlagen",
+                                      "5: Franken / nördl. Baden-Württemberg",
+                                      "6: Nördl. Oberrheingraben",
+                                      "7: Südl. Oberrheingraben",
+                                      "8: Donaubecken",
+                                      "9: Alpenvorland (600 - 1000 m)",
+                                      "10: Schwarzwald",
+                                      "11: Mittelgebirge / Hochlagen",
+                                      "12: Bodensee"};
+
+constexpr int kReferenzklima = 13;
+constexpr int kAnzahlKlimaeintraege = 13;
+
+QLineEdit* Feld(QWidget* parent, int id) {
+  auto* e = new QLineEdit(parent);
+  SetControlId(e, id);
+  return e;
+}
+
+QPushButton* Knopf(QWidget* parent, const QString& text, int id) {
+  auto* b = new QPushButton(text, parent);
+  SetControlId(b, id);
+  // Enter belongs to the page (its OK), not to a button.
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+CProjektDlg::CProjektDlg(CMainFrame* parent)
+    : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
+  setWindowTitle(QStringLiteral("Projekt"));
+  Klimasuche = [](QWidget* eltern) {
+    CKlimaregionDlg dlg(eltern);
+    return dlg.DoModal() == IDOK ? dlg.Ergebnis : 0;
+  };
+}
+
+CProjektDlg::~CProjektDlg() = default;
+
+int CProjektDlg::KlimaIndexOfRegion(int region) {
+  if (region == kReferenzklima) return 0;
+  if (region >= 1 && region <= 12) return region;
+  return -1;
+}
+
+int CProjektDlg::RegionOfKlimaIndex(int index) {
+  if (index == 0) return kReferenzklima;
+  if (index >= 1 && index <= 12) return index;
+  // No selection: no climate region (LoadKlimadaten refuses it and marks the building).
+  return 0;
+}
+
+bool CProjektDlg::Create() {
+  auto* haupt = new QVBoxLayout(this);
+
+  auto* projekt = new QGroupBox(QStringLiteral("Projektbeschreibung"), this);
+  auto* pg = new QGridLayout(projekt);
+  const auto zeile = [](QGridLayout* g, int r, const QString& text, QWidget* feld) {
+    auto* l = new QLabel(text, feld->parentWidget());
+    l->setBuddy(feld);
+    g->addWidget(l, r, 0);
+    g->addWidget(feld, r, 1);
+  };
+  zeile(pg, 0, QStringLiteral("B&eschreibung"), Feld(projekt, kBeschreibung));
+  zeile(pg, 1, QStringLiteral("S&traße"), Feld(projekt, kStrasse));
+  zeile(pg, 2, QStringLiteral("O&rt"), Feld(projekt, kOrt));
+  auto* kommentar = new QPlainTextEdit(projekt);
+  SetControlId(kommentar, kKommentar);
+  kommentar->setTabChangesFocus(true);
+  zeile(pg, 3, QStringLiteral("&Kommentare"), kommentar);
+  haupt->addWidget(projekt);
+
+  auto* allgemein = new QGroupBox(QStringLiteral("Allgemeine Gebäudedaten"), this);
+  auto* ag = new QGridLayout(allgemein);
+  zeile(ag, 0, QStringLiteral("&Baujahr"), Feld(allgemein, kBaujahr));
+  auto* typ = new QComboBox(allgemein);
+  SetControlId(typ, kGebaeudetyp);
+  for (const char* t : kGebaeudetypen) typ->addItem(QString::fromUtf8(t));
+  zeile(ag, 1, QStringLiteral("&Gebäudetyp"), typ);
+  auto* klima = new QComboBox(allgemein);
+  SetControlId(klima, kKlimaregion);
+  for (const char* t : kKlimaregionen) klima->addItem(QString::fromUtf8(t));
+  zeile(ag, 2, QStringLiteral("Kli&maregion"), klima);
+  auto* plz = Knopf(allgemein, QStringLiteral("Aus PL&Z ..."), kAusPlz);
+  ag->addWidget(plz, 2, 2);
+  auto* hinweis = new QLabel(QStringLiteral("Änderungen in den allgemeinen Gebäude- daten wirken sich auf die "
+                                            "Lüftungsverluste und die internen Gewinne aus."),
+                             allgemein);
+  hinweis->setWordWrap(true);
+  ag->addWidget(hinweis, 3, 0, 1, 3);
+  haupt->addWidget(allgemein);
+
+  auto* unten = new QHBoxLayout;
+  auto* dach = new QGroupBox(QStringLiteral("Dachform"), this);
+  auto* dg = new QVBoxLayout(dach);
+  steildach_ = new QRadioButton(QStringLiteral("Steildach"), dach);
+  SetControlId(steildach_, kSteildach);
+  flachdach_ = new QRadioButton(QStringLiteral("Flachdach"), dach);
+  SetControlId(flachdach_, kFlachdach);
+  dachraum_ = new QCheckBox(QStringLiteral("beheizt"), dach);
+  SetControlId(dachraum_, kDachraumBeheizt);
+  dg->addWidget(steildach_);
+  dg->addWidget(dachraum_);
+  dg->addWidget(flachdach_);
+  unten->addWidget(dach);
+  auto* keller = new QGroupBox(QStringLiteral("Keller"), this);
+  auto* kg = new QVBoxLayout(keller);
+  auto* kellerBeheizt = new QCheckBox(QStringLiteral("beheizt"), keller);
+  SetControlId(kellerBeheizt, kKellerBeheizt);
+  kg->addWidget(kellerBeheizt);
+  kg->addStretch(1);
+  unten->addWidget(keller);
+  haupt->addLayout(unten);
+
+  // The fields of the template that the page never shows; they carry the building's values
+  // through the data exchange.
+  const struct {
+    int id;
+    const char* text;
+  } verdeckt[] = {{kNutzflaeche, "N&utzfläche"},         {kLuftvolumen, "Luft&volumen"},
+                  {kLuftwechsel, "&Luftwechsel"},         {kPersonen, "mittl. &Personenzahl"},
+                  {kNutzungsdauer, "tägl. &Nutzungsdauer"}, {kStromverbrauch, "&Stromverbrauch"}};
+  for (const auto& v : verdeckt) {
+    QLineEdit* e = Feld(this, v.id);
+    e->setAccessibleName(QString::fromUtf8(v.text).remove(u'&'));
+    e->hide();
+  }
+  Knopf(this, QStringLiteral("Aus Nutzfläche berechnen"), kAusNutzflaeche)->hide();
+
+  auto* schritte = new QHBoxLayout;
+  auto* hilfe = Knopf(this, QStringLiteral("&Hilfe"), kHilfe);
+  auto* zurueck = Knopf(this, QStringLiteral("<< Zurück"), kZurueck);
+  auto* vor = Knopf(this, QStringLiteral("VOR"), kSchrittVor);
+  auto* ist = Knopf(this, QStringLiteral("IST"), kSchrittIst);
+  auto* nach = Knopf(this, QStringLiteral("NACH"), kSchrittNach);
+  auto* weiterKnopf = Knopf(this, QStringLiteral("&Weiter >>"), kWeiter);
+  for (QPushButton* b : {vor, nach}) {
+    b->setFlat(true);
+    b->setEnabled(false);
+  }
+  schritte->addWidget(hilfe);
+  schritte->addStretch(1);
+  schritte->addWidget(zurueck);
+  schritte->addWidget(vor);
+  schritte->addWidget(ist);
+  schritte->addWidget(nach);
+  schritte->addWidget(weiterKnopf);
+  haupt->addLayout(schritte);
+
+  connect(steildach_, &QRadioButton::clicked, this, &CProjektDlg::OnSteildach);
+  connect(flachdach_, &QRadioButton::clicked, this, &CProjektDlg::OnFlachdach);
+  connect(plz, &QPushButton::clicked, this, &CProjektDlg::OnAusPlz);
+  connect(weiterKnopf, &QPushButton::clicked, this, &CProjektDlg::OnWeiter);
+  connect(zurueck, &QPushButton::clicked, this, &CProjektDlg::OnZurueck);
+  connect(hilfe, &QPushButton::clicked, this, [] {
+    // The page has no help of its own; the main window passes the command on.
+    if (CZAVIApp* app = CZAVIApp::Instanz()) app->Router().Ausfuehren(Befehl::Hilfe);
+  });
+
+  // The template's 427 x 290 dialog units at the dialog font.
+  const QFontMetrics fm(font());
+  resize(427 * fm.averageCharWidth() / 4, 290 * fm.height() / 8);
+  return true;
+}
+
+Haus* CProjektDlg::GetHaus() const {
+  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
+  return doc ? doc->GetHaus() : nullptr;
+}
+
+bool CProjektDlg::OnInitDialog() {
+  Laden();
+  return true;
+}
+
+void CProjektDlg::showEvent(QShowEvent* e) {
+  ZaviDialog::showEvent(e);
+  // Shown again for another phase or another building: the building's values as they are now.
+  if (!e->spontaneous() && IstInitialisiert()) Laden();
+}
+
+void CProjektDlg::Laden() {
+  if (Haus* haus = GetHaus()) {
+    Baujahr = haus->Baujahr;
+    Beschreibung = QString::fromStdString(haus->Beschreibung);
+    Kommentar = QString::fromStdString(haus->Kommentar);
+    Ort = QString::fromStdString(haus->Ort);
+    Strasse = QString::fromStdString(haus->Strasse);
+    Nutzflaeche = haus->Energiebezugsflaeche;
+    KlimaIndex = KlimaIndexOfRegion(haus->Klimaregion);
+    Luftwechsel = haus->Luftwechsel;
+    Nutzungsdauer = haus->Anwesenheit;
+    Personen = haus->Personen;
+    Luftvolumen = haus->BeheiztesLuftvolumen;
+    Gebaeudetyp = haus->Gebaeudetyp;
+    DachraumBeheizt = haus->DachraumBeheizt;
+    KellerBeheizt = haus->KellerBeheizt;
+    Dachform = haus->Dachform;
+    // MJ per m² of reference area and year, shown as kWh per year.
+    Stromverbrauch = RoundSignificant(haus->Stromverbrauch * haus->Energiebezugsflaeche / 3.6, 3);
+  }
+  UpdateData(false);
+  ZeigeDachform();
+}
+
+void CProjektDlg::ZeigeDachform() {
+  if (!steildach_) return;
+  steildach_->setChecked(Dachform == 1);
+  flachdach_->setChecked(Dachform != 1);
+  dachraum_->setVisible(Dachform == 1);
+}
+
+void CProjektDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Text(kBeschreibung, Beschreibung);
+  dx.Text(kStrasse, Strasse);
+  dx.Text(kOrt, Ort);
+  dx.Text(kKommentar, Kommentar);
+  dx.Bereich(kBaujahr, Baujahr, 1000, 2100);
+  dx.ComboIndex(kGebaeudetyp, Gebaeudetyp);
+  dx.ComboIndex(kKlimaregion, KlimaIndex);
+  dx.Check(kDachraumBeheizt, DachraumBeheizt);
+  dx.Check(kKellerBeheizt, KellerBeheizt);
+  dx.Bereich(kNutzflaeche, Nutzflaeche, 0, 100000);
+  dx.Bereich(kLuftvolumen, Luftvolumen, 0, 1e8);
+  dx.Bereich(kLuftwechsel, Luftwechsel, 0, 100);
+  dx.Bereich(kPersonen, Personen, 0, 1000);
+  dx.Bereich(kNutzungsdauer, Nutzungsdauer, 0, 24);
+  dx.Bereich(kStromverbrauch, Stromverbrauch, 0, 1000000);
+}
+
+void CProjektDlg::Schreiben(Haus& haus) {
+  haus.Baujahr = Baujahr;
+  haus.Beschreibung = Beschreibung.toStdString();
+  haus.Kommentar = Kommentar.toStdString();
+  haus.Ort = Ort.toStdString();
+  haus.Strasse = Strasse.toStdString();
+  haus.LoadKlimadaten(RegionOfKlimaIndex(KlimaIndex));
+  haus.Luftwechsel = Luftwechsel;
+  haus.Anwesenheit = Nutzungsdauer;
+  haus.Personen = Personen;
+  // Back to MJ per m² and year over the building's own reference area (the hidden field may
+  // hold it rounded).
+  const double e = haus.Energiebezugsflaeche;
+  haus.Stromverbrauch = e >= 1 ? Stromverbrauch / e * 3.6 : 0;
+  haus.Gebaeudetyp = Gebaeudetyp;
+  haus.Dachform = Dachform;
+  haus.DachraumBeheizt = DachraumBeheizt;
+  haus.KellerBeheizt = KellerBeheizt;
+  if (CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr) doc->SetModifiedFlag();
+}
+
+bool CProjektDlg::StoreData(bool speichern) {
+  if (!speichern) return UpdateData(false);
+  if (!UpdateData(true)) return false;
+  Haus* haus = GetHaus();
+  if (!haus) return false;
+  Schreiben(*haus);
+  return true;
+}
+
+bool CProjektDlg::IsValid() {
+  const bool ok = Baujahr >= 1000 && Stromverbrauch >= 0 && Luftwechsel >= 0 && Luftwechsel < 50 &&
+                  Personen >= 0 && Nutzungsdauer >= 0 && Nutzungsdauer <= 24;
+  if (!ok) ZeigeMeldung(this, TextNichtKorrekt(), Knoepfe::Ok, Symbol::Fehler);
+  return ok;
+}
+
+void CProjektDlg::OnOK() {
+  // The page stays open: Enter checks and takes over the values.
+  if (!UpdateData(true)) return;
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  FensterUmgebung umgebung(rahmen_, this);
+  if (!haus->ConfirmAenderung(1, &umgebung)) return;
+  if (!IsValid()) return;
+  Schreiben(*haus);
+}
+
+void CProjektDlg::OnCancel() {}
+
+void CProjektDlg::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    OnOK();
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  ZaviDialog::keyPressEvent(e);
+}
+
+void CProjektDlg::OnSteildach() {
+  Dachform = 1;
+  ZeigeDachform();
+}
+
+void CProjektDlg::OnFlachdach() {
+  Dachform = 0;
+  ZeigeDachform();
+}
+
+void CProjektDlg::OnAusPlz() {
+  setEnabled(false);
+  int ergebnis = 0;
+  try {
+    ergebnis = Klimasuche ? Klimasuche(this) : 0;
+  } catch (...) {
+    setEnabled(true);
+    ZeigeMeldung(this, TextKlimaFehler(), Knoepfe::Ok);
+    return;
+  }
+  setEnabled(true);
+  // Only a region the list names is selected; a table entry with another number keeps the
+  // selection, so that no region is lost by it.
+  const int eintrag = ergebnis - 1;
+  if (ergebnis != 0 && eintrag >= 1 && eintrag < kAnzahlKlimaeintraege) {
+    if (auto* klima = qobject_cast<QComboBox*>(GetDlgItem(kKlimaregion))) klima->setCurrentIndex(eintrag);
+  }
+}
+
+void CProjektDlg::OnWeiter() {
+  if (!StoreData(true)) return;
+  if (Haus* haus = GetHaus()) {
+    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;   // ground : unheated + 8 K
+    if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
+  }
+  emit weiter();
+}
+
+void CProjektDlg::OnZurueck() {
+  if (!StoreData(true)) return;
+  emit zurueck();
+}

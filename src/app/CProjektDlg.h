@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/gui/ZaviDialog.h"
+
+class CMainFrame;
+class Haus;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+// The project page of the input phases "Projekt (1)" and "Projekt (2)": description, address,
+// year, building type, climate region, roof form and the heated roof space and basement.
+// Each time it is shown it loads the building of the active document; its forward and back
+// buttons write the values into the building and then ask for the next or previous phase
+// (signals weiter and zurueck, which the phase set-up connects). Enter checks the values and
+// writes them after the change guard; Escape does nothing.
+class CProjektDlg : public ZaviDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplate = 163;
+  enum Id {
+    kBeschreibung = 1122,
+    kStrasse = 1123,
+    kOrt = 1010,
+    kKommentar = 1124,
+    kBaujahr = 1125,
+    kGebaeudetyp = 1119,
+    kKlimaregion = 1120,
+    kAusPlz = 1121,
+    kSteildach = 1288,
+    kFlachdach = 1289,
+    kDachraumBeheizt = 1031,
+    kKellerBeheizt = 1021,
+    kHilfe = 57670,
+    kWeiter = 1281,
+    kZurueck = 1282,
+    kSchrittVor = 1283,
+    kSchrittIst = 1285,
+    kSchrittNach = 1284,
+    // Never shown; their values pass through the data exchange.
+    kNutzflaeche = 1128,
+    kLuftvolumen = 1126,
+    kLuftwechsel = 1127,
+    kPersonen = 1006,
+    kNutzungsdauer = 1007,
+    kStromverbrauch = 1129,
+    kAusNutzflaeche = 1130,
+  };
+
+  explicit CProjektDlg(CMainFrame* parent);
+  ~CProjektDlg() override;
+
+  // Creates the page's window (hidden) with its parent.
+  bool Create();
+
+  // false: the members into the controls. true: reads and checks the controls (false when a
+  // check fails), then writes the members into the active document's building and marks the
+  // document modified.
+  bool StoreData(bool speichern);
+  // The values are plausible; otherwise says "Die Projektdaten sind nicht korrekt
+  // ausgefüllt." and returns false.
+  bool IsValid();
+
+  // The climate list: index 0 is the reference climate (region 13), index k region k.
+  static int KlimaIndexOfRegion(int region);
+  static int RegionOfKlimaIndex(int index);
+
+  static QString TextNichtKorrekt() { return QStringLiteral("Die Projektdaten sind nicht korrekt ausgefüllt."); }
+  static QString TextKlimaFehler() { return QStringLiteral("Fehler bei der Klimazonenbestimmung"); }
+
+  // Runs the postal-code lookup and returns its result (region + 1, 0 for none) after OK, or
+  // 0 after Cancel. Tests replace it; the default runs the lookup dialog.
+  std::function<int(QWidget* parent)> Klimasuche;
+
+  QString Beschreibung;
+  QString Strasse;
+  QString Ort;
+  QString Kommentar;
+  int Baujahr = 0;
+  int Gebaeudetyp = -1;
+  int KlimaIndex = -1;
+  int Dachform = 0;
+  int DachraumBeheizt = 0;
+  int KellerBeheizt = 0;
+  double Nutzflaeche = 0;
+  double Luftvolumen = 0;
+  double Luftwechsel = 0;
+  double Personen = 0;
+  double Nutzungsdauer = 0;
+  double Stromverbrauch = 0;  // kWh/a
+
+ signals:
+  void weiter();
+  void zurueck();
+
+ public slots:
+  void OnWeiter();
+  void OnZurueck();
+  void OnAusPlz();
+  void OnSteildach();
+  void OnFlachdach();
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DatenAustausch& dx) override;
+  void OnOK() override;
+  void OnCancel() override;
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  Haus* GetHaus() const;
+  // The building's values into the members and the controls.
+  void Laden();
+  // The members into the building.
+  void Schreiben(Haus& haus);
+  void ZeigeDachform();
+
+  CMainFrame* rahmen_;
+  QRadioButton* steildach_ = nullptr;
+  QRadioButton* flachdach_ = nullptr;
+  QCheckBox* dachraum_ = nullptr;
+};
