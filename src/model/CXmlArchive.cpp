@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <libxml/uri.h>
 #include <libxml/xmlsave.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -88,20 +91,31 @@ bool InsideFolder(const std::string& f, const std::string* folder) {
          f.compare(0, folder->size(), *folder) == 0 && f[folder->size()] == '/';
 }
 
-bool InsideAllowedFolder(const char* url) {
-  if ((!tAllowedFolder && !tFurtherFolder) || !url) return false;
+// The file path a URL names: without a "file://" prefix; empty for any other scheme.
+std::string FileOfUrl(const char* url) {
+  if (!url) return {};
   std::string path(url);
   if (path.rfind("file://", 0) == 0) {
     path.erase(0, 7);
   } else if (path.find("://") != std::string::npos) {
-    return false;
+    return {};
   }
+  return path;
+}
+
+// The canonical form of the path when it lies inside an allowed folder; empty otherwise.
+std::string ConfinedPath(const std::string& path) {
+  if ((!tAllowedFolder && !tFurtherFolder) || path.empty()) return {};
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::weakly_canonical(path, ec);
-  if (ec) return false;
-  const std::string f = file.string();
-  return InsideFolder(f, tAllowedFolder) || InsideFolder(f, tFurtherFolder);
+  if (ec) return {};
+  std::string f = file.string();
+  if (!InsideFolder(f, tAllowedFolder) && !InsideFolder(f, tFurtherFolder)) return {};
+  return f;
 }
+
+// The security check gets the path already decoded.
+bool InsideAllowedFolder(const char* url) { return !ConfinedPath(FileOfUrl(url)).empty(); }
 
 int ForbidAll(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char*) { return 0; }
 int CheckRead(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* url) {
@@ -120,9 +134,18 @@ xsltSecurityPrefsPtr MakeSecurityPrefs() {
 }
 
 // Every document a style sheet pulls in (imports, includes, document()) is parsed like any
-// other untrusted document, and only from inside the allowed folder.
-xmlDocPtr SafeLoader(const xmlChar* uri, xmlDictPtr dict, int, void*, xsltLoadType) {
-  if (!InsideAllowedFolder(C(uri))) return nullptr;
+// other untrusted document, and only from inside the allowed folders. The file checked is the
+// file read: it is read here, so that the parser's own opener never tries a second, decoded
+// form of the name. The document's URL is the path as a URI, against which its references
+// resolve.
+xmlDocPtr LoadConfined(const std::string& path, xmlDictPtr dict) {
+  const std::string file = ConfinedPath(path);
+  if (file.empty()) return nullptr;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return nullptr;
+  if (data.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
   if (!ctxt) return nullptr;
   if (dict) {
@@ -130,9 +153,23 @@ xmlDocPtr SafeLoader(const xmlChar* uri, xmlDictPtr dict, int, void*, xsltLoadTy
     ctxt->dict = dict;
     xmlDictReference(dict);
   }
-  xmlDocPtr doc = xmlCtxtReadFile(ctxt, C(uri), nullptr, kParseOptions);
+  xmlChar* url = xmlPathToURI(X(file));
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()),
+                                    url ? C(url) : file.c_str(), nullptr, kParseOptions);
+  if (url) xmlFree(url);
   xmlFreeParserCtxt(ctxt);
   return doc;
+}
+
+// URIs that libxslt resolved against a base carry percent escapes: decoded once.
+xmlDocPtr SafeLoader(const xmlChar* uri, xmlDictPtr dict, int, void*, xsltLoadType) {
+  const std::string path = FileOfUrl(C(uri));
+  if (path.empty()) return nullptr;
+  char* decoded = xmlURIUnescapeString(path.c_str(), 0, nullptr);
+  if (!decoded) return nullptr;
+  const std::string plain(decoded);
+  xmlFree(decoded);
+  return LoadConfined(plain, dict);
 }
 
 void InstallLoader() {
@@ -397,7 +434,7 @@ void CXmlArchive::LoadStylesheet(const std::string& path) {
   QuietParser();
   FolderScope scope(m_styleFolder);
   // The style sheet itself is read by the same loader as everything it imports.
-  xmlDocPtr doc = SafeLoader(X(file.string()), nullptr, 0, nullptr, XSLT_LOAD_START);
+  xmlDocPtr doc = LoadConfined(file.string(), nullptr);
   if (!doc) return;
   xsltSecurityPrefsPtr prefs = MakeSecurityPrefs();
   if (!prefs) {

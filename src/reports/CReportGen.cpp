@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -473,7 +474,8 @@ void CReportGen::WriteReportVars(int variante, const std::vector<std::string>* d
   std::string html;
   m_dokument.Transform(html);
   m_stream->SetSize(0);
-  if (!html.empty()) {
+  // A page the stream cannot hold (4 GiB) is dropped rather than cut.
+  if (!html.empty() && html.size() < std::numeric_limits<std::uint32_t>::max()) {
     m_stream->Write(html.data(), static_cast<std::uint32_t>(html.size()));
   }
   m_stream->Seek(0, CMemStream::Anfang);

@@ -550,6 +550,10 @@ TEST_F(ReportGenTest, StyleSheetReadsTheOutputFolderAndNothingElse) {
   EXPECT_EQ(seite("document('" + (fremd / "geheim.xml").string() + "')/g", true), "");
   const std::string name = fs::path(fremd.Str()).filename().string();
   EXPECT_EQ(seite("document('../../" + name + "/geheim.xml', /)/g", true), "");
+  EXPECT_EQ(seite("document('%2e%2e/%2e%2e/" + name + "/geheim.xml', /)/g", true), "");
+  EXPECT_EQ(seite("document('%2e%2e/%2e%2e/" + name + "/geheim.xml')/g", true), "");
+  // Escapes are decoded once: this names folders "%2e%2e" inside, which do not exist.
+  EXPECT_EQ(seite("document('%252e%252e/%252e%252e/" + name + "/geheim.xml', /)/g", true), "[]");
   // Before the first report there is no data document to stand beside.
   EXPECT_EQ(seite("document('ReportVars.xml', /)/ReportVars/SanVarNr", false), "");
 }
@@ -659,4 +663,14 @@ TEST_F(ReportGenTest, EveryPresetDetailShowsSomething) {
     EXPECT_NE(html, leer) << key[0];
     EXPECT_EQ(html.find("Keine Berichtsteile gewählt."), std::string::npos) << key[0];
   }
+}
+
+TEST_F(ReportGenTest, OutputFolderWithBlanksAndUmlauts) {
+  Gebaeude g;
+  CReportGen gen(reportOrdner, (ausgabe / "Meine Daten ä").string(), "V");
+  gen.WriteReport(&g.haus, &g.optionen);
+  const std::vector<std::string> keys = {"Projektdaten"};
+  gen.WriteReportVars(1, &keys);
+  EXPECT_TRUE(fs::exists(ausgabe / "Meine Daten ä" / "ReportVars.xml"));
+  EXPECT_NE(Html(gen).find("Köln"), std::string::npos);
 }
