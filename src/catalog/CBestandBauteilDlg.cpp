@@ -58,8 +58,7 @@ bool CBestandBauteilDlg::OnInitDialog() {
 }
 
 bool CBestandBauteilDlg::HatZeile() const {
-  const KatalogRecordset* set = KonstruktionsSet();
-  return set != nullptr && set->IsOpen() && !set->IsEOF() && !set->IsDeleted();
+  return StehtAufZeile(KonstruktionsSet());
 }
 
 void CBestandBauteilDlg::FillListe() {

@@ -68,8 +68,8 @@ class CBestandDlg : public CBestandBauteilDlg {
   }
 
   void CloseDatenbank() override {
-    Schliesse(BauteilSet);
-    Schliesse(SchichtSet);
+    SchliesseSet(BauteilSet);
+    SchliesseSet(SchichtSet);
     Datenbank.Close();
   }
 
@@ -82,12 +82,5 @@ class CBestandDlg : public CBestandBauteilDlg {
     s.Mu = static_cast<double>(SchichtSet->Mu);
     s.Langtext = SchichtSet->Langtext.toStdString();
     return s;
-  }
-
-  template <class S>
-  static void Schliesse(std::unique_ptr<S>& set) {
-    if (!set) return;
-    if (set->IsOpen()) set->Close();
-    set.reset();
   }
 };

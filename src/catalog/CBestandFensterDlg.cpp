@@ -12,10 +12,6 @@ namespace {
 const QString VorgabeVerglasung = QStringLiteral("2-fach Isolierverglasung");
 const QString VorgabeRahmen = QStringLiteral("Holzrahmen");
 
-bool HatZeile(const KatalogRecordset* set) {
-  return set != nullptr && set->IsOpen() && !set->IsEOF() && !set->IsDeleted();
-}
-
 // Fills a list from all rows of its table, selects the default and returns.
 void Fuelle(CKatalogListe* liste, KatalogRecordset* set, const QString& vorgabe, const QString* name) {
   liste->clear();
@@ -33,7 +29,7 @@ bool Suche(CKatalogListe* liste, KatalogRecordset* set) {
   if (liste->count() == 0 || set == nullptr || !set->IsOpen()) return false;
   set->FilterByName(liste->AuswahlText());
   set->Requery();
-  return HatZeile(set);
+  return CKatalogDialog::StehtAufZeile(set);
 }
 
 }  // namespace
@@ -104,7 +100,9 @@ bool CBestandFensterDlg::OnInitDialog() {
   return true;
 }
 
-bool CBestandFensterDlg::HatZeilen() const { return HatZeile(VerglasungSet.get()) && HatZeile(RahmenSet.get()); }
+bool CBestandFensterDlg::HatZeilen() const {
+  return StehtAufZeile(VerglasungSet.get()) && StehtAufZeile(RahmenSet.get());
+}
 
 void CBestandFensterDlg::FillVerglasung() {
   Fuelle(verglasungen_, VerglasungSet.get(), VorgabeVerglasung, VerglasungSet ? &VerglasungSet->Name : nullptr);
@@ -156,7 +154,7 @@ void CBestandFensterDlg::OnOK() {
 }
 
 void CBestandFensterDlg::OnLoeschenVerglasung() {
-  if (!HatZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
+  if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
   if (!FrageLoeschen(LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name))) return;
   try {
     VerglasungSet->Delete();
@@ -167,7 +165,7 @@ void CBestandFensterDlg::OnLoeschenVerglasung() {
 }
 
 void CBestandFensterDlg::OnLoeschenRahmen() {
-  if (!HatZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
+  if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
   if (!FrageLoeschen(LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name))) return;
   try {
     RahmenSet->Delete();
@@ -178,13 +176,7 @@ void CBestandFensterDlg::OnLoeschenRahmen() {
 }
 
 void CBestandFensterDlg::CloseDatenbank() {
-  if (RahmenSet) {
-    if (RahmenSet->IsOpen()) RahmenSet->Close();
-    RahmenSet.reset();
-  }
-  if (VerglasungSet) {
-    if (VerglasungSet->IsOpen()) VerglasungSet->Close();
-    VerglasungSet.reset();
-  }
+  SchliesseSet(RahmenSet);
+  SchliesseSet(VerglasungSet);
   Datenbank.Close();
 }

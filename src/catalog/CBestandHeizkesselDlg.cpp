@@ -70,8 +70,7 @@ bool CBestandHeizkesselDlg::OnInitDialog() {
 }
 
 bool CBestandHeizkesselDlg::HatZeile() const {
-  return HeizkesselSet != nullptr && HeizkesselSet->IsOpen() && !HeizkesselSet->IsEOF() &&
-         !HeizkesselSet->IsDeleted();
+  return StehtAufZeile(HeizkesselSet.get());
 }
 
 bool CBestandHeizkesselDlg::ZeigtVerluste() const { return verluste_; }
@@ -156,9 +155,6 @@ void CBestandHeizkesselDlg::OnLoeschen() {
 }
 
 void CBestandHeizkesselDlg::CloseDatenbank() {
-  if (HeizkesselSet) {
-    if (HeizkesselSet->IsOpen()) HeizkesselSet->Close();
-    HeizkesselSet.reset();
-  }
+  SchliesseSet(HeizkesselSet);
   Datenbank.Close();
 }

@@ -12,6 +12,7 @@
 #include "calc/Zahlen.h"
 #include "catalog/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalog/KatalogRecordset.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -171,6 +172,10 @@ void CKatalogDialog::MeldeHandlerFehler(Katalog katalog) {
   } catch (...) {
     Meldung(TextLesefehler(katalog));
   }
+}
+
+bool CKatalogDialog::StehtAufZeile(const KatalogRecordset* set) {
+  return set != nullptr && set->IsOpen() && !set->IsEOF() && !set->IsDeleted();
 }
 
 void CKatalogDialog::Meldung(const QString& text) {

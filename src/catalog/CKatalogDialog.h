@@ -3,12 +3,14 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "catalog/KatalogDatenbank.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CKatalogListe;
 class Haus;
+class KatalogRecordset;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -37,6 +39,9 @@ class CKatalogDialog : public ZaviDialog {
   // defaults.
   static void SetHausQuelle(std::function<Haus*()> quelle);
   static Haus* GetAktivesHaus();
+
+  // The recordset is open and stands on a row (a lookup found one).
+  static bool StehtAufZeile(const KatalogRecordset* set);
 
   static QString TextLesefehler(Katalog katalog);
   static QString TextLoeschfehler() { return QStringLiteral("Fehler: Kann Datensatz nicht löschen"); }
@@ -86,6 +91,14 @@ class CKatalogDialog : public ZaviDialog {
     }
   }
   void MeldeHandlerFehler(Katalog katalog);
+
+  // Closes a recordset of the dialog when it is open, deletes it and forgets it.
+  template <class S>
+  static void SchliesseSet(std::unique_ptr<S>& set) {
+    if (!set) return;
+    if (set->IsOpen()) set->Close();
+    set.reset();
+  }
 
   // Message boxes of the pickers.
   void Meldung(const QString& text);

@@ -61,8 +61,7 @@ bool CSanierungBauteilDlg::OnInitDialog() {
 }
 
 bool CSanierungBauteilDlg::HatZeile() const {
-  const XDBBauteilSanSet* set = Set();
-  return set != nullptr && set->IsOpen() && !set->IsEOF() && !set->IsDeleted();
+  return StehtAufZeile(Set());
 }
 
 void CSanierungBauteilDlg::FillListe() {

@@ -18,10 +18,7 @@ class CSanierungDlg : public CSanierungBauteilDlg {
   XDBBauteilSanSet* Set() const override { return MassnahmenSet.get(); }
   void ErzeugeSet() override { MassnahmenSet = std::make_unique<S>(&Datenbank); }
   void CloseDatenbank() override {
-    if (MassnahmenSet) {
-      if (MassnahmenSet->IsOpen()) MassnahmenSet->Close();
-      MassnahmenSet.reset();
-    }
+    SchliesseSet(MassnahmenSet);
     Datenbank.Close();
   }
 };

@@ -72,8 +72,7 @@ bool CSanierungFensterDlg::OnInitDialog() {
 }
 
 bool CSanierungFensterDlg::HatZeile() const {
-  return MassnahmenSet != nullptr && MassnahmenSet->IsOpen() && !MassnahmenSet->IsEOF() &&
-         !MassnahmenSet->IsDeleted();
+  return StehtAufZeile(MassnahmenSet.get());
 }
 
 void CSanierungFensterDlg::FillListe() {
@@ -160,9 +159,6 @@ void CSanierungFensterDlg::OnLoeschen() {
 }
 
 void CSanierungFensterDlg::CloseDatenbank() {
-  if (MassnahmenSet) {
-    if (MassnahmenSet->IsOpen()) MassnahmenSet->Close();
-    MassnahmenSet.reset();
-  }
+  SchliesseSet(MassnahmenSet);
   Datenbank.Close();
 }

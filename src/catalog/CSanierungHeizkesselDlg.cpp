@@ -76,8 +76,7 @@ bool CSanierungHeizkesselDlg::OnInitDialog() {
 }
 
 bool CSanierungHeizkesselDlg::HatZeile() const {
-  return MassnahmenSet != nullptr && MassnahmenSet->IsOpen() && !MassnahmenSet->IsEOF() &&
-         !MassnahmenSet->IsDeleted();
+  return StehtAufZeile(MassnahmenSet.get());
 }
 
 double CSanierungHeizkesselDlg::KleinsteLeistung() {
@@ -198,9 +197,6 @@ void CSanierungHeizkesselDlg::OnLoeschen() {
 }
 
 void CSanierungHeizkesselDlg::CloseDatenbank() {
-  if (MassnahmenSet) {
-    if (MassnahmenSet->IsOpen()) MassnahmenSet->Close();
-    MassnahmenSet.reset();
-  }
+  SchliesseSet(MassnahmenSet);
   Datenbank.Close();
 }
