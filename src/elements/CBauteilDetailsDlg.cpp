@@ -1,0 +1,530 @@
+#include "elements/CBauteilDetailsDlg.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "calc/UWert.h"
+#include "calc/Zahlen.h"
+#include "catalog/CKatalogDialog.h"
+#include "elements/CBitmapKnopf.h"
+#include "elements/SchichtKatalog.h"
+#include "model/DBauteilOpaque.h"
+#include "model/DSchicht.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+template <class W>
+W* Mit(W* w, int id) {
+  SetControlId(w, id);
+  return w;
+}
+
+// The wait cursor of a catalogue command, restored however the command ends.
+struct Warten {
+  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+QString FormatOderLeer(double wert, int stellen) {
+  std::string text;
+  if (!FormatZahl(wert, text, stellen, BenutzerZahlenstil())) return {};
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint),
+      art_(art) {
+  setModal(true);
+  Baue();
+}
+
+CBauteilDetailsDlg::~CBauteilDetailsDlg() = default;
+
+void CBauteilDetailsDlg::Baue() {
+  setWindowTitle(art_.Flachdach ? QStringLiteral("Flachdachdetails") : QStringLiteral("Wanddetails"));
+  auto* haupt = new QVBoxLayout(this);
+  haupt->addWidget(Mit(new QLabel(this), IdLabel));
+  auto* benutzen = Mit(new QCheckBox(QStringLiteral("&Schichtaufbau benutzen"), this), IdSchichtenBenutzen);
+  haupt->addWidget(benutzen);
+  connect(benutzen, &QCheckBox::clicked, this, &CBauteilDetailsDlg::OnSchichtaufbauBenutzen);
+
+  auto* oben = new QGridLayout;
+  auto zeileOben = [&](int r, const QString& text, int id, const QString& einheit) {
+    auto* label = new QLabel(text, this);
+    auto* edit = Mit(new QLineEdit(this), id);
+    label->setBuddy(edit);
+    oben->addWidget(label, r, 0);
+    oben->addWidget(edit, r, 1);
+    if (!einheit.isEmpty()) oben->addWidget(new QLabel(einheit, this), r, 2);
+  };
+  zeileOben(0, QStringLiteral("&U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
+  zeileOben(1, QStringLiteral("Di&cke:"), IdDicke, QStringLiteral("cm"));
+  zeileOben(2, QStringLiteral("&Bezeichnung:"), IdName, {});
+  haupt->addLayout(oben);
+
+  auto* sanierung = new QGroupBox(QStringLiteral("Sanierung"), this);
+  auto* sg = new QGridLayout(sanierung);
+  sg->addWidget(new QLabel(QStringLiteral("möglich"), sanierung), 0, 0);
+  auto* erforderlichText = new QLabel(QStringLiteral("erforderlich"), sanierung);
+  sg->addWidget(erforderlichText, 0, 1, 1, 2);
+  auto* innen = Mit(new QCheckBox(QStringLiteral("&Innenseite"), sanierung), IdMoeglichInnen);
+  auto* zwischen = Mit(new QCheckBox(QStringLiteral("&Zwischenräume"), sanierung), IdMoeglichZwischen);
+  auto* aussen = Mit(new QCheckBox(QStringLiteral("A&ußenseite"), sanierung), IdMoeglichAussen);
+  auto* erfInnen = Mit(new QCheckBox(QStringLiteral("Inn&enseite"), sanierung), IdErforderlichInnen);
+  auto* erfAussen = Mit(new QCheckBox(QStringLiteral("Außensei&te"), sanierung), IdErforderlichAussen);
+  auto* wertInnen = Mit(new QLineEdit(sanierung), IdWertInnen);
+  auto* wertAussen = Mit(new QLineEdit(sanierung), IdWertAussen);
+  sg->addWidget(innen, 1, 0);
+  sg->addWidget(zwischen, 2, 0);
+  sg->addWidget(aussen, 3, 0);
+  sg->addWidget(erfInnen, 1, 1);
+  sg->addWidget(wertInnen, 1, 2);
+  sg->addWidget(erfAussen, 3, 1);
+  sg->addWidget(wertAussen, 3, 2);
+  auto* fassade = Mit(new QCheckBox(QStringLiteral("Gesamte Fassade betrachten"), sanierung), IdGesamteFassade);
+  sg->addWidget(fassade, 4, 0, 1, 3);
+  if (art_.Flachdach) {
+    auto* warm = Mit(new QRadioButton(QStringLiteral("&Warmdach"), sanierung), IdWarmdach);
+    auto* kalt = Mit(new QRadioButton(QStringLiteral("Kaltdach"), sanierung), IdKaltdach);
+    sg->addWidget(warm, 5, 0);
+    sg->addWidget(kalt, 5, 1);
+    wertInnen->setEnabled(false);
+    wertAussen->setEnabled(false);
+  } else {
+    for (QWidget* w : {static_cast<QWidget*>(erforderlichText), static_cast<QWidget*>(erfInnen),
+                       static_cast<QWidget*>(erfAussen), static_cast<QWidget*>(wertInnen),
+                       static_cast<QWidget*>(wertAussen), static_cast<QWidget*>(fassade)})
+      w->hide();
+  }
+  haupt->addWidget(sanierung);
+  connect(innen, &QCheckBox::clicked, this,
+          [this, innen] { Aktiviere(IdErforderlichInnen, innen->isChecked()); });
+  connect(aussen, &QCheckBox::clicked, this,
+          [this, aussen] { Aktiviere(IdErforderlichAussen, aussen->isChecked()); });
+  connect(erfInnen, &QCheckBox::clicked, this, [this] {
+    if (SaveZeilen()) Aktiviere(IdWertInnen, ErforderlichInnen != 0);
+  });
+  connect(erfAussen, &QCheckBox::clicked, this, [this] {
+    if (SaveZeilen()) Aktiviere(IdWertAussen, ErforderlichAussen != 0);
+  });
+
+  auto* aufbau = new QGroupBox(QStringLiteral("Schichtaufbau"), this);
+  auto* ag = new QGridLayout(aufbau);
+  const QString koepfe[] = {QStringLiteral("Material"), QStringLiteral("Lambda\n [W/mK]"),
+                            QStringLiteral("Dicke\n[cm]"), QStringLiteral("µ"),
+                            QStringLiteral("R-Wert\n[m²K/W]")};
+  for (int s = 0; s < 5; ++s) ag->addWidget(new QLabel(koepfe[s], aufbau), 0, s + 2);
+  for (int k = 0; k < kZeilen; ++k) {
+    const int r = k + 1;
+    if (k == 0) ag->addWidget(new QLabel(QStringLiteral("innen"), aufbau), r, 0);
+    if (k == kZeilen - 1) ag->addWidget(new QLabel(QStringLiteral("außen"), aufbau), r, 0);
+    auto* radio = Mit(new QRadioButton(QString::number(k + 1), aufbau), IdRadio[k]);
+    // The dialog checks the radio of the selected layer itself, also none at all.
+    radio->setAutoExclusive(false);
+    ag->addWidget(radio, r, 1);
+    connect(radio, &QRadioButton::clicked, this, [this, k] { OnZeile(k + 1); });
+    const int ids[] = {IdMaterial[k], IdLambda[k], IdZeileDicke[k], IdMu[k]};
+    for (int s = 0; s < 4; ++s) {
+      auto* edit = Mit(new QLineEdit(aufbau), ids[s]);
+      edit->installEventFilter(this);
+      ag->addWidget(edit, r, s + 2);
+      // A changed name, thickness or lambda changes the U-value; mu counts for nothing here.
+      if (s < 3) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+          if (!zeigt_) ComputeUWert();
+        });
+      }
+    }
+    auto* rWert = Mit(new QLabel(aufbau), IdR[k]);
+    rWert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ag->addWidget(rWert, r, 6);
+  }
+  ag->setColumnStretch(2, 3);
+  auto* pfeile = new QVBoxLayout;
+  const std::pair<int, const char*> knoepfe[] = {
+      {IdErste, "BIT_M_UP"}, {IdHoch, "BIT_UP"}, {IdRunter, "BIT_DOWN"}, {IdLetzte, "BIT_M_DOWN"}};
+  for (const auto& [id, bild] : knoepfe) {
+    auto* k = Mit(new CBitmapKnopf(aufbau), id);
+    k->LoadBitmaps(QString::fromLatin1(bild));
+    pfeile->addWidget(k);
+  }
+  ag->addLayout(pfeile, 1, 7, kZeilen, 1);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdErste)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnErste);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdHoch)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnHoch);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdRunter)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnRunter);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdLetzte)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnLetzte);
+  haupt->addWidget(aufbau);
+
+  auto* leiste = new QHBoxLayout;
+  auto knopf = [&](int id, const QString& text) {
+    auto* b = Mit(new QPushButton(text, this), id);
+    b->setAutoDefault(false);
+    leiste->addWidget(b);
+    return b;
+  };
+  auto* ok = knopf(IdOk, QStringLiteral("&OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(knopf(IdAusDB, QStringLiteral("Aus &DB...")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnAusDB);
+  connect(knopf(IdNachDB, QStringLiteral("&Nach DB...")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnNachDB);
+  connect(knopf(IdLoeschen, QStringLiteral("&Löschen")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnLoeschen);
+  connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
+  // The standard help command, which no part of the program answers.
+  knopf(IdHilfe, QStringLiteral("&Hilfe"));
+  haupt->addLayout(leiste);
+}
+
+QLineEdit* CBauteilDetailsDlg::Edit(int id) const { return qobject_cast<QLineEdit*>(GetDlgItem(id)); }
+
+void CBauteilDetailsDlg::Aktiviere(int id, bool an) {
+  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+}
+
+void CBauteilDetailsDlg::Weg(int id, int ziel) {
+  QWidget* w = GetDlgItem(id);
+  if (w && w->hasFocus()) {
+    if (QWidget* z = GetDlgItem(ziel)) z->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool CBauteilDetailsDlg::OnInitDialog() {
+  DBauteilOpaque& e = Element();
+  setWindowTitle(QString::fromUtf8(art_.Titel));
+  SetFensterText(GetDlgItem(IdLabel), QString::fromUtf8(art_.Praefix) + QString::number(e.Nummer));
+
+  Dicke = e.Dicke * 100.0;
+  kWert = e.kWert;
+  Name = QString::fromStdString(e.Name);
+  SchichtenBenutzen = e.SchichtenBenutzen ? 1 : 0;
+  MoeglichInnen = e.SanierungMoeglichInnen;
+  MoeglichZwischen = e.SanierungMoeglichZwischen;
+  MoeglichAussen = e.SanierungMoeglichAussen;
+  ErforderlichInnen = e.SanierungErforderlichInnen;
+  ErforderlichAussen = e.SanierungErforderlichAussen;
+  WertInnen = e.SowiesoKostenInnen;
+  WertAussen = e.SowiesoKostenAussen;
+  GesamteFassade = e.GesamteFassade;
+  LiesArt();
+
+  fenster_ = std::make_unique<Schichtfenster>(e.Schichtaufbau);
+  fenster_->Beginne();
+
+  Aktiviere(IdWertInnen, ErforderlichInnen != 0);
+  Aktiviere(IdWertAussen, ErforderlichAussen != 0);
+  if (art_.Boden) {
+    // Outside insulation of a floor needs a cold basement one can stand in.
+    const Haus* haus = CKatalogDialog::GetAktivesHaus();
+    Aktiviere(IdMoeglichAussen, haus == nullptr || (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0));
+  }
+  if (!titelErgaenzt_) {
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + QString::fromStdString(e.Position));
+    titelErgaenzt_ = true;
+  }
+  ShowZeilen();
+  return true;
+}
+
+void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
+  dx.Text(IdUWert, kWert);
+  dx.Text(IdDicke, Dicke);
+  dx.MaxZeichen(IdName, Name, 30);
+  for (int k = 0; k < kZeilen; ++k) {
+    dx.Text(IdMaterial[k], ZeileName[k]);
+    dx.Bereich(IdLambda[k], ZeileLambda[k], 0.0, 1000.0);
+    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
+    dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);
+  }
+  dx.Check(IdMoeglichInnen, MoeglichInnen);
+  dx.Check(IdMoeglichZwischen, MoeglichZwischen);
+  dx.Check(IdMoeglichAussen, MoeglichAussen);
+  dx.Check(IdErforderlichInnen, ErforderlichInnen);
+  dx.Check(IdErforderlichAussen, ErforderlichAussen);
+  dx.Text(IdWertInnen, WertInnen);
+  dx.Text(IdWertAussen, WertAussen);
+  dx.Check(IdGesamteFassade, GesamteFassade);
+  if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
+}
+
+void CBauteilDetailsDlg::ShowZeilen() {
+  for (int k = 0; k < kZeilen; ++k) {
+    if (SchichtenBenutzen) {
+      const DSchicht& s = fenster_->Zeile(k + 1);
+      ZeileName[k] = QString::fromStdString(s.Name);
+      ZeileLambda[k] = s.Lambda;
+      ZeileMu[k] = s.Mu;
+      ZeileDicke[k] = s.Dicke * 100.0;
+    } else {
+      ZeileName[k].clear();
+      ZeileLambda[k] = 0.0;
+      ZeileMu[k] = 0.0;
+      ZeileDicke[k] = 0.0;
+    }
+    SetFensterText(GetDlgItem(IdRadio[k]), QString::number(fenster_->Offset() + k + 1));
+  }
+  UpdateButtons();
+  zeigt_ = true;
+  const bool ok = UpdateData(false);
+  zeigt_ = false;
+  if (ok) ComputeUWert();
+}
+
+bool CBauteilDetailsDlg::SaveZeilen() {
+  if (!UpdateData(true)) return false;
+  // Rows cleared while the build-up is off hold nothing of the layers; copying them would
+  // wipe the layers the user gets back on switching it on again.
+  if (!SchichtenBenutzen) return true;
+  for (int k = 0; k < kZeilen; ++k) {
+    DSchicht& s = fenster_->Zeile(k + 1);
+    s.Name = ZeileName[k].toStdString();
+    s.Lambda = ZeileLambda[k];
+    s.Mu = ZeileMu[k];
+    s.Dicke = ZeileDicke[k] * 0.01;
+  }
+  return true;
+}
+
+double CBauteilDetailsDlg::ComputeZeileR(int zeile, bool* belueftet) {
+  const int k = zeile - 1;
+  DSchicht s;
+  s.Name = GetFensterText(GetDlgItem(IdMaterial[k])).toStdString();
+  double wert = 0.0;
+  s.Dicke = ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert) ? wert * 0.01 : 0.0;
+  s.Lambda = ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert) ? wert : 0.0;
+  const ZeileR r = ::ComputeZeileR(s, *belueftet, art_.Richtung);
+  if (!*belueftet && s.IsHinterlueftung()) *belueftet = true;
+  SetFensterText(GetDlgItem(IdR[k]), QString::fromStdString(ZeileRText(r, BenutzerZahlenstil())));
+  return r.Beitrag;
+}
+
+void CBauteilDetailsDlg::ComputeUWert() {
+  if (!SchichtenBenutzen || !fenster_) return;
+  // The visible rows count with what they show now, the others with their records.
+  const DSchichtArray& liste = Element().Schichtaufbau;
+  std::vector<DSchicht> schichten;
+  schichten.reserve(static_cast<std::size_t>(liste.GetSize()));
+  for (const DSchicht* s : liste) schichten.push_back(s ? *s : DSchicht());
+  const int offset = fenster_->Offset();
+  bool belueftet = false;
+  for (int i = 0; i < offset && i < static_cast<int>(schichten.size()); ++i)
+    if (schichten[static_cast<std::size_t>(i)].IsHinterlueftung()) belueftet = true;
+  for (int k = 0; k < kZeilen; ++k) {
+    DSchicht& s = schichten.at(static_cast<std::size_t>(offset + k));
+    s.Name = GetFensterText(GetDlgItem(IdMaterial[k])).toStdString();
+    double wert = 0.0;
+    s.Dicke = ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert) ? wert * 0.01 : 0.0;
+    s.Lambda = ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert) ? wert : 0.0;
+    ComputeZeileR(k + 1, &belueftet);
+  }
+  std::vector<const DSchicht*> zeiger;
+  zeiger.reserve(schichten.size());
+  for (const DSchicht& s : schichten) zeiger.push_back(&s);
+  const UWertErgebnis e = ::ComputeUWert(zeiger, art_.Richtung);
+  kWert = e.kWert;
+  Dicke = e.Dicke * 100.0;
+  SetFensterText(GetDlgItem(IdUWert), FormatOderLeer(kWert, 8));
+  SetFensterText(GetDlgItem(IdDicke), FormatOderLeer(Dicke, 8));
+  Aktiviere(IdMoeglichZwischen, e.LuftschichtGefunden);
+}
+
+void CBauteilDetailsDlg::UpdateButtons() {
+  const bool benutzt = SchichtenBenutzen != 0;
+  Aktiviere(IdUWert, !benutzt);
+  Aktiviere(IdDicke, !benutzt);
+  Aktiviere(IdErforderlichAussen, MoeglichAussen != 0);
+  Aktiviere(IdErforderlichInnen, MoeglichInnen != 0);
+  for (int k = 0; k < kZeilen; ++k) {
+    for (int id : {IdRadio[k], IdMaterial[k], IdLambda[k], IdZeileDicke[k], IdMu[k]})
+      Aktiviere(id, benutzt);
+  }
+  for (int id : {IdErste, IdHoch, IdRunter, IdLetzte}) Aktiviere(id, benutzt);
+  const int knoepfe[] = {IdLoeschen, IdAusDB, IdNachDB};
+  if (!benutzt) {
+    Aktiviere(IdMoeglichZwischen, true);
+    for (int id : knoepfe) {
+      Weg(id, IdAbbrechen);
+      Aktiviere(id, false);
+    }
+    return;
+  }
+  const int zeile = fenster_->AusgewaehlteZeile();
+  for (int k = 0; k < kZeilen; ++k) {
+    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(IdRadio[k]))) r->setChecked(k + 1 == zeile);
+  }
+  for (int id : knoepfe) {
+    if (zeile == 0) Weg(id, IdAbbrechen);
+    Aktiviere(id, zeile != 0);
+  }
+  Aktiviere(IdRunter, true);
+  if (!fenster_->KannHoch()) {
+    Weg(IdErste, IdRunter);
+    Weg(IdHoch, IdRunter);
+    Aktiviere(IdErste, false);
+    Aktiviere(IdHoch, false);
+  }
+  if (!fenster_->KannLetzte()) {
+    Weg(IdLetzte, IdHoch);
+    Aktiviere(IdLetzte, false);
+  }
+  bool luft = false;
+  for (const DSchicht* s : Element().Schichtaufbau)
+    if (s && s->IsLuftschicht()) luft = true;
+  Aktiviere(IdMoeglichZwischen, luft);
+}
+
+bool CBauteilDetailsDlg::CheckSchichtaufbau() {
+  if (!SaveZeilen()) return false;
+  if (!SchichtenBenutzen) return true;
+  for (int k = 0; k < kZeilen; ++k) {
+    if (ZeileName[k].isEmpty() && (ZeileDicke[k] > 1e-8 || ZeileLambda[k] > 1e-8)) {
+      ZeigeMeldung(this, TextNichtKorrekt(), Knoepfe::Ok, Symbol::Fehler);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CBauteilDetailsDlg::OnSchichtaufbauBenutzen() {
+  if (auto* b = qobject_cast<QCheckBox*>(GetDlgItem(IdSchichtenBenutzen)))
+    SchichtenBenutzen = b->isChecked() ? 1 : 0;
+  ShowZeilen();
+}
+
+void CBauteilDetailsDlg::Blaettere(void (Schichtfenster::*schritt)()) {
+  if (!CheckSchichtaufbau()) return;
+  (fenster_.get()->*schritt)();
+  ShowZeilen();
+}
+
+void CBauteilDetailsDlg::OnErste() { Blaettere(&Schichtfenster::Erste); }
+void CBauteilDetailsDlg::OnHoch() { Blaettere(&Schichtfenster::Hoch); }
+void CBauteilDetailsDlg::OnRunter() { Blaettere(&Schichtfenster::Runter); }
+void CBauteilDetailsDlg::OnLetzte() { Blaettere(&Schichtfenster::Letzte); }
+
+void CBauteilDetailsDlg::OnZeile(int zeile) {
+  fenster_->WaehleZeile(zeile);
+  UpdateButtons();
+}
+
+bool CBauteilDetailsDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && fenster_) {
+    const int id = GetControlId(qobject_cast<QWidget*>(watched));
+    for (int k = 0; k < kZeilen; ++k) {
+      if (id == IdMaterial[k] || id == IdLambda[k] || id == IdZeileDicke[k] || id == IdMu[k]) {
+        OnZeile(k + 1);
+        break;
+      }
+    }
+  }
+  return ZaviDialog::eventFilter(watched, event);
+}
+
+void CBauteilDetailsDlg::OnAusDB() {
+  const int zeile = fenster_->AusgewaehlteZeile();
+  if (zeile == 0) return;
+  DSchicht material;
+  bool gewaehlt = false;
+  {
+    Warten warten;
+    if (!SaveZeilen()) return;
+    DSchicht& schicht = fenster_->Zeile(zeile);
+    material = schicht;
+    if (SchichtKatalog* katalog = SchichtKatalog::Get())
+      gewaehlt = katalog->WaehleMaterial(this, material);
+    if (!gewaehlt) return;
+    if (QWidget* b = GetDlgItem(IdAusDB)) b->setFocus(Qt::OtherFocusReason);
+    // The thickness the user gave the layer stays.
+    schicht.Name = material.Name;
+    schicht.Langtext = material.Langtext;
+    schicht.Lambda = material.Lambda;
+    schicht.Mu = material.Mu;
+  }
+  ShowZeilen();
+  if (QLineEdit* dicke = Edit(IdZeileDicke[zeile - 1])) {
+    dicke->setFocus(Qt::OtherFocusReason);
+    dicke->selectAll();
+  }
+}
+
+void CBauteilDetailsDlg::OnNachDB() {
+  Warten warten;
+  if (!SaveZeilen()) return;
+  const int zeile = fenster_->AusgewaehlteZeile();
+  if (zeile == 0) return;
+  const DSchicht& schicht = fenster_->Zeile(zeile);
+  DSchicht material;
+  material.Name = schicht.Name;
+  material.Lambda = schicht.Lambda;
+  material.Mu = schicht.Mu;
+  if (SchichtKatalog* katalog = SchichtKatalog::Get()) katalog->SpeichereMaterial(this, material);
+}
+
+void CBauteilDetailsDlg::OnLoeschen() {
+  if (!SaveZeilen()) return;
+  const int nummer = fenster_->Ausgewaehlt();
+  if (nummer < 1 || nummer > fenster_->Anzahl()) return;
+  const QString frage = QStringLiteral("Schicht Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
+  if (ZeigeMeldung(this, frage, Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) return;
+  fenster_->LoescheAusgewaehlte();
+  ShowZeilen();
+}
+
+void CBauteilDetailsDlg::OnOK() {
+  if (!CheckSchichtaufbau()) return;
+  DBauteilOpaque& e = Element();
+  e.Dicke = Dicke * 0.01;
+  e.kWert = kWert;
+  e.Name = Name.toStdString();
+  e.SchichtenBenutzen = SchichtenBenutzen;
+  e.SanierungMoeglichInnen = MoeglichInnen;
+  const QWidget* zwischen = GetDlgItem(IdMoeglichZwischen);
+  e.SanierungMoeglichZwischen = zwischen && zwischen->isEnabled() ? MoeglichZwischen : 0;
+  e.SanierungMoeglichAussen = MoeglichAussen;
+  // A renovation counts as required only where it is possible at all.
+  e.SanierungErforderlichInnen = (ErforderlichInnen && MoeglichInnen) ? 1 : 0;
+  e.SanierungErforderlichAussen = (ErforderlichAussen && MoeglichAussen) ? 1 : 0;
+  e.SowiesoKostenInnen = WertInnen;
+  e.SowiesoKostenAussen = WertAussen;
+  e.GesamteFassade = GesamteFassade;
+  SchreibeArt();
+  if (!SchichtenBenutzen) {
+    e.Schichtaufbau.RemoveAll();
+  } else {
+    TrimSchichtaufbau(e.Schichtaufbau);
+  }
+  if (Eingebettet == 0 && Liste) {
+    Liste->ApplyDetails(*this);
+    Liste->OnDetailsClosed();
+  }
+  EndDialog(IDOK);
+}
+
+void CBauteilDetailsDlg::OnCancel() {
+  if (Eingebettet == 0 && Liste) Liste->OnDetailsClosed();
+  EndDialog(IDCANCEL);
+}
+
+void CBauteilDetailsDlg::done(int ergebnis) {
+  ZaviDialog::done(ergebnis);
+  // Opened by a list dialog, the dialog is its own: it goes once its run has ended.
+  if (Eingebettet != 1) deleteLater();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elements/CDetailsDlg.h"
+#include "model/DBoden.h"
+
+// Details of a floor: "A&ußenseite" only over a cold basement of at least 1 m.
+class CBodenDetailsDlg : public CDetailsDlg<DBoden> {
+ public:
+  explicit CBodenDetailsDlg(QWidget* parent = nullptr);
+  static const Art& Texte();
+};

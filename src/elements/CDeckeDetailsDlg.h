@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elements/CDetailsDlg.h"
+#include "model/DDecke.h"
+
+// Details of a ceiling, whose mu may be -1.
+class CDeckeDetailsDlg : public CDetailsDlg<DDecke> {
+ public:
+  explicit CDeckeDetailsDlg(QWidget* parent = nullptr);
+  static const Art& Texte();
+};

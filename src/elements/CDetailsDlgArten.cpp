@@ -1,0 +1,25 @@
+#include "elements/CBodenDetailsDlg.h"
+#include "elements/CDeckeDetailsDlg.h"
+#include "elements/CFlachdachDetailsDlg.h"
+#include "elements/CSteildachDetailsDlg.h"
+#include "elements/CWandDetailsDlg.h"
+
+namespace {
+constexpr CBauteilDetailsDlg::Art kBoden{"Details Boden", "Bearbeitet wird Boden Nr. ", kRichtungAufwaerts, 0.0, false, true};
+constexpr CBauteilDetailsDlg::Art kDecke{"Details Decke", "Bearbeitet wird Decke Nr. ", kRichtungAufwaerts, -1.0, false, false};
+constexpr CBauteilDetailsDlg::Art kFlachdach{"Details Flachdach", "Bearbeitet wird Flachdach Nr. ", kRichtungAufwaerts, 0.0, true, false};
+constexpr CBauteilDetailsDlg::Art kSteildach{"Details Steildach", "Bearbeitet wird Steildach Nr. ", kRichtungAufwaerts, 0.0, false, false};
+constexpr CBauteilDetailsDlg::Art kWand{"Details Wand", "Bearbeitet wird Wand Nr. ", kRichtungWand, 0.0, false, false};
+}  // namespace
+
+const CBauteilDetailsDlg::Art& CBodenDetailsDlg::Texte() { return kBoden; }
+const CBauteilDetailsDlg::Art& CDeckeDetailsDlg::Texte() { return kDecke; }
+const CBauteilDetailsDlg::Art& CFlachdachDetailsDlg::Texte() { return kFlachdach; }
+const CBauteilDetailsDlg::Art& CSteildachDetailsDlg::Texte() { return kSteildach; }
+const CBauteilDetailsDlg::Art& CWandDetailsDlg::Texte() { return kWand; }
+
+CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent) : CDetailsDlg(kBoden, parent) {}
+CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent) : CDetailsDlg(kDecke, parent) {}
+CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent) : CDetailsDlg(kFlachdach, parent) {}
+CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent) : CDetailsDlg(kSteildach, parent) {}
+CWandDetailsDlg::CWandDetailsDlg(QWidget* parent) : CDetailsDlg(kWand, parent) {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "elements/CDetailsDlg.h"
+#include "model/DFlachdach.h"
+
+// Details of a flat roof, with the roof kind and the required renovations.
+class CFlachdachDetailsDlg : public CDetailsDlg<DFlachdach> {
+ public:
+  explicit CFlachdachDetailsDlg(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  void LiesArt() override { Dachart = Bauteil.Warmdach ? 0 : 1; }
+  void SchreibeArt() override { Bauteil.Warmdach = Dachart == 0 ? 1 : 0; }
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elements/CDetailsDlg.h"
+#include "model/DSteildach.h"
+
+// Details of a pitched roof.
+class CSteildachDetailsDlg : public CDetailsDlg<DSteildach> {
+ public:
+  explicit CSteildachDetailsDlg(QWidget* parent = nullptr);
+  static const Art& Texte();
+};

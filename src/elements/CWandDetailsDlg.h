@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elements/CDetailsDlg.h"
+#include "model/DWand.h"
+
+// Details of a wall, whose air layers carry heat horizontally.
+class CWandDetailsDlg : public CDetailsDlg<DWand> {
+ public:
+  explicit CWandDetailsDlg(QWidget* parent = nullptr);
+  static const Art& Texte();
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Zahlenstil.h"
+
+class DBauteilOpaque;
+class DSchicht;
+class DSchichtArray;
+
+// The window-free rules of the layer build-up dialogs: the resistance of one visible row, the
+// cavity flag of an element, the trimming of a build-up, and the window of five rows that
+// scrolls over at most 100 layers.
+
+// Heat-flow direction of the air layers of a kind (as for GetLuftschichtWiderstand): walls
+// horizontal, everything else upward.
+inline constexpr int kRichtungWand = 0;
+inline constexpr int kRichtungAufwaerts = 1;
+
+// The R contribution of one layer for the row display. nachBelueftung: a ventilated layer lies
+// further inside. zeigen is false where the row shows "-  ".
+struct ZeileR {
+    double Beitrag = 0.0;  // m²K/W, added to R unrounded
+    bool Zeigen = false;
+};
+ZeileR ComputeZeileR(const DSchicht& schicht, bool nachBelueftung, int richtung);
+
+// The text of a row's R display: the contribution to 3 significant digits with at most 6
+// digits, or "-  ".
+std::string ZeileRText(const ZeileR& r, const Zahlenstil& stil);
+
+// After a construction was taken from the catalogue: an element that uses its build-up keeps
+// its cavity-renovation flag only while some layer is an unventilated air layer.
+void UpdateZwischenraumFlag(DBauteilOpaque& bauteil);
+
+// Drops the empty layers at the end of the build-up (inner empty ones stay).
+void TrimSchichtaufbau(DSchichtArray& schichten);
+
+// The five visible rows over the layer list: which layer is in row 1, which one is selected,
+// and the scrolling and deleting that change them. The list always holds at least five layers
+// while a dialog runs and never more than kMaxSchichten.
+class Schichtfenster {
+public:
+    static constexpr int kZeilen = 5;
+    static constexpr int kMaxSchichten = 100;
+
+    explicit Schichtfenster(DSchichtArray& schichten) : schichten_(schichten) {}
+
+    // Pads the list to five layers, offset 0, nothing selected.
+    void Beginne();
+
+    int Anzahl() const;
+    int Offset() const { return offset_; }
+    // 1-based number of the selected layer, 0 for none.
+    int Ausgewaehlt() const { return ausgewaehlt_; }
+    // Row 1..5 of the selected layer, 0 when it is not visible.
+    int AusgewaehlteZeile() const;
+
+    void WaehleZeile(int zeile) { ausgewaehlt_ = offset_ + zeile; }
+    void ClearAuswahl() { ausgewaehlt_ = 0; }
+
+    // The layer shown in row 1..5.
+    DSchicht& Zeile(int zeile) const;
+
+    void Erste();
+    void Hoch();
+    // Below the last layer a new empty one is appended, up to kMaxSchichten.
+    void Runter();
+    void Letzte();
+    // Deletes the selected layer (false when none is); with five layers an empty one takes
+    // its place at the end, so the rows stay filled.
+    bool LoescheAusgewaehlte();
+
+    bool KannHoch() const { return offset_ > 0; }
+    bool KannLetzte() const { return offset_ + kZeilen != Anzahl(); }
+
+private:
+    DSchichtArray& schichten_;
+    int offset_ = 0;
+    int ausgewaehlt_ = 0;
+};

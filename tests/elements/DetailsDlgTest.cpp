@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <memory>
+
+#include "catalog/CKatalogDialog.h"
+#include "elements/CBodenDetailsDlg.h"
+#include "elements/CDeckeDetailsDlg.h"
+#include "elements/CFlachdachDetailsDlg.h"
+#include "elements/CWandDetailsDlg.h"
+#include "elements/CBitmapKnopf.h"
+#include "elements/SchichtKatalog.h"
+#include "calc/Zahlen.h"
+#include "gui/SkriptDialoge.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+using D = CBauteilDetailsDlg;
+
+DSchicht Schicht(const char* name, double dickeM, double lambda, double mu = 0.0) {
+  DSchicht s;
+  s.Name = name;
+  s.Dicke = dickeM;
+  s.Lambda = lambda;
+  s.Mu = mu;
+  return s;
+}
+
+template <class Dlg, class E>
+std::unique_ptr<Dlg> Oeffne(const E& element) {
+  auto dlg = std::make_unique<Dlg>();
+  dlg->Bauteil = element;
+  dlg->Eingebettet = 1;
+  dlg->Initialisiere();
+  return dlg;
+}
+
+QString Text(const D& d, int id) { return GetFensterText(d.GetDlgItem(id)); }
+bool Aktiv(const D& d, int id) { return d.GetDlgItem(id)->isEnabled(); }
+void Setze(D& d, int id, const QString& text) { qobject_cast<QLineEdit*>(d.GetDlgItem(id))->setText(text); }
+void Klick(D& d, int id) { qobject_cast<QAbstractButton*>(d.GetDlgItem(id))->click(); }
+
+DWand Wand(std::initializer_list<DSchicht> schichten) {
+  DWand w;
+  w.Nummer = 3;
+  w.Position = "W3";
+  w.SchichtenBenutzen = 1;
+  int i = 0;
+  for (const DSchicht& s : schichten) w.Schichtaufbau.SetSchichtAt(i++, s);
+  return w;
+}
+
+const DSchicht kPutz = Schicht("Putz", 0.015, 0.87);
+const DSchicht kHinterlueftung = Schicht("Hinterlüftung", 0.0, 0.0);
+const DSchicht kZiegel = Schicht("Ziegel", 0.115, 0.96);
+
+}  // namespace
+
+TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kHinterlueftung, kZiegel}));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
+  EXPECT_EQ(Text(*d, D::IdLabel), QStringLiteral("Bearbeitet wird Wand Nr. 3"));
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,742"));
+  EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("13"));
+  EXPECT_EQ(Text(*d, D::IdR[0]), QStringLiteral("0,0172"));
+  EXPECT_EQ(Text(*d, D::IdR[1]), QStringLiteral("-  "));
+  EXPECT_EQ(Text(*d, D::IdR[2]), QStringLiteral("-  "));
+  EXPECT_FALSE(Aktiv(*d, D::IdUWert));
+
+  // The same layers with the ventilated one scrolled out of the five rows.
+  for (int i = 0; i < 2; ++i) Klick(*d, D::IdRunter);
+  ASSERT_EQ(d->Fenster()->Offset(), 2);
+  EXPECT_EQ(Text(*d, D::IdRadio[0]), QStringLiteral("3"));
+  EXPECT_EQ(Text(*d, D::IdR[0]), QStringLiteral("-  "));
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,742"));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
+  Klick(*d, D::IdErste);
+
+  // Typing follows at once: without the ventilated layer the brick counts.
+  Setze(*d, D::IdMaterial[1], QString());
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,311"));
+  EXPECT_EQ(Text(*d, D::IdR[2]), QStringLiteral("0,12"));
+  // A thickness that is no number counts as missing.
+  Setze(*d, D::IdZeileDicke[2], QStringLiteral("11,5x"));
+  EXPECT_EQ(Text(*d, D::IdR[2]), QStringLiteral("-  "));
+  EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("1,5"));
+}
+
+TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {
+  const double r = 0.165 + 0.015 / 0.87;
+  auto wand = Oeffne<CWandDetailsDlg>(Wand({kPutz, Schicht("Luftschicht", 0.04, 0)}));
+  DDecke decke;
+  decke.SchichtenBenutzen = 1;
+  decke.Schichtaufbau.SetSchichtAt(0, kPutz);
+  decke.Schichtaufbau.SetSchichtAt(1, Schicht("Luftschicht", 0.04, 0));
+  auto dd = Oeffne<CDeckeDetailsDlg>(decke);
+  EXPECT_DOUBLE_EQ(wand->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 0)), 4));
+  EXPECT_DOUBLE_EQ(dd->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 1)), 4));
+  EXPECT_TRUE(Aktiv(*wand, D::IdMoeglichZwischen));
+
+  auto leer = Oeffne<CWandDetailsDlg>(Wand({}));
+  EXPECT_EQ(Text(*leer, D::IdUWert), QStringLiteral("6,061"));
+  EXPECT_EQ(leer->Fenster()->Anzahl(), 5);
+  EXPECT_EQ(leer->Bauteil.Schichtaufbau.GetSize(), 5);
+}
+
+TEST(DetailsDlg, IncompleteRowsBlockScrollingAndOk) {
+  SkriptDialoge skript;
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz}));
+  Setze(*d, D::IdZeileDicke[1], QStringLiteral("5"));
+  skript.Erwarte(D::TextNichtKorrekt());
+  Klick(*d, D::IdRunter);
+  EXPECT_EQ(d->Fenster()->Offset(), 0);
+  skript.Erwarte(D::TextNichtKorrekt());
+  d->accept();
+  EXPECT_EQ(d->result(), 0);
+  EXPECT_EQ(skript.gezeigt.back().symbol, Symbol::Fehler);
+  EXPECT_EQ(Text(*d, D::IdZeileDicke[1]), QStringLiteral("5"));  // the input stays
+
+  // A row with only a name counts nothing and is accepted.
+  Setze(*d, D::IdZeileDicke[1], QStringLiteral("0"));
+  Setze(*d, D::IdMaterial[1], QStringLiteral("Folie"));
+  d->accept();
+  EXPECT_EQ(d->result(), IDOK);
+  ASSERT_EQ(d->Bauteil.Schichtaufbau.GetSize(), 2);
+  EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Name, "Folie");
+}
+
+TEST(DetailsDlg, RangeChecksOfTheRows) {
+  struct Fall {
+    bool decke;
+    int id;
+    const char* text;
+    const char* meldung;  // null: accepted
+  };
+  const Fall faelle[] = {
+      {false, D::IdLambda[0], "1000,5", "Geben Sie eine Zahl zwischen 0 und 1000 ein."},
+      {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
+      {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
+      {true, D::IdMu[0], "-1", nullptr},
+      {false, D::IdLambda[0], "abc", "Geben Sie eine Zahl ein."},
+      {false, D::IdName, "1234567890123456789012345678901", "Geben Sie nicht mehr als 30 Zeichen ein."},
+  };
+  for (const Fall& f : faelle) {
+    SkriptDialoge skript;
+    std::unique_ptr<D> d;
+    if (f.decke) {
+      DDecke decke;
+      decke.SchichtenBenutzen = 1;
+      decke.Schichtaufbau.SetSchichtAt(0, kPutz);
+      d = Oeffne<CDeckeDetailsDlg>(decke);
+    } else {
+      d = Oeffne<CWandDetailsDlg>(Wand({kPutz}));
+    }
+    if (f.id == D::IdName) {
+      // The field itself takes no more than 30 characters; a longer text comes only from
+      // outside the keyboard.
+      qobject_cast<QLineEdit*>(d->GetDlgItem(f.id))->setMaxLength(100);
+    }
+    Setze(*d, f.id, QString::fromUtf8(f.text));
+    if (f.meldung) skript.Erwarte(QString::fromUtf8(f.meldung));
+    d->accept();
+    EXPECT_EQ(d->result(), f.meldung ? 0 : IDOK) << f.text;
+  }
+}
+
+TEST(DetailsDlg, ScrollingDownAppendsLayersUpToOneHundred) {
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz}));
+  EXPECT_FALSE(Aktiv(*d, D::IdHoch));
+  EXPECT_FALSE(Aktiv(*d, D::IdErste));
+  EXPECT_FALSE(Aktiv(*d, D::IdLetzte));
+  for (int i = 0; i < 97; ++i) Klick(*d, D::IdRunter);
+  EXPECT_EQ(d->Fenster()->Anzahl(), 100);
+  EXPECT_EQ(d->Fenster()->Offset(), 95);
+  EXPECT_EQ(Text(*d, D::IdRadio[4]), QStringLiteral("100"));
+  EXPECT_TRUE(Aktiv(*d, D::IdRunter));
+  EXPECT_FALSE(Aktiv(*d, D::IdLetzte));
+  EXPECT_TRUE(Aktiv(*d, D::IdHoch));
+  Klick(*d, D::IdErste);
+  EXPECT_TRUE(Aktiv(*d, D::IdLetzte));
+  Klick(*d, D::IdLetzte);
+  EXPECT_EQ(d->Fenster()->Offset(), 95);
+  // OK drops the empty layers at the end again.
+  d->accept();
+  EXPECT_EQ(d->Bauteil.Schichtaufbau.GetSize(), 1);
+}
+
+TEST(DetailsDlg, SelectingAndDeletingALayer) {
+  SkriptDialoge skript;
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel, kPutz}));
+  EXPECT_FALSE(Aktiv(*d, D::IdLoeschen));
+  EXPECT_FALSE(Aktiv(*d, D::IdAusDB));
+  Klick(*d, D::IdRadio[1]);
+  EXPECT_EQ(d->Fenster()->Ausgewaehlt(), 2);
+  EXPECT_TRUE(Aktiv(*d, D::IdLoeschen));
+  EXPECT_TRUE(Aktiv(*d, D::IdNachDB));
+  skript.Erwarte(QStringLiteral("Schicht Nr. 2 löschen?"), Antwort::Nein);
+  Klick(*d, D::IdLoeschen);
+  EXPECT_EQ(Text(*d, D::IdMaterial[1]), QStringLiteral("Ziegel"));
+  skript.Erwarte(QStringLiteral("Schicht Nr. 2 löschen?"), Antwort::Ja);
+  Klick(*d, D::IdLoeschen);
+  EXPECT_EQ(Text(*d, D::IdMaterial[1]), QStringLiteral("Putz"));
+  EXPECT_EQ(d->Fenster()->Anzahl(), 5);  // an empty row takes its place
+  EXPECT_EQ(d->Fenster()->Ausgewaehlt(), 0);
+  EXPECT_FALSE(Aktiv(*d, D::IdLoeschen));
+  // The focus entering a row's field selects that row.
+  d->GetDlgItem(D::IdMu[3])->setFocus();
+  d->show();
+  d->GetDlgItem(D::IdMu[3])->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->Fenster()->Ausgewaehlt(), 4);
+  d->hide();
+}
+
+TEST(DetailsDlg, OkWithoutTheBuildUpRemovesTheLayersAndKeepsTheTypedValues) {
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, DSchicht(), kZiegel}));
+  Klick(*d, D::IdSchichtenBenutzen);
+  EXPECT_EQ(d->SchichtenBenutzen, 0);
+  EXPECT_TRUE(Aktiv(*d, D::IdUWert));
+  EXPECT_FALSE(Aktiv(*d, D::IdMaterial[0]));
+  EXPECT_FALSE(Aktiv(*d, D::IdRunter));
+  EXPECT_TRUE(Aktiv(*d, D::IdMoeglichZwischen));
+  EXPECT_EQ(Text(*d, D::IdMaterial[0]), QString());
+  // Switching back shows the layers unchanged.
+  Klick(*d, D::IdSchichtenBenutzen);
+  EXPECT_EQ(Text(*d, D::IdMaterial[2]), QStringLiteral("Ziegel"));
+  Klick(*d, D::IdSchichtenBenutzen);
+  Setze(*d, D::IdUWert, QStringLiteral("1,25"));
+  Setze(*d, D::IdDicke, QStringLiteral("30"));
+  Setze(*d, D::IdName, QStringLiteral("Altbauwand"));
+  d->accept();
+  EXPECT_EQ(d->result(), IDOK);
+  EXPECT_EQ(d->Bauteil.Schichtaufbau.GetSize(), 0);
+  EXPECT_DOUBLE_EQ(d->Bauteil.kWert, 1.25);
+  EXPECT_DOUBLE_EQ(d->Bauteil.Dicke, 0.30);
+  EXPECT_EQ(d->Bauteil.Name, "Altbauwand");
+  EXPECT_EQ(d->Bauteil.SchichtenBenutzen, 0);
+
+  // With the build-up the inner empty layer stays, the trailing ones go.
+  auto m = Oeffne<CWandDetailsDlg>(Wand({kPutz, DSchicht(), kZiegel}));
+  m->accept();
+  ASSERT_EQ(m->Bauteil.Schichtaufbau.GetSize(), 3);
+  EXPECT_TRUE(m->Bauteil.Schichtaufbau[1]->IsEmpty());
+  EXPECT_DOUBLE_EQ(m->Bauteil.kWert, 3.311);
+  EXPECT_DOUBLE_EQ(m->Bauteil.Dicke, 0.13);
+}
+
+TEST(DetailsDlg, LayersSurviveAnExchangeWhileTheBuildUpIsOff) {
+  DFlachdach dach;
+  dach.SchichtenBenutzen = 1;
+  dach.Schichtaufbau.SetSchichtAt(0, kZiegel);
+  auto d = Oeffne<CFlachdachDetailsDlg>(dach);
+  Klick(*d, D::IdSchichtenBenutzen);
+  Klick(*d, D::IdMoeglichInnen);
+  Klick(*d, D::IdErforderlichInnen);  // exchanges all fields
+  Klick(*d, D::IdSchichtenBenutzen);
+  EXPECT_EQ(Text(*d, D::IdMaterial[0]), QStringLiteral("Ziegel"));
+}
+
+TEST(DetailsDlg, RenovationFlags) {
+  // No air layer: "Zwischenräume" is disabled and stored as 0.
+  DWand w = Wand({kPutz});
+  w.SanierungMoeglichZwischen = 1;
+  auto d = Oeffne<CWandDetailsDlg>(w);
+  EXPECT_FALSE(Aktiv(*d, D::IdMoeglichZwischen));
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(d->GetDlgItem(D::IdMoeglichZwischen))->isChecked());
+  EXPECT_TRUE(d->GetDlgItem(D::IdErforderlichInnen)->isHidden());
+  d->accept();
+  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 0);
+  // Typing an air layer enables it.
+  auto l = Oeffne<CWandDetailsDlg>(Wand({kPutz}));
+  Setze(*l, D::IdMaterial[1], QStringLiteral("Luftschicht"));
+  EXPECT_TRUE(Aktiv(*l, D::IdMoeglichZwischen));
+
+  // Flat roof: required only where possible; the roof kind and the required values.
+  DFlachdach dach;
+  dach.SchichtenBenutzen = 0;
+  dach.SanierungMoeglichInnen = 0;
+  dach.SanierungMoeglichAussen = 1;
+  auto f = Oeffne<CFlachdachDetailsDlg>(dach);
+  EXPECT_FALSE(f->GetDlgItem(D::IdErforderlichInnen)->isHidden());
+  EXPECT_FALSE(Aktiv(*f, D::IdErforderlichInnen));
+  EXPECT_TRUE(Aktiv(*f, D::IdErforderlichAussen));
+  EXPECT_FALSE(Aktiv(*f, D::IdWertAussen));
+  qobject_cast<QAbstractButton*>(f->GetDlgItem(D::IdErforderlichInnen))->setChecked(true);
+  Klick(*f, D::IdErforderlichAussen);
+  EXPECT_TRUE(Aktiv(*f, D::IdWertAussen));
+  Setze(*f, D::IdWertAussen, QStringLiteral("1500,5"));
+  Klick(*f, D::IdKaltdach);
+  Setze(*f, D::IdUWert, QStringLiteral("0,5"));
+  f->accept();
+  ASSERT_EQ(f->result(), IDOK);
+  EXPECT_EQ(f->Bauteil.SanierungErforderlichInnen, 0);
+  EXPECT_EQ(f->Bauteil.SanierungErforderlichAussen, 1);
+  EXPECT_DOUBLE_EQ(f->Bauteil.SowiesoKostenAussen, 1500.5);
+  EXPECT_EQ(f->Bauteil.Warmdach, 0);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach - "));
+}
+
+TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {
+  struct Fall {
+    int beheizt;
+    double hoehe;
+    bool aktiv;
+  };
+  for (const Fall& f : {Fall{0, 2.5, true}, Fall{1, 2.5, false}, Fall{0, 0.8, false}, Fall{0, 1.0, true}}) {
+    Haus haus;
+    haus.KellerBeheizt = f.beheizt;
+    haus.Kellerhoehe = f.hoehe;
+    CKatalogDialog::SetHausQuelle([&haus] { return &haus; });
+    auto d = Oeffne<CBodenDetailsDlg>(DBoden());
+    EXPECT_EQ(Aktiv(*d, D::IdMoeglichAussen), f.aktiv) << f.beheizt << " " << f.hoehe;
+    EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Details Boden")));
+    CKatalogDialog::SetHausQuelle({});
+  }
+}
+
+namespace {
+
+struct Liste : DetailsListe {
+  void ApplyDetails(CBauteilDetailsDlg& details) override {
+    ablauf += "apply;";
+    name = static_cast<CWandDetailsDlg&>(details).Bauteil.Name;
+  }
+  void OnDetailsClosed() override { ablauf += "closed;"; }
+  std::string ablauf;
+  std::string name;
+};
+
+struct TestKatalog : SchichtKatalog {
+  bool WaehleMaterial(QWidget*, DSchicht& m) override {
+    gefragt = true;
+    if (!waehlen) return false;
+    m.Name = "Kalkputz";
+    m.Langtext = "Kalkputz innen";
+    m.Lambda = 0.7;
+    m.Mu = 15;
+    return true;
+  }
+  void SpeichereMaterial(QWidget*, const DSchicht& m) override { gespeichert = m; }
+  bool waehlen = true;
+  bool gefragt = false;
+  DSchicht gespeichert;
+};
+
+}  // namespace
+
+TEST(DetailsDlg, OpenedByAListDialogItReportsAndDeletesItself) {
+  for (bool ok : {true, false}) {
+    Liste liste;
+    QPointer<CWandDetailsDlg> d = new CWandDetailsDlg();
+    d->Bauteil = Wand({kPutz});
+    d->Bauteil.Name = "Wand A";
+    d->Eingebettet = 0;
+    d->Liste = &liste;
+    d->Initialisiere();
+    if (ok) {
+      d->accept();
+    } else {
+      d->reject();
+    }
+    EXPECT_EQ(liste.ablauf, ok ? "apply;closed;" : "closed;");
+    if (ok) {
+      EXPECT_EQ(liste.name, "Wand A");
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+  }
+}
+
+TEST(DetailsDlg, MaterialFromAndToTheCatalogue) {
+  TestKatalog katalog;
+  SchichtKatalog* vorher = SchichtKatalog::Set(&katalog);
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel}));
+  Klick(*d, D::IdRadio[1]);
+  katalog.waehlen = false;
+  Klick(*d, D::IdAusDB);
+  EXPECT_TRUE(katalog.gefragt);
+  EXPECT_EQ(Text(*d, D::IdMaterial[1]), QStringLiteral("Ziegel"));
+  katalog.waehlen = true;
+  Klick(*d, D::IdAusDB);
+  EXPECT_EQ(Text(*d, D::IdMaterial[1]), QStringLiteral("Kalkputz"));
+  EXPECT_EQ(Text(*d, D::IdLambda[1]), QStringLiteral("0,7"));
+  EXPECT_EQ(Text(*d, D::IdMu[1]), QStringLiteral("15"));
+  EXPECT_EQ(Text(*d, D::IdZeileDicke[1]), QStringLiteral("11,5"));  // the thickness stays
+  Setze(*d, D::IdMu[1], QStringLiteral("20"));
+  Klick(*d, D::IdNachDB);
+  EXPECT_EQ(katalog.gespeichert.Name, "Kalkputz");
+  EXPECT_DOUBLE_EQ(katalog.gespeichert.Lambda, 0.7);
+  EXPECT_DOUBLE_EQ(katalog.gespeichert.Mu, 20);
+  EXPECT_TRUE(katalog.gespeichert.Langtext.empty());
+  d->accept();
+  EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Langtext, "Kalkputz innen");
+  SchichtKatalog::Set(vorher);
+}
+
+TEST(DetailsDlg, MissingBitmapIsAResourceError) {
+  EXPECT_THROW(LadeBitmap(QStringLiteral("BIT_LEFT")), RessourcenFehler);
+  EXPECT_FALSE(LadeBitmap(QStringLiteral("BIT_M_DOWN_DIS")).isNull());
+}
