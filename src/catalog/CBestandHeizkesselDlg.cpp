@@ -40,7 +40,8 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent) : CBaujahrDialog(f
   QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 205, 43, 50, 14);
   loeschen->setEnabled(false);
   HilfeKnopf(205, 61);
-  Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true);
+  // Its mnemonic leads to the list, the next control that takes the focus.
+  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true), liste_);
   Text(1213, QStringLiteral("% der Nennleistung"), 120, 100, 69, 8);
   Text(IdKesselnutzungsgrad, QStringLiteral("0"), 90, 100, 25, 8, true);
   ZeigeGruppe(true);

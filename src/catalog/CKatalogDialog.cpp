@@ -1,6 +1,7 @@
 #include "catalog/CKatalogDialog.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,12 +31,18 @@ CKatalogDialog::CKatalogDialog(QWidget* parent)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowCloseButtonHint) {
   setModal(true);
+  // The layouts are laid out for the classic 8-point dialog font; its metric twin keeps the
+  // texts inside their places.
+  QFont schrift(QStringLiteral("Liberation Sans"));
+  schrift.setPointSize(8);
+  setFont(schrift);
   // Dialog units follow the dialog font: a quarter of the mean character width across, an
-  // eighth of the line height down.
+  // eighth of the line height down; never smaller than those of the classic font, whose
+  // glyphs ran wider than their mean.
   const QFontMetrics fm(font());
   const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  basisX_ = std::max(1, (fm.horizontalAdvance(alphabet) / 26 + 1) / 2);
-  basisY_ = std::max(1, fm.height());
+  basisX_ = std::max(6, (fm.horizontalAdvance(alphabet) / 26 + 1) / 2);
+  basisY_ = std::max(13, fm.height());
 }
 
 CKatalogDialog::~CKatalogDialog() = default;
@@ -90,9 +97,20 @@ QPushButton* CKatalogDialog::Knopf(int id, const QString& text, int x, int y, in
 QLabel* CKatalogDialog::Text(int id, const QString& text, int x, int y, int w, int h, bool rechts) {
   auto* l = new QLabel(text, this);
   if (id != 0) SetControlId(l, id);
-  l->setGeometry(Einheiten(x, y, w, h));
   l->setAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  // A text with a mnemonic underlines it (its label gets a buddy); others show as they stand.
   l->setTextFormat(Qt::PlainText);
+  QRect r = Einheiten(x, y, w, h);
+  // A text wider than its place grows away from its aligned edge rather than being cut.
+  const int noetig = l->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2;
+  if (noetig > r.width()) {
+    if (rechts) {
+      r.setLeft(std::max(0, r.right() - noetig));
+    } else {
+      r.setWidth(noetig);
+    }
+  }
+  l->setGeometry(r);
   return l;
 }
 
@@ -116,7 +134,9 @@ CKatalogListe* CKatalogDialog::Liste(int id, int x, int y, int w) {
 QCheckBox* CKatalogDialog::Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h) {
   auto* c = new QCheckBox(text, this);
   SetControlId(c, id);
-  c->setGeometry(Einheiten(x, y, w, h));
+  QRect r = Einheiten(x, y, w, h);
+  r.setWidth(std::max(r.width(), c->sizeHint().width()));
+  c->setGeometry(r);
   return c;
 }
 
@@ -130,7 +150,9 @@ QLineEdit* CKatalogDialog::Eingabe(int id, int x, int y, int w, int h) {
 QRadioButton* CKatalogDialog::Optionsfeld(int id, const QString& text, int x, int y, int w, int h) {
   auto* r = new QRadioButton(text, this);
   SetControlId(r, id);
-  r->setGeometry(Einheiten(x, y, w, h));
+  QRect platz = Einheiten(x, y, w, h);
+  platz.setWidth(std::max(platz.width(), r->sizeHint().width()));
+  r->setGeometry(platz);
   return r;
 }
 

@@ -12,8 +12,9 @@
 CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
   SetzeGroesse(253, 149);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Fenster"));
-  Text(0, QStringLiteral("&Rahmen:"), 7, 7, 28, 8);
+  QLabel* rahmen = Text(0, QStringLiteral("&Rahmen:"), 7, 7, 28, 8);
   QRadioButton* beibehalten = Optionsfeld(IdBeibehalten, QStringLiteral("beibehalten"), 53, 7, 52, 10);
+  Begleiter(rahmen, beibehalten);
   QRadioButton* austauschen = Optionsfeld(IdAustauschen, QStringLiteral("austauschen"), 120, 7, 54, 10);
   auto* gruppe = new QButtonGroup(this);
   gruppe->addButton(beibehalten);

@@ -25,16 +25,17 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent) : CKatalogDial
   liste_ = Liste(IdName, 53, 7, 134);
   Begleiter(bezeichnung, liste_);
   Gruppe(QString(), 19, 27, 176, 96);
-  Text(1214, QStringLiteral("Abgas&verlust:"), 24, 36, 64, 8, true);
+  // The mnemonics of the value labels lead to the list, the next control that takes the focus.
+  Begleiter(Text(1214, QStringLiteral("Abgas&verlust:"), 24, 36, 64, 8, true), liste_);
   Text(IdAbgasverlust, QStringLiteral("0"), 95, 36, 25, 8, true);
   Text(1215, QStringLiteral("% der Nennleistung"), 125, 36, 63, 8);
-  Text(1212, QStringLiteral("St&rahlungsverlust:"), 23, 52, 65, 8, true);
+  Begleiter(Text(1212, QStringLiteral("St&rahlungsverlust:"), 23, 52, 65, 8, true), liste_);
   Text(IdStrahlungsverlust, QStringLiteral("0"), 95, 52, 25, 8, true);
   Text(1213, QStringLiteral("% der Nennleistung"), 125, 52, 62, 8);
-  Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 23, 68, 65, 8, true);
+  Begleiter(Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 23, 68, 65, 8, true), liste_);
   Text(IdBereitschaftsverlust, QStringLiteral("0"), 95, 68, 25, 8, true);
   Text(1211, QStringLiteral("% der Nennleistung"), 125, 68, 64, 8);
-  Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 22, 52, 66, 8, true);
+  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 22, 52, 66, 8, true), liste_);
   Text(IdKesselnutzungsgrad, QStringLiteral("0"), 95, 52, 25, 8, true);
   Text(1209, QStringLiteral("%"), 125, 52, 8, 8);
   Text(0, QStringLiteral("Preis:"), 32, 84, 56, 8, true);
