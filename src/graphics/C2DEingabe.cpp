@@ -1,0 +1,394 @@
+#include "graphics/C2DEingabe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "model/Haus.h"
+#include "model/Zone.h"
+
+namespace {
+
+// A corner merges with its neighbours when the two edges at it turn by at most this many
+// degrees. The plain difference is compared: 358 and 2 degrees never merge.
+constexpr double kGeradeToleranz = 5.0;
+// A crossing this close to an end of the tested segment is the joint of two edges.
+constexpr double kKreuzungsabstand = 1.0;
+// A closed outline keeps at least this many corners.
+constexpr int kMindestEcken = 3;
+
+bool IstGerade(double r1, double r2) {
+  // A direction of coinciding points says nothing.
+  if (r1 < 0 || r2 < 0) return false;
+  return std::fabs(r1 - r2) <= kGeradeToleranz;
+}
+
+// A segment ordered by x, as the segment test needs it.
+struct Strecke {
+  Punkt2D start;
+  Punkt2D ende;
+  bool senkrecht = false;
+  double m = 0;  // slope; +1000 or -1000 for a vertical segment
+  double c = 0;
+
+  Strecke(const Punkt2D& p, const Punkt2D& q) {
+    if (p.x < q.x) {
+      start = p;
+      ende = q;
+    } else {
+      start = q;
+      ende = p;
+    }
+    if (start.x == ende.x) {
+      senkrecht = true;
+      if (start.y <= ende.y) {
+        m = 1000;
+      } else {
+        std::swap(start, ende);
+        m = -1000;
+      }
+    } else {
+      m = (ende.y - start.y) / (ende.x - start.x);
+      c = start.y - m * start.x;
+    }
+  }
+  double Y(double x) const { return m * x + c; }
+};
+
+Zone* GetZone(Haus& haus, int i) {
+  if (i < 0 || i >= haus.Zonen.GetSize()) return nullptr;
+  return haus.Zonen[i];
+}
+
+}  // namespace
+
+void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
+  const double X = haus.Eingabebreite;
+  m_breite = w;
+  m_hoehe = h;
+  if (w > h) {
+    Aspekt = static_cast<double>(w) / h;
+    m_xMax = Aspekt * X;
+    m_yMax = X;
+  } else {
+    Aspekt = w == 0 ? 0.0 : static_cast<double>(h) / w;
+    m_xMax = X;
+    m_yMax = Aspekt * X;
+  }
+}
+
+Punkt2D C2DEingabe::FensterZuModell(const Haus& haus, double px, double py, bool snap) const {
+  Punkt2D p;
+  if (m_breite > 0 && m_hoehe > 0) {
+    p.x = px / m_breite * m_xMax;
+    p.y = (m_hoehe - py) / m_hoehe * m_yMax;
+  }
+  return snap ? Rasterpunkt(haus, p) : p;
+}
+
+Punkt2D C2DEingabe::ModellZuFenster(const Punkt2D& p) const {
+  if (m_xMax == 0 || m_yMax == 0) return Punkt2D();
+  return Punkt2D(p.x / m_xMax * m_breite, m_hoehe - p.y / m_yMax * m_hoehe);
+}
+
+double C2DEingabe::Rasterwert(double v, double s) {
+  if (!(s > 0)) return v;
+  return std::trunc(v / s + 0.5) * s;
+}
+
+Punkt2D C2DEingabe::Rasterpunkt(const Haus& haus, const Punkt2D& p) {
+  return Punkt2D(Rasterwert(p.x, haus.Rasterweite), Rasterwert(p.y, haus.Rasterweite));
+}
+
+double C2DEingabe::GetRichtung(const Punkt2D& a, const Punkt2D& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double l = std::sqrt(dx * dx + dy * dy);
+  if (!(l > 0)) return -1;
+  const double w = std::acos(std::clamp(dx / l, -1.0, 1.0)) * kRadZuGrad;
+  if (dy >= 0) return w;
+  const double r = 360 - w;
+  return r >= 360 ? 0 : r;
+}
+
+double C2DEingabe::GetAbstand(const Punkt2D& a, const Punkt2D& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+int C2DEingabe::TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1,
+                             const Punkt2D& b2, Punkt2D& out) {
+  const Strecke a(a1, a2);
+  const Strecke b(b1, b2);
+  int art = 0;
+  Punkt2D s;
+  if (!a.senkrecht && !b.senkrecht) {
+    const double lo = std::max(a.start.x, b.start.x);
+    const double hi = std::min(a.ende.x, b.ende.x);
+    if (lo > hi) return 0;
+    const double yaLo = a.Y(lo), yaHi = a.Y(hi), ybLo = b.Y(lo), ybHi = b.Y(hi);
+    const double minA = std::min(yaLo, yaHi), maxA = std::max(yaLo, yaHi);
+    const double minB = std::min(ybLo, ybHi), maxB = std::max(ybLo, ybHi);
+    if (std::max(minA, minB) > std::min(maxA, maxB)) return 0;
+    if ((yaHi - ybHi) * (yaLo - ybLo) > 0) return 0;
+    if (a.m == b.m) {
+      // Collinear and overlapping: the middle of the overlap stands for the crossing.
+      s.x = 0.5 * (lo + hi);
+    } else {
+      s.x = (b.c - a.c) / (a.m - b.m);
+    }
+    s.y = a.Y(s.x);
+    art = 1;
+  } else if (a.senkrecht && b.senkrecht) {
+    if (a.start.x != b.start.x) return 0;
+    const double unten = std::max(a.start.y, b.start.y);
+    const double oben = std::min(a.ende.y, b.ende.y);
+    if (!(unten < oben)) return 0;
+    s = Punkt2D(a.start.x, a.m > 0 ? oben : unten);
+    art = 2;
+  } else {
+    const Strecke& v = a.senkrecht ? a : b;
+    const Strecke& o = a.senkrecht ? b : a;
+    const double x = v.start.x;
+    const double y = o.Y(x);
+    if (!(v.start.y < y && y < v.ende.y)) return 0;
+    if (!(o.start.x < x && x < o.ende.x)) return 0;
+    s = Punkt2D(x, y);
+    art = 2;
+  }
+  Segmentpunkte = {a.start, a.ende, b.start, b.ende};
+  Segmentart = art;
+  out = s;
+  return art;
+}
+
+int C2DEingabe::SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p,
+                        Punkt2D& out) {
+  const double a = GetRichtung(s1, s2);
+  if (a < 0) return 0;
+  const double X = haus.Eingabebreite;
+  const double Y = haus.Eingabehoehe;
+  const Punkt2D l1 = p + Punkt2D(X * std::cos((a + 90) * kGradZuRad),
+                                 Y * std::sin((a + 90) * kGradZuRad));
+  const Punkt2D l2 = p + Punkt2D(X * std::cos((a - 90) * kGradZuRad),
+                                 Y * std::sin((a - 90) * kGradZuRad));
+  Punkt2D fuss;
+  const int art = TestSegmente(s1, s2, l1, l2, fuss);
+  if (art == 0) return 0;
+  if (GetAbstand(fuss, p) > 4 * haus.Rasterweite3D) return 0;
+  Segmentpunkte = {s1, s2, l1, l2};
+  haus.Markierungspunkt = fuss;
+  out = fuss;
+  return art;
+}
+
+int C2DEingabe::TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out,
+                             const Punkt2DArray& liste, int modus) {
+  const int n = liste.GetSize();
+  int e;
+  if (modus == 0) {
+    e = n - 1;
+  } else if (modus == 1) {
+    e = n - 2;
+  } else {
+    return 0;
+  }
+  if (e <= 0) return 0;
+  auto pruefe = [&](const Punkt2D& k1, const Punkt2D& k2) {
+    Punkt2D s;
+    const int art = TestSegmente(a, b, k1, k2, s);
+    if (art == 0) return 0;
+    if (GetAbstand(s, a) < kKreuzungsabstand || GetAbstand(s, b) < kKreuzungsabstand) return 0;
+    out = s;
+    return art;
+  };
+  for (int i = e; i >= 1; --i) {
+    if (const int art = pruefe(liste[i], liste[i - 1])) return art;
+  }
+  if (modus == 0) return pruefe(liste[e], liste[0]);
+  return 0;
+}
+
+int C2DEingabe::ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss) {
+  const int n = umriss.GetSize();
+  bool innen = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const Punkt2D& pi = umriss[i];
+    const Punkt2D& pj = umriss[j];
+    if ((pi.y <= p.y && p.y < pj.y) || (pj.y <= p.y && p.y < pi.y)) {
+      const double x = pi.x + (pj.x - pi.x) * (p.y - pi.y) / (pj.y - pi.y);
+      if (x > p.x) innen = !innen;
+    }
+  }
+  return innen ? 1 : 0;
+}
+
+int C2DEingabe::IsRechtsdrehend(const Haus& haus, int zone) {
+  if (zone < 0 || zone >= haus.Zonen.GetSize()) return 0;
+  const Punkt2DArray& u = haus.Zonen[zone]->Umriss;
+  if (u.GetSize() < 2) return 0;
+  const Punkt2D m = (u[0] + u[1]) * 0.5;
+  double a = GetRichtung(u[0], u[1]) + 90;
+  if (a > 360) a -= 360;
+  const double r = haus.Rasterweite3D;
+  const Punkt2D t = m + Punkt2D(r * std::cos(a * kGradZuRad), r * std::sin(a * kGradZuRad));
+  return ContainsPunkt(t, u) ? 0 : 1;
+}
+
+void C2DEingabe::ReversePunkte(Punkt2DArray& punkte) {
+  for (int i = 0, j = punkte.GetSize() - 1; i < j; ++i, --j) std::swap(punkte[i], punkte[j]);
+}
+
+Grundrissanzeige C2DEingabe::GrundrissBewegung(Haus& haus, const Punkt2D& p) {
+  Grundrissanzeige anzeige;
+  anzeige.position = p;
+  const int k = haus.ZonenZaehler;
+  Zone* zone = GetZone(haus, k - 1);
+  if (!zone) return anzeige;
+  Punkt2DArray& u = zone->Umriss;
+  const int m = u.GetSize() - 1;
+  if (!Zeichnen || m < 1) return anzeige;
+  u[m] = p;
+  const Punkt2D q = u[m - 1];
+  anzeige.linie = true;
+  anzeige.laenge = GetAbstand(q, p);
+  anzeige.xVersatz = std::fabs(p.x - q.x);
+  anzeige.yVersatz = std::fabs(p.y - q.y);
+  haus.GrundrissStatus = TestKreuzung(q, p, haus.Markierungspunkt, u, 1);
+  if (haus.GrundrissStatus == 0) {
+    for (int z = std::min(k - 2, haus.Zonen.GetSize() - 1); z >= 0; --z) {
+      if (TestKreuzung(q, p, haus.Markierungspunkt, haus.Zonen[z]->Umriss, 0)) {
+        haus.GrundrissStatus = 1;
+        break;
+      }
+    }
+  }
+  return anzeige;
+}
+
+void C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
+  Zone* zone = GetZone(haus, 0);
+  if (!zone) return;
+  Punkt2DArray& u = zone->Umriss;
+  const int n = u.GetSize();
+  const bool imFeld =
+      p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
+  if (n == 0) {
+    if (!imFeld) return;
+    u.Add(p);
+    u.Add(p);
+    Zeichnen = 1;
+    return;
+  }
+  if (n < 2 || !Zeichnen || !imFeld) return;
+
+  const Punkt2D q = u[n - 2];
+  const Punkt2D f = u[0];
+  haus.GrundrissStatus = TestKreuzung(q, p, haus.Markierungspunkt, u, 1);
+
+  bool qGerade = false;
+  bool fGerade = false;
+  if (haus.GrundrissStatus == 0 && n >= 3) {
+    const Punkt2D r = u[n - 3];
+    const Punkt2D s = u[1];
+    const double qp = GetRichtung(q, p);
+    qGerade = IstGerade(qp, GetRichtung(r, q));
+    if (p == f) fGerade = IstGerade(GetRichtung(p, s), qp);
+  }
+
+  const double fang = 4 * haus.Rasterweite3D;
+  const double abstandF = GetAbstand(p, f);
+  // A click near the first corner closes the outline. While the rubber band crosses an edge
+  // it does not: the closing edge would cross it as well.
+  if (abstandF <= fang && n >= 4) {
+    if (haus.GrundrissStatus != 0) return;
+    Zeichnen = 0;
+    u.RemoveAt(n - 1);
+    if (qGerade && u.GetSize() > kMindestEcken) u.RemoveAt(u.GetSize() - 1);
+    if (fGerade && u.GetSize() > kMindestEcken) u.RemoveAt(0);
+    SchliesseGrundriss(haus);
+    return;
+  }
+  if (p != q && haus.GrundrissStatus == 0 && abstandF > fang) {
+    // The moving end stays where the last mouse move put it and becomes a corner.
+    u.Add(p);
+    if (qGerade) u.RemoveAt(n - 2);
+  }
+}
+
+bool C2DEingabe::GrundrissDoppelklick(Haus& haus) {
+  Zone* zone = GetZone(haus, 0);
+  if (!zone) return false;
+  Punkt2DArray& u = zone->Umriss;
+  const int n = u.GetSize();
+  if (n < 4 || !Zeichnen || haus.GrundrissStatus != 0 || haus.ZonenZaehler != 1) return false;
+
+  const Punkt2D q = u[n - 2];
+  const Punkt2D f = u[0];
+  const Punkt2D r = u[n - 3];
+  Punkt2D s;
+  const int art = TestKreuzung(f, q, s, u, 1);
+  bool geschlossen = false;
+  if (art != 0 && s != f && s != r && s != q) {
+    haus.Markierungspunkt = s;
+    haus.GrundrissStatus = 1;
+    Zeichnen = 0;
+    u.RemoveAt(n - 1);
+  } else {
+    u.RemoveAt(n - 1);
+    Zeichnen = 0;
+    const double d = GetRichtung(q, f);
+    if (IstGerade(d, GetRichtung(r, q)) && u.GetSize() > kMindestEcken) {
+      u.RemoveAt(u.GetSize() - 1);
+    }
+    if (IstGerade(d, GetRichtung(u[0], u[1])) && u.GetSize() > kMindestEcken) u.RemoveAt(0);
+    SchliesseGrundriss(haus);
+    geschlossen = true;
+  }
+  NormiereUmlaufsinn(haus);
+  return geschlossen;
+}
+
+void C2DEingabe::SchliesseGrundriss(Haus& haus) {
+  haus.GrundrissStatus = 0;
+  // The empty zone that follows the outline may still be there from an earlier closing that
+  // a right click took back; it is used again rather than piling up empty zones.
+  if (haus.Zonen.GetSize() < haus.ZonenZaehler + 1) haus.Zonen.Add(std::make_unique<Zone>());
+  haus.Zonen[0]->Geschlossen = 1;
+  haus.ZonenZaehler += 1;
+  NormiereUmlaufsinn(haus);
+}
+
+void C2DEingabe::NormiereUmlaufsinn(Haus& haus) {
+  haus.Umlaufsinn = IsRechtsdrehend(haus, 0);
+  if (haus.Umlaufsinn == 0 && haus.Zonen.GetSize() > 0) ReversePunkte(haus.Zonen[0]->Umriss);
+}
+
+void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
+  int k = haus.ZonenZaehler;
+  Zone* zone = GetZone(haus, k - 1);
+  if (!zone) return;
+  const int m = zone->Umriss.GetSize() - 1;
+  if (m > 1) {
+    if (!Zeichnen) {
+      Zeichnen = 1;
+    } else {
+      zone->Umriss.SetSize(m);
+    }
+  } else if (m == 1) {
+    zone->Umriss.RemoveAll();
+    Zeichnen = 0;
+  } else {
+    Zeichnen = 0;
+    if (k > 1) {
+      haus.ZonenZaehler = --k;
+      zone = GetZone(haus, k - 1);
+    }
+  }
+  if (zone && zone->Umriss.GetSize() >= 2) {
+    Zeichnen = 1;
+    haus.GrundrissStatus = 0;
+  }
+}

@@ -1,0 +1,287 @@
+#include "graphics/C2DView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QMouseEvent>
+#include <string>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "calc/Zahlen.h"
+#include "graphics/C2DZeichnung.h"
+#include "graphics/CDach.h"
+#include "graphics/Eingabeanzeige.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+// Decimals of the read-outs, as the main window shows its figures.
+constexpr int kAnzeigeGenauigkeit = 2;
+
+CZAVIDoc* AktivesDokument() {
+  CZAVIApp* app = CZAVIApp::Instanz();
+  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+  return rahmen ? rahmen->GetActiveDocument() : nullptr;
+}
+
+}  // namespace
+
+C2DView::C2DView(QWidget* parent, int modus)
+    : QOpenGLWidget(parent), m_eingabe(static_cast<std::uint8_t>(modus)), m_parent(parent) {
+  m_hausQuelle = [] {
+    CZAVIDoc* doc = AktivesDokument();
+    return doc ? doc->GetHaus() : nullptr;
+  };
+  m_melder = [] {
+    if (CZAVIDoc* doc = AktivesDokument()) doc->SetModifiedFlag(true);
+  };
+  m_gl.SetupPixelFormat(this);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  // The roofs call back into the input view for snapping and repaints; the copy stays out.
+  if (modus == 0) {
+    if (Haus* haus = HoleHaus()) {
+      for (CDach* dach : haus->Daecher) dach->SetView(this);
+    }
+  }
+}
+
+C2DView::~C2DView() = default;
+
+void C2DView::CreateAnsicht() {
+  if (m_parent && parentWidget() != m_parent) setParent(m_parent);
+  setWindowTitle(QStringLiteral("2D Ansicht"));
+  SetControlId(this, kAnsichtId);
+  show();
+}
+
+Haus* C2DView::HoleHaus() {
+  m_pHaus = m_hausQuelle ? m_hausQuelle() : nullptr;
+  return m_pHaus;
+}
+
+void C2DView::Geaendert() {
+  if (m_melder) m_melder();
+}
+
+void C2DView::Aktualisiere() {
+  // Painted at once, as the input has always shown every click immediately.
+  if (isVisible()) {
+    repaint();
+  } else {
+    update();
+  }
+}
+
+void C2DView::NeuZeichnen() { Aktualisiere(); }
+
+void C2DView::initializeGL() {}
+
+void C2DView::resizeGL(int, int) { SetupProjection(); }
+
+void C2DView::SetupProjection() {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  m_eingabe.SetupProjektion(*haus, width(), height());
+  if (m_gl.Begin(this)) {
+    const qreal dpr = devicePixelRatioF();
+    glViewport(0, 0, static_cast<GLsizei>(width() * dpr), static_cast<GLsizei>(height() * dpr));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    m_gl.End(1);
+  }
+  update();
+}
+
+void C2DView::WindowToModel(Punkt2D& p, bool snap) {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  Punkt2D m = m_eingabe.FensterZuModell(*haus, p.x, p.y, false);
+  if (m_gl.Begin(this)) {
+    GLdouble modell[16], projektion[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modell);
+    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const qreal dpr = devicePixelRatioF();
+    GLdouble x, y, z;
+    if (viewport[2] > 0 && viewport[3] > 0 &&
+        gluUnProject(p.x * dpr, viewport[3] - p.y * dpr, 0, modell, projektion, viewport, &x,
+                     &y, &z) == GL_TRUE) {
+      m = Punkt2D(x, y);
+    }
+    m_gl.End(1);
+  }
+  p = snap ? C2DEingabe::Rasterpunkt(*haus, m) : m;
+}
+
+void C2DView::ModelToWindow(Punkt2D& p) {
+  Punkt2D w = m_eingabe.ModellZuFenster(p);
+  if (m_gl.Begin(this)) {
+    GLdouble modell[16], projektion[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modell);
+    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const qreal dpr = devicePixelRatioF();
+    GLdouble x, y, z;
+    if (viewport[2] > 0 && viewport[3] > 0 &&
+        gluProject(p.x, p.y, 0, modell, projektion, viewport, &x, &y, &z) == GL_TRUE) {
+      w = Punkt2D(x / dpr, (viewport[3] - y) / dpr);
+    }
+    m_gl.End(1);
+  }
+  p = w;
+}
+
+void C2DView::HighlightZone(int zone) {
+  m_eingabe.HervorgehobeneZone = zone;
+  Aktualisiere();
+}
+
+QString C2DView::GLFehlertext(unsigned fehler) {
+  switch (fehler) {
+    case GL_INVALID_ENUM:
+      return QStringLiteral("OpenGL GL_INVALID_ENUM");
+    case GL_INVALID_VALUE:
+      return QStringLiteral("OpenGL GL_INVALID_VALUE");
+    case GL_INVALID_OPERATION:
+      return QStringLiteral("OpenGL GL_INVALID_OPERATION");
+    case GL_STACK_OVERFLOW:
+      return QStringLiteral("OpenGL GL_STACK_OVERFLOW");
+    case GL_STACK_UNDERFLOW:
+      return QStringLiteral("OpenGL GL_STACK_UNDERFLOW");
+    case GL_OUT_OF_MEMORY:
+      return QStringLiteral("OpenGL GL_OUT_OF_MEMORY");
+    default:
+      return {};
+  }
+}
+
+void C2DView::paintGL() {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (!m_gl.BeginMalen(this)) return;
+  // The projection follows the client size even when no size message came (a building with a
+  // new input width, or the first paint).
+  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height()) {
+    m_eingabe.SetupProjektion(*haus, width(), height());
+  }
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+  glMatrixMode(GL_MODELVIEW);
+  glClearColor(1, 1, 1, 1);
+  glLoadIdentity();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPointSize(1);
+  glLineWidth(1);
+
+  if (haus->Phase != 13) m_eingabe.HervorgehobeneZone = -1;
+  const int phase = m_eingabe.Modus == 1 ? 8 : haus->Phase;
+  if (phase >= 8 && phase <= 16) {
+    glPushMatrix();
+    for (const Strich& s : C2DZeichnung::Bild(*haus, m_eingabe, phase)) {
+      glColor3f(s.r, s.g, s.bl);
+      glLineWidth(s.breite);
+      if (s.gestrichelt) {
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, 0x3333);
+      }
+      glBegin(GL_LINES);
+      glVertex2d(s.a.x, s.a.y);
+      glVertex2d(s.b.x, s.b.y);
+      glEnd();
+      if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
+    }
+    glLineWidth(1);
+    glPopMatrix();
+  }
+
+  glFlush();
+  const QString fehler = GLFehlertext(glGetError());
+  if (!fehler.isEmpty()) setWindowTitle(fehler);
+  m_gl.End(0);
+}
+
+Punkt2D C2DView::Mauspunkt(const QMouseEvent* event, bool snap) {
+  const QPointF pos = event->position();
+  Punkt2D p(pos.x(), pos.y());
+  WindowToModel(p, snap);
+  return p;
+}
+
+void C2DView::ZeigeAnzeige(const Grundrissanzeige& anzeige) {
+  if (!m_anzeige) return;
+  auto zeige = [&](int id, double wert) {
+    std::string text;
+    if (FormatZahlAuto(wert, text, kAnzeigeGenauigkeit, BenutzerZahlenstil())) {
+      m_anzeige->SetAnzeige(id, text);
+    }
+  };
+  zeige(C2DEingabe::kMausX, anzeige.position.x);
+  zeige(C2DEingabe::kMausY, anzeige.position.y);
+  if (anzeige.linie) {
+    zeige(C2DEingabe::kLinienlaenge, anzeige.laenge);
+    zeige(C2DEingabe::kXVersatz, anzeige.xVersatz);
+    zeige(C2DEingabe::kYVersatz, anzeige.yVersatz);
+    m_anzeige->LeseAnzeige();
+  }
+}
+
+void C2DView::mousePressEvent(QMouseEvent* event) {
+  if (m_eingabe.Modus == 1) {
+    QOpenGLWidget::mousePressEvent(event);
+    return;
+  }
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (event->button() == Qt::LeftButton) {
+    Geaendert();
+    m_eingabe.Druckpunkt = Mauspunkt(event, true);
+    if (haus->Phase == 8) {
+      m_eingabe.AddGrundrissPunkt(*haus, m_eingabe.Druckpunkt);
+      Aktualisiere();
+    }
+  } else if (event->button() == Qt::RightButton) {
+    Geaendert();
+    if (haus->Phase == 8) {
+      m_eingabe.GrundrissRechtsklick(*haus);
+      Aktualisiere();
+    }
+  }
+}
+
+void C2DView::mouseReleaseEvent(QMouseEvent* event) { QOpenGLWidget::mouseReleaseEvent(event); }
+
+void C2DView::mouseMoveEvent(QMouseEvent* event) {
+  if (m_eingabe.Modus == 1) {
+    QOpenGLWidget::mouseMoveEvent(event);
+    return;
+  }
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (haus->Phase == 8) {
+    ZeigeAnzeige(m_eingabe.GrundrissBewegung(*haus, Mauspunkt(event, true)));
+    Aktualisiere();
+  }
+}
+
+void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is this event alone, never another press.
+  if (m_eingabe.Modus == 1 || event->button() != Qt::LeftButton) {
+    QOpenGLWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  Geaendert();
+  if (haus->Phase == 8) m_eingabe.GrundrissDoppelklick(*haus);
+  Aktualisiere();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "graphics/C2DEingabe.h"
+#include "graphics/CGLKontext.h"
+#include "graphics/DachAnsicht.h"
+
+class CDach;
+class Eingabeanzeige;
+class Haus;
+
+// The flat, top-down input view of the building, drawn with OpenGL under an orthographic
+// projection in metres. The main window's instance (mode 0) takes the floor-plan input;
+// the view tab's copy (mode 1) only shows the floor plan. The view keeps no building: it asks
+// for the active document's building before every use. What the input does lives in
+// C2DEingabe, what it draws in C2DZeichnung; this class is the window over them.
+class C2DView : public QOpenGLWidget, public DachAnsicht {
+  Q_OBJECT
+ public:
+  static constexpr int kAnsichtId = 209;
+
+  C2DView(QWidget* parent, int modus);
+  ~C2DView() override;
+
+  // The display-only copy: a visible child of the parent given to the constructor.
+  void CreateAnsicht();
+
+  // Viewport and projection from the client size, then a repaint.
+  void SetupProjection();
+  // Window pixels (y downwards) to model metres, onto the raster with snap.
+  void WindowToModel(Punkt2D& p, bool snap);
+  // Model metres to window pixels.
+  void ModelToWindow(Punkt2D& p);
+  // Draws zone i highlighted in phase 13 (-1: none) and repaints.
+  void HighlightZone(int zone);
+  // The roof being edited in phase 14; no repaint.
+  void SetAktDach(CDach* dach) { m_eingabe.AktDach = dach; }
+
+  static double GetRichtung(const Punkt2D& a, const Punkt2D& b) {
+    return C2DEingabe::GetRichtung(a, b);
+  }
+  static double GetAbstand(const Punkt2D& a, const Punkt2D& b) {
+    return C2DEingabe::GetAbstand(a, b);
+  }
+  // The input state and the geometric operations the input phases share.
+  C2DEingabe& Eingabe() { return m_eingabe; }
+  const C2DEingabe& Eingabe() const { return m_eingabe; }
+  int GetModus() const { return m_eingabe.Modus; }
+
+  // Where the building comes from and how a press marks the document as modified; by default
+  // the application's active document.
+  void SetHausQuelle(std::function<Haus*()> quelle) { m_hausQuelle = std::move(quelle); }
+  void SetAenderungsMelder(std::function<void()> melder) { m_melder = std::move(melder); }
+  // The panel that shows the read-outs of the input; not owned.
+  void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }
+
+  void NeuZeichnen() override;
+
+  // The text a GL error after painting puts into the window text; empty for no error.
+  static QString GLFehlertext(unsigned fehler);
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int w, int h) override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  Haus* HoleHaus();
+  void Geaendert();
+  void Aktualisiere();
+  Punkt2D Mauspunkt(const QMouseEvent* event, bool snap);
+  void ZeigeAnzeige(const Grundrissanzeige& anzeige);
+
+  C2DEingabe m_eingabe;
+  CGLKontext m_gl;
+  QPointer<QWidget> m_parent;
+  Haus* m_pHaus = nullptr;
+  std::function<Haus*()> m_hausQuelle;
+  std::function<void()> m_melder;
+  Eingabeanzeige* m_anzeige = nullptr;
+};

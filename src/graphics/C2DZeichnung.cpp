@@ -1,0 +1,196 @@
+#include "graphics/C2DZeichnung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/C2DEingabe.h"
+#include "model/Haus.h"
+#include "model/Zone.h"
+
+namespace {
+
+// A document can hold any grid width or storey count; beyond these counts the lines would lie
+// closer than a pixel anyway.
+constexpr int kMaxRasterlinien = 2000;
+constexpr int kMaxGeschosse = 200;
+
+void Linie(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float r, float g, float bl,
+           float breite = 1, bool gestrichelt = false) {
+  Strich s;
+  s.a = a;
+  s.b = b;
+  s.r = r;
+  s.g = g;
+  s.bl = bl;
+  s.breite = breite;
+  s.gestrichelt = gestrichelt;
+  out.push_back(s);
+}
+
+void Grau(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float grau) {
+  Linie(out, a, b, grau, grau, grau);
+}
+
+// Lines of one family of the grid at d = erste, erste + s, ... while limit >= d.
+template <class F>
+void Familie(double erste, double s, double limit, F&& linie) {
+  int zahl = 0;
+  for (double d = erste; limit >= d && zahl < kMaxRasterlinien; d = erste + s * ++zahl) linie(d);
+}
+
+void Umriss(const Punkt2DArray& u, std::vector<Strich>& out, float r, float g, float bl,
+            float breite) {
+  for (int i = 1; i < u.GetSize(); ++i) Linie(out, u[i - 1], u[i], r, g, bl, breite);
+}
+
+}  // namespace
+
+std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& eingabe, int phase) {
+  std::vector<Strich> out;
+  const bool raster = eingabe.Modus == 0;
+  switch (phase) {
+    case 8:
+      if (raster) Raster(haus, eingabe.Aspekt, out);
+      Grundrisse(haus, eingabe, phase, out);
+      Marker(haus, eingabe, out);
+      break;
+    case 10:
+      Raster(haus, eingabe.Aspekt, out);
+      Grundrisse(haus, eingabe, phase, out);
+      Nordpfeil(haus, out);
+      Marker(haus, eingabe, out);
+      break;
+    case 13:
+      Hoehenschnitt(haus, out);
+      break;
+    case 14:
+      Raster(haus, eingabe.Aspekt, out);
+      Grundrisse(haus, eingabe, phase, out);
+      Marker(haus, eingabe, out);
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+void C2DZeichnung::Raster(const Haus& haus, double aspekt, std::vector<Strich>& out) {
+  const double G = haus.Eingabebreite3D;
+  const double Gy = haus.Eingabehoehe3D;
+  const double X = haus.Eingabebreite;
+  const double Y = haus.Eingabehoehe;
+  const double A = aspekt;
+  const double s = G <= 25 ? 1 : G <= 50 ? 2 : G <= 75 ? 3 : 4;
+  auto familien = [&](double erste, float grau, bool gestrichelt) {
+    Familie(erste, s, G * A, [&](double d) {
+      Linie(out, Punkt2D(d / G * X, 0), Punkt2D(d / G * X, Y * A), grau, grau, grau, 1,
+            gestrichelt);
+    });
+    Familie(erste, s, Gy * A, [&](double d) {
+      Linie(out, Punkt2D(0, d / Gy * Y), Punkt2D(X * A, d / Gy * Y), grau, grau, grau, 1,
+            gestrichelt);
+    });
+  };
+  if (G >= 1) familien(s, 0.8f, false);
+  if (G >= 0.5) {
+    familien(s / 2, 0.8f, true);
+    Linie(out, Punkt2D(0, G), Punkt2D(G, G), 0.5f, 0.5f, 0.5f, 2);
+    Linie(out, Punkt2D(G, 0), Punkt2D(G, G), 0.5f, 0.5f, 0.5f, 2);
+  }
+}
+
+void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase,
+                              std::vector<Strich>& out) {
+  const int zahl = std::min(haus.ZonenZaehler, haus.Zonen.GetSize());
+  for (int z = 0; z < zahl; ++z) {
+    const Zone& zone = *haus.Zonen[z];
+    const Punkt2DArray& u = zone.Umriss;
+    if (u.GetSize() < 2) continue;
+    // The closing edge of the outline being drawn is only a hint.
+    const float grau = (phase == 8 && eingabe.Zeichnen && !zone.Geschlossen) ? 0.5f : 0.0f;
+    Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau);
+    Umriss(u, out, 0, 0, 0, 1);
+  }
+  const int h = eingabe.HervorgehobeneZone;
+  if (h >= 0 && h < haus.Zonen.GetSize() && haus.Zonen[h]->Umriss.GetSize() >= 2) {
+    const Punkt2DArray& u = haus.Zonen[h]->Umriss;
+    Linie(out, u[u.GetSize() - 1], u[0], 1, 0.5f, 0.5f, 3);
+    Umriss(u, out, 1, 0.5f, 0.5f, 3);
+  }
+}
+
+void C2DZeichnung::Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {
+  if (!haus.GrundrissStatus) return;
+  const auto& s = eingabe.Segmentpunkte;
+  Linie(out, s[0], s[1], 1, 0, 0);
+  Linie(out, s[2], s[3], 1, 0, 0);
+  // A small square marks the crossing point itself.
+  const Punkt2D m = haus.Markierungspunkt;
+  const double e = 2 * haus.Rasterweite3D;
+  const Punkt2D ecken[4] = {m + Punkt2D(-e, -e), m + Punkt2D(e, -e), m + Punkt2D(e, e),
+                            m + Punkt2D(-e, e)};
+  for (int i = 0; i < 4; ++i) Linie(out, ecken[i], ecken[(i + 1) % 4], 1, 0, 0);
+}
+
+void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
+  const double W = haus.Eingabebreite;
+  const Punkt2D c(W / 2, W / 2);
+  const double t = haus.Nordwinkel * C2DEingabe::kGradZuRad;
+  const Punkt2D richtung(std::cos(t), std::sin(t));
+  const double e = 0.025 * W;
+  Linie(out, c, c + richtung * (0.36 * W), 0, 0, 1);
+  const Punkt2D u = c + richtung * (0.36 * W + 1.5 * e);
+  const Punkt2D n[4] = {u + Punkt2D(-0.75 * e, -e), u + Punkt2D(-0.25 * e, e),
+                        u + Punkt2D(0.25 * e, -e), u + Punkt2D(0.75 * e, e)};
+  for (int i = 1; i < 4; ++i) Linie(out, n[i - 1], n[i], 0, 0, 1);
+}
+
+void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
+  const double W = haus.Eingabebreite;
+  const double A = 0.95 * W, L = 0.1 * W, R = 0.9 * W, M = 0.5 * W;
+  const double hr = haus.Dachhoehe, hg = haus.Dachgeschosshoehe, hd = haus.Drempelhoehe;
+  const double hs = haus.Vollgeschosshoehe, hk = haus.Kellerhoehe;
+  const int n = std::clamp(haus.Vollgeschosse, 0, kMaxGeschosse);
+  const double T = n * hs + hk + hd + hr;
+  // Without a height there is no section to draw.
+  if (!(T > 0) || !std::isfinite(T)) return;
+  auto hoehe = [&](double h) { return A * h / T; };
+
+  const double yE = A - hoehe(hr);
+  Linie(out, Punkt2D(M, A), Punkt2D(L, yE), 1, 0.4f, 0.4f);
+  Linie(out, Punkt2D(M, A), Punkt2D(R, yE), 1, 0.4f, 0.4f);
+
+  const double yK = yE - hoehe(hd);
+  Grau(out, Punkt2D(L, yK), Punkt2D(R, yK), 0.6f);
+  Grau(out, Punkt2D(L, yE), Punkt2D(L, yK), 0.6f);
+  Grau(out, Punkt2D(R, yE), Punkt2D(R, yK), 0.6f);
+
+  if (hg > 0 && hg < hr + hd && hr != 0) {
+    const double y = A - hoehe(hr + hd - hg);
+    if (hg < hd) {
+      Linie(out, Punkt2D(L, y), Punkt2D(R, y), 1, 0.4f, 0.4f);
+    } else {
+      const double f = (hg - hd) / hr;
+      Linie(out, Punkt2D(R + (M - R) * f, y), Punkt2D(L + (M - L) * f, y), 1, 0.4f, 0.4f);
+    }
+  }
+
+  double y = yK;
+  for (int i = 0; i < n; ++i) {
+    const double y2 = y - hoehe(hs);
+    Grau(out, Punkt2D(L, y), Punkt2D(R, y), 0.6f);
+    Grau(out, Punkt2D(L, y2), Punkt2D(R, y2), 0.6f);
+    Grau(out, Punkt2D(L, y), Punkt2D(L, y2), 0.6f);
+    Grau(out, Punkt2D(R, y), Punkt2D(R, y2), 0.6f);
+    y = y2;
+  }
+  const double yG = y;
+  // The ground line reaches a little beyond the house on both sides.
+  Linie(out, Punkt2D(0.05 * W, yG), Punkt2D(0.95 * W, yG), 0, 0, 0);
+
+  const double yB = yG - hoehe(hk);
+  Grau(out, Punkt2D(L, yG), Punkt2D(R, yG), 0.4f);
+  Grau(out, Punkt2D(L, yB), Punkt2D(R, yB), 0.4f);
+  Grau(out, Punkt2D(L, yG), Punkt2D(L, yB), 0.4f);
+  Grau(out, Punkt2D(R, yG), Punkt2D(R, yB), 0.4f);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "model/Punkt2D.h"
+
+class C2DEingabe;
+class Haus;
+
+// One line of the 2D view's picture, in model coordinates.
+struct Strich {
+  Punkt2D a;
+  Punkt2D b;
+  float r = 0;
+  float g = 0;
+  float bl = 0;
+  float breite = 1;
+  bool gestrichelt = false;  // stipple pattern 0x3333, factor 1
+};
+
+// The picture of the 2D input view as a list of lines: grid, zone outlines, crossing marker,
+// north arrow and the height section. The view hands the list to OpenGL; it is built without
+// a window so that what is drawn can be checked by itself.
+class C2DZeichnung {
+ public:
+  // The picture of one phase (8, 10, 13 or 14; the others draw nothing here). The display-
+  // only copy always gets the phase-8 picture without grid.
+  static std::vector<Strich> Bild(const Haus& haus, const C2DEingabe& eingabe, int phase);
+
+  static void Raster(const Haus& haus, double aspekt, std::vector<Strich>& out);
+  static void Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase,
+                         std::vector<Strich>& out);
+  static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
+  static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
+  static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);
+};

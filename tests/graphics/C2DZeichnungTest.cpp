@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graphics/C2DEingabe.h"
+#include "graphics/C2DZeichnung.h"
+#include "model/Haus.h"
+#include "model/Zone.h"
+
+namespace {
+
+Haus MitRaster(double g) {
+  Haus haus;
+  haus.Eingabebreite = haus.Eingabehoehe = g;
+  haus.Eingabebreite3D = haus.Eingabehoehe3D = g;
+  return haus;
+}
+
+std::vector<Strich> Raster(const Haus& haus, double aspekt = 1) {
+  std::vector<Strich> out;
+  C2DZeichnung::Raster(haus, aspekt, out);
+  return out;
+}
+
+// x of the solid vertical grid lines.
+std::vector<double> Senkrechte(const std::vector<Strich>& linien) {
+  std::vector<double> xs;
+  for (const Strich& s : linien) {
+    if (!s.gestrichelt && s.breite == 1 && s.a.x == s.b.x) xs.push_back(s.a.x);
+  }
+  return xs;
+}
+
+void SetzeUmriss(Haus& haus, int zone, const std::vector<Punkt2D>& punkte) {
+  while (haus.Zonen.GetSize() <= zone) haus.Zonen.SetSize(zone + 1);
+  for (const Punkt2D& p : punkte) haus.Zonen[zone]->Umriss.Add(p);
+}
+
+}  // namespace
+
+TEST(C2DZeichnung, RasterabstandNachRasterbreite) {
+  struct Fall {
+    double g;
+    double abstand;
+  };
+  for (const Fall f : {Fall{20, 1}, Fall{25, 1}, Fall{25.01, 2}, Fall{50, 2}, Fall{75, 3},
+                       Fall{76, 4}}) {
+    const std::vector<double> xs = Senkrechte(Raster(MitRaster(f.g)));
+    ASSERT_GE(xs.size(), 2u) << f.g;
+    EXPECT_NEAR(xs[0], f.abstand, 1e-9) << f.g;
+    EXPECT_NEAR(xs[1] - xs[0], f.abstand, 1e-9) << f.g;
+    // Up to the grid width times the aspect.
+    EXPECT_LE(xs.back(), f.g + 1e-9) << f.g;
+    EXPECT_GT(xs.back() + f.abstand, f.g) << f.g;
+  }
+  // A wide window carries the grid across its whole width.
+  const std::vector<double> breit = Senkrechte(Raster(MitRaster(20), 2));
+  EXPECT_EQ(breit.size(), 40u);
+  EXPECT_NEAR(breit.back(), 40, 1e-9);
+}
+
+TEST(C2DZeichnung, KleineRasterbreiten) {
+  const std::vector<Strich> unter1 = Raster(MitRaster(0.9));
+  EXPECT_TRUE(Senkrechte(unter1).empty());
+  const auto gestrichelt = std::count_if(unter1.begin(), unter1.end(),
+                                         [](const Strich& s) { return s.gestrichelt; });
+  EXPECT_EQ(gestrichelt, 2);  // x = 0.5 and y = 0.5
+  const auto rand = std::count_if(unter1.begin(), unter1.end(),
+                                  [](const Strich& s) { return s.breite == 2; });
+  EXPECT_EQ(rand, 2);
+  EXPECT_TRUE(Raster(MitRaster(0.49)).empty());
+  // A document's absurd width gives a bounded picture.
+  EXPECT_LT(Raster(MitRaster(1e12)).size(), 10000u);
+}
+
+TEST(C2DZeichnung, UmrisseUndSchlusskante) {
+  Haus haus;
+  C2DEingabe e;
+  SetzeUmriss(haus, 0, {{2, 2}, {2, 8}, {9, 8}});
+  e.Zeichnen = 1;
+  std::vector<Strich> out;
+  C2DZeichnung::Grundrisse(haus, e, 8, out);
+  ASSERT_EQ(out.size(), 3u);
+  // The closing edge of the outline being drawn is grey, the others black.
+  EXPECT_EQ(out[0].a, Punkt2D(9, 8));
+  EXPECT_EQ(out[0].b, Punkt2D(2, 2));
+  EXPECT_FLOAT_EQ(out[0].r, 0.5f);
+  EXPECT_FLOAT_EQ(out[1].r, 0.0f);
+  EXPECT_FLOAT_EQ(out[2].r, 0.0f);
+  out.clear();
+  C2DZeichnung::Grundrisse(haus, e, 14, out);
+  EXPECT_FLOAT_EQ(out[0].r, 0.0f);
+
+  // Only zones below the counter are drawn; a highlighted one again, wide and light red.
+  SetzeUmriss(haus, 1, {{12, 2}, {12, 8}, {15, 8}});
+  e.HervorgehobeneZone = 1;
+  out.clear();
+  C2DZeichnung::Grundrisse(haus, e, 8, out);
+  ASSERT_EQ(out.size(), 6u);
+  EXPECT_FLOAT_EQ(out[3].breite, 3.0f);
+  EXPECT_FLOAT_EQ(out[3].g, 0.5f);
+  EXPECT_EQ(out[3].a, Punkt2D(15, 8));
+  haus.ZonenZaehler = 2;
+  out.clear();
+  C2DZeichnung::Grundrisse(haus, e, 8, out);
+  EXPECT_EQ(out.size(), 9u);
+  // A counter beyond the zone list draws what there is.
+  haus.ZonenZaehler = 9;
+  e.HervorgehobeneZone = 5;
+  out.clear();
+  C2DZeichnung::Grundrisse(haus, e, 8, out);
+  EXPECT_EQ(out.size(), 6u);
+}
+
+TEST(C2DZeichnung, BilderDerPhasen) {
+  Haus haus;
+  C2DEingabe e;
+  e.Aspekt = 1;
+  SetzeUmriss(haus, 0, {{2, 2}, {2, 8}, {9, 8}, {9, 2}});
+  auto blau = [](const std::vector<Strich>& b) {
+    return std::count_if(b.begin(), b.end(), [](const Strich& s) { return s.bl == 1 && s.r == 0; });
+  };
+  auto rot = [](const std::vector<Strich>& b) {
+    return std::count_if(b.begin(), b.end(), [](const Strich& s) { return s.r == 1 && s.g == 0; });
+  };
+  const auto phase8 = C2DZeichnung::Bild(haus, e, 8);
+  EXPECT_EQ(blau(phase8), 0);
+  EXPECT_EQ(rot(phase8), 0);
+  // North arrow: shaft and the three strokes of the N.
+  const auto phase10 = C2DZeichnung::Bild(haus, e, 10);
+  EXPECT_EQ(blau(phase10), 4);
+  std::vector<Strich> pfeil;
+  haus.Nordwinkel = 0;
+  C2DZeichnung::Nordpfeil(haus, pfeil);
+  EXPECT_EQ(pfeil[0].a, Punkt2D(10, 10));
+  EXPECT_NEAR(pfeil[0].b.x, 17.2, 1e-9);
+  EXPECT_NEAR(pfeil[0].b.y, 10, 1e-9);
+  // The crossing marker only while the crossing flag is set.
+  haus.GrundrissStatus = 1;
+  e.Segmentpunkte = {Punkt2D(1, 1), Punkt2D(5, 1), Punkt2D(3, 0), Punkt2D(3, 4)};
+  const auto mitMarker = C2DZeichnung::Bild(haus, e, 14);
+  EXPECT_GE(rot(mitMarker), 2);
+  // The display-only copy draws no grid.
+  C2DEingabe kopie(1);
+  kopie.Aspekt = 1;
+  haus.GrundrissStatus = 0;
+  EXPECT_EQ(C2DZeichnung::Bild(haus, kopie, 8).size(), 4u);
+  EXPECT_TRUE(C2DZeichnung::Bild(haus, e, 7).empty());
+}
+
+TEST(C2DZeichnung, Hoehenschnitt) {
+  Haus haus;  // roof 3, attic 3, knee wall 0, one storey of 2.5, basement 2.5: T = 8
+  std::vector<Strich> out;
+  C2DZeichnung::Hoehenschnitt(haus, out);
+  // Roof: from the ridge at the top middle down to the eaves.
+  EXPECT_EQ(out[0].a, Punkt2D(10, 19));
+  EXPECT_NEAR(out[0].b.x, 2, 1e-9);
+  EXPECT_NEAR(out[0].b.y, 19 - 19 * 3.0 / 8, 1e-9);
+  // An attic storey as high as the roof has no floor line of its own.
+  const auto hellrot = std::count_if(out.begin(), out.end(), [](const Strich& s) {
+    return s.r == 1 && std::abs(s.g - 0.4f) < 1e-6;
+  });
+  EXPECT_EQ(hellrot, 2);
+  haus.Dachgeschosshoehe = 1.5;
+  out.clear();
+  C2DZeichnung::Hoehenschnitt(haus, out);
+  const Strich* boden = nullptr;
+  for (const Strich& s : out) {
+    if (s.r == 1 && s.a.y == s.b.y) boden = &s;
+  }
+  ASSERT_NE(boden, nullptr);
+  // Half-way up the roof: between the slopes at half their span.
+  EXPECT_NEAR(boden->a.x, 18 + (10 - 18) * 0.5, 1e-9);
+  EXPECT_NEAR(boden->b.x, 2 + (10 - 2) * 0.5, 1e-9);
+  EXPECT_NEAR(boden->a.y, 19 - 19 * 1.5 / 8, 1e-9);
+  // The ground line at the bottom of the lowest storey, the basement below it.
+  const double yG = 19 - 19 * 5.5 / 8;
+  const auto schwarz = std::find_if(out.begin(), out.end(), [](const Strich& s) {
+    return s.r == 0 && s.g == 0 && s.bl == 0;
+  });
+  ASSERT_NE(schwarz, out.end());
+  EXPECT_NEAR(schwarz->a.y, yG, 1e-9);
+  EXPECT_LT(schwarz->a.x, 2);
+  EXPECT_GT(schwarz->b.x, 18);
+  EXPECT_NEAR(out.back().a.y, yG, 1e-9);
+  EXPECT_NEAR(out.back().b.y, 0, 1e-9);
+
+  // No heights, no section; an absurd storey count stays bounded.
+  Haus flach;
+  flach.Dachhoehe = flach.Vollgeschosshoehe = flach.Kellerhoehe = 0;
+  out.clear();
+  C2DZeichnung::Hoehenschnitt(flach, out);
+  EXPECT_TRUE(out.empty());
+  Haus hoch;
+  hoch.Vollgeschosse = 2000000000;
+  out.clear();
+  C2DZeichnung::Hoehenschnitt(hoch, out);
+  EXPECT_LT(out.size(), 2000u);
+}
