@@ -11,6 +11,7 @@
 #include "model/Haus.h"
 #include "model/Zone.h"
 #include "platform/gui/Fenster.h"
+#include "graphics2d/GLUmgebung.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ struct Ansicht {
 }  // namespace
 
 TEST(C2DView, FensterUndModellStimmenMitDerProjektionUeberein) {
+  ZAVI_BRAUCHT_GL();
   Ansicht a(0, 600, 300);
   const C2DEingabe& e = a.view->Eingabe();
   EXPECT_DOUBLE_EQ(e.Aspekt, 2.0);
@@ -117,6 +119,7 @@ TEST(C2DView, FensterUndModellStimmenMitDerProjektionUeberein) {
 }
 
 TEST(C2DView, GrundrissMitDerMausGezeichnet) {
+  ZAVI_BRAUCHT_GL();
   Ansicht a;
   Anzeige anzeige;
   a.view->SetEingabeanzeige(&anzeige);
@@ -158,6 +161,7 @@ TEST(C2DView, GrundrissMitDerMausGezeichnet) {
 }
 
 TEST(C2DView, RasterUndKreuzungsmarker) {
+  ZAVI_BRAUCHT_GL();
   Ansicht a;
   // Solid grid lines every metre, light grey.
   const int raster = a.Dunkelstes(1, 5.25);
@@ -174,6 +178,7 @@ TEST(C2DView, RasterUndKreuzungsmarker) {
 }
 
 TEST(C2DView, HoehenschnittUndHervorgehobeneZone) {
+  ZAVI_BRAUCHT_GL();
   Ansicht a;
   a.Rechteck();
   a.haus.Phase = 13;
@@ -189,6 +194,7 @@ TEST(C2DView, HoehenschnittUndHervorgehobeneZone) {
 }
 
 TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
+  ZAVI_BRAUCHT_GL();
   QWidget eltern;
   eltern.resize(400, 400);
   eltern.show();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "graphics/CGLKontext.h"
+#include "graphics2d/GLUmgebung.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void Fuelle(float r, float g, float b) {
 }  // namespace
 
 TEST(CGLKontext, FensterWirdEinmalGebundenUndNurKurzAktuell) {
+  ZAVI_BRAUCHT_GL();
   CGLKontext k;
   EXPECT_EQ(k.GetZeit(), 1u);
   EXPECT_FALSE(k.Begin());  // no window bound yet
@@ -68,6 +70,7 @@ TEST(CGLKontext, FensterWirdEinmalGebundenUndNurKurzAktuell) {
 }
 
 TEST(CGLKontext, FensterOhneKontextScheitert) {
+  ZAVI_BRAUCHT_GL();
   CGLKontext k;
   QOpenGLWidget w;  // never shown: no context yet
   EXPECT_FALSE(k.Begin(&w));
@@ -75,6 +78,7 @@ TEST(CGLKontext, FensterOhneKontextScheitert) {
 }
 
 TEST(CGLKontext, BilderBekommenJeEinenEigenenKontext) {
+  ZAVI_BRAUCHT_GL();
   CGLKontext k;
   QImage a(32, 24, QImage::Format_RGB32);
   QImage b(16, 16, QImage::Format_RGB32);
@@ -106,6 +110,7 @@ TEST(CGLKontext, BilderBekommenJeEinenEigenenKontext) {
 }
 
 TEST(CGLKontext, DerVorherAktuelleKontextKehrtZurueck) {
+  ZAVI_BRAUCHT_GL();
   QOffscreenSurface flaeche;
   flaeche.setFormat(CGLKontext::Pixelformat(false, 32));
   flaeche.create();
