@@ -20,6 +20,7 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/CZAVIView.h"
+#include "app/OptionenSeiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -71,6 +72,7 @@ bool CMainFrame::Create() {
 
   Programmoptionen.SetVorgaben();
   Programmoptionen.LoadFromRegistry(app_.GetProfil());
+  Optionsseiten = std::make_unique<OptionenSeiten>();
   EnableBerechnungSanierung(false);
   Versionstext = QStringLiteral("ZAVI Version Nr.: 2.1");
   Startordner = QDir::currentPath();
@@ -342,6 +344,12 @@ void CMainFrame::OnFileNew() {
   EnableBerechnungSanierung(false);
 }
 
+void CMainFrame::OnOptionen() {
+  if (!Optionsseiten) return;
+  // Changed options do not make the document modified, although it stores them.
+  Optionsseiten->Bearbeiten(this, Programmoptionen, app_.GetProfil());
+}
+
 void CMainFrame::UpdateTitel() {
   const CZAVIDoc* doc = GetActiveDocument();
   const QString titel = doc ? doc->GetTitle() : QString();
@@ -361,6 +369,7 @@ bool CMainFrame::OnBefehl(int id) {
     case Befehl::Beenden: close(); return true;
     case Befehl::Symbolleiste: toolbar_->setVisible(toolbar_->isHidden()); return true;
     case Befehl::Statusleiste: statusbar_->setVisible(statusbar_->isHidden()); return true;
+    case Befehl::Optionen: OnOptionen(); return true;
     default: return false;
   }
 }
@@ -373,6 +382,7 @@ bool CMainFrame::HatBefehl(int id) const {
     case Befehl::Beenden:
     case Befehl::Symbolleiste:
     case Befehl::Statusleiste:
+    case Befehl::Optionen:
       return true;
     default:
       return false;

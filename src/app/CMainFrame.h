@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/Layoutregeln.h"
 #include "model/DOptionen.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/Nachrichten.h"
 
 class CHideBar;
+class OptionenSeiten;
 class CRollupCtrl;
 class CZAVIApp;
 class CZAVIDoc;
@@ -71,6 +73,8 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
 
   // File New of the menu, tool bar and start page.
   void OnFileNew();
+  // The options sheet over the program options; after OK they may become the defaults.
+  void OnOptionen();
 
   // Window title "<document title> - ZAVI".
   void UpdateTitel();
@@ -94,6 +98,8 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   int OffeneEditoren = 0;
   QString Versionstext;
   QString Startordner;
+  // The pages of the options sheet, reused by every run of it.
+  std::unique_ptr<OptionenSeiten> Optionsseiten;
 
   // Writes the 3D view's picture of the building to the path; false when there is no 3D view
   // to take it from.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class DOptionen;
+class OptAlgorithmus;
+class OptKosten;
+class OptProgSan;
+class OptSanHeizung;
+class Profil;
+class QWidget;
+
+// The pages of the options sheet, kept by the main window for the whole run so that every run
+// of the options command reuses them.
+class OptionenSeiten {
+ public:
+  OptionenSeiten();
+  ~OptionenSeiten();
+
+  static QString TextAlsStandard();
+  static QString TextNichtGespeichert();
+
+  // The options command: the sheet "Optionen" over a copy of the options with the pages
+  // "Optimierung", "Kosten" and "Sanierung". After OK the copy replaces the options and the
+  // user is asked whether they become the defaults of future projects (written to the
+  // profile). True after OK.
+  bool Bearbeiten(QWidget* parent, DOptionen& optionen, Profil& profil);
+
+  std::unique_ptr<OptProgSan> ProgSan;
+  std::unique_ptr<OptKosten> Kosten;
+  std::unique_ptr<OptSanHeizung> SanHeizung;
+  // Kept with the others, never shown.
+  std::unique_ptr<OptAlgorithmus> Algorithmus;
+};
