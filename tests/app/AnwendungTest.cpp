@@ -197,7 +197,7 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
                         Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true},
                         Fall{Befehl::BedarfBestand, "&Bestand", "", false},
                         Fall{Befehl::NeueVariante, "Neu &Manuell", "", false},
-                        Fall{Befehl::Optionen, "&Optionen ...", "", false},
+                        Fall{Befehl::Optionen, "&Optionen ...", "", true},
                         Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
                         Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", false}}) {
     QAction* a = f->Aktion(c.id);
