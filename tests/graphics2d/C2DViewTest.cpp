@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -47,7 +49,13 @@ struct Ansicht {
     view->ModelToWindow(p);
     return QPoint(qRound(p.x), qRound(p.y));
   }
-  void Bewegen(double x, double y) { QTest::mouseMove(view.get(), Pixel(x, y)); }
+  // Sent directly: a test move through the pointer would arrive at the X server's pace.
+  void Bewegen(double x, double y) {
+    const QPointF p = Pixel(x, y);
+    QMouseEvent ev(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &ev);
+  }
   void Klick(double x, double y, Qt::MouseButton knopf = Qt::LeftButton) {
     Bewegen(x, y);
     QTest::mouseClick(view.get(), knopf, Qt::NoModifier, Pixel(x, y));
