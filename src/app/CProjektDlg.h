@@ -63,6 +63,9 @@ class CProjektDlg : public ZaviDialog {
   // The values are plausible; otherwise says "Die Projektdaten sind nicht korrekt
   // ausgefüllt." and returns false.
   bool IsValid();
+  // The building's values into the members and the controls (every show does it; the main
+  // window calls it after the building was replaced).
+  void Laden();
 
   // The climate list: index 0 is the reference climate (region 13), index k region k.
   static int KlimaIndexOfRegion(int region);
@@ -113,8 +116,6 @@ class CProjektDlg : public ZaviDialog {
 
  private:
   Haus* GetHaus() const;
-  // The building's values into the members and the controls.
-  void Laden();
   // The members into the building.
   void Schreiben(Haus& haus);
   void ZeigeDachform();
