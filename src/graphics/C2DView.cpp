@@ -41,11 +41,13 @@ C2DView::C2DView(QWidget* parent, int modus)
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  // The roofs call back into the input view for snapping and repaints; the copy stays out.
-  if (modus == 0) {
-    if (Haus* haus = HoleHaus()) {
-      for (CDach* dach : haus->Daecher) dach->SetView(this);
-    }
+  BindeDaecher();
+}
+
+void C2DView::BindeDaecher() {
+  if (m_eingabe.Modus != 0) return;
+  if (Haus* haus = HoleHaus()) {
+    for (CDach* dach : haus->Daecher) dach->SetView(this);
   }
 }
 

@@ -59,6 +59,11 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   // The panel that shows the read-outs of the input; not owned.
   void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }
 
+  // Makes the input view the view of every roof of the building, so that a roof can snap
+  // and repaint through it; the copy never is. Runs at construction and again whenever the
+  // document's building was replaced (new, opened).
+  void BindeDaecher();
+
   void NeuZeichnen() override;
 
   // The text a GL error after painting puts into the window text; empty for no error.

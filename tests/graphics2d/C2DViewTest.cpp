@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphics/C2DView.h"
+#include "graphics/CDach.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
@@ -221,4 +222,29 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   // The floor plan, without the grid, whatever the phase.
   EXPECT_LT(a.Dunkelstes(2, 5), 40);
   EXPECT_EQ(a.Farbe(1, 5.25), QColor(Qt::white));
+}
+
+TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
+  ZAVI_BRAUCHT_GL();
+  Haus haus;
+  haus.Daecher.Add(std::make_unique<CDach>(CDach::Satteldach));
+  haus.Daecher.Add(std::make_unique<CDach>(CDach::Walmdach));
+  // Made without an application: no building, nothing bound, nothing drawn or done.
+  C2DView eingabe(nullptr, 0);
+  eingabe.resize(100, 100);
+  eingabe.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&eingabe));
+  eingabe.grabFramebuffer();
+  QTest::mouseClick(&eingabe, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_EQ(haus.Daecher[0]->GetView(), nullptr);
+
+  eingabe.SetHausQuelle([&haus] { return &haus; });
+  eingabe.BindeDaecher();
+  EXPECT_EQ(haus.Daecher[0]->GetView(), &eingabe);
+  EXPECT_EQ(haus.Daecher[1]->GetView(), &eingabe);
+  // The display-only copy is never a roof's view.
+  C2DView kopie(nullptr, 1);
+  kopie.SetHausQuelle([&haus] { return &haus; });
+  kopie.BindeDaecher();
+  EXPECT_EQ(haus.Daecher[0]->GetView(), &eingabe);
 }
