@@ -1,0 +1,521 @@
+#include "elements/CHeizungEingabeDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calc/BerechnungsStatus.h"
+#include "calc/Zahlen.h"
+#include "catalog/CBestandHeizkesselDlg.h"
+#include "elements/EingabeRahmen.h"
+#include "elements/HeizkesselKatalog.h"
+#include "elements/Heizsysteme.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+// The MJ in one kWh: power (kW) times hours gives kWh, the demand comes in MJ.
+constexpr double kMJproKWh = 3.6;
+
+template <class W>
+W* Mit(W* w, int id) {
+  SetControlId(w, id);
+  return w;
+}
+
+struct Warten {
+  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// The single-room controls and the central-heating controls, switched by the system kind.
+constexpr int kEinzel[] = {1194, 1144, 1182, 1145, 1183, 1195};
+constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119, 1149, 1185, 1150,
+                            1187, 1151, 1189, 1152, 1190, 1154, 1191, 1153, 1192, 1339, 1197, 1198,
+                            1199, 1200, 1201, 1202};
+
+}  // namespace
+
+CHeizungEingabeDlg::CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen)
+    : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rahmen_(rahmen) {
+  Baue();
+}
+
+CHeizungEingabeDlg::~CHeizungEingabeDlg() {
+  if (rahmen_) rahmen_->OnHeizungPageClosed();
+}
+
+bool CHeizungEingabeDlg::Create() {
+  Initialisiere();
+  return true;
+}
+
+void CHeizungEingabeDlg::Baue() {
+  setWindowTitle(QStringLiteral("Eingabe Heizung"));
+  auto* haupt = new QVBoxLayout(this);
+
+  auto* art = new QGroupBox(QStringLiteral("Art des Heizsystems"), this);
+  auto* artLayout = new QHBoxLayout(art);
+  auto* einzel = Mit(new QRadioButton(QStringLiteral("E&inzelheizung"), art), IdEinzelheizung);
+  auto* zentral = Mit(new QRadioButton(QStringLiteral("Zent&ralheizung"), art), IdZentralheizung);
+  artLayout->addWidget(einzel);
+  artLayout->addWidget(zentral);
+  haupt->addWidget(art);
+  connect(einzel, &QRadioButton::clicked, this, &CHeizungEingabeDlg::OnEinzelheizung);
+  connect(zentral, &QRadioButton::clicked, this, &CHeizungEingabeDlg::OnZentralheizung);
+
+  auto* traegerZeile = new QHBoxLayout;
+  auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
+  auto* traeger = Mit(new QComboBox(this), IdEnergietraeger);
+  for (const char* t : GetEnergietraeger()) traeger->addItem(QString::fromUtf8(t));
+  traegerText->setBuddy(traeger);
+  traegerZeile->addWidget(traegerText);
+  traegerZeile->addWidget(traeger);
+  haupt->addLayout(traegerZeile);
+  connect(traeger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeEnergietraeger);
+
+  // One labelled field with its unit in a grid row.
+  auto feld = [this](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text,
+                     QWidget* control, int einheitId, const QString& einheit) {
+    auto* label = Mit(new QLabel(text, eltern), labelId);
+    label->setBuddy(control);
+    g->addWidget(label, r, 0);
+    g->addWidget(control, r, 1);
+    if (einheitId) g->addWidget(Mit(new QLabel(einheit, eltern), einheitId), r, 2);
+  };
+
+  auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), IdGruppeEinzel);
+  auto* eg = new QGridLayout(einzelGruppe);
+  auto* erzeuger = Mit(new QComboBox(einzelGruppe), IdWaermeerzeuger);
+  erzeuger->setEditable(true);
+  erzeuger->setInsertPolicy(QComboBox::NoInsert);
+  feld(eg, einzelGruppe, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
+  feld(eg, einzelGruppe, 1, 1183, QStringLiteral("Wirkungsgr&ad:"), Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad),
+       1195, QStringLiteral("%"));
+  haupt->addWidget(einzelGruppe);
+  connect(erzeuger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeWaermeerzeuger);
+  // A heater or boiler typed by hand is one the page holds: without this "&Weiter >>" would
+  // stay disabled for every heating that is not in a list or the catalogue.
+  connect(erzeuger->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    Waermeerzeuger = text;
+    UpdateWeiter();
+  });
+
+  auto* zentralGruppe = Mit(new QGroupBox(QStringLiteral("Zentralheizung"), this), IdGruppeZentral);
+  auto* zg = new QGridLayout(zentralGruppe);
+  auto edit = [zentralGruppe](int id) { return Mit(new QLineEdit(zentralGruppe), id); };
+  const QString prozentNenn = QStringLiteral("% der Nennleistung");
+  feld(zg, zentralGruppe, 0, 1184, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  feld(zg, zentralGruppe, 1, 1186, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung),
+       IdErforderlicheLeistung, QStringLiteral("kW (Erforderlich: %d kW)"));
+  feld(zg, zentralGruppe, 2, 1188, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1197,
+       QStringLiteral("h/Jahr"));
+  feld(zg, zentralGruppe, 3, 1185, QStringLiteral("Abgas&verlust:"), edit(IdAbgasverlust), 1198, prozentNenn);
+  feld(zg, zentralGruppe, 4, 1187, QStringLiteral("Strahlungsverlust:"), edit(IdStrahlungsverlust), 1199,
+       prozentNenn);
+  feld(zg, zentralGruppe, 5, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
+       prozentNenn);
+  feld(zg, zentralGruppe, 6, 1190, QStringLiteral("&Kesselnutzungsgrad:"), edit(IdKesselnutzungsgrad), 1201,
+       QStringLiteral("%"));
+  auto* verteilung = Mit(new QComboBox(zentralGruppe), IdVerteilung);
+  verteilung->setEditable(true);
+  verteilung->setInsertPolicy(QComboBox::NoInsert);
+  for (const Heizsystem& v : GetVerteilungen()) verteilung->addItem(QString::fromUtf8(v.Name));
+  feld(zg, zentralGruppe, 7, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
+  feld(zg, zentralGruppe, 8, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
+       1202, QStringLiteral("%"));
+  auto* katalog = new QHBoxLayout;
+  auto* ausDb = Mit(new QPushButton(QStringLiteral("Aus &DB..."), zentralGruppe), IdAusDB);
+  auto* nachDb = Mit(new QPushButton(QStringLiteral("&Nach DB..."), zentralGruppe), IdNachDB);
+  katalog->addWidget(ausDb);
+  katalog->addWidget(nachDb);
+  zg->addLayout(katalog, 9, 0, 1, 3);
+  haupt->addWidget(zentralGruppe);
+  connect(qobject_cast<QLineEdit*>(GetDlgItem(IdName)), &QLineEdit::textEdited, this, [this](const QString& text) {
+    Name = text;
+    UpdateWeiter();
+  });
+  connect(verteilung, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeVerteilung);
+  connect(ausDb, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnAusDB);
+  connect(nachDb, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnNachDB);
+
+  // Boiler data typed by the user recompute the annual efficiency.
+  for (int id : {IdLeistung, IdEinschaltdauer, IdVerteilungsnutzungsgrad}) {
+    connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this, [this] {
+      if (!zeigt_) UpdateKesselnutzungsgrad();
+    });
+  }
+  const int verluste[] = {IdAbgasverlust, IdStrahlungsverlust, IdBereitschaftsverlust};
+  for (int i = 0; i < 3; ++i) {
+    connect(qobject_cast<QLineEdit*>(GetDlgItem(verluste[i])), &QLineEdit::textChanged, this, [this, i] {
+      if (!zeigt_ && Umrechnen[static_cast<std::size_t>(i)]) UpdateKesselnutzungsgrad();
+    });
+  }
+  connect(qobject_cast<QLineEdit*>(GetDlgItem(IdKesselnutzungsgrad)), &QLineEdit::textChanged, this, [this] {
+    if (!zeigt_ && Umrechnen[3]) OnChangeKesselnutzungsgrad();
+  });
+
+  auto* sanierbar = Mit(new QCheckBox(QStringLiteral("&sanierbar"), this), IdSanierbar);
+  auto* erforderlich = Mit(new QCheckBox(QStringLiteral("Sanierung er&forderlich"), this), IdErforderlich);
+  auto* flags = new QHBoxLayout;
+  flags->addWidget(sanierbar);
+  flags->addWidget(erforderlich);
+  haupt->addLayout(flags);
+  connect(sanierbar, &QCheckBox::clicked, this, &CHeizungEingabeDlg::OnSanierbar);
+  connect(erforderlich, &QCheckBox::clicked, this, [this] { UpdateData(true); });
+
+  auto* schritte = new QHBoxLayout;
+  for (const auto& [id, text] : {std::pair{IdSchrittVor, "VOR"}, std::pair{IdSchrittIst, "IST"},
+                                 std::pair{IdSchrittNach, "NACH"}}) {
+    auto* b = Mit(new QPushButton(QString::fromLatin1(text), this), id);
+    b->setAutoDefault(false);
+    schritte->addWidget(b);
+  }
+  haupt->addLayout(schritte);
+  auto* leiste = new QHBoxLayout;
+  auto* hilfe = Mit(new QPushButton(QStringLiteral("&Hilfe"), this), IdHilfe);
+  auto* zurueck = Mit(new QPushButton(QStringLiteral("<< &Zurück"), this), IdZurueck);
+  auto* weiter = Mit(new QPushButton(QStringLiteral("&Weiter >>"), this), IdWeiter);
+  for (QPushButton* b : {hilfe, zurueck, weiter, ausDb, nachDb}) b->setAutoDefault(false);
+  leiste->addWidget(hilfe);
+  leiste->addStretch();
+  leiste->addWidget(zurueck);
+  leiste->addWidget(weiter);
+  haupt->addLayout(leiste);
+  connect(zurueck, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnZurueck);
+  connect(weiter, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnWeiter);
+}
+
+Haus* CHeizungEingabeDlg::Gebaeude() const { return rahmen_ ? rahmen_->GetHaus() : nullptr; }
+
+bool CHeizungEingabeDlg::IstEinzelheizung() const {
+  auto* r = qobject_cast<QRadioButton*>(GetDlgItem(IdEinzelheizung));
+  return r && r->isChecked();
+}
+
+int CHeizungEingabeDlg::GewaehlterBrennstoff() const {
+  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdEnergietraeger));
+  return c ? c->currentIndex() : -1;
+}
+
+void CHeizungEingabeDlg::Aktiviere(int id, bool an) {
+  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+}
+
+void CHeizungEingabeDlg::Zeige() {
+  zeigt_ = true;
+  UpdateData(false);
+  zeigt_ = false;
+}
+
+void CHeizungEingabeDlg::SetzeText(int id, const QString& text, int schalter) {
+  const int vorher = Umrechnen[static_cast<std::size_t>(schalter)];
+  Umrechnen[static_cast<std::size_t>(schalter)] = 0;
+  SetFensterText(GetDlgItem(id), text);
+  Umrechnen[static_cast<std::size_t>(schalter)] = vorher;
+}
+
+bool CHeizungEingabeDlg::OnInitDialog() {
+  Haus* haus = Gebaeude();
+  if (haus && haus->Heizungen.GetSize() > 0 && haus->Heizungen[0]) Heizung = *haus->Heizungen[0];
+  Kesselnutzungsgrad = Heizung.Kesselnutzungsgrad * 100.0;
+  Sanierbar = Heizung.Sanierbar;
+  SanierungErforderlich = Heizung.SanierungErforderlich;
+  Leistung = Heizung.Leistung;
+  Strahlungsverlust = Heizung.Strahlungsverlust * 100.0;
+  Abgasverlust = Heizung.Abgasverlust * 100.0;
+  Bereitschaftsverlust = Heizung.Bereitschaftsverlust * 100.0;
+  Einschaltdauer = Heizung.Einschaltdauer;
+  Verteilungsnutzungsgrad = Heizung.Verteilungsnutzungsgrad * 100.0;
+  Zeige();
+  if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdEnergietraeger))) c->setCurrentIndex(Heizung.Brennstoff);
+  SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(Heizung.Verteilung));
+
+  double norm = 0.0;
+  if (haus) {
+    BerechnungsStatus st = BerechnungsStatus::Ok;
+    norm = haus->ComputeNormwaermebedarf(0, &st);
+    if (st != BerechnungsStatus::Ok)
+      ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(st)), Knoepfe::Ok, Symbol::Warnung);
+  }
+  ErforderlicheLeistung = static_cast<int>(std::ceil(norm));
+  SetFensterText(GetDlgItem(IdErforderlicheLeistung),
+                 QStringLiteral("kW (Erforderlich: %1 kW)").arg(ErforderlicheLeistung));
+  if (Leistung < 0.0001) Leistung = ErforderlicheLeistung;
+
+  auto* einzel = qobject_cast<QRadioButton*>(GetDlgItem(IdEinzelheizung));
+  auto* zentral = qobject_cast<QRadioButton*>(GetDlgItem(IdZentralheizung));
+  if (Heizung.Einzelheizung) {
+    einzel->setChecked(true);
+    Waermeerzeuger = QString::fromStdString(Heizung.Name);
+    Wirkungsgrad = Heizung.Wirkungsgrad * 100.0;
+    Name.clear();
+    FillWaermeerzeuger();
+  } else {
+    zentral->setChecked(true);
+    Waermeerzeuger.clear();
+    Name = QString::fromStdString(Heizung.Name);
+    Wirkungsgrad = 0.0;
+    OnZentralheizung();
+  }
+  Langtext = Heizung.Langtext;
+  UpdateHeizsystem();
+  Zeige();
+  UpdateWeiter();
+  if (!Heizung.Einzelheizung) UpdateKesselnutzungsgrad();
+  return true;
+}
+
+void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
+  dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
+  dx.MaxZeichen(IdName, Name, 60);
+  dx.Text(IdLeistung, Leistung);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, 0.0, 8760.0);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, 0.0, 100.0);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, 0.0, 100.0);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, 0.0, 100.0);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, 0.0, 120.0);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.0, 100.0);
+  dx.Check(IdSanierbar, Sanierbar);
+  dx.Check(IdErforderlich, SanierungErforderlich);
+}
+
+void CHeizungEingabeDlg::UpdateHeizsystem() {
+  const bool einzel = IstEinzelheizung();
+  for (int id : kEinzel) Aktiviere(id, einzel);
+  for (int id : kZentral) Aktiviere(id, !einzel);
+  Aktiviere(IdErforderlich, Sanierbar != 0);
+}
+
+void CHeizungEingabeDlg::UpdateWeiter() {
+  Aktiviere(IdWeiter, !(IstEinzelheizung() ? Waermeerzeuger : Name).isEmpty());
+}
+
+void CHeizungEingabeDlg::FillWaermeerzeuger() {
+  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
+  c->clear();
+  for (const Heizsystem& h : GetEinzelheizungen(GewaehlterBrennstoff())) c->addItem(QString::fromUtf8(h.Name));
+  // The list is sorted, as the heaters are looked for by name.
+  c->model()->sort(0);
+  c->setCurrentIndex(-1);
+  UpdateWeiter();
+}
+
+void CHeizungEingabeDlg::OnEinzelheizung() {
+  Heizung.Einzelheizung = 1;
+  UpdateHeizsystem();
+  FillWaermeerzeuger();
+  UpdateWeiter();
+}
+
+void CHeizungEingabeDlg::OnZentralheizung() {
+  Heizung.Einzelheizung = 0;
+  Waermeerzeuger.clear();
+  UpdateHeizsystem();
+  if (!Heizung.Verteilung.empty()) {
+    SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(Heizung.Verteilung));
+  } else {
+    qobject_cast<QComboBox*>(GetDlgItem(IdVerteilung))->setCurrentIndex(kVerteilungZentral);
+    OnSelchangeVerteilung();
+  }
+  UpdateWeiter();
+}
+
+void CHeizungEingabeDlg::OnSelchangeEnergietraeger() {
+  if (!IstEinzelheizung()) return;
+  FillWaermeerzeuger();
+  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
+  c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+  Waermeerzeuger = c->currentIndex() >= 0 ? c->currentText() : QString();
+  OnSelchangeWaermeerzeuger();
+  UpdateWeiter();
+}
+
+void CHeizungEingabeDlg::OnSelchangeWaermeerzeuger() {
+  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
+  Waermeerzeuger = c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+  c->setEditText(Waermeerzeuger);
+  if (Waermeerzeuger.isEmpty()) {
+    Wirkungsgrad = 0.0;
+  } else if (const auto w = GetEinzelheizungWirkungsgrad(Waermeerzeuger.toStdString())) {
+    Wirkungsgrad = *w;
+  }
+  SetFensterText(GetDlgItem(IdWirkungsgrad), DatenAustausch::FormatDouble(Wirkungsgrad));
+  UpdateWeiter();
+}
+
+void CHeizungEingabeDlg::OnSelchangeVerteilung() {
+  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdVerteilung));
+  const int i = c->currentIndex();
+  if (i < 0) return;
+  const QString text = c->itemText(i);
+  c->setEditText(text);
+  Heizung.Verteilung = text.toStdString();
+  const auto verteilungen = GetVerteilungen();
+  if (i < static_cast<int>(verteilungen.size())) Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
+  SetFensterText(GetDlgItem(IdVerteilungsnutzungsgrad), DatenAustausch::FormatDouble(Verteilungsnutzungsgrad));
+}
+
+void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
+  double p = 0, h = 0, abgas = 0, strahlung = 0, bereitschaft = 0, etaV = 0;
+  const std::pair<int, double*> felder[] = {{IdLeistung, &p}, {IdEinschaltdauer, &h},
+                                            {IdAbgasverlust, &abgas}, {IdStrahlungsverlust, &strahlung},
+                                            {IdBereitschaftsverlust, &bereitschaft},
+                                            {IdVerteilungsnutzungsgrad, &etaV}};
+  for (const auto& [id, wert] : felder)
+    if (!ParseWindowZahl(GetDlgItem(id), wert)) return;
+  auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
+  if (!(etaV > 1.0 && verlust(abgas) && verlust(strahlung) && verlust(bereitschaft) && p > 0.1 && h >= 0.0 &&
+        h <= 8760.0))
+    return;
+  Haus* haus = Gebaeude();
+  if (!haus) return;
+  const double q = haus->ComputeHeizwaermebedarf();
+  if (!(p * h * kMJproKWh > q)) return;
+  if (abgas == 0.0 && strahlung == 0.0 && bereitschaft == 0.0) return;
+  Heizung.Leistung = p;
+  Heizung.Einschaltdauer = h;
+  Heizung.Abgasverlust = abgas * 0.01;
+  Heizung.Strahlungsverlust = strahlung * 0.01;
+  Heizung.Bereitschaftsverlust = bereitschaft * 0.01;
+  Heizung.Verteilungsnutzungsgrad = etaV * 0.01;
+  Heizung.Einzelheizung = 0;
+  Kesselnutzungsgrad = RoundSignificant(Heizung.ComputeKesselnutzungsgrad(q) * 100.0, 4);
+  std::string text;
+  const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
+  SetzeText(IdKesselnutzungsgrad, formatiert ? QString::fromStdString(text) : QStringLiteral("0"), 3);
+}
+
+void CHeizungEingabeDlg::OnChangeKesselnutzungsgrad() {
+  // A typed annual efficiency replaces the loss model.
+  Abgasverlust = Strahlungsverlust = Bereitschaftsverlust = 0.0;
+  SetzeText(IdAbgasverlust, QStringLiteral("0"), 0);
+  SetzeText(IdStrahlungsverlust, QStringLiteral("0"), 1);
+  SetzeText(IdBereitschaftsverlust, QStringLiteral("0"), 2);
+}
+
+void CHeizungEingabeDlg::OnSanierbar() {
+  auto* b = qobject_cast<QCheckBox*>(GetDlgItem(IdSanierbar));
+  Aktiviere(IdErforderlich, b && b->isChecked());
+}
+
+void CHeizungEingabeDlg::OnAusDB() {
+  Warten warten;
+  UpdateData(true);
+  KesselAuswahl wahl;
+  bool gewaehlt = false;
+  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) {
+    gewaehlt = katalog->WaehleKessel(this, GewaehlterBrennstoff(), wahl);
+  } else {
+    CBestandHeizkesselDlg picker(this);
+    picker.Brennstoff = GewaehlterBrennstoff();
+    if (picker.DoModal() == IDOK) {
+      gewaehlt = true;
+      wahl.Name = picker.Name;
+      wahl.Langtext = picker.Langtext;
+      wahl.Kesselleistung = picker.Kesselleistung;
+      wahl.Abgasverlust = picker.Abgasverlust;
+      wahl.Bereitschaftsverlust = picker.Bereitschaftsverlust;
+      wahl.Strahlungsverlust = picker.Strahlungsverlust;
+      wahl.Kesselnutzungsgrad = picker.Kesselnutzungsgrad;
+    }
+  }
+  if (!gewaehlt) return;
+  Name = QString::fromStdString(wahl.Name);
+  Langtext = wahl.Langtext;
+  // The building's need decides the power, not the catalogue boiler's rating.
+  Leistung = ErforderlicheLeistung;
+  Abgasverlust = wahl.Abgasverlust * 100.0;
+  Bereitschaftsverlust = wahl.Bereitschaftsverlust * 100.0;
+  Strahlungsverlust = wahl.Strahlungsverlust * 100.0;
+  Kesselnutzungsgrad = wahl.Kesselnutzungsgrad * 100.0;
+  Zeige();
+  UpdateWeiter();
+  UpdateKesselnutzungsgrad();
+}
+
+void CHeizungEingabeDlg::OnNachDB() {
+  Warten warten;
+  UpdateData(true);
+  Heizung.Name = Name.toStdString();
+  Heizung.Langtext = Langtext;
+  Heizung.Brennstoff = GewaehlterBrennstoff();
+  Heizung.Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
+  Heizung.Leistung = Leistung;
+  Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
+  Heizung.Abgasverlust = Abgasverlust * 0.01;
+  Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
+  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) katalog->SpeichereKessel(this, Heizung);
+}
+
+void CHeizungEingabeDlg::OnWeiter() {
+  if (!UpdateData(true)) return;
+  Haus* haus = Gebaeude();
+  if (!haus) return;
+  Heizung.Langtext = Langtext;
+  Heizung.Sanierbar = Sanierbar;
+  Heizung.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
+  Heizung.Brennstoff = GewaehlterBrennstoff();
+  if (IstEinzelheizung()) {
+    Heizung.Einzelheizung = 1;
+    Heizung.Name = Waermeerzeuger.toStdString();
+    Heizung.Wirkungsgrad = Wirkungsgrad * 0.01;
+    Heizung.Leistung = 0.0;
+    Heizung.Kesselnutzungsgrad = 0.0;
+    Heizung.Einschaltdauer = 8760.0;
+    Heizung.Strahlungsverlust = Heizung.Abgasverlust = Heizung.Bereitschaftsverlust = 0.0;
+    Heizung.Verteilung.clear();
+    Heizung.Verteilungsnutzungsgrad = 1.0;
+  } else {
+    const double q = haus->ComputeHeizwaermebedarf();
+    if (Leistung * Einschaltdauer * kMJproKWh < q &&
+        ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
+      return;
+    if (Leistung < haus->ComputeNormwaermebedarf(0) &&
+        ZeigeMeldung(this, TextNormwaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
+      return;
+    Heizung.Einzelheizung = 0;
+    Heizung.Name = Name.toStdString();
+    Heizung.Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
+    Heizung.Leistung = Leistung;
+    Heizung.Einschaltdauer = Einschaltdauer;
+    Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
+    Heizung.Abgasverlust = Abgasverlust * 0.01;
+    Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
+    Heizung.Wirkungsgrad = 0.0;
+    Heizung.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
+    Heizung.Verteilungsnutzungsgrad = Verteilungsnutzungsgrad * 0.01;
+  }
+  if (haus->Heizungen.GetSize() == 0) haus->Heizungen.SetSize(1);
+  *haus->Heizungen[0] = Heizung;
+  BerechnungsStatus st = BerechnungsStatus::Ok;
+  haus->ComputeEndenergie(0, &st);
+  if (st != BerechnungsStatus::Ok)
+    ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(st)), Knoepfe::Ok, Symbol::Warnung);
+  rahmen_->NextPhase();
+}
+
+void CHeizungEingabeDlg::OnZurueck() {
+  if (rahmen_) rahmen_->PreviousPhase();
+}
+
+void CHeizungEingabeDlg::OnOK() {
+  if (rahmen_) rahmen_->SetModifiedFlag();
+}
+
+void CHeizungEingabeDlg::OnCancel() {}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The fixed lists of the heating input: single-room heaters per fuel with their usual
+// efficiency, and the kinds of heat distribution with theirs (both in per cent).
+struct Heizsystem {
+    const char* Name;
+    int Brennstoff;        // fuel code; -1 for the distribution kinds
+    double Prozent;
+};
+
+// The single-room heaters of a fuel, in table order; empty for the fuels without any.
+std::span<const Heizsystem> GetEinzelheizungen(int brennstoff);
+// The efficiency of a heater named so (of any fuel); none for a name in no row.
+std::optional<double> GetEinzelheizungWirkungsgrad(std::string_view name);
+
+// The four distribution kinds in their order.
+std::span<const Heizsystem> GetVerteilungen();
+// Index of "Zentralheizung (Wärmeerzeugung im Gebäude)", the kind of a new heating.
+inline constexpr int kVerteilungZentral = 2;
+
+// The energy carriers by fuel code.
+std::span<const char* const> GetEnergietraeger();

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+#include <memory>
+
+#include "calc/Zahlen.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "elements/EingabeRahmen.h"
+#include "elements/HeizkesselKatalog.h"
+#include "gui/SkriptDialoge.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+using H = CHeizungEingabeDlg;
+
+// A small building in a climate set by the test, with walls and a window.
+std::unique_ptr<Haus> Gebaeude() {
+  auto h = std::make_unique<Haus>();
+  h->Klimaregion = 13;
+  for (std::size_t m = 0; m < 12; ++m) {
+    h->Aussentemperatur[m] = m < 4 || m > 8 ? 0 : 15;
+    h->Heiztage[m] = h->Monatstage[m];
+    h->Heizgradtage[m] = (20 - h->Aussentemperatur[m]) * h->Monatstage[m];
+    h->StrahlungSued[m] = 30;
+    h->StrahlungHorizontal[m] = 40;
+    h->StrahlungNord[m] = h->StrahlungOst[m] = h->StrahlungWest[m] = 15;
+  }
+  h->Energiebezugsflaeche = 120;
+  h->BeheiztesLuftvolumen = 300;
+  h->Waende.SetSize(1);
+  h->Waende[0]->kWert = 1.2;
+  h->Waende[0]->Flaeche = 150;
+  h->Fenster.SetSize(1);
+  h->Fenster[0]->Flaeche = 12;
+  h->Fenster[0]->kWertGlas = 2.8;
+  h->Fenster[0]->gWert = 0.75;
+  h->Fenster[0]->kWertRahmen = 2.0;
+  return h;
+}
+
+struct Rahmen : EingabeRahmen {
+  Haus* GetHaus() override { return haus; }
+  void SetModifiedFlag() override { ++geaendert; }
+  void NextPhase() override { ++weiter; }
+  void PreviousPhase() override { ++zurueck; }
+  void OnHeizungPageClosed() override { ++geschlossen; }
+  Haus* haus = nullptr;
+  int geaendert = 0, weiter = 0, zurueck = 0, geschlossen = 0;
+};
+
+struct TestKessel : HeizkesselKatalog {
+  bool WaehleKessel(QWidget*, int brennstoff, KesselAuswahl& w) override {
+    gefragtFuer = brennstoff;
+    w.Name = "NT-Kessel 1985";
+    w.Langtext = "Niedertemperaturkessel";
+    w.Kesselleistung = 55;
+    w.Abgasverlust = 0.08;
+    w.Bereitschaftsverlust = 0.015;
+    w.Strahlungsverlust = 0.01;
+    w.Kesselnutzungsgrad = 0.85;
+    return true;
+  }
+  void SpeichereKessel(QWidget*, const DHeizung& h) override { gespeichert = h; }
+  int gefragtFuer = -2;
+  DHeizung gespeichert;
+};
+
+class HeizungEingabe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    haus = Gebaeude();
+    rahmen.haus = haus.get();
+    norm = haus->ComputeNormwaermebedarf(0);
+    q = haus->ComputeHeizwaermebedarf();
+    ASSERT_GT(norm, 1.0);
+    ASSERT_GT(q, 0.0);
+  }
+  void Oeffne() {
+    seite = std::make_unique<H>(nullptr, &rahmen);
+    seite->Create();
+  }
+  QString Text(int id) const { return GetFensterText(seite->GetDlgItem(id)); }
+  bool Aktiv(int id) const { return seite->GetDlgItem(id)->isEnabled(); }
+  void Setze(int id, const QString& t) { qobject_cast<QLineEdit*>(seite->GetDlgItem(id))->setText(t); }
+  void Klick(int id) { qobject_cast<QAbstractButton*>(seite->GetDlgItem(id))->click(); }
+  QComboBox* Combo(int id) const { return qobject_cast<QComboBox*>(seite->GetDlgItem(id)); }
+  void Waehle(int id, const QString& text) {
+    QComboBox* c = Combo(id);
+    const int i = c->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+  }
+  // A central boiler with losses whose power and hours cover the demand.
+  void Kessel(double leistung, double stunden) {
+    auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdName));
+    name->setText(QStringLiteral("Altkessel"));
+    emit name->textEdited(name->text());
+    Setze(H::IdLeistung, DatenAustauschText(leistung));
+    Setze(H::IdEinschaltdauer, DatenAustauschText(stunden));
+    Setze(H::IdAbgasverlust, QStringLiteral("9"));
+    Setze(H::IdStrahlungsverlust, QStringLiteral("2"));
+    Setze(H::IdBereitschaftsverlust, QStringLiteral("1,5"));
+  }
+  static QString DatenAustauschText(double v) {
+    std::string s;
+    EXPECT_TRUE(FormatZahl(v, s, 10, Zahlenstil::Deutsch()));
+    return QString::fromStdString(s);
+  }
+
+  std::unique_ptr<Haus> haus;
+  Rahmen rahmen;
+  std::unique_ptr<H> seite;
+  double norm = 0;
+  double q = 0;
+};
+
+}  // namespace
+
+TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
+  Oeffne();
+  const int erforderlich = static_cast<int>(std::ceil(norm));
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(seite->GetDlgItem(H::IdZentralheizung))->isChecked());
+  EXPECT_EQ(seite->ErforderlicheLeistung, erforderlich);
+  EXPECT_EQ(Text(H::IdErforderlicheLeistung), QStringLiteral("kW (Erforderlich: %1 kW)").arg(erforderlich));
+  EXPECT_EQ(Text(H::IdLeistung), QString::number(erforderlich));
+  EXPECT_EQ(Text(H::IdVerteilung), QStringLiteral("Zentralheizung (Wärmeerzeugung im Gebäude)"));
+  EXPECT_EQ(Text(H::IdVerteilungsnutzungsgrad), QStringLiteral("96"));
+  EXPECT_FALSE(Aktiv(H::IdWeiter));
+  EXPECT_FALSE(Aktiv(H::IdWaermeerzeuger));
+  EXPECT_TRUE(Aktiv(H::IdAusDB));
+  // A name typed by hand enables it as well; the page's own texts do not count as typed.
+  auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdName));
+  name->setText(QStringLiteral("K"));
+  EXPECT_FALSE(Aktiv(H::IdWeiter));
+  emit name->textEdited(name->text());
+  EXPECT_TRUE(Aktiv(H::IdWeiter));
+  name->clear();
+  emit name->textEdited(QString());
+  EXPECT_FALSE(Aktiv(H::IdWeiter));
+
+  TestKessel katalog;
+  HeizkesselKatalog* vorher = HeizkesselKatalog::Set(&katalog);
+  Combo(H::IdEnergietraeger)->setCurrentIndex(1);
+  Klick(H::IdAusDB);
+  HeizkesselKatalog::Set(vorher);
+  EXPECT_EQ(katalog.gefragtFuer, 1);
+  EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
+  EXPECT_EQ(Text(H::IdLeistung), QString::number(erforderlich));  // not the catalogue's 55 kW
+  EXPECT_EQ(Text(H::IdAbgasverlust), QStringLiteral("8"));
+  EXPECT_TRUE(Aktiv(H::IdWeiter));
+  // The efficiency follows from the boiler model.
+  DHeizung modell;
+  modell.Einzelheizung = 0;
+  modell.Leistung = erforderlich;
+  modell.Einschaltdauer = 8760;
+  modell.Abgasverlust = 0.08;
+  modell.Strahlungsverlust = 0.01;
+  modell.Bereitschaftsverlust = 0.015;
+  modell.Verteilungsnutzungsgrad = 0.96;
+  const double erwartet = RoundSignificant(modell.ComputeKesselnutzungsgrad(q) * 100.0, 4);
+  EXPECT_DOUBLE_EQ(seite->Kesselnutzungsgrad, erwartet);
+  std::string text;
+  ASSERT_TRUE(FormatZahl(erwartet, text, 3, Zahlenstil::Deutsch()));
+  EXPECT_EQ(Text(H::IdKesselnutzungsgrad), QString::fromStdString(text));
+
+  Klick(H::IdNachDB);
+  EXPECT_EQ(rahmen.weiter, 0);
+}
+
+TEST_F(HeizungEingabe, SingleRoomHeatersByCarrier) {
+  Oeffne();
+  Klick(H::IdEinzelheizung);
+  EXPECT_TRUE(Aktiv(H::IdWaermeerzeuger));
+  EXPECT_FALSE(Aktiv(H::IdName));
+  EXPECT_FALSE(Aktiv(H::IdAusDB));
+  Waehle(H::IdEnergietraeger, QStringLiteral("Holz"));
+  QComboBox* c = Combo(H::IdWaermeerzeuger);
+  ASSERT_EQ(c->count(), 6);
+  QStringList liste;
+  for (int i = 0; i < c->count(); ++i) liste << c->itemText(i);
+  EXPECT_EQ(liste, (QStringList{"Durchbrandofen", "Kachelofen", "Kamineinsatzofen", "Universal-Dauerbrandofen",
+                                "Unterbrandofen", "offener Kamin"}));
+  EXPECT_EQ(seite->Waermeerzeuger, QStringLiteral("Durchbrandofen"));
+  EXPECT_EQ(Text(H::IdWirkungsgrad), QStringLiteral("68"));
+  Waehle(H::IdWaermeerzeuger, QStringLiteral("offener Kamin"));
+  EXPECT_EQ(Text(H::IdWirkungsgrad), QStringLiteral("18"));
+  EXPECT_TRUE(Aktiv(H::IdWeiter));
+
+  Waehle(H::IdEnergietraeger, QStringLiteral("(sonstige)"));
+  EXPECT_EQ(c->count(), 0);
+  EXPECT_EQ(Text(H::IdWaermeerzeuger), QString());
+  EXPECT_EQ(Text(H::IdWirkungsgrad), QStringLiteral("0"));
+  EXPECT_FALSE(Aktiv(H::IdWeiter));
+
+  // Stored without the boiler warnings, with the neutral boiler values.
+  Waehle(H::IdEnergietraeger, QStringLiteral("Strom"));
+  Waehle(H::IdWaermeerzeuger, QStringLiteral("Speicherheizgerät"));
+  Klick(H::IdWeiter);
+  EXPECT_EQ(rahmen.weiter, 1);
+  const DHeizung& h = *haus->Heizungen[0];
+  EXPECT_EQ(h.Einzelheizung, 1);
+  EXPECT_EQ(h.Name, "Speicherheizgerät");
+  EXPECT_EQ(h.Brennstoff, 3);
+  EXPECT_DOUBLE_EQ(h.Wirkungsgrad, 0.98);
+  EXPECT_DOUBLE_EQ(h.Leistung, 0.0);
+  EXPECT_DOUBLE_EQ(h.Einschaltdauer, 8760.0);
+  EXPECT_TRUE(h.Verteilung.empty());
+  EXPECT_DOUBLE_EQ(h.Verteilungsnutzungsgrad, 1.0);
+  EXPECT_GT(haus->Ergebnisse[0]->Heizenergiebedarf, 0.0);
+
+  // Opened again, the page shows the stored heater.
+  Oeffne();
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(seite->GetDlgItem(H::IdEinzelheizung))->isChecked());
+  EXPECT_EQ(Text(H::IdWaermeerzeuger), QStringLiteral("Speicherheizgerät"));
+  EXPECT_EQ(Text(H::IdWirkungsgrad), QStringLiteral("98"));
+}
+
+TEST_F(HeizungEingabe, DistributionAndTheTypedAnnualEfficiency) {
+  Oeffne();
+  Waehle(H::IdVerteilung, QStringLiteral("Blockheizung (Wärmeerzeugung für mehrere Gebäude)"));
+  EXPECT_EQ(Text(H::IdVerteilungsnutzungsgrad), QStringLiteral("93"));
+  Kessel(std::ceil(norm) + 5, 8760);
+  const QString berechnet = Text(H::IdKesselnutzungsgrad);
+  EXPECT_NE(berechnet, QStringLiteral("0"));
+
+  Setze(H::IdKesselnutzungsgrad, QStringLiteral("77"));
+  EXPECT_EQ(Text(H::IdAbgasverlust), QStringLiteral("0"));
+  EXPECT_EQ(Text(H::IdStrahlungsverlust), QStringLiteral("0"));
+  EXPECT_EQ(Text(H::IdBereitschaftsverlust), QStringLiteral("0"));
+  // Without losses the boiler data no longer recompute it.
+  Setze(H::IdEinschaltdauer, QStringLiteral("5000"));
+  EXPECT_EQ(Text(H::IdKesselnutzungsgrad), QStringLiteral("77"));
+  Klick(H::IdWeiter);
+  const DHeizung& h = *haus->Heizungen[0];
+  EXPECT_DOUBLE_EQ(h.Kesselnutzungsgrad, 0.77);
+  EXPECT_DOUBLE_EQ(h.Abgasverlust, 0.0);
+  EXPECT_DOUBLE_EQ(h.Verteilungsnutzungsgrad, 0.93);
+  EXPECT_EQ(h.Verteilung, "Blockheizung (Wärmeerzeugung für mehrere Gebäude)");
+  EXPECT_EQ(h.Name, "Altkessel");
+  EXPECT_EQ(rahmen.weiter, 1);
+}
+
+TEST_F(HeizungEingabe, WarningsOfTooSmallBoilers) {
+  SkriptDialoge skript;
+  Oeffne();
+  const double leistung = std::ceil(norm) + 5;
+  Kessel(leistung, 8760);
+  const QString vorher = Text(H::IdKesselnutzungsgrad);
+  // Power times hours below the demand: the efficiency stays as it was.
+  const double stunden = std::floor(q / (leistung * 3.6) * 0.5);
+  Setze(H::IdEinschaltdauer, DatenAustauschText(stunden));
+  EXPECT_EQ(Text(H::IdKesselnutzungsgrad), vorher);
+  const DHeizung alt = *haus->Heizungen[0];
+  skript.Erwarte(H::TextWaermebedarf(), Antwort::Nein);
+  Klick(H::IdWeiter);
+  EXPECT_EQ(skript.gezeigt.back().vorgabe, Antwort::Nein);
+  EXPECT_EQ(rahmen.weiter, 0);
+  EXPECT_TRUE(*haus->Heizungen[0] == alt);
+
+  // Enough hours, too little power for the norm heat load.
+  Setze(H::IdEinschaltdauer, QStringLiteral("8760"));
+  Setze(H::IdLeistung, DatenAustauschText(std::floor(norm * 0.9 * 10) / 10));
+  ASSERT_GT(seite->Leistung, 0.0);
+  skript.Erwarte(H::TextNormwaermebedarf(), Antwort::Nein);
+  Klick(H::IdWeiter);
+  EXPECT_EQ(rahmen.weiter, 0);
+  skript.Erwarte(H::TextNormwaermebedarf(), Antwort::Ja);
+  Klick(H::IdWeiter);
+  EXPECT_EQ(rahmen.weiter, 1);
+  EXPECT_EQ(haus->Heizungen[0]->Name, "Altkessel");
+  EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Abgasverlust, 0.09);
+}
+
+TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
+  SkriptDialoge skript;
+  Oeffne();
+  Kessel(std::ceil(norm) + 5, 8760);
+  Setze(H::IdEinschaltdauer, QStringLiteral("9000"));
+  skript.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 8760 ein."));
+  Klick(H::IdWeiter);
+  EXPECT_EQ(rahmen.weiter, 0);
+  Setze(H::IdEinschaltdauer, QStringLiteral("8760"));
+  const DHeizung alt = *haus->Heizungen[0];
+  Klick(H::IdZurueck);
+  EXPECT_EQ(rahmen.zurueck, 1);
+  EXPECT_TRUE(*haus->Heizungen[0] == alt);
+  EXPECT_EQ(Text(H::IdName), QStringLiteral("Altkessel"));  // the input stays in the page
+
+  // Renovation required only when possible.
+  Klick(H::IdSanierbar);
+  EXPECT_FALSE(Aktiv(H::IdErforderlich));
+  qobject_cast<QAbstractButton*>(seite->GetDlgItem(H::IdErforderlich))->setChecked(true);
+  Klick(H::IdWeiter);
+  EXPECT_EQ(haus->Heizungen[0]->Sanierbar, 0);
+  EXPECT_EQ(haus->Heizungen[0]->SanierungErforderlich, 0);
+
+  // Enter marks the document, Escape does nothing; the page tells the frame when it goes.
+  seite->accept();
+  seite->reject();
+  EXPECT_EQ(rahmen.geaendert, 1);
+  EXPECT_FALSE(seite->isVisible());
+  seite.reset();
+  EXPECT_EQ(rahmen.geschlossen, 1);
+}
