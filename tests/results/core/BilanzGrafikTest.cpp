@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ErgebnisHaus.h"
-#include "model/DOptionen.h"
 #include "reports/BilanzGrafik.h"
 
 namespace {
@@ -25,49 +24,6 @@ const ZElement* TextMit(const Zeichnung& z, const std::string& text) {
     if (e.art == Art::Text && e.text == text) return &e;
   }
   return nullptr;
-}
-
-// A computed building in a climate made by hand, with a boiler without losses of its own.
-std::unique_ptr<Haus> Rechenhaus() {
-  auto h = std::make_unique<Haus>();
-  h->Klimaregion = 13;
-  for (std::size_t m = 0; m < 12; ++m) {
-    h->Aussentemperatur[m] = m < 4 || m > 8 ? 0 : 15;
-    h->Heiztage[m] = h->Monatstage[m];
-    h->Heizgradtage[m] = (20 - h->Aussentemperatur[m]) * h->Monatstage[m];
-    h->StrahlungSued[m] = 30;
-    h->StrahlungHorizontal[m] = 40;
-    h->StrahlungNord[m] = h->StrahlungOst[m] = h->StrahlungWest[m] = 15;
-  }
-  h->Energiebezugsflaeche = 120;
-  h->BeheiztesLuftvolumen = 300;
-  h->Waende.SetSize(1);
-  h->Waende[0]->kWert = 1.2;
-  h->Waende[0]->Flaeche = 100;
-  h->Fenster.SetSize(1);
-  DFenster& f = *h->Fenster[0];
-  f.Flaeche = 12;
-  f.kWertGlas = 2.8;
-  f.gWert = 0.75;
-  f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
-  DHeizung& k = *h->Heizungen[0];
-  k.Einzelheizung = 0;
-  k.Leistung = 20;
-  k.Kesselnutzungsgrad = 1.0;
-  k.Verteilungsnutzungsgrad = 0.9;
-  return h;
-}
-
-// A variant that replaces the glazing.
-void NeueFenster(Haus& h) {
-  h.AddVariante(true, DOptionen());
-  DSFenster& m = *h.Fenster[0]->Massnahmen[h.AnzahlVarianten];
-  m.Name = "Wärmeschutzglas";
-  m.kWertGlas = 0.7;
-  m.gWert = 0.5;
-  m.kWertRahmen = 1.2;
-  m.Rahmenanteil = 0.3;
 }
 
 }  // namespace

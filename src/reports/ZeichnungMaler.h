@@ -1,0 +1,18 @@
+#pragma once
+
+class QPainter;
+class Zeichnung;
+
+// How the units of a drawing become device pixels: screen drawings are in pixels already;
+// printed ones are in tenths of a millimetre with y growing upwards.
+struct Abbildung {
+  double faktor = 1.0;     // device pixels per drawing unit
+  bool yNachOben = false;  // the drawing's y grows upwards (the page)
+
+  static Abbildung Bildschirm() { return {}; }
+  // dpi: the printer's resolution.
+  static Abbildung Seite(int dpi) { return {dpi / 254.0, true}; }
+};
+
+// Puts the drawing on the painter's device.
+void MaleZeichnung(QPainter& painter, const Zeichnung& zeichnung, const Abbildung& abbildung);
