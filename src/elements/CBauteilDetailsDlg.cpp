@@ -18,6 +18,7 @@
 #include "calc/Zahlen.h"
 #include "catalog/CKatalogDialog.h"
 #include "elements/CBitmapKnopf.h"
+#include "elements/CSchichtenDatenbankDlg.h"
 #include "elements/SchichtKatalog.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
@@ -36,9 +37,15 @@ W* Mit(W* w, int id) {
 }
 
 // The wait cursor of a catalogue command, restored however the command ends.
+// The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.
 struct Warten {
   Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+  ~Warten() { Ende(); }
+  void Ende() {
+    if (aktiv) QGuiApplication::restoreOverrideCursor();
+    aktiv = false;
+  }
+  bool aktiv = true;
 };
 
 QString FormatOderLeer(double wert, int stellen) {
@@ -448,8 +455,20 @@ void CBauteilDetailsDlg::OnAusDB() {
     if (!SaveZeilen()) return;
     DSchicht& schicht = fenster_->Zeile(zeile);
     material = schicht;
-    if (SchichtKatalog* katalog = SchichtKatalog::Get())
+    if (SchichtKatalog* katalog = SchichtKatalog::Get()) {
+      warten.Ende();
       gewaehlt = katalog->WaehleMaterial(this, material);
+    } else {
+      CSchichtenDatenbankDlg picker(this);
+      warten.Ende();
+      if (picker.DoModal() == IDOK) {
+        gewaehlt = true;
+        material.Name = picker.GetName().toStdString();
+        material.Langtext = picker.GetLangtext().toStdString();
+        material.Lambda = picker.GetLambda();
+        material.Mu = picker.GetMu();
+      }
+    }
     if (!gewaehlt) return;
     if (QWidget* b = GetDlgItem(IdAusDB)) b->setFocus(Qt::OtherFocusReason);
     // The thickness the user gave the layer stays.
@@ -475,7 +494,17 @@ void CBauteilDetailsDlg::OnNachDB() {
   material.Name = schicht.Name;
   material.Lambda = schicht.Lambda;
   material.Mu = schicht.Mu;
-  if (SchichtKatalog* katalog = SchichtKatalog::Get()) katalog->SpeichereMaterial(this, material);
+  if (SchichtKatalog* katalog = SchichtKatalog::Get()) {
+    warten.Ende();
+    katalog->SpeichereMaterial(this, material);
+    return;
+  }
+  CSchichtSpeichernDlg dialog(this);
+  dialog.Name = QString::fromStdString(material.Name);
+  dialog.Lambda = material.Lambda;
+  dialog.Mu = material.Mu;
+  warten.Ende();
+  dialog.DoModal();
 }
 
 void CBauteilDetailsDlg::OnLoeschen() {

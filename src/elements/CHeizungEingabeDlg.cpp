@@ -36,9 +36,15 @@ W* Mit(W* w, int id) {
   return w;
 }
 
+// The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.
 struct Warten {
   Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+  ~Warten() { Ende(); }
+  void Ende() {
+    if (aktiv) QGuiApplication::restoreOverrideCursor();
+    aktiv = false;
+  }
+  bool aktiv = true;
 };
 
 // The single-room controls and the central-heating controls, switched by the system kind.
@@ -420,10 +426,12 @@ void CHeizungEingabeDlg::OnAusDB() {
   KesselAuswahl wahl;
   bool gewaehlt = false;
   if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) {
+    warten.Ende();
     gewaehlt = katalog->WaehleKessel(this, GewaehlterBrennstoff(), wahl);
   } else {
     CBestandHeizkesselDlg picker(this);
     picker.Brennstoff = GewaehlterBrennstoff();
+    warten.Ende();
     if (picker.DoModal() == IDOK) {
       gewaehlt = true;
       wahl.Name = picker.Name;
@@ -460,6 +468,7 @@ void CHeizungEingabeDlg::OnNachDB() {
   Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
   Heizung.Abgasverlust = Abgasverlust * 0.01;
   Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
+  warten.Ende();
   if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) katalog->SpeichereKessel(this, Heizung);
 }
 

@@ -4,8 +4,8 @@ class DSchicht;
 class QWidget;
 
 // What the layer build-up dialogs need of the material catalogue: a material picked for a
-// layer, and a layer's material stored as the user's own. The catalogue's dialogs install
-// themselves here; without one installed nothing is picked and nothing stored.
+// layer, and a layer's material stored as the user's own. Without one installed the dialogs
+// run the material picker and save dialog on the catalogue itself.
 class SchichtKatalog {
  public:
   virtual ~SchichtKatalog() = default;
