@@ -22,7 +22,7 @@ namespace {
 using S = CSchichtenDatenbankDlg;
 
 // Every test on its own copy of the installed catalogue.
-class MaterialKatalog : public ::testing::Test {
+class KatalogDialoge : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
@@ -50,7 +50,7 @@ class MaterialKatalog : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(MaterialKatalog, PickerByCategory) {
+TEST_F(KatalogDialoge, PickerByCategory) {
   S dlg;
   dlg.Initialisiere();
   auto* kategorien = qobject_cast<QComboBox*>(dlg.GetDlgItem(S::IdKategorie));
@@ -73,7 +73,7 @@ TEST_F(MaterialKatalog, PickerByCategory) {
   EXPECT_FALSE(dlg.GetDlgItem(IDOK)->isEnabled());
 }
 
-TEST_F(MaterialKatalog, SavedMaterialIsListedAsTheUsersOwn) {
+TEST_F(KatalogDialoge, SavedMaterialIsListedAsTheUsersOwn) {
   {
     SkriptDialoge skript;
     CSchichtSpeichernDlg dlg;
@@ -99,7 +99,7 @@ TEST_F(MaterialKatalog, SavedMaterialIsListedAsTheUsersOwn) {
   EXPECT_DOUBLE_EQ(picker.GetMu(), 15.0);
 }
 
-TEST_F(MaterialKatalog, DetailsDialogTakesTheMaterialFromThePicker) {
+TEST_F(KatalogDialoge, DetailsDialogTakesTheMaterialFromThePicker) {
   CWandDetailsDlg d;
   d.Eingebettet = 1;
   DSchicht s;
@@ -124,4 +124,45 @@ TEST_F(MaterialKatalog, DetailsDialogTakesTheMaterialFromThePicker) {
   EXPECT_EQ(GetFensterText(d.GetDlgItem(CBauteilDetailsDlg::IdMaterial[0])), QStringLiteral("PE-Folie 0,2 mm"));
   EXPECT_EQ(GetFensterText(d.GetDlgItem(CBauteilDetailsDlg::IdZeileDicke[0])), QStringLiteral("2"));
   EXPECT_EQ(GetFensterText(d.GetDlgItem(CBauteilDetailsDlg::IdLambda[0])), QStringLiteral("0,5"));
+}
+
+#include "catalog/CBestandHeizkesselDlg.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "elements/EingabeRahmen.h"
+#include "model/Haus.h"
+
+namespace {
+
+struct Rahmen : EingabeRahmen {
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override {}
+  void NextPhase() override {}
+  void PreviousPhase() override {}
+  void OnHeizungPageClosed() override {}
+  Haus haus;
+};
+
+}  // namespace
+
+TEST_F(KatalogDialoge, HeatingPageTakesTheBoilerFromThePicker) {
+  Rahmen rahmen;
+  rahmen.haus.Waende.SetSize(1);
+  rahmen.haus.Waende[0]->kWert = 1.0;
+  rahmen.haus.Waende[0]->Flaeche = 200;
+  auto seite = std::make_unique<CHeizungEingabeDlg>(nullptr, &rahmen);
+  seite->Create();
+  ASSERT_GT(seite->ErforderlicheLeistung, 0);
+  QString gewaehlt;
+  QTimer::singleShot(0, [&gewaehlt] {
+    auto* picker = qobject_cast<CBestandHeizkesselDlg*>(QApplication::activeModalWidget());
+    if (!picker) return;
+    EXPECT_EQ(picker->Brennstoff, 0);
+    gewaehlt = GetFensterText(picker->GetDlgItem(CBestandHeizkesselDlg::IdName));
+    picker->accept();
+  });
+  qobject_cast<QAbstractButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdAusDB))->click();
+  ASSERT_FALSE(gewaehlt.isEmpty());
+  EXPECT_EQ(seite->Name, gewaehlt);
+  EXPECT_DOUBLE_EQ(seite->Leistung, seite->ErforderlicheLeistung);
+  EXPECT_TRUE(seite->GetDlgItem(CHeizungEingabeDlg::IdWeiter)->isEnabled());
 }
