@@ -15,7 +15,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <QStandardPaths>
+
 #include "app/CHideBar.h"
+#include "app/CProjektDlg.h"
+#include "app/Eingabephasen.h"
+#include "app/ReportOrdner.h"
+#include "catalog/CKatalogDialog.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "graphics/C2DView.h"
+#include "graphics/CDach.h"
+#include "renovation/CProgSan.h"
+#include "renovation/CProgSanDlg.h"
+#include "renovation/KatalogSanMassnahmenQuelle.h"
+#include "reports/CBedarfView.h"
+#include "reports/CFlaechenView.h"
+#include "reports/CReportGen.h"
 #include "app/CRollupCtrl.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
@@ -52,7 +67,11 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
 }
 
 CMainFrame::~CMainFrame() {
+  // The pages report their end to this window: they go while it is still whole.
+  LoescheSeiten();
   Aufraeumen();
+  SetzeHausQuellen(false);
+  app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
 
@@ -89,6 +108,14 @@ bool CMainFrame::Create() {
 
   ErzeugeSeitenleisten();
 
+  const QString ausgabe = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Ovik-DMT/ZAVI/Report");
+  ReportGenerator = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
+                                                 Versionstext.toStdString());
+  SetzeHausQuellen(true);
+
+  // Commands go to the main-area view first when it takes commands (the result views).
+  app_.Router().SetAktiveAnsicht([this] { return dynamic_cast<BefehlsZiel*>(GetActiveView()); });
   app_.Router().SetHauptfenster(this);
   app_.Router().AktualisiereAlle();
   RecalcLayout();
@@ -266,7 +293,9 @@ void CMainFrame::FuelleLetzteDateien(QMenu* menu) {
 
 CZAVIDoc* CMainFrame::GetActiveDocument() const { return app_.GetDocument(); }
 
-QWidget* CMainFrame::GetActiveView() const { return startansicht_; }
+QWidget* CMainFrame::GetActiveView() const {
+  return aktiveAnsicht_ ? aktiveAnsicht_.data() : static_cast<QWidget*>(startansicht_);
+}
 
 void CMainFrame::RecalcLayout() {
   if (!linkeLeiste_) return;
@@ -274,6 +303,7 @@ void CMainFrame::RecalcLayout() {
   Hauptbereich = {frei.left(), frei.top(), frei.left() + frei.width(), frei.top() + frei.height()};
   const QRect seite = rechteLeiste_->Client()->rect();
   Seitenbereich = {seite.left(), seite.top(), seite.left() + seite.width(), seite.top() + seite.height()};
+  if (ansicht2D_) ansicht2D_->setGeometry(frei);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -298,11 +328,14 @@ void CMainFrame::DeleteAllVarianten() {
 void CMainFrame::OnDocumentLoaded() {
   CZAVIDoc* doc = GetActiveDocument();
   if (!doc || !doc->GetHaus()) return;
+  HideAllPhasePages();
   Haus& haus = *doc->GetHaus();
   haus.UpdatePositionen();
   // A failed calculation leaves its zeros in the results; the document opens all the same.
   haus.ComputeEndenergie(0);
+  RefreshSeiten();
   EnableBerechnungSanierung(false);
+  SetupPhase();
 }
 
 void CMainFrame::HideStartView() {
@@ -340,8 +373,11 @@ void CMainFrame::OnFileNew() {
     return;
   }
   DeleteAllVarianten();
+  HideAllPhasePages();
   doc->OnNewDocument();
+  RefreshSeiten();
   EnableBerechnungSanierung(false);
+  SetupPhase();
 }
 
 void CMainFrame::OnOptionen() {
@@ -370,6 +406,8 @@ bool CMainFrame::OnBefehl(int id) {
     case Befehl::Symbolleiste: toolbar_->setVisible(toolbar_->isHidden()); return true;
     case Befehl::Statusleiste: statusbar_->setVisible(statusbar_->isHidden()); return true;
     case Befehl::Optionen: OnOptionen(); return true;
+    case Befehl::ZurueckZurEingabe: OnZurueckZurEingabe(); return true;
+    case Befehl::AutomatischeSanierung: OnAutomatischeSanierung(); return true;
     default: return false;
   }
 }
@@ -383,6 +421,8 @@ bool CMainFrame::HatBefehl(int id) const {
     case Befehl::Symbolleiste:
     case Befehl::Statusleiste:
     case Befehl::Optionen:
+    case Befehl::ZurueckZurEingabe:
+    case Befehl::AutomatischeSanierung:
       return true;
     default:
       return false;
@@ -398,11 +438,16 @@ bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
     status.checked = !statusbar_->isHidden();
     return true;
   }
+  if (status.id == Befehl::ZurueckZurEingabe) {
+    status.enabled = zurueckAktiv_;
+    return true;
+  }
   return false;
 }
 
 int CMainFrame::OnNachricht(const PrivateNachricht& nachricht) {
   if (nachricht.id == Nachricht::Startseite) return OnStartseite(nachricht.wparam != 0);
+  if (nachricht.id == Nachricht::FlaechenAnsicht) return OnFlaechenAnsicht(nachricht.wparam);
   return 0;
 }
 
@@ -441,4 +486,405 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     app_.OpenDocumentFile(url.toLocalFile());
     return;
   }
+}
+
+// ---- The building sources and the pages ----
+
+void CMainFrame::SetzeHausQuellen(bool setzen) {
+  if (!setzen) {
+    CDach::SetHausQuelle(nullptr);
+    CKatalogDialog::SetHausQuelle({});
+    return;
+  }
+  // Nothing keeps the building: each asks the active document when it needs it.
+  CDach::SetHausQuelle([]() -> Haus* {
+    CZAVIApp* app = CZAVIApp::Instanz();
+    CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+    return rahmen ? rahmen->GetHaus() : nullptr;
+  });
+  CKatalogDialog::SetHausQuelle([this] { return GetHaus(); });
+}
+
+void CMainFrame::LoescheSeiten() {
+  delete heizungSeite_.data();
+  delete projektSeite_.data();
+  for (const QPointer<QWidget>& seite : ausgedient_) delete seite.data();
+  ausgedient_.clear();
+}
+
+CProjektDlg* CMainFrame::ProjektSeite() const { return projektSeite_; }
+CHeizungEingabeDlg* CMainFrame::HeizungSeite() const { return heizungSeite_; }
+C2DView* CMainFrame::Ansicht2D() const { return ansicht2D_; }
+CBedarfView* CMainFrame::BedarfAnsicht() const { return bedarfAnsicht_; }
+CFlaechenView* CMainFrame::FlaechenAnsicht() const { return flaechenAnsicht_; }
+
+Haus* CMainFrame::GetHaus() {
+  CZAVIDoc* doc = GetActiveDocument();
+  return doc ? doc->GetHaus() : nullptr;
+}
+
+void CMainFrame::SetModifiedFlag() {
+  if (CZAVIDoc* doc = GetActiveDocument()) doc->SetModifiedFlag(true);
+}
+
+void CMainFrame::OnHeizungPageClosed() {
+  heizungSeite_ = nullptr;
+  RedrawViews();
+}
+
+void CMainFrame::RefreshSeiten() {
+  // The pages that exist show the replaced building.
+  if (projektSeite_) projektSeite_->Laden();
+  if (ansicht2D_) {
+    ansicht2D_->BindeDaecher();
+    ansicht2D_->SetupProjection();
+  }
+}
+
+// ---- Input phases ----
+
+QString CMainFrame::TextZurueckZurEingabe() {
+  return QStringLiteral(
+      "Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.");
+}
+
+void CMainFrame::HideAllPhasePages() {
+  if (projektSeite_) projektSeite_->hide();
+  if (heizungSeite_) heizungSeite_->hide();
+  if (ansicht2D_) ansicht2D_->hide();
+}
+
+void CMainFrame::NextPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  HideAllPhasePages();
+  Eingabephasen::Weiter(*haus);
+  SetupPhase();
+}
+
+void CMainFrame::PreviousPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  HideAllPhasePages();
+  Eingabephasen::Zurueck(*haus);
+  SetupPhase();
+}
+
+void CMainFrame::SetupPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  const int phase = haus->Phase;
+  HideStartView();
+  SetupRechteLeiste(phase);
+  if (phase == Eingabephasen::kErgebnis) {
+    SetupErgebnisphase();
+  } else {
+    HideStartView();
+    zurueckAktiv_ = false;
+    switch (phase) {
+      case Eingabephasen::kProjekt:
+      case Eingabephasen::kProjekt2: SetupProjektSeite(phase); break;
+      case Eingabephasen::kHeizung: SetupHeizungSeite(); break;
+      case Eingabephasen::kGrundriss:
+      case Eingabephasen::kNordrichtung:
+      case Eingabephasen::kHoehen:
+      case Eingabephasen::kDachumrisse:
+      case Eingabephasen::k3D:
+      case Eingabephasen::kGaube: SetupGrafikphase(phase); break;
+      default: SetupSeitenphase(phase); break;
+    }
+  }
+  app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::SetupRechteLeiste(int phase) {
+  if (!rechteLeiste_) return;
+  if (phase < Eingabephasen::kErgebnis) {
+    rechteLeiste_->SetButtonShown(false);
+    rechteLeiste_->SetCollapsed(false);
+  } else if (!rechteLeiste_->IsButtonShown()) {
+    rechteLeiste_->SetButtonShown(true);
+  }
+}
+
+void CMainFrame::SetzeHinweis(int phase) {
+  const QString text = QString::fromStdString(Eingabephasen::Hinweistext(phase));
+  if (text.isEmpty()) {
+    statusbar_->clearMessage();
+  } else {
+    statusbar_->showMessage(text);
+  }
+}
+
+void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach) {
+  Haus* haus = GetHaus();
+  Eingabephasen::Schritte s;
+  if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s)) return;
+  const std::pair<int, const std::string*> knoepfe[] = {{vor, &s.vor}, {ist, &s.ist}, {nach, &s.nach}};
+  for (const auto& [id, text] : knoepfe) {
+    if (QWidget* k = FindControl(seite, id)) SetFensterText(k, QString::fromStdString(*text));
+  }
+}
+
+void CMainFrame::SetupSeitenphase(int phase) {
+  // The intro page and the guided element pages are shown by their own windows; the status
+  // bar gets the phase's guidance in any case.
+  SetzeHinweis(phase);
+}
+
+void CMainFrame::SetupProjektSeite(int phase) {
+  if (!projektSeite_) {
+    projektSeite_ = new CProjektDlg(this);
+    projektSeite_->Create();
+    connect(projektSeite_, &CProjektDlg::weiter, this, &CMainFrame::NextPhase);
+    connect(projektSeite_, &CProjektDlg::zurueck, this, &CMainFrame::PreviousPhase);
+  } else {
+    projektSeite_->activateWindow();
+  }
+  SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst, CProjektDlg::kSchrittNach);
+  projektSeite_->show();
+  SetzeHinweis(phase);
+
+  const bool erste = phase == Eingabephasen::kProjekt;
+  if (QWidget* k = projektSeite_->GetDlgItem(CProjektDlg::kAusNutzflaeche)) k->hide();
+  if (!erste) {
+    // Showing loaded the building's values; the second round shows the computed ones as
+    // whole numbers.
+    Haus* haus = GetHaus();
+    const std::pair<int, double> felder[] = {{CProjektDlg::kNutzflaeche, haus->Energiebezugsflaeche},
+                                             {CProjektDlg::kLuftvolumen, haus->BeheiztesLuftvolumen}};
+    for (const auto& [id, wert] : felder) {
+      if (QWidget* f = projektSeite_->GetDlgItem(id)) SetFensterText(f, QString::asprintf("%.0f", wert));
+    }
+  }
+  // Roof form and heated spaces are fixed once the building is drawn.
+  for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
+                 CProjektDlg::kKellerBeheizt}) {
+    if (QWidget* k = projektSeite_->GetDlgItem(id)) k->setEnabled(erste);
+  }
+}
+
+void CMainFrame::SetupHeizungSeite() {
+  if (!heizungSeite_) {
+    heizungSeite_ = new CHeizungEingabeDlg(this, this);
+    heizungSeite_->Create();
+  } else {
+    heizungSeite_->activateWindow();
+  }
+  SetzeSchritte(heizungSeite_, Eingabephasen::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
+                CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
+  heizungSeite_->show();
+  SetzeHinweis(Eingabephasen::kHeizung);
+}
+
+void CMainFrame::SetupGrafikphase(int phase) {
+  Haus* haus = GetHaus();
+  if (phase == Eingabephasen::k3D) haus->UpdatePositionen();
+  CreateEingabeViews(true, true);
+  QString titel;
+  bool zeige2D = true;
+  switch (phase) {
+    case Eingabephasen::kGrundriss: titel = QStringLiteral("Grundrißeingabe"); break;
+    case Eingabephasen::kNordrichtung: titel = QStringLiteral("Geographische Ausrichtung"); break;
+    case Eingabephasen::kHoehen:
+      titel = QStringLiteral("Höhenangaben");
+      repaint();
+      ansicht2D_->HighlightZone(0);
+      break;
+    case Eingabephasen::kDachumrisse:
+      titel = QStringLiteral("Dacheingabe");
+      repaint();
+      break;
+    case Eingabephasen::k3D:
+      // The 3D phase draws the building anew.
+      repaint();
+      haus->ModellGeaendert = 1;
+      zeige2D = false;
+      break;
+    case Eingabephasen::kGaube: titel = QStringLiteral("Gaubeneingabe"); break;
+    default: break;
+  }
+  if (zeige2D) {
+    ansicht2D_->setWindowTitle(titel);
+    ansicht2D_->setGeometry(hauptflaeche_->geometry());
+    ansicht2D_->show();
+    ansicht2D_->raise();
+  } else {
+    ansicht2D_->hide();
+  }
+  SetzeHinweis(phase);
+}
+
+void CMainFrame::SetupErgebnisphase() {
+  // The pages of the input are done with; a page may still be in its own handler, so it goes
+  // once that has returned.
+  for (QWidget* seite : {static_cast<QWidget*>(projektSeite_.data()), static_cast<QWidget*>(heizungSeite_.data())}) {
+    if (!seite) continue;
+    seite->hide();
+    seite->deleteLater();
+    ausgedient_.push_back(seite);
+  }
+  projektSeite_ = nullptr;
+  heizungSeite_ = nullptr;
+  if (ansicht2D_) ansicht2D_->hide();
+  zurueckAktiv_ = true;
+  statusbar_->clearMessage();
+  EnableBerechnungSanierung(true);
+  ShowSanierungPage();
+}
+
+void CMainFrame::OnZurueckZurEingabe() {
+  if (VerlaufOben >= 0) ShowBedarfView(false);
+  HideStartView();
+  Haus* haus = GetHaus();
+  if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  haus->Phase = Eingabephasen::kProjekt2;
+  ZeigeMeldung(this, TextZurueckZurEingabe(), Knoepfe::Ok, Symbol::Information);
+  EnableBerechnungSanierung(false);
+  SetupPhase();
+}
+
+// ---- Automatic renovation ----
+
+QString CMainFrame::TextOptionenEingestellt() {
+  return QStringLiteral("Haben Sie schon die Optionen für die programmgesteuerte Sanierung eingestellt?");
+}
+
+void CMainFrame::OnAutomatischeSanierung() {
+  HideStartView();
+  const Antwort a =
+      ZeigeMeldung(this, TextOptionenEingestellt(), Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Ja);
+  if (a == Antwort::Abbrechen) {
+    ShowSanierungPage();
+    return;
+  }
+  if (a == Antwort::Nein) OnOptionen();
+  repaint();
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  KatalogSanMassnahmenQuelle quelle;
+  CProgSanDlg anzeige(this);
+  anzeige.SetSanierungsseite([this] { ShowSanierungPage(); });
+  CProgSan optimierer(*haus, Programmoptionen, quelle, anzeige, BenutzerZahlenstil());
+  if (optimierer.RunOptimierung()) {
+    if (optimierer.AddVarianten(*haus) > 0) SetModifiedFlag();
+  }
+}
+
+// ---- Main-area views ----
+
+bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) {
+  if (VerlaufOben >= kVerlaufGroesse - 1) return false;
+  Ansichtsverlauf[++VerlaufOben] = eintrag;
+  return true;
+}
+
+void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
+  QWidget* vorher = GetActiveView();
+  if (ansicht != vorher) {
+    // A full history still switches; it only records nothing.
+    PushViewHistory({vorher, nullptr, eigenesPanel});
+    const int id = GetControlId(ansicht);
+    SetControlId(ansicht, kErstePaneId);
+    SetControlId(vorher, id);
+    ansicht->show();
+    vorher->hide();
+    aktiveAnsicht_ = ansicht;
+    RecalcLayout();
+  }
+  HideStartView();
+  ansicht->show();
+  // The commands of the new main-area view (print) are live now.
+  app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::SchliesseAnsicht(QWidget* ansicht) {
+  QWidget* zurueck = nullptr;
+  VerlaufEintrag eintrag;
+  if (VerlaufOben >= 0) eintrag = Ansichtsverlauf[VerlaufOben--];
+  zurueck = eintrag.Ansicht;
+  // An empty history or a view that is gone gives the main area back to the start view; the
+  // view being closed never becomes the active one.
+  if (!zurueck || zurueck == ansicht) zurueck = startansicht_;
+  SetControlId(zurueck, kErstePaneId);
+  SetControlId(ansicht, 0);
+  zurueck->show();
+  aktiveAnsicht_ = zurueck == startansicht_ ? nullptr : zurueck;
+  ansicht->hide();
+  // The close may come from inside the view's own handler.
+  ansicht->deleteLater();
+  if (eintrag.Verbergen) eintrag.Verbergen->hide();
+  if (eintrag.Zeigen) eintrag.Zeigen->show();
+  RecalcLayout();
+  app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::ShowSanierungPage() {
+  if (GetActiveView() != startansicht_) return;
+  startansicht_->SetMode(2);
+  startansicht_->show();
+  startansicht_->LoadFromResource(CZAVIView::kSanierungsseite);
+}
+
+void CMainFrame::ShowBedarf(int variante) {
+  if (!bedarfAnsicht_) ShowBedarfView(true);
+  UpdateBedarfView(GetHaus(), variante);
+}
+
+void CMainFrame::ShowBedarfView(bool oeffnen) {
+  if (!oeffnen) {
+    if (!bedarfAnsicht_) return;
+    CBedarfView* ansicht = bedarfAnsicht_;
+    bedarfAnsicht_ = nullptr;
+    SchliesseAnsicht(ansicht);
+    ShowSanierungPage();
+    return;
+  }
+  if (!bedarfAnsicht_) {
+    bedarfAnsicht_ = new CBedarfView(hauptflaeche_);
+    hauptflaeche_->layout()->addWidget(bedarfAnsicht_);
+    bedarfAnsicht_->hide();
+    bedarfAnsicht_->OnInitialUpdate();
+  }
+  WechsleZu(bedarfAnsicht_, nullptr);
+}
+
+void CMainFrame::OnBedarfDlgClosed() {
+  ShowBedarfView(false);
+  ShowSanierungPage();
+}
+
+void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
+  if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
+}
+
+int CMainFrame::OnFlaechenAnsicht(int wparam) {
+  if (wparam == Nachricht::Schliessen) {
+    if (flaechenAnsicht_) {
+      CFlaechenView* ansicht = flaechenAnsicht_;
+      flaechenAnsicht_ = nullptr;
+      SchliesseAnsicht(ansicht);
+    }
+    return 1;
+  }
+  if (!flaechenAnsicht_) {
+    flaechenAnsicht_ = new CFlaechenView(hauptflaeche_);
+    hauptflaeche_->layout()->addWidget(flaechenAnsicht_);
+    flaechenAnsicht_->hide();
+    flaechenAnsicht_->OnInitialUpdate();
+  }
+  WechsleZu(flaechenAnsicht_, nullptr);
+  return 1;
+}
+
+void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
+  // The 3D view is not part of the program yet; only the 2D view is made.
+  (void)mit3D;
+  if (mit2D && !ansicht2D_) {
+    VorherigeAnsicht = GetActiveView();
+    ansicht2D_ = new C2DView(this, 0);
+    SetControlId(ansicht2D_, kErstePaneId);
+    ansicht2D_->hide();
+  }
+  if (ansicht2D_) ansicht2D_->setGeometry(hauptflaeche_->geometry());
 }

@@ -4,15 +4,23 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "app/Layoutregeln.h"
+#include "elements/EingabeRahmen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Nachrichten.h"
 
+class C2DView;
+class CBedarfView;
+class CFlaechenView;
+class CHeizungEingabeDlg;
 class CHideBar;
+class CProjektDlg;
+class CReportGen;
 class OptionenSeiten;
 class CRollupCtrl;
 class CZAVIApp;
@@ -26,7 +34,7 @@ class QToolBar;
 // The program's one top-level window: menus, tool bar, status bar, the two side bars, the
 // main area with the start view, and the program options of the run. It never keeps the
 // building; every operation asks the active document for it.
-class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZiel {
+class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZiel, public EingabeRahmen {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -105,6 +113,60 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   // to take it from.
   std::function<bool(const QString&)> HausbildSchreiber;
 
+  // Input phases: the user interface of the building's phase, the steps forward and back, and
+  // the way from the results back into the input.
+  void SetupPhase();
+  void NextPhase() override;
+  void PreviousPhase() override;
+  void HideAllPhasePages();
+  void OnZurueckZurEingabe();
+  static QString TextZurueckZurEingabe();
+  // The pages of the phases, null while they do not exist.
+  CProjektDlg* ProjektSeite() const;
+  CHeizungEingabeDlg* HeizungSeite() const;
+  C2DView* Ansicht2D() const;
+
+  // What the pages of the guided input ask of the main window.
+  Haus* GetHaus() override;
+  void SetModifiedFlag() override;
+  void OnHeizungPageClosed() override;
+
+  // The automatic renovation of command "Neu &Programm".
+  void OnAutomatischeSanierung();
+  static QString TextOptionenEingestellt();
+
+  // Main-area views. Opening a result view records what the main area showed before;
+  // closing it restores that.
+  struct VerlaufEintrag {
+    QPointer<QWidget> Ansicht;    // the main-area view before
+    QPointer<QWidget> Zeigen;     // the right-hand panel to show on return
+    QPointer<QWidget> Verbergen;  // the right-hand panel to hide on return
+  };
+  static constexpr int kVerlaufGroesse = 64;
+  // False, recording nothing, when the history is full.
+  bool PushViewHistory(const VerlaufEintrag& eintrag);
+  // The start view with the renovation menu page.
+  void ShowSanierungPage();
+  // Opens the demand view of variant n (and hands it building and variant).
+  void ShowBedarf(int variante);
+  void ShowBedarfView(bool oeffnen);
+  void OnBedarfDlgClosed();
+  // While the demand view is open it shows the building and variant given.
+  void UpdateBedarfView(Haus* haus, int variante);
+  // -1 closes the areas view, any other value opens it.
+  int OnFlaechenAnsicht(int wparam);
+  // Creates the input views that are asked for and missing, hidden over the main area.
+  void CreateEingabeViews(bool mit2D, bool mit3D);
+  CBedarfView* BedarfAnsicht() const;
+  CFlaechenView* FlaechenAnsicht() const;
+
+  int VerlaufOben = -1;
+  std::array<VerlaufEintrag, kVerlaufGroesse> Ansichtsverlauf;
+  // The active view at the moment the first input view was created.
+  QPointer<QWidget> VorherigeAnsicht;
+  // Builds the report of the report view.
+  std::unique_ptr<CReportGen> ReportGenerator;
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +180,24 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void ErzeugeSeitenleisten();
   void FuelleLetzteDateien(QMenu* menu);
   void Aufraeumen();
+  void SetzeHausQuellen(bool setzen);
+  void LoescheSeiten();
+
+  // Parts of the phase set-up.
+  void SetupRechteLeiste(int phase);
+  void SetupSeitenphase(int phase);
+  void SetupProjektSeite(int phase);
+  void SetupHeizungSeite();
+  void SetupGrafikphase(int phase);
+  void SetupErgebnisphase();
+  void SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach);
+  void SetzeHinweis(int phase);
+  void RefreshSeiten();
+
+  // Makes the result view the main-area view, recording the one before.
+  void WechsleZu(QWidget* ansicht, QWidget* eigenesPanel);
+  // Gives the main area back to the view recorded last and destroys the result view.
+  void SchliesseAnsicht(QWidget* ansicht);
 
   CZAVIApp& app_;
   QRect arbeitsbereich_;
@@ -132,4 +212,15 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   QAction* letzteDateiPlatz_ = nullptr;
   QList<QAction*> letzteDateiAktionen_;
   bool aufgeraeumt_ = false;
+
+  QPointer<QWidget> aktiveAnsicht_;
+  QPointer<CProjektDlg> projektSeite_;
+  QPointer<CHeizungEingabeDlg> heizungSeite_;
+  // Pages handed to deleteLater that may still be waiting for it.
+  QList<QPointer<QWidget>> ausgedient_;
+  QPointer<C2DView> ansicht2D_;
+  QPointer<CBedarfView> bedarfAnsicht_;
+  QPointer<CFlaechenView> flaechenAnsicht_;
+  // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
+  bool zurueckAktiv_ = false;
 };

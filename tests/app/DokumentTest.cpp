@@ -31,9 +31,10 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Haus.zvi"));
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
-  // The menus are greyed while the document is set up.
-  EXPECT_FALSE(p.Rahmen()->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
-  EXPECT_FALSE(p.Rahmen()->GetStartView()->isVisible());
+  // A building stored in phase 19 opens on the renovation menu page with the menus enabled.
+  EXPECT_TRUE(p.Rahmen()->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
+  EXPECT_EQ(p.Rahmen()->GetStartView()->GetMode(), 2);
 }
 
 TEST(Oeffnen, CancelledFileDialogBringsBackTheStartPage) {

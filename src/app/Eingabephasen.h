@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Zahlenstil.h"
+
+class Haus;
+
+// The rules of the guided input that need no window: which phase "Weiter" and "Zurück" lead
+// to, the three step labels and the status-bar guidance of a phase, the north angle as the
+// input panel shows it, and what leaving a phase computes on the building.
+namespace Eingabephasen {
+
+inline constexpr int kIntro = 0;
+inline constexpr int kProjekt = 1;
+inline constexpr int kWand = 2;
+inline constexpr int kFenster = 3;
+inline constexpr int kSteildach = 4;
+inline constexpr int kFlachdach = 5;
+inline constexpr int kDecke = 6;
+inline constexpr int kBoden = 7;
+inline constexpr int kGrundriss = 8;
+inline constexpr int kNordrichtung = 10;
+inline constexpr int kHoehen = 13;
+inline constexpr int kDachumrisse = 14;
+inline constexpr int k3D = 15;
+inline constexpr int kGaube = 16;
+inline constexpr int kHeizung = 17;
+inline constexpr int kProjekt2 = 18;
+inline constexpr int kErgebnis = 19;
+
+// Haus::Dachform of a pitched roof; every other value counts as a flat roof.
+inline constexpr int kSteildachform = 1;
+
+// The phase "Weiter" and "Zurück" lead to from phase. A phase that no transition knows
+// (9, 11, 12, anything outside) stays where it is.
+int Naechste(int phase, int dachform);
+int Vorherige(int phase, int dachform);
+
+// The texts of the three step labels of a page: the previous, the current and the next step.
+struct Schritte {
+  std::string vor;
+  std::string ist;
+  std::string nach;
+};
+// The page phases 0 to 7, 17 and 18 have step labels; false for every other phase.
+bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out);
+
+// The status-bar guidance of a phase; empty when the phase has none.
+std::string Hinweistext(int phase);
+
+// The angle of row A in the north-direction phase: 90 minus the north angle up to 90.5, 450
+// minus it above, rounded to whole degrees.
+double NordwinkelAnzeige(double nordwinkel);
+std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil);
+
+// The computations of a transition that need no window, run on the building before its phase
+// changes: the zone counter when the floor plan is left forward or entered back, the position
+// codes when the 3D phase is left forward, the net areas when the heating phase is left
+// forward, and the final energy of the existing building when the second project phase is left
+// forward. Returns the phase the building is in afterwards (it sets Haus::Phase).
+int Weiter(Haus& haus);
+int Zurueck(Haus& haus);
+
+}  // namespace Eingabephasen

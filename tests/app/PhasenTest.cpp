@@ -1,0 +1,233 @@
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+
+#include "AppFixture.h"
+#include "app/CHideBar.h"
+#include "app/CProjektDlg.h"
+#include "app/CZAVIView.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "graphics/C2DView.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "reports/CBedarfView.h"
+#include "reports/CFlaechenView.h"
+
+namespace {
+
+QString Text(QWidget* seite, int id) { return GetFensterText(FindControl(seite, id)); }
+
+bool MenusAktiv(CMainFrame* f) {
+  return f->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled() &&
+         f->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled();
+}
+
+// A started program whose building is in the given phase, set up.
+struct Phasen {
+  explicit Phasen(int phase, int dachform = 0) {
+    EXPECT_TRUE(p.Start());
+    p.Gebaeude()->Dachform = dachform;
+    p.Gebaeude()->Phase = phase;
+    f()->SetupPhase();
+  }
+  CMainFrame* f() const { return p.Rahmen(); }
+  QString Status() const { return f()->StatusBar()->currentMessage(); }
+  Programm p;
+};
+
+}  // namespace
+
+TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
+  SkriptDialoge dialoge;
+  Phasen s(1, 1);
+  CProjektDlg* seite = s.f()->ProjektSeite();
+  ASSERT_TRUE(seite);
+  EXPECT_TRUE(seite->isVisible());
+  EXPECT_FALSE(s.f()->GetStartView()->isVisible());
+  EXPECT_EQ(Text(seite, CProjektDlg::kSchrittVor), QStringLiteral("Intro"));
+  EXPECT_EQ(Text(seite, CProjektDlg::kSchrittIst), QStringLiteral("Projekt (1)"));
+  EXPECT_EQ(Text(seite, CProjektDlg::kSchrittNach), QStringLiteral("Wand"));
+  EXPECT_TRUE(seite->GetDlgItem(CProjektDlg::kAusNutzflaeche)->isHidden());
+  for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
+                 CProjektDlg::kKellerBeheizt}) {
+    EXPECT_TRUE(seite->GetDlgItem(id)->isEnabled()) << id;
+  }
+  EXPECT_FALSE(MenusAktiv(s.f()));
+  EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
+
+  // The page's "Weiter" leads on: phase 2 hides it.
+  emit seite->weiter();
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 2);
+  EXPECT_FALSE(seite->isVisible());
+
+  // The second round: computed values as whole numbers, roof and heated spaces fixed.
+  Haus& haus = *s.p.Gebaeude();
+  haus.Energiebezugsflaeche = 123.6;
+  haus.BeheiztesLuftvolumen = 300.4;
+  haus.Phase = 18;
+  s.f()->SetupPhase();
+  ASSERT_EQ(s.f()->ProjektSeite(), seite);
+  EXPECT_TRUE(seite->isVisible());
+  EXPECT_EQ(Text(seite, CProjektDlg::kSchrittVor), QStringLiteral("Heizung"));
+  EXPECT_EQ(Text(seite, CProjektDlg::kSchrittNach), QStringLiteral("ENDE"));
+  EXPECT_EQ(Text(seite, CProjektDlg::kNutzflaeche), QStringLiteral("124"));
+  EXPECT_EQ(Text(seite, CProjektDlg::kLuftvolumen), QStringLiteral("300"));
+  for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
+                 CProjektDlg::kKellerBeheizt}) {
+    EXPECT_FALSE(seite->GetDlgItem(id)->isEnabled()) << id;
+  }
+
+  // "Weiter" in 18 ends in the results; the page goes once its handler has returned.
+  QPointer<CProjektDlg> weg(seite);
+  emit seite->weiter();
+  EXPECT_EQ(haus.Phase, 19);
+  EXPECT_TRUE(MenusAktiv(s.f()));
+  EXPECT_TRUE(s.f()->RechteLeiste()->IsButtonShown());
+  EXPECT_TRUE(s.f()->GetStartView()->isVisible());
+  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
+  EXPECT_EQ(s.f()->GetStartView()->GetResource(), CZAVIView::kSanierungsseite);
+  EXPECT_TRUE(s.f()->Aktion(Befehl::ZurueckZurEingabe)->isEnabled());
+  EXPECT_EQ(s.f()->ProjektSeite(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(weg.isNull());
+}
+
+TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ASSERT_TRUE(MenusAktiv(s.f()));
+  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Information);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
+  EXPECT_FALSE(MenusAktiv(s.f()));
+  ASSERT_TRUE(s.f()->ProjektSeite());
+  EXPECT_TRUE(s.f()->ProjektSeite()->isVisible());
+  EXPECT_FALSE(s.f()->GetStartView()->isVisible());
+  EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
+
+  // Pressed again in phase 18 it only closes open result views.
+  s.f()->ShowBedarf(0);
+  s.f()->OnZurueckZurEingabe();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
+  EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
+  EXPECT_EQ(s.f()->VerlaufOben, -1);
+}
+
+TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
+  SkriptDialoge dialoge;
+  Phasen s(17);
+  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  ASSERT_TRUE(seite);
+  EXPECT_TRUE(seite->isVisible());
+  EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdSchrittVor), QStringLiteral("3D"));
+  EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdSchrittIst), QStringLiteral("Heizung"));
+  EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdSchrittNach), QStringLiteral("Projekt (2)"));
+  EXPECT_EQ(s.Status(), QStringLiteral("Wählen Sie eine Heizung aus der Datenbank oder geben Sie die Kennwerte "
+                                       "der Heizung an."));
+  qobject_cast<QPushButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 15);
+  EXPECT_FALSE(seite->isVisible());
+  EXPECT_TRUE(s.Status().startsWith(QStringLiteral("linke Maustaste: dreht das Gebäude.")));
+  EXPECT_EQ(s.p.Gebaeude()->ModellGeaendert, 1);
+  // The heating page that goes tells the main window.
+  delete seite;
+  EXPECT_EQ(s.f()->HeizungSeite(), nullptr);
+}
+
+TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
+  SkriptDialoge dialoge;
+  Phasen s(8);
+  C2DView* ansicht = s.f()->Ansicht2D();
+  ASSERT_TRUE(ansicht);
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Grundrißeingabe"));
+  const Rechteck& h = s.f()->Hauptbereich;
+  EXPECT_EQ(ansicht->geometry(), QRect(h.left, h.top, h.right - h.left, h.bottom - h.top));
+  EXPECT_EQ(s.Status(), QStringLiteral("linke Maustaste: neuer Grundrisspunkt - rechte Maustaste: letzten "
+                                       "Grundrisspunkt löschen"));
+  // Forward and back again leaves the zone counter where it was.
+  const int zonen = s.p.Gebaeude()->ZonenZaehler;
+  s.f()->NextPhase();
+  EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Geographische Ausrichtung"));
+  s.f()->PreviousPhase();
+  EXPECT_EQ(s.p.Gebaeude()->ZonenZaehler, zonen);
+  EXPECT_EQ(s.f()->Ansicht2D(), ansicht);
+  // Back into the element pages hides it.
+  s.f()->PreviousPhase();
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 7);
+  EXPECT_FALSE(ansicht->isVisible());
+}
+
+TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  CMainFrame* f = s.f();
+  f->ShowBedarf(0);
+  CBedarfView* bedarf = f->BedarfAnsicht();
+  ASSERT_TRUE(bedarf);
+  EXPECT_EQ(f->GetActiveView(), bedarf);
+  EXPECT_TRUE(bedarf->isVisible());
+  EXPECT_FALSE(f->GetStartView()->isVisible());
+  EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
+  EXPECT_EQ(f->VerlaufOben, 0);
+
+  PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
+  Programm::Warte();
+  CFlaechenView* flaechen = f->FlaechenAnsicht();
+  ASSERT_TRUE(flaechen);
+  EXPECT_EQ(f->GetActiveView(), flaechen);
+  EXPECT_FALSE(bedarf->isVisible());
+  EXPECT_EQ(f->VerlaufOben, 1);
+  // The active result view takes the print command.
+  EXPECT_TRUE(f->Aktion(Befehl::Drucken)->isEnabled());
+
+  QPointer<CFlaechenView> weg(flaechen);
+  PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
+  Programm::Warte();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(weg.isNull());
+  EXPECT_EQ(f->GetActiveView(), bedarf);
+  EXPECT_TRUE(bedarf->isVisible());
+  EXPECT_EQ(f->VerlaufOben, 0);
+  // A second close of a view that is not open does nothing.
+  PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
+  Programm::Warte();
+  EXPECT_EQ(f->GetActiveView(), bedarf);
+
+  f->OnBedarfDlgClosed();
+  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
+  EXPECT_TRUE(f->GetStartView()->isVisible());
+  EXPECT_EQ(f->GetStartView()->GetMode(), 2);
+  EXPECT_EQ(f->VerlaufOben, -1);
+}
+
+TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  int aufgenommen = 0;
+  for (int i = 0; i < 65; ++i) aufgenommen += s.f()->PushViewHistory({s.f()->GetStartView(), nullptr, nullptr});
+  EXPECT_EQ(aufgenommen, 64);
+  EXPECT_EQ(s.f()->VerlaufOben, 63);
+  // A full history still switches.
+  s.f()->ShowBedarf(0);
+  EXPECT_EQ(s.f()->GetActiveView(), s.f()->BedarfAnsicht());
+  EXPECT_EQ(s.f()->VerlaufOben, 63);
+}
+
+TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  s.f()->GetStartView()->SetMode(0);
+  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Abbrechen);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  EXPECT_EQ(dialoge.gezeigt.at(0).knoepfe, Knoepfe::JaNeinAbbrechen);
+  EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
+  EXPECT_FALSE(s.p.Doc()->IsModified());
+}
