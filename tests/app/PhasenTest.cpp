@@ -15,6 +15,8 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
+#include "renovation/core/ProgSanFixture.h"
+#include "calc/BerechnungsStatus.h"
 
 namespace {
 
@@ -230,4 +232,31 @@ TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
   EXPECT_FALSE(s.p.Doc()->IsModified());
+}
+
+TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
+  dialoge.Erwarte(QStringLiteral(
+      "Bei der programmgesteuerten Sanierung ist ein Fehler aufgetreten. Es sind keine Ergebnisse vorhanden."));
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_FALSE(s.p.Doc()->IsModified());
+  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
+}
+
+TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  s.p.Doc()->Gebaeude = TestHaus();
+  s.p.Gebaeude()->Phase = 19;
+  s.f()->Programmoptionen.mo_Index = 0;
+  s.f()->Programmoptionen.mo_Anzahl = 2;
+  const int vorher = s.p.Gebaeude()->AnzahlVarianten;
+  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, vorher + 2);
+  EXPECT_TRUE(s.p.Doc()->IsModified());
 }
