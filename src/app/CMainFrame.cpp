@@ -328,12 +328,13 @@ void CMainFrame::DeleteAllVarianten() {
 void CMainFrame::OnDocumentLoaded() {
   CZAVIDoc* doc = GetActiveDocument();
   if (!doc || !doc->GetHaus()) return;
+  SchliesseErgebnisansichten();
   HideAllPhasePages();
   Haus& haus = *doc->GetHaus();
   haus.UpdatePositionen();
   // A failed calculation leaves its zeros in the results; the document opens all the same.
   haus.ComputeEndenergie(0);
-  RefreshSeiten();
+  UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();
 }
@@ -373,9 +374,10 @@ void CMainFrame::OnFileNew() {
     return;
   }
   DeleteAllVarianten();
+  SchliesseErgebnisansichten();
   HideAllPhasePages();
   doc->OnNewDocument();
-  RefreshSeiten();
+  UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();
 }
@@ -532,8 +534,7 @@ void CMainFrame::OnHeizungPageClosed() {
   RedrawViews();
 }
 
-void CMainFrame::RefreshSeiten() {
-  // The pages that exist show the replaced building.
+void CMainFrame::UpdateAllPanels() {
   if (projektSeite_) projektSeite_->Laden();
   if (ansicht2D_) {
     ansicht2D_->BindeDaecher();
@@ -799,6 +800,25 @@ void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
 }
 
 void CMainFrame::SchliesseAnsicht(QWidget* ansicht) {
+  if (ansicht != GetActiveView()) {
+    // Closed out of order: the main area stays as it is. The view opened over this one
+    // returns to where this one would have, and this one's own entry goes.
+    for (int j = 0; j <= VerlaufOben; ++j) {
+      if (Ansichtsverlauf[j].Ansicht != ansicht) continue;
+      if (j == 0) {
+        Ansichtsverlauf[0].Ansicht = nullptr;
+        continue;
+      }
+      Ansichtsverlauf[j].Ansicht = Ansichtsverlauf[j - 1].Ansicht;
+      for (int k = j - 1; k < VerlaufOben; ++k) Ansichtsverlauf[k] = Ansichtsverlauf[k + 1];
+      Ansichtsverlauf[VerlaufOben--] = {};
+      --j;
+    }
+    SetControlId(ansicht, 0);
+    ansicht->hide();
+    ansicht->deleteLater();
+    return;
+  }
   QWidget* zurueck = nullptr;
   VerlaufEintrag eintrag;
   if (VerlaufOben >= 0) eintrag = Ansichtsverlauf[VerlaufOben--];
@@ -856,6 +876,16 @@ void CMainFrame::OnBedarfDlgClosed() {
 
 void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
   if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
+}
+
+void CMainFrame::SchliesseErgebnisansichten() {
+  // The demand view holds the building it was given; it must not outlive it.
+  OnFlaechenAnsicht(Nachricht::Schliessen);
+  if (bedarfAnsicht_) {
+    CBedarfView* ansicht = bedarfAnsicht_;
+    bedarfAnsicht_ = nullptr;
+    SchliesseAnsicht(ansicht);
+  }
 }
 
 int CMainFrame::OnFlaechenAnsicht(int wparam) {

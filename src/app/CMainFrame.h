@@ -131,6 +131,9 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void SetModifiedFlag() override;
   void OnHeizungPageClosed() override;
 
+  // After the building was replaced: every page and view that exists shows the new one.
+  void UpdateAllPanels();
+
   // The automatic renovation of command "Neu &Programm".
   void OnAutomatischeSanierung();
   static QString TextOptionenEingestellt();
@@ -192,7 +195,8 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void SetupErgebnisphase();
   void SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach);
   void SetzeHinweis(int phase);
-  void RefreshSeiten();
+  // Closes the result views of the main area, whose pages show the building being replaced.
+  void SchliesseErgebnisansichten();
 
   // Makes the result view the main-area view, recording the one before.
   void WechsleZu(QWidget* ansicht, QWidget* eigenesPanel);

@@ -209,6 +209,32 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_EQ(f->VerlaufOben, -1);
 }
 
+TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  CMainFrame* f = s.f();
+  f->OnFlaechenAnsicht(0);
+  f->ShowBedarf(0);
+  // Closed out of order: the areas view goes, the demand view stays in the main area.
+  f->OnFlaechenAnsicht(Nachricht::Schliessen);
+  EXPECT_EQ(f->GetActiveView(), f->BedarfAnsicht());
+  EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
+  EXPECT_EQ(f->VerlaufOben, 0);
+  f->ShowBedarfView(false);
+  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
+  EXPECT_EQ(f->VerlaufOben, -1);
+
+  f->ShowBedarf(0);
+  f->OnFlaechenAnsicht(0);
+  s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(f->BedarfAnsicht(), nullptr);
+  EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
+  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
+  EXPECT_EQ(f->VerlaufOben, -1);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_FALSE(MenusAktiv(f));
+}
+
 TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   SkriptDialoge dialoge;
   Phasen s(19);
