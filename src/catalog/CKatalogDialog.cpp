@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string>
@@ -144,6 +145,15 @@ QLineEdit* CKatalogDialog::Eingabe(int id, int x, int y, int w, int h) {
   auto* e = new QLineEdit(this);
   SetControlId(e, id);
   e->setGeometry(Einheiten(x, y, w, h));
+  return e;
+}
+
+QPlainTextEdit* CKatalogDialog::MehrzeiligeEingabe(int id, int x, int y, int w, int h) {
+  auto* e = new QPlainTextEdit(this);
+  SetControlId(e, id);
+  e->setGeometry(Einheiten(x, y, w, h));
+  // Tab moves on to the next control, as in the other fields.
+  e->setTabChangesFocus(true);
   return e;
 }
 

@@ -15,6 +15,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -66,6 +67,8 @@ class CKatalogDialog : public ZaviDialog {
   CKatalogListe* Liste(int id, int x, int y, int w);
   QCheckBox* Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h);
   QLineEdit* Eingabe(int id, int x, int y, int w, int h);
+  // A multi-line edit (a description).
+  QPlainTextEdit* MehrzeiligeEingabe(int id, int x, int y, int w, int h);
   QRadioButton* Optionsfeld(int id, const QString& text, int x, int y, int w, int h);
   // "Über&nehmen" (1, the default button) and below it "&Schließen" (2).
   void StandardKnoepfe(int x, int y);
