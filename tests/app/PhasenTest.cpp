@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -149,8 +150,18 @@ TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   ASSERT_TRUE(ansicht);
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Grundrißeingabe"));
-  const Rechteck& h = s.f()->Hauptbereich;
-  EXPECT_EQ(ansicht->geometry(), QRect(h.left, h.top, h.right - h.left, h.bottom - h.top));
+  const auto hauptbereich = [&] {
+    const Rechteck& h = s.f()->Hauptbereich;
+    return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
+  };
+  EXPECT_EQ(ansicht->geometry(), hauptbereich());
+  // The view follows the free main area when the window changes its size.
+  const QRect vorher = ansicht->geometry();
+  // (Laid out at once: the offscreen platform cannot flush a shown GL view.)
+  s.f()->resize(1000, 700);
+  s.f()->layout()->activate();
+  EXPECT_NE(ansicht->geometry(), vorher);
+  EXPECT_EQ(ansicht->geometry(), hauptbereich());
   EXPECT_EQ(s.Status(), QStringLiteral("linke Maustaste: neuer Grundrisspunkt - rechte Maustaste: letzten "
                                        "Grundrisspunkt löschen"));
   // Forward and back again leaves the zone counter where it was.
@@ -163,6 +174,17 @@ TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   // Back into the element pages hides it.
   s.f()->PreviousPhase();
   EXPECT_EQ(s.p.Gebaeude()->Phase, 7);
+  EXPECT_FALSE(ansicht->isVisible());
+
+  // The heights phase highlights the first zone.
+  s.p.Gebaeude()->Phase = 13;
+  s.f()->SetupPhase();
+  EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Höhenangaben"));
+  EXPECT_EQ(ansicht->Eingabe().HervorgehobeneZone, 0);
+  // A new building keeps the view, hidden, for the new one.
+  s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(s.f()->Ansicht2D(), ansicht);
   EXPECT_FALSE(ansicht->isVisible());
 }
 
