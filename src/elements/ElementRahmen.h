@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class Haus;
+class HausUmgebung;
+class QWidget;
+
+// What the element input dialogs need of the main window: the building of its active
+// document, the modified mark and what the building's change guard asks of the application.
+// The main window installs one; without it the dialogs have no building to work on.
+class ElementRahmen {
+ public:
+  virtual ~ElementRahmen() = default;
+  // The active document's building; null when there is none.
+  virtual Haus* GetHaus() = 0;
+  virtual void SetModifiedFlag() = 0;
+  // The change guard's question belongs to parent.
+  virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
+
+  // Installs the main window's services; returns the ones installed before (null for none).
+  static ElementRahmen* Set(ElementRahmen* rahmen);
+  static ElementRahmen* Get();
+};

@@ -1,0 +1,476 @@
+#include "elements/Fenster.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "catalog/CBestandFensterDlg.h"
+#include "elements/CBitmapKnopf.h"
+#include "elements/ElementRahmen.h"
+#include "elements/FensterCodes.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+template <class W>
+W* Mit(W* w, int id) {
+  SetControlId(w, id);
+  return w;
+}
+
+const char* const kOrientierungen[] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
+
+}  // namespace
+
+QString Fenster::LoeschFrage(int nummer) {
+  return QStringLiteral("Fenster Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
+}
+
+Fenster::Fenster(QWidget* parent)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {
+  setModal(true);
+  Baue();
+}
+
+Fenster::~Fenster() = default;
+
+void Fenster::Baue() {
+  setWindowTitle(QStringLiteral("Eingabe Fenster"));
+  auto* haupt = new QVBoxLayout(this);
+  auto* raster = new QGridLayout;
+  const QString koepfe[] = {QStringLiteral("Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("Fläche\n[m²]"),
+                            QStringLiteral("Rahmen-\nanteil [%]"), QStringLiteral("Orientierung")};
+  for (int s = 0; s < 5; ++s) raster->addWidget(new QLabel(koepfe[s], this), 0, s);
+  for (int k = 0; k < kZeilen; ++k) {
+    const int r = k + 1;
+    auto* radio = Mit(new QRadioButton(QString::number(k + 1), this), IdRadio[k]);
+    // The dialog checks the radio of the current row itself, also none at all.
+    radio->setAutoExclusive(false);
+    raster->addWidget(radio, r, 0);
+    connect(radio, &QRadioButton::clicked, this, [this, k] { OnZeile(k + 1); });
+    const int ids[] = {IdName[k], IdFlaeche[k], IdRahmenanteil[k]};
+    for (int s = 0; s < 3; ++s) {
+      auto* edit = Mit(new QLineEdit(this), ids[s]);
+      edit->installEventFilter(this);
+      raster->addWidget(edit, r, s + 1);
+    }
+    auto* orientierung = Mit(new QComboBox(this), IdOrientierung[k]);
+    for (const char* o : kOrientierungen) orientierung->addItem(QString::fromLatin1(o));
+    // The dialog sets the orientation itself; the combos only show it.
+    orientierung->setEnabled(false);
+    orientierung->installEventFilter(this);
+    connect(orientierung, &QComboBox::activated, this, [this, k] { OnSelchangeOrientierung(k + 1); });
+    raster->addWidget(orientierung, r, 4);
+    auto* details = Mit(new QPushButton(QStringLiteral("Details..."), this), IdDetails[k]);
+    details->setAutoDefault(false);
+    connect(details, &QPushButton::clicked, this, [this, k] { OnDetails(k + 1); });
+    raster->addWidget(details, r, 5);
+  }
+  raster->setColumnStretch(1, 3);
+  auto* pfeile = new QVBoxLayout;
+  const std::pair<int, const char*> knoepfe[] = {
+      {IdAnfang, "BIT_M_UP"}, {IdZeileAuf, "BIT_UP"}, {IdZeileAb, "BIT_DOWN"}, {IdEnde, "BIT_M_DOWN"}};
+  for (const auto& [id, bild] : knoepfe) {
+    auto* k = Mit(new CBitmapKnopf(this), id);
+    k->LoadBitmaps(QString::fromLatin1(bild));
+    k->SizeToContent();
+    pfeile->addWidget(k);
+  }
+  raster->addLayout(pfeile, 1, 6, kZeilen, 1);
+  auto klick = [this](int id) { return static_cast<CBitmapKnopf*>(GetDlgItem(id)); };
+  connect(klick(IdAnfang), &QAbstractButton::clicked, this, &Fenster::OnAnfang);
+  connect(klick(IdZeileAuf), &QAbstractButton::clicked, this, &Fenster::OnZeileAuf);
+  connect(klick(IdZeileAb), &QAbstractButton::clicked, this, &Fenster::OnZeileAb);
+  connect(klick(IdEnde), &QAbstractButton::clicked, this, &Fenster::OnEnde);
+  haupt->addLayout(raster);
+
+  auto* leiste = new QHBoxLayout;
+  auto knopf = [&](int id, const QString& text) {
+    auto* b = Mit(new QPushButton(text, this), id);
+    b->setAutoDefault(false);
+    leiste->addWidget(b);
+    return b;
+  };
+  auto* ok = knopf(IdOk, QStringLiteral("&OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(knopf(IdAusDB, QStringLiteral("Aus &DB...")), &QPushButton::clicked, this, &Fenster::OnAusDB);
+  // Windows are not stored in the catalogue from here.
+  knopf(IdNachDB, QStringLiteral("&Nach DB..."))->setEnabled(false);
+  auto* loeschen = knopf(IdLoeschen, QStringLiteral("&Löschen"));
+  loeschen->setEnabled(false);
+  connect(loeschen, &QPushButton::clicked, this, &Fenster::OnLoeschen);
+  connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
+  // The standard help command, which no part of the program answers.
+  knopf(IdHilfe, QStringLiteral("&Hilfe"));
+  haupt->addLayout(leiste);
+}
+
+Haus* Fenster::Gebaeude() const {
+  ElementRahmen* rahmen = ElementRahmen::Get();
+  return rahmen ? rahmen->GetHaus() : nullptr;
+}
+
+DFenster Fenster::Vorlage() const {
+  if (haus_ && haus_->VorlageFenster) return *haus_->VorlageFenster;
+  return DFenster();
+}
+
+void Fenster::Ausrichten(DFenster& fenster) const {
+  if (Orientierung == -1 && Neigungsklasse == -1) {
+    fenster.Orientierung = Traeger.GetOrientierung(haus_ ? haus_->Nordwinkel : 90.0);
+    fenster.Neigung = Traeger.GetNeigungsklasse();
+  } else {
+    fenster.Orientierung = Orientierung;
+    fenster.Neigung = Neigungsklasse;
+  }
+}
+
+void Fenster::Aktiviere(int id, bool an) {
+  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+}
+
+void Fenster::Weg(int id, int ziel) {
+  QWidget* w = GetDlgItem(id);
+  if (w && w->hasFocus()) {
+    if (QWidget* z = GetDlgItem(ziel)) z->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool Fenster::OnInitDialog() {
+  Offset = 0;
+  AktuelleZeile = 1;
+  Details = nullptr;
+  endet_ = false;
+  haus_ = Gebaeude();
+  Zeilen.RemoveAll();
+  Kopie.RemoveAll();
+  if (Liste) {
+    Zeilen = *Liste;
+    Kopie = *Liste;
+  }
+  for (int i = Zeilen.GetSize() - 1; i >= 0; --i) {
+    if (!Zeilen[i] || Zeilen[i]->Ebene.Ursprungscode != Traeger.Code) Zeilen.RemoveAt(i);
+  }
+  Zeilenzahl = Zeilen.GetSize();
+  while (Zeilenzahl < kZeilen) {
+    Zeilen.Add(std::make_unique<DFenster>(Vorlage()));
+    ++Zeilenzahl;
+  }
+  // The orientation follows the opener or the bearing surface every time, for the windows
+  // already there too.
+  for (DFenster* f : Zeilen) Ausrichten(*f);
+  ShowZeilen();
+  return true;
+}
+
+void Fenster::DoDataExchange(DatenAustausch& dx) {
+  for (int k = 0; k < kZeilen; ++k) {
+    dx.Text(IdName[k], Namen[k]);
+    dx.Text(IdFlaeche[k], Flaechen[k]);
+    dx.Text(IdRahmenanteil[k], Rahmenanteile[k]);
+  }
+}
+
+void Fenster::ShowZeilen() {
+  for (int k = 0; k < kZeilen; ++k) {
+    const DFenster& f = ZeileBei(Offset + k);
+    Flaechen[k] = f.Flaeche;
+    Namen[k] = QString::fromStdString(f.Verglasung);
+    Rahmenanteile[k] = f.Rahmenanteil * 100.0;
+    if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdOrientierung[k])))
+      c->setCurrentIndex(f.Orientierung >= 0 && f.Orientierung < c->count() ? f.Orientierung : -1);
+    SetFensterText(GetDlgItem(IdRadio[k]), QString::number(Offset + k + 1));
+  }
+  UpdateButtons();
+  UpdateData(false);
+}
+
+int Fenster::SaveZeilen(int speichern) {
+  if (!speichern) return UpdateData(false) ? 1 : 0;
+  // A failed check moves the focus; the focus-lost handlers must not save again meanwhile.
+  speichert_ = true;
+  const bool gelesen = UpdateData(true);
+  speichert_ = false;
+  if (!gelesen) return 0;
+  for (int k = 0; k < kZeilen; ++k) {
+    DFenster& f = ZeileBei(Offset + k);
+    f.Nummer = Offset + k + 1;
+    f.Verglasung = Namen[k].toStdString();
+    f.Flaeche = Flaechen[k];
+    f.Rahmenanteil = Rahmenanteile[k] * 0.01;
+    if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdOrientierung[k])); c && c->currentIndex() >= 0)
+      f.Orientierung = c->currentIndex();
+  }
+  return 1;
+}
+
+void Fenster::ClearAuswahl() {
+  for (int id : IdRadio) {
+    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(id))) r->setChecked(false);
+  }
+}
+
+void Fenster::UpdateButtons() {
+  ClearAuswahl();
+  const int zeile = AktuelleZeile - Offset;
+  if (zeile >= 1 && zeile <= kZeilen) {
+    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(IdRadio[zeile - 1]))) r->setChecked(true);
+    Aktiviere(IdLoeschen, true);
+    Aktiviere(IdAusDB, true);
+  } else {
+    for (int id : {IdLoeschen, IdAusDB, IdNachDB}) Weg(id, IdAbbrechen);
+    Aktiviere(IdLoeschen, false);
+    Aktiviere(IdAusDB, false);
+  }
+  Aktiviere(IdZeileAb, true);
+  if (Offset == 0) {
+    Weg(IdZeileAuf, IdZeileAb);
+    Weg(IdAnfang, IdZeileAb);
+    Aktiviere(IdZeileAuf, false);
+    Aktiviere(IdAnfang, false);
+  } else {
+    Aktiviere(IdZeileAuf, true);
+    Aktiviere(IdAnfang, true);
+  }
+  if (Offset + kZeilen == Zeilenzahl) {
+    Weg(IdEnde, IdZeileAuf);
+    Aktiviere(IdEnde, false);
+  } else {
+    Aktiviere(IdEnde, true);
+  }
+}
+
+int Fenster::CheckFensterflaeche() {
+  double summe = 0.0;
+  for (const DFenster* f : Zeilen) summe += f->Flaeche;
+  if (Traeger.GetFlaeche() <= summe) {
+    ZeigeMeldung(this, TextFensterflaeche(), Knoepfe::Ok, Symbol::Warnung);
+    return 0;
+  }
+  return 1;
+}
+
+void Fenster::OnZeile(int k) {
+  AktuelleZeile = Offset + k;
+  UpdateButtons();
+}
+
+bool Fenster::ZeilenBereit() const {
+  return !endet_ && !speichert_ && Zeilen.GetSize() >= Offset + kZeilen && IstInitialisiert();
+}
+
+void Fenster::OnKillfocusFlaeche(int k) {
+  if (!ZeilenBereit()) return;
+  if (SaveZeilen(1)) ZeileBei(Offset + k - 1).Flaeche = Flaechen[k - 1];
+}
+
+void Fenster::OnKillfocusRahmenanteil(int k) {
+  if (!ZeilenBereit()) return;
+  if (SaveZeilen(1)) ZeileBei(Offset + k - 1).Rahmenanteil = Rahmenanteile[k - 1] * 0.01;
+}
+
+void Fenster::OnSelchangeOrientierung(int k) {
+  if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdOrientierung[k - 1])); c && c->currentIndex() >= 0)
+    ZeileBei(Offset + k - 1).Orientierung = c->currentIndex();
+}
+
+bool Fenster::eventFilter(QObject* watched, QEvent* event) {
+  const auto typ = event->type();
+  if (typ == QEvent::FocusIn || typ == QEvent::FocusOut) {
+    const int id = GetControlId(qobject_cast<QWidget*>(watched));
+    for (int k = 0; k < kZeilen; ++k) {
+      if (typ == QEvent::FocusIn &&
+          (id == IdName[k] || id == IdFlaeche[k] || id == IdRahmenanteil[k] || id == IdOrientierung[k])) {
+        if (ZeilenBereit()) OnZeile(k + 1);
+        break;
+      }
+      if (typ == QEvent::FocusOut && id == IdFlaeche[k]) {
+        OnKillfocusFlaeche(k + 1);
+        break;
+      }
+      if (typ == QEvent::FocusOut && id == IdRahmenanteil[k]) {
+        OnKillfocusRahmenanteil(k + 1);
+        break;
+      }
+    }
+  }
+  return ZaviDialog::eventFilter(watched, event);
+}
+
+void Fenster::OnZeileAuf() {
+  if (!SaveZeilen(1)) return;
+  if (Offset > 0) {
+    --Offset;
+    ShowZeilen();
+  }
+}
+
+void Fenster::OnAnfang() {
+  if (!SaveZeilen(1)) return;
+  if (Offset > 0) {
+    Offset = 0;
+    ShowZeilen();
+  }
+}
+
+void Fenster::OnEnde() {
+  if (!SaveZeilen(1)) return;
+  if (Offset < Zeilenzahl - 4) {
+    Offset = Zeilenzahl - kZeilen;
+    ShowZeilen();
+  }
+}
+
+void Fenster::OnZeileAb() {
+  if (!SaveZeilen(1)) return;
+  if (Offset >= kMaxFenster - kZeilen) return;
+  if (Offset >= Zeilenzahl - kZeilen) {
+    auto neu = std::make_unique<DFenster>(Vorlage());
+    neu->Flaeche = 0.0;
+    Ausrichten(*neu);
+    Zeilen.Add(std::move(neu));
+    ++Zeilenzahl;
+  }
+  ++Offset;
+  ShowZeilen();
+}
+
+void Fenster::OnLoeschen() {
+  if (!SaveZeilen(1)) return;
+  if (AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
+  if (ZeigeMeldung(this, LoeschFrage(AktuelleZeile), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja)
+    return;
+  const bool mehrAlsFuenf = Zeilenzahl > kZeilen;
+  Zeilen.RemoveAt(AktuelleZeile - 1);
+  if (mehrAlsFuenf) {
+    --Zeilenzahl;
+  } else {
+    auto neu = std::make_unique<DFenster>(Vorlage());
+    Ausrichten(*neu);
+    Zeilen.Add(std::move(neu));
+  }
+  if (Zeilenzahl - Offset < kZeilen) --Offset;
+  ShowZeilen();
+}
+
+void Fenster::OnDetails(int k) {
+  if (!SaveZeilen(1)) return;
+  AktuelleZeile = Offset + k;
+  UpdateButtons();
+  setEnabled(false);
+  // The details dialog deletes itself when it has ended.
+  Details = new CFensterDetailsDlg(nullptr);
+  Details->Bauteil = ZeileBei(AktuelleZeile - 1);
+  Details->Eingebettet = 0;
+  Details->Liste = this;
+  Details->DoModal();
+}
+
+void Fenster::ApplyDetails(CFensterDetailsDlg& details) {
+  if (AktuelleZeile >= 1 && AktuelleZeile <= Zeilenzahl) ZeileBei(AktuelleZeile - 1) = details.Bauteil;
+}
+
+void Fenster::OnDetailsClosed() {
+  Details = nullptr;
+  setEnabled(true);
+  ShowZeilen();
+}
+
+void Fenster::OnAusDB() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  bool warten = true;
+  auto ende = [&warten] {
+    if (warten) QGuiApplication::restoreOverrideCursor();
+    warten = false;
+  };
+  CBestandFensterDlg picker(this);
+  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) {
+    ende();
+    return;
+  }
+  picker.Bauteil = ZeileBei(AktuelleZeile - 1);
+  ende();
+  if (picker.DoModal() == IDOK) {
+    ZeileBei(AktuelleZeile - 1) = picker.Bauteil;
+    ShowZeilen();
+    if (QWidget* b = GetDlgItem(IdAusDB)) b->setFocus(Qt::OtherFocusReason);
+    const int zeile = AktuelleZeile - Offset;
+    if (zeile >= 1 && zeile <= kZeilen) {
+      if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IdFlaeche[zeile - 1]))) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+      }
+    }
+  } else {
+    ShowZeilen();
+  }
+}
+
+void Fenster::OnOK() {
+  // The field being edited is left first, so that its focus-lost handler runs.
+  setFocus(Qt::OtherFocusReason);
+  haus_ = Gebaeude();
+  if (!SaveZeilen(1) || !CheckFensterflaeche()) return;
+  ElementRahmen* rahmen = ElementRahmen::Get();
+  if (haus_) {
+    std::unique_ptr<HausUmgebung> umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
+    if (!haus_->ConfirmAenderung(1, umgebung.get())) return;
+  }
+  for (int i = Zeilen.GetSize() - 1; i >= 0; --i) {
+    if (Zeilen[i]->IsIncomplete()) Zeilen.RemoveAt(i);
+  }
+  Zeilenzahl = Zeilen.GetSize();
+  if (rahmen) rahmen->SetModifiedFlag();
+  for (int j = 0; j < Zeilen.GetSize(); ++j) {
+    DFenster& f = *Zeilen[j];
+    f.Ebene.SetFlaeche(f.Flaeche);
+    VerknuepfeFenster(f, Traeger, j);
+  }
+  if (Liste) {
+    int position = 0;
+    // The opener's list still stands as it was copied.
+    const int n = std::min(Liste->GetSize(), Kopie.GetSize());
+    for (int i = n - 1; i >= 0; --i) {
+      if (Kopie[i]->Ebene.Ursprungscode == Traeger.Code) {
+        Liste->RemoveAt(i);
+        position = i;
+      }
+    }
+    for (int j = 0; j < Zeilen.GetSize(); ++j) {
+      if (haus_) haus_->InitMassnahmen(*Zeilen[j]);
+      Liste->InsertAt(position + j, *Zeilen[j]);
+    }
+  }
+  endet_ = true;
+  Zeilen.RemoveAll();
+  Kopie.RemoveAll();
+  ZaviDialog::OnOK();
+}
+
+void Fenster::OnCancel() {
+  endet_ = true;
+  Zeilen.RemoveAll();
+  Kopie.RemoveAll();
+  EndDialog(IDCANCEL);
+}
+
+void Fenster::done(int ergebnis) {
+  endet_ = true;
+  ZaviDialog::done(ergebnis);
+  // Opened by an element list dialog, the dialog is its own: it goes once its run has ended.
+  deleteLater();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "elements/CFensterDetailsDlg.h"
+#include "model/DFenster.h"
+#include "model/Plane.h"
+#include "platform/gui/ZaviDialog.h"
+
+class Haus;
+
+// "Eingabe Fenster": the windows that sit on one row of an element list dialog (the bearing
+// element or one of its partial areas), five rows at a time. The opener sets the bearing
+// surface, its own working window list and, for walls and pitched roofs, the orientation and
+// inclination before it runs the dialog; the dialog edits that list in place, and only on OK.
+class Fenster : public ZaviDialog, public FensterDetailsListe {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplateId = 142;
+  static constexpr int kZeilen = 5;
+  static constexpr int kMaxFenster = 100;
+
+  static constexpr int IdOk = 1;
+  static constexpr int IdAbbrechen = 2;
+  static constexpr int IdAusDB = 1118;
+  static constexpr int IdNachDB = 1119;
+  static constexpr int IdLoeschen = 1030;
+  static constexpr int IdHilfe = 57670;
+  static constexpr int IdAnfang = 1037;
+  static constexpr int IdZeileAuf = 1036;
+  static constexpr int IdZeileAb = 1035;
+  static constexpr int IdEnde = 1038;
+  // Ids of the five visible rows, row 1 first.
+  static constexpr std::array<int, kZeilen> IdRadio{1152, 1153, 1151, 1135, 1136};
+  static constexpr std::array<int, kZeilen> IdName{1137, 1107, 1139, 1140, 1141};
+  static constexpr std::array<int, kZeilen> IdFlaeche{1082, 1083, 1084, 1085, 1086};
+  static constexpr std::array<int, kZeilen> IdRahmenanteil{1087, 1088, 1089, 1090, 1091};
+  static constexpr std::array<int, kZeilen> IdOrientierung{1143, 1144, 1145, 1146, 1147};
+  static constexpr std::array<int, kZeilen> IdDetails{1069, 1070, 1071, 1072, 1073};
+
+  static QString TextFensterflaeche() {
+    return QStringLiteral(
+        "Die gesamte Fensterfläche ist\ngrößer als die tragende Fläche.\nBitte korrigieren Sie die Eingabe.");
+  }
+  // "Fenster Nr. <n> löschen?"
+  static QString LoeschFrage(int nummer);
+
+  explicit Fenster(QWidget* parent = nullptr);
+  ~Fenster() override;
+
+  // Set by the opener before the dialog runs.
+  Plane Traeger;                     // the bearing row's surface
+  DFensterArray* Liste = nullptr;    // the opener's working window list
+  int Orientierung = -1;             // sector 0..7, -1: from the bearing surface
+  int Neigungsklasse = -1;           // 0..2, -1: from the bearing surface
+
+  // The windows of the bearing row while the dialog runs, and the opener's list as it was.
+  DFensterArray Zeilen;
+  DFensterArray Kopie;
+  int Zeilenzahl = 0;
+  int Offset = 0;
+  int AktuelleZeile = 1;   // 1-based
+  // Members exchanged with the five visible rows.
+  std::array<double, kZeilen> Flaechen{};        // m²
+  std::array<QString, kZeilen> Namen;
+  std::array<double, kZeilen> Rahmenanteile{};   // per cent
+  // The details dialog while it runs.
+  CFensterDetailsDlg* Details = nullptr;
+
+  int SaveZeilen(int speichern);
+  void ShowZeilen();
+  void UpdateButtons();
+  void ClearAuswahl();
+  int CheckFensterflaeche();
+
+  void ApplyDetails(CFensterDetailsDlg& details) override;
+  void OnDetailsClosed() override;
+
+  void OnZeile(int k);                 // k = 1..5
+  void OnKillfocusFlaeche(int k);
+  void OnKillfocusRahmenanteil(int k);
+  void OnSelchangeOrientierung(int k);
+  void OnDetails(int k);
+  void OnZeileAuf();
+  void OnAnfang();
+  void OnEnde();
+  void OnZeileAb();
+  void OnLoeschen();
+  void OnAusDB();
+
+  void done(int ergebnis) override;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DatenAustausch& dx) override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Baue();
+  Haus* Gebaeude() const;
+  // A copy of the building's template window.
+  DFenster Vorlage() const;
+  // Orientation and inclination as the opening gives every row.
+  void Ausrichten(DFenster& fenster) const;
+  void Aktiviere(int id, bool an);
+  // Moves the focus from a control that is being disabled.
+  void Weg(int id, int ziel);
+  DFenster& ZeileBei(int index) const { return *Zeilen[index]; }
+
+  // The rows may be saved: the dialog runs and is not inside a save already.
+  bool ZeilenBereit() const;
+
+  Haus* haus_ = nullptr;
+  bool speichert_ = false;
+  bool endet_ = false;
+};
