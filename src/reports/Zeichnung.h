@@ -15,6 +15,14 @@ struct Farbe {
 
 enum class Schraffur { Voll, DiagonalKreuz, Diagonal, Kreuz };
 
+// The pen of lines and outlines; breite in drawing units, 0 for the device's standard line (a
+// hairline on screen, 0.2 mm on paper).
+struct Stift {
+  Farbe farbe;
+  int breite = 0;
+  bool operator==(const Stift&) const = default;
+};
+
 struct Pinsel {
   Farbe farbe;
   Schraffur schraffur = Schraffur::Voll;
@@ -41,16 +49,18 @@ struct ZPunkt {
 };
 
 // One primitive of the drawing:
-// - Linie: a line with the black pen from punkte[0] to punkte[1];
+// - Linie: a line with the pen from punkte[0] to punkte[1];
+// - Linienzug: an open polyline through the punkte with the pen;
 // - Rechteck: corners punkte[0] and punkte[1] in any order, filled with the brush and outlined
-//   with the black pen;
-// - Polygon: the punkte filled black;
+//   with the pen;
+// - Polygon: the punkte filled with the brush (black unless given) and outlined with the pen;
 // - Text: text on a transparent background, placed by its reference point punkte[0].
 struct ZElement {
-  enum class Art { Linie, Rechteck, Polygon, Text };
+  enum class Art { Linie, Rechteck, Polygon, Text, Linienzug };
   Art art = Art::Linie;
   std::vector<ZPunkt> punkte;
   Pinsel pinsel;
+  Stift stift;
   std::string text;
   Schrift schrift;
   HAusrichtung h = HAusrichtung::Links;
@@ -69,6 +79,26 @@ class Zeichnung {
     e.pinsel = p;
   }
   void Polygon(std::vector<ZPunkt> punkte) { Neu(ZElement::Art::Polygon).punkte = std::move(punkte); }
+
+  // The same with a pen of their own, a brush of its own.
+  void Linie(int x1, int y1, int x2, int y2, const Stift& s) {
+    Linie(x1, y1, x2, y2);
+    elemente.back().stift = s;
+  }
+  void Rechteck(int l, int t, int r, int b, const Pinsel& p, const Stift& s) {
+    Rechteck(l, t, r, b, p);
+    elemente.back().stift = s;
+  }
+  void Polygon(std::vector<ZPunkt> punkte, const Pinsel& p, const Stift& s = {}) {
+    Polygon(std::move(punkte));
+    elemente.back().pinsel = p;
+    elemente.back().stift = s;
+  }
+  void Linienzug(std::vector<ZPunkt> punkte, const Stift& s) {
+    ZElement& e = Neu(ZElement::Art::Linienzug);
+    e.punkte = std::move(punkte);
+    e.stift = s;
+  }
   void Text(int x, int y, std::string text, const Schrift& schrift, HAusrichtung h,
             VAusrichtung v) {
     ZElement& e = Neu(ZElement::Art::Text);

@@ -36,9 +36,11 @@ QBrush Brush(const Pinsel& p, const Abbildung& a) {
   return brush;
 }
 
-// The program's default face with the character height (negative) or cell height (positive)
-// and the average character width of the drawing.
-QFont Font(const Schrift& s, const Abbildung& a, const QPaintDevice* device) {
+}  // namespace
+
+// The program's default face with the character height (negative) or cell
+// height (positive) and the average character width of the drawing.
+QFont SchriftFont(const Schrift& s, const Abbildung& a, const QPaintDevice* device) {
   QFont font;
   font.setWeight(static_cast<QFont::Weight>(std::clamp(s.gewicht, 100, 900)));
   font.setUnderline(s.unterstrichen);
@@ -60,15 +62,21 @@ QFont Font(const Schrift& s, const Abbildung& a, const QPaintDevice* device) {
   return font;
 }
 
+namespace {
+
+QPen Pen(const Stift& s, const Abbildung& a) {
+  QPen pen(QColor(s.farbe.r, s.farbe.g, s.farbe.b));
+  // A hairline on screen; on paper a line of 0.2 mm.
+  pen.setWidthF(s.breite > 0 ? s.breite * a.faktor : a.yNachOben ? 2 * a.faktor : 0.0);
+  return pen;
+}
+
 }  // namespace
 
 void MaleZeichnung(QPainter& painter, const Zeichnung& zeichnung, const Abbildung& a) {
   painter.save();
-  QPen pen(Qt::black);
-  // A hairline on screen; on paper a line of 0.2 mm.
-  pen.setWidthF(a.yNachOben ? 2 * a.faktor : 0.0);
-  painter.setPen(pen);
   for (const ZElement& e : zeichnung.elemente) {
+    painter.setPen(Pen(e.stift, a));
     switch (e.art) {
       case ZElement::Art::Linie:
         if (e.punkte.size() == 2) painter.drawLine(Geraet(e.punkte[0], a), Geraet(e.punkte[1], a));
@@ -82,13 +90,19 @@ void MaleZeichnung(QPainter& painter, const Zeichnung& zeichnung, const Abbildun
       case ZElement::Art::Polygon: {
         QPolygonF polygon;
         for (const ZPunkt& p : e.punkte) polygon << Geraet(p, a);
-        painter.setBrush(Qt::black);
-        painter.drawPolygon(polygon);
+        painter.setBrush(Brush(e.pinsel, a));
+        painter.drawPolygon(polygon, Qt::WindingFill);
+        break;
+      }
+      case ZElement::Art::Linienzug: {
+        QPolygonF linie;
+        for (const ZPunkt& p : e.punkte) linie << Geraet(p, a);
+        painter.drawPolyline(linie);
         break;
       }
       case ZElement::Art::Text: {
         if (e.punkte.empty()) break;
-        const QFont font = Font(e.schrift, a, painter.device());
+        const QFont font = SchriftFont(e.schrift, a, painter.device());
         painter.setFont(font);
         const QFontMetricsF m(font, painter.device());
         const QString text = QString::fromStdString(e.text);

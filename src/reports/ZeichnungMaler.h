@@ -1,7 +1,10 @@
 #pragma once
 
+class QFont;
+class QPaintDevice;
 class QPainter;
 class Zeichnung;
+struct Schrift;
 
 // How the units of a drawing become device pixels: screen drawings are in pixels already;
 // printed ones are in tenths of a millimetre with y growing upwards.
@@ -16,3 +19,6 @@ struct Abbildung {
 
 // Puts the drawing on the painter's device.
 void MaleZeichnung(QPainter& painter, const Zeichnung& zeichnung, const Abbildung& abbildung);
+
+// The font a drawing's text is put in on that device, for measuring texts the way they are drawn.
+QFont SchriftFont(const Schrift& schrift, const Abbildung& abbildung, const QPaintDevice* device);
