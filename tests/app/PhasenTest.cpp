@@ -11,6 +11,8 @@
 #include "app/CZAVIView.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
+#include "graphics/CDach.h"
+#include "catalog/CKatalogDialog.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -307,4 +309,22 @@ TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, vorher + 2);
   EXPECT_TRUE(s.p.Doc()->IsModified());
+}
+
+TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(CDach(CDach::Satteldach).GetHaus(), p.Gebaeude());
+  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
+  // A new building is the one they find from then on.
+  const Haus* alt = p.Gebaeude();
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  ASSERT_NE(p.Gebaeude(), alt);
+  EXPECT_EQ(CDach(CDach::Walmdach).GetHaus(), p.Gebaeude());
+  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
+  // Without a main window there is no building to find.
+  p.app.reset();
+  EXPECT_EQ(CDach(CDach::Satteldach).GetHaus(), nullptr);
+  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), nullptr);
 }
