@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+#include "graphics/C3DSzene.h"
+#include "graphics/CGLKontext.h"
+
+class Haus;
+
+// The generated building in perspective: every surface as a lit quadrilateral coloured by
+// its kind, the floors as polygons, and the overlays of edges, normals and a north arrow.
+// The left mouse button turns it, Page Up and Page Down zoom. The main window's instance
+// (mode 0) is the input view of the 3D phase; the view tab holds a display-only copy
+// (mode 1), which keeps its own display list. What is drawn is built by C3DSzene; this
+// class compiles it into a display list and shows it.
+class C3DView : public QOpenGLWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kAnsichtId = 210;
+
+  C3DView(QWidget* parent, int modus);
+  ~C3DView() override;
+
+  // The main window's view: no parent, mode 0.
+  static C3DView* CreateObject();
+  // The display-only copy: a visible child of the parent given to the constructor.
+  void CreateAnsicht();
+
+  // Flag 0: makes the context current itself and shows nothing afterwards; flag 1: works in
+  // the context already current. Sets up viewport, projection and lights and compiles the
+  // display list. Returns 1.
+  std::int32_t SetupScene(int flag);
+  // Compiles the building into the view's display list (2 in mode 1, else 1).
+  void BuildDisplayList();
+  // Draws the display list with the camera; nothing before the list was built.
+  void DrawScene();
+
+  static double GetRichtungswinkel(const Punkt3D& von, const Punkt3D& nach) {
+    return C3DSzene::GetRichtungswinkel(von, nach);
+  }
+
+  // Where the building comes from; by default the active document's. The camera starts
+  // again from that building.
+  void SetHausQuelle(std::function<Haus*()> quelle);
+
+  int GetModus() const { return m_modus; }
+  int GetListennummer() const { return m_modus == 1 ? 2 : 1; }
+  bool IsListeGebaut() const { return m_listeGebaut; }
+  C3DKamera& Kamera() { return m_kamera; }
+  Anzeige3D& Anzeige() { return m_anzeige; }
+  // 1: the last OpenGL error goes into the window title at every paint.
+  void SetGLFehleranzeige(bool an) { m_glFehler = an; }
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int w, int h) override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  Haus* HoleHaus();
+  void SetzeProjektion(int w, int h);
+  void LoescheListe();
+  void InitKamera();
+
+  bool m_glFehler = false;
+  Anzeige3D m_anzeige;
+  C3DKamera m_kamera;
+  bool m_kameraBereit = false;
+  bool m_ziehen = false;
+  int m_letztesX = 0;
+  int m_letztesY = 0;
+  QPointer<QWidget> m_parent;
+  bool m_listeGebaut = false;
+  bool m_listeAngelegt = false;
+  CGLKontext m_gl;
+  int m_modus = 0;
+  std::function<Haus*()> m_hausQuelle;
+};
