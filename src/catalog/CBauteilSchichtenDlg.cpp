@@ -1,0 +1,137 @@
+#include "catalog/CBauteilSchichtenDlg.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "catalog/CSpeichernDialog.h"
+#include "model/DSchichtArray.h"
+#include "platform/ProgrammVerzeichnis.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
+                                           QWidget* parent)
+    : CKatalogDialog(parent), Schichtaufbau(schichtaufbau) {
+  setWindowTitle(titel);
+  SetzeGroesse(250, mitBild ? 160 : 136);
+  nummer_ = Eingabe(IdNummer, 90, 7, 30, 12);
+  Begleiter(Text(0, QStringLiteral("&Schicht Nr. (von innen):"), 7, 9, 80, 8), nummer_);
+  QPushButton* hoch = Knopf(IdNummerHoch, QStringLiteral("▲"), 121, 7, 10, 6);
+  QPushButton* runter = Knopf(IdNummerRunter, QStringLiteral("▼"), 121, 13, 10, 6);
+  Begleiter(Text(0, QStringLiteral("Na&me \n(max. 30 Zeichen):"), 7, 25, 80, 18), Eingabe(IdName, 90, 27, 95, 12));
+  Begleiter(Text(0, QStringLiteral("&Lambda:"), 7, 47, 80, 8), Eingabe(IdLambda, 90, 45, 50, 12));
+  Text(0, QStringLiteral("W/mK"), 144, 47, 30, 8);
+  Begleiter(Text(0, QStringLiteral("&Dicke:"), 7, 63, 80, 8), Eingabe(IdDicke, 90, 61, 50, 12));
+  Text(0, QStringLiteral("cm"), 144, 63, 30, 8);
+  Begleiter(Text(0, QStringLiteral("µ-Wert:"), 7, 79, 80, 8), Eingabe(IdMu, 90, 77, 50, 12));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 95, 80, 8), MehrzeiligeEingabe(IdLangtext, 90, 93, 95, 36));
+  StandardKnoepfe(193, 7);
+  SetFensterText(GetDlgItem(IDOK), QStringLiteral("Schließe&n"));
+  // Cancel is there for Escape only.
+  SetFensterText(GetDlgItem(IDCANCEL), QStringLiteral("&Abbrechen"));
+  GetDlgItem(IDCANCEL)->hide();
+  HilfeKnopf(193, 25);
+  if (mitBild) {
+    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 137, 80, 8), Eingabe(IdBitmappfad, 90, 135, 95, 12));
+    QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 193, 134, 50, 14);
+    connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
+  }
+  connect(hoch, &QPushButton::clicked, this, [this] { Schritt(1); });
+  connect(runter, &QPushButton::clicked, this, [this] { Schritt(-1); });
+  connect(nummer_, &QLineEdit::textChanged, this, [this] { OnChangeNummer(); });
+}
+
+bool CBauteilSchichtenDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  Nummer = 1;
+  ExchangeSchicht(false);
+  return true;
+}
+
+void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Text(IdName, Name);
+  dx.Text(IdLambda, Lambda);
+  dx.Text(IdDicke, Dicke);
+  dx.Text(IdMu, Mu);
+  dx.Text(IdLangtext, Langtext);
+  dx.Text(IdBitmappfad, Bitmappfad);
+  if (!dx.Speichern()) ZeigeNummer();
+}
+
+void CBauteilSchichtenDlg::ZeigeNummer() {
+  const QString text = QString::number(Nummer);
+  if (nummer_->text() == text) return;
+  zeigeNummer_ = true;
+  nummer_->setText(text);
+  zeigeNummer_ = false;
+}
+
+bool CBauteilSchichtenDlg::ExchangeSchicht(bool speichern) {
+  if (!Schichtaufbau) return false;
+  const int n = static_cast<int>(Nummer);
+  if (speichern) {
+    const bool ok = UpdateData(true);
+    if (n >= 1 && n <= Schichtaufbau->GetSize()) {
+      DSchicht& s = *Schichtaufbau->GetAt(n - 1);
+      s.Dicke = Dicke * 0.01;
+      s.Lambda = Lambda;
+      s.Mu = Mu;
+      s.Langtext = Langtext.toStdString();
+      s.Name = Name.toStdString();
+    }
+    return ok;
+  }
+  if (n >= 1 && n <= Schichtaufbau->GetSize()) {
+    const DSchicht& s = *Schichtaufbau->GetAt(n - 1);
+    Dicke = s.Dicke * 100.0;
+    Lambda = s.Lambda;
+    Mu = s.Mu;
+    Langtext = QString::fromStdString(s.Langtext);
+    Name = QString::fromStdString(s.Name);
+  }
+  UpdateData(false);
+  return true;
+}
+
+void CBauteilSchichtenDlg::OnChangeNummer() {
+  if (zeigeNummer_ || !IstInitialisiert() || !Schichtaufbau) return;
+  double wert = 0;
+  // Only a whole number from 1 up shows another layer; anything else is typing in progress.
+  if (!ParseWindowZahl(nummer_, &wert) || nummer_->text().trimmed().isEmpty()) return;
+  if (wert != std::floor(wert) || wert < 1 || wert > 99) return;
+  const int neu = static_cast<int>(wert);
+  if (neu > Schichtaufbau->GetSize()) Schichtaufbau->SetSize(neu);
+  ExchangeSchicht(true);
+  Nummer = static_cast<unsigned int>(neu);
+  ExchangeSchicht(false);
+}
+
+void CBauteilSchichtenDlg::Schritt(int richtung) {
+  const int neu = std::clamp(static_cast<int>(Nummer) + richtung, 1, 99);
+  nummer_->setText(QString::number(neu));
+}
+
+void CBauteilSchichtenDlg::OnOK() {
+  if (!ExchangeSchicht(true)) return;
+  EndDialog(IDOK);
+}
+
+void CBauteilSchichtenDlg::OnDurchsuchen() {
+  const QString ordner = QString::fromStdString(GetProgrammVerzeichnis());
+  for (;;) {
+    const QString datei = FrageDateiOeffnen(
+        nullptr, QStringLiteral("Enhanced Metafile (*.emf);;Metafile (*.wmf);;All Files (*)"));
+    if (datei.isEmpty()) return;
+    if (const auto relativ = CSpeichernDialog::RelativerBildpfad(datei, ordner)) {
+      Bitmappfad = *relativ;
+      SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
+      return;
+    }
+    ZeigeMeldung(this, CSpeichernDialog::TextBildAusserhalb());
+  }
+}
