@@ -35,6 +35,7 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/CZAVIView.h"
+#include "app/Kennzahlseiten.h"
 #include "app/OptionenSeiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -243,6 +244,7 @@ void CMainFrame::ErzeugeSeitenleisten() {
 
   rollup_ = new CRollupCtrl(linkeLeiste_->Client());
   rollup_->Create(QRect(0, 0, w, 200), linkeLeiste_->Client(), kRollupId);
+  Kennzahlseiten::Erzeuge(*this, *rollup_);
   rollup_->ExpandAllPages(true);
 
   rechteLeiste_ = new CHideBar(this);
@@ -540,6 +542,7 @@ void CMainFrame::UpdateAllPanels() {
     ansicht2D_->BindeDaecher();
     ansicht2D_->SetupProjection();
   }
+  Kennzahlseiten::Aktualisiere(*this);
 }
 
 // ---- Input phases ----

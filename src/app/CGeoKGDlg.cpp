@@ -1,0 +1,42 @@
+#include "app/CGeoKGDlg.h"
+
+#include "app/CValueLabel.h"
+#include "app/CZAVIDoc.h"
+#include "app/Kennzahlseiten.h"
+#include "model/Haus.h"
+
+CGeoKGDlg::CGeoKGDlg(QWidget* parent) : CBaseDialog(parent) {
+  setObjectName(QStringLiteral("CGeoKGDlg"));
+  CValueLabel** felder[] = {&Huellflaeche, &Kompaktheitsgrad, &Luftvolumen, &Bezugsflaeche};
+  const KennzahlVorlage v = GeoKGVorlage();
+  for (std::size_t i = 0; i < v.labels.size(); ++i) *felder[i] = NeuesKennzahlLabel(this, v.labels[i]);
+}
+
+CGeoKGDlg::~CGeoKGDlg() = default;
+
+bool CGeoKGDlg::OnInitDialog() {
+  PlatziereKennzahlLabels(*this, GeoKGVorlage());
+  CBaseDialog::OnInitDialog();
+  const std::pair<CValueLabel*, const char*> einheiten[] = {
+      {Huellflaeche, "m²"}, {Kompaktheitsgrad, "1/m"}, {Luftvolumen, "m³"}, {Bezugsflaeche, "m²"}};
+  for (const auto& [l, einheit] : einheiten) {
+    l->SetStyle(0);
+    l->SetUnitText(QString::fromUtf8(einheit));
+    l->SetValue(0);
+  }
+  return true;
+}
+
+void CGeoKGDlg::Update(const CZAVIDoc& doc) {
+  if (const Haus* haus = doc.GetHaus()) ShowHaus(*haus);
+}
+
+void CGeoKGDlg::ShowHaus(const Haus& haus) {
+  Initialisiere();
+  const GeoKennzahlen k = GeoKennzahlenVon(haus);
+  Huellflaeche->SetValue(k.huellflaeche);
+  Kompaktheitsgrad->SetValue(k.kompaktheit);
+  Luftvolumen->SetValue(k.luftvolumen);
+  Bezugsflaeche->SetValue(k.bezugsflaeche);
+  repaint();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "app/Kennzahlen.h"
+
+class CBaseDialog;
+class CGeoKGDlg;
+class CHeizungDlg;
+class CMainFrame;
+class CObjektDlg;
+class CRollupCtrl;
+class CValueLabel;
+class QWidget;
+
+// The key-figure pages "Objekt", "Geometrische Kenngrößen" and "Heizung" of the left side
+// bar's rollup. The main window creates them once with its rollup; this object, a child of the
+// main window, keeps them until the window goes.
+class Kennzahlseiten : public QObject {
+  Q_OBJECT
+ public:
+  ~Kennzahlseiten() override;
+
+  // Creates the three pages as children of the rollup and appends them in that order; the
+  // rollup does not delete them.
+  static Kennzahlseiten* Erzeuge(CMainFrame& rahmen, CRollupCtrl& rollup);
+  // The pages of that main window, null before Erzeuge.
+  static Kennzahlseiten* Von(const CMainFrame& rahmen);
+  // Refreshes the three pages from the main window's active document (the heating of the
+  // existing building); nothing happens without a document.
+  static void Aktualisiere(CMainFrame& rahmen);
+
+  void Aktualisiere();
+
+  CObjektDlg* Objekt() const { return objekt_.get(); }
+  CGeoKGDlg* GeoKG() const { return geo_.get(); }
+  CHeizungDlg* Heizung() const { return heizung_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit Kennzahlseiten(CMainFrame& rahmen);
+
+  CMainFrame& rahmen_;
+  std::unique_ptr<CObjektDlg> objekt_;
+  std::unique_ptr<CGeoKGDlg> geo_;
+  std::unique_ptr<CHeizungDlg> heizung_;
+};
+
+// A label of a page template, a child of the page with the template's id and caption.
+CValueLabel* NeuesKennzahlLabel(QWidget* seite, const KennzahlLabel& label);
+// Places the page's labels and sizes the page as its template says, in dialog units of the
+// font the page will show.
+void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage);

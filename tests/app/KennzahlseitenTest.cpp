@@ -1,0 +1,179 @@
+#include <QFile>
+#include <QPushButton>
+
+#include "AppFixture.h"
+#include "app/CGeoKGDlg.h"
+#include "app/CHeizungDlg.h"
+#include "app/CObjektDlg.h"
+#include "app/CRollupCtrl.h"
+#include "app/CValueLabel.h"
+#include "app/Kennzahlseiten.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+struct Gestartet : Programm {
+  Gestartet() {
+    SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+    EXPECT_TRUE(Start());
+    seiten = Kennzahlseiten::Von(*Rahmen());
+  }
+  Kennzahlseiten* seiten = nullptr;
+};
+
+// A document whose building has an envelope of 345.9 m² around 500 m³ of air.
+QString Projekt(const Programm& p, const char* name) {
+  Haus haus;
+  haus.Phase = 19;
+  haus.Beschreibung = "Mehrfamilienhaus Süd";
+  haus.Strasse = "Lindenweg 7";
+  haus.Ort = "Göttingen";
+  haus.Baujahr = 1955;
+  haus.Waende.SetSize(1);
+  haus.Waende[0]->Flaeche = 300.7;
+  haus.Waende[0]->Massnahmen.SetSize(1);
+  haus.Fenster.SetSize(1);
+  haus.Fenster[0]->Flaeche = 45.2;
+  haus.Fenster[0]->Massnahmen.SetSize(1);
+  haus.BeheiztesLuftvolumen = 500;
+  haus.Energiebezugsflaeche = 1180.6;
+  haus.Heizungen[0]->Brennstoff = 1;
+  const QString pfad = p.Pfad(name);
+  EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, DOptionen()));
+  return pfad;
+}
+
+QRect Platz(const QWidget* w) { return w->geometry(); }
+
+}  // namespace
+
+TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  ASSERT_TRUE(p.seiten);
+  CRollupCtrl* rollup = p.Rahmen()->Rollup();
+  ASSERT_GE(rollup->PageCount(), 3);
+  const QWidget* seiten[] = {p.seiten->Objekt(), p.seiten->GeoKG(), p.seiten->Heizung()};
+  const char* captions[] = {"Objekt", "Geometrische Kenngrößen", "Heizung"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rollup->Page(i), seiten[i]);
+    EXPECT_EQ(rollup->CaptionButton(i)->text(), QString::fromUtf8(captions[i]));
+    EXPECT_TRUE(rollup->IsExpanded(i));
+    EXPECT_TRUE(seiten[i]->isVisible());
+    // Every shown label lies inside its page, below the one before it.
+    int unten = 0;
+    for (int id : {1005, 1006, 1123, 1010, 1125, 1011, 1012, 1013, 1014, 1018, 1015, 1016, 1017}) {
+      const QWidget* l = FindControl(seiten[i], id);
+      if (!l || l->isHidden()) continue;
+      SCOPED_TRACE(l->windowTitle().toStdString());
+      EXPECT_TRUE(seiten[i]->rect().contains(Platz(l)));
+      EXPECT_GE(l->y(), unten);
+      EXPECT_GT(l->width(), seiten[i]->width() * 9 / 10);
+      unten = l->y() + l->height();
+    }
+  }
+  EXPECT_EQ(FindControl(seiten[0], 1123)->windowTitle(), QStringLiteral("Strasse"));
+  EXPECT_EQ(FindControl(seiten[1], 1013)->windowTitle(), QStringLiteral("EnergieBezugsFläche"));
+
+  // The CO2 figure is hidden and the consumption takes its place.
+  const CHeizungDlg* h = p.seiten->Heizung();
+  EXPECT_TRUE(h->Co2->isHidden());
+  EXPECT_EQ(h->Co2->windowTitle(), QStringLiteral("CO2-Ausstoß"));
+  EXPECT_EQ(h->Verbrauch->y(), h->Co2->y());
+  EXPECT_LT(h->Heizenergiebedarf->y(), h->Verbrauch->y());
+  EXPECT_LT(h->Verbrauch->y(), h->Heizkosten->y());
+  EXPECT_LT(h->height() - (h->Heizkosten->y() + h->Heizkosten->height()), h->Co2->height());
+
+  // The new document's title, and the zeros of the empty building.
+  EXPECT_EQ(p.seiten->Objekt()->Dateiname->ValueText(), p.Doc()->GetTitle());
+  EXPECT_EQ(p.seiten->GeoKG()->Kompaktheitsgrad->ValueText(), QStringLiteral("0"));
+  EXPECT_EQ(p.seiten->GeoKG()->Kompaktheitsgrad->UnitText(), QStringLiteral("1/m"));
+  EXPECT_EQ(h->Heizkosten->UnitText(1), QStringLiteral("EUR/(m²a)"));
+}
+
+TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  ASSERT_TRUE(p.app->OpenDocumentFile(Projekt(p, "Sued.zvi")));
+  const CObjektDlg* o = p.seiten->Objekt();
+  EXPECT_EQ(o->Dateiname->ValueText(), QStringLiteral("Sued.zvi"));
+  EXPECT_EQ(o->Projektname->ValueText(), QStringLiteral("Mehrfamilienhaus Süd"));
+  EXPECT_EQ(o->Strasse->ValueText(), QStringLiteral("Lindenweg 7"));
+  EXPECT_EQ(o->Ort->ValueText(), QStringLiteral("Göttingen"));
+  // A year is never grouped into thousands; other whole numbers are.
+  EXPECT_EQ(o->Baujahr->ValueText(), QStringLiteral("1955"));
+
+  const CGeoKGDlg* g = p.seiten->GeoKG();
+  EXPECT_EQ(g->Huellflaeche->ValueText(), QStringLiteral("345"));
+  EXPECT_EQ(g->Kompaktheitsgrad->ValueText(), QStringLiteral("0,69"));
+  EXPECT_EQ(g->Luftvolumen->ValueText(), QStringLiteral("500"));
+  EXPECT_EQ(g->Bezugsflaeche->ValueText(), QStringLiteral("1.180"));
+  EXPECT_EQ(g->Luftvolumen->UnitText(), QStringLiteral("m³"));
+
+  EXPECT_EQ(p.seiten->Heizung()->Energietraeger->ValueText(), QStringLiteral("Öl"));
+  EXPECT_EQ(p.seiten->Heizung()->Verbrauch->UnitText(0), QStringLiteral("l/a"));
+  EXPECT_EQ(p.seiten->Heizung()->Verbrauch->UnitText(1), QStringLiteral("l/(m²a)"));
+
+  // The building loses its heated air volume: no compactness (the label's text of a zero).
+  p.Gebaeude()->BeheiztesLuftvolumen = 0;
+  p.Gebaeude()->Beschreibung = "Umbau";
+  Kennzahlseiten::Aktualisiere(*p.Rahmen());
+  EXPECT_EQ(g->Kompaktheitsgrad->ValueText(), QStringLiteral("0,00"));
+  EXPECT_EQ(g->Luftvolumen->ValueText(), QStringLiteral("0"));
+  EXPECT_EQ(o->Projektname->ValueText(), QStringLiteral("Umbau"));
+
+  // A new project: the file name follows the title at once.
+  p.Doc()->SetModifiedFlag(false);
+  p.Rahmen()->OnFileNew();
+  EXPECT_EQ(o->Dateiname->ValueText(), CZAVIDoc::UnbenanntTitel());
+}
+
+TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  Haus haus;
+  haus.Energiebezugsflaeche = 150;
+  haus.Heizungen.SetSize(2);
+  haus.Ergebnisse.SetSize(2);
+  haus.Heizungen[1]->Brennstoff = 1;
+  haus.Ergebnisse[1]->Heizenergiebedarf = 120.5;
+  p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.05;
+
+  // The variant panel keeps a page of its own.
+  QWidget panel;
+  CHeizungDlg h(&panel);
+  h.Create(&panel);
+  EXPECT_EQ(h.Energietraeger->ValueText(), QString());
+  EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("0"));
+
+  h.ShowVariante(haus, 1);
+  EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Öl"));
+  // 18 075 kWh/a in exponent form, 120.5 kWh/(m²a) to three digits.
+  EXPECT_EQ(h.Heizenergiebedarf->ValueText(0), QStringLiteral("18,1 10^3"));
+  EXPECT_EQ(h.Heizenergiebedarf->ValueText(1), QStringLiteral("121"));
+  EXPECT_EQ(h.Verbrauch->ValueText(0), QStringLiteral("1.810"));
+  EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("12,1"));
+  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("904,00"));
+  EXPECT_EQ(h.Heizkosten->ValueText(1), QStringLiteral("6,03"));
+
+  // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist shows
+  // nothing.
+  haus.Heizungen[1]->Brennstoff = 6;
+  h.ShowVariante(haus, 1);
+  EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Sonstige"));
+  EXPECT_EQ(h.Verbrauch->UnitText(0), QStringLiteral("kWh/a"));
+  EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("121"));
+  h.ShowVariante(haus, 2);
+  EXPECT_EQ(h.Energietraeger->ValueText(), QString());
+  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("0,00"));
+}
+
+TEST(Kennzahlseiten, ObjectPageBeforeItsFirstRefresh) {
+  QWidget host;
+  CObjektDlg o(&host);
+  o.Create(&host);
+  EXPECT_EQ(o.Dateiname->ValueText(), QStringLiteral("Unbenannt.zvi"));
+  EXPECT_EQ(o.Baujahr->Style, kWertOhneLocale);
+  EXPECT_EQ(o.Ort->Style, kWertEinzug);
+  EXPECT_EQ(o.Ort->ValueText(), QString());
+}

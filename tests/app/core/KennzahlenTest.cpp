@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/Kennzahlen.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+
+TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Fall {
+    double a, v, e;
+    int huelle;
+    double kompakt;
+    int volumen, ebf;
+  } faelle[] = {
+      {345.9, 500, 150.99, 345, 0.69, 500, 150},  // 345 / 500, two digits below 1
+      {345.9, 1000.7, 0, 345, 0.34, 1000, 0},     // 0.3447...
+      {1234.9, 1000, 0, 1234, 1.23, 1000, 0},     // three digits from 1 on
+      {999.99, 333.3, 0, 999, 3.0, 333, 0},       // 2.9973
+      {120, 0, 0, 120, 0, 0, 0},                  // no heated air volume
+      {120, -10, 0, 120, 0, -10, 0},
+      {120, nan, nan, 120, 0, 0, 0},              // a damaged document shows zeros
+      {1e12, 1e11, 0, std::numeric_limits<int>::max(), 10, std::numeric_limits<int>::max(), 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.a);
+    const GeoKennzahlen k = BerechneGeoKennzahlen(f.a, f.v, f.e);
+    EXPECT_EQ(k.huellflaeche, f.huelle);
+    EXPECT_DOUBLE_EQ(k.kompaktheit, f.kompakt);
+    EXPECT_EQ(k.luftvolumen, f.volumen);
+    EXPECT_EQ(k.bezugsflaeche, f.ebf);
+  }
+}
+
+TEST(Kennzahlen, EnvelopeOfTheBuildingSumsItsElements) {
+  Haus haus;
+  haus.Waende.SetSize(2);
+  haus.Waende[0]->Flaeche = 200.5;
+  haus.Waende[1]->Flaeche = 100.2;
+  haus.Fenster.SetSize(1);
+  haus.Fenster[0]->Flaeche = 45.2;
+  haus.BeheiztesLuftvolumen = 500;
+  haus.Energiebezugsflaeche = 160.4;
+  const GeoKennzahlen k = GeoKennzahlenVon(haus);
+  EXPECT_EQ(k.huellflaeche, 345);
+  EXPECT_DOUBLE_EQ(k.kompaktheit, 0.69);
+  EXPECT_EQ(k.luftvolumen, 500);
+  EXPECT_EQ(k.bezugsflaeche, 160);
+}
+
+TEST(Kennzahlen, FuelNamesAndConsumptionUnits) {
+  struct Fall {
+    int code;
+    const char* name;
+    const char* einheit;
+  } faelle[] = {{0, "Gas", "m³"},   {1, "Öl", "l"},         {2, "Fester Brennstoff", "kg"},
+                {3, "Strom", "kWh"}, {4, "Sonstige", "kWh"}, {5, "Sonstige", "kWh"},
+                {6, "Sonstige", "kWh"}, {7, "Sonstige", "kWh"}, {-1, "Sonstige", "kWh"},
+                {99, "Sonstige", "kWh"}};
+  for (const Fall& f : faelle) {
+    const BrennstoffAnzeige b = BrennstoffAnzeigeFuer(f.code);
+    EXPECT_EQ(b.name, f.name) << f.code;
+    EXPECT_EQ(b.einheit, f.einheit) << f.code;
+  }
+}
+
+namespace {
+
+Haus HausMitHeizung(int brennstoff, double q, double ebf) {
+  Haus haus;
+  haus.Energiebezugsflaeche = ebf;
+  haus.Heizungen[0]->Brennstoff = brennstoff;
+  haus.Ergebnisse[0]->Heizenergiebedarf = q;
+  return haus;
+}
+
+}  // namespace
+
+TEST(Kennzahlen, HeatingFiguresPerYearAndPerSquareMetre) {
+  DOptionen o;
+  o.mk_Preis[1] = 0.05;
+  const Haus haus = HausMitHeizung(1, 120, 150);
+  const HeizKennzahlen k = BerechneHeizKennzahlen(haus, 0, o);
+  EXPECT_EQ(k.energietraeger, "Öl");
+  EXPECT_DOUBLE_EQ(k.bedarf, 18000);
+  EXPECT_DOUBLE_EQ(k.bedarfProFlaeche, 120);
+  // Ten kWh per litre of oil.
+  EXPECT_DOUBLE_EQ(k.verbrauch, 1800);
+  EXPECT_DOUBLE_EQ(k.verbrauchProFlaeche, 12);
+  EXPECT_EQ(k.verbrauchEinheit, "l/a");
+  EXPECT_EQ(k.verbrauchEinheitProFlaeche, "l/(m²a)");
+  EXPECT_DOUBLE_EQ(k.kosten, 900);
+  EXPECT_DOUBLE_EQ(k.kostenProFlaeche, 6);
+
+  // Gas: 10.4 kWh per m³, priced by its own code.
+  o.mk_Preis[0] = 0.04;
+  const HeizKennzahlen g = BerechneHeizKennzahlen(HausMitHeizung(0, 104, 100), 0, o);
+  EXPECT_DOUBLE_EQ(g.verbrauch, 1000);
+  EXPECT_EQ(g.verbrauchEinheit, "m³/a");
+  EXPECT_DOUBLE_EQ(g.kosten, 104 * 0.04 * 100);
+}
+
+TEST(Kennzahlen, FuelsWithoutQuantityAreCountedInKilowattHours) {
+  DOptionen o;
+  for (int code : {4, 5, 6, 7}) {
+    SCOPED_TRACE(code);
+    o.mk_Preis[static_cast<std::size_t>(code)] = 0.01 * code;
+    const HeizKennzahlen k = BerechneHeizKennzahlen(HausMitHeizung(code, 80, 100), 0, o);
+    EXPECT_EQ(k.energietraeger, "Sonstige");
+    EXPECT_EQ(k.verbrauchEinheit, "kWh/a");
+    EXPECT_DOUBLE_EQ(k.verbrauch, 8000);
+    EXPECT_DOUBLE_EQ(k.verbrauchProFlaeche, 80);
+    EXPECT_DOUBLE_EQ(k.kostenProFlaeche, 80 * 0.01 * code);
+  }
+  // A code that is no fuel has no price, and reads no price beyond the table.
+  for (int code : {-1, 8, 1000}) {
+    const HeizKennzahlen k = BerechneHeizKennzahlen(HausMitHeizung(code, 80, 100), 0, o);
+    EXPECT_EQ(k.energietraeger, "Sonstige");
+    EXPECT_DOUBLE_EQ(k.verbrauch, 8000);
+    EXPECT_DOUBLE_EQ(k.kosten, 0);
+  }
+}
+
+TEST(Kennzahlen, HeatingOfAVariantAndOfAMissingOne) {
+  DOptionen o;
+  o.mk_Preis[3] = 0.2;
+  Haus haus = HausMitHeizung(0, 100, 100);
+  haus.Heizungen.SetSize(2);
+  haus.Ergebnisse.SetSize(2);
+  haus.Heizungen[1]->Brennstoff = 3;
+  haus.Ergebnisse[1]->Heizenergiebedarf = 40;
+  const HeizKennzahlen k = BerechneHeizKennzahlen(haus, 1, o);
+  EXPECT_EQ(k.energietraeger, "Strom");
+  EXPECT_DOUBLE_EQ(k.verbrauch, 4000);
+  EXPECT_DOUBLE_EQ(k.kosten, 800);
+
+  for (int i : {-1, 2, 7}) {
+    const HeizKennzahlen leer = BerechneHeizKennzahlen(haus, i, o);
+    EXPECT_EQ(leer.energietraeger, "");
+    EXPECT_EQ(leer.bedarf, 0);
+    EXPECT_EQ(leer.kosten, 0);
+  }
+  // A result record without its heating (or the other way round) shows nothing either.
+  haus.Heizungen.SetSize(1);
+  EXPECT_EQ(BerechneHeizKennzahlen(haus, 1, o).energietraeger, "");
+}
+
+TEST(Kennzahlen, TemplatesKeepTheirLabelsApartAndInsideThePage) {
+  for (const KennzahlVorlage& v : {ObjektVorlage(), GeoKGVorlage(), HeizungVorlage()}) {
+    EXPECT_EQ(v.breite, 134);
+    for (std::size_t i = 0; i < v.labels.size(); ++i) {
+      const Rechteck& r = v.labels[i].platz;
+      EXPECT_EQ(r.left, 2);
+      EXPECT_EQ(r.Breite(), 130);
+      EXPECT_LE(r.bottom, v.hoehe) << v.labels[i].caption;
+      if (i > 0) {
+        EXPECT_GE(r.top, v.labels[i - 1].platz.bottom) << v.labels[i].caption;
+      }
+    }
+  }
+  EXPECT_EQ(ObjektVorlage().hoehe, 82);
+  EXPECT_EQ(GeoKGVorlage().hoehe, 66);
+  EXPECT_EQ(HeizungVorlage().hoehe, 92);
+  EXPECT_EQ(HeizungVorlage().labels[0].platz.Hoehe(), 16);
+  EXPECT_EQ(ObjektVorlage().labels[0].platz.Hoehe(), 14);
+}
+
+TEST(Kennzahlen, HeatingPageClosesTheGapOfTheHiddenLabel) {
+  // Labels 26 pixels high, 29 apart, on a page 150 high.
+  const Rechteck co2{3, 61, 211, 87};
+  const Rechteck verbrauch{3, 90, 211, 116};
+  const Rechteck kosten{3, 119, 211, 145};
+  const HeizungOhneCo2 e = HeizungOhneCo2Label(co2, verbrauch, kosten, 150);
+  EXPECT_EQ(e.verbrauch, co2);
+  EXPECT_EQ(e.kosten, (Rechteck{3, 93, 211, 119}));
+  EXPECT_GE(e.kosten.top, e.verbrauch.bottom);
+  EXPECT_EQ(e.seitenhoehe, 124);
+  EXPECT_LE(e.kosten.bottom, e.seitenhoehe);
+
+  const Rechteck px = DialogPixel({2, 20, 132, 36}, 6, 13);
+  EXPECT_EQ(px, (Rechteck{3, 32, 198, 58}));
+}
