@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "graphics/DibKopf.h"
 
 #include "graphics/C3DSzene.h"
 #include "graphics/CGLKontext.h"
 
 class Haus;
+class QImage;
 
 // The generated building in perspective: every surface as a lit quadrilateral coloured by
 // its kind, the floors as polygons, and the overlays of edges, normals and a north arrow.
@@ -37,6 +41,22 @@ class C3DView : public QOpenGLWidget {
   void BuildDisplayList();
   // Draws the display list with the camera; nothing before the list was built.
   void DrawScene();
+
+  // Pictures. The print command puts the view on one page ("3D Hausansicht"); the picture
+  // command asks for a "*.jpg" name and renders the view into it; the companion picture of
+  // the document is the view's picture under the document title in the start folder (with a
+  // name: under that name, at the size 629 x 434). Pictures are written at quality 100.
+  void PrintHausansicht();
+  void SaveBildschirmfoto();
+  // True when the picture was written.
+  bool SaveBild(const QString& name = {});
+  bool RenderToJpeg(const QString& pfad);
+  // The view's current picture (client coordinates) into the capture state.
+  bool CaptureDib(int links, int oben, int rechts, int unten);
+  // A picture as a 24-bit bitmap, rows bottom-up and padded to 4 bytes.
+  static bool ConvertDdbToDib(const QImage& bild, DibKopf& kopf, std::vector<std::uint8_t>& zeilen);
+  bool HatDib() const { return m_hatDib; }
+  void FreeDib();
 
   static double GetRichtungswinkel(const Punkt3D& von, const Punkt3D& nach) {
     return C3DSzene::GetRichtungswinkel(von, nach);
@@ -67,6 +87,7 @@ class C3DView : public QOpenGLWidget {
  private:
   Haus* HoleHaus();
   void SetzeProjektion(int w, int h);
+  bool SchreibeDib(const QString& pfad);
   void LoescheListe();
   void InitKamera();
 
@@ -83,4 +104,9 @@ class C3DView : public QOpenGLWidget {
   CGLKontext m_gl;
   int m_modus = 0;
   std::function<Haus*()> m_hausQuelle;
+
+  // Picture capture state.
+  DibKopf m_dibKopf;
+  std::vector<std::uint8_t> m_dibZeilen;
+  bool m_hatDib = false;
 };

@@ -3,6 +3,10 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -12,6 +16,8 @@
 #include "model/Haus.h"
 #include "model/Zone.h"
 #include "graphics2d/GLUmgebung.h"
+#include "gui/SkriptDialoge.h"
+#include "reports/DruckAuswahl.h"
 
 namespace {
 
@@ -196,4 +202,149 @@ TEST(C3DView, GLFehleranzeigeImFenstertitel) {
   a.view->SetGLFehleranzeige(true);
   a.view->grabFramebuffer();
   EXPECT_EQ(a.view->windowTitle(), QStringLiteral("OpenGL im grünen Bereich"));
+}
+
+namespace {
+
+class TestOrdner {
+ public:
+  TestOrdner() {
+    pfad_ = QDir::temp().filePath(QStringLiteral("zavi_3d_%1_%2")
+                                      .arg(QCoreApplication::applicationPid())
+                                      .arg(QString::fromLatin1(testing::UnitTest::GetInstance()
+                                                                   ->current_test_info()
+                                                                   ->name())));
+    QDir(pfad_).removeRecursively();
+    QDir().mkpath(pfad_);
+  }
+  ~TestOrdner() { QDir(pfad_).removeRecursively(); }
+  QString Datei(const QString& name) const { return pfad_ + u'/' + name; }
+
+ private:
+  QString pfad_;
+};
+
+// Prints into a PDF file instead of asking for a printer.
+class PdfDrucker : public DruckSeam {
+ public:
+  PdfDrucker(QString datei, bool ok) : datei_(std::move(datei)), ok_(ok) { vorher_ = SetDruckSeam(this); }
+  ~PdfDrucker() override { SetDruckSeam(vorher_); }
+  bool Drucker(QWidget*, QPrinter& printer) override {
+    dokument = printer.docName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(datei_);
+    return ok_;
+  }
+  void Vorschau(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {
+    ADD_FAILURE() << "no preview expected";
+  }
+  QString dokument;
+
+ private:
+  QString datei_;
+  bool ok_;
+  DruckSeam* vorher_ = nullptr;
+};
+
+}  // namespace
+
+TEST(C3DViewBild, RenderToJpegSchreibtDasBildInDerFenstergroesse) {
+  ZAVI_BRAUCHT_GL();
+  TestOrdner ordner;
+  Ansicht3D a(0, 240, 160);
+  const QString pfad = ordner.Datei(QStringLiteral("haus.jpg"));
+  ASSERT_TRUE(a.view->RenderToJpeg(pfad));
+  QImage bild;
+  ASSERT_TRUE(bild.load(pfad, "JPEG"));
+  EXPECT_EQ(bild.size(), QSize(240, 160));
+  const QColor mitte = bild.pixelColor(120, 80);
+  EXPECT_GT(mitte.red(), mitte.green() + 40) << mitte.name().toStdString();
+  EXPECT_TRUE(IstWeiss(bild.pixelColor(2, 2)));
+  EXPECT_FALSE(a.view->HatDib());
+  // The window draws its own list again afterwards.
+  EXPECT_GT(a.Mitte().red(), a.Mitte().green() + 40);
+}
+
+TEST(C3DViewBild, BildschirmfotoPrueftDenDateinamen) {
+  ZAVI_BRAUCHT_GL();
+  TestOrdner ordner;
+  Ansicht3D a;
+  SkriptDialoge dialoge;
+  const QString kurz = ordner.Datei(QStringLiteral("x.jp"));
+  dialoge.ErwarteDatei(kurz);
+  dialoge.Erwarte(QStringLiteral("Fehlerhafter Dateiname..."));
+  a.view->SaveBildschirmfoto();
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].titel, QStringLiteral("Fehler"));
+  EXPECT_FALSE(QFileInfo::exists(kurz));
+  const QString gut = ordner.Datei(QStringLiteral("a.jpg"));
+  dialoge.ErwarteDatei(gut);
+  a.view->SaveBildschirmfoto();
+  QImage bild;
+  EXPECT_TRUE(bild.load(gut, "JPEG"));
+  EXPECT_EQ(bild.size(), a.view->size());
+  dialoge.ErwarteDatei(QString());
+  a.view->SaveBildschirmfoto();
+  EXPECT_EQ(QDir(ordner.Datei(QString())).entryList(QDir::Files).size(), 1);
+}
+
+TEST(C3DViewBild, BegleitbildMitNamenInFesterGroesse) {
+  ZAVI_BRAUCHT_GL();
+  TestOrdner ordner;
+  QWidget eltern;
+  eltern.resize(800, 600);
+  eltern.show();
+  Ansicht3D a(0, 300, 200, &eltern);
+  a.view->move(20, 30);
+  const QRect vorher = a.view->geometry();
+  ASSERT_TRUE(a.view->SaveBild(ordner.Datei(QStringLiteral("begleit"))));
+  EXPECT_EQ(a.view->geometry(), vorher);
+  QImage bild;
+  ASSERT_TRUE(bild.load(ordner.Datei(QStringLiteral("begleit.jpg")), "JPEG"));
+  EXPECT_EQ(bild.size(), QSize(629, 434));
+  EXPECT_GT(bild.pixelColor(314, 217).red(), bild.pixelColor(314, 217).green() + 40);
+}
+
+TEST(C3DViewBild, DruckenNurNachDemDruckdialog) {
+  ZAVI_BRAUCHT_GL();
+  TestOrdner ordner;
+  Ansicht3D a;
+  const QString pdf = ordner.Datei(QStringLiteral("druck.pdf"));
+  {
+    PdfDrucker abbruch(pdf, false);
+    a.view->PrintHausansicht();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+  }
+  PdfDrucker drucker(pdf, true);
+  a.view->PrintHausansicht();
+  EXPECT_EQ(drucker.dokument, QStringLiteral("3D Hausansicht"));
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray inhalt = f.readAll();
+  EXPECT_TRUE(inhalt.startsWith("%PDF"));
+  // The picture goes onto the page as an image.
+  EXPECT_TRUE(inhalt.contains("/Image")) << inhalt.size();
+  EXPECT_FALSE(a.view->HatDib());
+}
+
+TEST(C3DViewBild, DibZeilenVonUntenMitAuffuellung) {
+  QImage bild(3, 2, QImage::Format_RGB32);
+  bild.fill(Qt::black);
+  bild.setPixelColor(0, 0, QColor(10, 20, 30));
+  bild.setPixelColor(2, 1, QColor(40, 50, 60));
+  DibKopf kopf;
+  std::vector<std::uint8_t> zeilen;
+  ASSERT_TRUE(C3DView::ConvertDdbToDib(bild, kopf, zeilen));
+  EXPECT_EQ(kopf.Breite, 3);
+  EXPECT_EQ(kopf.Hoehe, 2);
+  EXPECT_EQ(kopf.Bitzahl, 24);
+  ASSERT_EQ(zeilen.size(), 24u);  // two rows of 9 bytes padded to 12
+  // The bottom row comes first, blue before green before red.
+  EXPECT_EQ(zeilen[6], 60);
+  EXPECT_EQ(zeilen[7], 50);
+  EXPECT_EQ(zeilen[8], 40);
+  EXPECT_EQ(zeilen[12], 30);
+  EXPECT_EQ(zeilen[13], 20);
+  EXPECT_EQ(zeilen[14], 10);
+  EXPECT_FALSE(C3DView::ConvertDdbToDib(QImage(), kopf, zeilen));
 }
