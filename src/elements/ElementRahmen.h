@@ -11,12 +11,18 @@ class QWidget;
 // The main window installs one; without it the dialogs have no building to work on.
 class ElementRahmen {
  public:
+  // The kinds of the element list dialogs.
+  enum class Art { Boden, Decke, Wand, Flachdach, Steildach };
+
   virtual ~ElementRahmen() = default;
   // The active document's building; null when there is none.
   virtual Haus* GetHaus() = 0;
   virtual void SetModifiedFlag() = 0;
   // The change guard's question belongs to parent.
   virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
+  // An element list dialog of that kind ends (after OK has written the building, or on
+  // Cancel): the input panel and the views take the input again and show the building.
+  virtual void OnListeGeschlossen(Art art) = 0;
 
   // Installs the main window's services; returns the ones installed before (null for none).
   static ElementRahmen* Set(ElementRahmen* rahmen);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/FensterUmgebung.h"
+#include "elementdialogs/TestRahmen.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/ElementRahmen.h"
 #include "elements/Fenster.h"
@@ -25,23 +26,6 @@ namespace {
 
 using F = Fenster;
 using D = CFensterDetailsDlg;
-
-// The main window's services over a building of the test.
-class TestRahmen : public ElementRahmen {
- public:
-  TestRahmen() { vorher_ = ElementRahmen::Set(this); }
-  ~TestRahmen() override { ElementRahmen::Set(vorher_); }
-  Haus* GetHaus() override { return &haus; }
-  void SetModifiedFlag() override { ++geaendert; }
-  std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override {
-    return std::make_unique<FensterUmgebung>(nullptr, parent);
-  }
-  Haus haus;
-  int geaendert = 0;
-
- private:
-  ElementRahmen* vorher_ = nullptr;
-};
 
 // A vertical wall of 4 m x 2.5 m with code 4000103 (storey wall, storey 1, number 3).
 Plane Wandflaeche(double flaeche = 10.0) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalog/CBestandBodenDlg.h"
+#include "elements/CBodenDetailsDlg.h"
+#include "elements/CElementListe.h"
+#include "model/DBoden.h"
+
+// The element list dialog of the floors.
+class Boden : public CElementListe<DBoden, CBodenDetailsDlg, CBestandBodenDlg> {
+ public:
+  explicit Boden(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  OwnedArray<DBoden>& Liste(Haus& haus) const override { return haus.Boeden; }
+};

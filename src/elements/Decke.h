@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalog/CBestandDeckeDlg.h"
+#include "elements/CDeckeDetailsDlg.h"
+#include "elements/CElementListe.h"
+#include "model/DDecke.h"
+
+// The element list dialog of the ceilings.
+class Decke : public CElementListe<DDecke, CDeckeDetailsDlg, CBestandDeckeDlg> {
+ public:
+  explicit Decke(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  OwnedArray<DDecke>& Liste(Haus& haus) const override { return haus.Decken; }
+};

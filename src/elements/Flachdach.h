@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalog/CBestandFlachdachDlg.h"
+#include "elements/CFlachdachDetailsDlg.h"
+#include "elements/CElementListe.h"
+#include "model/DFlachdach.h"
+
+// The element list dialog of the flat roofs.
+class Flachdach : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg> {
+ public:
+  explicit Flachdach(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  OwnedArray<DFlachdach>& Liste(Haus& haus) const override { return haus.Flachdaecher; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalog/CBestandSteildachDlg.h"
+#include "elements/CSteildachDetailsDlg.h"
+#include "elements/CElementListe.h"
+#include "model/DSteildach.h"
+
+// The element list dialog of the pitched roofs.
+class Steildach : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg> {
+ public:
+  explicit Steildach(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  OwnedArray<DSteildach>& Liste(Haus& haus) const override { return haus.Steildaecher; }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "catalog/CBestandWandDlg.h"
+#include "elements/CWandDetailsDlg.h"
+#include "elements/CElementListe.h"
+#include "model/DWand.h"
+
+// The element list dialog of the walls.
+class Wand : public CElementListe<DWand, CWandDetailsDlg, CBestandWandDlg> {
+ public:
+  explicit Wand(QWidget* parent = nullptr);
+  static const Art& Texte();
+
+ protected:
+  OwnedArray<DWand>& Liste(Haus& haus) const override { return haus.Waende; }
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/FensterUmgebung.h"
+#include "elements/ElementRahmen.h"
+#include "model/Haus.h"
+
+// The main window's services over a building of the test, installed while it lives.
+class TestRahmen : public ElementRahmen {
+ public:
+  TestRahmen() { vorher_ = ElementRahmen::Set(this); }
+  ~TestRahmen() override { ElementRahmen::Set(vorher_); }
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override { ++geaendert; }
+  std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override {
+    return std::make_unique<FensterUmgebung>(nullptr, parent);
+  }
+  void OnListeGeschlossen(Art art) override { geschlossen.push_back(art); }
+
+  Haus haus;
+  int geaendert = 0;
+  std::vector<Art> geschlossen;
+
+ private:
+  ElementRahmen* vorher_ = nullptr;
+};
