@@ -8,9 +8,7 @@
 
 #include "catalog/CSpeichernDialog.h"
 #include "model/DSchichtArray.h"
-#include "platform/ProgrammVerzeichnis.h"
 #include "platform/gui/Befehle.h"
-#include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -122,16 +120,6 @@ void CBauteilSchichtenDlg::OnOK() {
 }
 
 void CBauteilSchichtenDlg::OnDurchsuchen() {
-  const QString ordner = QString::fromStdString(GetProgrammVerzeichnis());
-  for (;;) {
-    const QString datei = FrageDateiOeffnen(
-        nullptr, QStringLiteral("Enhanced Metafile (*.emf);;Metafile (*.wmf);;All Files (*)"));
-    if (datei.isEmpty()) return;
-    if (const auto relativ = CSpeichernDialog::RelativerBildpfad(datei, ordner)) {
-      Bitmappfad = *relativ;
-      SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
-      return;
-    }
-    ZeigeMeldung(this, CSpeichernDialog::TextBildAusserhalb());
-  }
+  // Shown in the field; a layer row keeps no picture.
+  if (CSpeichernDialog::WaehleBild(this, Bitmappfad)) SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
 }

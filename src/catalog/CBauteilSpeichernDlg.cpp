@@ -123,7 +123,7 @@ void CBauteilSpeichernDlg::OnSchichten() {
 
 void CBauteilSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(pfad)) return;
+  if (!WaehleBild(this, pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

@@ -69,7 +69,7 @@ void CSchichtSpeichernDlg::OnOK() {
 
 void CSchichtSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(pfad)) return;
+  if (!WaehleBild(this, pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

@@ -47,7 +47,7 @@ std::optional<QString> CSpeichernDialog::RelativerBildpfad(const QString& datei,
   return rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-bool CSpeichernDialog::WaehleBild(QString& pfad) {
+bool CSpeichernDialog::WaehleBild(QWidget* meldungParent, QString& pfad) {
   const QString ordner = QString::fromStdString(GetProgrammVerzeichnis());
   for (;;) {
     const QString datei = FrageDateiOeffnen(
@@ -57,6 +57,6 @@ bool CSpeichernDialog::WaehleBild(QString& pfad) {
       pfad = *relativ;
       return true;
     }
-    ZeigeMeldung(this, TextBildAusserhalb());
+    ZeigeMeldung(meldungParent, TextBildAusserhalb());
   }
 }

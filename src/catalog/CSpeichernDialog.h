@@ -27,6 +27,9 @@ class CSpeichernDialog : public CKatalogDialog {
   // The picture path as the catalogue stores it: relative to the program folder, in lower case,
   // with backslashes; none when the file lies outside that folder.
   static std::optional<QString> RelativerBildpfad(const QString& datei, const QString& programmordner);
+  // Asks for a picture until one inside the program folder is chosen or the user cancels;
+  // true with the stored form in pfad. The refusal is shown over meldungParent.
+  static bool WaehleBild(QWidget* meldungParent, QString& pfad);
 
  protected:
   // "Über&nehmen" (1, default), "&Abbrechen" (2) and "&Hilfe" below them.
@@ -59,8 +62,7 @@ class CSpeichernDialog : public CKatalogDialog {
   }
 
   // Asks for a picture until one inside the program folder is chosen or the user cancels;
-  // true with the stored form in pfad.
-  bool WaehleBild(QString& pfad);
+  // true with the stored form in pfad. The refusal is shown over meldungParent.
 
  private:
   void MeldeUndBeende();
