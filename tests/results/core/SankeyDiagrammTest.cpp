@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ErgebnisHaus.h"
+#include "reports/BilanzGrafik.h"
+#include "reports/SankeyDiagramm.h"
+
+namespace {
+
+using Art = ZElement::Art;
+
+std::vector<const ZElement*> Alle(const Zeichnung& z, Art art) {
+  std::vector<const ZElement*> v;
+  for (const ZElement& e : z.elemente) {
+    if (e.art == art) v.push_back(&e);
+  }
+  return v;
+}
+
+const ZElement* TextMit(const Zeichnung& z, const std::string& text) {
+  for (const ZElement& e : z.elemente) {
+    if (e.art == Art::Text && e.text == text) return &e;
+  }
+  return nullptr;
+}
+
+SankeyWerte Werte(double qH, double qS, double qI, double qV) {
+  DBedarf b;
+  b.Heizenergiebedarf = qH;
+  b.SolareGewinneNutzbar = qS;
+  b.InterneGewinneStromNutzbar = qI / 2;
+  b.InterneGewinnePersonenNutzbar = qI / 2;
+  b.VerlusteFlachdach = 4;
+  b.VerlusteSteildach = 16;
+  b.VerlusteDecke = 10;
+  b.VerlusteWand = 40;
+  b.VerlusteFenster = 25;
+  b.Lueftungsverluste = 30;
+  b.VerlusteBoden = 5;
+  b.VerlusteImHeizungssystem = qV;
+  return SankeyWerte::Aus(b);
+}
+
+// The three polygons of a figure drawn alone.
+std::vector<std::vector<ZPunkt>> Baender(const SankeyFlaeche& f, const SankeyWerte& w, bool drucken = false) {
+  Zeichnung z;
+  DrawSankeyBaender(z, f, w, drucken);
+  std::vector<std::vector<ZPunkt>> p;
+  for (const ZElement* e : Alle(z, Art::Polygon)) p.push_back(e->punkte);
+  return p;
+}
+
+const SankeyFlaeche kSchirm{0, 0, 800, 600};
+
+}  // namespace
+
+TEST(Sankey, SharesOfBothSides) {
+  const SankeyWerte w = Werte(100, 18, 14, 12);
+  EXPECT_DOUBLE_EQ(w.ein, 132);
+  EXPECT_DOUBLE_EQ(w.aus, 142);
+  EXPECT_DOUBLE_EQ(w.sD, 30.0 / 142);
+  EXPECT_NEAR(w.sH + w.sS + w.sI, 1, 1e-12);
+  EXPECT_NEAR(w.sD + w.sW + w.sF + w.sL + w.sB + w.sV, 1, 1e-12);
+  // Gains of the heating system: the losses are shared over the sum without them.
+  const SankeyWerte g = Werte(100, 18, 14, -12);
+  EXPECT_DOUBLE_EQ(g.aus, 130);
+  EXPECT_DOUBLE_EQ(g.sV, -12.0 / 130);
+  // A side without flows has no shares rather than undefined ones.
+  const SankeyWerte leer = SankeyWerte::Aus(DBedarf());
+  for (double s : {leer.sH, leer.sS, leer.sI, leer.sD, leer.sW, leer.sF, leer.sL, leer.sB, leer.sV}) {
+    EXPECT_EQ(s, 0);
+  }
+  const auto p = Baender(kSchirm, leer);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[2].size(), 40u);
+}
+
+TEST(Sankey, BandsAndTheirColours) {
+  Zeichnung z;
+  DrawSankeyBaender(z, kSchirm, Werte(40, 40, 40, 12), false);
+  const auto p = Alle(z, Art::Polygon);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0]->pinsel, (Pinsel{{128, 128, 128}, Schraffur::Voll}));
+  EXPECT_EQ(p[0]->punkte, (std::vector<ZPunkt>{{233, 155}, {535, 155}, {535, 501}, {233, 501}}));
+  EXPECT_EQ(p[1]->pinsel.farbe, (Farbe{255, 0, 0}));
+  EXPECT_EQ(p[2]->pinsel.farbe, (Farbe{0, 0, 255}));
+  for (const ZElement* e : p) EXPECT_EQ(e->stift, (Stift{{0, 0, 0}, 1}));
+  // Equal supply shares: three red bands of equal thickness (a - Y(0.777), b - a, e - d).
+  const auto& rot = p[1]->punkte;
+  ASSERT_EQ(rot.size(), 17u);
+  EXPECT_EQ(rot.front(), rot.back());
+  const int t = 466 - rot[0].y;
+  EXPECT_EQ(t, 466 - static_cast<int>(466 - 600 * 0.119058 / 3));
+  EXPECT_EQ(rot[0].y - rot[1].y, t);
+  EXPECT_EQ(rot[6].y - rot[7].y, t);
+  EXPECT_EQ(rot[5].y - rot[6].y, t);
+  EXPECT_EQ(rot[9].y - rot[10].y, t);
+  // On paper the bands are hatched.
+  Zeichnung seite;
+  DrawSankeyBaender(seite, {100, -400, 1850, -1500}, Werte(40, 40, 40, 12), true);
+  EXPECT_NE(Alle(seite, Art::Polygon)[1]->pinsel.schraffur, Schraffur::Voll);
+  EXPECT_NE(Alle(seite, Art::Polygon)[2]->pinsel.schraffur, Schraffur::Voll);
+}
+
+TEST(Sankey, HeatingSystemBranch) {
+  const int x508 = 406, y455 = 273;
+  for (double qV : {0.0, -8.0}) {
+    const auto blau = Baender(kSchirm, Werte(100, 18, 14, qV))[2];
+    ASSERT_EQ(blau.size(), 40u);
+    for (int i = 34; i <= 38; ++i) EXPECT_EQ(blau[static_cast<std::size_t>(i)], (ZPunkt{x508, y455})) << qV;
+    EXPECT_EQ(blau.front(), blau.back());
+  }
+  const SankeyWerte w = Werte(100, 18, 14, 12);
+  const auto blau = Baender(kSchirm, w)[2];
+  const double tD = w.sD * 0.119058 * 600, tV = w.sV * 0.119058 * 600;
+  const int xv = static_cast<int>(492 - 2 * tD - 2 * tV - 24);
+  const int xa = static_cast<int>(492 - 2 * tD - 24);
+  const int yv = static_cast<int>(y455 - 0.232 * 600);
+  EXPECT_EQ(blau[34], (ZPunkt{xv, y455}));
+  EXPECT_EQ(blau[35], (ZPunkt{xv, yv}));
+  EXPECT_EQ(blau[36], (ZPunkt{xv + static_cast<int>(tV), yv - 12}));
+  EXPECT_EQ(blau[37], (ZPunkt{xa, yv}));
+  EXPECT_EQ(blau[38], (ZPunkt{xa, y455}));
+}
+
+// On the page y grows upwards: the figure is the screen's mirrored, its x offsets unchanged.
+TEST(Sankey, PageKeepsTheShapeOfTheScreen) {
+  const SankeyWerte w = Werte(100, 18, 14, 12);
+  const auto schirm = Baender({0, 0, 1850, 1500}, w);
+  const auto seite = Baender({0, 0, 1850, -1500}, w);
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(schirm[i].size(), seite[i].size());
+    for (std::size_t j = 0; j < schirm[i].size(); ++j) {
+      EXPECT_EQ(schirm[i][j].x, seite[i][j].x) << i << " " << j;
+      EXPECT_NEAR(schirm[i][j].y, -seite[i][j].y, 1) << i << " " << j;
+    }
+  }
+}
+
+TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
+  Haus h;
+  SetzeBilanz(Ergebnis(h, 0), 1);
+  SetzeBilanz(Ergebnis(h, 2), 0.5);
+  Zeichnung z;
+  h.Phase = 18;
+  DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 0);
+  EXPECT_TRUE(z.elemente.empty());
+  h.Phase = 19;
+  DrawSankeyPanel(z, {0, 0, 0, 0}, &h, 0);
+  DrawSankeyPanel(z, {0, 0, 400, 300}, nullptr, 0);
+  DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 3);
+  EXPECT_TRUE(z.elemente.empty());
+
+  DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 2);
+  EXPECT_EQ(Alle(z, Art::Polygon).size(), 3u);
+  const ZElement* kopf = TextMit(z, "ENERGIEZUFUHR");
+  ASSERT_NE(kopf, nullptr);
+  EXPECT_EQ(kopf->punkte[0], (ZPunkt{21, 24}));
+  EXPECT_EQ(kopf->schrift, (Schrift{-18, 0, 700, true}));
+  const ZElement* rechts = TextMit(z, "WÄRMEVERLUSTE");
+  ASSERT_NE(rechts, nullptr);
+  EXPECT_EQ(rechts->h, HAusrichtung::Rechts);
+  EXPECT_EQ(TextMit(z, "Boden")->punkte[0], (ZPunkt{314, 255}));
+  EXPECT_EQ(TextMit(z, "Boden")->schrift.hoehe, -15);
+  EXPECT_NE(TextMit(z, "Heizungsverluste"), nullptr);
+  EXPECT_EQ(TextMit(z, "ENERGIEZUFUHR*"), nullptr);
+
+  Zeichnung gross;
+  DrawSankeyPanel(gross, {0, 0, 400, 600}, &h, 2);
+  EXPECT_EQ(TextMit(gross, "Boden")->schrift.hoehe, -30);
+  EXPECT_EQ(TextMit(gross, "Boden")->punkte[0].y, 510);
+  // Without heating-system losses the panel names none and keeps its plain headings.
+  Ergebnis(h, 2).VerlusteImHeizungssystem = -5;
+  Zeichnung gewinn;
+  DrawSankeyPanel(gewinn, {0, 0, 400, 300}, &h, 2);
+  EXPECT_EQ(TextMit(gewinn, "Heizungsverluste"), nullptr);
+  EXPECT_NE(TextMit(gewinn, "ENERGIEZUFUHR"), nullptr);
+  EXPECT_EQ(TextMit(gewinn, "*Anmerkung:"), nullptr);
+}
+
+TEST(Sankey, DialogBoxesValuesAndPageTitle) {
+  auto h = Rechenhaus();
+  h->Phase = 19;
+  BilanzGrafik g(h.get(), 0, BilanzGrafik::kSankey);
+  g.SetBildschirm({0, 0, 1185, 700});
+  Zeichnung z;
+  DrawSankeyDialog(g, z, ",");
+  const DBedarf& b = *h->Ergebnisse[0];
+  ASSERT_GT(b.VerlusteImHeizungssystem, 0);
+  // Ten flows, eight shares and the two of the heating system, each a box of four lines.
+  EXPECT_EQ(Alle(z, Art::Linie).size(), 20u * 4);
+  EXPECT_EQ(Alle(z, Art::Polygon).size(), 3u);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f kWh/(m²a)", b.Heizenergiebedarf);
+  std::string wert = text;
+  wert[wert.find('.')] = ',';
+  const ZElement* heizung = TextMit(z, wert);
+  ASSERT_NE(heizung, nullptr) << wert;
+  EXPECT_EQ(heizung->h, HAusrichtung::Mitte);
+  EXPECT_EQ(heizung->v, VAusrichtung::Unten);
+  const int x1 = static_cast<int>(185 + 0.054 * 1000), x2 = static_cast<int>(185 + 0.231 * 1000);
+  EXPECT_EQ(heizung->punkte[0], (ZPunkt{(x1 + x2) / 2, static_cast<int>(static_cast<int>(0.697 * 700) - 3.5)}));
+  EXPECT_EQ(heizung->schrift, (Schrift{-21, -10, 300}));
+  EXPECT_NE(TextMit(z, "Energiebezugsfläche : 120,0 m²"), nullptr);
+  EXPECT_NE(TextMit(z, "Heizungsverluste"), nullptr);
+  EXPECT_NE(TextMit(z, "Heizenergiebedarf"), nullptr);
+  EXPECT_EQ(TextMit(z, "Jährliche Bilanz für den Bestand"), nullptr);
+
+  // On the page: the title of the variant, above the diagram.
+  g.SetSeite();
+  Zeichnung seite;
+  DrawSankeyDialog(g, seite, ",");
+  const ZElement* titel = TextMit(seite, "Jährliche Bilanz für den Bestand");
+  ASSERT_NE(titel, nullptr);
+  EXPECT_EQ(titel->punkte[0], (ZPunkt{100 + 1850 / 2, -300}));
+  EXPECT_EQ(titel->schrift.hoehe, 90);
+  // The dialog draws it through the energy-balance chart's hook.
+  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& bg, Zeichnung& zz) { DrawSankeyDialog(bg, zz, "."); });
+  Zeichnung ueber;
+  g.Zeichne(ueber);
+  BilanzGrafik::SetSankeyZeichner({});
+  EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120.0 m²"), nullptr);
+}
