@@ -16,6 +16,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
+#include "reports/CSankeyDlg.h"
 #include "reports/DruckAuswahl.h"
 #include "reports/ZeichnungMaler.h"
 
@@ -33,6 +34,7 @@ T* Steuerelement(QWidget* parent, int id, const QString& text, const QRect& lage
 
 CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art)
     : ZaviDialog(parent), grafik_(AktivesHaus(), variante, art) {
+  InstalliereSankeyZeichner();
   // The control strip on the left; the chart fills the rest.
   auto* zustand = Steuerelement<QGroupBox>(this, IdZustandGruppe, {}, {5, 2, 170, 78});
   istZustand_ = Steuerelement<QRadioButton>(zustand, IdIstZustand, QStringLiteral("Ist-Zustand"), {10, 8, 150, 20});

@@ -1,0 +1,37 @@
+#include "reports/CSankeyDlg.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/gui/Fenster.h"
+#include "reports/AktivesDokument.h"
+#include "reports/BilanzGrafik.h"
+#include "reports/CBilanzGrafikDlg.h"
+#include "reports/SankeyDiagramm.h"
+#include "reports/ZeichnungMaler.h"
+
+void InstalliereSankeyZeichner() {
+  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& g, Zeichnung& z) {
+    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner);
+  });
+}
+
+CSankeyDlg::CSankeyDlg(QWidget* parent) : ZaviDialog(parent, Qt::Widget) {}
+
+CSankeyDlg::~CSankeyDlg() = default;
+
+void CSankeyDlg::paintEvent(QPaintEvent*) {
+  const QRect r = rect();
+  Zeichnung z;
+  DrawSankeyPanel(z, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, AktivesHaus(), variante_);
+  if (z.elemente.empty()) return;
+  QPainter painter(this);
+  painter.fillRect(r, Qt::white);
+  MaleZeichnung(painter, z, Abbildung::Bildschirm());
+}
+
+void CSankeyDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+  ZaviDialog::mouseDoubleClickEvent(event);
+  CBilanzGrafikDlg dlg(this, variante_, BilanzGrafik::kSankey);
+  dlg.DoModal();
+}
