@@ -1,5 +1,6 @@
 #include "catalog/CBauteilSchichtenDlg.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@ CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, D
   }
   connect(hoch, &QPushButton::clicked, this, [this] { Schritt(1); });
   connect(runter, &QPushButton::clicked, this, [this] { Schritt(-1); });
+  nummer_->installEventFilter(this);
   connect(nummer_, &QLineEdit::textChanged, this, [this] { OnChangeNummer(); });
 }
 
@@ -112,6 +114,17 @@ void CBauteilSchichtenDlg::OnChangeNummer() {
 void CBauteilSchichtenDlg::Schritt(int richtung) {
   const int neu = std::clamp(static_cast<int>(Nummer) + richtung, 1, 99);
   nummer_->setText(QString::number(neu));
+}
+
+bool CBauteilSchichtenDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nummer_ && event->type() == QEvent::KeyPress) {
+    const int taste = static_cast<QKeyEvent*>(event)->key();
+    if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+      Schritt(taste == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return CKatalogDialog::eventFilter(watched, event);
 }
 
 void CBauteilSchichtenDlg::OnOK() {

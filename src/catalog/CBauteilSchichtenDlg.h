@@ -47,6 +47,8 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
   void OnOK() override;
+  // The arrow keys in the number field step the number as the arrow buttons do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Schritt(int richtung);

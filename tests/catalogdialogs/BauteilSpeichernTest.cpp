@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 
@@ -228,6 +229,9 @@ TEST_F(BauteilSpeichernTest, LayerSubDialogWalksTheLayersAndTrimsEmptyOnesAtTheO
         EXPECT_DOUBLE_EQ(dlg.Bauteil.Schichtaufbau[0]->Lambda, 0.21);
         Klick(sub, L::IdNummerRunter);
         EXPECT_EQ(TextVon(sub, L::IdNummer), QStringLiteral("6"));
+        QKeyEvent hoch(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(FindControl(&sub, L::IdNummer), &hoch);
+        EXPECT_EQ(TextVon(sub, L::IdNummer), QStringLiteral("7"));
         Tippe(sub, L::IdNummer, QStringLiteral("2"));
         EXPECT_EQ(TextVon(sub, L::IdName), QStringLiteral("Mineralwolle"));
         Tippe(sub, L::IdDicke, QStringLiteral("16"));
