@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "elements/CBitmapKnopf.h"
 #include "elements/Fenster.h"
 #include "elements/FensterCodes.h"
 #include "elements/SchichtaufbauRegeln.h"
@@ -43,11 +42,7 @@ const Plane* FindeFlaeche(const Haus& haus, std::int32_t typCode, int nummer) {
 
 }  // namespace
 
-CElementListeDlg::CElementListeDlg(const Art& art, QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint),
-      art_(art) {
-  setModal(true);
+CElementListeDlg::CElementListeDlg(const Art& art, QWidget* parent) : CZeilenDialog(IdRadio, parent), art_(art) {
   Baue();
 }
 
@@ -86,45 +81,11 @@ void CElementListeDlg::Baue() {
     raster->addWidget(details, r, 4);
   }
   raster->setColumnStretch(1, 3);
-  auto* pfeile = new QVBoxLayout;
-  const std::pair<int, const char*> knoepfe[] = {
-      {IdAnfang, "BIT_M_UP"}, {IdZeileAuf, "BIT_UP"}, {IdZeileAb, "BIT_DOWN"}, {IdEnde, "BIT_M_DOWN"}};
-  for (const auto& [id, bild] : knoepfe) {
-    auto* k = Mit(new CBitmapKnopf(this), id);
-    k->LoadBitmaps(QString::fromLatin1(bild));
-    k->SizeToContent();
-    pfeile->addWidget(k);
-  }
-  raster->addLayout(pfeile, 1, 5, kZeilen, 1);
-  auto pfeil = [this](int id) { return static_cast<CBitmapKnopf*>(GetDlgItem(id)); };
-  connect(pfeil(IdAnfang), &QAbstractButton::clicked, this, &CElementListeDlg::OnAnfang);
-  connect(pfeil(IdZeileAuf), &QAbstractButton::clicked, this, &CElementListeDlg::OnZeileAuf);
-  connect(pfeil(IdZeileAb), &QAbstractButton::clicked, this, &CElementListeDlg::OnZeileAb);
-  connect(pfeil(IdEnde), &QAbstractButton::clicked, this, &CElementListeDlg::OnEnde);
+  BauePfeile(raster, 1, 5);
   haupt->addLayout(raster);
 
-  auto* leiste = new QHBoxLayout;
-  auto knopf = [&](int id, const QString& text) {
-    auto* b = Mit(new QPushButton(text, this), id);
-    b->setAutoDefault(false);
-    leiste->addWidget(b);
-    return b;
-  };
-  auto* ok = knopf(IdOk, QStringLiteral("&OK"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-  auto* ausDB = knopf(IdAusDB, QStringLiteral("Aus &DB..."));
-  ausDB->setEnabled(false);
-  connect(ausDB, &QPushButton::clicked, this, &CElementListeDlg::OnAusDB);
-  // Storing constructions in the catalogue is not offered from this dialog.
-  knopf(IdNachDB, QStringLiteral("&Nach DB..."))->setEnabled(false);
-  auto* loeschen = knopf(IdLoeschen, QStringLiteral("&Löschen"));
-  loeschen->setEnabled(false);
-  connect(loeschen, &QPushButton::clicked, this, &CElementListeDlg::OnLoeschen);
-  connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
-  // The standard help command, which no part of the program answers.
-  knopf(IdHilfe, QStringLiteral("&Hilfe"));
-  connect(knopf(IdFenster, QStringLiteral("Fenster")), &QPushButton::clicked, this, &CElementListeDlg::OnFenster);
+  QHBoxLayout* leiste = BaueKnopfleiste();
+  connect(Knopf(leiste, IdFenster, QStringLiteral("Fenster")), &QPushButton::clicked, this, &CElementListeDlg::OnFenster);
   haupt->addLayout(leiste);
 }
 
@@ -133,18 +94,9 @@ Haus* CElementListeDlg::Gebaeude() const {
   return rahmen ? rahmen->GetHaus() : nullptr;
 }
 
-void CElementListeDlg::Aktiviere(int id, bool an) {
-  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
-}
 
-void CElementListeDlg::Weg(int id, int ziel) {
-  QWidget* w = GetDlgItem(id);
-  if (w && w->hasFocus()) {
-    if (QWidget* z = GetDlgItem(ziel)) z->setFocus(Qt::OtherFocusReason);
-  }
-}
 
-void CElementListeDlg::HaengeTeilzeileAn() {
+void CElementListeDlg::NeueZeile() {
   const Plane traeger = Element(0).Ebene;
   DBauteilOpaque& neu = HaengeAn();
   // A new record has no area yet: its surface shrinks to row 1's centroid.
@@ -194,7 +146,7 @@ bool CElementListeDlg::OnInitDialog() {
     erste.Flaeche = erste.Ebene.GetFlaeche();
   }
   Zeilenzahl = Anzahl();
-  while (Zeilenzahl < kZeilen) HaengeTeilzeileAn();
+  while (Zeilenzahl < kZeilen) NeueZeile();
   ShowZeilen();
   return true;
 }
@@ -254,41 +206,7 @@ int CElementListeDlg::SaveZeilen(int speichern) {
   return 1;
 }
 
-void CElementListeDlg::ClearAuswahl() {
-  for (int id : IdRadio) {
-    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(id))) r->setChecked(false);
-  }
-}
 
-void CElementListeDlg::UpdateButtons() {
-  ClearAuswahl();
-  const int zeile = AktuelleZeile - Offset;
-  if (zeile >= 1 && zeile <= kZeilen) {
-    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(IdRadio[zeile - 1]))) r->setChecked(true);
-    Aktiviere(IdLoeschen, true);
-    Aktiviere(IdAusDB, true);
-  } else {
-    for (int id : {IdLoeschen, IdAusDB, IdNachDB}) Weg(id, IdAbbrechen);
-    Aktiviere(IdLoeschen, false);
-    Aktiviere(IdAusDB, false);
-  }
-  Aktiviere(IdZeileAb, true);
-  if (Offset == 0) {
-    Weg(IdZeileAuf, IdZeileAb);
-    Weg(IdAnfang, IdZeileAb);
-    Aktiviere(IdZeileAuf, false);
-    Aktiviere(IdAnfang, false);
-  } else {
-    Aktiviere(IdZeileAuf, true);
-    Aktiviere(IdAnfang, true);
-  }
-  if (Offset + kZeilen == Zeilenzahl) {
-    Weg(IdEnde, IdZeileAuf);
-    Aktiviere(IdEnde, false);
-  } else {
-    Aktiviere(IdEnde, true);
-  }
-}
 
 int CElementListeDlg::CheckFlaechen() {
   DBauteilOpaque& erste = Element(0);
@@ -314,10 +232,6 @@ int CElementListeDlg::CheckFlaechen() {
   return 1;
 }
 
-void CElementListeDlg::OnZeile(int k) {
-  AktuelleZeile = Offset + k;
-  UpdateButtons();
-}
 
 void CElementListeDlg::OnSelchangeGegen(int k) {
   auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdGegen[k - 1]));
@@ -337,37 +251,9 @@ bool CElementListeDlg::eventFilter(QObject* watched, QEvent* event) {
   return ZaviDialog::eventFilter(watched, event);
 }
 
-void CElementListeDlg::OnZeileAuf() {
-  if (!SaveZeilen(1)) return;
-  if (Offset > 0) {
-    --Offset;
-    ShowZeilen();
-  }
-}
 
-void CElementListeDlg::OnAnfang() {
-  if (!SaveZeilen(1)) return;
-  if (Offset > 0) {
-    Offset = 0;
-    ShowZeilen();
-  }
-}
 
-void CElementListeDlg::OnEnde() {
-  if (!SaveZeilen(1)) return;
-  if (Offset < Zeilenzahl - 4) {
-    Offset = Zeilenzahl - kZeilen;
-    ShowZeilen();
-  }
-}
 
-void CElementListeDlg::OnZeileAb() {
-  if (!SaveZeilen(1)) return;
-  if (Offset >= kMaxZeilen - kZeilen) return;
-  if (Offset >= Zeilenzahl - kZeilen) HaengeTeilzeileAn();
-  ++Offset;
-  ShowZeilen();
-}
 
 void CElementListeDlg::OnLoeschen() {
   if (AktuelleZeile == 1) {
@@ -389,7 +275,7 @@ void CElementListeDlg::OnLoeschen() {
   --Zeilenzahl;
   // The replacement row gets a code of its own like every new partial area, so that its
   // windows never mix with those of another blank row.
-  if (!mehrAlsFuenf) HaengeTeilzeileAn();
+  if (!mehrAlsFuenf) NeueZeile();
   if (Zeilenzahl - Offset < kZeilen) --Offset;
   ShowZeilen();
 }

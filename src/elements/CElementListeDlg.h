@@ -7,7 +7,7 @@
 #include "elements/CBauteilDetailsDlg.h"
 #include "elements/ElementRahmen.h"
 #include "model/DFenster.h"
-#include "platform/gui/ZaviDialog.h"
+#include "elements/CZeilenDialog.h"
 
 class DBauteilOpaque;
 class Haus;
@@ -18,26 +18,14 @@ class Haus;
 // build-up, a construction of the catalogue and its windows. The dialog works on copies of the
 // building's elements and windows and writes them back on OK only. The kinds differ in the
 // texts and the few rules that Art names; the element records are held by the kind's class.
-class CElementListeDlg : public ZaviDialog, public DetailsListe {
+class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   Q_OBJECT
  public:
-  static constexpr int kZeilen = 5;
-  static constexpr int kMaxZeilen = 100;
   // The first temporary code of a new partial area while the dialog runs.
   static constexpr int kErsterCode = 99000000;
 
-  static constexpr int IdOk = 1;
-  static constexpr int IdAbbrechen = 2;
-  static constexpr int IdAusDB = 1118;
-  static constexpr int IdNachDB = 1119;
-  static constexpr int IdLoeschen = 1030;
   static constexpr int IdFenster = 1121;
-  static constexpr int IdHilfe = 57670;
   static constexpr int IdKopf = 1263;
-  static constexpr int IdAnfang = 1037;
-  static constexpr int IdZeileAuf = 1036;
-  static constexpr int IdZeileAb = 1035;
-  static constexpr int IdEnde = 1038;
   static constexpr std::array<int, kZeilen> IdRadio{1041, 1042, 1043, 1044, 1045};
   static constexpr std::array<int, kZeilen> IdName{1022, 1023, 1024, 1031, 1032};
   static constexpr std::array<int, kZeilen> IdFlaeche{1082, 1083, 1084, 1085, 1086};
@@ -82,9 +70,6 @@ class CElementListeDlg : public ZaviDialog, public DetailsListe {
 
   // The working copy of the windows on the picked surface.
   DFensterArray Fensterliste;
-  int Zeilenzahl = 0;
-  int Offset = 0;
-  int AktuelleZeile = 1;   // 1-based
   int Codezaehler = kErsterCode;
   std::array<double, kZeilen> Flaechen{};   // m²
   std::array<QString, kZeilen> Namen;
@@ -96,24 +81,17 @@ class CElementListeDlg : public ZaviDialog, public DetailsListe {
   virtual int Anzahl() const = 0;
   virtual DBauteilOpaque& Element(int index) = 0;
 
-  int SaveZeilen(int speichern);
-  void ShowZeilen();
-  void UpdateButtons();
-  void ClearAuswahl();
+  int SaveZeilen(int speichern) override;
+  void ShowZeilen() override;
   int CheckFlaechen();
 
   void ApplyDetails(CBauteilDetailsDlg& details) override;
   void OnDetailsClosed() override;
 
-  void OnZeile(int k);   // k = 1..5
-  void OnSelchangeGegen(int k);
+  void OnSelchangeGegen(int k);   // k = 1..5
   void OnDetails(int k);
-  void OnZeileAuf();
-  void OnAnfang();
-  void OnEnde();
-  void OnZeileAb();
-  void OnLoeschen();
-  void OnAusDB();
+  void OnLoeschen() override;
+  void OnAusDB() override;
   void OnFenster();
 
   void done(int ergebnis) override;
@@ -126,6 +104,9 @@ class CElementListeDlg : public ZaviDialog, public DetailsListe {
   void OnOK() override;
   void OnCancel() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A partial row as the opening and scrolling down add it: row 1's surface collapsed to its
+  // centroid, a temporary code, row 1 as surface and bearing element.
+  void NeueZeile() override;
 
   // The kind's list: copies of the building's records, records appended and removed, the
   // neighbour index (null for the roofs), the details dialog, the picker, and the write-back.
@@ -146,11 +127,6 @@ class CElementListeDlg : public ZaviDialog, public DetailsListe {
 
  private:
   void Baue();
-  // A partial row as the opening and scrolling down add it: row 1's surface collapsed to its
-  // centroid, a temporary code, row 1 as surface and bearing element.
-  void HaengeTeilzeileAn();
-  void Aktiviere(int id, bool an);
-  void Weg(int id, int ziel);
   bool HatGegen() const { return art_.Kopf != nullptr; }
 
   const Art& art_;

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "catalog/CBestandFensterDlg.h"
-#include "elements/CBitmapKnopf.h"
 #include "elements/ElementRahmen.h"
 #include "elements/FensterCodes.h"
 #include "model/Haus.h"
@@ -38,12 +37,7 @@ QString Fenster::LoeschFrage(int nummer) {
   return QStringLiteral("Fenster Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
 }
 
-Fenster::Fenster(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint) {
-  setModal(true);
-  Baue();
-}
+Fenster::Fenster(QWidget* parent) : CZeilenDialog(IdRadio, parent) { Baue(); }
 
 Fenster::~Fenster() = default;
 
@@ -80,42 +74,10 @@ void Fenster::Baue() {
     raster->addWidget(details, r, 5);
   }
   raster->setColumnStretch(1, 3);
-  auto* pfeile = new QVBoxLayout;
-  const std::pair<int, const char*> knoepfe[] = {
-      {IdAnfang, "BIT_M_UP"}, {IdZeileAuf, "BIT_UP"}, {IdZeileAb, "BIT_DOWN"}, {IdEnde, "BIT_M_DOWN"}};
-  for (const auto& [id, bild] : knoepfe) {
-    auto* k = Mit(new CBitmapKnopf(this), id);
-    k->LoadBitmaps(QString::fromLatin1(bild));
-    k->SizeToContent();
-    pfeile->addWidget(k);
-  }
-  raster->addLayout(pfeile, 1, 6, kZeilen, 1);
-  auto klick = [this](int id) { return static_cast<CBitmapKnopf*>(GetDlgItem(id)); };
-  connect(klick(IdAnfang), &QAbstractButton::clicked, this, &Fenster::OnAnfang);
-  connect(klick(IdZeileAuf), &QAbstractButton::clicked, this, &Fenster::OnZeileAuf);
-  connect(klick(IdZeileAb), &QAbstractButton::clicked, this, &Fenster::OnZeileAb);
-  connect(klick(IdEnde), &QAbstractButton::clicked, this, &Fenster::OnEnde);
+  BauePfeile(raster, 1, 6);
   haupt->addLayout(raster);
 
-  auto* leiste = new QHBoxLayout;
-  auto knopf = [&](int id, const QString& text) {
-    auto* b = Mit(new QPushButton(text, this), id);
-    b->setAutoDefault(false);
-    leiste->addWidget(b);
-    return b;
-  };
-  auto* ok = knopf(IdOk, QStringLiteral("&OK"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-  connect(knopf(IdAusDB, QStringLiteral("Aus &DB...")), &QPushButton::clicked, this, &Fenster::OnAusDB);
-  // Windows are not stored in the catalogue from here.
-  knopf(IdNachDB, QStringLiteral("&Nach DB..."))->setEnabled(false);
-  auto* loeschen = knopf(IdLoeschen, QStringLiteral("&Löschen"));
-  loeschen->setEnabled(false);
-  connect(loeschen, &QPushButton::clicked, this, &Fenster::OnLoeschen);
-  connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
-  // The standard help command, which no part of the program answers.
-  knopf(IdHilfe, QStringLiteral("&Hilfe"));
+  QHBoxLayout* leiste = BaueKnopfleiste();
   haupt->addLayout(leiste);
 }
 
@@ -139,16 +101,7 @@ void Fenster::Ausrichten(DFenster& fenster) const {
   }
 }
 
-void Fenster::Aktiviere(int id, bool an) {
-  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
-}
 
-void Fenster::Weg(int id, int ziel) {
-  QWidget* w = GetDlgItem(id);
-  if (w && w->hasFocus()) {
-    if (QWidget* z = GetDlgItem(ziel)) z->setFocus(Qt::OtherFocusReason);
-  }
-}
 
 bool Fenster::OnInitDialog() {
   Offset = 0;
@@ -218,41 +171,7 @@ int Fenster::SaveZeilen(int speichern) {
   return 1;
 }
 
-void Fenster::ClearAuswahl() {
-  for (int id : IdRadio) {
-    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(id))) r->setChecked(false);
-  }
-}
 
-void Fenster::UpdateButtons() {
-  ClearAuswahl();
-  const int zeile = AktuelleZeile - Offset;
-  if (zeile >= 1 && zeile <= kZeilen) {
-    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(IdRadio[zeile - 1]))) r->setChecked(true);
-    Aktiviere(IdLoeschen, true);
-    Aktiviere(IdAusDB, true);
-  } else {
-    for (int id : {IdLoeschen, IdAusDB, IdNachDB}) Weg(id, IdAbbrechen);
-    Aktiviere(IdLoeschen, false);
-    Aktiviere(IdAusDB, false);
-  }
-  Aktiviere(IdZeileAb, true);
-  if (Offset == 0) {
-    Weg(IdZeileAuf, IdZeileAb);
-    Weg(IdAnfang, IdZeileAb);
-    Aktiviere(IdZeileAuf, false);
-    Aktiviere(IdAnfang, false);
-  } else {
-    Aktiviere(IdZeileAuf, true);
-    Aktiviere(IdAnfang, true);
-  }
-  if (Offset + kZeilen == Zeilenzahl) {
-    Weg(IdEnde, IdZeileAuf);
-    Aktiviere(IdEnde, false);
-  } else {
-    Aktiviere(IdEnde, true);
-  }
-}
 
 int Fenster::CheckFensterflaeche() {
   double summe = 0.0;
@@ -264,10 +183,6 @@ int Fenster::CheckFensterflaeche() {
   return 1;
 }
 
-void Fenster::OnZeile(int k) {
-  AktuelleZeile = Offset + k;
-  UpdateButtons();
-}
 
 bool Fenster::ZeilenBereit() const {
   return !endet_ && !speichert_ && Zeilen.GetSize() >= Offset + kZeilen && IstInitialisiert();
@@ -311,43 +226,9 @@ bool Fenster::eventFilter(QObject* watched, QEvent* event) {
   return ZaviDialog::eventFilter(watched, event);
 }
 
-void Fenster::OnZeileAuf() {
-  if (!SaveZeilen(1)) return;
-  if (Offset > 0) {
-    --Offset;
-    ShowZeilen();
-  }
-}
 
-void Fenster::OnAnfang() {
-  if (!SaveZeilen(1)) return;
-  if (Offset > 0) {
-    Offset = 0;
-    ShowZeilen();
-  }
-}
 
-void Fenster::OnEnde() {
-  if (!SaveZeilen(1)) return;
-  if (Offset < Zeilenzahl - 4) {
-    Offset = Zeilenzahl - kZeilen;
-    ShowZeilen();
-  }
-}
 
-void Fenster::OnZeileAb() {
-  if (!SaveZeilen(1)) return;
-  if (Offset >= kMaxFenster - kZeilen) return;
-  if (Offset >= Zeilenzahl - kZeilen) {
-    auto neu = std::make_unique<DFenster>(Vorlage());
-    neu->Flaeche = 0.0;
-    Ausrichten(*neu);
-    Zeilen.Add(std::move(neu));
-    ++Zeilenzahl;
-  }
-  ++Offset;
-  ShowZeilen();
-}
 
 void Fenster::OnLoeschen() {
   if (!SaveZeilen(1)) return;
@@ -365,6 +246,14 @@ void Fenster::OnLoeschen() {
   }
   if (Zeilenzahl - Offset < kZeilen) --Offset;
   ShowZeilen();
+}
+
+void Fenster::NeueZeile() {
+  auto neu = std::make_unique<DFenster>(Vorlage());
+  neu->Flaeche = 0.0;
+  Ausrichten(*neu);
+  Zeilen.Add(std::move(neu));
+  ++Zeilenzahl;
 }
 
 void Fenster::OnDetails(int k) {

@@ -6,7 +6,7 @@
 #include "elements/CFensterDetailsDlg.h"
 #include "model/DFenster.h"
 #include "model/Plane.h"
-#include "platform/gui/ZaviDialog.h"
+#include "elements/CZeilenDialog.h"
 
 class Haus;
 
@@ -14,23 +14,10 @@ class Haus;
 // element or one of its partial areas), five rows at a time. The opener sets the bearing
 // surface, its own working window list and, for walls and pitched roofs, the orientation and
 // inclination before it runs the dialog; the dialog edits that list in place, and only on OK.
-class Fenster : public ZaviDialog, public FensterDetailsListe {
+class Fenster : public CZeilenDialog, public FensterDetailsListe {
   Q_OBJECT
  public:
   static constexpr int kTemplateId = 142;
-  static constexpr int kZeilen = 5;
-  static constexpr int kMaxFenster = 100;
-
-  static constexpr int IdOk = 1;
-  static constexpr int IdAbbrechen = 2;
-  static constexpr int IdAusDB = 1118;
-  static constexpr int IdNachDB = 1119;
-  static constexpr int IdLoeschen = 1030;
-  static constexpr int IdHilfe = 57670;
-  static constexpr int IdAnfang = 1037;
-  static constexpr int IdZeileAuf = 1036;
-  static constexpr int IdZeileAb = 1035;
-  static constexpr int IdEnde = 1038;
   // Ids of the five visible rows, row 1 first.
   static constexpr std::array<int, kZeilen> IdRadio{1152, 1153, 1151, 1135, 1136};
   static constexpr std::array<int, kZeilen> IdName{1137, 1107, 1139, 1140, 1141};
@@ -58,9 +45,6 @@ class Fenster : public ZaviDialog, public FensterDetailsListe {
   // The windows of the bearing row while the dialog runs, and the opener's list as it was.
   DFensterArray Zeilen;
   DFensterArray Kopie;
-  int Zeilenzahl = 0;
-  int Offset = 0;
-  int AktuelleZeile = 1;   // 1-based
   // Members exchanged with the five visible rows.
   std::array<double, kZeilen> Flaechen{};        // m²
   std::array<QString, kZeilen> Namen;
@@ -68,26 +52,19 @@ class Fenster : public ZaviDialog, public FensterDetailsListe {
   // The details dialog while it runs.
   CFensterDetailsDlg* Details = nullptr;
 
-  int SaveZeilen(int speichern);
-  void ShowZeilen();
-  void UpdateButtons();
-  void ClearAuswahl();
+  int SaveZeilen(int speichern) override;
+  void ShowZeilen() override;
   int CheckFensterflaeche();
 
   void ApplyDetails(CFensterDetailsDlg& details) override;
   void OnDetailsClosed() override;
 
-  void OnZeile(int k);                 // k = 1..5
-  void OnKillfocusFlaeche(int k);
+  void OnKillfocusFlaeche(int k);     // k = 1..5
   void OnKillfocusRahmenanteil(int k);
   void OnSelchangeOrientierung(int k);
   void OnDetails(int k);
-  void OnZeileAuf();
-  void OnAnfang();
-  void OnEnde();
-  void OnZeileAb();
-  void OnLoeschen();
-  void OnAusDB();
+  void OnLoeschen() override;
+  void OnAusDB() override;
 
   void done(int ergebnis) override;
 
@@ -97,6 +74,7 @@ class Fenster : public ZaviDialog, public FensterDetailsListe {
   void OnOK() override;
   void OnCancel() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void NeueZeile() override;
 
  private:
   void Baue();
@@ -105,9 +83,6 @@ class Fenster : public ZaviDialog, public FensterDetailsListe {
   DFenster Vorlage() const;
   // Orientation and inclination as the opening gives every row.
   void Ausrichten(DFenster& fenster) const;
-  void Aktiviere(int id, bool an);
-  // Moves the focus from a control that is being disabled.
-  void Weg(int id, int ziel);
   DFenster& ZeileBei(int index) const { return *Zeilen[index]; }
 
   // The rows may be saved: the dialog runs and is not inside a save already.

@@ -1,0 +1,149 @@
+#include "elements/CZeilenDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "elements/CBitmapKnopf.h"
+#include "platform/gui/Fenster.h"
+
+CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint),
+      radios_(radios) {
+  setModal(true);
+}
+
+CZeilenDialog::~CZeilenDialog() = default;
+
+void CZeilenDialog::BauePfeile(QGridLayout* raster, int zeile, int spalte) {
+  auto* pfeile = new QVBoxLayout;
+  const std::pair<int, const char*> knoepfe[] = {
+      {IdAnfang, "BIT_M_UP"}, {IdZeileAuf, "BIT_UP"}, {IdZeileAb, "BIT_DOWN"}, {IdEnde, "BIT_M_DOWN"}};
+  void (CZeilenDialog::*handler[])() = {&CZeilenDialog::OnAnfang, &CZeilenDialog::OnZeileAuf,
+                                        &CZeilenDialog::OnZeileAb, &CZeilenDialog::OnEnde};
+  for (int i = 0; i < 4; ++i) {
+    auto* k = new CBitmapKnopf(this);
+    SetControlId(k, knoepfe[i].first);
+    k->LoadBitmaps(QString::fromLatin1(knoepfe[i].second));
+    k->SizeToContent();
+    connect(k, &QAbstractButton::clicked, this, handler[i]);
+    pfeile->addWidget(k);
+  }
+  raster->addLayout(pfeile, zeile, spalte, kZeilen, 1);
+}
+
+QPushButton* CZeilenDialog::Knopf(QHBoxLayout* leiste, int id, const QString& text) {
+  auto* b = new QPushButton(text, this);
+  SetControlId(b, id);
+  b->setAutoDefault(false);
+  leiste->addWidget(b);
+  return b;
+}
+
+QHBoxLayout* CZeilenDialog::BaueKnopfleiste() {
+  auto* leiste = new QHBoxLayout;
+  auto* ok = Knopf(leiste, IdOk, QStringLiteral("&OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  auto* ausDB = Knopf(leiste, IdAusDB, QStringLiteral("Aus &DB..."));
+  ausDB->setEnabled(false);
+  connect(ausDB, &QPushButton::clicked, this, [this] { OnAusDB(); });
+  // Storing in the catalogue is not offered from the list dialogs.
+  Knopf(leiste, IdNachDB, QStringLiteral("&Nach DB..."))->setEnabled(false);
+  auto* loeschen = Knopf(leiste, IdLoeschen, QStringLiteral("&Löschen"));
+  loeschen->setEnabled(false);
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+  connect(Knopf(leiste, IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this,
+          [this] { OnCancel(); });
+  // The standard help command, which no part of the program answers.
+  Knopf(leiste, IdHilfe, QStringLiteral("&Hilfe"));
+  return leiste;
+}
+
+void CZeilenDialog::Aktiviere(int id, bool an) {
+  if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+}
+
+void CZeilenDialog::Weg(int id, int ziel) {
+  QWidget* w = GetDlgItem(id);
+  if (w && w->hasFocus()) {
+    if (QWidget* z = GetDlgItem(ziel)) z->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void CZeilenDialog::ClearAuswahl() {
+  for (int id : radios_) {
+    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(id))) r->setChecked(false);
+  }
+}
+
+void CZeilenDialog::UpdateButtons() {
+  ClearAuswahl();
+  const int zeile = AktuelleZeile - Offset;
+  if (zeile >= 1 && zeile <= kZeilen) {
+    if (auto* r = qobject_cast<QRadioButton*>(GetDlgItem(radios_[static_cast<std::size_t>(zeile - 1)])))
+      r->setChecked(true);
+    Aktiviere(IdLoeschen, true);
+    Aktiviere(IdAusDB, true);
+  } else {
+    for (int id : {IdLoeschen, IdAusDB, IdNachDB}) Weg(id, IdAbbrechen);
+    Aktiviere(IdLoeschen, false);
+    Aktiviere(IdAusDB, false);
+  }
+  Aktiviere(IdZeileAb, true);
+  if (Offset == 0) {
+    Weg(IdZeileAuf, IdZeileAb);
+    Weg(IdAnfang, IdZeileAb);
+    Aktiviere(IdZeileAuf, false);
+    Aktiviere(IdAnfang, false);
+  } else {
+    Aktiviere(IdZeileAuf, true);
+    Aktiviere(IdAnfang, true);
+  }
+  if (Offset + kZeilen == Zeilenzahl) {
+    Weg(IdEnde, IdZeileAuf);
+    Aktiviere(IdEnde, false);
+  } else {
+    Aktiviere(IdEnde, true);
+  }
+}
+
+void CZeilenDialog::OnZeile(int k) {
+  AktuelleZeile = Offset + k;
+  UpdateButtons();
+}
+
+void CZeilenDialog::OnZeileAuf() {
+  if (!SaveZeilen(1)) return;
+  if (Offset > 0) {
+    --Offset;
+    ShowZeilen();
+  }
+}
+
+void CZeilenDialog::OnAnfang() {
+  if (!SaveZeilen(1)) return;
+  if (Offset > 0) {
+    Offset = 0;
+    ShowZeilen();
+  }
+}
+
+void CZeilenDialog::OnEnde() {
+  if (!SaveZeilen(1)) return;
+  if (Offset < Zeilenzahl - 4) {
+    Offset = Zeilenzahl - kZeilen;
+    ShowZeilen();
+  }
+}
+
+void CZeilenDialog::OnZeileAb() {
+  if (!SaveZeilen(1)) return;
+  if (Offset >= kMaxZeilen - kZeilen) return;
+  if (Offset >= Zeilenzahl - kZeilen) NeueZeile();
+  ++Offset;
+  ShowZeilen();
+}

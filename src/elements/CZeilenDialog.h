@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "platform/gui/ZaviDialog.h"
+
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class QString;
+
+// Base of the list dialogs that show five rows at a time over a list of at most 100 records:
+// the row radios, the four bitmap scroll buttons and the enabled states of the row buttons.
+// Every scroll step first saves the visible rows and does nothing when that fails; scrolling
+// down past the end appends a new record.
+class CZeilenDialog : public ZaviDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kZeilen = 5;
+  static constexpr int kMaxZeilen = 100;
+
+  static constexpr int IdOk = 1;
+  static constexpr int IdAbbrechen = 2;
+  static constexpr int IdHilfe = 57670;
+  static constexpr int IdAusDB = 1118;
+  static constexpr int IdNachDB = 1119;
+  static constexpr int IdLoeschen = 1030;
+  static constexpr int IdAnfang = 1037;
+  static constexpr int IdZeileAuf = 1036;
+  static constexpr int IdZeileAb = 1035;
+  static constexpr int IdEnde = 1038;
+
+  int Zeilenzahl = 0;
+  int Offset = 0;          // index of the record in visible row 1
+  int AktuelleZeile = 1;   // 1-based
+
+  // Store flag 1: the controls into the records (0 when a check failed); 0: the members into
+  // the controls.
+  virtual int SaveZeilen(int speichern) = 0;
+  virtual void ShowZeilen() = 0;
+
+  void UpdateButtons();
+  void ClearAuswahl();
+
+  void OnZeile(int k);   // k = 1..5
+  void OnZeileAuf();
+  void OnAnfang();
+  void OnEnde();
+  void OnZeileAb();
+  virtual void OnLoeschen() = 0;
+  virtual void OnAusDB() = 0;
+
+ protected:
+  // radios: the ids of the five row radios.
+  CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent);
+  ~CZeilenDialog() override;
+
+  // Appends a new record below the last one and counts it in Zeilenzahl.
+  virtual void NeueZeile() = 0;
+
+  // The four scroll buttons, stacked in the grid beside the rows.
+  void BauePfeile(QGridLayout* raster, int zeile, int spalte);
+  // The buttons below the rows: "&OK", "Aus &DB...", "&Nach DB..." (without a function here),
+  // "&Löschen", "&Abbrechen", "&Hilfe"; the caller may add further ones.
+  QHBoxLayout* BaueKnopfleiste();
+  QPushButton* Knopf(QHBoxLayout* leiste, int id, const QString& text);
+  void Aktiviere(int id, bool an);
+  // Moves the focus from a control that is being disabled.
+  void Weg(int id, int ziel);
+
+ private:
+  std::array<int, kZeilen> radios_;
+};
