@@ -96,3 +96,13 @@ TEST_F(SankeyDokument, ContainerPlacesThePanelOverItsTab) {
   EXPECT_EQ(d.Sankey()->GetVariante(), 2);
   EXPECT_EQ(d.Sankey()->size(), d.Tabs()->widget(0)->size());
 }
+
+TEST_F(SankeyDokument, BalanceDialogPrintsTheSankeyPage) {
+  CBilanzGrafikDlg d(p.Rahmen(), 0, BilanzGrafik::kSankey);
+  d.show();
+  EXPECT_GT(Pixel(d, QColor(0, 0, 255)), 2000);
+  PdfDrucker drucker;
+  qobject_cast<QPushButton*>(d.GetDlgItem(CBilanzGrafikDlg::IdDrucken))->click();
+  EXPECT_GT(drucker.Groesse(), 1000);
+  EXPECT_EQ(d.Grafik().drucken, 0);
+}
