@@ -14,6 +14,7 @@
 #include "elements/Boden.h"
 #include "elements/Decke.h"
 #include "elements/Fenster.h"
+#include "elements/Steildach.h"
 #include "elements/Wand.h"
 #include "gui/SkriptDialoge.h"
 #include "model/DOptionen.h"
@@ -246,4 +247,78 @@ TEST_F(ElementListe, WallNeighbourModuloAndTheGableOrientation) {
   Klick(d, L::IdAbbrechen);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(rahmen.geschlossen.back(), ElementRahmen::Art::Wand);
+}
+
+TEST_F(ElementListe, PitchedRoofShowsStoredAreasAndLooksLikeItsRoofFace) {
+  Haus& h = rahmen.haus;
+  // The roof face record lies flat (a typed area); the face without record shows the slope.
+  Plane flach = Flaeche(9000004, 9000004, 20);
+  Plane schraeg;
+  schraeg.Ecken = {Punkt3D(0, 3, 0), Punkt3D(4, 3, 0), Punkt3D(4, 0, 3), Punkt3D(0, 0, 3)};
+  schraeg.Code = schraeg.Traegercode = schraeg.Ursprungscode = 90000004;
+  h.Flaechen.Add(std::make_unique<Plane>(schraeg));
+  Neu(h.Steildaecher, flach, 0.3, "Dach");
+  h.Steildaecher[0]->Flaeche = 18;
+  h.AktuellesElement = 9000004;
+  ASSERT_EQ(schraeg.GetNeigungsklasse(), 1);
+
+  QPointer<Steildach> d = Oeffne<Steildach>();
+  EXPECT_EQ(FindControl(d, L::IdKopf), nullptr);
+  EXPECT_EQ(FindControl(d, L::IdGegen[0]), nullptr);
+  EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("20"));
+  Setze(*d, L::IdFlaeche[1], QStringLiteral("3"));
+  Klick(*d, L::IdZeileAb);
+  // The partial row shows what was typed, also after the next save.
+  EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("3"));
+  Klick(*d, L::IdAnfang);
+  std::vector<int> gesehen;
+  BeimNaechstenFenster([&gesehen](Fenster* f) {
+    for (const DFenster* w : f->Zeilen) gesehen.push_back(w->Orientierung * 10 + w->Neigung);
+    Klick(*f, Fenster::IdAbbrechen);
+  });
+  d->OnFenster();
+  const int erwartet = schraeg.GetOrientierung(h.Nordwinkel) * 10 + 1;
+  EXPECT_EQ(gesehen, std::vector<int>(5, erwartet));
+  Klick(*d, L::IdAbbrechen);
+}
+
+TEST_F(ElementListe, FloorOkComputesTheNetAreasAndDetailsTakeOverTheRow) {
+  SkriptDialoge skript;
+  Haus& h = rahmen.haus;
+  Neu(h.Boeden, Flaeche(3000001, 3000001, 60), 0.8, "Boden");
+  h.Fenster.InsertAt(0, Fen(3000001, 3000001, 1.0));
+  h.AktuellesElement = 3000001;
+  QPointer<Boden> d = Oeffne<Boden>();
+  EXPECT_EQ(Text(*d, L::IdKopf), QStringLiteral("Boden  \ngegen..."));
+  auto* gegen = qobject_cast<QComboBox*>(FindControl(d, L::IdGegen[0]));
+  ASSERT_EQ(gegen->count(), 7);
+  gegen->setCurrentIndex(2);
+  emit gegen->activated(2);
+  EXPECT_EQ(d->Elemente[0]->Angrenzung, 2);
+
+  // The layer dialog of row 2 gives the partial area its U-value.
+  Setze(*d, L::IdFlaeche[1], QStringLiteral("15"));
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    if (auto* w = qobject_cast<CBauteilDetailsDlg*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      Klick(*w, CBauteilDetailsDlg::IdSchichtenBenutzen);
+      Setze(*w, CBauteilDetailsDlg::IdUWert, QStringLiteral("0,35"));
+      Klick(*w, CBauteilDetailsDlg::IdOk);
+    }
+  });
+  timer->start();
+  d->OnDetails(2);
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_DOUBLE_EQ(d->Elemente[1]->kWert, 0.35);
+  EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("45"));
+  Klick(*d, L::IdOk);
+  ASSERT_EQ(h.Boeden.GetSize(), 2);
+  EXPECT_EQ(h.Boeden[0]->Angrenzung, 2);
+  EXPECT_EQ(h.Boeden[1]->Ebene.Code, 3010001);
+  // Net area: the surface less the partial area and the window.
+  EXPECT_DOUBLE_EQ(h.Boeden[0]->Flaeche, 44.0);
+  EXPECT_DOUBLE_EQ(h.Boeden[1]->Flaeche, 15.0);
 }
