@@ -358,3 +358,16 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
   EXPECT_EQ(d.Bauteil.SanierungErforderlich, 0);
   EXPECT_DOUBLE_EQ(d.Bauteil.Reduktionsfaktor, 0.5);
 }
+
+TEST_F(FensterListe, ABearingRowWithoutAreaTakesNoWindowsAtAll) {
+  SkriptDialoge skript;
+  // A new partial row whose area the element list has not stored yet.
+  Plane leer;
+  leer.Code = leer.Traegercode = leer.Ursprungscode = 99000001;
+  QPointer<F> d = Oeffne(leer);
+  skript.Erwarte(F::TextFensterflaeche());
+  Klick(*d, F::IdOk);
+  EXPECT_FALSE(d.isNull());
+  Klick(*d, F::IdAbbrechen);
+  EXPECT_EQ(liste.GetSize(), 0);
+}
