@@ -1,0 +1,188 @@
+#include "graphics/COptionen3DDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "graphics/C2DView.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+std::function<Haus*()>& HausQuelle() {
+  static std::function<Haus*()> quelle;
+  return quelle;
+}
+
+std::function<C2DView*()>& AnsichtQuelle() {
+  static std::function<C2DView*()> quelle;
+  return quelle;
+}
+
+CMainFrame* Rahmen() {
+  CZAVIApp* app = CZAVIApp::Instanz();
+  return app ? app->GetMainWnd() : nullptr;
+}
+
+Haus* AktivesHaus() {
+  if (HausQuelle()) return HausQuelle()();
+  CMainFrame* rahmen = Rahmen();
+  CZAVIDoc* doc = rahmen ? rahmen->GetActiveDocument() : nullptr;
+  return doc ? doc->GetHaus() : nullptr;
+}
+
+C2DView* Ansicht() {
+  if (AnsichtQuelle()) return AnsichtQuelle()();
+  CMainFrame* rahmen = Rahmen();
+  return rahmen ? rahmen->Ansicht2D() : nullptr;
+}
+
+}  // namespace
+
+void COptionen3DDlg::SetHausQuelle(std::function<Haus*()> quelle) { HausQuelle() = std::move(quelle); }
+
+void COptionen3DDlg::SetAnsichtQuelle(std::function<C2DView*()> quelle) {
+  AnsichtQuelle() = std::move(quelle);
+}
+
+COptionen3DDlg::COptionen3DDlg(QWidget* parent) : ZaviDialog(parent) {
+  setWindowTitle(QStringLiteral("Optionen der 3D-Eingabe"));
+  auto* layout = new QGridLayout(this);
+  Feld(IdBreite, QStringLiteral("Breite der Eingabefläche "), 0, layout);
+  Feld(IdRasterweite, QStringLiteral("Breite eines Rasterpunktes"), 1, layout);
+  Feld(IdDachschritte, QStringLiteral("Schritte zur Berechnung des Dachvolumens"), 2, layout);
+  Feld(IdPixelraster, QStringLiteral("Pixelraster zur Ermittlung Fläche/Volumen"), 3, layout);
+
+  const struct {
+    int id;
+    const char* text;
+  } boxen[] = {{IdGrat, "Gratlinien automatisch generieren"},
+               {IdFirstNach, "Firstlinien nach Linienzug ankoppeln"},
+               {IdFirstWaehrend, "Firstlinien während Linienzug ankoppeln"}};
+  int zeile = 4;
+  for (const auto& b : boxen) {
+    auto* box = new QCheckBox(QString::fromUtf8(b.text), this);
+    SetControlId(box, b.id);
+    layout->addWidget(box, zeile++, 0, 1, 2);
+    connect(box, &QCheckBox::clicked, this, [this] { PruefeSofort(); });
+  }
+  // Automatic hip lines are shown but cannot be chosen; coupling during the line is not
+  // offered at all.
+  GetDlgItem(IdGrat)->setEnabled(false);
+  ShowEnableWindow(GetDlgItem(IdFirstWaehrend), false);
+
+  auto* knoepfe = new QDialogButtonBox(this);
+  auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  SetControlId(ok, IDOK);
+  ok->setDefault(true);
+  auto* abbrechen = knoepfe->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  SetControlId(abbrechen, IDCANCEL);
+  abbrechen->setAutoDefault(false);
+  m_abbrechen = abbrechen;
+  layout->addWidget(knoepfe, zeile, 0, 1, 2);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+  m_pHaus = AktivesHaus();
+  if (m_pHaus) {
+    m_Grat = m_pHaus->GratlinienAutomatisch;
+    m_FirstNach = m_pHaus->FirstNachLinienzug;
+    m_FirstWaehrend = m_pHaus->FirstWaehrendLinienzug;
+    m_Pixelraster = m_pHaus->Pixelraster;
+    m_Dachschritte = m_pHaus->Dachvolumenschritte;
+    m_Breite = m_pHaus->Eingabebreite;
+    m_Rasterweite = m_pHaus->Rasterweite;
+  }
+}
+
+QLineEdit* COptionen3DDlg::Feld(int id, const QString& text, int zeile, QGridLayout* layout) {
+  auto* label = new QLabel(text, this);
+  auto* feld = new QLineEdit(this);
+  SetControlId(feld, id);
+  label->setBuddy(feld);
+  layout->addWidget(label, zeile, 0);
+  layout->addWidget(feld, zeile, 1);
+  feld->installEventFilter(this);
+  return feld;
+}
+
+bool COptionen3DDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // A field the user leaves is checked once the focus has settled, so that a click on Cancel
+  // is not held up by it. The focus moves of a running check (its message box, its return to
+  // the failed field) and of switching windows start no further check.
+  const auto grund = ereignis->type() == QEvent::FocusOut
+                         ? static_cast<QFocusEvent*>(ereignis)->reason()
+                         : Qt::OtherFocusReason;
+  if (ereignis->type() == QEvent::FocusOut && !m_imAustausch &&
+      grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !m_anstehend) {
+    // One check covers every field, so focus moves in quick succession need only one.
+    m_anstehend = true;
+    QTimer::singleShot(0, this, [this] {
+      m_anstehend = false;
+      if (!isVisible() || QApplication::focusWidget() == m_abbrechen) return;
+      PruefeSofort();
+    });
+  }
+  return ZaviDialog::eventFilter(objekt, ereignis);
+}
+
+void COptionen3DDlg::PruefeSofort() {
+  if (m_imAustausch) return;
+  m_imAustausch = true;
+  UpdateData(true);
+  m_imAustausch = false;
+}
+
+void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
+  ZaviDialog::DoDataExchange(dx);
+  m_pHaus = AktivesHaus();
+  dx.Check(IdGrat, m_Grat);
+  dx.Check(IdFirstNach, m_FirstNach);
+  dx.Check(IdFirstWaehrend, m_FirstWaehrend);
+  dx.Bereich(IdPixelraster, m_Pixelraster, 50, 500);
+  dx.Bereich(IdDachschritte, m_Dachschritte, 5, 100);
+  dx.Bereich(IdBreite, m_Breite, 1., 100.);
+  dx.Bereich(IdRasterweite, m_Rasterweite, 0.01, 5.);
+}
+
+void COptionen3DDlg::OnOK() {
+  m_imAustausch = true;
+  const bool gelesen = UpdateData(true);
+  m_imAustausch = false;
+  if (!gelesen) return;
+  if (m_pHaus) {
+    Haus& h = *m_pHaus;
+    h.GratlinienAutomatisch = m_Grat;
+    h.FirstNachLinienzug = m_FirstNach;
+    h.FirstWaehrendLinienzug = m_FirstWaehrend;
+    h.Pixelraster = m_Pixelraster;
+    h.Dachvolumenschritte = m_Dachschritte;
+    h.Eingabebreite = m_Breite;
+    h.Eingabehoehe = m_Breite;
+    h.Eingabebreite3D = m_Breite;
+    h.Eingabehoehe3D = m_Breite;
+    h.Rasterweite = m_Rasterweite;
+    h.Rasterweite3D = m_Rasterweite;
+    h.Eingabeflaeche = m_Breite * m_Breite;
+  }
+  EndDialog(IDOK);
+  if (C2DView* view = Ansicht()) {
+    view->setGeometry(0, 0, view->width(), view->height());
+    view->show();
+    // The size is unchanged, so no resize comes: lay the drawing area out for the new width.
+    view->SetupProjection();
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/gui/ZaviDialog.h"
+
+class C2DView;
+class DatenAustausch;
+class Haus;
+class QLineEdit;
+
+// "Optionen der 3D-Eingabe": the input area, its raster, the resolution of the area, volume
+// and roof-volume computations and the ridge-line options of the building. Only OK writes
+// them into the building.
+class COptionen3DDlg : public ZaviDialog {
+  Q_OBJECT
+ public:
+  static constexpr int IDD = 225;
+  static constexpr int IdDachschritte = 1000;
+  static constexpr int IdPixelraster = 1001;
+  static constexpr int IdBreite = 1002;
+  static constexpr int IdRasterweite = 1003;
+  static constexpr int IdFirstWaehrend = 1032;
+  static constexpr int IdFirstNach = 1033;
+  static constexpr int IdGrat = 1277;
+
+  explicit COptionen3DDlg(QWidget* parent = nullptr);
+
+  // Where the building and the 2D view come from; by default the active document of the
+  // application and the main window's 2D view. Empty functions restore the default.
+  static void SetHausQuelle(std::function<Haus*()> quelle);
+  static void SetAnsichtQuelle(std::function<C2DView*()> quelle);
+
+  int m_Grat = 0;
+  int m_FirstNach = 0;
+  int m_FirstWaehrend = 0;
+  int m_Pixelraster = 0;
+  int m_Dachschritte = 0;
+  double m_Breite = 0;
+  double m_Rasterweite = 0;
+
+ protected:
+  void DoDataExchange(DatenAustausch& dx) override;
+  void OnOK() override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QLineEdit* Feld(int id, const QString& text, int zeile, class QGridLayout* layout);
+  void PruefeSofort();
+
+  Haus* m_pHaus = nullptr;
+  QWidget* m_abbrechen = nullptr;
+  bool m_imAustausch = false;
+  bool m_anstehend = false;
+};
