@@ -24,6 +24,8 @@
 #include "catalog/CKatalogDialog.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CHausGenerator.h"
 #include "graphics/CDach.h"
 #include "renovation/CProgSan.h"
 #include "renovation/CProgSanDlg.h"
@@ -114,6 +116,7 @@ bool CMainFrame::Create() {
   ReportGenerator = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                  Versionstext.toStdString());
   SetzeHausQuellen(true);
+  SetzeHausbildSchreiber();
 
   // Commands go to the main-area view first when it takes commands (the result views).
   app_.Router().SetAktiveAnsicht([this] { return dynamic_cast<BefehlsZiel*>(GetActiveView()); });
@@ -306,6 +309,7 @@ void CMainFrame::RecalcLayout() {
   const QRect seite = rechteLeiste_->Client()->rect();
   Seitenbereich = {seite.left(), seite.top(), seite.left() + seite.width(), seite.top() + seite.height()};
   if (ansicht2D_) ansicht2D_->setGeometry(frei);
+  if (ansicht3D_) ansicht3D_->setGeometry(frei);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -412,6 +416,8 @@ bool CMainFrame::OnBefehl(int id) {
     case Befehl::Optionen: OnOptionen(); return true;
     case Befehl::ZurueckZurEingabe: OnZurueckZurEingabe(); return true;
     case Befehl::AutomatischeSanierung: OnAutomatischeSanierung(); return true;
+    case Befehl::Drucken:
+    case Befehl::Bildschirmfoto: Befehl3D(id); return true;
     default: return false;
   }
 }
@@ -427,6 +433,8 @@ bool CMainFrame::HatBefehl(int id) const {
     case Befehl::Optionen:
     case Befehl::ZurueckZurEingabe:
     case Befehl::AutomatischeSanierung:
+    case Befehl::Drucken:
+    case Befehl::Bildschirmfoto:
       return true;
     default:
       return false;
@@ -444,6 +452,15 @@ bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
   }
   if (status.id == Befehl::ZurueckZurEingabe) {
     status.enabled = zurueckAktiv_;
+    return true;
+  }
+  if (status.id == Befehl::Drucken || status.id == Befehl::Bildschirmfoto) {
+    // A result view in the main area prints itself.
+    if (auto* ansicht = dynamic_cast<BefehlsZiel*>(GetActiveView()); ansicht && ansicht->HatBefehl(status.id)) {
+      return false;
+    }
+    Haus* haus = const_cast<CMainFrame*>(this)->GetHaus();
+    status.enabled = ansicht3D_ && haus && haus->Phase == Eingabephasen::k3D;
     return true;
   }
   return false;
@@ -519,6 +536,7 @@ void CMainFrame::LoescheSeiten() {
 CProjektDlg* CMainFrame::ProjektSeite() const { return projektSeite_; }
 CHeizungEingabeDlg* CMainFrame::HeizungSeite() const { return heizungSeite_; }
 C2DView* CMainFrame::Ansicht2D() const { return ansicht2D_; }
+C3DView* CMainFrame::Ansicht3D() const { return ansicht3D_; }
 CBedarfView* CMainFrame::BedarfAnsicht() const { return bedarfAnsicht_; }
 CFlaechenView* CMainFrame::FlaechenAnsicht() const { return flaechenAnsicht_; }
 
@@ -542,6 +560,11 @@ void CMainFrame::UpdateAllPanels() {
     ansicht2D_->BindeDaecher();
     ansicht2D_->SetupProjection();
   }
+  if (ansicht3D_) {
+    // The camera starts again from the new building.
+    ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
+    ansicht3D_->SetupScene(0);
+  }
   Kennzahlseiten::Aktualisiere(*this);
 }
 
@@ -556,13 +579,21 @@ void CMainFrame::HideAllPhasePages() {
   if (projektSeite_) projektSeite_->hide();
   if (heizungSeite_) heizungSeite_->hide();
   if (ansicht2D_) ansicht2D_->hide();
+  if (ansicht3D_) ansicht3D_->hide();
 }
 
 void CMainFrame::NextPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
   HideAllPhasePages();
+  const int vorher = haus->Phase;
   Eingabephasen::Weiter(*haus);
+  // Only the way from the 2D input builds the model; coming back from the dormer or the
+  // heating keeps the windows and the element edits of the 3D phase.
+  if (haus->Phase == Eingabephasen::k3D &&
+      (vorher == Eingabephasen::kHoehen || vorher == Eingabephasen::kDachumrisse) && !ErzeugeHausmodell()) {
+    haus->Phase = vorher;
+  }
   SetupPhase();
 }
 
@@ -716,6 +747,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
   } else {
     ansicht2D_->hide();
   }
+  Zeige3DAnsicht(phase == Eingabephasen::k3D);
   SetzeHinweis(phase);
 }
 
@@ -731,6 +763,7 @@ void CMainFrame::SetupErgebnisphase() {
   projektSeite_ = nullptr;
   heizungSeite_ = nullptr;
   if (ansicht2D_) ansicht2D_->hide();
+  if (ansicht3D_) ansicht3D_->hide();
   zurueckAktiv_ = true;
   statusbar_->clearMessage();
   EnableBerechnungSanierung(true);
@@ -920,4 +953,73 @@ void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
     ansicht2D_->hide();
   }
   if (ansicht2D_) ansicht2D_->setGeometry(hauptflaeche_->geometry());
+  if (mit3D) Erzeuge3DAnsicht();
+}
+
+// ---- The 3D view ----
+
+void CMainFrame::Erzeuge3DAnsicht() {
+  if (!ansicht3D_) {
+    if (!VorherigeAnsicht) VorherigeAnsicht = GetActiveView();
+    ansicht3D_ = new C3DView(this, 0);
+    ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
+    SetControlId(ansicht3D_, kErstePaneId);
+    ansicht3D_->hide();
+  }
+  ansicht3D_->setGeometry(hauptflaeche_->geometry());
+}
+
+void CMainFrame::Zeige3DAnsicht(bool zeigen) {
+  if (!ansicht3D_) return;
+  if (!zeigen) {
+    ansicht3D_->hide();
+    return;
+  }
+  ansicht3D_->setWindowTitle(QStringLiteral("3D-Editiermodus"));
+  ansicht3D_->setGeometry(hauptflaeche_->geometry());
+  if (ansicht3D_->isVisible()) {
+    ansicht3D_->update();
+  } else {
+    ansicht3D_->show();
+  }
+  ansicht3D_->raise();
+}
+
+bool CMainFrame::ErzeugeHausmodell() {
+  Haus* haus = GetHaus();
+  if (!haus) return false;
+  CHausGenerator generator(this, haus);
+  const std::int32_t ergebnis = generator.GenerateHaus();
+  SetModifiedFlag();
+  // The 3D view compiles the new surfaces at its next paint.
+  haus->ModellGeaendert = 1;
+  if (ergebnis != 0) return true;
+  Meldung m;
+  m.titel = QStringLiteral("Dach Generator Warnung");
+  m.text = QStringLiteral(
+      "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden.\n\nMöchten Sie dennoch "
+      "fortfahren?\n\nWarnung: Die Berechnung kann nicht korrekt durchgeführt werden.");
+  m.knoepfe = Knoepfe::JaNein;
+  m.symbol = Symbol::Warnung;
+  m.vorgabe = Antwort::Ja;
+  return ZeigeMeldung(this, m) == Antwort::Ja;
+}
+
+bool CMainFrame::Befehl3D(int id) {
+  Haus* haus = GetHaus();
+  if (!ansicht3D_ || !haus || haus->Phase != Eingabephasen::k3D) return false;
+  if (id == Befehl::Drucken) {
+    ansicht3D_->PrintHausansicht();
+  } else if (id == Befehl::Bildschirmfoto) {
+    ansicht3D_->SaveBildschirmfoto();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CMainFrame::SetzeHausbildSchreiber() {
+  // The view writes the picture under the document title in the start folder, which is the
+  // name the document asks for.
+  HausbildSchreiber = [this](const QString&) { return ansicht3D_ && ansicht3D_->SaveBild(); };
 }

@@ -15,6 +15,7 @@
 #include "platform/gui/Nachrichten.h"
 
 class C2DView;
+class C3DView;
 class CBedarfView;
 class CFlaechenView;
 class CHeizungEingabeDlg;
@@ -125,6 +126,7 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   CProjektDlg* ProjektSeite() const;
   CHeizungEingabeDlg* HeizungSeite() const;
   C2DView* Ansicht2D() const;
+  C3DView* Ansicht3D() const;
 
   // What the pages of the guided input ask of the main window.
   Haus* GetHaus() override;
@@ -193,6 +195,16 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void SetupHeizungSeite();
   void SetupGrafikphase(int phase);
   void SetupErgebnisphase();
+  // The 3D view of the 3D phase: created with the 2D view, shown only in that phase.
+  void Erzeuge3DAnsicht();
+  void Zeige3DAnsicht(bool zeigen);
+  // Builds the building's surfaces and elements anew from the 2D input on the way into the
+  // 3D phase; false when the user does not go on after the generator's warning.
+  bool ErzeugeHausmodell();
+  // Print and screenshot go to the 3D view in the 3D phase; false in every other phase.
+  bool Befehl3D(int id);
+  // The document's companion picture comes from the 3D view.
+  void SetzeHausbildSchreiber();
   void SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach);
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
@@ -223,6 +235,7 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   // Pages handed to deleteLater that may still be waiting for it.
   QList<QPointer<QWidget>> ausgedient_;
   QPointer<C2DView> ansicht2D_;
+  QPointer<C3DView> ansicht3D_;
   QPointer<CBedarfView> bedarfAnsicht_;
   QPointer<CFlaechenView> flaechenAnsicht_;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.

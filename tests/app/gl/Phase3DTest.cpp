@@ -1,0 +1,108 @@
+#include <QAction>
+#include <QImage>
+#include <QTest>
+
+#include "app/AppFixture.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics2d/GLUmgebung.h"
+#include "platform/gui/Befehle.h"
+
+namespace {
+
+// A started program, shown, whose flat-roofed building of one 10 m x 8 m zone is in the
+// heights phase, ready to go on into the 3D phase.
+struct Phase3D {
+  Phase3D() {
+    EXPECT_TRUE(p.Start());
+    Haus& haus = *p.Gebaeude();
+    haus.Dachform = 0;
+    Zone& z = *haus.Zonen[0];
+    z.Umriss.RemoveAll();
+    for (const Punkt2D& q : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(q);
+    z.Kellerhoehe = 2.5;
+    z.Vollgeschosshoehe = 2.5;
+    z.Vollgeschosse = 1;
+    z.Drempelhoehe = 0;
+    haus.Phase = 13;
+    f()->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f()));
+    f()->SetupPhase();
+  }
+  CMainFrame* f() const { return p.Rahmen(); }
+  bool Aktiv(int id) const { return f()->Aktion(id)->isEnabled(); }
+  QRect Hauptbereich() const {
+    const Rechteck& h = f()->Hauptbereich;
+    return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
+  }
+  Programm p;
+};
+
+// Pixels of the picture that are not the white background.
+int Gemalt(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); y += 4) {
+    for (int x = 0; x < bild.width(); x += 4) n += bild.pixelColor(x, y) != QColor(Qt::white);
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Phase3D s;
+  Haus& haus = *s.p.Gebaeude();
+  ASSERT_TRUE(s.f()->Ansicht3D());
+  EXPECT_FALSE(s.f()->Ansicht3D()->isVisible());
+  EXPECT_FALSE(s.Aktiv(Befehl::Drucken));
+  EXPECT_FALSE(s.Aktiv(Befehl::Bildschirmfoto));
+  EXPECT_EQ(haus.Flaechen.GetSize(), 0);
+
+  s.f()->NextPhase();
+  ASSERT_EQ(haus.Phase, 15);
+  // The basement and storey walls of the zone, with the wall and flat-roof elements.
+  EXPECT_EQ(haus.Flaechen.GetSize(), 8);
+  EXPECT_EQ(haus.Waende.GetSize(), 4);
+  EXPECT_EQ(haus.Flachdaecher.GetSize(), 1);
+  EXPECT_TRUE(s.p.Doc()->IsModified());
+  C3DView* ansicht = s.f()->Ansicht3D();
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_FALSE(s.f()->Ansicht2D()->isVisible());
+  EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("3D-Editiermodus"));
+  EXPECT_EQ(ansicht->geometry(), s.Hauptbereich());
+  EXPECT_TRUE(s.Aktiv(Befehl::Drucken));
+  EXPECT_TRUE(s.Aktiv(Befehl::Bildschirmfoto));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  EXPECT_GT(Gemalt(ansicht->grabFramebuffer()), 20);
+  EXPECT_TRUE(ansicht->IsListeGebaut());
+
+  // The screenshot command goes to the view; the companion picture comes from it as well.
+  const QString foto = s.p.Pfad("foto.jpg");
+  dialoge.ErwarteDatei(foto);
+  s.p.app->Router().Ausfuehren(Befehl::Bildschirmfoto);
+  EXPECT_TRUE(QImage(foto).width() > 0);
+  const QString bild = CZAVIDoc::BildName(s.f()->Startordner, s.p.Doc()->GetTitle());
+  ASSERT_TRUE(s.f()->HausbildSchreiber);
+  EXPECT_TRUE(s.f()->HausbildSchreiber(bild));
+  EXPECT_EQ(QImage(bild).size(), ansicht->size() * ansicht->devicePixelRatioF());
+
+  // The heating phase hides the view; coming back keeps the model (and the edits on it).
+  const Plane* erste = haus.Flaechen[0];
+  s.f()->NextPhase();
+  EXPECT_EQ(haus.Phase, 17);
+  EXPECT_FALSE(ansicht->isVisible());
+  EXPECT_FALSE(s.Aktiv(Befehl::Bildschirmfoto));
+  s.f()->PreviousPhase();
+  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_EQ(haus.Flaechen[0], erste);
+  EXPECT_EQ(haus.Flaechen.GetSize(), 8);
+
+  // Back into the 2D input: the 2D view again, the 3D view hidden.
+  s.f()->PreviousPhase();
+  EXPECT_EQ(haus.Phase, 13);
+  EXPECT_FALSE(ansicht->isVisible());
+  EXPECT_TRUE(s.f()->Ansicht2D()->isVisible());
+}
