@@ -11,6 +11,7 @@
 #include "app/CZAVIView.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
 #include "graphics/CDach.h"
 #include "catalog/CKatalogDialog.h"
 #include "platform/gui/Befehle.h"
@@ -139,7 +140,12 @@ TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
   EXPECT_EQ(s.p.Gebaeude()->Phase, 15);
   EXPECT_FALSE(seite->isVisible());
   EXPECT_TRUE(s.Status().startsWith(QStringLiteral("linke Maustaste: dreht das Gebäude.")));
-  EXPECT_EQ(s.p.Gebaeude()->ModellGeaendert, 1);
+  // The 3D view shows the building anew (it takes the model's change mark when it paints,
+  // which it may do at once where the platform gives it a context).
+  C3DView* ansicht = s.f()->Ansicht3D();
+  ASSERT_TRUE(ansicht);
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("3D-Editiermodus"));
   // The heating page that goes tells the main window.
   delete seite;
   EXPECT_EQ(s.f()->HeizungSeite(), nullptr);
