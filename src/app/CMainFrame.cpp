@@ -322,6 +322,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainFrame::RedrawViews() {
   if (CZAVIDoc* doc = GetActiveDocument(); doc && doc->GetHaus()) doc->GetHaus()->ModellGeaendert = 1;
+  if (ansicht3D_ && ansicht3D_->isVisible()) ansicht3D_->update();
 }
 
 void CMainFrame::DeleteAllVarianten() {
