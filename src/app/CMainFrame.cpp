@@ -22,7 +22,14 @@
 #include "app/Eingabephasen.h"
 #include "app/ReportOrdner.h"
 #include "catalog/CKatalogDialog.h"
+#include "app/FensterUmgebung.h"
+#include "elements/Boden.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "elements/Decke.h"
+#include "elements/Flachdach.h"
+#include "elements/Steildach.h"
+#include "elements/Wand.h"
+#include "renovation/CSanLoeschenDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CHausGenerator.h"
@@ -74,6 +81,7 @@ CMainFrame::~CMainFrame() {
   LoescheSeiten();
   Aufraeumen();
   SetzeHausQuellen(false);
+  if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -116,6 +124,8 @@ bool CMainFrame::Create() {
   ReportGenerator = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                  Versionstext.toStdString());
   SetzeHausQuellen(true);
+  vorherigerRahmen_ = ElementRahmen::Set(this);
+  rahmenGesetzt_ = true;
   SetzeHausbildSchreiber();
 
   // Commands go to the main-area view first when it takes commands (the result views).
@@ -417,6 +427,8 @@ bool CMainFrame::OnBefehl(int id) {
     case Befehl::Optionen: OnOptionen(); return true;
     case Befehl::ZurueckZurEingabe: OnZurueckZurEingabe(); return true;
     case Befehl::AutomatischeSanierung: OnAutomatischeSanierung(); return true;
+    case Befehl::VarianteLoeschen: OnVarianteLoeschen(); return true;
+    case Befehl::AlleVariantenLoeschen: OnAlleVariantenLoeschen(); return true;
     case Befehl::Drucken:
     case Befehl::Bildschirmfoto: Befehl3D(id); return true;
     default: return false;
@@ -434,6 +446,8 @@ bool CMainFrame::HatBefehl(int id) const {
     case Befehl::Optionen:
     case Befehl::ZurueckZurEingabe:
     case Befehl::AutomatischeSanierung:
+    case Befehl::VarianteLoeschen:
+    case Befehl::AlleVariantenLoeschen:
     case Befehl::Drucken:
     case Befehl::Bildschirmfoto:
       return true;
@@ -449,6 +463,11 @@ bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
   }
   if (status.id == Befehl::Statusleiste) {
     status.checked = !statusbar_->isHidden();
+    return true;
+  }
+  if (status.id == Befehl::VarianteLoeschen || status.id == Befehl::AlleVariantenLoeschen) {
+    const Haus* haus = const_cast<CMainFrame*>(this)->GetHaus();
+    status.enabled = haus && haus->AnzahlVarianten > 0;
     return true;
   }
   if (status.id == Befehl::ZurueckZurEingabe) {
@@ -807,6 +826,112 @@ void CMainFrame::OnAutomatischeSanierung() {
   if (optimierer.RunOptimierung()) {
     if (optimierer.AddVarianten(*haus) > 0) SetModifiedFlag();
   }
+}
+
+// ---- Deleting variants ----
+
+QString CMainFrame::TextAlleVariantenLoeschen() { return QStringLiteral("Alle Sanierungsvarianten löschen?"); }
+
+void CMainFrame::OnVarianteLoeschen() {
+  CSanLoeschenDlg dlg(this);
+  const int n = dlg.DoModal();
+  if (n < 1) return;
+  // The building is asked for only now: the dialog's modal loop may have replaced it.
+  Haus* haus = GetHaus();
+  if (!haus || n > haus->AnzahlVarianten) return;
+  haus->DeleteVariante(n);
+  SetModifiedFlag();
+  RedrawViews();
+  app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::OnAlleVariantenLoeschen() {
+  if (ZeigeMeldung(this, TextAlleVariantenLoeschen(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) {
+    return;
+  }
+  Haus* haus = GetHaus();
+  const bool hatte = haus && haus->AnzahlVarianten > 0;
+  DeleteAllVarianten();
+  // The deleted variants are a change of the project; without the mark closing would not ask.
+  if (hatte) SetModifiedFlag();
+  app_.Router().AktualisiereAlle();
+}
+
+// ---- Element list dialogs ----
+
+std::unique_ptr<HausUmgebung> CMainFrame::Umgebung(QWidget* parent) {
+  return std::make_unique<FensterUmgebung>(this, parent);
+}
+
+void CMainFrame::OnListeGeschlossen(ElementRahmen::Art art) {
+  switch (art) {
+    case ElementRahmen::Art::Wand: OnWandDlgClosed(); break;
+    case ElementRahmen::Art::Boden: OnBodenDlgClosed(); break;
+    case ElementRahmen::Art::Decke: OnDeckeDlgClosed(); break;
+    case ElementRahmen::Art::Flachdach: OnFlachdachDlgClosed(); break;
+    case ElementRahmen::Art::Steildach: OnSteildachDlgClosed(); break;
+  }
+}
+
+void CMainFrame::EnableEingabe(bool enable) {
+  if (ansicht2D_) ansicht2D_->setEnabled(enable);
+  if (ansicht3D_) ansicht3D_->setEnabled(enable);
+}
+
+void CMainFrame::EditWand(int code) {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  haus->AktuellesElement = code;
+  Wand dlg(this);
+  dlg.DoModal();
+}
+
+int CMainFrame::EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dlg, int code) {
+  Haus* haus = GetHaus();
+  if (!haus) {
+    delete dlg;
+    return IDCANCEL;
+  }
+  EnableEingabe(false);
+  haus->AktuellesElement = code;
+  slot = dlg;
+  const QPointer<CElementListeDlg> lauf = dlg;
+  const int ergebnis = dlg->DoModal();
+  // The dialog deletes itself once it has ended; a second request is harmless and covers an
+  // end that did not pass through it.
+  if (lauf) lauf->deleteLater();
+  slot = nullptr;
+  return ergebnis;
+}
+
+void CMainFrame::EditBoden(int code) { EditListe(bodenDlg_, new Boden(this), code); }
+void CMainFrame::EditDecke(int code) { EditListe(deckeDlg_, new Decke(this), code); }
+void CMainFrame::EditFlachdach(int code) { EditListe(flachdachDlg_, new Flachdach(this), code); }
+int CMainFrame::EditSteildach(int code) { return EditListe(steildachDlg_, new Steildach(this), code); }
+
+void CMainFrame::OnWandDlgClosed() {
+  EnableEingabe(true);
+  RedrawViews();
+}
+
+void CMainFrame::OnBodenDlgClosed() {
+  bodenDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnDeckeDlgClosed() {
+  deckeDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnFlachdachDlgClosed() {
+  flachdachDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnSteildachDlgClosed() {
+  steildachDlg_ = nullptr;
+  OnWandDlgClosed();
 }
 
 // ---- Main-area views ----

@@ -10,6 +10,7 @@
 
 #include "app/Layoutregeln.h"
 #include "elements/EingabeRahmen.h"
+#include "elements/ElementRahmen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Nachrichten.h"
@@ -17,6 +18,7 @@
 class C2DView;
 class C3DView;
 class CBedarfView;
+class CElementListeDlg;
 class CFlaechenView;
 class CHeizungEingabeDlg;
 class CHideBar;
@@ -35,7 +37,11 @@ class QToolBar;
 // The program's one top-level window: menus, tool bar, status bar, the two side bars, the
 // main area with the start view, and the program options of the run. It never keeps the
 // building; every operation asks the active document for it.
-class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZiel, public EingabeRahmen {
+class CMainFrame : public QMainWindow,
+                   public BefehlsZiel,
+                   public NachrichtenZiel,
+                   public EingabeRahmen,
+                   public ElementRahmen {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -133,6 +139,27 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void SetModifiedFlag() override;
   void OnHeizungPageClosed() override;
 
+  // What the element list dialogs ask of the main window.
+  std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override;
+  void OnListeGeschlossen(ElementRahmen::Art art) override;
+  // The list dialogs of the bearing surface with that element code, picked in the 3D view.
+  void EditWand(int code);
+  void EditBoden(int code);
+  void EditDecke(int code);
+  void EditFlachdach(int code);
+  // The dialog's modal result.
+  int EditSteildach(int code);
+  void OnWandDlgClosed();
+  void OnBodenDlgClosed();
+  void OnDeckeDlgClosed();
+  void OnFlachdachDlgClosed();
+  void OnSteildachDlgClosed();
+
+  // "&Löschen" and "&Alle löschen" of the menu "&Sanierung".
+  void OnVarianteLoeschen();
+  void OnAlleVariantenLoeschen();
+  static QString TextAlleVariantenLoeschen();
+
   // After the building was replaced: every page and view that exists shows the new one.
   void UpdateAllPanels();
 
@@ -209,6 +236,10 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
   void SchliesseErgebnisansichten();
+  // Runs a self-deleting list dialog modally with the input views disabled; slot holds it
+  // while it runs.
+  int EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dlg, int code);
+  void EnableEingabe(bool enable);
 
   // Makes the result view the main-area view, recording the one before.
   void WechsleZu(QWidget* ansicht, QWidget* eigenesPanel);
@@ -238,6 +269,13 @@ class CMainFrame : public QMainWindow, public BefehlsZiel, public NachrichtenZie
   QPointer<C3DView> ansicht3D_;
   QPointer<CBedarfView> bedarfAnsicht_;
   QPointer<CFlaechenView> flaechenAnsicht_;
+  // The list dialogs of floors, ceilings, flat roofs and pitched roofs while they run.
+  QPointer<CElementListeDlg> bodenDlg_;
+  QPointer<CElementListeDlg> deckeDlg_;
+  QPointer<CElementListeDlg> flachdachDlg_;
+  QPointer<CElementListeDlg> steildachDlg_;
+  ElementRahmen* vorherigerRahmen_ = nullptr;
+  bool rahmenGesetzt_ = false;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
 };

@@ -1,0 +1,135 @@
+// The variant delete commands of the main window and the element list dialogs it launches.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "AppFixture.h"
+#include "ModalSchritt.h"
+#include "elements/CElementListeDlg.h"
+#include "elements/Wand.h"
+#include "model/DHeizung.h"
+#include "model/DWand.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CSanLoeschenDlg.h"
+
+namespace {
+
+// A started program with n variants whose heatings carry their numbers as names.
+struct MitVarianten {
+  explicit MitVarianten(int n) {
+    EXPECT_TRUE(p.Start());
+    for (int k = 1; k <= n; ++k) {
+      const int v = p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+      p.Gebaeude()->Heizungen[v]->Name = "V" + std::to_string(v);
+    }
+    p.Doc()->SetModifiedFlag(false);
+    p.app->Router().AktualisiereAlle();
+  }
+  bool Aktiv(int id) const { return p.Rahmen()->Aktion(id)->isEnabled(); }
+  Programm p;
+};
+
+}  // namespace
+
+TEST(VariantenBefehle, DeleteOneVariantByTheChosenNumber) {
+  struct Fall {
+    const char* eingabe;  // null: Cancel
+    int rest;
+    std::vector<std::string> namen;
+    bool geaendert;
+  };
+  const Fall faelle[] = {
+      {"2", 2, {"V1", "V3"}, true},
+      {"5", 3, {"V1", "V2", "V3"}, false},
+      {nullptr, 3, {"V1", "V2", "V3"}, false},
+  };
+  for (const Fall& f : faelle) {
+    SkriptDialoge dialoge;
+    MitVarianten s(3);
+    EXPECT_TRUE(s.Aktiv(Befehl::VarianteLoeschen));
+    bool gelaufen = false;
+    BeiDialog<CSanLoeschenDlg>(&gelaufen, [&f](CSanLoeschenDlg& d) {
+      if (!f.eingabe) {
+        QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
+        return;
+      }
+      qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer))->setText(QString::fromLatin1(f.eingabe));
+      QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+    });
+    EXPECT_TRUE(s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen));
+    EXPECT_TRUE(gelaufen);
+    Haus* haus = s.p.Gebaeude();
+    ASSERT_EQ(haus->AnzahlVarianten, f.rest) << (f.eingabe ? f.eingabe : "Cancel");
+    ASSERT_EQ(haus->Heizungen.GetSize(), f.rest + 1);
+    for (int k = 1; k <= f.rest; ++k) EXPECT_EQ(haus->Heizungen[k]->Name, f.namen[k - 1]);
+    EXPECT_EQ(s.p.Doc()->IsModified(), f.geaendert);
+  }
+}
+
+TEST(VariantenBefehle, DeleteCommandsAreEnabledOnlyWithVariants) {
+  SkriptDialoge dialoge;
+  MitVarianten s(1);
+  EXPECT_TRUE(s.Aktiv(Befehl::VarianteLoeschen));
+  EXPECT_TRUE(s.Aktiv(Befehl::AlleVariantenLoeschen));
+  bool gelaufen = false;
+  BeiDialog<CSanLoeschenDlg>(&gelaufen, [](CSanLoeschenDlg& d) { QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton); });
+  s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen);
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
+  EXPECT_FALSE(s.Aktiv(Befehl::VarianteLoeschen));
+  EXPECT_FALSE(s.Aktiv(Befehl::AlleVariantenLoeschen));
+}
+
+TEST(VariantenBefehle, DeleteAllAsksFirst) {
+  for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+    SkriptDialoge dialoge;
+    MitVarianten s(2);
+    dialoge.Erwarte(CMainFrame::TextAlleVariantenLoeschen(), antwort);
+    EXPECT_TRUE(s.p.app->Router().Ausfuehren(Befehl::AlleVariantenLoeschen));
+    ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Frage);
+    const bool ja = antwort == Antwort::Ja;
+    EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, ja ? 0 : 2);
+    EXPECT_EQ(s.p.Gebaeude()->Heizungen.GetSize(), ja ? 1 : 3);
+    EXPECT_EQ(s.p.Doc()->IsModified(), ja);
+    EXPECT_EQ(s.Aktiv(Befehl::AlleVariantenLoeschen), !ja);
+  }
+}
+
+TEST(ElementDialoge, MainWindowServesTheListDialogs) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(ElementRahmen::Get(), static_cast<ElementRahmen*>(p.Rahmen()));
+  EXPECT_EQ(ElementRahmen::Get()->GetHaus(), p.Gebaeude());
+  EXPECT_TRUE(ElementRahmen::Get()->Umgebung(p.Rahmen()));
+}
+
+TEST(ElementDialoge, WallDialogShowsTheWallsOfThePickedSurface) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  constexpr int kCode = 104010100;
+  for (const auto& [name, traeger] : {std::pair{"Nordwand", kCode}, std::pair{"Südwand", kCode + 1}}) {
+    auto w = std::make_unique<DWand>();
+    w->Name = name;
+    w->Ebene.Code = w->Ebene.Traegercode = traeger;
+    p.Gebaeude()->Waende.Add(std::move(w));
+  }
+  bool gelaufen = false;
+  BeiDialog<CElementListeDlg>(&gelaufen, [](CElementListeDlg& d) {
+    EXPECT_TRUE(dynamic_cast<Wand*>(&d));
+    EXPECT_EQ(d.Anzahl() >= 1 ? d.Element(0).Name : std::string(), "Nordwand");
+    QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
+  });
+  p.Rahmen()->EditWand(kCode);
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(p.Gebaeude()->AktuellesElement, kCode);
+  EXPECT_EQ(p.Gebaeude()->Waende.GetSize(), 2);
+}
