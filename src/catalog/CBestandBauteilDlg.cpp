@@ -37,18 +37,15 @@ bool CBestandBauteilDlg::OnInitDialog() {
   setWindowTitle(QString::fromUtf8(art_.Titel));
   StarteJahr();
 
-  try {
-    Datenbank.Open(Katalog::Bestand);
-    ErzeugeKonstruktionsSet();
-    KonstruktionsSet()->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
-  try {
-    FillListe();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
+  StarteKatalog(
+      Katalog::Bestand,
+      [this] {
+        ErzeugeKonstruktionsSet();
+        KonstruktionsSet()->Open();
+      },
+      [this] {
+        FillListe();
+      });
 
   if (Automatisch) {
     // The default construction without showing; with none found the caller takes nothing.

@@ -72,21 +72,18 @@ CBestandFensterDlg::~CBestandFensterDlg() { CloseDatenbank(); }
 
 bool CBestandFensterDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
-  try {
-    Datenbank.Open(Katalog::Bestand);
-    VerglasungSet = std::make_unique<DBODBCVerglasungSet>(&Datenbank);
-    VerglasungSet->Open();
-    RahmenSet = std::make_unique<DBODBCRahmenSet>(&Datenbank);
-    RahmenSet->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
-  try {
-    FillVerglasung();
-    FillRahmen();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
+  StarteKatalog(
+      Katalog::Bestand,
+      [this] {
+        VerglasungSet = std::make_unique<DBODBCVerglasungSet>(&Datenbank);
+        VerglasungSet->Open();
+        RahmenSet = std::make_unique<DBODBCRahmenSet>(&Datenbank);
+        RahmenSet->Open();
+      },
+      [this] {
+        FillVerglasung();
+        FillRahmen();
+      });
   if (Automatisch) {
     if (HatZeilen()) {
       Uebernehmen();

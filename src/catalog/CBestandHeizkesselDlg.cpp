@@ -55,18 +55,15 @@ CBestandHeizkesselDlg::~CBestandHeizkesselDlg() { CloseDatenbank(); }
 bool CBestandHeizkesselDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   StarteJahr();
-  try {
-    Datenbank.Open(Katalog::Bestand);
-    HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
-    HeizkesselSet->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
-  try {
-    FillListe();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Bestand)));
-  }
+  StarteKatalog(
+      Katalog::Bestand,
+      [this] {
+        HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
+        HeizkesselSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
   return true;
 }
 

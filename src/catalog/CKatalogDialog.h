@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogDatenbank.h"
 #include "platform/gui/ZaviDialog.h"
 
@@ -94,6 +95,24 @@ class CKatalogDialog : public ZaviDialog {
     }
   }
   void MeldeHandlerFehler(Katalog katalog);
+
+  // The start-up of a picker: opens the catalogue and the dialog's sets, then fills its lists.
+  // A failure in either step shows the catalogue's read error; the picker goes on with what it
+  // has (an empty list shows the placeholder).
+  template <class Oeffne, class Fuelle>
+  void StarteKatalog(Katalog katalog, Oeffne&& oeffneSets, Fuelle&& fuelle) {
+    try {
+      Datenbank.Open(katalog);
+      oeffneSets();
+    } catch (...) {
+      Meldung(KatalogFehlermeldung(TextLesefehler(katalog)));
+    }
+    try {
+      fuelle();
+    } catch (...) {
+      Meldung(KatalogFehlermeldung(TextLesefehler(katalog)));
+    }
+  }
 
   // Closes a recordset of the dialog when it is open, deletes it and forgets it.
   template <class S>

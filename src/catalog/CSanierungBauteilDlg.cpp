@@ -45,18 +45,15 @@ CSanierungBauteilDlg::~CSanierungBauteilDlg() = default;
 bool CSanierungBauteilDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   setWindowTitle(QString::fromUtf8(titel_));
-  try {
-    Datenbank.Open(Katalog::Sanierung);
-    ErzeugeSet();
-    Set()->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
-  try {
-    FillListe();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        ErzeugeSet();
+        Set()->Open();
+      },
+      [this] {
+        FillListe();
+      });
   return true;
 }
 

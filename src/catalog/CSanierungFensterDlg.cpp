@@ -57,18 +57,15 @@ bool CSanierungFensterDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   qobject_cast<QRadioButton*>(GetDlgItem(Rahmenaustausch != 0 ? IdAustauschen : IdBeibehalten))->setChecked(true);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Fenster"));
-  try {
-    Datenbank.Open(Katalog::Sanierung);
-    MassnahmenSet = std::make_unique<XDBFensterSanSet>(&Datenbank);
-    MassnahmenSet->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
-  try {
-    FillListe();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        MassnahmenSet = std::make_unique<XDBFensterSanSet>(&Datenbank);
+        MassnahmenSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
   return true;
 }
 

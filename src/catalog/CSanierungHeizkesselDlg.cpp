@@ -61,18 +61,15 @@ CSanierungHeizkesselDlg::~CSanierungHeizkesselDlg() { CloseDatenbank(); }
 bool CSanierungHeizkesselDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Heizkessel"));
-  try {
-    Datenbank.Open(Katalog::Sanierung);
-    MassnahmenSet = std::make_unique<XDBHeizungSanSet>(&Datenbank);
-    MassnahmenSet->Open();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
-  try {
-    FillListe();
-  } catch (...) {
-    Meldung(KatalogFehlermeldung(TextLesefehler(Katalog::Sanierung)));
-  }
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        MassnahmenSet = std::make_unique<XDBHeizungSanSet>(&Datenbank);
+        MassnahmenSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
   return true;
 }
 
