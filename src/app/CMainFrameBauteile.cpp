@@ -1,0 +1,89 @@
+// The main window and the element list dialogs it runs for the elements picked in the views.
+#include "app/CMainFrame.h"
+
+#include "app/FensterUmgebung.h"
+#include "elements/Boden.h"
+#include "elements/Decke.h"
+#include "elements/Flachdach.h"
+#include "elements/Steildach.h"
+#include "elements/Wand.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "model/Haus.h"
+
+// ---- Element list dialogs ----
+
+std::unique_ptr<HausUmgebung> CMainFrame::Umgebung(QWidget* parent) {
+  return std::make_unique<FensterUmgebung>(this, parent);
+}
+
+void CMainFrame::OnListeGeschlossen(ElementRahmen::Art art) {
+  switch (art) {
+    case ElementRahmen::Art::Wand: OnWandDlgClosed(); break;
+    case ElementRahmen::Art::Boden: OnBodenDlgClosed(); break;
+    case ElementRahmen::Art::Decke: OnDeckeDlgClosed(); break;
+    case ElementRahmen::Art::Flachdach: OnFlachdachDlgClosed(); break;
+    case ElementRahmen::Art::Steildach: OnSteildachDlgClosed(); break;
+  }
+}
+
+void CMainFrame::EnableEingabe(bool enable) {
+  if (ansicht2D_) ansicht2D_->setEnabled(enable);
+  if (ansicht3D_) ansicht3D_->setEnabled(enable);
+}
+
+void CMainFrame::EditWand(int code) {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  haus->AktuellesElement = code;
+  Wand dlg(this);
+  dlg.DoModal();
+}
+
+int CMainFrame::EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dlg, int code) {
+  Haus* haus = GetHaus();
+  if (!haus) {
+    delete dlg;
+    return IDCANCEL;
+  }
+  EnableEingabe(false);
+  haus->AktuellesElement = code;
+  slot = dlg;
+  const QPointer<CElementListeDlg> lauf = dlg;
+  const int ergebnis = dlg->DoModal();
+  // The dialog deletes itself once it has ended; a second request is harmless and covers an
+  // end that did not pass through it.
+  if (lauf) lauf->deleteLater();
+  slot = nullptr;
+  return ergebnis;
+}
+
+void CMainFrame::EditBoden(int code) { EditListe(bodenDlg_, new Boden(this), code); }
+void CMainFrame::EditDecke(int code) { EditListe(deckeDlg_, new Decke(this), code); }
+void CMainFrame::EditFlachdach(int code) { EditListe(flachdachDlg_, new Flachdach(this), code); }
+int CMainFrame::EditSteildach(int code) { return EditListe(steildachDlg_, new Steildach(this), code); }
+
+void CMainFrame::OnWandDlgClosed() {
+  EnableEingabe(true);
+  RedrawViews();
+}
+
+void CMainFrame::OnBodenDlgClosed() {
+  bodenDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnDeckeDlgClosed() {
+  deckeDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnFlachdachDlgClosed() {
+  flachdachDlg_ = nullptr;
+  OnWandDlgClosed();
+}
+
+void CMainFrame::OnSteildachDlgClosed() {
+  steildachDlg_ = nullptr;
+  OnWandDlgClosed();
+}

@@ -1,0 +1,189 @@
+// The main window in the input phases: which page each phase shows, and the steps between them.
+#include "app/CMainFrame.h"
+
+#include <QStatusBar>
+
+#include "app/CHideBar.h"
+#include "app/CProjektDlg.h"
+#include "app/CZAVIApp.h"
+#include "app/Eingabephasen.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+
+// ---- Input phases ----
+
+QString CMainFrame::TextZurueckZurEingabe() {
+  return QStringLiteral(
+      "Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.");
+}
+
+void CMainFrame::HideAllPhasePages() {
+  if (projektSeite_) projektSeite_->hide();
+  if (heizungSeite_) heizungSeite_->hide();
+  if (ansicht2D_) ansicht2D_->hide();
+  if (ansicht3D_) ansicht3D_->hide();
+}
+
+void CMainFrame::NextPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  HideAllPhasePages();
+  const int vorher = haus->Phase;
+  Eingabephasen::Weiter(*haus);
+  // Only the way from the 2D input builds the model; coming back from the dormer or the
+  // heating keeps the windows and the element edits of the 3D phase.
+  if (haus->Phase == Eingabephasen::k3D &&
+      (vorher == Eingabephasen::kHoehen || vorher == Eingabephasen::kDachumrisse) && !ErzeugeHausmodell()) {
+    haus->Phase = vorher;
+  }
+  SetupPhase();
+}
+
+void CMainFrame::PreviousPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  HideAllPhasePages();
+  Eingabephasen::Zurueck(*haus);
+  SetupPhase();
+}
+
+void CMainFrame::SetupPhase() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  const int phase = haus->Phase;
+  HideStartView();
+  SetupRechteLeiste(phase);
+  if (phase == Eingabephasen::kErgebnis) {
+    SetupErgebnisphase();
+  } else {
+    HideStartView();
+    zurueckAktiv_ = false;
+    switch (phase) {
+      case Eingabephasen::kProjekt:
+      case Eingabephasen::kProjekt2: SetupProjektSeite(phase); break;
+      case Eingabephasen::kHeizung: SetupHeizungSeite(); break;
+      case Eingabephasen::kGrundriss:
+      case Eingabephasen::kNordrichtung:
+      case Eingabephasen::kHoehen:
+      case Eingabephasen::kDachumrisse:
+      case Eingabephasen::k3D:
+      case Eingabephasen::kGaube: SetupGrafikphase(phase); break;
+      default: SetupSeitenphase(phase); break;
+    }
+  }
+  app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::SetupRechteLeiste(int phase) {
+  if (!rechteLeiste_) return;
+  if (phase < Eingabephasen::kErgebnis) {
+    rechteLeiste_->SetButtonShown(false);
+    rechteLeiste_->SetCollapsed(false);
+  } else if (!rechteLeiste_->IsButtonShown()) {
+    rechteLeiste_->SetButtonShown(true);
+  }
+}
+
+void CMainFrame::SetzeHinweis(int phase) {
+  const QString text = QString::fromStdString(Eingabephasen::Hinweistext(phase));
+  if (text.isEmpty()) {
+    statusbar_->clearMessage();
+  } else {
+    statusbar_->showMessage(text);
+  }
+}
+
+void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach) {
+  Haus* haus = GetHaus();
+  Eingabephasen::Schritte s;
+  if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s)) return;
+  const std::pair<int, const std::string*> knoepfe[] = {{vor, &s.vor}, {ist, &s.ist}, {nach, &s.nach}};
+  for (const auto& [id, text] : knoepfe) {
+    if (QWidget* k = FindControl(seite, id)) SetFensterText(k, QString::fromStdString(*text));
+  }
+}
+
+void CMainFrame::SetupSeitenphase(int phase) {
+  // The intro page and the guided element pages are shown by their own windows; the status
+  // bar gets the phase's guidance in any case.
+  SetzeHinweis(phase);
+}
+
+void CMainFrame::SetupProjektSeite(int phase) {
+  if (!projektSeite_) {
+    projektSeite_ = new CProjektDlg(this);
+    projektSeite_->Create();
+    connect(projektSeite_, &CProjektDlg::weiter, this, &CMainFrame::NextPhase);
+    connect(projektSeite_, &CProjektDlg::zurueck, this, &CMainFrame::PreviousPhase);
+  } else {
+    projektSeite_->activateWindow();
+  }
+  SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst, CProjektDlg::kSchrittNach);
+  projektSeite_->show();
+  SetzeHinweis(phase);
+
+  const bool erste = phase == Eingabephasen::kProjekt;
+  if (QWidget* k = projektSeite_->GetDlgItem(CProjektDlg::kAusNutzflaeche)) k->hide();
+  if (!erste) {
+    // Showing loaded the building's values; the second round shows the computed ones as
+    // whole numbers.
+    Haus* haus = GetHaus();
+    const std::pair<int, double> felder[] = {{CProjektDlg::kNutzflaeche, haus->Energiebezugsflaeche},
+                                             {CProjektDlg::kLuftvolumen, haus->BeheiztesLuftvolumen}};
+    for (const auto& [id, wert] : felder) {
+      if (QWidget* f = projektSeite_->GetDlgItem(id)) SetFensterText(f, QString::asprintf("%.0f", wert));
+    }
+  }
+  // Roof form and heated spaces are fixed once the building is drawn.
+  for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
+                 CProjektDlg::kKellerBeheizt}) {
+    if (QWidget* k = projektSeite_->GetDlgItem(id)) k->setEnabled(erste);
+  }
+}
+
+void CMainFrame::SetupHeizungSeite() {
+  if (!heizungSeite_) {
+    heizungSeite_ = new CHeizungEingabeDlg(this, this);
+    heizungSeite_->Create();
+  } else {
+    heizungSeite_->activateWindow();
+  }
+  SetzeSchritte(heizungSeite_, Eingabephasen::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
+                CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
+  heizungSeite_->show();
+  SetzeHinweis(Eingabephasen::kHeizung);
+}
+
+void CMainFrame::SetupErgebnisphase() {
+  // The pages of the input are done with; a page may still be in its own handler, so it goes
+  // once that has returned.
+  for (QWidget* seite : {static_cast<QWidget*>(projektSeite_.data()), static_cast<QWidget*>(heizungSeite_.data())}) {
+    if (!seite) continue;
+    seite->hide();
+    seite->deleteLater();
+    ausgedient_.push_back(seite);
+  }
+  projektSeite_ = nullptr;
+  heizungSeite_ = nullptr;
+  if (ansicht2D_) ansicht2D_->hide();
+  if (ansicht3D_) ansicht3D_->hide();
+  zurueckAktiv_ = true;
+  statusbar_->clearMessage();
+  EnableBerechnungSanierung(true);
+  ShowSanierungPage();
+}
+
+void CMainFrame::OnZurueckZurEingabe() {
+  if (VerlaufOben >= 0) ShowBedarfView(false);
+  HideStartView();
+  Haus* haus = GetHaus();
+  if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  haus->Phase = Eingabephasen::kProjekt2;
+  ZeigeMeldung(this, TextZurueckZurEingabe(), Knoepfe::Ok, Symbol::Information);
+  EnableBerechnungSanierung(false);
+  SetupPhase();
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+// The user's path through the running program: one started main window, shown on the virtual
+// display, and the small actions a user takes on it. The stages of the path run in order on
+// one program; each stage leaves the program where the next one starts.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+
+#include "app/AppFixture.h"
+#include "app/CMainFrame.h"
+#include "graphics2d/GLUmgebung.h"
+#include "gui/SkriptDialoge.h"
+#include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Fenster.h"
+
+struct Szenario {
+  Szenario() {
+    EXPECT_TRUE(p.Start());
+    Rahmen()->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Rahmen()));
+    Warte();
+  }
+
+  CMainFrame* Rahmen() const { return p.Rahmen(); }
+  Haus* Gebaeude() const { return p.Gebaeude(); }
+  int Phase() const { return Gebaeude() ? Gebaeude()->Phase : -1; }
+
+  // Lets the program handle what is pending (posted messages, deferred deletes, paints).
+  static void Warte(int ms = 0) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (ms > 0) QTest::qWait(ms);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+
+  // A command as the menu and the tool bar give it: through its action, which must be
+  // enabled. False when the program has no such command or it is greyed.
+  bool Befehl(int id) {
+    CMainFrame* f = Rahmen();
+    QAction* a = f ? f->Aktion(id) : nullptr;
+    if (!a) {
+      ADD_FAILURE() << "no action for command " << id;
+      return false;
+    }
+    p.app->Router().Aktualisiere(a);
+    if (!a->isEnabled()) {
+      ADD_FAILURE() << "command " << id << " is greyed";
+      return false;
+    }
+    a->trigger();
+    Warte();
+    return true;
+  }
+
+  // The visible windows of the program besides the main window: the pages of the phases.
+  static QList<QWidget*> OffeneFenster() {
+    QList<QWidget*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && !qobject_cast<CMainFrame*>(w)) fenster.push_back(w);
+    }
+    return fenster;
+  }
+
+  // The visible button whose text, without its mnemonic, is text; inside 'in', or anywhere in
+  // the program when in is null.
+  static QAbstractButton* Knopf(const QString& text, QWidget* in = nullptr) {
+    QList<QWidget*> wurzeln;
+    if (in) {
+      wurzeln.push_back(in);
+    } else {
+      wurzeln = OffeneFenster();
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CMainFrame*>(w)) wurzeln.push_back(w);
+      }
+    }
+    for (QWidget* w : wurzeln) {
+      for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+        if (k->isVisible() && OhneMnemonik(k->text()) == OhneMnemonik(text)) return k;
+      }
+    }
+    return nullptr;
+  }
+  static QString OhneMnemonik(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+  }
+
+  // Clicks the visible, enabled button of that text with the mouse; false when there is none.
+  bool Klicke(const QString& text, QWidget* in = nullptr) {
+    QAbstractButton* k = Knopf(text, in);
+    if (!k) {
+      ADD_FAILURE() << "no button \"" << text.toStdString() << "\"";
+      return false;
+    }
+    if (!k->isEnabled()) {
+      ADD_FAILURE() << "button \"" << text.toStdString() << "\" is greyed";
+      return false;
+    }
+    QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
+    Warte();
+    return true;
+  }
+
+  // The control of that id on a page.
+  static QWidget* Feld(QWidget* seite, int id) { return seite ? FindControl(seite, id) : nullptr; }
+
+  // Types text into the field as the user does: focus, select all, type over it.
+  static void Tippe(QWidget* feld, const QString& text) {
+    ASSERT_TRUE(feld);
+    feld->setFocus(Qt::MouseFocusReason);
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+      zeile->selectAll();
+    } else {
+      QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClicks(feld, text);
+    // Leaving the field is how a user ends the entry.
+    QTest::keyClick(feld, Qt::Key_Tab);
+    Warte();
+  }
+
+  // Mouse events on a widget at a point of its own coordinates.
+  static void Druecke(QWidget* w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mousePress(w, knopf, {}, punkt);
+  }
+  static void Bewege(QWidget* w, QPoint punkt) { QTest::mouseMove(w, punkt); }
+  static void Loese(QWidget* w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mouseRelease(w, knopf, {}, punkt);
+  }
+  static void KlickeIn(QWidget* w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mouseClick(w, knopf, {}, punkt);
+    Warte();
+  }
+
+  // Declared first so that it outlives the program: the program's last questions (closing)
+  // still find their answers.
+  SkriptDialoge dialoge;
+  Programm p;
+};
+
+// The stages, in the order of the user's path.
+// Datei > Neu, the intro page, the project page and the six element pages, up to the floor
+// plan of phase 8.
+void SzenarioEingabe(Szenario& s);

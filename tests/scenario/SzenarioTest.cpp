@@ -1,0 +1,8 @@
+#include "scenario/Szenario.h"
+
+// The whole path of a user on one program, stage after stage.
+TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
+  ZAVI_BRAUCHT_GL();
+  Szenario s;
+  SzenarioEingabe(s);
+}
