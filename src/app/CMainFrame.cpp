@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 
 #include "app/CHideBar.h"
+#include "app/CIntroDlg.h"
+#include "elements/CEinzelSeite.h"
 #include "app/Eingabephasen.h"
 #include "app/CProjektDlg.h"
 #include "app/ReportOrdner.h"
@@ -338,8 +340,12 @@ void CMainFrame::OnDocumentLoaded() {
   HideAllPhasePages();
   Haus& haus = *doc->GetHaus();
   haus.UpdatePositionen();
-  // A failed calculation leaves its zeros in the results; the document opens all the same.
-  haus.ComputeEndenergie(0);
+  // A failed calculation leaves its zeros in the results; the document opens all the same,
+  // and the user learns why.
+  BerechnungsStatus status = BerechnungsStatus::Ok;
+  haus.ComputeEndenergie(0, &status);
+  // Before the results phase the input is not complete and a calculation has nothing to say.
+  if (haus.Phase == Eingabephasen::kErgebnis) ZeigeBerechnungsStatus(status);
   UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();
@@ -536,6 +542,8 @@ void CMainFrame::SetzeHausQuellen(bool setzen) {
 }
 
 void CMainFrame::LoescheSeiten() {
+  delete introSeite_.data();
+  for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) delete seite.data();
   delete heizungSeite_.data();
   delete projektSeite_.data();
   for (const QPointer<QWidget>& seite : ausgedient_) delete seite.data();
@@ -565,6 +573,9 @@ void CMainFrame::OnHeizungPageClosed() {
 
 void CMainFrame::UpdateAllPanels() {
   if (projektSeite_) projektSeite_->Laden();
+  for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) {
+    if (seite) seite->Neu();
+  }
   if (ansicht2D_) {
     ansicht2D_->BindeDaecher();
     ansicht2D_->SetupProjection();
@@ -574,5 +585,10 @@ void CMainFrame::UpdateAllPanels() {
     ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
     ansicht3D_->SetupScene(0);
   }
+  UpdateRollupPages();
+}
+
+void CMainFrame::UpdateRollupPages() {
+  if (!GetActiveDocument()) return;
   Kennzahlseiten::Aktualisiere(*this);
 }

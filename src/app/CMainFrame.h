@@ -11,13 +11,17 @@
 #include "app/Layoutregeln.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
+#include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Nachrichten.h"
 
 class C2DView;
 class C3DView;
+class CAnsichtDlg;
 class CBedarfView;
+class CEinzelSeite;
+class CIntroDlg;
 class CElementListeDlg;
 class CFlaechenView;
 class CHeizungEingabeDlg;
@@ -134,6 +138,17 @@ class CMainFrame : public QMainWindow,
   C2DView* Ansicht2D() const;
   C3DView* Ansicht3D() const;
 
+  // The pages of the intro and of the typical constructions (phases 2 to 7), null while they
+  // do not exist.
+  CIntroDlg* IntroSeite() const;
+  CEinzelSeite* EinzelSeite(int phase) const;
+  // A calculation that failed says why.
+  void ZeigeBerechnungsStatus(BerechnungsStatus status);
+  // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
+  // from the active document.
+  void UpdateRollupPages();
+  CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
+
   // What the pages of the guided input ask of the main window.
   Haus* GetHaus() override;
   void SetModifiedFlag() override;
@@ -218,6 +233,14 @@ class CMainFrame : public QMainWindow,
   // Parts of the phase set-up.
   void SetupRechteLeiste(int phase);
   void SetupSeitenphase(int phase);
+  void SetupIntroSeite();
+  void SetupEinzelSeite(int phase);
+  // Shows a page of the input over the main area.
+  void ZeigeSeite(QWidget* seite);
+  // Hides the page and deletes it once its handlers have returned.
+  void GibSeiteAuf(QWidget* seite);
+  // On a screen below 800 x 600 the user learns that the program needs more.
+  void PruefeBildschirm();
   void SetupProjektSeite(int phase);
   void SetupHeizungSeite();
   void SetupGrafikphase(int phase);
@@ -263,6 +286,10 @@ class CMainFrame : public QMainWindow,
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;
   QPointer<CHeizungEingabeDlg> heizungSeite_;
+  QPointer<CIntroDlg> introSeite_;
+  // The pages of phases 2 to 7, by phase - 2.
+  std::array<QPointer<CEinzelSeite>, 6> einzelSeiten_;
+  CAnsichtDlg* ansichtsseite_ = nullptr;
   // Pages handed to deleteLater that may still be waiting for it.
   QList<QPointer<QWidget>> ausgedient_;
   QPointer<C2DView> ansicht2D_;

@@ -1,13 +1,25 @@
 // The main window in the input phases: which page each phase shows, and the steps between them.
 #include "app/CMainFrame.h"
 
+#include <QScreen>
 #include <QStatusBar>
 
+#include <QTimer>
+
+#include "app/CAufloesungDlg.h"
 #include "app/CHideBar.h"
+#include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIApp.h"
 #include "app/Eingabephasen.h"
+#include "calc/BerechnungsStatus.h"
+#include "elements/Boden_einzel.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "elements/Decke_einzel.h"
+#include "elements/Fenster_einzel.h"
+#include "elements/Flachdach_einzel.h"
+#include "elements/Steildach_einzel.h"
+#include "elements/Wand_einzel.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
@@ -22,6 +34,10 @@ QString CMainFrame::TextZurueckZurEingabe() {
 }
 
 void CMainFrame::HideAllPhasePages() {
+  if (introSeite_) introSeite_->hide();
+  for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) {
+    if (seite) seite->hide();
+  }
   if (projektSeite_) projektSeite_->hide();
   if (heizungSeite_) heizungSeite_->hide();
   if (ansicht2D_) ansicht2D_->hide();
@@ -33,7 +49,9 @@ void CMainFrame::NextPhase() {
   if (!haus) return;
   HideAllPhasePages();
   const int vorher = haus->Phase;
-  Eingabephasen::Weiter(*haus);
+  BerechnungsStatus status = BerechnungsStatus::Ok;
+  Eingabephasen::Weiter(*haus, &status);
+  ZeigeBerechnungsStatus(status);
   // Only the way from the 2D input builds the model; coming back from the dormer or the
   // heating keeps the windows and the element edits of the 3D phase.
   if (haus->Phase == Eingabephasen::k3D &&
@@ -55,6 +73,7 @@ void CMainFrame::SetupPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
   const int phase = haus->Phase;
+  PruefeBildschirm();
   HideStartView();
   SetupRechteLeiste(phase);
   if (phase == Eingabephasen::kErgebnis) {
@@ -75,7 +94,87 @@ void CMainFrame::SetupPhase() {
       default: SetupSeitenphase(phase); break;
     }
   }
+  UpdateRollupPages();
   app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::PruefeBildschirm() {
+  const QScreen* s = screen();
+  if (!s || !CAufloesungDlg::ZuKlein(s->geometry().size())) return;
+  CAufloesungDlg dlg(this);
+  if (dlg.DoModal() != IDOK) return;
+  // The user's input is not lost: the program ends through its close, which asks to save.
+  QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void CMainFrame::ZeigeBerechnungsStatus(BerechnungsStatus status) {
+  if (status == BerechnungsStatus::Ok) return;
+  ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(status)), Knoepfe::Ok, Symbol::Warnung);
+}
+
+void CMainFrame::GibSeiteAuf(QWidget* seite) {
+  if (!seite) return;
+  // A page may still be in its own handler: it goes once that has returned.
+  seite->hide();
+  seite->deleteLater();
+  ausgedient_.push_back(seite);
+}
+
+CEinzelSeite* CMainFrame::EinzelSeite(int phase) const {
+  if (phase < Eingabephasen::kWand || phase > Eingabephasen::kBoden) return nullptr;
+  return einzelSeiten_[static_cast<std::size_t>(phase - Eingabephasen::kWand)];
+}
+
+CIntroDlg* CMainFrame::IntroSeite() const { return introSeite_; }
+
+void CMainFrame::SetupIntroSeite() {
+  if (!introSeite_) {
+    introSeite_ = new CIntroDlg(this);
+    introSeite_->Create();
+  } else {
+    introSeite_->activateWindow();
+  }
+  SetzeSchritte(introSeite_, Eingabephasen::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
+                CIntroDlg::IdSchrittNach);
+  ZeigeSeite(introSeite_);
+  SetzeHinweis(Eingabephasen::kIntro);
+}
+
+void CMainFrame::SetupEinzelSeite(int phase) {
+  QPointer<CEinzelSeite>& seite = einzelSeiten_[static_cast<std::size_t>(phase - Eingabephasen::kWand)];
+  if (!seite) {
+    switch (phase) {
+      case Eingabephasen::kWand: seite = new Wand_einzel(this, this); break;
+      case Eingabephasen::kFenster: seite = new Fenster_einzel(this, this); break;
+      case Eingabephasen::kSteildach: seite = new Steildach_einzel(this, this); break;
+      case Eingabephasen::kFlachdach: seite = new Flachdach_einzel(this, this); break;
+      case Eingabephasen::kDecke: seite = new Decke_einzel(this, this); break;
+      default: seite = new Boden_einzel(this, this); break;
+    }
+    seite->Create();
+  } else {
+    seite->activateWindow();
+  }
+  const CEinzelSeite::Art& art = seite->GetArt();
+  SetzeSchritte(seite, phase, art.IdSchrittVor, art.IdSchrittIst, art.IdSchrittNach);
+  ZeigeSeite(seite);
+  SetzeHinweis(phase);
+}
+
+void CMainFrame::ZeigeSeite(QWidget* seite) {
+  if (!seite) return;
+  if (!seite->isVisible()) {
+    // Over the main area, where the user looks.
+    seite->adjustSize();
+    const QRect bereich(Hauptbereich.left, Hauptbereich.top, Hauptbereich.right - Hauptbereich.left,
+                        Hauptbereich.bottom - Hauptbereich.top);
+    QRect ziel(QPoint(), seite->size());
+    ziel.moveCenter(mapToGlobal(bereich.isValid() ? bereich.center() : rect().center()));
+    seite->move(ziel.topLeft());
+  }
+  seite->show();
+  seite->raise();
+  seite->activateWindow();
 }
 
 void CMainFrame::SetupRechteLeiste(int phase) {
@@ -108,12 +207,20 @@ void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int 
 }
 
 void CMainFrame::SetupSeitenphase(int phase) {
-  // The intro page and the guided element pages are shown by their own windows; the status
-  // bar gets the phase's guidance in any case.
-  SetzeHinweis(phase);
+  if (phase == Eingabephasen::kIntro) {
+    SetupIntroSeite();
+  } else if (phase >= Eingabephasen::kWand && phase <= Eingabephasen::kBoden) {
+    SetupEinzelSeite(phase);
+  } else {
+    SetzeHinweis(phase);
+  }
 }
 
 void CMainFrame::SetupProjektSeite(int phase) {
+  if (phase == Eingabephasen::kProjekt) {
+    GibSeiteAuf(introSeite_);
+    introSeite_ = nullptr;
+  }
   if (!projektSeite_) {
     projektSeite_ = new CProjektDlg(this);
     projektSeite_->Create();
@@ -159,14 +266,15 @@ void CMainFrame::SetupHeizungSeite() {
 }
 
 void CMainFrame::SetupErgebnisphase() {
-  // The pages of the input are done with; a page may still be in its own handler, so it goes
-  // once that has returned.
-  for (QWidget* seite : {static_cast<QWidget*>(projektSeite_.data()), static_cast<QWidget*>(heizungSeite_.data())}) {
-    if (!seite) continue;
-    seite->hide();
-    seite->deleteLater();
-    ausgedient_.push_back(seite);
+  // The pages of the input are done with.
+  GibSeiteAuf(introSeite_);
+  for (QPointer<CEinzelSeite>& seite : einzelSeiten_) {
+    GibSeiteAuf(seite);
+    seite = nullptr;
   }
+  GibSeiteAuf(projektSeite_);
+  GibSeiteAuf(heizungSeite_);
+  introSeite_ = nullptr;
   projektSeite_ = nullptr;
   heizungSeite_ = nullptr;
   if (ansicht2D_) ansicht2D_->hide();

@@ -106,7 +106,7 @@ std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil) {
   return text;
 }
 
-int Weiter(Haus& haus) {
+int Weiter(Haus& haus, BerechnungsStatus* status) {
   const int von = haus.Phase;
   switch (von) {
     case kGrundriss: haus.ZonenZaehler -= 1; break;
@@ -116,8 +116,8 @@ int Weiter(Haus& haus) {
   }
   haus.Phase = Naechste(von, haus.Dachform);
   // The results of phase 19 start from the existing building's final energy. A failed
-  // calculation leaves its zeros; the heating page has shown the reason already.
-  if (von == kProjekt2) haus.ComputeEndenergie(0);
+  // calculation leaves its zeros; the caller shows why.
+  if (von == kProjekt2) haus.ComputeEndenergie(0, status);
   return haus.Phase;
 }
 

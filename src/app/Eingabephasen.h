@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/BerechnungsStatus.h"
 #include "platform/Zahlenstil.h"
 
 class Haus;
@@ -59,7 +60,7 @@ std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil);
 // codes when the 3D phase is left forward, the net areas when the heating phase is left
 // forward, and the final energy of the existing building when the second project phase is left
 // forward. Returns the phase the building is in afterwards (it sets Haus::Phase).
-int Weiter(Haus& haus);
+int Weiter(Haus& haus, BerechnungsStatus* status = nullptr);
 int Zurueck(Haus& haus);
 
 }  // namespace Eingabephasen

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "app/AppFixture.h"
+#include "app/ModalSchritt.h"
 #include "app/CMainFrame.h"
 #include "graphics2d/GLUmgebung.h"
 #include "gui/SkriptDialoge.h"
@@ -96,7 +97,7 @@ struct Szenario {
   }
 
   // Clicks the visible, enabled button of that text with the mouse; false when there is none.
-  bool Klicke(const QString& text, QWidget* in = nullptr) {
+  static bool Klicke(const QString& text, QWidget* in = nullptr) {
     QAbstractButton* k = Knopf(text, in);
     if (!k) {
       ADD_FAILURE() << "no button \"" << text.toStdString() << "\"";
@@ -109,6 +110,32 @@ struct Szenario {
     QTest::mouseClick(k, Qt::LeftButton, {}, k->rect().center());
     Warte();
     return true;
+  }
+
+  // The one visible window of the program of type T besides the main window; null when there
+  // is none.
+  template <class T>
+  static T* Fenster() {
+    T* gefunden = nullptr;
+    for (QWidget* w : OffeneFenster()) {
+      if (auto* t = dynamic_cast<T*>(w)) {
+        EXPECT_FALSE(gefunden) << "two windows of one kind";
+        gefunden = t;
+      }
+    }
+    return gefunden;
+  }
+
+  // Clicks the button of that text, which opens a modal dialog of type D; schritt acts on it
+  // and must end it. False when no such dialog came.
+  template <class D>
+  bool KlickeMitDialog(const QString& text, QWidget* in, std::function<void(D&)> schritt) {
+    bool gelaufen = false;
+    BeiDialog<D>(&gelaufen, std::move(schritt));
+    const bool geklickt = Klicke(text, in);
+    Warte();
+    EXPECT_TRUE(gelaufen) << "no dialog after \"" << text.toStdString() << "\"";
+    return geklickt && gelaufen;
   }
 
   // The control of that id on a page.
