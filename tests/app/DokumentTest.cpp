@@ -2,6 +2,7 @@
 #include <QMenu>
 
 #include "AppFixture.h"
+#include "calc/BerechnungsStatus.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "gui/QtDruck.h"
@@ -22,6 +23,8 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   ASSERT_TRUE(p.Start());
   const QString pfad = p.Dokument("Haus.zvi", 19, 0.3125);
   dialoge.ErwarteDatei(pfad);
+  // The results of a building without a reference area cannot be computed: the user is told.
+  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
   p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
   ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
   EXPECT_FALSE(dialoge.dateiAnfragen[0].speichern);

@@ -334,3 +334,19 @@ TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
   EXPECT_EQ(CDach(CDach::Satteldach).GetHaus(), nullptr);
   EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), nullptr);
 }
+
+TEST(Phasen, AMissingClimateFileSaysSoWhenTheResultsAreComputed) {
+  SkriptDialoge dialoge;
+  Phasen s(18);
+  Haus& haus = *s.p.Gebaeude();
+  Haus::SetKlimadateiPfad(QFile::encodeName(s.p.Pfad("fehlt/klima.rdt")).toStdString());
+  haus.LoadKlimadaten(13);
+  Haus::SetKlimadateiPfad({});
+  EXPECT_EQ(haus.Klimaregion, 0);
+  haus.Berechnungsverfahren = 1;
+  haus.Energiebezugsflaeche = 120;
+  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineKlimadatenSia)));
+  s.f()->NextPhase();
+  EXPECT_EQ(haus.Phase, 19);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+}

@@ -1,0 +1,186 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/CIntroDlg.h"
+#include "app/CZAVIView.h"
+#include "elements/Boden_einzel.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/Fenster_einzel.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+// A started program whose new building is in the phase of one guided page, set up.
+struct Einzelseiten {
+  explicit Einzelseiten(int phase, int dachform = 1) {
+    EXPECT_TRUE(p.Start());
+    haus().Dachform = dachform;
+    haus().Phase = phase;
+    f()->SetupPhase();
+  }
+  CMainFrame* f() const { return p.Rahmen(); }
+  Haus& haus() const { return *p.Gebaeude(); }
+  CEinzelSeite* seite() const { return f()->EinzelSeite(haus().Phase); }
+  void Klicke(int id) const {
+    auto* k = qobject_cast<QAbstractButton*>(seite()->GetDlgItem(id));
+    ASSERT_TRUE(k);
+    k->click();
+  }
+  Programm p;
+};
+
+}  // namespace
+
+TEST(Einzelseiten, TheFirstShowTakesTheCatalogueDefaultAndEveryPageStoresNumberOne) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(2);
+  ASSERT_TRUE(s.seite());
+  EXPECT_TRUE(s.seite()->isVisible());
+  EXPECT_EQ(s.haus().VorlageWand->Name.rfind("Hohlblockmauerwerk 30 cm", 0), 0u) << s.haus().VorlageWand->Name;
+  EXPECT_EQ(GetFensterText(s.seite()->GetDlgItem(1051)).toStdString(), s.haus().VorlageWand->Name);
+  EXPECT_EQ(GetFensterText(s.seite()->GetDlgItem(1285)), QStringLiteral("Wand"));
+  EXPECT_EQ(GetFensterText(s.seite()->GetDlgItem(1284)), QStringLiteral("Fenster"));
+  // Taking the default is no change of the user's.
+  EXPECT_FALSE(s.p.Doc()->IsModified());
+  s.Klicke(1281);
+  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().VorlageWand->Nummer, 1);
+  EXPECT_TRUE(s.p.Doc()->IsModified());
+  EXPECT_FALSE(s.f()->EinzelSeite(2)->isVisible());
+  // The window page: glazing and frame of the catalogue's default window.
+  ASSERT_TRUE(s.seite());
+  EXPECT_FALSE(s.haus().VorlageFenster->Verglasung.empty());
+  EXPECT_FALSE(s.haus().VorlageFenster->Rahmen.empty());
+  EXPECT_FALSE(s.seite()->GetDlgItem(CEinzelSeite::IdNachDB)->isEnabled());
+}
+
+TEST(Einzelseiten, AnUnusableTemplateBlocksWeiterButNotZurueck) {
+  struct Fall {
+    double kWert;
+    const char* name;
+  };
+  for (const Fall& fall : {Fall{6.0, "Wand"}, Fall{0.0, "Wand"}, Fall{1.2, ""}}) {
+    SCOPED_TRACE(fall.kWert);
+    SkriptDialoge dialoge;
+    Einzelseiten s(2);
+    ASSERT_TRUE(s.seite());
+    s.haus().VorlageWand->kWert = fall.kWert;
+    s.haus().VorlageWand->Name = fall.name;
+    s.seite()->LoadEingabe();
+    dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
+    s.Klicke(1281);
+    EXPECT_EQ(s.haus().Phase, 2);
+    EXPECT_TRUE(s.seite()->isVisible());
+    s.Klicke(1282);
+    EXPECT_EQ(s.haus().Phase, 1);
+  }
+}
+
+TEST(Einzelseiten, TheWindowPageNeedsAFrameName) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(3);
+  ASSERT_TRUE(dynamic_cast<Fenster_einzel*>(s.seite()));
+  s.haus().VorlageFenster->Rahmen.clear();
+  dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
+  s.Klicke(Fenster_einzel::IdWeiter);
+  EXPECT_EQ(s.haus().Phase, 3);
+  // The frame share is typed in per cent and stored as a fraction.
+  auto* anteil = qobject_cast<QLineEdit*>(s.seite()->GetDlgItem(Fenster_einzel::IdRahmenanteil));
+  ASSERT_TRUE(anteil);
+  anteil->setText(QStringLiteral("25"));
+  s.haus().VorlageFenster->Rahmen = "Holzrahmen";
+  s.Klicke(Fenster_einzel::IdWeiter);
+  EXPECT_EQ(s.haus().Phase, 4);
+  EXPECT_DOUBLE_EQ(s.haus().VorlageFenster->Rahmenanteil, 0.25);
+}
+
+TEST(Einzelseiten, TheAdjacentSpaceListStoresItsIndexAtOnce) {
+  struct Fall {
+    int phase;
+    int comboId;
+    int index;
+  };
+  // "unbeheizt + 4°C" is entry 4 of the wall's list and entry 2 of the ceiling's.
+  for (const Fall& fall : {Fall{2, 1291, 4}, Fall{6, 1281, 2}, Fall{7, 1284, 4}}) {
+    SCOPED_TRACE(fall.phase);
+    SkriptDialoge dialoge;
+    Einzelseiten s(fall.phase);
+    ASSERT_TRUE(s.seite());
+    auto* combo = qobject_cast<QComboBox*>(s.seite()->GetDlgItem(fall.comboId));
+    ASSERT_TRUE(combo);
+    const int i = combo->findText(QStringLiteral("unbeheizt + 4°C"));
+    ASSERT_EQ(i, fall.index);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    const int gespeichert = fall.phase == 2   ? s.haus().VorlageWand->Angrenzung
+                            : fall.phase == 6 ? s.haus().VorlageDecke->Angrenzung
+                                              : s.haus().VorlageBoden->Angrenzung;
+    EXPECT_EQ(gespeichert, fall.index);
+  }
+}
+
+TEST(Einzelseiten, EnterAndEscapeNeitherCloseNorMoveThePages) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(0);
+  CIntroDlg* intro = s.f()->IntroSeite();
+  ASSERT_TRUE(intro);
+  for (QWidget* seite : {static_cast<QWidget*>(intro), static_cast<QWidget*>(nullptr)}) {
+    if (!seite) {
+      s.haus().Phase = 5;
+      s.f()->SetupPhase();
+      seite = s.seite();
+    }
+    ASSERT_TRUE(seite);
+    const int phase = s.haus().Phase;
+    for (int taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      QTest::keyClick(seite, static_cast<Qt::Key>(taste));
+      EXPECT_TRUE(seite->isVisible()) << taste;
+      EXPECT_EQ(s.haus().Phase, phase);
+    }
+  }
+}
+
+TEST(Einzelseiten, TheIntroLeadsIntoTheProjectOrBackToTheStartPage) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(0);
+  QPointer<CIntroDlg> intro = s.f()->IntroSeite();
+  ASSERT_TRUE(intro);
+  qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdZurueck))->click();
+  EXPECT_FALSE(intro->isVisible());
+  EXPECT_EQ(s.haus().Phase, 0);
+  EXPECT_TRUE(s.f()->GetStartView()->isVisible());
+  EXPECT_EQ(s.f()->GetStartView()->GetResource(), CZAVIView::kStartseite);
+
+  s.f()->SetupPhase();
+  ASSERT_TRUE(intro->isVisible());
+  qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdWeiter))->click();
+  EXPECT_EQ(s.haus().Phase, 1);
+  // The project phase has no more use for the intro page.
+  EXPECT_EQ(s.f()->IntroSeite(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(intro.isNull());
+}
+
+TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
+  struct Fall {
+    int kellerBeheizt;
+    double kellerhoehe;
+    int aussen;
+  };
+  for (const Fall& fall : {Fall{0, 2.5, 1}, Fall{1, 2.5, 0}, Fall{0, 0.9, 0}, Fall{0, 1.0, 1}}) {
+    SCOPED_TRACE(fall.kellerhoehe);
+    SkriptDialoge dialoge;
+    Einzelseiten s(7);
+    ASSERT_TRUE(dynamic_cast<Boden_einzel*>(s.seite()));
+    s.haus().KellerBeheizt = fall.kellerBeheizt;
+    s.haus().Kellerhoehe = fall.kellerhoehe;
+    QEvent aktiv(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(s.seite(), &aktiv);
+    EXPECT_EQ(s.haus().VorlageBoden->SanierungMoeglichAussen, fall.aussen);
+  }
+}
