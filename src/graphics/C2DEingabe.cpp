@@ -300,10 +300,9 @@ void C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
 
   const double fang = 4 * haus.Rasterweite3D;
   const double abstandF = GetAbstand(p, f);
-  // A click near the first corner closes the outline. While the rubber band crosses an edge
-  // it does not: the closing edge would cross it as well.
+  // A click near the first corner closes the outline on that corner, whatever the rubber
+  // band crossed: the click means the first corner, not a new one.
   if (abstandF <= fang && n >= 4) {
-    if (haus.GrundrissStatus != 0) return;
     Zeichnen = 0;
     u.RemoveAt(n - 1);
     if (qGerade && u.GetSize() > kMindestEcken) u.RemoveAt(u.GetSize() - 1);
@@ -391,4 +390,62 @@ void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
     Zeichnen = 1;
     haus.GrundrissStatus = 0;
   }
+}
+
+bool C2DEingabe::Nordrichtung(Haus& haus, const Punkt2D& p) {
+  const double w = haus.Eingabebreite;
+  const double a = GetRichtung(Punkt2D(w / 2, w / 2), p);
+  if (a < 0) return false;
+  haus.Nordwinkel = a;
+  return true;
+}
+
+void C2DEingabe::SnapToGrundriss(Haus& haus, Punkt2D& p) {
+  double d = 4 * haus.Rasterweite3D;
+  bool gefunden = false;
+  Punkt2D kandidat;
+  const int zonen = std::min(haus.ZonenZaehler, haus.Zonen.GetSize());
+  for (int z = 0; z < zonen; ++z) {
+    if (!haus.Zonen[z]) continue;
+    for (const Punkt2D& q : haus.Zonen[z]->Umriss) {
+      const double a = GetAbstand(p, q);
+      if (a < d) {
+        kandidat = q;
+        d = a;
+        gefunden = true;
+      }
+    }
+  }
+  for (int z = 0; !gefunden && z < zonen; ++z) {
+    if (haus.Zonen[z] && SnapToKante(haus, p, kandidat, haus.Zonen[z]->Umriss, 0) >= 0) gefunden = true;
+  }
+  if (gefunden) p = kandidat;
+}
+
+int C2DEingabe::SnapToKante(Haus& haus, const Punkt2D& p, Punkt2D& out, const Punkt2DArray& umriss,
+                            int modus) {
+  (void)modus;
+  double t = 2 * std::max(haus.Eingabebreite, haus.Eingabehoehe);
+  int index = -1;
+  Punkt2D best;
+  const int n = umriss.GetSize();
+  for (int i = 1; i < n; ++i) {
+    Punkt2D fuss;
+    if (SnapLot(haus, umriss[i], umriss[i - 1], p, fuss) == 0) continue;
+    const double a = GetAbstand(fuss, p);
+    if (a < t) {
+      t = a;
+      best = fuss;
+      index = i - 1;
+    }
+  }
+  if (index < 0 && n >= 2) {
+    Punkt2D fuss;
+    if (SnapLot(haus, umriss[n - 1], umriss[0], p, fuss) != 0) {
+      best = fuss;
+      index = n - 1;
+    }
+  }
+  if (index >= 0) out = best;
+  return index;
 }

@@ -85,6 +85,17 @@ class C2DEingabe {
   bool GrundrissDoppelklick(Haus& haus);
   void GrundrissRechtsklick(Haus& haus);
 
+  // North direction (phase 10): the north angle becomes the direction from the centre of the
+  // input area towards p; false, with the angle unchanged, for the centre itself.
+  static bool Nordrichtung(Haus& haus, const Punkt2D& p);
+
+  // Snapping of roof corners (phase 14): p moves onto the nearest outline corner within 4
+  // raster units, else onto the foot on the nearest outline edge within that distance.
+  void SnapToGrundriss(Haus& haus, Punkt2D& p);
+  // The nearest foot of p on the edges of the outline (within 4 raster units); the closing
+  // edge only when no other edge gave one. The index of the edge's lower point, or -1.
+  int SnapToKante(Haus& haus, const Punkt2D& p, Punkt2D& out, const Punkt2DArray& umriss, int modus);
+
   // View state.
   Punkt2D Druckpunkt;
   std::array<Punkt2D, 4> Segmentpunkte{};

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <string>
 
@@ -10,8 +11,11 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "calc/Zahlen.h"
+#include "app/Eingabephasen.h"
 #include "graphics/C2DZeichnung.h"
 #include "graphics/CDach.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CGeschossflaechen.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
@@ -203,6 +207,7 @@ void C2DView::paintGL() {
       if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
     }
     glLineWidth(1);
+    if (phase == Eingabephasen::kDachumrisse) ZeichneDaecher(*haus);
     glPopMatrix();
   }
 
@@ -247,20 +252,41 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     Geaendert();
     m_eingabe.Druckpunkt = Mauspunkt(event, true);
-    if (haus->Phase == 8) {
+    if (haus->Phase == Eingabephasen::kGrundriss) {
       m_eingabe.AddGrundrissPunkt(*haus, m_eingabe.Druckpunkt);
-      Aktualisiere();
+    } else if (haus->Phase == Eingabephasen::kNordrichtung) {
+      Nordpfeil(m_eingabe.Druckpunkt);
+      m_eingabe.Zeichnen = 1;
+    } else if (haus->Phase == Eingabephasen::kDachumrisse) {
+      DachDruck(event);
     }
+    Aktualisiere();
   } else if (event->button() == Qt::RightButton) {
     Geaendert();
-    if (haus->Phase == 8) {
+    if (haus->Phase == Eingabephasen::kGrundriss) {
       m_eingabe.GrundrissRechtsklick(*haus);
-      Aktualisiere();
+    } else if (haus->Phase == Eingabephasen::kDachumrisse) {
+      DachRechtsklick(event);
     }
+    Aktualisiere();
   }
 }
 
-void C2DView::mouseReleaseEvent(QMouseEvent* event) { QOpenGLWidget::mouseReleaseEvent(event); }
+void C2DView::mouseReleaseEvent(QMouseEvent* event) {
+  Haus* haus = m_eingabe.Modus == 0 ? HoleHaus() : nullptr;
+  if (!haus || event->button() != Qt::LeftButton) {
+    QOpenGLWidget::mouseReleaseEvent(event);
+    return;
+  }
+  if (haus->Phase == Eingabephasen::kNordrichtung && m_eingabe.Zeichnen) {
+    Nordpfeil(Mauspunkt(event, true));
+    m_eingabe.Zeichnen = 0;
+    Aktualisiere();
+  } else if (haus->Phase == Eingabephasen::kDachumrisse) {
+    DachLoslassen(event);
+    Aktualisiere();
+  }
+}
 
 void C2DView::mouseMoveEvent(QMouseEvent* event) {
   if (m_eingabe.Modus == 1) {
@@ -269,8 +295,14 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
-  if (haus->Phase == 8) {
+  if (haus->Phase == Eingabephasen::kGrundriss) {
     ZeigeAnzeige(m_eingabe.GrundrissBewegung(*haus, Mauspunkt(event, true)));
+    Aktualisiere();
+  } else if (haus->Phase == Eingabephasen::kNordrichtung && m_eingabe.Zeichnen) {
+    Nordpfeil(Mauspunkt(event, false));
+    Aktualisiere();
+  } else if (haus->Phase == Eingabephasen::kDachumrisse) {
+    DachBewegung(event);
     Aktualisiere();
   }
 }
@@ -284,6 +316,156 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
   Haus* haus = HoleHaus();
   if (!haus) return;
   Geaendert();
-  if (haus->Phase == 8) m_eingabe.GrundrissDoppelklick(*haus);
+  if (haus->Phase == Eingabephasen::kGrundriss) m_eingabe.GrundrissDoppelklick(*haus);
   Aktualisiere();
 }
+
+// ---- North direction ----
+
+void C2DView::Nordpfeil(const Punkt2D& p) {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  C2DEingabe::Nordrichtung(*haus, p);
+  Eingabeanzeige* anzeige = Anzeige();
+  if (!anzeige) return;
+  // A bearing that rounds below 0 shows nothing.
+  const double v = Eingabephasen::NordwinkelAnzeige(haus->Nordwinkel);
+  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
+                      v < 0 ? std::string() : Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+  anzeige->LeseAnzeige();
+}
+
+// ---- Roofs ----
+
+void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
+
+Eingabeanzeige* C2DView::Anzeige() const {
+  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephasen::kDachumrisse) return m_dachPanel.data();
+  return m_anzeige;
+}
+
+void C2DView::ZeigeWert(int id, double wert) {
+  Eingabeanzeige* anzeige = Anzeige();
+  if (!anzeige) return;
+  std::string text;
+  // Negative values leave the field empty.
+  if (!FormatZahlAuto(wert, text, kAnzeigeGenauigkeit, BenutzerZahlenstil())) text.clear();
+  anzeige->SetAnzeige(id, text);
+}
+
+unsigned C2DView::Mausflags(const QMouseEvent* event) {
+  unsigned f = 0;
+  if (event->buttons() & Qt::LeftButton) f |= CDach::kMausLinks;
+  if (event->buttons() & Qt::RightButton) f |= CDach::kMausRechts;
+  if (event->modifiers() & Qt::ControlModifier) f |= CDach::kMausStrg;
+  return f;
+}
+
+void C2DView::DachDruck(const QMouseEvent* event) {
+  const Punkt2D p = m_eingabe.Druckpunkt;
+  CDach* dach = m_eingabe.AktDach;
+  if (!dach || dach->IsFertig()) {
+    dach = nullptr;
+    if (m_dachPanel) {
+      dach = m_dachPanel->FindDach(p);
+      if (!dach) dach = m_dachPanel->NewDach(true);
+    }
+    m_eingabe.AktDach = dach;
+    if (dach && !dach->IsFertig() && !dach->HasPunkte()) {
+      dach->StartEingabe();
+      dach->SetView(this);
+    }
+  }
+  if (dach) dach->OnLButtonDown(Mausflags(event), p);
+}
+
+void C2DView::DachBewegung(const QMouseEvent* event) {
+  const Punkt2D p = Mauspunkt(event, true);
+  ZeigeWert(C2DEingabe::kMausX, p.x);
+  ZeigeWert(C2DEingabe::kMausY, p.y);
+  const unsigned flags = Mausflags(event);
+  CDach* dach = m_eingabe.AktDach;
+  double werte[3] = {-1, -1, -1};
+  if (dach && !dach->IsFertig()) {
+    werte[1] = std::fabs(dach->GetAusdehnung().x);
+    werte[2] = std::fabs(dach->GetAusdehnung().y);
+  } else if (dach && (flags & CDach::kMausLinks)) {
+    werte[0] = dach->GetKantenlaenge();
+    werte[1] = std::fabs(p.x - m_eingabe.Druckpunkt.x);
+    werte[2] = std::fabs(p.y - m_eingabe.Druckpunkt.y);
+  }
+  ZeigeWert(C2DEingabe::kLinienlaenge, werte[0]);
+  ZeigeWert(C2DEingabe::kXVersatz, werte[1]);
+  ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
+  if (m_dachPanel) m_dachPanel->UpdateControls();
+  if (Eingabeanzeige* anzeige = Anzeige()) anzeige->LeseAnzeige();
+  if (dach) dach->OnMouseMove(flags, p);
+}
+
+void C2DView::DachLoslassen(const QMouseEvent* event) {
+  if (CDach* dach = m_eingabe.AktDach) dach->OnLButtonUp(Mausflags(event), Mauspunkt(event, true));
+  if (m_dachPanel) m_dachPanel->UpdateControls();
+}
+
+void C2DView::DachRechtsklick(const QMouseEvent* event) {
+  CDach* dach = m_eingabe.AktDach;
+  if (dach && !dach->IsFertig()) return;
+  if (m_dachPanel) {
+    if (CDach* weg = m_dachPanel->FindDach(Mauspunkt(event, false))) m_dachPanel->DeleteDach(weg);
+  }
+  m_eingabe.AktDach = nullptr;
+}
+
+void C2DView::ZeichneDaecher(const Haus& haus) {
+  for (const CDach* dach : haus.Daecher) {
+    if (!dach) continue;
+    const DachZeichnung z = dach->Draw(dach == m_eingabe.AktDach);
+    if (!z.flaechen.empty()) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      for (const DachFuellung& f : z.flaechen) {
+        glColor4f(f.r, f.g, f.b, f.a);
+        glBegin(GL_POLYGON);
+        for (const Punkt2D& q : f.punkte) glVertex2d(q.x, q.y);
+        glEnd();
+      }
+      glDisable(GL_BLEND);
+    }
+    for (const Strich& s : z.striche) {
+      glColor3f(s.r, s.g, s.bl);
+      glLineWidth(s.breite);
+      glBegin(GL_LINES);
+      glVertex2d(s.a.x, s.a.y);
+      glVertex2d(s.b.x, s.b.y);
+      glEnd();
+    }
+    glLineWidth(1);
+  }
+}
+
+void C2DView::SnapToGrundriss(Punkt2D& p) {
+  if (Haus* haus = HoleHaus()) m_eingabe.SnapToGrundriss(*haus, p);
+}
+
+void C2DView::SetMausfang(bool fangen) {
+  // The toolkit keeps sending the moves of a held button to the view that took the press.
+  (void)fangen;
+}
+
+void C2DView::SetzeMauszeiger(const Punkt2D& modell) {
+  Punkt2D w = modell;
+  ModelToWindow(w);
+  QCursor::setPos(mapToGlobal(QPoint(static_cast<int>(w.x), static_cast<int>(w.y))));
+}
+
+double C2DView::ComputeFlaechen() {
+  Haus* haus = HoleHaus();
+  return haus ? CGeschossflaechen(*haus).ComputeFlaechen() : 0;
+}
+
+double C2DView::ComputeVolumen() {
+  Haus* haus = HoleHaus();
+  return haus ? CGeschossflaechen(*haus).ComputeVolumen() : 0;
+}
+
+QImage C2DView::Bild() { return grabFramebuffer(); }

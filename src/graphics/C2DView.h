@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 #include "graphics/DachAnsicht.h"
 
 class CDach;
+class CDacheingabeDlg;
 class Eingabeanzeige;
 class Haus;
 
@@ -58,6 +60,15 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void SetAenderungsMelder(std::function<void()> melder) { m_melder = std::move(melder); }
   // The panel that shows the read-outs of the input; not owned.
   void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }
+  // The roof panel of the roof phase, which finds, makes and deletes the roofs; not owned.
+  void SetDachPanel(CDacheingabeDlg* panel);
+
+  // Reference floor area and heated air volume of the drawn building, stored in it.
+  double ComputeFlaechen();
+  double ComputeVolumen();
+
+  // The view's picture as it is drawn now.
+  QImage Bild();
 
   // Makes the input view the view of every roof of the building, so that a roof can snap
   // and repaint through it; the copy never is. Runs at construction and again whenever the
@@ -65,6 +76,9 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void BindeDaecher();
 
   void NeuZeichnen() override;
+  void SnapToGrundriss(Punkt2D& p) override;
+  void SetMausfang(bool fangen) override;
+  void SetzeMauszeiger(const Punkt2D& modell) override;
 
   // The text a GL error after painting puts into the window text; empty for no error.
   static QString GLFehlertext(unsigned fehler);
@@ -84,6 +98,16 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void Aktualisiere();
   Punkt2D Mauspunkt(const QMouseEvent* event, bool snap);
   void ZeigeAnzeige(const Grundrissanzeige& anzeige);
+  Eingabeanzeige* Anzeige() const;
+  void ZeigeWert(int id, double wert);
+  static unsigned Mausflags(const QMouseEvent* event);
+  // The north-direction and roof phases.
+  void Nordpfeil(const Punkt2D& p);
+  void DachDruck(const QMouseEvent* event);
+  void DachBewegung(const QMouseEvent* event);
+  void DachLoslassen(const QMouseEvent* event);
+  void DachRechtsklick(const QMouseEvent* event);
+  void ZeichneDaecher(const Haus& haus);
 
   C2DEingabe m_eingabe;
   CGLKontext m_gl;
@@ -92,4 +116,5 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   std::function<Haus*()> m_hausQuelle;
   std::function<void()> m_melder;
   Eingabeanzeige* m_anzeige = nullptr;
+  QPointer<CDacheingabeDlg> m_dachPanel;
 };

@@ -16,6 +16,7 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "graphics/C2DView.h"
+#include "graphics/CHausGenerator.h"
 #include "graphics/CJpegWriter.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -130,6 +131,20 @@ std::int32_t C3DView::SetupScene(int flag) {
   BuildDisplayList();
   if (flag == 0) m_gl.End(1);
   return 1;
+}
+
+std::int32_t C3DView::RebuildHaus() {
+  Haus* haus = HoleHaus();
+  if (!haus) return 0;
+  CHausGenerator generator(nullptr, haus);
+  const std::int32_t ergebnis = generator.GenerateHaus();
+  if (CZAVIApp* app = CZAVIApp::Instanz()) {
+    if (CMainFrame* rahmen = app->GetMainWnd()) {
+      if (CZAVIDoc* doc = rahmen->GetActiveDocument()) doc->SetModifiedFlag(true);
+    }
+  }
+  SetupScene(0);
+  return ergebnis;
 }
 
 void C3DView::LoescheListe() {

@@ -37,6 +37,9 @@ class C3DView : public QOpenGLWidget {
   // the context already current. Sets up viewport, projection and lights and compiles the
   // display list. Returns 1.
   std::int32_t SetupScene(int flag);
+  // Builds the building's surfaces and elements anew from the 2D input and the scene from
+  // them; the generator's result (0 when a roof or a zone could not be built).
+  std::int32_t RebuildHaus();
   // Compiles the building into the view's display list (2 in mode 1, else 1).
   void BuildDisplayList();
   // Draws the display list with the camera; nothing before the list was built.

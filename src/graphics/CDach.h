@@ -15,6 +15,7 @@
 #include "model/Punkt3D.h"
 #include "model/PlaneArray.h"
 #include "model/ZoneArray.h"
+#include "graphics/C2DZeichnung.h"
 #include "platform/Persistent.h"
 
 class Archive;
@@ -39,6 +40,18 @@ struct DachFlaechenDef {
 struct DachFlaeche {
   std::int32_t vorzeichen = 0;
   const DachFlaechenDef* def = nullptr;
+};
+
+// A filled face of a roof in the 2D view: its outline in plan, drawn blended.
+struct DachFuellung {
+  std::vector<Punkt2D> punkte;
+  float r = 1, g = 0.5f, b = 0.5f, a = 0.1f;
+};
+
+// What a roof draws in the 2D view: filled faces (below) and lines (above).
+struct DachZeichnung {
+  std::vector<DachFuellung> flaechen;
+  std::vector<Strich> striche;
 };
 
 // A roof of the 2D input, drawn as a rotated rectangle over the floor plan and given one of
@@ -135,6 +148,36 @@ class CDach : public Persistent {
 
   void RotateFirst();
 
+  // Editing with the mouse in the 2D view. Mouse flags as a mouse message carries them.
+  static constexpr unsigned kMausLinks = 0x0001;
+  static constexpr unsigned kMausRechts = 0x0002;
+  static constexpr unsigned kMausStrg = 0x0008;
+  // Distance within which a press hits a point or an edge (m).
+  static constexpr double kTrefferweite = 0.15;
+
+  // Sizes the points by the type and waits for the first corner.
+  void StartEingabe();
+  void OnLButtonDown(unsigned flags, const Punkt2D& p);
+  void OnMouseMove(unsigned flags, const Punkt2D& p);
+  void OnLButtonUp(unsigned flags, const Punkt2D& p);
+  // The point snapped to the floor plan (through the view), then to this roof's snap points.
+  Punkt2D SnapPunkt(const Punkt2D& p) const;
+  // Number of hits of a point (2) or an edge (1) near p; with grab the hit is grabbed.
+  int HitTest(const Punkt2D& p, bool grab);
+  // 1 when p lies on the roof's base outline, plus the hits of HitTest without grab.
+  int HitTestDach(const Punkt2D& p);
+  // Moves the grabbed point or edge towards p.
+  void DragTo(const Punkt2D& p);
+  // Checks a move of the grabbed point to a (b null) or of the grabbed edge to a-b, and
+  // applies it when the checked face stays convex and the type's rule allows it.
+  bool ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b);
+  // Length of the grabbed edge; 0 without one.
+  double GetKantenlaenge() const;
+  int GetZustand() const { return Bearbeitungszustand & 0xFF; }
+  // The roof's picture in the 2D view; the current roof shows its faces, snap points and
+  // what is grabbed.
+  DachZeichnung Draw(bool aktuell) const;
+
   // Surfaces of the building generator. A heated roof of the building that touches or
   // overlaps this one; earlier = it stands before this roof in the building's roof list.
   struct Nachbar {
@@ -193,6 +236,15 @@ class CDach : public Persistent {
   // read is not in the list yet), when there are more than one.
   void IntersectHausDaecher();
   const Punkt2D& P(int i) const { return Punkte[i]; }
+  // Parts of the editing.
+  void Aufziehen(const Punkt2D& p);
+  void Drehen(const Punkt2D& p);
+  bool GrossGenug(const Punkt2D& p) const;
+  void Vollende();
+  int GeprueftePunktflaeche(int punkt) const;
+  int GeprueftKantenflaeche(int kante) const;
+  bool Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) const;
+  void IntersectWennMehrere();
 
   DachAnsicht* m_pView = nullptr;
   Haus* m_pHaus = nullptr;

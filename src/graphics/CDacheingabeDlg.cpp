@@ -1,0 +1,306 @@
+#include "graphics/CDacheingabeDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/CBitmapCombo.h"
+#include "graphics/C2DView.h"
+#include "graphics/CDach.h"
+#include "graphics/GrafikRahmen.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+constexpr int kBildgroesse = 96;
+// The roof types in the order of the type list; the mono-pitch roof is not offered.
+const char* const kDachtypen = "Flachdach\tPultdach\tSatteldach\tWalmdach\tKrüppelwalmdach\tMansarddach\tZeltdach";
+
+int IndexVon(const DachArray& daecher, const CDach* dach) {
+  for (int i = 0; i < daecher.GetSize(); ++i) {
+    if (daecher[i] == dach) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent)
+    : CEingabeassistentDlg(rahmen, parent), m_pView(ansicht) {
+  setWindowTitle(QStringLiteral("Dacheingabe"));
+  auto* oben = new QGridLayout;
+  m_Dachtyp = new CBitmapCombo(this);
+  SetControlId(m_Dachtyp, IdDachtyp);
+  oben->addWidget(m_Dachtyp, 0, 0, 1, 3);
+  auto* neu = new QPushButton(QStringLiteral("Neues Dach hinzufügen"), this);
+  SetControlId(neu, IdNeuesDach);
+  neu->setAutoDefault(false);
+  oben->addWidget(neu, 1, 0, 1, 2);
+  auto* beheizt = new QCheckBox(QStringLiteral("beheizt"), this);
+  SetControlId(beheizt, IdBeheizt);
+  oben->addWidget(beheizt, 1, 2);
+  const struct {
+    int label, edit, einheit;
+    const char* text;
+  } zeilen[] = {{1309, IdDachhoehe, 1338, "Dachhöhe"},
+                {1311, IdDachgeschosshoehe, 1342, "Dachgeschoßhöhe"},
+                {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
+  int r = 2;
+  for (const auto& z : zeilen) {
+    auto* l = new QLabel(QString::fromUtf8(z.text), this);
+    SetControlId(l, z.label);
+    auto* e = new QLineEdit(this);
+    SetControlId(e, z.edit);
+    l->setBuddy(e);
+    auto* m = new QLabel(QStringLiteral("m"), this);
+    SetControlId(m, z.einheit);
+    oben->addWidget(l, r, 0);
+    oben->addWidget(e, r, 1);
+    oben->addWidget(m, r, 2);
+    ++r;
+  }
+  auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);
+  SetControlId(drehen, IdFirstDrehen);
+  drehen->setAutoDefault(false);
+  oben->addWidget(drehen, r, 0, 1, 3);
+  m_layout->insertLayout(0, oben);
+  // The roof phase shows all three read-outs of the current input.
+  for (int id : {IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC, IdEinheitC}) GetDlgItem(id)->show();
+
+  connect(neu, &QPushButton::clicked, this, &CDacheingabeDlg::OnNeuesDach);
+  connect(m_Dachtyp, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelendokDachtyp(); });
+  connect(drehen, &QPushButton::clicked, this, &CDacheingabeDlg::OnFirstDrehen);
+  connect(beheizt, &QCheckBox::clicked, this, &CDacheingabeDlg::OnBeheizt);
+}
+
+CDacheingabeDlg::~CDacheingabeDlg() = default;
+
+bool CDacheingabeDlg::CreatePanel() { return Create(m_parent); }
+
+Haus* CDacheingabeDlg::HoleHaus() const { return m_rahmen ? m_rahmen->GetHaus() : nullptr; }
+
+QPixmap CDacheingabeDlg::Dachbild(int typ) {
+  QPixmap bild(kBildgroesse, kBildgroesse);
+  bild.fill(Qt::white);
+  CDach dach(typ);
+  dach.Ausdehnung = Punkt2D(8, 6);
+  dach.GetPunktzahl();
+  dach.InitKanten();
+  dach.BuildDachkoerper();
+  dach.BuildFlaechen2D();
+  // The plan of a 8 m x 6 m roof, a metre of margin around it.
+  const double massstab = kBildgroesse / 10.0;
+  auto punkt = [&](const Punkt2D& p) { return QPointF((p.x + 1) * massstab, kBildgroesse - (p.y + 2) * massstab); };
+  QPainter maler(&bild);
+  maler.setRenderHint(QPainter::Antialiasing);
+  const DachZeichnung z = dach.Draw(true);
+  for (const DachFuellung& f : z.flaechen) {
+    QPolygonF poly;
+    for (const Punkt2D& p : f.punkte) poly << punkt(p);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(QColor(255, 200, 200));
+    maler.drawPolygon(poly);
+  }
+  for (const Strich& s : z.striche) {
+    QPen stift(QColor::fromRgbF(s.r, s.g, s.bl));
+    stift.setWidthF(1.5);
+    maler.setPen(stift);
+    maler.drawLine(punkt(s.a), punkt(s.b));
+  }
+  return bild;
+}
+
+bool CDacheingabeDlg::OnInitDialog() {
+  CEingabeassistentDlg::OnInitDialog();
+  for (int id : {IdWertA, IdWertB, IdWertC, IdWertD, IdWertE}) SetAnzeige(id, {});
+  const QStringList namen = QString::fromUtf8(kDachtypen).split(QLatin1Char('\t'));
+  m_Bilder.clear();
+  for (int i = 0; i < namen.size(); ++i) m_Bilder.push_back(i == 1 ? QPixmap() : Dachbild(i + 1));
+  m_Dachtyp->clear();
+  for (int i = 0; i < namen.size(); ++i) {
+    if (i == 1) continue;
+    m_Dachtyp->AddBitmap(&m_Bilder[static_cast<std::size_t>(i)], &namen[i]);
+  }
+  m_Dachtyp->setCurrentIndex(1);
+  m_Typwahl = 1;
+  return true;
+}
+
+void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
+  CEingabeassistentDlg::DoDataExchange(dx);
+  dx.ComboIndex(IdDachtyp, m_Typwahl);
+  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe);
+  dx.Text(IdDachhoehe, m_Dachhoehe);
+  dx.Text(IdMansardhoehe, m_Mansardhoehe);
+  dx.Check(IdBeheizt, m_Beheizt);
+  if (dx.Speichern() && m_pAktDach && m_pAktDach->IsFertig()) {
+    m_pAktDach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
+    m_pAktDach->SetDachhoehe(m_Dachhoehe);
+    m_pAktDach->SetMansardhoehe(m_Mansardhoehe);
+    m_pAktDach->SetBeheizt(m_Beheizt == 1 ? 1 : 0);
+  }
+}
+
+void CDacheingabeDlg::Set2DView(C2DView* ansicht) {
+  m_pView = ansicht;
+  if (ansicht) ansicht->SetDachPanel(this);
+  if (Haus* haus = HoleHaus()) {
+    for (CDach* d : haus->Daecher) d->SetView(ansicht);
+  }
+}
+
+void CDacheingabeDlg::WerteAusVorgaben(const Haus& haus) {
+  m_Dachgeschosshoehe = haus.Dachgeschosshoehe;
+  m_Dachhoehe = haus.Dachhoehe;
+  m_Mansardhoehe = m_Dachhoehe * 0.6666666666666666;
+  m_Beheizt = haus.DachraumBeheizt;
+}
+
+void CDacheingabeDlg::showEvent(QShowEvent* event) {
+  CEingabeassistentDlg::showEvent(event);
+  Haus* haus = HoleHaus();
+  // A roof of another building (a document opened since) is no longer current.
+  if (m_pAktDach && (!haus || IndexVon(haus->Daecher, m_pAktDach) < 0)) m_pAktDach = nullptr;
+  if (!haus || m_pAktDach) {
+    UpdateControls();
+    return;
+  }
+  if (haus->Zonen.GetSize() > 0 && haus->Zonen[0]) {
+    m_Dachgeschosshoehe = haus->Zonen[0]->Dachgeschosshoehe;
+    m_Dachhoehe = haus->Zonen[0]->Dachhoehe;
+  }
+  m_Mansardhoehe = m_Dachhoehe * 0.6666666666666666;
+  m_Beheizt = haus->DachraumBeheizt;
+  UpdateData(false);
+  UpdateControls();
+}
+
+void CDacheingabeDlg::SetAktDach(CDach* dach) {
+  if (m_pAktDach && m_pAktDach->IsFertig()) UpdateData(true);
+  m_pAktDach = dach;
+  if (dach && dach->IsFertig()) {
+    m_Dachgeschosshoehe = dach->GetDachgeschosshoehe();
+    m_Dachhoehe = dach->GetDachhoehe();
+    m_Mansardhoehe = dach->GetMansardhoehe();
+    m_Beheizt = dach->IsBeheizt();
+  } else if (Haus* haus = HoleHaus()) {
+    WerteAusVorgaben(*haus);
+  }
+  UpdateData(false);
+}
+
+void CDacheingabeDlg::OnNeuesDach() {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (m_pAktDach && !m_pAktDach->IsFertig()) {
+    // A roof still being drawn gives way to the new one.
+    CDach* alt = m_pAktDach;
+    m_pAktDach = nullptr;
+    if (m_pView && m_pView->Eingabe().AktDach == alt) m_pView->SetAktDach(nullptr);
+    const int i = IndexVon(haus->Daecher, alt);
+    if (i >= 0) haus->Daecher.RemoveAt(i);
+  }
+  const int s = m_Dachtyp->currentIndex();
+  if (s < 0 || s > 5) return;
+  auto dach = std::make_unique<CDach>(s + 1);
+  dach->SetHaus(haus);
+  dach->SetView(m_pView);
+  dach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
+  dach->SetDachhoehe(m_Dachhoehe);
+  dach->SetMansardhoehe(m_Mansardhoehe);
+  dach->SetBeheizt(m_Beheizt == 1 ? 1 : 0);
+  CDach* neu = dach.get();
+  haus->Daecher.Add(std::move(dach));
+  SetAktDach(neu);
+  if (m_pView) {
+    m_pView->SetAktDach(nullptr);
+    m_pView->update();
+  }
+  UpdateControls();
+}
+
+void CDacheingabeDlg::OnSelendokDachtyp() {
+  if (m_pAktDach && !m_pAktDach->IsFertig()) OnNeuesDach();
+}
+
+CDach* CDacheingabeDlg::NewDach(bool flag) {
+  Haus* haus = HoleHaus();
+  if (!m_pAktDach && flag && haus && haus->Daecher.GetSize() == 0) OnNeuesDach();
+  return m_pAktDach;
+}
+
+CDach* CDacheingabeDlg::FindDach(const Punkt2D& p) {
+  Haus* haus = HoleHaus();
+  if (!haus || haus->Daecher.GetSize() == 0) return nullptr;
+  if (m_pAktDach && !m_pAktDach->IsFertig()) return nullptr;
+  CDach* gefunden = nullptr;
+  int best = 1;
+  for (CDach* d : haus->Daecher) {
+    const int wert = d->HitTestDach(p);
+    if (wert >= best) {
+      best = wert;
+      gefunden = d;
+    }
+  }
+  if (!gefunden) return nullptr;
+  SetAktDach(gefunden);
+  return gefunden;
+}
+
+void CDacheingabeDlg::DeleteDach(CDach* dach) {
+  Haus* haus = HoleHaus();
+  if (!haus || !dach) return;
+  const int i = IndexVon(haus->Daecher, dach);
+  if (i < 0) return;
+  if (dach == m_pAktDach) SetAktDach(nullptr);
+  if (m_pView && m_pView->Eingabe().AktDach == dach) m_pView->SetAktDach(nullptr);
+  haus->Daecher.RemoveAt(i);
+  // The snap points of the others lay on the roof that is gone.
+  if (haus->Daecher.GetSize() > 1) CDach::IntersectDaecher(haus->Daecher);
+  UpdateControls();
+}
+
+void CDacheingabeDlg::UpdateControls() {
+  const bool fertig = m_pAktDach && m_pAktDach->IsFertig();
+  if (QWidget* k = GetDlgItem(IdFirstDrehen)) k->setEnabled(fertig && m_pAktDach->CanRotateFirst());
+  const bool mansard = fertig && m_pAktDach->GetTyp() == CDach::Mansarddach;
+  for (int id : {IdMansardLabel, IdMansardhoehe}) {
+    if (QWidget* k = GetDlgItem(id)) k->setEnabled(mansard);
+  }
+}
+
+void CDacheingabeDlg::OnFirstDrehen() {
+  if (m_pAktDach && m_pAktDach->IsFertig()) m_pAktDach->RotateFirst();
+  if (m_pView) m_pView->update();
+}
+
+void CDacheingabeDlg::OnBeheizt() {
+  if (m_pAktDach) UpdateData(true);
+}
+
+QString CDacheingabeDlg::TextWeiter3D() {
+  return QStringLiteral(
+      "Warnung:\nSind alle bisherigen Eingaben korrekt?\nBei Eintritt in die 3D-Editierphase wird das "
+      "Gebäude\naus den bisherigen Eingaben zusammengesetzt.\nAlle weiteren Eingaben gehen bei Rückkehr in "
+      "den\n2D-Editiermodus verloren.");
+}
+
+void CDacheingabeDlg::OnWeiter() {
+  if (!m_rahmen || !HoleHaus()) return;
+  UpdateData(true);
+  Meldung m;
+  m.text = TextWeiter3D();
+  m.knoepfe = Knoepfe::JaNein;
+  m.symbol = Symbol::Warnung;
+  m.vorgabe = Antwort::Nein;
+  if (ZeigeMeldung(this, m) != Antwort::Ja) return;
+  if (!ErzeugeGebaeude(*m_rahmen, this, true)) return;
+  m_rahmen->NextPhase();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <vector>
+
+#include "graphics/CEingabeassistentDlg.h"
+
+class C2DView;
+class CBitmapCombo;
+class CDach;
+class DatenAustausch;
+class Haus;
+class Punkt2D;
+
+// "Dacheingabe": the panel of the roof phase. The type of the next roof with its picture,
+// the heights and the heated flag of the current roof, "First drehen", a new roof, and the
+// step into the 3D phase, which builds the building from the 2D input.
+class CDacheingabeDlg : public CEingabeassistentDlg {
+  Q_OBJECT
+ public:
+  static constexpr int IDD = 256;
+  static constexpr int IdDachtyp = 1005;
+  static constexpr int IdDachhoehe = 1008;
+  static constexpr int IdDachgeschosshoehe = 1013;
+  static constexpr int IdMansardhoehe = 1341;
+  static constexpr int IdMansardLabel = 1340;
+  static constexpr int IdBeheizt = 1031;
+  static constexpr int IdFirstDrehen = 1030;
+  static constexpr int IdNeuesDach = 1130;
+
+  CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent);
+  ~CDacheingabeDlg() override;
+
+  bool CreatePanel();
+  // The 2D view whose roofs the panel edits; every roof of the building reports to it.
+  void Set2DView(C2DView* ansicht);
+  C2DView* Get2DView() const { return m_pView; }
+
+  void SetAktDach(CDach* dach);
+  CDach* GetAktDach() const { return m_pAktDach; }
+  // The roof under p becomes the current one; none while a roof is being drawn.
+  CDach* FindDach(const Punkt2D& p);
+  // A new roof of the selected type when there is none yet; the current roof.
+  CDach* NewDach(bool flag);
+  void DeleteDach(CDach* dach);
+  void UpdateControls();
+
+  // The picture of a roof type, drawn from its geometry (96 x 96).
+  static QPixmap Dachbild(int typ);
+  static QString TextWeiter3D();
+
+  double m_Dachgeschosshoehe = 0;
+  double m_Dachhoehe = 0;
+  double m_Mansardhoehe = 0;
+  int m_Beheizt = 0;
+  int m_Typwahl = 1;
+
+ public slots:
+  void OnNeuesDach();
+  void OnSelendokDachtyp();
+  void OnFirstDrehen();
+  void OnBeheizt();
+  void OnWeiter() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(DatenAustausch& dx) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  Haus* HoleHaus() const;
+  void WerteAusVorgaben(const Haus& haus);
+
+  CBitmapCombo* m_Dachtyp = nullptr;
+  QPointer<C2DView> m_pView;
+  std::vector<QPixmap> m_Bilder;
+  CDach* m_pAktDach = nullptr;
+};

@@ -1,0 +1,191 @@
+#include "graphics/CEingabeassistentDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CGeschossflaechen.h"
+#include "graphics/CHausGenerator.h"
+#include "graphics/COptionen3DDlg.h"
+#include "graphics/GrafikRahmen.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+QLabel* Ueberschrift(QWidget* eltern, int id, const QString& text) {
+  auto* l = new QLabel(text, eltern);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  SetControlId(l, id);
+  return l;
+}
+
+}  // namespace
+
+CEingabeassistentDlg::CEingabeassistentDlg(GrafikRahmen* rahmen, QWidget* parent)
+    : CRightBaseDialog(parent), m_rahmen(rahmen), m_parent(parent) {
+  setWindowTitle(QStringLiteral("3D - Eingabeassistent"));
+  m_layout = new QVBoxLayout(this);
+  m_layout->addWidget(Ueberschrift(this, IdGruppeGeometrie, QStringLiteral("Gebäudegeometrie")));
+  m_layout->addWidget(Ueberschrift(this, IdGruppeEingabe, QStringLiteral("Aktuelle Eingabe")));
+  m_layout->addWidget(Ueberschrift(this, IdGruppeEingabeGross, QStringLiteral("Aktuelle Eingabe")));
+  Zeile(IdLabelA, QStringLiteral("Linienlänge"), IdWertA, IdEinheitA);
+  Zeile(IdLabelB, QStringLiteral("x-Versatz"), IdWertB, IdEinheitB);
+  Zeile(IdLabelC, QStringLiteral("y-Versatz"), IdWertC, IdEinheitC);
+  Zeile(IdLabelF, QStringLiteral("m31a"), IdWertF, IdEinheitF);
+  m_layout->addWidget(Ueberschrift(this, IdGruppePosition, QStringLiteral("Absolute Position")));
+  Zeile(IdLabelD, QStringLiteral("x :"), IdWertD, IdEinheitD);
+  Zeile(IdLabelE, QStringLiteral("y :"), IdWertE, IdEinheitE);
+  auto* optionen = new QPushButton(QStringLiteral("Eingabe-Optionen"), this);
+  SetControlId(optionen, IdOptionen);
+  m_layout->addWidget(optionen);
+  m_layout->addStretch(1);
+  auto* knoepfe = new QHBoxLayout;
+  auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+  SetControlId(hilfe, IdHilfe);
+  auto* zurueck = new QPushButton(QStringLiteral("<< Zurück"), this);
+  SetControlId(zurueck, IdZurueck);
+  auto* weiter = new QPushButton(QStringLiteral("Weiter >>"), this);
+  SetControlId(weiter, IdWeiter);
+  for (QPushButton* k : {hilfe, zurueck, weiter}) {
+    k->setAutoDefault(false);
+    knoepfe->addWidget(k);
+  }
+  m_layout->addLayout(knoepfe);
+  // Hidden until a phase shows them.
+  for (int id : {IdGruppeGeometrie, IdGruppeEingabeGross, IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC,
+                 IdEinheitC, IdLabelF, IdWertF, IdEinheitF}) {
+    GetDlgItem(id)->hide();
+  }
+  connect(optionen, &QPushButton::clicked, this, &CEingabeassistentDlg::OnEingabeOptionen);
+  connect(zurueck, &QPushButton::clicked, this, &CEingabeassistentDlg::OnZurueck);
+  connect(weiter, &QPushButton::clicked, this, [this] { OnWeiter(); });
+}
+
+CEingabeassistentDlg::~CEingabeassistentDlg() = default;
+
+void CEingabeassistentDlg::Zeile(int label, const QString& text, int wert, int einheit) {
+  auto* zeile = new QHBoxLayout;
+  auto* l = new QLabel(text, this);
+  SetControlId(l, label);
+  auto* w = new QLabel(this);
+  SetControlId(w, wert);
+  w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  w->setMinimumWidth(60);
+  auto* e = new QLabel(QStringLiteral("m"), this);
+  SetControlId(e, einheit);
+  zeile->addWidget(l, 1);
+  zeile->addWidget(w, 1);
+  zeile->addWidget(e);
+  m_layout->addLayout(zeile);
+}
+
+bool CEingabeassistentDlg::CreatePanel() { return Create(m_parent); }
+
+bool CEingabeassistentDlg::OnInitDialog() {
+  CRightBaseDialog::OnInitDialog();
+  // The layout places the controls; the anchors of the base would move them a second time.
+  m_Resizer.Init(nullptr);
+  RefreshAnsichten();
+  return true;
+}
+
+void CEingabeassistentDlg::RefreshAnsichten() {
+  if (!m_rahmen) return;
+  if (C2DView* v = m_rahmen->Ansicht2D()) v->update();
+  if (C3DView* v = m_rahmen->Ansicht3D()) v->update();
+}
+
+void CEingabeassistentDlg::SetAnzeige(int id, const std::string& text) {
+  if (QWidget* w = GetDlgItem(id)) SetFensterText(w, QString::fromStdString(text));
+}
+
+void CEingabeassistentDlg::LeseAnzeige() {
+  // The read-outs are plain texts; what the view wrote is shown at once.
+  for (int id : {IdWertA, IdWertB, IdWertC, IdWertD, IdWertE}) {
+    if (QWidget* w = GetDlgItem(id)) w->repaint();
+  }
+}
+
+void CEingabeassistentDlg::OnEingabeOptionen() {
+  COptionen3DDlg dlg(this);
+  dlg.DoModal();
+}
+
+bool CEingabeassistentDlg::ZeichnetNoch() const {
+  Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
+  C2DView* v = m_rahmen ? m_rahmen->Ansicht2D() : nullptr;
+  return haus && v && haus->Phase >= 8 && haus->Phase <= 14 && v->Eingabe().Zeichnen != 0;
+}
+
+bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent, bool warnen) {
+  Haus* haus = rahmen.GetHaus();
+  if (!haus) return false;
+  haus->ModellGeaendert = 0;
+  CGeschossflaechen flaechen(*haus);
+  flaechen.ComputeFlaechen();
+  flaechen.ComputeVolumen();
+  haus->ModellGeaendert = 1;
+  std::int32_t ergebnis;
+  if (C3DView* v = rahmen.Ansicht3D()) {
+    ergebnis = v->RebuildHaus();
+  } else {
+    CHausGenerator generator(nullptr, haus);
+    ergebnis = generator.GenerateHaus();
+    rahmen.SetModifiedFlag();
+  }
+  if (C2DView* v = rahmen.Ansicht2D()) v->SetupProjection();
+  if (ergebnis != 0 || !warnen) return true;
+  Meldung m;
+  m.titel = QStringLiteral("Dach Generator Warnung");
+  m.text = QStringLiteral(
+      "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden.\n\nMöchten Sie dennoch "
+      "fortfahren?\n\nWarnung: Die Berechnung kann nicht korrekt durchgeführt werden.");
+  m.knoepfe = Knoepfe::JaNein;
+  m.symbol = Symbol::Warnung;
+  m.vorgabe = Antwort::Ja;
+  return ZeigeMeldung(parent, m) == Antwort::Ja;
+}
+
+void CEingabeassistentDlg::OnWeiter() {
+  Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
+  if (!haus || ZeichnetNoch()) return;
+  const int phase = haus->Phase;
+  if (phase == 8 && (haus->Zonen.GetSize() == 0 || !haus->Zonen[0] || haus->Zonen[0]->Umriss.GetSize() == 0)) return;
+  if (phase == 14 && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
+  m_rahmen->NextPhase();
+  RefreshAnsichten();
+}
+
+QString CEingabeassistentDlg::TextZurueck3D() {
+  return QStringLiteral(
+      "Warnung:\nRückkehr in den 2D-Editiermodus löscht alleGauben-, Fenster- sowie erweiterte "
+      "Bauteileingaben.\nZAVI generiert bei erneutem Eintritt in die 3D-Eingabephase\ndas Gebäude komplett "
+      "neu aus den Vorgabe-Materialdaten sowie\nden Grundriß-, Dachlinien- und Höheneingaben.\nMöchten Sie "
+      "trotzdem zurück gehen?");
+}
+
+void CEingabeassistentDlg::OnZurueck() {
+  Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
+  if (!haus || ZeichnetNoch()) return;
+  if (haus->Phase == 15) {
+    Meldung m;
+    m.text = TextZurueck3D();
+    m.knoepfe = Knoepfe::JaNein;
+    m.symbol = Symbol::Warnung;
+    m.vorgabe = Antwort::Nein;
+    if (ZeigeMeldung(this, m) != Antwort::Ja) return;
+    // The model is built anew on the way back in: no variant may keep measures for elements
+    // that will no longer exist.
+    m_rahmen->DeleteAllVarianten();
+  }
+  m_rahmen->PreviousPhase();
+  RefreshAnsichten();
+}
