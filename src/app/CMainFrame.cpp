@@ -27,6 +27,8 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
 #include "graphics/CDach.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
@@ -311,6 +313,7 @@ void CMainFrame::RecalcLayout() {
   Seitenbereich = {seite.left(), seite.top(), seite.left() + seite.width(), seite.top() + seite.height()};
   if (ansicht2D_) ansicht2D_->setGeometry(frei);
   if (ansicht3D_) ansicht3D_->setGeometry(frei);
+  PlatziereGrafikPanels();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -585,6 +588,8 @@ void CMainFrame::UpdateAllPanels() {
     ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
     ansicht3D_->SetupScene(0);
   }
+  if (hoehenangaben_) hoehenangaben_->Reinitialize();
+  if (eingabeassistent_) eingabeassistent_->RefreshAnsichten();
   UpdateRollupPages();
 }
 

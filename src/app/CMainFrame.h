@@ -12,6 +12,7 @@
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
 #include "calc/BerechnungsStatus.h"
+#include "graphics/GrafikRahmen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Nachrichten.h"
@@ -19,6 +20,9 @@
 class C2DView;
 class C3DView;
 class CAnsichtDlg;
+class CDacheingabeDlg;
+class CEingabeassistentDlg;
+class CHoehenangabenDlg;
 class CBedarfView;
 class CEinzelSeite;
 class CIntroDlg;
@@ -45,7 +49,8 @@ class CMainFrame : public QMainWindow,
                    public BefehlsZiel,
                    public NachrichtenZiel,
                    public EingabeRahmen,
-                   public ElementRahmen {
+                   public ElementRahmen,
+                   public GrafikRahmen {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -84,7 +89,7 @@ class CMainFrame : public QMainWindow,
   // The model changed: the views that draw it must redraw.
   void RedrawViews();
   // Closes the variant editors and deletes every variant of the building.
-  void DeleteAllVarianten();
+  void DeleteAllVarianten() override;
   // After a document was read: position codes, the final energy of the existing building,
   // the menus greyed.
   void OnDocumentLoaded();
@@ -135,8 +140,12 @@ class CMainFrame : public QMainWindow,
   // The pages of the phases, null while they do not exist.
   CProjektDlg* ProjektSeite() const;
   CHeizungEingabeDlg* HeizungSeite() const;
-  C2DView* Ansicht2D() const;
-  C3DView* Ansicht3D() const;
+  C2DView* Ansicht2D() const override;
+  C3DView* Ansicht3D() const override;
+  // The panels of the graphical phases in the right side bar, null until first used.
+  CEingabeassistentDlg* Eingabeassistent() const;
+  CDacheingabeDlg* Dacheingabe() const;
+  CHoehenangabenDlg* Hoehenangaben() const;
 
   // The pages of the intro and of the typical constructions (phases 2 to 7), null while they
   // do not exist.
@@ -248,9 +257,6 @@ class CMainFrame : public QMainWindow,
   // The 3D view of the 3D phase: created with the 2D view, shown only in that phase.
   void Erzeuge3DAnsicht();
   void Zeige3DAnsicht(bool zeigen);
-  // Builds the building's surfaces and elements anew from the 2D input on the way into the
-  // 3D phase; false when the user does not go on after the generator's warning.
-  bool ErzeugeHausmodell();
   // Print and screenshot go to the 3D view in the 3D phase; false in every other phase.
   bool Befehl3D(int id);
   // The document's companion picture comes from the 3D view.
@@ -294,6 +300,15 @@ class CMainFrame : public QMainWindow,
   QList<QPointer<QWidget>> ausgedient_;
   QPointer<C2DView> ansicht2D_;
   QPointer<C3DView> ansicht3D_;
+  // The panels of the graphical phases (CMainFrameGrafik.cpp).
+  QPointer<CEingabeassistentDlg> eingabeassistent_;
+  QPointer<CDacheingabeDlg> dacheingabe_;
+  QPointer<CHoehenangabenDlg> hoehenangaben_;
+  void ErzeugeGrafikPanels(int phase);
+  void SetupEingabeassistent(int phase);
+  void VerbergeGrafikPanels();
+  void LoescheGrafikPanels();
+  void PlatziereGrafikPanels();
   QPointer<CBedarfView> bedarfAnsicht_;
   QPointer<CFlaechenView> flaechenAnsicht_;
   // The list dialogs of floors, ceilings, flat roofs and pitched roofs while they run.

@@ -3,10 +3,13 @@
 
 #include <QStatusBar>
 
+#include "app/CHideBar.h"
 #include "app/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics/CHausGenerator.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -14,31 +17,197 @@
 
 // ---- The graphical input phases ----
 
+namespace {
+
+// A row of the input panel: label, value and unit.
+struct Panelzeile {
+  int label, wert, einheit;
+};
+constexpr Panelzeile kZeileA{CEingabeassistentDlg::IdLabelA, CEingabeassistentDlg::IdWertA, CEingabeassistentDlg::IdEinheitA};
+constexpr Panelzeile kZeileB{CEingabeassistentDlg::IdLabelB, CEingabeassistentDlg::IdWertB, CEingabeassistentDlg::IdEinheitB};
+constexpr Panelzeile kZeileC{CEingabeassistentDlg::IdLabelC, CEingabeassistentDlg::IdWertC, CEingabeassistentDlg::IdEinheitC};
+constexpr Panelzeile kZeileD{CEingabeassistentDlg::IdLabelD, CEingabeassistentDlg::IdWertD, CEingabeassistentDlg::IdEinheitD};
+constexpr Panelzeile kZeileE{CEingabeassistentDlg::IdLabelE, CEingabeassistentDlg::IdWertE, CEingabeassistentDlg::IdEinheitE};
+constexpr Panelzeile kZeileF{CEingabeassistentDlg::IdLabelF, CEingabeassistentDlg::IdWertF, CEingabeassistentDlg::IdEinheitF};
+
+void Zeige(QWidget* panel, int id, bool zeigen) {
+  if (QWidget* w = FindControl(panel, id)) w->setVisible(zeigen);
+}
+
+void Zeige(QWidget* panel, const Panelzeile& z, bool zeigen) {
+  for (int id : {z.label, z.wert, z.einheit}) Zeige(panel, id, zeigen);
+}
+
+void Texte(QWidget* panel, const Panelzeile& z, const QString& label, const QString& wert, const QString& einheit) {
+  const std::pair<int, const QString*> felder[] = {{z.label, &label}, {z.wert, &wert}, {z.einheit, &einheit}};
+  for (const auto& [id, text] : felder) {
+    if (QWidget* w = FindControl(panel, id)) SetFensterText(w, *text);
+  }
+}
+
+}  // namespace
+
+CEingabeassistentDlg* CMainFrame::Eingabeassistent() const { return eingabeassistent_; }
+CDacheingabeDlg* CMainFrame::Dacheingabe() const { return dacheingabe_; }
+CHoehenangabenDlg* CMainFrame::Hoehenangaben() const { return hoehenangaben_; }
+
+void CMainFrame::ErzeugeGrafikPanels(int phase) {
+  QWidget* leiste = rechteLeiste_ ? rechteLeiste_->Client() : static_cast<QWidget*>(this);
+  if (!eingabeassistent_) {
+    eingabeassistent_ = new CEingabeassistentDlg(this, leiste);
+    eingabeassistent_->CreatePanel();
+    eingabeassistent_->hide();
+  }
+  if (ansicht2D_) ansicht2D_->SetEingabeanzeige(eingabeassistent_);
+  if (phase == Eingabephasen::kDachumrisse && !dacheingabe_) {
+    dacheingabe_ = new CDacheingabeDlg(ansicht2D_, this, leiste);
+    dacheingabe_->CreatePanel();
+    dacheingabe_->hide();
+  }
+  if ((phase == Eingabephasen::kHoehen || phase == Eingabephasen::k3D) && !hoehenangaben_) {
+    hoehenangaben_ = new CHoehenangabenDlg(this, leiste);
+    hoehenangaben_->CreatePanel();
+    hoehenangaben_->hide();
+  }
+  PlatziereGrafikPanels();
+}
+
+void CMainFrame::PlatziereGrafikPanels() {
+  if (!rechteLeiste_) return;
+  const QRect seite = rechteLeiste_->Client()->rect();
+  for (QWidget* p : {static_cast<QWidget*>(eingabeassistent_.data()), static_cast<QWidget*>(dacheingabe_.data()),
+                     static_cast<QWidget*>(hoehenangaben_.data())}) {
+    if (p) p->setGeometry(seite);
+  }
+}
+
+void CMainFrame::VerbergeGrafikPanels() {
+  for (QWidget* p : {static_cast<QWidget*>(eingabeassistent_.data()), static_cast<QWidget*>(dacheingabe_.data()),
+                     static_cast<QWidget*>(hoehenangaben_.data())}) {
+    if (p) p->hide();
+  }
+}
+
+void CMainFrame::LoescheGrafikPanels() {
+  // A panel may still be in its own handler: it goes once that has returned.
+  if (ansicht2D_) {
+    ansicht2D_->SetEingabeanzeige(nullptr);
+    ansicht2D_->SetDachPanel(nullptr);
+  }
+  for (QWidget* p : {static_cast<QWidget*>(eingabeassistent_.data()), static_cast<QWidget*>(dacheingabe_.data()),
+                     static_cast<QWidget*>(hoehenangaben_.data())}) {
+    if (!p) continue;
+    p->hide();
+    p->deleteLater();
+    ausgedient_.push_back(p);
+  }
+  eingabeassistent_ = nullptr;
+  dacheingabe_ = nullptr;
+  hoehenangaben_ = nullptr;
+}
+
+void CMainFrame::SetupEingabeassistent(int phase) {
+  CEingabeassistentDlg* p = eingabeassistent_;
+  if (!p) return;
+  using D = CEingabeassistentDlg;
+  QString titel;
+  const QString m = QStringLiteral("m");
+  switch (phase) {
+    case Eingabephasen::kGrundriss:
+    case Eingabephasen::kNordrichtung:
+      Zeige(p, D::IdGruppeEingabeGross, false);
+      for (int id : {D::IdGruppeEingabe, D::IdGruppePosition, D::IdOptionen}) Zeige(p, id, true);
+      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE}) Zeige(p, z, true);
+      Zeige(p, kZeileF, false);
+      Zeige(p, D::IdGruppeGeometrie, false);
+      if (phase == Eingabephasen::kGrundriss) {
+        Texte(p, kZeileA, QStringLiteral("Linienlänge :"), {}, m);
+        Texte(p, kZeileB, QStringLiteral("x-Versatz :"), {}, m);
+        Texte(p, kZeileC, QStringLiteral("y-Versatz :"), {}, m);
+        Texte(p, kZeileD, QStringLiteral("x :"), {}, m);
+        Texte(p, kZeileE, QStringLiteral("y :"), {}, m);
+        titel = QStringLiteral("Grundrißeingabe");
+      } else {
+        Haus* haus = GetHaus();
+        const double v = Eingabephasen::NordwinkelAnzeige(haus->Nordwinkel);
+        const QString winkel =
+            v < 0 ? QString() : QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+        Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
+        for (const Panelzeile& z : {kZeileB, kZeileC, kZeileD, kZeileE}) Texte(p, z, {}, {}, {});
+        Zeige(p, D::IdGruppePosition, false);
+        titel = QStringLiteral("Geographische Ausrichtung");
+      }
+      break;
+    case Eingabephasen::k3D:
+      for (int id : {D::IdGruppeEingabe, D::IdGruppeEingabeGross, D::IdGruppePosition, D::IdGruppeGeometrie,
+                     D::IdOptionen}) {
+        Zeige(p, id, false);
+      }
+      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE, kZeileF}) Zeige(p, z, false);
+      titel = QStringLiteral("3D-Editiermodus");
+      break;
+    case Eingabephasen::kGaube:
+      Zeige(p, D::IdGruppeEingabeGross, true);
+      for (int id : {D::IdGruppePosition, D::IdGruppeEingabe, D::IdOptionen, D::IdGruppeGeometrie}) Zeige(p, id, false);
+      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileF}) Zeige(p, z, true);
+      for (const Panelzeile& z : {kZeileD, kZeileE}) Zeige(p, z, false);
+      Texte(p, kZeileA, QStringLiteral("Höhe Oben :"), {}, m);
+      Texte(p, kZeileB, QStringLiteral("Höhe Mitte :"), {}, m);
+      Texte(p, kZeileC, QStringLiteral("Höhe Unten :"), {}, m);
+      Texte(p, kZeileF, QStringLiteral("Breite :"), {}, m);
+      titel = QStringLiteral("Gaubeneingabe");
+      break;
+    default:
+      return;
+  }
+  p->setWindowTitle(titel);
+  p->show();
+  p->raise();
+  if (phase != Eingabephasen::k3D) p->activateWindow();
+}
+
 void CMainFrame::SetupGrafikphase(int phase) {
   Haus* haus = GetHaus();
   if (phase == Eingabephasen::k3D) haus->UpdatePositionen();
   CreateEingabeViews(true, true);
+  ErzeugeGrafikPanels(phase);
   QString titel;
   bool zeige2D = true;
   switch (phase) {
-    case Eingabephasen::kGrundriss: titel = QStringLiteral("Grundrißeingabe"); break;
-    case Eingabephasen::kNordrichtung: titel = QStringLiteral("Geographische Ausrichtung"); break;
+    case Eingabephasen::kGrundriss:
+    case Eingabephasen::kNordrichtung:
+      SetupEingabeassistent(phase);
+      titel = eingabeassistent_->windowTitle();
+      break;
     case Eingabephasen::kHoehen:
       titel = QStringLiteral("Höhenangaben");
       repaint();
       ansicht2D_->HighlightZone(0);
+      if (dacheingabe_) dacheingabe_->hide();
+      hoehenangaben_->Reinitialize();
+      hoehenangaben_->show();
+      hoehenangaben_->raise();
       break;
     case Eingabephasen::kDachumrisse:
       titel = QStringLiteral("Dacheingabe");
       repaint();
+      dacheingabe_->Set2DView(ansicht2D_);
+      dacheingabe_->show();
+      dacheingabe_->raise();
       break;
     case Eingabephasen::k3D:
       // The 3D phase draws the building anew.
       repaint();
+      if (hoehenangaben_) hoehenangaben_->hide();
+      SetupEingabeassistent(phase);
       haus->ModellGeaendert = 1;
       zeige2D = false;
       break;
-    case Eingabephasen::kGaube: titel = QStringLiteral("Gaubeneingabe"); break;
+    case Eingabephasen::kGaube:
+      if (hoehenangaben_) hoehenangaben_->hide();
+      SetupEingabeassistent(phase);
+      titel = QStringLiteral("Gaubeneingabe");
+      break;
     default: break;
   }
   if (zeige2D) {
@@ -54,8 +223,6 @@ void CMainFrame::SetupGrafikphase(int phase) {
 }
 
 void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
-  // The 3D view is not part of the program yet; only the 2D view is made.
-  (void)mit3D;
   if (mit2D && !ansicht2D_) {
     VorherigeAnsicht = GetActiveView();
     ansicht2D_ = new C2DView(this, 0);
@@ -93,26 +260,6 @@ void CMainFrame::Zeige3DAnsicht(bool zeigen) {
     ansicht3D_->show();
   }
   ansicht3D_->raise();
-}
-
-bool CMainFrame::ErzeugeHausmodell() {
-  Haus* haus = GetHaus();
-  if (!haus) return false;
-  CHausGenerator generator(this, haus);
-  const std::int32_t ergebnis = generator.GenerateHaus();
-  SetModifiedFlag();
-  // The 3D view compiles the new surfaces at its next paint.
-  haus->ModellGeaendert = 1;
-  if (ergebnis != 0) return true;
-  Meldung m;
-  m.titel = QStringLiteral("Dach Generator Warnung");
-  m.text = QStringLiteral(
-      "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden.\n\nMöchten Sie dennoch "
-      "fortfahren?\n\nWarnung: Die Berechnung kann nicht korrekt durchgeführt werden.");
-  m.knoepfe = Knoepfe::JaNein;
-  m.symbol = Symbol::Warnung;
-  m.vorgabe = Antwort::Ja;
-  return ZeigeMeldung(this, m) == Antwort::Ja;
 }
 
 bool CMainFrame::Befehl3D(int id) {

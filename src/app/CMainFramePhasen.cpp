@@ -42,22 +42,17 @@ void CMainFrame::HideAllPhasePages() {
   if (heizungSeite_) heizungSeite_->hide();
   if (ansicht2D_) ansicht2D_->hide();
   if (ansicht3D_) ansicht3D_->hide();
+  VerbergeGrafikPanels();
 }
 
 void CMainFrame::NextPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
   HideAllPhasePages();
-  const int vorher = haus->Phase;
+  // The panels of the 2D input build the 3D model before they step on into the 3D phase.
   BerechnungsStatus status = BerechnungsStatus::Ok;
   Eingabephasen::Weiter(*haus, &status);
   ZeigeBerechnungsStatus(status);
-  // Only the way from the 2D input builds the model; coming back from the dormer or the
-  // heating keeps the windows and the element edits of the 3D phase.
-  if (haus->Phase == Eingabephasen::k3D &&
-      (vorher == Eingabephasen::kHoehen || vorher == Eingabephasen::kDachumrisse) && !ErzeugeHausmodell()) {
-    haus->Phase = vorher;
-  }
   SetupPhase();
 }
 
@@ -277,6 +272,7 @@ void CMainFrame::SetupErgebnisphase() {
   introSeite_ = nullptr;
   projektSeite_ = nullptr;
   heizungSeite_ = nullptr;
+  LoescheGrafikPanels();
   if (ansicht2D_) ansicht2D_->hide();
   if (ansicht3D_) ansicht3D_->hide();
   zurueckAktiv_ = true;

@@ -50,6 +50,9 @@ C2DView::C2DView(QWidget* parent, int modus)
 
 void C2DView::BindeDaecher() {
   if (m_eingabe.Modus != 0) return;
+  // The roof being edited belonged to the building before.
+  m_eingabe.AktDach = nullptr;
+  if (m_dachPanel) m_dachPanel->VergissDach();
   if (Haus* haus = HoleHaus()) {
     for (CDach* dach : haus->Daecher) dach->SetView(this);
   }

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double kRadZuGrad = 57.29577957855229;
+// Length of the north arrow's shaft as a share of the grid width.
+constexpr double kNordpfeillaenge = 0.6;
 // The kind of zone whose walls and roofs belong to the heated envelope ("beheizt").
 constexpr int kZoneBeheizt = 1;
 
@@ -138,6 +140,7 @@ std::vector<Primitiv3D> C3DSzene::Baue(const Haus& haus, const Anzeige3D& anzeig
   std::vector<Primitiv3D> out;
   if (anzeige.flaechen) Flaechen(haus, anzeige, kamera, out);
   if (haus.Version < 8 && anzeige.decken && anzeige.flaechen) AlteDecken(haus, anzeige, kamera, out);
+  if (haus.Version >= 8 && anzeige.decken && anzeige.flaechen) Flachdaecher(haus, anzeige, kamera, out);
   if (anzeige.boeden && anzeige.flaechen) Boeden(haus, anzeige, kamera, out);
   if (anzeige.kanten) Kanten(haus, anzeige, kamera, out);
   if (anzeige.nordpfeil) Nordpfeil(haus, kamera, out);
@@ -156,6 +159,7 @@ void C3DSzene::Flaechen(const Haus& haus, const Anzeige3D& anzeige, const C3DKam
     Primitiv3D v;
     v.name = f->Code;
     v.farbe = farbe;
+    v.normale = n;
     for (const Punkt3D& e : f->Ecken) v.punkte.push_back(kamera.Szenenpunkt(e + n * anzeige.animation));
     out.push_back(std::move(v));
     if (f->Wert1 == 1) {
@@ -213,6 +217,20 @@ void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DK
   }
 }
 
+void C3DSzene::Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
+                            std::vector<Primitiv3D>& out) {
+  // The flat roof record holds only its area; the view closes the storeys with it, or the
+  // building would stand open and show its floor from above.
+  if (haus.Dachform == 1) return;
+  for (int i = 0; i < Zonenzahl(haus); ++i) {
+    const Zone* z = haus.Zonen[i];
+    if (!z || z->Bodenabschluss != kZoneBeheizt || z->Umriss.GetSize() == 0) continue;
+    const double y = z->Kellerhoehe + z->Vollgeschosse * z->Vollgeschosshoehe + z->Drempelhoehe;
+    out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000,
+                          Farbe3D::Hellrot(), 1, Umriss(haus, *z, y + anzeige.animation), kamera));
+  }
+}
+
 void C3DSzene::Boeden(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                       std::vector<Primitiv3D>& out) {
   const double keller0 = haus.Zonen.GetSize() > 0 && haus.Zonen[0] ? haus.Zonen[0]->Kellerhoehe : 0;
@@ -257,7 +275,9 @@ void C3DSzene::Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<
   const double g = C2DEingabe::kGradZuRad;
   const Punkt3D c(w / 2, h, w / 2);
   const double n = haus.Nordwinkel;
-  const Punkt3D t = c + Punkt3D(std::cos(n * g) * 0.8 * w, 0, std::sin(n * g) * 0.8 * w);
+  // The camera shows about 0.85 w around the centre; the arrow and its letter stay inside.
+  const double laenge = kNordpfeillaenge * w;
+  const Punkt3D t = c + Punkt3D(std::cos(n * g) * laenge, 0, std::sin(n * g) * laenge);
   const double a = GetRichtungswinkel(c, t);
   auto um = [&](const Punkt3D& m, double winkel, double r) {
     return m + Punkt3D(std::cos(winkel * g) * r, 0, std::sin(winkel * g) * r);
@@ -272,7 +292,7 @@ void C3DSzene::Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<
   strich(t, um(t, a + 150, kopf));
   strich(t, um(t, a - 150, kopf));
   // The letter N beyond the tip.
-  const Punkt3D p = c + (t - c) * (1 + 0.05 * 1.1 * w / (0.8 * w));
+  const Punkt3D p = c + (t - c) * (1 + 0.05 * 1.1 * w / laenge);
   const Punkt3D n1 = um(p, a + 123, 0.625 * kopf);
   const Punkt3D n2 = um(p, a + 14, 0.52 * kopf);
   const Punkt3D n3 = um(p, a + 194, 0.52 * kopf);

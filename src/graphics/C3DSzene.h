@@ -103,6 +103,8 @@ class C3DSzene {
                        std::vector<Primitiv3D>& out);
   static void AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                          std::vector<Primitiv3D>& out);
+  static void Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
+                           std::vector<Primitiv3D>& out);
   static void Boeden(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                      std::vector<Primitiv3D>& out);
   static void Kanten(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,

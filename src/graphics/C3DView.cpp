@@ -32,8 +32,11 @@ CZAVIDoc* AktivesDokument() {
 }
 
 void Material(const Primitiv3D& p) {
+  // Both sides: a surface seen from behind shows its own colour too, not the default
+  // material's near-black.
   const GLfloat farbe[4] = {p.farbe.r, p.farbe.g, p.farbe.b, p.farbe.a};
-  glMaterialfv(p.beideSeiten ? GL_FRONT_AND_BACK : GL_FRONT, GL_AMBIENT_AND_DIFFUSE, farbe);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, farbe);
+  if (p.art != Primitiv3D::Art::Linien) glNormal3d(p.normale.x, p.normale.y, p.normale.z);
 }
 
 // Points the tessellator makes where the edges of an outline cross; they must live until
@@ -160,10 +163,14 @@ void C3DView::BuildDisplayList() {
   m_listeAngelegt = true;
   const GLfloat umgebung[4] = {0.4f, 0.4f, 0.4f, 0.4f};
   const GLfloat nichts[4] = {0, 0, 0, 0};
+  // The light shades the faces by their direction, so that each kind shows its colour lit
+  // and neighbouring faces stand apart.
+  const GLfloat licht[4] = {0.6f, 0.6f, 0.6f, 1};
   // A direction, not a point: w is 0.
   const GLfloat richtung[4] = {50, 50, 50, 0};
   glLightfv(GL_LIGHT0, GL_AMBIENT, umgebung);
-  glLightfv(GL_LIGHT0, GL_DIFFUSE, nichts);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, licht);
+  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
   glLightfv(GL_LIGHT0, GL_SPECULAR, nichts);
   glLightfv(GL_LIGHT0, GL_POSITION, richtung);
   const GLfloat weiss[4] = {1, 1, 1, 1};

@@ -39,6 +39,8 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
 
   void SetAktDach(CDach* dach);
   CDach* GetAktDach() const { return m_pAktDach; }
+  // The document's building was replaced: no roof is current, nothing is read back.
+  void VergissDach() { m_pAktDach = nullptr; }
   // The roof under p becomes the current one; none while a roof is being drawn.
   CDach* FindDach(const Punkt2D& p);
   // A new roof of the selected type when there is none yet; the current roof.

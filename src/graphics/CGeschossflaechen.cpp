@@ -20,6 +20,10 @@ double Traufhoehe(const Zone& z) {
   return z.Vollgeschosse * z.Vollgeschosshoehe + z.Kellerhoehe + z.Drempelhoehe;
 }
 
+// The basement is heated when the project data say so: the building's flag, which the
+// generator and the 3D view read as well. The zone's own flag is kept in the document only.
+bool KellerZaehlt(const Haus& haus, const Zone& z) { return haus.KellerBeheizt != 0 && z.Kellerhoehe > 0; }
+
 }  // namespace
 
 double CGeschossflaechen::GetGeschossflaeche(double h, int z) const {
@@ -85,7 +89,7 @@ double CGeschossflaechen::ComputeFlaechen() {
   for (int z = 0; z < m_haus.Zonen.GetSize(); ++z) {
     const Zone* zone = m_haus.Zonen[z];
     if (!zone) continue;
-    if (z < m_haus.ZonenZaehler && zone->KellerBeheizt && zone->Kellerhoehe > 0) {
+    if (z < m_haus.ZonenZaehler && KellerZaehlt(m_haus, *zone)) {
       summe += GetGeschossflaeche(0, z);
     }
     if (zone->Vollgeschosshoehe > 0 && zone->Vollgeschosse > 0) {
@@ -113,7 +117,7 @@ double CGeschossflaechen::ComputeVolumen() {
   for (int z = 0; z < m_haus.Zonen.GetSize(); ++z) {
     const Zone* zone = m_haus.Zonen[z];
     if (!zone) continue;
-    if (zone->KellerBeheizt && zone->Kellerhoehe > 0) brutto += GetGeschossflaeche(0, z) * zone->Kellerhoehe;
+    if (KellerZaehlt(m_haus, *zone)) brutto += GetGeschossflaeche(0, z) * zone->Kellerhoehe;
     if (zone->Vollgeschosshoehe > 0 && zone->Vollgeschosse > 0) {
       for (int j = 1; j <= zone->Vollgeschosse; ++j) {
         brutto += GetGeschossflaeche((j - 1) * zone->Vollgeschosshoehe + zone->Kellerhoehe, z) *

@@ -295,18 +295,21 @@ TEST(Grundrisseingabe, KreuzendesGummibandWirdAbgewiesen) {
   EXPECT_NEAR(b.haus.Markierungspunkt.y, 2, 1e-9);
   b.Klick(6, 0.5);
   EXPECT_EQ(b.Umriss().GetSize(), 5);  // nothing added
-  // A click near the start while the band crosses an edge does not close the outline: the
-  // closing edge would cross it too.
+  // Moving away from the crossing clears the flag.
+  b.Bewegen(4, 13);
+  EXPECT_EQ(b.haus.GrundrissStatus, 0);
+  // A click near the start closes the outline on its first corner even while the band
+  // crosses an edge: the click means that corner.
   Benutzer c;
   c.Ecken({{5, 5}, {10, 5}, {10, 8}, {2, 8}, {2, 12}, {5, 12}});
   c.Bewegen(5.2, 5.1);
   ASSERT_NE(c.haus.GrundrissStatus, 0);
   c.Klick(5.2, 5.1);
-  EXPECT_EQ(c.haus.ZonenZaehler, 1);
-  EXPECT_EQ(c.e.Zeichnen, 1);
-  // Moving away from the crossing clears the flag.
-  c.Bewegen(4, 13);
+  EXPECT_EQ(c.haus.ZonenZaehler, 2);
+  EXPECT_EQ(c.e.Zeichnen, 0);
   EXPECT_EQ(c.haus.GrundrissStatus, 0);
+  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 1);
+  EXPECT_EQ(c.Umriss().GetSize(), 6);
 }
 
 TEST(Grundrisseingabe, KreuzungNaheDenEndenGiltNicht) {

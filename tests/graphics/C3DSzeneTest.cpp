@@ -227,7 +227,20 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
     return s;
   };
   g.haus.Version = 10;
+  // A new document closes a flat-roofed zone with its flat roof on top of its storeys (it
+  // would stand open and show its black floor from above); a pitched one gets nothing here.
+  const int dachform = g.haus.Dachform;
+  g.haus.Dachform = 0;
+  {
+    const auto s = vielecke();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].name, 7000000);
+    EXPECT_EQ(s[0].farbe, Farbe3D::Hellrot());
+    EXPECT_NEAR(s[0].punkte[0].y, 2 + 6 - 4, 1e-9);
+  }
+  g.haus.Dachform = 1;
   EXPECT_TRUE(vielecke().empty());
+  g.haus.Dachform = dachform;
   g.haus.Version = 7;
   // Flat: zone storeys + zone 0's basement + height above ground.
   auto s = vielecke();
@@ -288,13 +301,13 @@ TEST(C3DSzene, KantenNordpfeilUndNormalen) {
   EXPECT_EQ(s[0].farbe, Farbe3D::Schwarz());
   EXPECT_EQ(s[0].punkte.size(), 16u);
   // North arrow: shaft, two head strokes and three strokes of the N, at basement height
-  // - 0.01, from the grid centre 0.8 grid widths long.
+  // - 0.01, from the grid centre 0.6 grid widths long, so that the letter stays in view.
   EXPECT_EQ(s[1].farbe, Farbe3D::Blau());
   ASSERT_EQ(s[1].punkte.size(), 12u);
   for (const Punkt3D& p : s[1].punkte) EXPECT_NEAR(p.y, 1.99 - 4, 1e-9);
   const double g90 = 90 * 0.0174532;
   ErwartePunkt(s[1].punkte[0], 0, 1.99 - 4, 0);
-  ErwartePunkt(s[1].punkte[1], -16 * std::cos(g90), 1.99 - 4, 16 * std::sin(g90));
+  ErwartePunkt(s[1].punkte[1], -12 * std::cos(g90), 1.99 - 4, 12 * std::sin(g90));
   for (int k : {3, 5}) {
     const Punkt3D d = s[1].punkte[static_cast<std::size_t>(k)] - s[1].punkte[1];
     EXPECT_NEAR(d.GetLaenge(), 1.0, 1e-9);

@@ -92,7 +92,10 @@ TEST(CGeschossflaechen, ReferenceAreaAndVolume) {
     Gebaeude g;
     g.haus.Gebaeudetyp = f.typ;
     g.haus.Vollgeschosse = f.vollgeschosse;
-    g.haus.Zonen[0]->KellerBeheizt = f.kellerBeheizt;
+    // The project data's flag counts, as for the generator and the 3D view; the zone's own
+    // stored flag does not.
+    g.haus.KellerBeheizt = f.kellerBeheizt;
+    g.haus.Zonen[0]->KellerBeheizt = 1 - f.kellerBeheizt;
     EXPECT_DOUBLE_EQ(g.rechner.ComputeFlaechen(), f.flaeche);
     EXPECT_DOUBLE_EQ(g.haus.Energiebezugsflaeche, f.flaeche);
     EXPECT_DOUBLE_EQ(g.rechner.ComputeVolumen(), f.volumen);

@@ -5,6 +5,8 @@
 #include "app/AppFixture.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
 #include "graphics2d/GLUmgebung.h"
 #include "platform/gui/Befehle.h"
 
@@ -60,7 +62,12 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   EXPECT_FALSE(s.Aktiv(Befehl::Bildschirmfoto));
   EXPECT_EQ(haus.Flaechen.GetSize(), 0);
 
-  s.f()->NextPhase();
+  // "Weiter >>" of the heights panel asks once and builds the model of the flat-roofed
+  // building on the way.
+  ASSERT_TRUE(s.f()->Hoehenangaben());
+  EXPECT_TRUE(s.f()->Hoehenangaben()->isVisible());
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
   ASSERT_EQ(haus.Phase, 15);
   // The basement and storey walls of the zone, with the wall and flat-roof elements.
   EXPECT_EQ(haus.Flaechen.GetSize(), 8);
