@@ -1,0 +1,248 @@
+#include "renovation/VariantenRegeln.h"
+
+#include <cmath>
+
+#include "calc/Zahlen.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "model/SanBauteilZeile.h"
+#include "model/SanFensterZeile.h"
+
+namespace VariantenRegeln {
+
+void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
+  DSBauteilOpaque& m = e.GetMassnahme(v);
+  m.Name = r.Name;
+  m.Langtext = r.Langtext;
+  m.Lebensdauer = r.Lebensdauer;
+  m.Schichten = r.Schichten;
+  if (r.Innen) {
+    m.Verwendung = DSBauteilOpaque::VerwendungInnen;
+  } else if (r.Aussen) {
+    m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+  } else if (r.Zwischen) {
+    m.Verwendung = DSBauteilOpaque::VerwendungZwischen;
+  }
+  m.Preisfix = preisfix;
+  m.PreisProQm = preisProQm;
+  m.Preis = preisProQm * e.Flaeche + preisfix;
+  if (r.Zwischen && e.SchichtenBenutzen) {
+    m.Dicke = e.GetLuftschichtDicke();
+    m.kWert = m.Dicke > 1e-8 ? r.kWert * r.Dicke / m.Dicke : r.kWert * r.Dicke * 1e8;
+  } else {
+    m.Dicke = r.Dicke;
+    m.kWert = r.kWert;
+  }
+}
+
+void UebernimmFensterMassnahme(DFenster& w, int v, const SanFensterZeile& r, double preisfix, double preisProQm,
+                               bool rahmenaustausch) {
+  DSFenster& m = *w.Massnahmen[v];
+  m.Name = r.Name;
+  m.Langtext = r.Langtext;
+  m.kWertGlas = r.kWertGlas;
+  m.gWert = r.gWert;
+  m.kWertRahmen = rahmenaustausch ? r.kWertRahmen : w.kWertRahmen;
+  m.Lebensdauer = r.Lebensdauer;
+  m.Preis = preisProQm * w.Flaeche + preisfix;
+  m.Preisfix = preisfix;
+  m.PreisProQm = preisProQm;
+}
+
+double MuAusSchichten(const std::string& schichten, const Zahlenstil& stil) {
+  const std::size_t blank = schichten.rfind(' ');
+  std::string rest = blank == std::string::npos ? schichten : schichten.substr(blank + 1);
+  // Only the number at the start of the part counts; what follows it does not.
+  std::size_t n = 0;
+  while (n < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[n])) || rest[n] == '-' ||
+                             rest[n] == '+' || rest.compare(n, stil.dezimaltrenner.size(), stil.dezimaltrenner) == 0)) {
+    n += rest.compare(n, stil.dezimaltrenner.size(), stil.dezimaltrenner) == 0 ? stil.dezimaltrenner.size() : 1;
+  }
+  double mu = 0;
+  if (n == 0 || !ParseZahl(rest.substr(0, n), stil, &mu) || !std::isfinite(mu)) return 0;
+  return mu;
+}
+
+std::string BenutzerSchichten(const std::string& name, int verwendung, double dickeM, double uWert, double mu) {
+  const int code = verwendung == DSBauteilOpaque::VerwendungInnen ? 11
+                   : verwendung == DSBauteilOpaque::VerwendungAussen ? -1
+                                                                     : 0;
+  return name + "/ " + std::to_string(code) + "/ " + FormatZahlKomma(dickeM, 5) + "/ " +
+         FormatZahlKomma(uWert * dickeM, 5) + "/ " + FormatZahlKomma(mu, 5);
+}
+
+std::string PruefeMassnahmenName(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find(';') != std::string::npos) {
+    return "Der Name einer Sanierungsmaßnahme darf die Zeichen \"/\" und \";\" nicht enthalten.";
+  }
+  return {};
+}
+
+namespace {
+
+bool GleicheBasis(const DSBauteil& a, const DSBauteil& b) {
+  return a.Name == b.Name && a.Langtext == b.Langtext && a.Lebensdauer == b.Lebensdauer && a.Preis == b.Preis &&
+         a.Preisfix == b.Preisfix && a.PreisProQm == b.PreisProQm && a.Bitmappfad == b.Bitmappfad;
+}
+
+bool GleicheMassnahme(const DSBauteilOpaque& a, const DSBauteilOpaque& b) {
+  return GleicheBasis(a, b) && a.Schichten == b.Schichten && a.Dicke == b.Dicke && a.kWert == b.kWert &&
+         a.Verwendung == b.Verwendung;
+}
+
+bool GleicheMassnahme(const DSFenster& a, const DSFenster& b) {
+  // The frame share of a slot without a measure changes nothing.
+  if (a.IsEmpty() && b.IsEmpty()) return true;
+  return GleicheBasis(a, b) && a.kWertGlas == b.kWertGlas && a.gWert == b.gWert && a.kWertRahmen == b.kWertRahmen &&
+         a.Rahmenanteil == b.Rahmenanteil;
+}
+
+template <class Liste>
+bool OpakUnveraendert(const Liste& liste, int v) {
+  for (int i = 0; i < liste.GetSize(); ++i) {
+    const auto* e = liste[i];
+    if (!e || v >= e->GetMassnahmenAnzahl()) continue;
+    if (!GleicheMassnahme(e->GetMassnahme(v), e->GetMassnahme(0))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VarianteUnveraendert(const Haus& haus, int v) {
+  if (v < 1 || v > haus.AnzahlVarianten) return false;
+  if (!OpakUnveraendert(haus.Waende, v) || !OpakUnveraendert(haus.Boeden, v) || !OpakUnveraendert(haus.Decken, v) ||
+      !OpakUnveraendert(haus.Flachdaecher, v) || !OpakUnveraendert(haus.Steildaecher, v)) {
+    return false;
+  }
+  for (int i = 0; i < haus.Fenster.GetSize(); ++i) {
+    const DFenster* w = haus.Fenster[i];
+    if (!w || v >= w->Massnahmen.GetSize()) continue;
+    if (!GleicheMassnahme(*w->Massnahmen[v], *w->Massnahmen[0])) return false;
+  }
+  if (v < haus.Heizungen.GetSize() && haus.Heizungen[v] && haus.Heizungen[0]) {
+    return *haus.Heizungen[v] == *haus.Heizungen[0];
+  }
+  return true;
+}
+
+double HeizwaermebedarfMJ(Haus& haus) {
+  const double q = haus.ComputeHeizwaermebedarf();
+  return haus.Berechnungsverfahren == 2 ? q * 3.6 : q;
+}
+
+std::optional<std::string> Zahl(double x, const Zahlenstil& stil) {
+  if (!std::isfinite(x)) return std::nullopt;
+  x = RoundSignificant(x, 4);
+  std::string text;
+  if (!FormatZahl(std::fabs(x), text, 10, stil)) return std::nullopt;
+  if (x < 0 && text != "0") text = stil.minus + text;
+  return text;
+}
+
+std::string ZahlText(double x, const Zahlenstil& stil) { return Zahl(x, stil).value_or("###"); }
+
+namespace {
+
+double Preis(const Haus& haus, int v, const DOptionen& optionen) {
+  if (v >= haus.Heizungen.GetSize() || !haus.Heizungen[v]) return 0;
+  const int b = haus.Heizungen[v]->Brennstoff;
+  return DHeizung::IsBrennstoff(b) ? optionen.mk_Preis[static_cast<std::size_t>(b)] : 0.0;
+}
+
+const DBedarf* Ergebnis(const Haus& haus, int v) {
+  return v >= 0 && v < haus.Ergebnisse.GetSize() ? haus.Ergebnisse[v] : nullptr;
+}
+
+}  // namespace
+
+std::optional<Berechnungswerte> BerechneWerte(const Haus& haus, int i, const DOptionen& optionen) {
+  const DBedarf* r0 = Ergebnis(haus, 0);
+  const DBedarf* ri = Ergebnis(haus, i);
+  if (!r0 || !ri) return std::nullopt;
+  const double a = haus.Energiebezugsflaeche;
+  Berechnungswerte w;
+  if (haus.Berechnungsverfahren == 0 || haus.Berechnungsverfahren == 1) {
+    const double q0 = r0->Heizenergiebedarf;
+    const double qi = ri->Heizenergiebedarf;
+    const double p0 = Preis(haus, 0, optionen);
+    const double pi = Preis(haus, i, optionen);
+    w.vorher = q0 * a;
+    w.vorherQm = q0;
+    w.nachher = qi * a;
+    w.nachherQm = qi;
+    w.gespart = (q0 - qi) * a;
+    w.gespartQm = q0 - qi;
+    w.kostenVorher = p0 * q0 * a;
+    w.kostenVorherQm = p0 * q0;
+    w.kostenNachher = pi * qi * a;
+    w.kostenNachherQm = pi * qi;
+    w.kostenGespart = (p0 * q0 - pi * qi) * a;
+    w.kostenGespartQm = p0 * q0 - pi * qi;
+    w.gesamt = ri->Gesamtkosten;
+    w.sowieso = haus.ComputeSowiesoKosten(optionen);
+    w.proJahr = ri->KostenProJahr;
+    // The saved final energy valued at the price of the variant's fuel.
+    if (w.gesamt != 0) w.proTausend = (q0 - qi) * pi * a / (w.gesamt * 0.001);
+    return w;
+  }
+  if (haus.Berechnungsverfahren == 2) {
+    const double h0 = r0->Heizwaermebedarf;
+    const double hi = ri->Heizwaermebedarf;
+    const double bezug = 0.4 * haus.BeheiztesLuftvolumen;
+    w.mitKosten = false;
+    w.vorher = h0 * a;
+    w.vorherQm = h0 * a / bezug;
+    w.nachher = hi * a;
+    w.nachherQm = hi * a / bezug;
+    w.gespart = (h0 - hi) * a;
+    w.gespartQm = (h0 - hi) * a / bezug;
+    return w;
+  }
+  return std::nullopt;
+}
+
+Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) {
+  Kenndaten k;
+  const DBedarf* r0 = Ergebnis(haus, 0);
+  const DBedarf* rv = Ergebnis(haus, v);
+  if (!r0 || !rv) return k;
+  const double a = haus.Energiebezugsflaeche;
+  const double q0 = r0->Heizenergiebedarf;
+  const double qv = rv->Heizenergiebedarf;
+  k.kosten = rv->Gesamtkosten;
+  k.kostenQm = rv->Gesamtkosten / a;
+  k.einsparung = a * (q0 - qv);
+  k.einsparungQm = q0 - qv;
+  const double d = Preis(haus, 0, optionen) * q0 - Preis(haus, v, optionen) * qv;
+  k.heizkosten = a * d;
+  k.heizkostenQm = d;
+  return k;
+}
+
+std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
+  // The limit as a whole number of the user's style; a limit with decimals keeps them.
+  const auto grenzeText = [&] {
+    std::string text = std::to_string(grenze);
+    if (std::isfinite(grenze) && grenze == std::floor(grenze) && FormatZahlLocale(text, true, -1, stil)) return text;
+    // A limit with decimals keeps all of them.
+    if (!FormatZahl(grenze, text, 10, stil)) text = std::to_string(grenze);
+    return text;
+  };
+  switch (optIndex) {
+    case 0: return "des maximalen jährlichen Gewinn pro 1.000 EUR Investition";
+    case 1: return "der maximalen Einsparung bei " + grenzeText() + " EUR Kosten";
+    case 2: return "minimaler Kosten bei vorgegebenem Heizenergiebedarf von " + grenzeText() + " kWh/m²a";
+    default: return "Unbekannt";
+  }
+}
+
+Versatz Kaskade(int variante, int w, int h, int ew, int eh) {
+  const int k = (variante - 1) * 30;
+  const int mx = w - ew;
+  const int my = h - eh - 10;
+  // Without room for a cascade every editor takes the first place.
+  return {(mx > 0 ? k % mx : 0) + 10, (my > 0 ? k % my : 0) + 60};
+}
+
+}  // namespace VariantenRegeln

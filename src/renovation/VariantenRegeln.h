@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Zahlenstil.h"
+
+class DBauteilOpaque;
+class DFenster;
+class DOptionen;
+class Haus;
+struct SanBauteilZeile;
+struct SanFensterZeile;
+
+// What the variant editor, its pages and the variant panel decide without a window: taking a
+// catalogue measure into an element, the text of a measure the user stores, the figures of
+// the results page and the panel, the test whether an edited variant renovates anything.
+namespace VariantenRegeln {
+
+// Takes catalogue row r into the element's measure of variant v, priced as the picker priced
+// it. A cavity fill (r.Zwischen) of an element with a layer build-up takes the thickness of
+// its air layers, with the row's U-value scaled to it; without air layers the thickness is 0
+// and the U-value practically infinite. The condensate of the last check stays.
+void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm);
+// Takes window row r into the window's measure of variant v. The frame U-value is the row's
+// only when the frame is replaced, else the window's own; the frame share stays.
+void UebernimmFensterMassnahme(DFenster& w, int v, const SanFensterZeile& r, double preisfix, double preisProQm,
+                               bool rahmenaustausch);
+
+// The µ of a measure's layer text: the number after its last blank, 0 when there is none.
+double MuAusSchichten(const std::string& schichten, const Zahlenstil& stil);
+
+// The layer text of a measure the user stores: one layer "name/ code/ d/ λ/ µ" with the code
+// by its place (0 inside: 11, 1 outside: -1, otherwise 0), d in m and λ = U · d, the numbers
+// with a decimal comma.
+std::string BenutzerSchichten(const std::string& name, int verwendung, double dickeM, double uWert, double mu);
+
+// Why a name cannot be stored as a measure name, empty when it can: the layer text separates
+// its fields by "/" and its layers by ";".
+std::string PruefeMassnahmenName(const std::string& name);
+
+// The edited variant v renovates nothing: every measure and the heating equal the existing
+// state in every stored field.
+bool VarianteUnveraendert(const Haus& haus, int v);
+
+// The annual heat demand of the building as its element values stand, in MJ whatever the
+// calculation method (the WSVO method gives kWh); it is what boiler power times hours times
+// 3.6 and the boiler model are compared with.
+double HeizwaermebedarfMJ(Haus& haus);
+
+// One figure of the results page and the panel: rounded to 4 significant digits and shown
+// with up to 10; a negative figure keeps its sign. Empty for a value that cannot be shown
+// (not finite, or 10^10 and more).
+std::optional<std::string> Zahl(double x, const Zahlenstil& stil);
+// As Zahl, "###" where there is no text.
+std::string ZahlText(double x, const Zahlenstil& stil);
+
+// The figures of the results page for variant i, by field id of the page; the page's building
+// must have been computed (final energy and costs of 0 and i) before.
+struct Berechnungswerte {
+  // Group one: demand before, after, saved (per year and per m²).
+  double vorher = 0, vorherQm = 0, nachher = 0, nachherQm = 0, gespart = 0, gespartQm = 0;
+  // Fuel costs (methods 0 and 1 only).
+  double kostenVorher = 0, kostenVorherQm = 0, kostenNachher = 0, kostenNachherQm = 0;
+  double kostenGespart = 0, kostenGespartQm = 0;
+  double gesamt = 0, proJahr = 0, sowieso = 0;
+  // Annual saving per 1000 EUR invested; none without costs.
+  std::optional<double> proTausend;
+  bool mitKosten = true;  // false for method 2: only group one is shown
+};
+// For methods 0 and 1 from the final energies, for method 2 from the heat demands; none for
+// another method.
+std::optional<Berechnungswerte> BerechneWerte(const Haus& haus, int i, const DOptionen& optionen);
+
+// The key figures of the variant panel for variant v (costs, energy saving, heating-cost
+// saving), per year and per m² of reference area.
+struct Kenndaten {
+  double kosten = 0, kostenQm = 0;
+  double einsparung = 0, einsparungQm = 0;
+  double heizkosten = 0, heizkostenQm = 0;
+};
+Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
+
+// The optimiser's target as the panel names it, with its limit in the user's number style.
+std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil);
+
+// Where the editor of variant v opens: its offset from its centred place, inside a parent
+// client area of w × h for an editor of ew × eh; the cascade restarts where it would leave.
+struct Versatz {
+  int dx = 0, dy = 0;
+};
+Versatz Kaskade(int variante, int w, int h, int ew, int eh);
+
+}  // namespace VariantenRegeln

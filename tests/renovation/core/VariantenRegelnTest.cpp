@@ -1,0 +1,205 @@
+// What the variant editor and the variant panel decide without a window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ProgSanFixture.h"
+#include "calc/Zahlen.h"
+#include "renovation/VariantenRegeln.h"
+
+namespace {
+
+using namespace VariantenRegeln;
+
+const Zahlenstil kDeutsch = Zahlenstil::Deutsch();
+
+DSchicht Schicht(const char* name, double d) {
+  DSchicht s;
+  s.Name = name;
+  s.Dicke = d;
+  s.Lambda = 0.8;
+  s.Mu = 5;
+  return s;
+}
+
+SanBauteilZeile Hohlraum(int innen = 0) {
+  SanBauteilZeile r;
+  r.Name = "Kerndämmung";
+  r.Zwischen = 1;
+  r.Innen = innen;
+  r.Dicke = 0.1;
+  r.kWert = 0.4;
+  r.Lebensdauer = 50;
+  r.Schichten = "Granulat/ 0/ 0,1/ 0,04/ 2,0";
+  return r;
+}
+
+}  // namespace
+
+TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
+  auto h = TestHaus();
+  h->AddVariante(true, DOptionen());
+  DWand& w = *h->Waende[0];
+  w.SchichtenBenutzen = 1;
+  w.Schichtaufbau.SetSize(4);
+  *w.Schichtaufbau[0] = Schicht("Putz", 0.015);
+  *w.Schichtaufbau[1] = Schicht("Luftschicht", 0.04);
+  *w.Schichtaufbau[2] = Schicht("Ziegel", 0.24);
+  *w.Schichtaufbau[3] = Schicht("Luftschicht", 0.02);
+  w.GetMassnahme(1).Tauwassermenge = 0.2;
+
+  // A cavity fill takes the thickness of the air layers, its U-value scaled to it; the place
+  // follows the first flag set; the last condensation check stays.
+  UebernimmMassnahme(w, 1, Hohlraum(1), 100, 20);
+  const DSBauteilOpaque& m = w.GetMassnahme(1);
+  EXPECT_EQ(m.Verwendung, DSBauteilOpaque::VerwendungInnen);
+  EXPECT_NEAR(m.Dicke, 0.06, 1e-12);
+  EXPECT_NEAR(m.kWert, 0.4 * 0.1 / 0.06, 1e-12);
+  EXPECT_DOUBLE_EQ(m.Preis, 20 * 100 + 100);
+  EXPECT_EQ(m.Schichten, "Granulat/ 0/ 0,1/ 0,04/ 2,0");
+  EXPECT_DOUBLE_EQ(m.Tauwassermenge, 0.2);
+
+  // Without air layers there is no cavity: thickness 0, a practically infinite U-value.
+  DWand& ohne = *h->Waende[1];
+  ohne.SchichtenBenutzen = 1;
+  ohne.Flaeche = 0;
+  UebernimmMassnahme(ohne, 1, Hohlraum(), 75, 20);
+  EXPECT_EQ(ohne.GetMassnahme(1).Dicke, 0.0);
+  EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).kWert, 0.4 * 0.1 * 1e8);
+  EXPECT_EQ(ohne.GetMassnahme(1).Verwendung, DSBauteilOpaque::VerwendungZwischen);
+  // An element of area 0 costs the base price.
+  EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).Preis, 75);
+
+  // A kept frame keeps the window's own frame U-value and its frame share.
+  DFenster& f = *h->Fenster[0];
+  f.Rahmenanteil = 0.3;
+  h->DeleteVariante(1);
+  h->AddVariante(true, DOptionen());
+  const SanFensterZeile z = Verglasung("Zweifach", 1.1, 300);
+  UebernimmFensterMassnahme(f, 1, z, 50, 300, false);
+  EXPECT_DOUBLE_EQ(f.Massnahmen[1]->kWertRahmen, 2.0);
+  EXPECT_DOUBLE_EQ(f.Massnahmen[1]->Rahmenanteil, 0.3);
+  EXPECT_DOUBLE_EQ(f.Massnahmen[1]->Preis, 300 * 12 + 50);
+  UebernimmFensterMassnahme(f, 1, z, 50, 300, true);
+  EXPECT_DOUBLE_EQ(f.Massnahmen[1]->kWertRahmen, 1.5);
+}
+
+TEST(VariantenRegeln, UserMeasureLayerTextAndItsMu) {
+  const std::string text = BenutzerSchichten("EPS", DSBauteilOpaque::VerwendungAussen, 0.12, 0.3, 1);
+  EXPECT_EQ(text, "EPS/ -1/ 0,12/ 0,036/ 1,0");
+  EXPECT_DOUBLE_EQ(MuAusSchichten(text, kDeutsch), 1.0);
+  EXPECT_EQ(BenutzerSchichten("x", DSBauteilOpaque::VerwendungInnen, 0.05, 0.5, 20).substr(0, 6), "x/ 11/");
+  EXPECT_EQ(BenutzerSchichten("x", -1, 0.05, 0.5, 20).substr(0, 5), "x/ 0/");
+  // The µ is the number after the last blank, 0 when there is none.
+  EXPECT_DOUBLE_EQ(MuAusSchichten("a/ 11/ 0,08/ 0,035/ 1,0;b/ 12/ 0,01/ 0,7/ 10000,0", kDeutsch), 10000.0);
+  EXPECT_DOUBLE_EQ(MuAusSchichten("", kDeutsch), 0.0);
+  EXPECT_DOUBLE_EQ(MuAusSchichten("a/ b/ kein", kDeutsch), 0.0);
+
+  // The separators of the layer text cannot be part of a name.
+  EXPECT_TRUE(PruefeMassnahmenName("Dämmung 10 cm").empty());
+  EXPECT_FALSE(PruefeMassnahmenName("Dämmung 1/2").empty());
+  EXPECT_FALSE(PruefeMassnahmenName("A;B").empty());
+}
+
+TEST(VariantenRegeln, AVariantIsUnchangedOnlyWhenEveryFieldIs) {
+  auto h = TestHaus();
+  h->Fenster[0]->Rahmenanteil = 0.35;
+  h->AddVariante(true, DOptionen());
+  // A new variant: only the frame share of its empty window slot differs from slot 0.
+  EXPECT_TRUE(VarianteUnveraendert(*h, 1));
+
+  DSBauteilOpaque& m = h->Waende[1]->GetMassnahme(1);
+  m.Schichten = "x/ -1/ 0,1/ 0,04/ 1,0";
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1)) << "same name and price, other layers";
+  m = h->Waende[1]->GetMassnahme(0);
+  EXPECT_TRUE(VarianteUnveraendert(*h, 1));
+  m.kWert = 0.3;
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1));
+  m = h->Waende[1]->GetMassnahme(0);
+
+  h->Fenster[0]->Massnahmen[1]->gWert = 0.5;
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1));
+  *h->Fenster[0]->Massnahmen[1] = *h->Fenster[0]->Massnahmen[0];
+
+  h->Heizungen[1]->Verteilung = "Etagenheizung";
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1)) << "same name, price and efficiency, other distribution";
+  *h->Heizungen[1] = *h->Heizungen[0];
+  EXPECT_TRUE(VarianteUnveraendert(*h, 1));
+  EXPECT_FALSE(VarianteUnveraendert(*h, 2));
+}
+
+TEST(VariantenRegeln, FiguresKeepTheirSignAndFourDigits) {
+  EXPECT_EQ(ZahlText(123456.7, kDeutsch), "123500");
+  EXPECT_EQ(ZahlText(-1234.5, kDeutsch), "-1235");
+  EXPECT_EQ(ZahlText(0.0, kDeutsch), "0");
+  EXPECT_EQ(ZahlText(std::numeric_limits<double>::quiet_NaN(), kDeutsch), "###");
+  EXPECT_EQ(ZahlText(std::numeric_limits<double>::infinity(), kDeutsch), "###");
+  EXPECT_EQ(ZahlText(2e10, kDeutsch), "###");
+}
+
+TEST(VariantenRegeln, ResultsOfAVariantByMethod) {
+  auto h = TestHaus();
+  DOptionen o;
+  o.SetVorgaben();
+  o.mk_Preis[1] = 0.08;
+  o.mk_Preis[2] = 0.05;
+  h->AddVariante(true, o);
+  h->Ergebnisse[0]->Heizenergiebedarf = 200;
+  h->Ergebnisse[1]->Heizenergiebedarf = 150;
+  h->Heizungen[1]->Brennstoff = 2;
+
+  // A variant without costs has no figure per 1000 EUR.
+  auto w = BerechneWerte(*h, 1, o);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->proTausend);
+  EXPECT_DOUBLE_EQ(w->gespart, 50 * 120);
+  // Each heating's fuel has its own price; the saved energy is valued at the new one.
+  EXPECT_DOUBLE_EQ(w->kostenGespartQm, 0.08 * 200 - 0.05 * 150);
+  h->Ergebnisse[1]->Gesamtkosten = 10000;
+  w = BerechneWerte(*h, 1, o);
+  ASSERT_TRUE(w->proTausend);
+  EXPECT_DOUBLE_EQ(*w->proTausend, 50 * 0.05 * 120 / 10);
+
+  const Kenndaten k = BerechneKenndaten(*h, 1, o);
+  EXPECT_DOUBLE_EQ(k.kostenQm, 10000.0 / 120);
+  EXPECT_DOUBLE_EQ(k.einsparung, 120 * 50);
+  EXPECT_DOUBLE_EQ(k.heizkostenQm, 0.08 * 200 - 0.05 * 150);
+
+  // The WSVO method compares heat demands, per m³ of 0.4 × the air volume.
+  h->Berechnungsverfahren = 2;
+  h->Ergebnisse[0]->Heizwaermebedarf = 100;
+  h->Ergebnisse[1]->Heizwaermebedarf = 60;
+  w = BerechneWerte(*h, 1, o);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->mitKosten);
+  EXPECT_DOUBLE_EQ(w->gespartQm, 40 * 120 / (0.4 * 300));
+  h->Berechnungsverfahren = 5;
+  EXPECT_FALSE(BerechneWerte(*h, 1, o));
+}
+
+TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
+  auto h = TestHaus();
+  h->Berechnungsverfahren = 2;
+  const double kwh = h->ComputeHeizwaermebedarf();
+  ASSERT_GT(kwh, 0);
+  EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), kwh * 3.6);
+  h->Berechnungsverfahren = 0;
+  EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), h->ComputeHeizwaermebedarf());
+}
+
+TEST(VariantenRegeln, TargetTextAndCascade) {
+  EXPECT_EQ(ZielText(1, 10000, kDeutsch), "der maximalen Einsparung bei 10.000 EUR Kosten");
+  EXPECT_EQ(ZielText(2, 62.5, kDeutsch), "minimaler Kosten bei vorgegebenem Heizenergiebedarf von 62,5 kWh/m²a");
+  EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinn pro 1.000 EUR Investition");
+  EXPECT_EQ(ZielText(7, 0, kDeutsch), "Unbekannt");
+
+  const Versatz dritte = Kaskade(3, 1280, 1024, 600, 500);
+  EXPECT_EQ(dritte.dx, 70);
+  EXPECT_EQ(dritte.dy, 120);
+  const Versatz eng = Kaskade(3, 500, 400, 600, 500);
+  EXPECT_EQ(eng.dx, 10);
+  EXPECT_EQ(eng.dy, 60);
+  // The cascade wraps inside the parent.
+  EXPECT_EQ(Kaskade(30, 700, 1024, 600, 500).dx, (29 * 30) % 100 + 10);
+}
