@@ -331,9 +331,12 @@ void CMainFrame::RedrawViews() {
 
 void CMainFrame::DeleteAllVarianten() {
   CZAVIDoc* doc = GetActiveDocument();
+  // The editors go first: their variants are about to be deleted.
+  VerwirfEditoren(1);
   if (!doc || !doc->GetHaus()) return;
   doc->GetHaus()->DeleteAlleVarianten();
   RedrawViews();
+  UpdateVariantenPanel();
 }
 
 void CMainFrame::OnDocumentLoaded() {
@@ -410,6 +413,7 @@ void CMainFrame::UpdateTitel() {
 }
 
 bool CMainFrame::OnBefehl(int id) {
+  if (VariantenBefehl(id)) return true;
   CZAVIDoc* doc = GetActiveDocument();
   switch (id) {
     case Befehl::DateiNeu: OnFileNew(); return true;
@@ -434,6 +438,7 @@ bool CMainFrame::OnBefehl(int id) {
 }
 
 bool CMainFrame::HatBefehl(int id) const {
+  if (HatVariantenBefehl(id)) return true;
   switch (id) {
     case Befehl::DateiNeu:
     case Befehl::DateiSpeichern:
@@ -455,6 +460,7 @@ bool CMainFrame::HatBefehl(int id) const {
 }
 
 bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
+  if (UpdateVariantenBefehl(status)) return true;
   if (status.id == Befehl::Symbolleiste) {
     status.checked = !toolbar_->isHidden();
     return true;
@@ -487,6 +493,7 @@ bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
 int CMainFrame::OnNachricht(const PrivateNachricht& nachricht) {
   if (nachricht.id == Nachricht::Startseite) return OnStartseite(nachricht.wparam != 0);
   if (nachricht.id == Nachricht::FlaechenAnsicht) return OnFlaechenAnsicht(nachricht.wparam);
+  if (nachricht.id == Nachricht::SanierungTab) return OnSanierungTab(nachricht.wparam, nachricht.lparam);
   return 0;
 }
 
@@ -496,6 +503,11 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The optimiser writes into the document's building until its run ends.
+  if (optimiererLaeuft_) {
+    event->ignore();
+    return;
+  }
   CZAVIDoc* doc = GetActiveDocument();
   if (doc && !doc->SaveModified()) {
     event->ignore();

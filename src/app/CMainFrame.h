@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/Layoutregeln.h"
 #include "elements/EingabeRahmen.h"
@@ -32,6 +33,8 @@ class CHeizungEingabeDlg;
 class CHideBar;
 class CProjektDlg;
 class CReportGen;
+class CSanEingabeDlg;
+class CSanVariantenDlg;
 class OptionenSeiten;
 class CRollupCtrl;
 class CZAVIApp;
@@ -191,6 +194,31 @@ class CMainFrame : public QMainWindow,
   void OnAutomatischeSanierung();
   static QString TextOptionenEingestellt();
 
+  // ---- Renovation variants by hand (CMainFrameVarianten.cpp) ----
+  // "Neu &Manuell": a new variant in its editor.
+  void OnNeueVariante();
+  // The editor of variant n: the open one brought to the front, or a new one.
+  CSanEingabeDlg* OpenSanEingabeDlg(int variante);
+  // An editor closed; entfernt: its variant was removed, later editors move down.
+  void OnSanEingabeDlgClosed(int variante, bool entfernt = false);
+  // Message 0x544: the editor of the variant on that tab.
+  int OnSanierungTab(int variante, int tab);
+  // The variant entries of "&Berechnung" and "&Sanierung" follow the building's variants.
+  void UpdateVarianteMenu();
+  int AddVarianteMenuItems(int n);
+  // The variant panel shows the document's variants.
+  void UpdateVariantenPanel();
+  CSanVariantenDlg* VariantenPanel() const;
+  // The open editor of variant n, null when there is none.
+  CSanEingabeDlg* SanEingabe(int variante) const;
+  // Closes the editors of variant ab and above without taking their input over.
+  void VerwirfEditoren(int ab);
+  static QString TextEditorenSchliessen(int n);
+  // While the optimiser runs the main window takes no input but the progress dialog's.
+  bool OptimiererLaeuft() const { return optimiererLaeuft_; }
+  // One slot per variant number.
+  std::vector<QPointer<CSanEingabeDlg>> Sanierungsfenster;
+
   // Main-area views. Opening a result view records what the main area showed before;
   // closing it restores that.
   struct VerlaufEintrag {
@@ -320,4 +348,14 @@ class CMainFrame : public QMainWindow,
   bool rahmenGesetzt_ = false;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
+
+  // Renovation variants by hand (CMainFrameVarianten.cpp).
+  bool VariantenBefehl(int id);
+  bool HatVariantenBefehl(int id) const;
+  bool UpdateVariantenBefehl(BefehlsStatus& status);
+  void SetupVariantenPanel(int phase);
+  void SperreEingabe(bool sperren);
+  QPointer<CSanVariantenDlg> sanVarianten_;
+  bool optimiererLaeuft_ = false;
+  QObject* eingabeSperre_ = nullptr;
 };

@@ -174,6 +174,7 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
 
 void CMainFrame::SetupRechteLeiste(int phase) {
   if (!rechteLeiste_) return;
+  SetupVariantenPanel(phase);
   if (phase < Eingabephasen::kErgebnis) {
     rechteLeiste_->SetButtonShown(false);
     rechteLeiste_->SetCollapsed(false);

@@ -1,14 +1,237 @@
-// The main window's variant commands: the automatic renovation and deleting variants.
+// The main window's variant commands: variants by hand in their editors, the variant entries
+// of the menus, the variant panel, the automatic renovation and deleting variants.
 #include "app/CMainFrame.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+
+#include "app/CHideBar.h"
 #include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "app/CZAVIView.h"
+#include "app/Eingabephasen.h"
 #include "model/Haus.h"
+#include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CProgSan.h"
 #include "renovation/CProgSanDlg.h"
+#include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
+#include "renovation/CSanVariantenDlg.h"
 #include "renovation/KatalogSanMassnahmenQuelle.h"
+
+namespace {
+
+// Swallows the user's input to every window but one while a long run pumps events.
+class Eingabesperre : public QObject {
+ public:
+  Eingabesperre(QObject* parent, QWidget* erlaubt) : QObject(parent), erlaubt_(erlaubt) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Close: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && erlaubt_ && (w == erlaubt_ || erlaubt_->isAncestorOf(w))) return false;
+        return w != nullptr || event->type() == QEvent::Shortcut;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  QPointer<QWidget> erlaubt_;
+};
+
+QString VarianteText(int n) { return QStringLiteral("Variante &") + QString::number(n); }
+
+}  // namespace
+
+// ---- Commands ----
+
+bool CMainFrame::VariantenBefehl(int id) {
+  if (id == Befehl::NeueVariante) {
+    OnNeueVariante();
+    return true;
+  }
+  if (id >= Befehl::SanVarianteErste && id <= Befehl::SanVarianteLetzte) {
+    HideStartView();
+    Haus* haus = GetHaus();
+    if (haus && id - Befehl::SanVariante <= haus->AnzahlVarianten) OpenSanEingabeDlg(id - Befehl::SanVariante);
+    return true;
+  }
+  if (id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte) {
+    Haus* haus = GetHaus();
+    if (haus && id - Befehl::BedarfVariante <= haus->AnzahlVarianten) ShowBedarf(id - Befehl::BedarfVariante);
+    return true;
+  }
+  return false;
+}
+
+bool CMainFrame::HatVariantenBefehl(int id) const {
+  return id == Befehl::NeueVariante || (id >= Befehl::SanVarianteErste && id <= Befehl::SanVarianteLetzte) ||
+         (id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte);
+}
+
+bool CMainFrame::UpdateVariantenBefehl(BefehlsStatus& status) {
+  // Opening the menus brings their variant entries in line; the state follows the handlers.
+  if (status.id == Befehl::NeueVariante || status.id == Befehl::BedarfBestand) UpdateVarianteMenu();
+  return false;
+}
+
+void CMainFrame::OnNeueVariante() {
+  HideStartView();
+  Haus* haus = GetHaus();
+  if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  const int n = haus->AddVariante(true, Programmoptionen);
+  UpdateVariantenPanel();
+  OpenSanEingabeDlg(n);
+}
+
+// ---- Editors ----
+
+CSanEingabeDlg* CMainFrame::SanEingabe(int variante) const {
+  if (variante < 0 || variante >= static_cast<int>(Sanierungsfenster.size())) return nullptr;
+  return Sanierungsfenster[static_cast<std::size_t>(variante)];
+}
+
+CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
+  if (variante < 1) return nullptr;
+  if (static_cast<int>(Sanierungsfenster.size()) < variante + 1) Sanierungsfenster.resize(variante + 1);
+  QPointer<CSanEingabeDlg>& slot = Sanierungsfenster[static_cast<std::size_t>(variante)];
+  if (slot) {
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+  }
+  slot = new CSanEingabeDlg(this, variante);
+  slot->Create();
+  return slot;
+}
+
+void CMainFrame::OnSanEingabeDlgClosed(int variante, bool entfernt) {
+  if (variante >= 0 && variante < static_cast<int>(Sanierungsfenster.size())) {
+    Sanierungsfenster[static_cast<std::size_t>(variante)] = nullptr;
+  }
+  if (entfernt) {
+    // The later variants moved down by one, and so do their editors.
+    for (std::size_t k = static_cast<std::size_t>(variante) + 1; k < Sanierungsfenster.size(); ++k) {
+      if (CSanEingabeDlg* e = Sanierungsfenster[k]) e->VarianteEntfernt(variante);
+      Sanierungsfenster[k - 1] = Sanierungsfenster[k];
+      Sanierungsfenster[k] = nullptr;
+    }
+  }
+  RedrawViews();
+  UpdateVariantenPanel();
+}
+
+int CMainFrame::OnSanierungTab(int variante, int tab) {
+  Haus* haus = GetHaus();
+  if (!haus || variante < 1 || variante > haus->AnzahlVarianten || optimiererLaeuft_) return 1;
+  CSanEingabeDlg* editor = OpenSanEingabeDlg(variante);
+  if (editor && tab >= 0 && tab < CSanEingabeDlg::AnzahlTabs) {
+    editor->TabBar()->setCurrentIndex(tab);
+    editor->SelectPage(tab);
+  }
+  return 1;
+}
+
+void CMainFrame::VerwirfEditoren(int ab) {
+  for (int v = static_cast<int>(Sanierungsfenster.size()) - 1; v >= std::max(ab, 0); --v) {
+    if (CSanEingabeDlg* e = SanEingabe(v)) e->Verwerfen();
+  }
+}
+
+QString CMainFrame::TextEditorenSchliessen(int n) {
+  return QStringLiteral("Für diese Aktion müssen alle Sanierungs- und Bedarfsfenster für die Variante %1 und "
+                        "höher geschlossen werden.\nDaten übernehmen und Fenster schließen?")
+      .arg(n);
+}
+
+// ---- Menus and panel ----
+
+int CMainFrame::AddVarianteMenuItems(int n) {
+  QMenu* berechnung = Menu(kMenuBerechnung);
+  QMenu* sanierung = Menu(kMenuSanierung);
+  if (!berechnung || !sanierung) return n;
+  QAction* bedarf = app_.Router().Aktion(Befehl::BedarfVariante + n, VarianteText(n), this);
+  QAction* editor = app_.Router().Aktion(Befehl::SanVariante + n, VarianteText(n), this);
+  if (n <= 16) {
+    bedarf->setStatusTip(QStringLiteral("Öffnet das Berechnungsfenster für Sanierungsvariante %1").arg(n));
+    editor->setStatusTip(QStringLiteral("Öffnet das Sanierungsfenster für Sanierungsvariante %1").arg(n));
+  }
+  berechnung->addAction(bedarf);
+  const QList<QAction*> eintraege = sanierung->actions();
+  if (n == 1) {
+    QAction* trenner = new QAction(this);
+    trenner->setSeparator(true);
+    sanierung->insertAction(eintraege.isEmpty() ? nullptr : eintraege.front(), trenner);
+  }
+  const QList<QAction*> jetzt = sanierung->actions();
+  sanierung->insertAction(n - 1 < jetzt.size() ? jetzt[n - 1] : nullptr, editor);
+  app_.Router().Aktualisiere(bedarf);
+  app_.Router().Aktualisiere(editor);
+  return n;
+}
+
+void CMainFrame::UpdateVarianteMenu() {
+  Haus* haus = GetHaus();
+  const int anzahl = haus ? haus->AnzahlVarianten : 0;
+  for (int n = 1; n <= anzahl; ++n) {
+    if (!Aktion(Befehl::BedarfVariante + n)) AddVarianteMenuItems(n);
+  }
+  for (int n = anzahl + 1;; ++n) {
+    QAction* bedarf = Aktion(Befehl::BedarfVariante + n);
+    if (!bedarf) break;
+    delete bedarf;
+    delete Aktion(Befehl::SanVariante + n);
+  }
+  if (QMenu* sanierung = Menu(kMenuSanierung); sanierung && !sanierung->actions().isEmpty()) {
+    QAction* erste = sanierung->actions().front();
+    if (erste->isSeparator()) delete erste;
+  }
+}
+
+CSanVariantenDlg* CMainFrame::VariantenPanel() const { return sanVarianten_; }
+
+void CMainFrame::SetupVariantenPanel(int phase) {
+  if (phase != Eingabephasen::kErgebnis) {
+    if (sanVarianten_) sanVarianten_->hide();
+    return;
+  }
+  if (!sanVarianten_ && rechteLeiste_) {
+    sanVarianten_ = new CSanVariantenDlg(this);
+    sanVarianten_->Create(rechteLeiste_->Client());
+    // The menus of the variants are brought in line whenever they open.
+    for (int pos : {kMenuBerechnung, kMenuSanierung}) {
+      if (QMenu* m = Menu(pos)) connect(m, &QMenu::aboutToShow, this, &CMainFrame::UpdateVarianteMenu);
+    }
+  }
+  if (sanVarianten_) {
+    sanVarianten_->show();
+    sanVarianten_->raise();
+  }
+  UpdateVariantenPanel();
+}
+
+void CMainFrame::UpdateVariantenPanel() {
+  UpdateVarianteMenu();
+  if (sanVarianten_) sanVarianten_->UpdateVarianten(GetActiveDocument());
+  app_.Router().AktualisiereAlle();
+}
 
 // ---- Automatic renovation ----
 
@@ -16,7 +239,18 @@ QString CMainFrame::TextOptionenEingestellt() {
   return QStringLiteral("Haben Sie schon die Optionen für die programmgesteuerte Sanierung eingestellt?");
 }
 
+void CMainFrame::SperreEingabe(bool sperren) {
+  optimiererLaeuft_ = sperren;
+  app_.Router().SetGesperrt(sperren);
+  if (!sperren && eingabeSperre_) {
+    qApp->removeEventFilter(eingabeSperre_);
+    delete eingabeSperre_;
+    eingabeSperre_ = nullptr;
+  }
+}
+
 void CMainFrame::OnAutomatischeSanierung() {
+  if (optimiererLaeuft_) return;
   HideStartView();
   const Antwort a =
       ZeigeMeldung(this, TextOptionenEingestellt(), Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Ja);
@@ -32,9 +266,21 @@ void CMainFrame::OnAutomatischeSanierung() {
   CProgSanDlg anzeige(this);
   anzeige.SetSanierungsseite([this] { ShowSanierungPage(); });
   CProgSan optimierer(*haus, Programmoptionen, quelle, anzeige, BenutzerZahlenstil());
-  if (optimierer.RunOptimierung()) {
-    if (optimierer.AddVarianten(*haus) > 0) SetModifiedFlag();
+  // The run pumps events: the building it adds its variants to must stay, so nothing but its
+  // progress dialog takes input meanwhile.
+  SperreEingabe(true);
+  eingabeSperre_ = new Eingabesperre(this, &anzeige);
+  qApp->installEventFilter(eingabeSperre_);
+  const bool gefunden = optimierer.RunOptimierung();
+  SperreEingabe(false);
+  if (gefunden) {
+    const int vorher = haus->AnzahlVarianten;
+    const int k = optimierer.AddVarianten(*haus);
+    if (k > 0) SetModifiedFlag();
+    UpdateVariantenPanel();
+    for (int v = vorher + 1; v <= vorher + k; ++v) OpenSanEingabeDlg(v);
   }
+  UpdateVariantenPanel();
 }
 
 // ---- Deleting variants ----
@@ -43,15 +289,26 @@ QString CMainFrame::TextAlleVariantenLoeschen() { return QStringLiteral("Alle Sa
 
 void CMainFrame::OnVarianteLoeschen() {
   CSanLoeschenDlg dlg(this);
+  if (Haus* haus = GetHaus()) dlg.m_MaxNummer = std::max(1, haus->AnzahlVarianten);
   const int n = dlg.DoModal();
   if (n < 1) return;
   // The building is asked for only now: the dialog's modal loop may have replaced it.
   Haus* haus = GetHaus();
   if (!haus || n > haus->AnzahlVarianten) return;
+  bool offen = false;
+  for (int v = n; v < static_cast<int>(Sanierungsfenster.size()); ++v) offen = offen || SanEingabe(v);
+  if (offen) {
+    if (ZeigeMeldung(this, TextEditorenSchliessen(n), Knoepfe::OkAbbrechen, Symbol::Frage, Antwort::Ok) !=
+        Antwort::Ok) {
+      return;
+    }
+    // Their input is not taken over: their variants are deleted or renumbered now.
+    VerwirfEditoren(n);
+  }
   haus->DeleteVariante(n);
   SetModifiedFlag();
   RedrawViews();
-  app_.Router().AktualisiereAlle();
+  UpdateVariantenPanel();
 }
 
 void CMainFrame::OnAlleVariantenLoeschen() {

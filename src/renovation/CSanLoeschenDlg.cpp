@@ -1,6 +1,7 @@
 #include "renovation/CSanLoeschenDlg.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
 }
 
 void CSanLoeschenDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdNummer, m_Nummer, kMinNummer, kMaxNummer);
+  dx.Bereich(IdNummer, m_Nummer, kMinNummer, std::max(kMinNummer, m_MaxNummer));
 }
 
 void CSanLoeschenDlg::OnOK() {

@@ -196,7 +196,8 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
                         Fall{Befehl::InfoUeber, "Inf&o über ZAVI...", "", true},
                         Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true},
                         Fall{Befehl::BedarfBestand, "&Bestand", "", false},
-                        Fall{Befehl::NeueVariante, "Neu &Manuell", "", false},
+                        // Handled, but reached only through the greyed menu "&Sanierung" before phase 19.
+                        Fall{Befehl::NeueVariante, "Neu &Manuell", "", true},
                         Fall{Befehl::Optionen, "&Optionen ...", "", true},
                         Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
                         Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", false}}) {

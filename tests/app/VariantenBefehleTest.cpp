@@ -39,14 +39,16 @@ struct MitVarianten {
 TEST(VariantenBefehle, DeleteOneVariantByTheChosenNumber) {
   struct Fall {
     const char* eingabe;  // null: Cancel
+    bool abgewiesen;      // refused by the range check, then cancelled
     int rest;
     std::vector<std::string> namen;
     bool geaendert;
   };
   const Fall faelle[] = {
-      {"2", 2, {"V1", "V3"}, true},
-      {"5", 3, {"V1", "V2", "V3"}, false},
-      {nullptr, 3, {"V1", "V2", "V3"}, false},
+      {"2", false, 2, {"V1", "V3"}, true},
+      // Only the numbers of existing variants are taken.
+      {"5", true, 3, {"V1", "V2", "V3"}, false},
+      {nullptr, false, 3, {"V1", "V2", "V3"}, false},
   };
   for (const Fall& f : faelle) {
     SkriptDialoge dialoge;
@@ -60,7 +62,9 @@ TEST(VariantenBefehle, DeleteOneVariantByTheChosenNumber) {
       }
       qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer))->setText(QString::fromLatin1(f.eingabe));
       QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+      if (f.abgewiesen) QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
     });
+    if (f.abgewiesen) dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 1 und 3 ein."));
     EXPECT_TRUE(s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen));
     EXPECT_TRUE(gelaufen);
     Haus* haus = s.p.Gebaeude();

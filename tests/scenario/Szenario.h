@@ -179,3 +179,7 @@ struct Szenario {
 // Datei > Neu, the intro page, the project page and the six element pages, up to the floor
 // plan of phase 8.
 void SzenarioEingabe(Szenario& s);
+// Phase 19: variants by hand in their editors, the variant panel, the optimiser.
+void SzenarioVarianten(Szenario& s);
+// A document of a complete existing building in phase 19, for the variant stage on its own.
+QString SzenarioVariantenDokument(Szenario& s);

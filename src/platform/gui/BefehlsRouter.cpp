@@ -29,6 +29,7 @@ std::vector<BefehlsZiel*> BefehlsRouter::Kette() const {
 }
 
 bool BefehlsRouter::Ausfuehren(int id) {
+  if (gesperrt_) return false;
   bool behandelt = false;
   for (BefehlsZiel* ziel : Kette()) {
     if (ziel->OnBefehl(id)) {
@@ -43,6 +44,10 @@ bool BefehlsRouter::Ausfuehren(int id) {
 BefehlsStatus BefehlsRouter::Status(int id) const {
   BefehlsStatus status;
   status.id = id;
+  if (gesperrt_) {
+    status.enabled = false;
+    return status;
+  }
   const auto kette = Kette();
   for (BefehlsZiel* ziel : kette) {
     if (ziel->OnUpdateBefehl(status)) return status;
@@ -98,4 +103,9 @@ int BefehlsRouter::BefehlsId(const QAction* action) {
   if (!action) return 0;
   const QVariant v = action->property(kBefehlProperty);
   return v.isValid() ? v.toInt() : 0;
+}
+
+void BefehlsRouter::SetGesperrt(bool gesperrt) {
+  gesperrt_ = gesperrt;
+  AktualisiereAlle();
 }

@@ -67,9 +67,15 @@ class BefehlsRouter : public QObject {
   // The command id of an action, 0 when it is not bound.
   static int BefehlsId(const QAction* action);
 
+  // While locked no command runs and every bound action is greyed (a long run of the program
+  // that must not be interrupted).
+  void SetGesperrt(bool gesperrt);
+  bool IstGesperrt() const { return gesperrt_; }
+
  private:
   std::function<BefehlsZiel*()> aktiveAnsicht_;
   BefehlsZiel* hauptfenster_ = nullptr;
   BefehlsZiel* anwendung_ = nullptr;
   std::vector<QPointer<QAction>> aktionen_;
+  bool gesperrt_ = false;
 };

@@ -1,0 +1,300 @@
+#include "renovation/CBauteilSanDlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calc/Zahlen.h"
+#include "model/DBauteilOpaque.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CSanEingabeDlg.h"
+#include "renovation/SanSeitenListe.h"
+#include "renovation/VariantenRegeln.h"
+#include "reports/CGlaserDlg.h"
+
+namespace {
+
+template <class W>
+W* Mit(W* w, int id) {
+  SetControlId(w, id);
+  return w;
+}
+
+constexpr int kEdits[] = {CBauteilSanDlg::IdName,          CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke,
+                          CBauteilSanDlg::IdMu,            CBauteilSanDlg::IdFlaechenpreis,
+                          CBauteilSanDlg::IdLebensdauer};
+
+}  // namespace
+
+CBauteilSanDlg::CBauteilSanDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Baue(); }
+
+CBauteilSanDlg::~CBauteilSanDlg() = default;
+
+void CBauteilSanDlg::Baue() {
+  auto* haupt = new QVBoxLayout(this);
+  liste_ = Mit(SanSeitenListe::Erzeuge(this), IdListe);
+  haupt->addWidget(liste_, 1);
+  connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
+  connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
+
+  gruppe_ = Mit(new QGroupBox(QStringLiteral("Sanierungsmaßnahme"), this), IdGruppe);
+  auto* g = new QGridLayout(gruppe_);
+  auto feld = [this, g](int r, int c, const QString& text, int id, const QString& einheit) {
+    auto* label = new QLabel(text, gruppe_);
+    auto* edit = Mit(new QLineEdit(gruppe_), id);
+    label->setBuddy(edit);
+    g->addWidget(label, r, c);
+    g->addWidget(edit, r, c + 1);
+    if (!einheit.isEmpty()) g->addWidget(new QLabel(einheit, gruppe_), r, c + 2);
+    return edit;
+  };
+  auto* nameLabel = new QLabel(QStringLiteral("Bezeichnung:"), gruppe_);
+  auto* name = Mit(new QLineEdit(gruppe_), IdName);
+  nameLabel->setBuddy(name);
+  g->addWidget(nameLabel, 0, 0);
+  g->addWidget(name, 0, 1, 1, 8);
+  feld(1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
+  feld(2, 0, QStringLiteral("Dicke:"), IdDicke, QStringLiteral("cm"));
+  feld(1, 6, QStringLiteral("µ - Wert:"), IdMu, {});
+  feld(2, 6, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
+  feld(3, 6, QStringLiteral("Lebensdauer:"), IdLebensdauer, QStringLiteral("a"));
+  auto* ort = new QGroupBox(QStringLiteral("Verwendungsort"), gruppe_);
+  auto* ol = new QVBoxLayout(ort);
+  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Innenbereich"), ort), IdInnen));
+  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Aussenbereich"), ort), IdAussen));
+  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
+  g->addWidget(ort, 1, 3, 3, 3);
+  auto* glaser = Mit(new QPushButton(QStringLiteral("Glaser-Diagramm"), gruppe_), IdGlaser);
+  auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), gruppe_), IdLoeschen);
+  for (QPushButton* b : {glaser, loeschen}) b->setAutoDefault(false);
+  g->addWidget(glaser, 4, 0, 1, 2);
+  g->addWidget(loeschen, 4, 7, 1, 2);
+  haupt->addWidget(gruppe_);
+  connect(glaser, &QPushButton::clicked, this, &CBauteilSanDlg::OnGlaserDiagramm);
+  connect(loeschen, &QPushButton::clicked, this, &CBauteilSanDlg::OnLoeschen);
+}
+
+bool CBauteilSanDlg::OnInitDialog() {
+  CSanSeite::OnInitDialog();
+  zeile_ = 0;
+  auswahl_ = -1;
+  if (QWidget* glaser = GetDlgItem(IdGlaser)) {
+    if (!GetArt().glaser) {
+      glaser->hide();
+    } else {
+      glaser->setEnabled(Anzahl() > 0);
+    }
+  }
+  return true;
+}
+
+void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
+  if (DickeBegrenzt()) {
+    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0);
+  } else {
+    dx.Text(IdDicke, Dicke);
+  }
+  dx.Text(IdLebensdauer, Lebensdauer);
+  dx.Text(IdName, Name);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, 0.0, 1000000.0);
+  dx.Text(IdUWert, UWert);
+  dx.Bereich(IdMu, Mu, 0.0, 1000000.0);
+  dx.Radio(IdInnen, Verwendung);
+}
+
+void CBauteilSanDlg::showEvent(QShowEvent* event) {
+  CSanSeite::showEvent(event);
+  FuelleListe();
+}
+
+bool CBauteilSanDlg::Bearbeitbar(const DBauteilOpaque* e) const {
+  return e && (e->SanierungMoeglichInnen || e->SanierungMoeglichZwischen || e->SanierungMoeglichAussen);
+}
+
+void CBauteilSanDlg::FuelleListe() {
+  if (!haus_) return;
+  const QSignalBlocker sperre(liste_);
+  liste_->clear();
+  for (int i = 0; i < Anzahl(); ++i) {
+    liste_->addTopLevelItem(new QTreeWidgetItem);
+    if (const DBauteilOpaque* e = Element(i)) UpdateZeile(i, *e);
+  }
+  if (Anzahl() == 0) {
+    ShowMassnahme();
+    return;
+  }
+  zeile_ = std::clamp(zeile_, 0, Anzahl() - 1);
+  SanSeitenListe::Fokussiere(liste_, zeile_);
+  OnItemchangedListe();
+}
+
+void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
+  QTreeWidgetItem* item = liste_->topLevelItem(i);
+  if (!item || variante_ >= e.GetMassnahmenAnzahl()) return;
+  const DSBauteilOpaque& m = e.GetMassnahme(variante_);
+  QString nr = SanSeitenListe::Nummer(i);
+  if (GetArt().glaser && m.Tauwassermenge != 0.0) nr += QStringLiteral(" ##");
+  SanSeitenListe::SetzeZeile(item, nr, e.Position, e.Name, m.Name, m.kWert, m.Preis);
+}
+
+void CBauteilSanDlg::AktiviereFelder(bool an) {
+  for (int id : kEdits) {
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+  }
+}
+
+void CBauteilSanDlg::ShowMassnahme() {
+  const DBauteilOpaque* e = zeile_ >= 0 && zeile_ < Anzahl() ? Element(zeile_) : nullptr;
+  gruppe_->setTitle(QString::fromUtf8(GetArt().gruppe) + QString::number(zeile_ + 1));
+  if (!e || variante_ >= e->GetMassnahmenAnzahl()) {
+    Name.clear();
+    Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
+    UpdateData(false);
+    AktiviereFelder(false);
+    return;
+  }
+  const DSBauteilOpaque& m = e->GetMassnahme(variante_);
+  Name = QString::fromStdString(m.Name);
+  Dicke = m.Dicke * 100.0;
+  UWert = m.kWert;
+  Flaechenpreis = m.PreisProQm;
+  Lebensdauer = m.Lebensdauer;
+  if (!Name.isEmpty()) {
+    Verwendung = m.Verwendung;
+    Mu = VariantenRegeln::MuAusSchichten(m.Schichten, BenutzerZahlenstil());
+  } else {
+    // No measure yet: the place follows what the element allows, the later flags winning.
+    if (e->SanierungMoeglichInnen) Verwendung = 0;
+    if (e->SanierungMoeglichAussen) Verwendung = 1;
+    if (e->SanierungMoeglichZwischen) Verwendung = 2;
+    Name.clear();
+    Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
+  }
+  UpdateData(false);
+  AktiviereFelder(Bearbeitbar(e));
+}
+
+void CBauteilSanDlg::UpdateGlaserKnopf() {
+  if (!GetArt().glaser) return;
+  if (QWidget* b = GetDlgItem(IdGlaser)) b->setEnabled(Anzahl() > 0);
+}
+
+std::vector<int> CBauteilSanDlg::Ausgewaehlt() const { return SanSeitenListe::Ausgewaehlt(liste_); }
+
+void CBauteilSanDlg::OnItemchangedListe() {
+  if (!haus_) return;
+  const std::vector<int> auswahl = Ausgewaehlt();
+  if (MehrfachAuswahl() && auswahl.size() >= 2) {
+    gruppe_->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt: , keine Detailausgabe möglich!")
+                          .arg(auswahl.front() + 1)
+                          .arg(auswahl.back() + 1));
+    Name.clear();
+    Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
+    UpdateData(false);
+    AktiviereFelder(false);
+    if (QWidget* b = GetDlgItem(IdGlaser)) b->setEnabled(false);
+    return;
+  }
+  const int aktuell = liste_->currentItem() ? liste_->indexOfTopLevelItem(liste_->currentItem()) : -1;
+  if (aktuell >= 0) zeile_ = aktuell;
+  ShowMassnahme();
+  if (Editor()) Editor()->UpdateDBButtons();
+  UpdateGlaserKnopf();
+}
+
+bool CBauteilSanDlg::IsSanierbar() {
+  if (!haus_ || Anzahl() == 0) return false;
+  return Bearbeitbar(zeile_ < Anzahl() ? Element(zeile_) : nullptr);
+}
+
+bool CBauteilSanDlg::CheckEingaben() { return true; }
+
+void CBauteilSanDlg::ApplyMassnahme() {
+  if (!haus_) return;
+  const std::vector<int> auswahl = Ausgewaehlt();
+  if (auswahl.empty()) {
+    ZeigeMeldung(this, QString::fromUtf8(GetArt().keineAuswahl), Knoepfe::Ok, Symbol::Warnung);
+    return;
+  }
+  Wahl wahl;
+  wahl.variante = variante_;
+  wahl.auswahl = auswahl_;
+  for (int i : auswahl) {
+    if (const DBauteilOpaque* e = Element(i)) {
+      wahl.moeglichInnen |= e->SanierungMoeglichInnen;
+      wahl.moeglichZwischen |= e->SanierungMoeglichZwischen;
+      wahl.moeglichAussen |= e->SanierungMoeglichAussen;
+    }
+  }
+  const bool ok = WaehleMassnahme(wahl);
+  auswahl_ = wahl.auswahl;
+  if (!ok) return;
+  for (int i : auswahl) {
+    DBauteilOpaque* e = Element(i);
+    if (!e || variante_ >= e->GetMassnahmenAnzahl()) continue;
+    VariantenRegeln::UebernimmMassnahme(*e, variante_, wahl.zeile, wahl.preisfix, wahl.preisProQm);
+    UpdateZeile(i, *e);
+  }
+  ShowMassnahme();
+}
+
+void CBauteilSanDlg::OnLoeschen() {
+  if (!haus_) return;
+  for (int i : Ausgewaehlt()) {
+    DBauteilOpaque* e = Element(i);
+    if (!e || variante_ >= e->GetMassnahmenAnzahl()) continue;
+    e->GetMassnahme(variante_) = e->GetMassnahme(0);
+    UpdateZeile(i, *e);
+  }
+  ShowMassnahme();
+}
+
+double CBauteilSanDlg::ComputeTauwassermenge(const DBauteilOpaque& e, int v) {
+  aufbau_.SetBestand(e.Schichtaufbau);
+  berechnung_.SetAufbau(&aufbau_);
+  berechnung_.ParseSanSchichten(v < e.GetMassnahmenAnzahl() ? e.GetMassnahme(v).Schichten : std::string());
+  return berechnung_.ComputeTauwasser() ? berechnung_.Ergebnis : 0.0;
+}
+
+void CBauteilSanDlg::OnGlaserDiagramm() {
+  if (!haus_ || zeile_ < 0 || zeile_ >= Anzahl()) return;
+  DBauteilOpaque* e = Element(zeile_);
+  if (!e || variante_ >= e->GetMassnahmenAnzahl()) return;
+  e->GetMassnahme(variante_).Tauwassermenge = ComputeTauwassermenge(*e, variante_);
+  CGlaserDlg dlg(Editor() ? Editor()->parentWidget() : nullptr);
+  dlg.SetBerechnung(&berechnung_);
+  dlg.DoModal();
+}
+
+void CBauteilSanDlg::SaveMassnahme() {
+  if (!UpdateData(true)) return;
+  BenutzerMassnahmen::Bauteil m;
+  m.name = Name;
+  m.verwendung = Verwendung;
+  m.dickeCm = Dicke;
+  m.uWert = UWert;
+  m.mu = Mu;
+  m.flaechenpreis = Flaechenpreis;
+  m.lebensdauer = Lebensdauer;
+  if (const QString fehler = BenutzerMassnahmen::PruefeBauteil(m); !fehler.isEmpty()) {
+    Meldung box;
+    box.titel = QStringLiteral("Oops...");
+    box.text = fehler;
+    ZeigeMeldung(this, box);
+    return;
+  }
+  if (const QString fehler = BenutzerMassnahmen::SpeichereBauteil(GetArt().tabelle, m); !fehler.isEmpty()) {
+    ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
+  }
+}

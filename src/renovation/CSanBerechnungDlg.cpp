@@ -1,0 +1,160 @@
+#include "renovation/CSanBerechnungDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CSanEingabeDlg.h"
+#include "renovation/VariantenRegeln.h"
+
+namespace {
+
+template <class W>
+W* Mit(W* w, int id) {
+  SetControlId(w, id);
+  return w;
+}
+
+}  // namespace
+
+CSanBerechnungDlg::CSanBerechnungDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Baue(); }
+
+CSanBerechnungDlg::~CSanBerechnungDlg() = default;
+
+void CSanBerechnungDlg::Baue() {
+  auto* haupt = new QVBoxLayout(this);
+  // One group of rows "label: value unit, value unit".
+  auto gruppe = [this, haupt](int id, const QString& titel,
+                              std::initializer_list<std::tuple<const char*, int, const char*, int, const char*>> zeilen) {
+    auto* g = new QGroupBox(titel, this);
+    if (id) SetControlId(g, id);
+    auto* l = new QGridLayout(g);
+    int r = 0;
+    for (const auto& [text, id1, e1, id2, e2] : zeilen) {
+      l->addWidget(new QLabel(QString::fromUtf8(text), g), r, 0);
+      auto* w1 = Mit(new QLabel(QStringLiteral("00"), g), id1);
+      w1->setAlignment(id1 == IdSowieso ? Qt::AlignLeft : Qt::AlignRight);
+      l->addWidget(w1, r, 1);
+      l->addWidget(new QLabel(QString::fromUtf8(e1), g), r, 2);
+      if (id2) {
+        auto* w2 = Mit(new QLabel(QStringLiteral("00"), g), id2);
+        w2->setAlignment(Qt::AlignRight);
+        l->addWidget(w2, r, 3);
+        l->addWidget(new QLabel(QString::fromUtf8(e2), g), r, 4);
+      }
+      ++r;
+    }
+    haupt->addWidget(g);
+    return g;
+  };
+  bedarf_ = gruppe(IdGruppeBedarf, QStringLiteral("Brennstoffbedarf"),
+                   {{"vorher:", IdVorher, "kWh/a,", IdVorherQm, "kWh/m²a"},
+                    {"nachher:", IdNachher, "kWh/a,", IdNachherQm, "kWh/m²a"},
+                    {"eingespart:", IdGespart, "kWh/a,", IdGespartQm, "kWh/m²a"}});
+  abdeckung_ = Mit(new QWidget(this), IdAbdeckung);
+  auto* kosten = new QVBoxLayout(abdeckung_);
+  kosten->setContentsMargins(0, 0, 0, 0);
+  haupt->addWidget(abdeckung_);
+  auto* alt = haupt;
+  haupt = kosten;
+  gruppe(0, QStringLiteral("Brennstoffkosten"),
+         {{"vorher:", IdKostenVorher, "EUR/a,", IdKostenVorherQm, "EUR/m²a"},
+          {"nachher:", IdKostenNachher, "EUR/a,", IdKostenNachherQm, "EUR/m²a"},
+          {"eingespart:", IdKostenGespart, "EUR/a,", IdKostenGespartQm, "EUR/m²a"}});
+  gruppe(0, QStringLiteral("Sanierungskosten"),
+         {{"gesamt:", IdGesamt, "EUR,", IdProJahr, "EUR/a"}, {"erforderlich:", IdSowieso, "EUR", 0, ""}});
+  gruppe(0, QString(),
+         {{"spezifische Kosten:", IdProTausend,
+           "EUR/a Heizkostenersparnis pro 1000 EUR investierter Sanierungskosten", 0, ""}});
+  haupt = alt;
+
+  auto* unten = new QHBoxLayout;
+  auto* details = Mit(new QPushButton(QStringLiteral("&Details..."), this), IdDetails);
+  auto* grafik = Mit(new QPushButton(QStringLiteral("&Grafik"), this), IdGrafik);
+  for (QPushButton* b : {details, grafik}) {
+    b->setAutoDefault(false);
+    unten->addWidget(b);
+  }
+  unten->addStretch();
+  auto* verfahrenText = new QLabel(QStringLiteral("Berechnungsverfahren :"), this);
+  auto* verfahren = Mit(new QComboBox(this), IdVerfahren);
+  verfahren->addItems({QStringLiteral("EnEV"), QStringLiteral("SIA 380/1"), QStringLiteral("WSVO´95")});
+  verfahrenText->hide();
+  verfahren->hide();
+  unten->addWidget(verfahrenText);
+  unten->addWidget(verfahren);
+  haupt->addLayout(unten);
+  haupt->addStretch();
+  connect(details, &QPushButton::clicked, this, &CSanBerechnungDlg::OnDetails);
+  connect(grafik, &QPushButton::clicked, this, &CSanBerechnungDlg::OnGrafik);
+}
+
+bool CSanBerechnungDlg::OnInitDialog() {
+  CSanSeite::OnInitDialog();
+  auto* verfahren = qobject_cast<QComboBox*>(GetDlgItem(IdVerfahren));
+  if (haus_ && verfahren) verfahren->setCurrentIndex(haus_->Berechnungsverfahren);
+  if (verfahren && verfahren->currentIndex() == 2) GetDlgItem(IdGrafik)->hide();
+  return true;
+}
+
+void CSanBerechnungDlg::showEvent(QShowEvent* event) {
+  CSanSeite::showEvent(event);
+  Berechne();
+}
+
+QString CSanBerechnungDlg::Text(int id) const { return GetFensterText(GetDlgItem(id)); }
+
+void CSanBerechnungDlg::Setze(int id, double wert) {
+  SetFensterText(GetDlgItem(id), QString::fromStdString(VariantenRegeln::ZahlText(wert, BenutzerZahlenstil())));
+}
+
+void CSanBerechnungDlg::Berechne() {
+  if (!haus_ || !Editor()) return;
+  const DOptionen& optionen = *Editor()->Optionen();
+  const int m = haus_->Berechnungsverfahren;
+  if (m < 0 || m > 2) return;
+  haus_->ComputeEndenergie(0);
+  haus_->ComputeEndenergie(variante_);
+  haus_->ComputeVarianteKosten(0, optionen);
+  haus_->ComputeVarianteKosten(variante_, optionen);
+  const auto w = VariantenRegeln::BerechneWerte(*haus_, variante_, optionen);
+  if (!w) return;
+  abdeckung_->setVisible(w->mitKosten);
+  bedarf_->setTitle(w->mitKosten ? QStringLiteral("Brennstoffbedarf")
+                                 : QStringLiteral("Jahres-Heizwärmebedarf nach Wärmeschutzverordnung'95"));
+  Setze(IdVorher, w->vorher);
+  Setze(IdVorherQm, w->vorherQm);
+  Setze(IdNachher, w->nachher);
+  Setze(IdNachherQm, w->nachherQm);
+  Setze(IdGespart, w->gespart);
+  Setze(IdGespartQm, w->gespartQm);
+  if (!w->mitKosten) return;
+  Setze(IdKostenVorher, w->kostenVorher);
+  Setze(IdKostenVorherQm, w->kostenVorherQm);
+  Setze(IdKostenNachher, w->kostenNachher);
+  Setze(IdKostenNachherQm, w->kostenNachherQm);
+  Setze(IdKostenGespart, w->kostenGespart);
+  Setze(IdKostenGespartQm, w->kostenGespartQm);
+  Setze(IdGesamt, w->gesamt);
+  Setze(IdSowieso, w->sowieso);
+  Setze(IdProJahr, w->proJahr);
+  if (w->proTausend) {
+    Setze(IdProTausend, *w->proTausend);
+  } else {
+    SetFensterText(GetDlgItem(IdProTausend), QStringLiteral("###"));
+  }
+}
+
+void CSanBerechnungDlg::OnDetails() {
+  if (Editor()) Editor()->ZeigeBedarf();
+}
+
+void CSanBerechnungDlg::OnGrafik() {
+  if (Editor()) Editor()->ZeigeGrafik();
+}

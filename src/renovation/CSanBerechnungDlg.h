@@ -1,0 +1,47 @@
+#pragma once
+
+#include "renovation/CSanSeite.h"
+
+class QGroupBox;
+class QLabel;
+
+// The results page of the variant editor (tab "Berechnung"): each time it is shown it
+// computes the edited variant on the working copy and compares it with the existing building
+// (fuel demand, fuel costs, renovation costs, heating-cost saving per 1000 EUR); "&Details..."
+// and "&Grafik" show the energy balance of the working copy.
+class CSanBerechnungDlg : public CSanSeite {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplate = 178;
+  static constexpr int IdGruppeBedarf = 1306;
+  static constexpr int IdVorher = 1220, IdVorherQm = 1224, IdNachher = 1225, IdNachherQm = 1226;
+  static constexpr int IdGespart = 1221, IdGespartQm = 1227;
+  static constexpr int IdKostenVorher = 1240, IdKostenVorherQm = 1242, IdKostenNachher = 1243;
+  static constexpr int IdKostenNachherQm = 1244, IdKostenGespart = 1241, IdKostenGespartQm = 1245;
+  static constexpr int IdGesamt = 1222, IdProJahr = 1247, IdSowieso = 1000, IdProTausend = 1223;
+  static constexpr int IdDetails = 1219;
+  static constexpr int IdGrafik = 1177;
+  static constexpr int IdVerfahren = 1005;
+  static constexpr int IdAbdeckung = 1307;
+
+  explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
+  ~CSanBerechnungDlg() override;
+
+  // Computes and shows the figures.
+  void Berechne();
+  void OnDetails();
+  void OnGrafik();
+
+  QString Text(int id) const;
+
+ protected:
+  bool OnInitDialog() override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Baue();
+  void Setze(int id, double wert);
+
+  QGroupBox* bedarf_ = nullptr;
+  QWidget* abdeckung_ = nullptr;
+};

@@ -1,0 +1,344 @@
+#include "renovation/CSanEingabeDlg.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIDoc.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CBodenSanDlg.h"
+#include "renovation/CDeckeSanDlg.h"
+#include "renovation/CFensterSanDlg.h"
+#include "renovation/CFlachdachSanDlg.h"
+#include "renovation/CHeizungSanDlg.h"
+#include "renovation/CSanBerechnungDlg.h"
+#include "renovation/CSteildachSanDlg.h"
+#include "renovation/CWandSanDlg.h"
+#include "renovation/VariantenRegeln.h"
+#include "reports/CBedarfView.h"
+#include "reports/CBilanzGrafikDlg.h"
+
+namespace {
+
+// The wait cursor while a page runs a catalogue action.
+struct Warten {
+  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+CSanEingabeDlg::CSanEingabeDlg(CMainFrame* rahmen, int variante)
+    : ZaviDialog(rahmen, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      rahmen_(rahmen),
+      variante_(variante),
+      arbeitskopie_(std::make_unique<Haus>()) {
+  seiten_ = {new CFlachdachSanDlg(this), new CSteildachSanDlg(this), new CDeckeSanDlg(this),
+             new CWandSanDlg(this),      new CBodenSanDlg(this),     new CFensterSanDlg(this),
+             new CHeizungSanDlg(this),   new CSanBerechnungDlg(this)};
+  Baue();
+}
+
+CSanEingabeDlg::~CSanEingabeDlg() = default;
+
+void CSanEingabeDlg::Baue() {
+  auto* haupt = new QVBoxLayout(this);
+  tabs_ = new QTabBar(this);
+  SetControlId(tabs_, IdTab);
+  tabs_->installEventFilter(this);
+  haupt->addWidget(tabs_);
+  auto* flaeche = new QWidget(this);
+  auto* gitter = new QGridLayout(flaeche);
+  gitter->setContentsMargins(0, 0, 0, 0);
+  for (CSanSeite* s : seiten_) {
+    s->setParent(flaeche, Qt::Widget);
+    s->hide();
+    gitter->addWidget(s, 0, 0);
+  }
+  haupt->addWidget(flaeche, 1);
+  auto* knoepfe = new QHBoxLayout;
+  auto knopf = [this, knoepfe](const QString& text, int id) {
+    auto* b = new QPushButton(text, this);
+    SetControlId(b, id);
+    b->setAutoDefault(false);
+    knoepfe->addWidget(b);
+    return b;
+  };
+  QPushButton* ok = knopf(QStringLiteral("&OK"), IDOK);
+  ok->setDefault(true);
+  ausDb_ = knopf(QStringLiteral("Aus &DB..."), IdAusDB);
+  nachDb_ = knopf(QStringLiteral("&Nach DB..."), IdNachDB);
+  QPushButton* abbrechen = knopf(QStringLiteral("&Abbrechen"), IDCANCEL);
+  knopf(QStringLiteral("&Hilfe"), IdHilfe);
+  haupt->addLayout(knoepfe);
+  connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+  connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
+  connect(ausDb_, &QPushButton::clicked, this, &CSanEingabeDlg::ApplyMassnahme);
+  connect(nachDb_, &QPushButton::clicked, this, &CSanEingabeDlg::SaveMassnahme);
+  // The switch is the editor's: a page that refuses to be left keeps its tab selected.
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    if (tab < 0 || aktuell_ < 0 || tab == aktuell_) return;
+    SelectPage(tab);
+    if (tabs_->currentIndex() != aktuell_) tabs_->setCurrentIndex(aktuell_);
+  });
+}
+
+Haus* CSanEingabeDlg::Dokument() const {
+  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
+  return doc ? doc->GetHaus() : nullptr;
+}
+
+const DOptionen* CSanEingabeDlg::Optionen() const { return rahmen_ ? &rahmen_->Programmoptionen : nullptr; }
+
+CSanSeite* CSanEingabeDlg::Seite(int tab) const {
+  return tab >= 0 && tab < AnzahlTabs ? seiten_[static_cast<std::size_t>(tab)] : nullptr;
+}
+CBauteilSanDlg* CSanEingabeDlg::BauteilSeite(int tab) const { return tab <= Boden ? static_cast<CBauteilSanDlg*>(Seite(tab)) : nullptr; }
+CFensterSanDlg* CSanEingabeDlg::FensterSeite() const { return static_cast<CFensterSanDlg*>(seiten_[Fenster]); }
+CHeizungSanDlg* CSanEingabeDlg::HeizungSeite() const { return static_cast<CHeizungSanDlg*>(seiten_[Heizung]); }
+CSanBerechnungDlg* CSanEingabeDlg::BerechnungSeite() const {
+  return static_cast<CSanBerechnungDlg*>(seiten_[Berechnung]);
+}
+
+void CSanEingabeDlg::SetzeTitel() { setWindowTitle(QStringLiteral("Sanierung Variante %1").arg(variante_)); }
+
+bool CSanEingabeDlg::Create() {
+  Initialisiere();
+  adjustSize();
+  // Centred on the screen's work area, then moved by the variant's place in the cascade.
+  const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+  QRect r = frameGeometry();
+  r.moveCenter(flaeche.center());
+  const QSize eltern = rahmen_ ? rahmen_->size() : flaeche.size();
+  const VariantenRegeln::Versatz v =
+      VariantenRegeln::Kaskade(variante_, eltern.width(), eltern.height(), r.width(), r.height());
+  move(r.topLeft() + QPoint(v.dx, v.dy));
+  show();
+  return true;
+}
+
+bool CSanEingabeDlg::OnInitDialog() {
+  SetzeTitel();
+  if (Haus* doc = Dokument()) *arbeitskopie_ = *doc;
+  for (CSanSeite* s : seiten_) s->Initialisiere();
+
+  // Condensation marks of the build-ups renovated in this variant.
+  bool mark[3] = {false, false, false};
+  const auto markiere = [this](auto& liste, CBauteilSanDlg* seite, bool& mark) {
+    for (int i = 0; i < liste.GetSize(); ++i) {
+      auto* e = liste[i];
+      if (!e || variante_ >= e->GetMassnahmenAnzahl()) continue;
+      const double t = seite->ComputeTauwassermenge(*e, variante_);
+      e->GetMassnahme(variante_).Tauwassermenge = t;
+      if (t != 0.0) mark = true;
+    }
+  };
+  markiere(arbeitskopie_->Flachdaecher, BauteilSeite(Flachdach), mark[0]);
+  markiere(arbeitskopie_->Steildaecher, BauteilSeite(Steildach), mark[1]);
+  markiere(arbeitskopie_->Waende, BauteilSeite(Wand), mark[2]);
+  const auto text = [](bool m, const char* t) { return (m ? QStringLiteral("## ") : QString()) + QString::fromUtf8(t); };
+  for (const QString& t : {text(mark[0], "Flachdach"), text(mark[1], "Steildach"), QStringLiteral("Decke"),
+                           text(mark[2], "Wand"), QStringLiteral("Boden"), QStringLiteral("Fenster"),
+                           QStringLiteral("Heizung"), QStringLiteral("Berechnung")}) {
+    tabs_->addTab(t);
+  }
+  tabs_->setCurrentIndex(Berechnung);
+  aktuell_ = Berechnung;
+  if (CheckSeiten()) {
+    ShowEnableWindow(seiten_[Berechnung], true);
+  }
+  UpdateDBButtons();
+  if (rahmen_) ++rahmen_->OffeneEditoren;
+  gezaehlt_ = true;
+  return true;
+}
+
+void CSanEingabeDlg::SelectPage(int seite) {
+  if (seite < 0 || seite >= AnzahlTabs || seite == aktuell_) return;
+  if (aktuell_ == Heizung) {
+    if (!HeizungSeite()->StoreHeizung()) {
+      tabs_->setCurrentIndex(Heizung);
+      return;
+    }
+  }
+  if (CSanSeite* alt = Seite(aktuell_)) ShowEnableWindow(alt, false);
+  aktuell_ = seite;
+  tabs_->setCurrentIndex(seite);
+  CSanSeite* neu = Seite(seite);
+  switch (seite) {
+    case Fenster:
+      neu->show();
+      neu->setEnabled(arbeitskopie_->Fenster.GetSize() > 0);
+      break;
+    case Heizung: {
+      const DHeizung* h = arbeitskopie_->Heizungen.GetSize() > 0 ? arbeitskopie_->Heizungen[0] : nullptr;
+      neu->show();
+      neu->setEnabled(h && h->Sanierbar && !h->IsEmpty());
+      break;
+    }
+    case Berechnung:
+      if (CheckSeiten()) ShowEnableWindow(neu, true);
+      break;
+    default: ShowEnableWindow(neu, true); break;
+  }
+  UpdateDBButtons();
+}
+
+bool CSanEingabeDlg::CheckSeiten() {
+  for (int t = Flachdach; t <= Heizung; ++t) {
+    if (!seiten_[static_cast<std::size_t>(t)]->CheckEingaben()) {
+      tabs_->setCurrentIndex(t);
+      SelectPage(t);
+      return false;
+    }
+  }
+  return true;
+}
+
+void CSanEingabeDlg::UpdateDBButtons() {
+  if (!ausDb_) return;
+  if (aktuell_ >= Flachdach && aktuell_ <= Fenster) {
+    ausDb_->setEnabled(Seite(aktuell_)->IsSanierbar());
+    nachDb_->setEnabled(true);
+  } else if (aktuell_ == Heizung) {
+    ausDb_->setEnabled(HeizungSeite()->ZentralGewaehlt());
+    nachDb_->setEnabled(false);
+  } else {
+    ausDb_->setEnabled(false);
+    nachDb_->setEnabled(false);
+  }
+}
+
+void CSanEingabeDlg::ApplyMassnahme() {
+  if (aktuell_ < Flachdach || aktuell_ > Heizung) return;
+  Warten warten;
+  Seite(aktuell_)->ApplyMassnahme();
+}
+
+void CSanEingabeDlg::SaveMassnahme() {
+  if (aktuell_ < Flachdach || aktuell_ > Fenster) return;
+  Warten warten;
+  Seite(aktuell_)->SaveMassnahme();
+}
+
+void CSanEingabeDlg::LoeseBedarf(bool behalten) {
+  if (!bedarfAufKopie_ || !rahmen_) return;
+  bedarfAufKopie_ = false;
+  CBedarfView* ansicht = rahmen_->BedarfAnsicht();
+  if (!ansicht || ansicht->GetHaus() != arbeitskopie_.get()) return;
+  Haus* doc = Dokument();
+  if (behalten && doc && variante_ <= doc->AnzahlVarianten) {
+    rahmen_->UpdateBedarfView(doc, variante_);
+  } else {
+    rahmen_->ShowBedarfView(false);
+  }
+}
+
+void CSanEingabeDlg::OnOK() {
+  if (geschlossen_) return;
+  if (!HeizungSeite()->StoreHeizung()) {
+    SelectPage(Heizung);
+    return;
+  }
+  if (!CheckSeiten()) return;
+  Haus* doc = Dokument();
+  if (doc && rahmen_) {
+    doc->CopyVariante(*arbeitskopie_, variante_, variante_, rahmen_->Programmoptionen);
+    const bool leer = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
+    if (leer) {
+      LoeseBedarf(false);
+      doc->DeleteVariante(variante_);
+    } else {
+      LoeseBedarf(true);
+    }
+    geschlossen_ = true;
+    rahmen_->OnSanEingabeDlgClosed(variante_, leer);
+    rahmen_->SetModifiedFlag();
+  }
+  geschlossen_ = true;
+  Schliesse();
+}
+
+void CSanEingabeDlg::OnCancel() {
+  if (geschlossen_) return;
+  LoeseBedarf(false);
+  geschlossen_ = true;
+  if (Haus* doc = Dokument(); doc && rahmen_) {
+    const bool leer = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
+    if (leer) doc->DeleteVariante(variante_);
+    rahmen_->OnSanEingabeDlgClosed(variante_, leer);
+  }
+  Schliesse();
+}
+
+void CSanEingabeDlg::Verwerfen() {
+  if (geschlossen_) return;
+  LoeseBedarf(false);
+  geschlossen_ = true;
+  if (rahmen_) rahmen_->OnSanEingabeDlgClosed(variante_, false);
+  Schliesse();
+}
+
+void CSanEingabeDlg::Schliesse() {
+  hide();
+  if (gezaehlt_ && rahmen_) {
+    gezaehlt_ = false;
+    if (rahmen_->OffeneEditoren <= 1) {
+      rahmen_->OffeneEditoren = 0;
+      rahmen_->ShowSanierungPage();
+    } else {
+      --rahmen_->OffeneEditoren;
+    }
+  }
+  // The close may come from inside a page's handler.
+  deleteLater();
+}
+
+void CSanEingabeDlg::VarianteEntfernt(int k) {
+  if (k < 1 || k >= variante_) return;
+  arbeitskopie_->DeleteVariante(k);
+  --variante_;
+  for (CSanSeite* s : seiten_) s->SetzeVariante(variante_);
+  SetzeTitel();
+}
+
+void CSanEingabeDlg::ZeigeBedarf() {
+  if (!rahmen_) return;
+  rahmen_->ShowBedarf(variante_);
+  rahmen_->UpdateBedarfView(arbeitskopie_.get(), variante_);
+  bedarfAufKopie_ = true;
+}
+
+void CSanEingabeDlg::ZeigeGrafik() {
+  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
+  if (!doc) return;
+  // The diagram reads the document's building; while it runs that is the working copy.
+  std::swap(doc->Gebaeude, arbeitskopie_);
+  {
+    CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2);
+    dlg.DoModal();
+  }
+  std::swap(doc->Gebaeude, arbeitskopie_);
+}
+
+bool CSanEingabeDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_ && event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ControlModifier)) {
+      if (aktuell_ == Wand) BauteilSeite(Wand)->Liste()->setFocus();
+      return true;
+    }
+  }
+  return ZaviDialog::eventFilter(watched, event);
+}

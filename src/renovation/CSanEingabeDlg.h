@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "platform/gui/ZaviDialog.h"
+
+class CBauteilSanDlg;
+class CFensterSanDlg;
+class CHeizungSanDlg;
+class CMainFrame;
+class CSanBerechnungDlg;
+class CSanSeite;
+class DOptionen;
+class Haus;
+class QPushButton;
+class QTabBar;
+
+// The variant editor: a modeless window with one tab page per element kind, one for the
+// heating and one with the results of the variant. It edits a working copy of the whole
+// building; only OK copies the variant back into the document. A variant that renovates
+// nothing when its editor closes is removed again.
+class CSanEingabeDlg : public ZaviDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplate = 171;
+  static constexpr int IdNachDB = 1119;
+  static constexpr int IdAusDB = 1118;
+  static constexpr int IdTab = 1156;
+  static constexpr int IdHilfe = 57670;
+  enum Tab { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung, Berechnung, AnzahlTabs };
+
+  CSanEingabeDlg(CMainFrame* rahmen, int variante);
+  ~CSanEingabeDlg() override;
+
+  // Creates and shows the window, moved from its centred place by the cascade of its variant.
+  bool Create();
+
+  int Variante() const { return variante_; }
+  Haus& Arbeitskopie() { return *arbeitskopie_; }
+  const DOptionen* Optionen() const;
+  CSanSeite* Seite(int tab) const;
+  CBauteilSanDlg* BauteilSeite(int tab) const;
+  CFensterSanDlg* FensterSeite() const;
+  CHeizungSanDlg* HeizungSeite() const;
+  CSanBerechnungDlg* BerechnungSeite() const;
+  QTabBar* TabBar() const { return tabs_; }
+  int AktuelleSeite() const { return aktuell_; }
+
+  void SelectPage(int seite);
+  bool CheckSeiten();
+  void UpdateDBButtons();
+  void ApplyMassnahme();
+  void SaveMassnahme();
+
+  // OK and Cancel, also for the pages' Enter and Escape.
+  void OnOK() override;
+  void OnCancel() override;
+  // Closes the editor without taking its variant over (the variant is about to go, or the
+  // document is being replaced).
+  void Verwerfen();
+  // Variant k of the document was deleted: a later variant takes the number below.
+  void VarianteEntfernt(int k);
+
+  // "&Details..." and "&Grafik" of the results page: the energy balance of the working copy.
+  void ZeigeBedarf();
+  void ZeigeGrafik();
+
+ protected:
+  bool OnInitDialog() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Baue();
+  void SetzeTitel();
+  // The document's building, null when there is none.
+  Haus* Dokument() const;
+  // Lowers the count of open editors and shows the renovation page after the last one.
+  void Schliesse();
+  // The demand view shows the working copy: it goes back to the document or closes.
+  void LoeseBedarf(bool behalten);
+
+  CMainFrame* rahmen_;
+  int variante_;
+  std::unique_ptr<Haus> arbeitskopie_;
+  std::array<CSanSeite*, AnzahlTabs> seiten_{};
+  QTabBar* tabs_ = nullptr;
+  QPushButton* ausDb_ = nullptr;
+  QPushButton* nachDb_ = nullptr;
+  int aktuell_ = -1;
+  bool gezaehlt_ = false;
+  bool geschlossen_ = false;
+  bool bedarfAufKopie_ = false;
+};

@@ -1,0 +1,94 @@
+#include "renovation/CSanKenndatenDlg.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/CMainFrame.h"
+#include "app/CValueLabel.h"
+#include "app/CZAVIApp.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "renovation/VariantenRegeln.h"
+
+namespace {
+
+void Wert(CValueLabel* l, double x, int paar) {
+  // A building without reference area has no figures per m².
+  if (std::isfinite(x)) {
+    l->SetValue(x, paar);
+  } else {
+    l->SetValueText(QStringLiteral("###"), paar);
+  }
+}
+
+}  // namespace
+
+CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
+  auto* haupt = new QVBoxLayout(this);
+  haupt->setContentsMargins(2, 2, 2, 2);
+  auto label = [this, haupt](const char* text, int id) {
+    auto* l = new CValueLabel(QString::fromUtf8(text), this);
+    SetControlId(l, id);
+    l->setMinimumHeight(30);
+    haupt->addWidget(l);
+    connect(l, &CValueLabel::clicked, this, [this, id] { OnKenngroesse(id); });
+    return l;
+  };
+  kosten_ = label("Sanierungskosten", IdKosten);
+  kea_ = label("KEA", IdKea);
+  co2_ = label("CO2", IdCo2);
+  energie_ = label("Energieeinsparung", IdEnergie);
+  heizkosten_ = label("Heizkosteneinsparung", IdHeizkosten);
+}
+
+CSanKenndatenDlg::~CSanKenndatenDlg() = default;
+
+bool CSanKenndatenDlg::OnInitDialog() {
+  kosten_->SetStyle(0xb800);
+  kosten_->SetUnitText(QStringLiteral("EUR"), 0);
+  kosten_->SetUnitText(QStringLiteral("EUR/m²"), 1);
+  kosten_->SetValue(0.0, 0);
+  kosten_->SetValue(0.0, 1);
+  kea_->hide();
+  co2_->hide();
+  energie_->SetStyle(0x3800);
+  energie_->SetUnitText(QStringLiteral("kWh/a"), 0);
+  energie_->SetUnitText(QStringLiteral("kWh/m²a"), 1);
+  energie_->SetValue(0.0, 0);
+  energie_->SetValue(0.0, 1);
+  heizkosten_->SetStyle(0xb800);
+  heizkosten_->SetUnitText(QStringLiteral("EUR/a"), 0);
+  heizkosten_->SetUnitText(QStringLiteral("EUR/m²a"), 1);
+  heizkosten_->SetValue(0.0, 0);
+  heizkosten_->SetValue(0.0, 1);
+  return CBaseDialog::OnInitDialog();
+}
+
+CValueLabel* CSanKenndatenDlg::Label(int id) const {
+  switch (id) {
+    case IdKosten: return kosten_;
+    case IdKea: return kea_;
+    case IdCo2: return co2_;
+    case IdEnergie: return energie_;
+    case IdHeizkosten: return heizkosten_;
+    default: return nullptr;
+  }
+}
+
+void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& optionen) {
+  variante_ = v;
+  const VariantenRegeln::Kenndaten k = VariantenRegeln::BerechneKenndaten(haus, v, optionen);
+  Wert(kosten_, k.kosten, 0);
+  Wert(kosten_, k.kostenQm, 1);
+  Wert(energie_, k.einsparung, 0);
+  Wert(energie_, k.einsparungQm, 1);
+  Wert(heizkosten_, k.heizkosten, 0);
+  Wert(heizkosten_, k.heizkostenQm, 1);
+  for (CValueLabel* l : {kosten_, energie_, heizkosten_}) l->update();
+}
+
+void CSanKenndatenDlg::OnKenngroesse(int id) {
+  CZAVIApp* app = CZAVIApp::Instanz();
+  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+  if (rahmen && variante_ > 0) PosteNachricht(rahmen, PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
+}

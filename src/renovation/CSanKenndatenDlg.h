@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/CBaseDialog.h"
+
+class CValueLabel;
+class DOptionen;
+class Haus;
+
+// The page "Sanierungs Kenndaten" of the variant panel: renovation costs, energy saving and
+// heating-cost saving of the variant, per year and per m² of reference area. A click on a
+// figure opens the renovation detail view for it.
+class CSanKenndatenDlg : public CBaseDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTemplate = 280;
+  static constexpr int IdKosten = 1222, IdKea = 1223, IdCo2 = 1224, IdEnergie = 1225, IdHeizkosten = 1226;
+
+  explicit CSanKenndatenDlg(QWidget* parent = nullptr);
+  ~CSanKenndatenDlg() override;
+
+  void ShowVariante(const Haus& haus, int variante, const DOptionen& optionen);
+  void OnKenngroesse(int id);
+
+  CValueLabel* Label(int id) const;
+  int Variante() const { return variante_; }
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  CValueLabel* kosten_ = nullptr;
+  CValueLabel* kea_ = nullptr;
+  CValueLabel* co2_ = nullptr;
+  CValueLabel* energie_ = nullptr;
+  CValueLabel* heizkosten_ = nullptr;
+  int variante_ = 0;
+};

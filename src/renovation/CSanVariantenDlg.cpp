@@ -1,0 +1,99 @@
+#include "renovation/CSanVariantenDlg.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include "app/CHeizungDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CRollupCtrl.h"
+#include "app/CZAVIDoc.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CSanKenndatenDlg.h"
+#include "renovation/CSanierungsseiteDlg.h"
+#include "reports/CDiagrammeDlg.h"
+
+CSanVariantenDlg::CSanVariantenDlg(CMainFrame* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
+  m_Mode = 0;
+  auto* haupt = new QVBoxLayout(this);
+  haupt->setContentsMargins(0, 0, 0, 0);
+  combo_ = new QComboBox(this);
+  SetControlId(combo_, IdVariante);
+  haupt->addWidget(combo_);
+  rollup_ = new CRollupCtrl(this);
+  rollup_->Create(QRect(0, 0, 200, 200), this, IdRollup);
+  haupt->addWidget(rollup_, 1);
+  connect(combo_, &QComboBox::activated, this, &CSanVariantenDlg::OnSelendokVariante);
+}
+
+CSanVariantenDlg::~CSanVariantenDlg() {
+  // The pages belong to this panel, not to the rollup.
+  diagramme_.reset();
+  heizung_.reset();
+  kenndaten_.reset();
+  sanierung_.reset();
+}
+
+bool CSanVariantenDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  sanierung_ = std::make_unique<CSanierungsseiteDlg>(rollup_);
+  kenndaten_ = std::make_unique<CSanKenndatenDlg>(rollup_);
+  heizung_ = std::make_unique<CHeizungDlg>(rollup_);
+  diagramme_ = std::make_unique<CDiagrammeDlg>(rollup_);
+  sanierung_->Create(rollup_);
+  kenndaten_->Create(rollup_);
+  heizung_->Create(rollup_);
+  diagramme_->Create(rollup_);
+  rollup_->InsertPage(QStringLiteral("Sanierung"), sanierung_.get(), false);
+  rollup_->InsertPage(QStringLiteral("Sanierungs Kenndaten"), kenndaten_.get(), false);
+  rollup_->InsertPage(QStringLiteral("Heizung"), heizung_.get(), false);
+  rollup_->InsertPage(QStringLiteral("Diagramme"), diagramme_.get(), false);
+  if (parentWidget()) parentWidget()->installEventFilter(this);
+  return true;
+}
+
+bool CSanVariantenDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The panel fills the side bar it sits in.
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+  }
+  return CBaseDialog::eventFilter(watched, event);
+}
+
+void CSanVariantenDlg::UpdateVarianten(CZAVIDoc* doc) {
+  const int vorher = std::max(0, combo_->currentIndex());
+  combo_->clear();
+  Haus* haus = doc ? doc->GetHaus() : nullptr;
+  if (!haus || haus->AnzahlVarianten <= 0 || !rahmen_) {
+    combo_->setEnabled(false);
+    rollup_->EnableAllPages(false);
+    return;
+  }
+  const int n = haus->AnzahlVarianten;
+  haus->ComputeEndenergie(0);
+  haus->ComputeVarianteKosten(0, rahmen_->Programmoptionen);
+  for (int v = 1; v <= n; ++v) combo_->addItem(QStringLiteral("Variante %1").arg(v));
+  const int eintrag = std::min(vorher, n - 1);
+  combo_->setCurrentIndex(eintrag);
+  OnSelendokVariante(eintrag);
+  combo_->setEnabled(true);
+  rollup_->EnableAllPages(true);
+  rollup_->ExpandAllPages(true);
+}
+
+void CSanVariantenDlg::OnSelendokVariante(int eintrag) {
+  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
+  Haus* haus = doc ? doc->GetHaus() : nullptr;
+  const int v = eintrag + 1;
+  if (haus && v >= 1 && v <= haus->AnzahlVarianten) {
+    haus->ComputeEndenergie(v);
+    haus->ComputeVarianteKosten(v, rahmen_->Programmoptionen);
+    sanierung_->ShowVariante(*haus, v);
+    kenndaten_->ShowVariante(*haus, v, rahmen_->Programmoptionen);
+    heizung_->ShowVariante(*haus, v, rahmen_->Programmoptionen);
+    diagramme_->ShowVariante(haus, v);
+    rollup_->LayoutPages();
+  }
+  update();
+}

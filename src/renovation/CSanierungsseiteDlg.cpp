@@ -1,0 +1,127 @@
+#include "renovation/CSanierungsseiteDlg.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "app/CFlatButton.h"
+#include "app/CValueLabel.h"
+#include "app/CZAVIApp.h"
+#include "app/CMainFrame.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "renovation/CSanEingabeDlg.h"
+#include "renovation/VariantenRegeln.h"
+
+namespace {
+
+constexpr int kIds[] = {CSanierungsseiteDlg::IdDach,    CSanierungsseiteDlg::IdDecke,
+                        CSanierungsseiteDlg::IdWand,    CSanierungsseiteDlg::IdFenster,
+                        CSanierungsseiteDlg::IdBoden,   CSanierungsseiteDlg::IdHeizung};
+constexpr const char* kTexte[] = {"Dach", "Decke", "Wand", "Fenster", "Boden", "Heizung"};
+
+template <class Liste>
+bool Renoviert(const Liste& liste, int v) {
+  for (int i = 0; i < liste.GetSize(); ++i) {
+    const auto* e = liste[i];
+    if (e && v < e->GetMassnahmenAnzahl() && !e->GetMassnahme(v).IsEmpty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CSanierungsseiteDlg::CSanierungsseiteDlg(QWidget* parent) : CBaseDialog(parent) {
+  auto* haupt = new QVBoxLayout(this);
+  haupt->setContentsMargins(2, 2, 2, 2);
+  methode_ = new CValueLabel(QStringLiteral("Methode"), this);
+  optimiert_ = new CValueLabel(QStringLiteral("Optimiert hinsichtlich"), this);
+  massnahmen_ = new CValueLabel(QStringLiteral("Maßnahmen"), this);
+  SetControlId(methode_, IdMethode);
+  SetControlId(optimiert_, IdOptimiert);
+  SetControlId(massnahmen_, IdMassnahmen);
+  haupt->addWidget(methode_);
+  haupt->addWidget(optimiert_);
+  haupt->addWidget(massnahmen_);
+  auto* g = new QGridLayout(massnahmen_);
+  g->setContentsMargins(6, 16, 6, 4);
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new CFlatButton(QString::fromUtf8(kTexte[i]), massnahmen_);
+    SetControlId(b, kIds[i]);
+    b->setMinimumHeight(18);
+    knoepfe_[static_cast<std::size_t>(i)] = b;
+    g->addWidget(b, i / 2, i % 2);
+    const int id = kIds[i];
+    connect(b, &CFlatButton::clicked, this, [this, id] { OnGruppe(id); });
+  }
+}
+
+CSanierungsseiteDlg::~CSanierungsseiteDlg() = default;
+
+bool CSanierungsseiteDlg::OnInitDialog() {
+  CBaseDialog::OnInitDialog();
+  methode_->SetStyle(0x0002);
+  methode_->SetUnitText(QString());
+  methode_->SetValueText(QStringLiteral("Automatisch"));
+  optimiert_->SetStyle(14);
+  optimiert_->SetUnitText(QString());
+  optimiert_->SetValueText(QString());
+  massnahmen_->SetStyle(0x1000);
+  for (CFlatButton* b : knoepfe_) b->SetChecked(1);
+  return true;
+}
+
+CFlatButton* CSanierungsseiteDlg::Knopf(int id) const {
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (kIds[i] == id) return knoepfe_[i];
+  }
+  return nullptr;
+}
+
+void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
+  variante_ = v;
+  const int ziel = v < haus.Ergebnisse.GetSize() && haus.Ergebnisse[v] ? haus.Ergebnisse[v]->GetOptIndex() : -1;
+  if (ziel == -1) {
+    methode_->SetValueText(QStringLiteral("Manuell"));
+    optimiert_->hide();
+  } else {
+    methode_->SetValueText(QStringLiteral("Automatisch"));
+    optimiert_->SetValueText(QString::fromStdString(
+        VariantenRegeln::ZielText(ziel, haus.Ergebnisse[v]->GetOptGrenze(), BenutzerZahlenstil())));
+    optimiert_->show();
+  }
+  const bool dach = Renoviert(haus.Flachdaecher, v) || Renoviert(haus.Steildaecher, v);
+  bool fenster = false;
+  for (int i = 0; i < haus.Fenster.GetSize(); ++i) {
+    const DFenster* w = haus.Fenster[i];
+    if (w && v < w->Massnahmen.GetSize() && !w->Massnahmen[v]->IsEmpty()) fenster = true;
+  }
+  const bool heizung = v < haus.Heizungen.GetSize() && haus.Heizungen[v] && haus.Heizungen[0] &&
+                       *haus.Heizungen[v] != *haus.Heizungen[0];
+  const bool gruppen[] = {dach, Renoviert(haus.Decken, v), Renoviert(haus.Waende, v), fenster,
+                          Renoviert(haus.Boeden, v), heizung};
+  for (std::size_t i = 0; i < 6; ++i) {
+    knoepfe_[i]->SetChecked(gruppen[i] ? 1 : 0);
+    knoepfe_[i]->update();
+  }
+  methode_->update();
+  optimiert_->update();
+}
+
+int CSanierungsseiteDlg::Tab(int id) {
+  switch (id) {
+    case IdDach: return CSanEingabeDlg::Steildach;
+    case IdDecke: return CSanEingabeDlg::Decke;
+    case IdWand: return CSanEingabeDlg::Wand;
+    case IdBoden: return CSanEingabeDlg::Boden;
+    case IdFenster: return CSanEingabeDlg::Fenster;
+    case IdHeizung: return CSanEingabeDlg::Heizung;
+    default: return CSanEingabeDlg::Berechnung;
+  }
+}
+
+void CSanierungsseiteDlg::OnGruppe(int id) {
+  CZAVIApp* app = CZAVIApp::Instanz();
+  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+  if (rahmen && variante_ > 0) PosteNachricht(rahmen, PrivateNachricht::SanierungTab(variante_, Tab(id)));
+}

@@ -1,0 +1,43 @@
+#include "renovation/CWandSanDlg.h"
+
+#include <cmath>
+
+#include "catalog/CSanierungWandDlg.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+
+CWandSanDlg::CWandSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
+
+CWandSanDlg::~CWandSanDlg() = default;
+
+const CBauteilSanDlg::Art& CWandSanDlg::GetArt() const {
+  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!", "Sanierungsmaßnahme für Wand Nr. ", true};
+  return art;
+}
+
+int CWandSanDlg::Anzahl() const { return haus_ ? haus_->Waende.GetSize() : 0; }
+
+DBauteilOpaque* CWandSanDlg::Element(int i) const { return haus_ && i >= 0 && i < Anzahl() ? haus_->Waende[i] : nullptr; }
+
+bool CWandSanDlg::WaehleMassnahme(Wahl& wahl) { return LassWaehlen<CSanierungWandDlg>(wahl); }
+
+QString CWandSanDlg::TextLuftschicht(int nummer) {
+  return QStringLiteral("Die Dicke der Luftschicht(en) in Wand Nr. %1 stimmt nicht mit der Dicke der "
+                        "Zwischenraumdämmung überein. Trotzdem fortsetzen?")
+      .arg(nummer);
+}
+
+bool CWandSanDlg::CheckEingaben() {
+  if (!haus_) return true;
+  for (int i = 0; i < Anzahl(); ++i) {
+    const DWand* w = haus_->Waende[i];
+    if (!w || variante_ >= w->GetMassnahmenAnzahl() || !w->SchichtenBenutzen) continue;
+    const DSBauteilOpaque& m = w->GetMassnahme(variante_);
+    if (m.Verwendung != DSBauteilOpaque::VerwendungZwischen) continue;
+    if (std::fabs(w->GetLuftschichtDicke() - m.Dicke) > 0.001 &&
+        ZeigeMeldung(this, TextLuftschicht(i + 1), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
+      return false;
+    }
+  }
+  return true;
+}
