@@ -17,6 +17,7 @@
 
 #include <QStandardPaths>
 
+#include "app/CAnsichtDlg.h"
 #include "app/CHideBar.h"
 #include "app/CIntroDlg.h"
 #include "elements/CEinzelSeite.h"
@@ -72,6 +73,8 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
 CMainFrame::~CMainFrame() {
   // The pages report their end to this window: they go while it is still whole.
   LoescheSeiten();
+  delete ansichtsseite_;
+  ansichtsseite_ = nullptr;
   Aufraeumen();
   SetzeHausQuellen(false);
   if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
@@ -251,6 +254,9 @@ void CMainFrame::ErzeugeSeitenleisten() {
   rollup_ = new CRollupCtrl(linkeLeiste_->Client());
   rollup_->Create(QRect(0, 0, w, 200), linkeLeiste_->Client(), kRollupId);
   Kennzahlseiten::Erzeuge(*this, *rollup_);
+  ansichtsseite_ = new CAnsichtDlg(rollup_);
+  ansichtsseite_->Create(rollup_);
+  rollup_->InsertPage(QStringLiteral("Grafiken"), ansichtsseite_, false);
   rollup_->ExpandAllPages(true);
 
   rechteLeiste_ = new CHideBar(this);
@@ -327,6 +333,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::RedrawViews() {
   if (CZAVIDoc* doc = GetActiveDocument(); doc && doc->GetHaus()) doc->GetHaus()->ModellGeaendert = 1;
   if (ansicht3D_ && ansicht3D_->isVisible()) ansicht3D_->update();
+  if (ansichtsseite_) ansichtsseite_->Neuzeichnen();
 }
 
 void CMainFrame::DeleteAllVarianten() {
@@ -606,6 +613,8 @@ void CMainFrame::UpdateAllPanels() {
 }
 
 void CMainFrame::UpdateRollupPages() {
-  if (!GetActiveDocument()) return;
+  CZAVIDoc* doc = GetActiveDocument();
+  if (!doc) return;
   Kennzahlseiten::Aktualisiere(*this);
+  if (ansichtsseite_) ansichtsseite_->UpdatePhase(*doc);
 }

@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 
+#include "app/CAnsichtDlg.h"
 #include "app/CIntroDlg.h"
 #include "app/CKlimaregionDlg.h"
 #include "app/CObjektDlg.h"
@@ -146,4 +148,9 @@ void SzenarioEingabe(Szenario& s) {
   ASSERT_TRUE(grundriss);
   EXPECT_TRUE(grundriss->isVisible());
   EXPECT_EQ(grundriss->windowTitle(), QStringLiteral("Grundrißeingabe"));
+  // The side bar's "Grafiken" offers the floor plan only.
+  CAnsichtDlg* grafiken = s.Rahmen()->Ansichtsseite();
+  ASSERT_TRUE(grafiken);
+  EXPECT_EQ(grafiken->Tabs()->count(), 1);
+  EXPECT_EQ(grafiken->Tabs()->tabText(0), QStringLiteral("Grundriß"));
 }
