@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "calc/Zahlen.h"
 #include "catalog/CSanierungHeizkesselDlg.h"
@@ -225,16 +227,27 @@ void CHeizungSanDlg::SetzeText(int id, const QString& text, int schalter) {
   Umrechnen[static_cast<std::size_t>(schalter)] = vorher;
 }
 
+namespace {
+
+// A field takes its value back into the record only when the user changed it: what the page
+// showed went through per cent and text and would otherwise come back with other last digits.
+void Uebernimm(double& ziel, double feld, double faktor = 1.0) {
+  const double gezeigt = ziel / faktor;
+  if (std::fabs(gezeigt - feld) > 1e-9 * std::max({1.0, std::fabs(gezeigt), std::fabs(feld)})) ziel = feld * faktor;
+}
+
+}  // namespace
+
 bool CHeizungSanDlg::StoreHeizung() {
   DHeizung* h = Heizung();
   if (!h) return true;
   if (!UpdateData(true)) return false;
   h->Brennstoff = Brennstoff;
-  h->Preis = Preis;
-  h->Lebensdauer = Lebensdauer;
+  Uebernimm(h->Preis, Preis);
+  Uebernimm(h->Lebensdauer, Lebensdauer);
   if (h->Einzelheizung) {
     h->Name = Waermeerzeuger.toStdString();
-    h->Wirkungsgrad = Wirkungsgrad * 0.01;
+    Uebernimm(h->Wirkungsgrad, Wirkungsgrad, 0.01);
     h->Leistung = 0;
     h->Kesselnutzungsgrad = 0;
     h->Einschaltdauer = 0;
@@ -242,16 +255,17 @@ bool CHeizungSanDlg::StoreHeizung() {
     h->Verteilung.clear();
     h->Verteilungsnutzungsgrad = 1.0;
   } else {
+    // The direct efficiency of a central heating is left as it is: it plays no part in the
+    // boiler model, and a changed one would make an untouched heating count as renovated.
     h->Name = Name.toStdString();
-    h->Wirkungsgrad = 0;
-    h->Leistung = Leistung;
-    h->Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
-    h->Einschaltdauer = Einschaltdauer;
-    h->Strahlungsverlust = Strahlungsverlust * 0.01;
-    h->Abgasverlust = Abgasverlust * 0.01;
-    h->Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
+    Uebernimm(h->Leistung, Leistung);
+    Uebernimm(h->Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
+    Uebernimm(h->Einschaltdauer, Einschaltdauer);
+    Uebernimm(h->Strahlungsverlust, Strahlungsverlust, 0.01);
+    Uebernimm(h->Abgasverlust, Abgasverlust, 0.01);
+    Uebernimm(h->Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
     h->Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    h->Verteilungsnutzungsgrad = Verteilungsnutzungsgrad * 0.01;
+    Uebernimm(h->Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
   }
   haus_->ComputeEndenergie(variante_);
   return true;

@@ -1,5 +1,6 @@
 #include "renovation/VariantenRegeln.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/Zahlen.h"
@@ -97,6 +98,23 @@ bool GleicheMassnahme(const DSFenster& a, const DSFenster& b) {
          a.Rahmenanteil == b.Rahmenanteil;
 }
 
+// The heating page reads its fields back through per-cent values, so equal means equal up to
+// the last digits; and only the fields of the heating's own kind count (a single-room heater
+// has no boiler data).
+bool Gleich(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
+  if (a.Name != b.Name || a.Langtext != b.Langtext || a.Brennstoff != b.Brennstoff ||
+      a.Einzelheizung != b.Einzelheizung || !Gleich(a.Preis, b.Preis) || !Gleich(a.Lebensdauer, b.Lebensdauer)) {
+    return false;
+  }
+  if (a.Einzelheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
+  return Gleich(a.Leistung, b.Leistung) && Gleich(a.Einschaltdauer, b.Einschaltdauer) &&
+         Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad) && Gleich(a.Abgasverlust, b.Abgasverlust) &&
+         Gleich(a.Strahlungsverlust, b.Strahlungsverlust) && Gleich(a.Bereitschaftsverlust, b.Bereitschaftsverlust) &&
+         a.Verteilung == b.Verteilung && Gleich(a.Verteilungsnutzungsgrad, b.Verteilungsnutzungsgrad);
+}
+
 template <class Liste>
 bool OpakUnveraendert(const Liste& liste, int v) {
   for (int i = 0; i < liste.GetSize(); ++i) {
@@ -121,7 +139,7 @@ bool VarianteUnveraendert(const Haus& haus, int v) {
     if (!GleicheMassnahme(*w->Massnahmen[v], *w->Massnahmen[0])) return false;
   }
   if (v < haus.Heizungen.GetSize() && haus.Heizungen[v] && haus.Heizungen[0]) {
-    return *haus.Heizungen[v] == *haus.Heizungen[0];
+    return GleicheHeizung(*haus.Heizungen[v], *haus.Heizungen[0]);
   }
   return true;
 }

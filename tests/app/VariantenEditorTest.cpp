@@ -1,0 +1,258 @@
+// The variant editors of the main window: how they close, what deleting a variant does to
+// them, the pages' own checks, and the variant panel that opens them.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "AppFixture.h"
+#include "ModalSchritt.h"
+#include "app/CFlatButton.h"
+#include "app/CValueLabel.h"
+#include "app/CZAVIView.h"
+#include "model/DOptionen.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "renovation/CBauteilSanDlg.h"
+#include "renovation/CSanEingabeDlg.h"
+#include "renovation/CSanLoeschenDlg.h"
+#include "renovation/CSanVariantenDlg.h"
+#include "renovation/CSanierungsseiteDlg.h"
+#include "renovation/CWandSanDlg.h"
+
+namespace {
+
+// A started program on a document in phase 19: two walls with an air layer, one window, a
+// boiler; heating renovation possible or not.
+struct ImErgebnis {
+  explicit ImErgebnis(int heizungSanierbar = 1) {
+    EXPECT_TRUE(p.Start());
+    Haus haus;
+    haus.Phase = 19;
+    EXPECT_EQ(haus.LoadKlimadaten(13), 13);
+    haus.Energiebezugsflaeche = 100;
+    haus.BeheiztesLuftvolumen = 250;
+    haus.Waende.SetSize(2);
+    for (int i = 0; i < 2; ++i) {
+      DWand& w = *haus.Waende[i];
+      w.Flaeche = 50;
+      w.kWert = 1.4;
+      w.SchichtenBenutzen = 1;
+      w.Schichtaufbau.SetSize(3);
+      const char* namen[] = {"Ziegel", "Luftschicht", "Klinker"};
+      const double dicken[] = {0.24, 0.06, 0.115};
+      for (int k = 0; k < 3; ++k) {
+        w.Schichtaufbau[k]->Name = namen[k];
+        w.Schichtaufbau[k]->Dicke = dicken[k];
+        w.Schichtaufbau[k]->Lambda = k == 1 ? 0.3 : 0.8;
+        w.Schichtaufbau[k]->Mu = k == 1 ? 1 : 8;
+      }
+      haus.InitMassnahmen(w);
+    }
+    haus.Fenster.SetSize(1);
+    haus.Fenster[0]->Flaeche = 10;
+    haus.Fenster[0]->kWertGlas = 2.8;
+    haus.Fenster[0]->gWert = 0.7;
+    haus.InitMassnahmen(*haus.Fenster[0]);
+    DHeizung& k = *haus.Heizungen[0];
+    k.Name = "Kessel";
+    k.Einzelheizung = 0;
+    k.Leistung = 20;
+    k.Abgasverlust = 0.1;
+    k.Verteilungsnutzungsgrad = 0.96;
+    k.Sanierbar = heizungSanierbar;
+    DOptionen optionen;
+    optionen.SetVorgaben();
+    const QString pfad = p.Pfad("haus.zvi");
+    EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, optionen));
+    EXPECT_TRUE(p.app->OpenDocumentFile(pfad));
+    Programm::Warte();
+  }
+  CMainFrame* F() const { return p.Rahmen(); }
+  Haus* H() const { return p.Gebaeude(); }
+  CSanEingabeDlg* Neu() {
+    EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
+    Programm::Warte();
+    return F()->SanEingabe(H()->AnzahlVarianten);
+  }
+  // A measure on the first wall of the editor's working copy.
+  static void Renoviere(CSanEingabeDlg* e, const char* name) {
+    DSBauteilOpaque& m = e->Arbeitskopie().Waende[0]->GetMassnahme(e->Variante());
+    m.Name = name;
+    m.Preis = 1000;
+    m.Lebensdauer = 30;
+  }
+  static void Waehle(CSanEingabeDlg* e, int tab) {
+    e->TabBar()->setCurrentIndex(tab);
+    Programm::Warte();
+  }
+  Programm p;
+};
+
+}  // namespace
+
+TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e1 = s.Neu();
+  CSanEingabeDlg* e2 = s.Neu();
+  CSanEingabeDlg* e3 = s.Neu();
+  ASSERT_TRUE(e1 && e2 && e3);
+  EXPECT_EQ(s.F()->OffeneEditoren, 3);
+  ImErgebnis::Renoviere(e3, "Dämmung drei");
+
+  // OK without a change removes variant 1; the editors of 2 and 3 now edit 1 and 2.
+  QTest::mouseClick(e1->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 2);
+  EXPECT_EQ(s.F()->SanEingabe(1), e2);
+  EXPECT_EQ(s.F()->SanEingabe(2), e3);
+  EXPECT_EQ(e3->Variante(), 2);
+  EXPECT_EQ(e3->windowTitle(), QStringLiteral("Sanierung Variante 2"));
+  EXPECT_EQ(s.F()->OffeneEditoren, 2);
+
+  // The renumbered editor writes its measure into its new slot.
+  QTest::mouseClick(e3->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(s.H()->AnzahlVarianten, 2);
+  EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "Dämmung drei");
+  EXPECT_TRUE(s.H()->Waende[0]->GetMassnahme(1).IsEmpty());
+  // Cancel of the untouched one removes its variant too; the last editor brings the page back.
+  QTest::mouseClick(e2->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+  EXPECT_EQ(s.F()->OffeneEditoren, 0);
+  EXPECT_TRUE(s.F()->GetStartView()->isVisible());
+  EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
+}
+
+TEST(VariantenEditor, DeletingAVariantClosesTheEditorsFromItOnWithoutTakingTheirInput) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e1 = s.Neu();
+  ImErgebnis::Renoviere(e1, "eins");
+  QTest::mouseClick(e1->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  for (const char* name : {"zwei", "drei"}) {
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Renoviere(e, name);
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+  }
+  ASSERT_EQ(s.H()->AnzahlVarianten, 3);
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 2));
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 3));
+  Programm::Warte();
+  ImErgebnis::Renoviere(s.F()->SanEingabe(2), "halb bearbeitet");
+  EXPECT_TRUE(s.F()->SanEingabe(2) && s.F()->SanEingabe(3));
+
+  for (const Antwort antwort : {Antwort::Abbrechen, Antwort::Ok}) {
+    bool gelaufen = false;
+    BeiDialog<CSanLoeschenDlg>(&gelaufen, [](CSanLoeschenDlg& d) {
+      qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer))->setText(QStringLiteral("2"));
+      QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+    });
+    dialoge.Erwarte(CMainFrame::TextEditorenSchliessen(2), antwort);
+    s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen);
+    Programm::Warte();
+    EXPECT_TRUE(gelaufen);
+  }
+  ASSERT_EQ(s.H()->AnzahlVarianten, 2);
+  EXPECT_FALSE(s.F()->SanEingabe(2));
+  EXPECT_FALSE(s.F()->SanEingabe(3));
+  EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(1).Name, "eins");
+  EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "drei");
+  EXPECT_EQ(s.F()->OffeneEditoren, 0);
+}
+
+TEST(VariantenEditor, WallPageSeveralRowsDeleteAndTheCavityCheck) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
+  ASSERT_TRUE(wand->isVisible());
+  QTreeWidget* liste = wand->Liste();
+  liste->selectAll();
+  Programm::Warte();
+  auto* gruppe = qobject_cast<QGroupBox*>(wand->GetDlgItem(CBauteilSanDlg::IdGruppe));
+  EXPECT_EQ(gruppe->title(), QStringLiteral("Mehrere Wände (1 - 2) ausgewählt: , keine Detailausgabe möglich!"));
+  EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled());
+  EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdGlaser)->isEnabled());
+
+  // A cavity fill thinner than the air layer: the check asks, No keeps the editor on the wall.
+  DSBauteilOpaque& m = e->Arbeitskopie().Waende[1]->GetMassnahme(1);
+  m.Name = "Kern";
+  m.Preis = 500;
+  m.Verwendung = DSBauteilOpaque::VerwendungZwischen;
+  m.Dicke = 0.04;
+  dialoge.Erwarte(CWandSanDlg::TextLuftschicht(2), Antwort::Nein);
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt.back().vorgabe, Antwort::Nein);
+  EXPECT_EQ(s.F()->SanEingabe(1), e);
+  EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Wand);
+
+  // "Löschen" on the selected rows takes them back to the existing state.
+  QTest::mouseClick(wand->GetDlgItem(CBauteilSanDlg::IdLoeschen), Qt::LeftButton);
+  EXPECT_TRUE(e->Arbeitskopie().Waende[1]->GetMassnahme(1).IsEmpty());
+  EXPECT_TRUE(liste->topLevelItem(1)->text(3).isEmpty());
+  EXPECT_EQ(liste->topLevelItem(1)->text(0), QStringLiteral("  2"));
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+}
+
+TEST(VariantenEditor, HeatingTabFollowsTheExistingHeating) {
+  for (const int sanierbar : {1, 0}) {
+    SkriptDialoge dialoge;
+    ImErgebnis s(sanierbar);
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Heizung);
+    EXPECT_EQ(e->Seite(CSanEingabeDlg::Heizung)->isEnabled(), sanierbar == 1);
+    // "Aus DB..." follows the central-heating radio, "Nach DB..." is never there.
+    EXPECT_TRUE(e->GetDlgItem(CSanEingabeDlg::IdAusDB)->isEnabled());
+    EXPECT_FALSE(e->GetDlgItem(CSanEingabeDlg::IdNachDB)->isEnabled());
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+    EXPECT_FALSE(e->GetDlgItem(CSanEingabeDlg::IdAusDB)->isEnabled());
+    QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+  }
+}
+
+TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  DSFenster& m = *e->Arbeitskopie().Fenster[0]->Massnahmen[1];
+  m.Name = "Neues Glas";
+  m.kWertGlas = 1.1;
+  m.Preis = 2000;
+  m.Lebensdauer = 30;
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  CSanierungsseiteDlg* seite = s.F()->VariantenPanel()->Sanierung();
+  EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Manuell"));
+  EXPECT_FALSE(seite->Optimiert()->isVisible());
+  for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdDecke, CSanierungsseiteDlg::IdWand,
+                 CSanierungsseiteDlg::IdBoden, CSanierungsseiteDlg::IdHeizung}) {
+    EXPECT_FALSE(seite->Knopf(id)->IsChecked()) << id;
+  }
+  EXPECT_TRUE(seite->Knopf(CSanierungsseiteDlg::IdFenster)->IsChecked());
+  seite->OnGruppe(CSanierungsseiteDlg::IdFenster);
+  Programm::Warte();
+  e = s.F()->SanEingabe(1);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Fenster);
+  EXPECT_EQ(e->TabBar()->currentIndex(), CSanEingabeDlg::Fenster);
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+}
