@@ -13,6 +13,7 @@ packages=(
   sqlite3
   xvfb xauth
   fonts-liberation2 fonts-dejavu-core
+  poppler-utils
   locales
 )
 

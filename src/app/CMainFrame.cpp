@@ -320,6 +320,7 @@ void CMainFrame::RecalcLayout() {
   if (ansicht2D_) ansicht2D_->setGeometry(frei);
   if (ansicht3D_) ansicht3D_->setGeometry(frei);
   PlatziereGrafikPanels();
+  PlatzierePanels();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -421,6 +422,7 @@ void CMainFrame::UpdateTitel() {
 
 bool CMainFrame::OnBefehl(int id) {
   if (VariantenBefehl(id)) return true;
+  if (ErgebnisBefehl(id)) return true;
   CZAVIDoc* doc = GetActiveDocument();
   switch (id) {
     case Befehl::DateiNeu: OnFileNew(); return true;
@@ -446,6 +448,7 @@ bool CMainFrame::OnBefehl(int id) {
 
 bool CMainFrame::HatBefehl(int id) const {
   if (HatVariantenBefehl(id)) return true;
+  if (HatErgebnisBefehl(id)) return true;
   switch (id) {
     case Befehl::DateiNeu:
     case Befehl::DateiSpeichern:
@@ -468,6 +471,7 @@ bool CMainFrame::HatBefehl(int id) const {
 
 bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
   if (UpdateVariantenBefehl(status)) return true;
+  if (ErgebnisUpdate(status)) return true;
   if (status.id == Befehl::Symbolleiste) {
     status.checked = !toolbar_->isHidden();
     return true;
@@ -501,6 +505,8 @@ int CMainFrame::OnNachricht(const PrivateNachricht& nachricht) {
   if (nachricht.id == Nachricht::Startseite) return OnStartseite(nachricht.wparam != 0);
   if (nachricht.id == Nachricht::FlaechenAnsicht) return OnFlaechenAnsicht(nachricht.wparam);
   if (nachricht.id == Nachricht::SanierungTab) return OnSanierungTab(nachricht.wparam, nachricht.lparam);
+  if (nachricht.id == Nachricht::SanDetail) return OnSanDetail(nachricht);
+  if (nachricht.id == Nachricht::ReportAnsicht) return OnReportAnsicht(nachricht);
   return 0;
 }
 

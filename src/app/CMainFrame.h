@@ -27,6 +27,12 @@ class CHoehenangabenDlg;
 class CBedarfView;
 class CEinzelSeite;
 class CIntroDlg;
+class CBedarfDlg;
+class CReportGenDlg;
+class CReportView;
+class CSanDetail;
+class CSanDetailDia;
+class QSplitter;
 class CElementListeDlg;
 class CFlaechenView;
 class CHeizungEingabeDlg;
@@ -231,12 +237,24 @@ class CMainFrame : public QMainWindow,
   bool PushViewHistory(const VerlaufEintrag& eintrag);
   // The start view with the renovation menu page.
   void ShowSanierungPage();
-  // Opens the demand view of variant n (and hands it building and variant).
-  void ShowBedarf(int variante);
+  // ---- Results: demand panel, renovation detail view, report (CMainFrameErgebnisse.cpp) ----
+  // Opens the demand view and the demand panel of variant n (re-targets the panel when open).
+  CBedarfDlg* ShowBedarf(int variante);
   void ShowBedarfView(bool oeffnen);
   void OnBedarfDlgClosed();
   // While the demand view is open it shows the building and variant given.
   void UpdateBedarfView(Haus* haus, int variante);
+  // Message 0x4EA: open the detail view, update its chart or close it.
+  int OnSanDetail(const PrivateNachricht& nachricht);
+  // Message 0x600: open, refresh, print, preview or close the report.
+  int OnReportAnsicht(const PrivateNachricht& nachricht);
+  CBedarfDlg* BedarfPanel() const;
+  CReportView* ReportAnsicht() const;
+  CReportGenDlg* ReportPanel() const;
+  CSanDetail* SanDetailAnsicht() const;
+  CSanDetailDia* SanDetailDiagramm() const;
+  // The right-hand panel the user sees now, null for none.
+  QWidget* SichtbaresPanel() const;
   // -1 closes the areas view, any other value opens it.
   int OnFlaechenAnsicht(int wparam);
   // Creates the input views that are asked for and missing, hidden over the main area.
@@ -293,6 +311,15 @@ class CMainFrame : public QMainWindow,
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
   void SchliesseErgebnisansichten();
+  // The result part of the command routing.
+  bool ErgebnisBefehl(int id);
+  bool HatErgebnisBefehl(int id) const;
+  bool ErgebnisUpdate(BefehlsStatus& status);
+  // Shows the panel alone in the right side bar, sized to it; null hides them all.
+  void ZeigeNurPanel(QWidget* panel);
+  void PlatzierePanels();
+  void SchliesseSanDetail();
+  void SchliesseReport();
   // Runs a self-deleting list dialog modally with the input views disabled; slot holds it
   // while it runs.
   int EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dlg, int code);
@@ -339,6 +366,12 @@ class CMainFrame : public QMainWindow,
   void PlatziereGrafikPanels();
   QPointer<CBedarfView> bedarfAnsicht_;
   QPointer<CFlaechenView> flaechenAnsicht_;
+  QPointer<CBedarfDlg> bedarfPanel_;
+  QPointer<CReportView> reportAnsicht_;
+  QPointer<CReportGenDlg> reportPanel_;
+  QPointer<QSplitter> sanDetailSplitter_;
+  QPointer<CSanDetail> sanDetail_;
+  QPointer<CSanDetailDia> sanDetailDia_;
   // The list dialogs of floors, ceilings, flat roofs and pitched roofs while they run.
   QPointer<CElementListeDlg> bodenDlg_;
   QPointer<CElementListeDlg> deckeDlg_;

@@ -22,7 +22,7 @@ void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
   QWidget* vorher = GetActiveView();
   if (ansicht != vorher) {
     // A full history still switches; it only records nothing.
-    PushViewHistory({vorher, nullptr, eigenesPanel});
+    PushViewHistory({vorher, SichtbaresPanel(), eigenesPanel});
     const int id = GetControlId(ansicht);
     SetControlId(ansicht, kErstePaneId);
     SetControlId(vorher, id);
@@ -82,48 +82,6 @@ void CMainFrame::ShowSanierungPage() {
   startansicht_->SetMode(2);
   startansicht_->show();
   startansicht_->LoadFromResource(CZAVIView::kSanierungsseite);
-}
-
-void CMainFrame::ShowBedarf(int variante) {
-  if (!bedarfAnsicht_) ShowBedarfView(true);
-  UpdateBedarfView(GetHaus(), variante);
-}
-
-void CMainFrame::ShowBedarfView(bool oeffnen) {
-  if (!oeffnen) {
-    if (!bedarfAnsicht_) return;
-    CBedarfView* ansicht = bedarfAnsicht_;
-    bedarfAnsicht_ = nullptr;
-    SchliesseAnsicht(ansicht);
-    ShowSanierungPage();
-    return;
-  }
-  if (!bedarfAnsicht_) {
-    bedarfAnsicht_ = new CBedarfView(hauptflaeche_);
-    hauptflaeche_->layout()->addWidget(bedarfAnsicht_);
-    bedarfAnsicht_->hide();
-    bedarfAnsicht_->OnInitialUpdate();
-  }
-  WechsleZu(bedarfAnsicht_, nullptr);
-}
-
-void CMainFrame::OnBedarfDlgClosed() {
-  ShowBedarfView(false);
-  ShowSanierungPage();
-}
-
-void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
-  if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
-}
-
-void CMainFrame::SchliesseErgebnisansichten() {
-  // The demand view holds the building it was given; it must not outlive it.
-  OnFlaechenAnsicht(Nachricht::Schliessen);
-  if (bedarfAnsicht_) {
-    CBedarfView* ansicht = bedarfAnsicht_;
-    bedarfAnsicht_ = nullptr;
-    SchliesseAnsicht(ansicht);
-  }
 }
 
 int CMainFrame::OnFlaechenAnsicht(int wparam) {

@@ -283,7 +283,8 @@ void CMainFrame::SetupErgebnisphase() {
 }
 
 void CMainFrame::OnZurueckZurEingabe() {
-  if (VerlaufOben >= 0) ShowBedarfView(false);
+  // The input changes the building: no result view stays open over it.
+  SchliesseErgebnisansichten();
   HideStartView();
   Haus* haus = GetHaus();
   if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;

@@ -159,6 +159,7 @@ const DBedarf* BilanzGrafik::Ergebnis(int v) const {
 }
 
 void BilanzGrafik::ComputeVarianten() {
+  if (!haus) return;
   const int letzte = std::min(hoechsteVariante, haus->Ergebnisse.GetSize() - 1);
   for (int i = 0; i <= letzte; ++i) haus->ComputeEndenergie(i);
 }
@@ -279,7 +280,6 @@ void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
   const Schrift titel{Trunc(-0.05 * H), Trunc(-0.013 * W), 700, true};
   const Schrift achse = drucken ? Schrift{-50, -10, 400} : Schrift{Trunc(-0.03 * H), Trunc(-0.01 * W), 400};
 
-  ComputeVarianten();
   double m = 0;
   for (int i = 0; i <= hoechsteVariante; ++i) {
     const DBedarf* b = Ergebnis(i);
@@ -360,7 +360,6 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   const Schrift titel{Trunc(-0.05 * H), Trunc(-0.013 * W), 700, true};
   const Schrift achse = drucken ? Schrift{-50, -10, 400} : Schrift{Trunc(-0.03 * H), Trunc(-0.01 * W), 400};
 
-  ComputeVarianten();
   const int v = GezeigteVariante();
   const DBedarf* b = Ergebnis(v);
   // The monthly balance of the variant shown: the building's own arrays hold the existing

@@ -96,11 +96,14 @@ class BilanzGrafik {
   int modus = kIstZustand;
   int art = kJahresbalken;
 
+  // Computes the final energy of every variant shown, into the building's result records.
+  // Drawing only reads them; the dialog calls this once when it opens.
+  void ComputeVarianten();
+
  private:
   int X(double f) const;
   int Y(double f) const;
   const DBedarf* Ergebnis(int v) const;
-  void ComputeVarianten();
   void Achsen(Zeichnung& z, int x, int xe, int yAchse, int yUnten, int yOben) const;
 
   bool varianteWaehlbar_ = true;

@@ -77,6 +77,9 @@ CBilanzGrafikDlg::~CBilanzGrafikDlg() = default;
 
 bool CBilanzGrafikDlg::OnInitDialog() {
   ZaviDialog::OnInitDialog();
+  // The figures are brought up to date once, when the dialog opens: painting only reads them.
+  grafik_.haus = Gebaeude();
+  if (grafik_.haus) grafik_.ComputeVarianten();
   setWindowIcon(QApplication::windowIcon());
   setGeometry(0, 0, 800, 600);
   if (CMainFrame* rahmen = HauptRahmen(); rahmen) {
@@ -151,8 +154,10 @@ void CBilanzGrafikDlg::OnSize(int breite, int hoehe) {
 
 void CBilanzGrafikDlg::paintEvent(QPaintEvent*) { OnPaint(); }
 
+Haus* CBilanzGrafikDlg::Gebaeude() const { return gebaeude_ ? gebaeude_ : AktivesHaus(); }
+
 void CBilanzGrafikDlg::OnPaint() {
-  grafik_.haus = AktivesHaus();
+  grafik_.haus = Gebaeude();
   const QRect client = rect();
   grafik_.SetBildschirm({client.left(), client.top(), client.right() + 1, client.bottom() + 1});
   QPainter painter(this);
@@ -164,7 +169,7 @@ void CBilanzGrafikDlg::OnPaint() {
 }
 
 void CBilanzGrafikDlg::OnDrucken() {
-  grafik_.haus = AktivesHaus();
+  grafik_.haus = Gebaeude();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(DokumentTitel());
   if (!FrageDrucker(this, printer)) return;

@@ -45,6 +45,9 @@ class CBilanzGrafikDlg : public ZaviDialog {
   void OnDrucken();
 
   const BilanzGrafik& Grafik() const { return grafik_; }
+  // Shows that building (a working copy that is not the document's) instead of the active
+  // document's; set before the dialog runs, it must outlive the dialog.
+  void SetGebaeude(Haus* haus) { gebaeude_ = haus; }
 
  protected:
   bool OnInitDialog() override;
@@ -58,7 +61,10 @@ class CBilanzGrafikDlg : public ZaviDialog {
   void ZeigeZustand();
   void Neuzeichnen();
 
+  Haus* Gebaeude() const;
+
   BilanzGrafik grafik_;
+  Haus* gebaeude_ = nullptr;
   QRadioButton* istZustand_ = nullptr;
   QRadioButton* sanierung_ = nullptr;
   QRadioButton* vergleich_ = nullptr;

@@ -188,7 +188,6 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner)
   if (!haus) return;
   const int v = g.GezeigteVariante();
   if (v < 0 || v >= haus->Ergebnisse.GetSize() || !haus->Ergebnisse[v]) return;
-  haus->ComputeEndenergie(v);
   const SankeyWerte w = SankeyWerte::Aus(*haus->Ergebnisse[v]);
   const double W = g.diagrammBreite, H = g.diagrammHoehe;
   const SankeyFlaeche f{static_cast<double>(g.diagramm.left), static_cast<double>(g.diagramm.top), W, H};

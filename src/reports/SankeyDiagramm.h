@@ -39,7 +39,7 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
 // a building whose input has not reached phase 19, or for a variant it does not have.
 void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante);
 
-// The energy-balance dialog's Sankey kind on screen and on the page: the variant's final energy
-// is computed first; value boxes with the flows and their shares, the reference area and, for
+// The energy-balance dialog's Sankey kind on screen and on the page, from the variant's result
+// record as it stands: value boxes with the flows and their shares, the reference area and, for
 // heating-system gains, a note. dezimaltrenner: the user's decimal separator.
 void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& dezimaltrenner);

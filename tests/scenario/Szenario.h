@@ -183,3 +183,6 @@ void SzenarioEingabe(Szenario& s);
 void SzenarioVarianten(Szenario& s);
 // A document of a complete existing building in phase 19, for the variant stage on its own.
 QString SzenarioVariantenDokument(Szenario& s);
+// Phase 19 with a variant: the demand panel and view, the energy-balance diagram, the report
+// of the existing building and of a variant, shown, refreshed and printed to a PDF file.
+void SzenarioErgebnisse(Szenario& s);

@@ -141,6 +141,8 @@ TEST(BilanzGrafik, PrintedYearlyPage) {
   h->Beschreibung = "Musterhaus";
   NeueFenster(*h);
   BilanzGrafik g(h.get(), 1, BilanzGrafik::kJahresbalken);
+  // The dialog brings the figures up to date when it opens; drawing only reads them.
+  g.ComputeVarianten();
   g.SetSeite();
   Zeichnung z;
   g.DrawSeitenkopf(z, "18.12.2026");
@@ -205,6 +207,8 @@ TEST(BilanzGrafik, ComparisonOnScreenWithCondensingNote) {
   k.Verteilungsnutzungsgrad = 1.0;
   k.Kesselnutzungsgrad = 1.08;
   BilanzGrafik g(h.get(), 1, BilanzGrafik::kJahresbalken);
+  // The dialog brings the figures up to date when it opens; drawing only reads them.
+  g.ComputeVarianten();
   g.OnZustand(BilanzGrafik::kVergleich);
   g.SetBildschirm({0, 0, 1000, 600});
   Zeichnung z;
@@ -253,6 +257,8 @@ TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
   auto h = Rechenhaus();
   NeueFenster(*h);
   BilanzGrafik g(h.get(), 1, BilanzGrafik::kMonatsbalken);
+  // The dialog brings the figures up to date when it opens; drawing only reads them.
+  g.ComputeVarianten();
   g.SetBildschirm({0, 0, 1185, 600});
   Zeichnung z;
   g.Zeichne(z);

@@ -185,6 +185,8 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   auto h = Rechenhaus();
   h->Phase = 19;
   BilanzGrafik g(h.get(), 0, BilanzGrafik::kSankey);
+  // The dialog brings the figures up to date when it opens; drawing only reads them.
+  g.ComputeVarianten();
   g.SetBildschirm({0, 0, 1185, 700});
   Zeichnung z;
   DrawSankeyDialog(g, z, ",");

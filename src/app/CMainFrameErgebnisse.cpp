@@ -1,0 +1,276 @@
+// The main window's results: the demand panel with the demand view, the renovation detail view
+// and the report with its presets panel, and the commands and messages that open them.
+#include "app/CMainFrame.h"
+
+#include <QLayout>
+#include <QSplitter>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "app/CHideBar.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIView.h"
+#include "app/Eingabephasen.h"
+#include "app/ReportOrdner.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
+#include "reports/CReportGen.h"
+#include "reports/CReportGenDlg.h"
+#include "reports/CReportView.h"
+#include "reports/CSanDetail.h"
+#include "reports/CSanDetailDia.h"
+
+namespace {
+
+constexpr int kSanDetailId = 0xE901;
+
+bool IstBedarfVariante(int id) { return id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte; }
+
+}  // namespace
+
+CBedarfDlg* CMainFrame::BedarfPanel() const { return bedarfPanel_; }
+CReportView* CMainFrame::ReportAnsicht() const { return reportAnsicht_; }
+CReportGenDlg* CMainFrame::ReportPanel() const { return reportPanel_; }
+CSanDetail* CMainFrame::SanDetailAnsicht() const { return sanDetail_; }
+CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetailDia_; }
+
+// ---- Commands ----
+
+bool CMainFrame::HatErgebnisBefehl(int id) const { return id == Befehl::BedarfBestand; }
+
+
+bool CMainFrame::ErgebnisBefehl(int id) {
+  if (id == Befehl::BedarfBestand) {
+    ShowBedarf(0);
+    return true;
+  }
+  return false;
+}
+
+bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
+  if (!HatErgebnisBefehl(status.id) && !IstBedarfVariante(status.id)) return false;
+  // The demand exists once the input is complete.
+  const Haus* haus = GetHaus();
+  status.enabled = haus && haus->Phase == Eingabephasen::kErgebnis &&
+                   (status.id == Befehl::BedarfBestand || status.id - Befehl::BedarfVariante <= haus->AnzahlVarianten);
+  return true;
+}
+
+// ---- The right side bar ----
+
+QWidget* CMainFrame::SichtbaresPanel() const {
+  if (!rechteLeiste_) return nullptr;
+  for (QWidget* w : rechteLeiste_->Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->isVisibleTo(rechteLeiste_->Client()) && !w->isWindow()) return w;
+  }
+  return nullptr;
+}
+
+void CMainFrame::ZeigeNurPanel(QWidget* panel) {
+  if (!rechteLeiste_) return;
+  for (QWidget* w : rechteLeiste_->Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != panel && !w->isWindow()) w->hide();
+  }
+  if (!panel) return;
+  panel->setGeometry(rechteLeiste_->Client()->rect());
+  panel->show();
+  panel->raise();
+}
+
+void CMainFrame::PlatzierePanels() {
+  if (!rechteLeiste_) return;
+  const QRect r = rechteLeiste_->Client()->rect();
+  for (QWidget* panel : {static_cast<QWidget*>(bedarfPanel_.data()), static_cast<QWidget*>(reportPanel_.data())}) {
+    if (panel) panel->setGeometry(r);
+  }
+}
+
+// ---- Demand panel and demand view ----
+
+CBedarfDlg* CMainFrame::ShowBedarf(int variante) {
+  Haus* haus = GetHaus();
+  if (!haus) return nullptr;
+  ShowBedarfView(true);
+  if (!bedarfPanel_) {
+    bedarfPanel_ = new CBedarfDlg(this, variante);
+    bedarfPanel_->Create();
+  } else {
+    bedarfPanel_->Binde();
+    bedarfPanel_->SetVariante(variante);
+    bedarfPanel_->ShowBedarf(nullptr);
+  }
+  ZeigeNurPanel(bedarfPanel_);
+  UpdateBedarfView(haus, bedarfPanel_->GetVariante());
+  return bedarfPanel_;
+}
+
+void CMainFrame::ShowBedarfView(bool oeffnen) {
+  if (!oeffnen) {
+    if (!bedarfAnsicht_) return;
+    CBedarfView* ansicht = bedarfAnsicht_;
+    bedarfAnsicht_ = nullptr;
+    SchliesseAnsicht(ansicht);
+    ShowSanierungPage();
+    return;
+  }
+  if (!bedarfAnsicht_) {
+    bedarfAnsicht_ = new CBedarfView(hauptflaeche_);
+    hauptflaeche_->layout()->addWidget(bedarfAnsicht_);
+    bedarfAnsicht_->hide();
+    bedarfAnsicht_->OnInitialUpdate();
+  }
+  WechsleZu(bedarfAnsicht_, bedarfPanel_);
+}
+
+void CMainFrame::OnBedarfDlgClosed() {
+  bedarfPanel_ = nullptr;
+  ShowBedarfView(false);
+  ShowSanierungPage();
+}
+
+void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
+  if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
+}
+
+void CMainFrame::SchliesseErgebnisansichten() {
+  // Every result view and panel shows the building being replaced: none outlives it. The
+  // views opened last go first, so that each returns to the one below it.
+  SchliesseReport();
+  SchliesseSanDetail();
+  OnFlaechenAnsicht(Nachricht::Schliessen);
+  if (bedarfPanel_) {
+    CBedarfDlg* panel = bedarfPanel_;
+    bedarfPanel_ = nullptr;
+    panel->hide();
+    panel->deleteLater();
+  }
+  if (bedarfAnsicht_) {
+    CBedarfView* ansicht = bedarfAnsicht_;
+    bedarfAnsicht_ = nullptr;
+    SchliesseAnsicht(ansicht);
+  }
+}
+
+// ---- Renovation detail view ----
+
+int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
+  if (n.wparam == Nachricht::Schliessen) {
+    SchliesseSanDetail();
+    ShowSanierungPage();
+    return 1;
+  }
+  if (n.wparam == Nachricht::SanDetailWerte) {
+    if (sanDetailDia_ && sanDetail_) {
+      sanDetailDia_->SetWerte(n.werte ? n.werte->data() : nullptr, sanDetail_->GetEinheit());
+    }
+    return 1;
+  }
+  Haus* haus = GetHaus();
+  if (!haus || n.wparam < 0 || n.wparam >= SanDetail::kKennzahlen) return 1;
+  // Only a variant has figures to break down.
+  if (n.lparam < 1 || n.lparam > haus->AnzahlVarianten) return 1;
+  if (!sanDetailSplitter_) {
+    sanDetailSplitter_ = new QSplitter(Qt::Vertical, hauptflaeche_);
+    sanDetailSplitter_->setObjectName(QStringLiteral("SanDetailSplitter"));
+    SetControlId(sanDetailSplitter_, kSanDetailId);
+    sanDetail_ = new CSanDetail(sanDetailSplitter_);
+    sanDetailDia_ = new CSanDetailDia(sanDetailSplitter_);
+    sanDetailSplitter_->addWidget(sanDetail_);
+    sanDetailSplitter_->addWidget(sanDetailDia_);
+    const int halb = std::max(1, hauptflaeche_->height() / 2);
+    sanDetailSplitter_->setSizes({halb, halb});
+    hauptflaeche_->layout()->addWidget(sanDetailSplitter_);
+    sanDetailSplitter_->hide();
+  }
+  // The chart is cleared first: building the page hands it the new values at once.
+  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(n.wparam)));
+  sanDetail_->SetKennzahl(n.wparam, n.lparam);
+  WechsleZu(sanDetailSplitter_, nullptr);
+  return 1;
+}
+
+void CMainFrame::SchliesseSanDetail() {
+  if (!sanDetailSplitter_) return;
+  QSplitter* splitter = sanDetailSplitter_;
+  sanDetailSplitter_ = nullptr;
+  sanDetail_ = nullptr;
+  sanDetailDia_ = nullptr;
+  SchliesseAnsicht(splitter);
+}
+
+// ---- Report ----
+
+int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
+  const int w = n.wparam;
+  if (w == Nachricht::Schliessen) {
+    SchliesseReport();
+    return 1;
+  }
+  if (w == Nachricht::ReportDrucken || w == Nachricht::ReportVorschau) {
+    if (reportAnsicht_) reportAnsicht_->OnBefehl(w);
+    return 1;
+  }
+  const auto keys = [](const std::optional<QStringList>& liste) {
+    std::vector<std::string> out;
+    if (liste) {
+      for (const QString& s : *liste) out.push_back(s.toStdString());
+    }
+    return out;
+  };
+  try {
+    if (w == Nachricht::ReportNeu) {
+      if (!reportAnsicht_) return 1;
+      if (n.details) {
+        const std::vector<std::string> k = keys(n.details);
+        ReportGenerator->WriteReportVars(-1, &k);
+      }
+      reportAnsicht_->LoadStream(ReportGenerator->GetStream());
+      return 1;
+    }
+    Haus* haus = GetHaus();
+    if (!haus || w < 0) return 1;
+    // The report always describes the building and its variants as they are now, so that it
+    // is never shown for another variant than the one asked for.
+    ReportGenerator->WriteReport(haus, &Programmoptionen);
+    const bool neu = !reportAnsicht_;
+    if (neu) {
+      reportAnsicht_ = new CReportView(hauptflaeche_, GetReportFolder());
+      hauptflaeche_->layout()->addWidget(reportAnsicht_);
+      reportAnsicht_->hide();
+      reportAnsicht_->OnInitialUpdate();
+    }
+    // A panel that has its tree already sends nothing by itself: its keys go along now.
+    const bool panelBereit = reportPanel_ && reportPanel_->Baum()->topLevelItemCount() > 0;
+    std::vector<std::string> k = keys(n.details);
+    if (!n.details && panelBereit) {
+      for (const QString& s : reportPanel_->DetailSchluessel()) k.push_back(s.toStdString());
+    }
+    ReportGenerator->WriteReportVars(w, &k);
+    if (panelBereit) reportAnsicht_->LoadStream(ReportGenerator->GetStream());
+    if (!reportPanel_) {
+      reportPanel_ = new CReportGenDlg(nullptr, GetReportFolder());
+      reportPanel_->Create(rechteLeiste_->Client());
+    }
+    WechsleZu(reportAnsicht_, reportPanel_);
+    // Showing the panel the first time reads its presets and asks for the report.
+    ZeigeNurPanel(reportPanel_);
+  } catch (const std::exception& e) {
+    ZeigeMeldung(this, QStringLiteral("Der Report konnte nicht erstellt werden.\n%1").arg(QString::fromUtf8(e.what())),
+                 Knoepfe::Ok, Symbol::Fehler);
+  }
+  return 1;
+}
+
+void CMainFrame::SchliesseReport() {
+  if (!reportAnsicht_) return;
+  CReportView* ansicht = reportAnsicht_;
+  reportAnsicht_ = nullptr;
+  SchliesseAnsicht(ansicht);
+  if (reportPanel_) reportPanel_->hide();
+}

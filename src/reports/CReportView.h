@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <string>
+
+#include "platform/gui/BefehlsRouter.h"
+
+class CMemStream;
+class QPrinter;
+
+// The report view of the main area: the transformed report as an HTML page, printed and
+// previewed inside the print template of the report folder. Every print can go to a PDF file.
+class CReportView : public QTextBrowser, public BefehlsZiel {
+  Q_OBJECT
+ public:
+  // ordner: the report folder with "Blank.html" and "PrintTemplate.html".
+  CReportView(QWidget* parent, std::string ordner);
+  ~CReportView() override;
+
+  // Shows "Blank.html" until the first report arrives.
+  void OnInitialUpdate();
+  // Replaces the page by the HTML the stream holds from its position on; 0 on success, a
+  // negative code (and the page as it was) when there is nothing to read.
+  int LoadStream(CMemStream* stream);
+
+  // Print (57607) and print preview (57609).
+  bool OnBefehl(int id) override;
+  bool HatBefehl(int id) const override;
+  // Puts the report on a printer that is set up already.
+  void Drucke(QPrinter* printer) const;
+  // The page as it is printed: the report's body inside the print template.
+  QString DruckHtml() const;
+
+ private:
+  std::string ordner_;
+  QString html_;
+};

@@ -1,0 +1,87 @@
+#include "reports/CSanDetail.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "app/CMainFrame.h"
+#include "model/Haus.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
+#include "reports/AktivesDokument.h"
+#include "reports/ErgebnisSeite.h"
+
+CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
+  setObjectName(QStringLiteral("CSanDetail"));
+  setOpenLinks(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  connect(this, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { OnBeforeNavigate2(url.toString()); });
+  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& url) {
+    auto* rahmen = qobject_cast<QMainWindow*>(window());
+    if (!rahmen) return;
+    const QString text = OnStatusTextChange(url.toString());
+    if (text.isEmpty()) {
+      rahmen->statusBar()->clearMessage();
+    } else {
+      rahmen->statusBar()->showMessage(text);
+    }
+  });
+}
+
+QString CSanDetail::GetKennzahlName(int kennzahl) { return QString::fromUtf8(SanDetail::KennzahlName(kennzahl)); }
+
+QString CSanDetail::GetEinheit() const { return QString::fromUtf8(SanDetail::Einheit(kennzahl_)); }
+
+void CSanDetail::SetKennzahl(int kennzahl, int variante) {
+  if (kennzahl < 0 || kennzahl >= SanDetail::kKennzahlen) return;
+  kennzahl_ = kennzahl;
+  variante_ = variante;
+  OnInitialUpdate();
+}
+
+void CSanDetail::OnInitialUpdate() {
+  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  OnDownloadComplete();
+}
+
+void CSanDetail::OnDownloadComplete() {
+  const Haus* haus = AktivesHaus();
+  CMainFrame* rahmen = HauptRahmen();
+  if (!haus || !rahmen) return;
+  const std::string text =
+      SanDetail::Text(*haus, rahmen->Programmoptionen, kennzahl_, variante_, BenutzerZahlenstil(), werte_);
+  setHtml(QString::fromStdString(ErgebnisSeite::Html(text)));
+  // Table and chart always show the same figure.
+  SendeNachricht(rahmen, PrivateNachricht::SanDetailWerte(werte_.data()));
+}
+
+bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
+  const qsizetype raute = adresse.lastIndexOf(u'#');
+  if (raute < 0) return false;
+  const QString anker = adresse.mid(raute + 1);
+  const Haus* haus = AktivesHaus();
+  const int n = haus ? haus->AnzahlVarianten : 0;
+  const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, n);
+  switch (link.art) {
+    case SanDetail::Link::Art::Neu:
+      variante_ = link.variante;
+      OnInitialUpdate();
+      break;
+    case SanDetail::Link::Art::Schliessen:
+      PosteNachricht(window(), PrivateNachricht::SanDetailSchliessen());
+      break;
+    case SanDetail::Link::Art::Editor:
+      if (auto* ziel = dynamic_cast<NachrichtenZiel*>(window())) {
+        SendeNachricht(ziel, PrivateNachricht::SanierungTab(link.variante, link.tab));
+      }
+      break;
+    case SanDetail::Link::Art::Nichts: break;
+  }
+  return true;
+}
+
+QString CSanDetail::OnStatusTextChange(const QString& text) {
+  if (text.indexOf(QStringLiteral("#close"), 1) >= 1) return QStringLiteral("Ansicht Schließen");
+  return text;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTextBrowser>
+
+#include "reports/SanDetailSeite.h"
+
+// The upper pane of the renovation detail view: one key figure of one variant per element
+// group as an HTML table. Its links page through the variants, open the variant editor on a
+// group's tab and close the view. It keeps no building: each page is built from the active
+// document's building as it stands.
+class CSanDetail : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit CSanDetail(QWidget* parent = nullptr);
+
+  static QString GetKennzahlName(int kennzahl);
+  QString GetEinheit() const;
+  // A key figure outside 0..4 is ignored; otherwise both are stored and the page is built anew.
+  void SetKennzahl(int kennzahl, int variante);
+  // Loads the empty page and writes the table into it.
+  void OnInitialUpdate();
+  // A link of the page; true when the view handled it (an address with an anchor).
+  bool OnBeforeNavigate2(const QString& adresse);
+  // The text that reaches the status bar for a status text of the page.
+  static QString OnStatusTextChange(const QString& text);
+
+  int GetKennzahl() const { return kennzahl_; }
+  int GetVariante() const { return variante_; }
+  const SanDetail::Werte& GetWerte() const { return werte_; }
+
+ private:
+  void OnDownloadComplete();
+
+  int kennzahl_ = 0;
+  int variante_ = 0;
+  SanDetail::Werte werte_{};
+};

@@ -1,0 +1,285 @@
+#include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QTreeWidget>
+
+#include "app/CHideBar.h"
+#include "app/CZAVIView.h"
+#include "app/ModalSchritt.h"
+#include "calc/Zahlen.h"
+#include "model/Projektdokument.h"
+#include "platform/gui/Befehle.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
+#include "reports/CBilanzGrafikDlg.h"
+#include "reports/CReportGen.h"
+#include "reports/CReportGenDlg.h"
+#include "reports/CReportView.h"
+#include "reports/CDiagrammeDlg.h"
+#include "reports/CSankeyDlg.h"
+#include "reports/CSanDetail.h"
+#include "reports/CSanDetailDia.h"
+#include "renovation/CSanKenndatenDlg.h"
+#include "renovation/CSanVariantenDlg.h"
+#include "app/CValueLabel.h"
+#include "reports/ErgebnisSeite.h"
+#include "results/core/ErgebnisHaus.h"
+#include "results/ui/ErgebnisFixture.h"
+#include "scenario/Szenario.h"
+
+namespace {
+
+// The figure the demand view shows for the building's existing state by a method, computed
+// by the core on a copy of the building.
+QString Bedarfstext(const Haus& haus, int verfahren) {
+  Haus kopie(haus);
+  kopie.Berechnungsverfahren = verfahren;
+  kopie.ComputeEndenergie(0);
+  const DBedarf& b = *kopie.Ergebnisse[0];
+  const double wert = verfahren == 2 ? b.Heizwaermebedarf : b.Heizenergiebedarf;
+  return QString::fromStdString(ErgebnisSeite::WertText(wert, BenutzerZahlenstil()));
+}
+
+// Chooses the entry of the combo box as a user does, with the arrow keys.
+void Waehle(QComboBox* combo, int index) {
+  ASSERT_TRUE(combo);
+  combo->setFocus(Qt::MouseFocusReason);
+  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+  Szenario::Warte();
+}
+
+// The text of a PDF file and its number of pages, read by the PDF tools.
+QString PdfText(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+int PdfSeiten(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pfad});
+  if (!p.waitForFinished(30000)) return -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Clicks the link with that address on the page of the view, where the user sees it.
+void KlickeLink(QTextBrowser& view, const QString& href) {
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      if (frag.charFormat().anchorHref() != href) continue;
+      QTextCursor c(view.document());
+      c.setPosition(frag.position() + frag.length() / 2);
+      Szenario::KlickeIn(view.viewport(), view.cursorRect(c).center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no link " << href.toStdString();
+}
+
+}  // namespace
+
+void SzenarioErgebnisse(Szenario& s) {
+  ASSERT_TRUE(s.Gebaeude());
+  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_GE(s.Gebaeude()->AnzahlVarianten, 1);
+  CMainFrame* f = s.Rahmen();
+  const QString projekt = QString::fromStdString(s.Gebaeude()->Beschreibung);
+
+  // The variant panel: its Sankey diagram opens the energy-balance dialog in the Sankey kind.
+  CSanVariantenDlg* varPanel = f->VariantenPanel();
+  ASSERT_TRUE(varPanel);
+  ASSERT_TRUE(varPanel->isVisible());
+  Waehle(varPanel->Varianten(), 0);
+  CSankeyDlg* sankey = varPanel->Diagramme() ? varPanel->Diagramme()->Sankey() : nullptr;
+  ASSERT_TRUE(sankey);
+  {
+    bool offen = false;
+    BeiDialog<CBilanzGrafikDlg>(&offen, [](CBilanzGrafikDlg& dlg) {
+      EXPECT_EQ(dlg.Grafik().art, BilanzGrafik::kSankey);
+      EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Sanierungsvariante 1"));
+      QTest::mouseClick(Szenario::Knopf(QStringLiteral("Schließen"), &dlg), Qt::LeftButton);
+    });
+    QTest::mouseDClick(sankey, Qt::LeftButton, {}, sankey->rect().center());
+    Szenario::Warte();
+    EXPECT_TRUE(offen);
+  }
+
+  // A key figure of the panel opens the detail view of its variant, table above chart.
+  CValueLabel* kosten = varPanel->Kenndaten()->Label(CSanKenndatenDlg::IdKosten);
+  ASSERT_TRUE(kosten);
+  Szenario::KlickeIn(kosten, kosten->rect().center());
+  Szenario::Warte();
+  CSanDetail* detail = f->SanDetailAnsicht();
+  ASSERT_TRUE(detail);
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_EQ(f->GetActiveView(), detail->parentWidget());
+  QString text = detail->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Sanierungskosten"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Gesamt")));
+  // The glazing measure costs what the variant's windows cost; the chart shows the same sums.
+  const DSFenster& glas = *s.Gebaeude()->Fenster[0]->Massnahmen[1];
+  EXPECT_DOUBLE_EQ(detail->GetWerte()[3], RoundSignificant(glas.Preis, 3));
+  EXPECT_EQ(f->SanDetailDiagramm()->GetWerte(), detail->GetWerte());
+  EXPECT_EQ(f->SanDetailDiagramm()->GetEinheit(), QStringLiteral("EUR"));
+  // "Nächste >" with one variant stays on it; "Schließen" gives the main area back.
+  KlickeLink(*detail, QStringLiteral("#next"));
+  EXPECT_EQ(detail->GetVariante(), 1);
+  KlickeLink(*detail, QStringLiteral("#prev"));
+  EXPECT_EQ(detail->GetVariante(), 1);
+  KlickeLink(*detail, QStringLiteral("#close"));
+  Szenario::Warte();
+  EXPECT_FALSE(f->SanDetailAnsicht());
+  EXPECT_TRUE(varPanel->isVisible());
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+
+  // Berechnung > Bestand: the demand panel beside the demand view of the existing building.
+  ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
+  CBedarfDlg* panel = f->BedarfPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible());
+  CBedarfView* ansicht = f->BedarfAnsicht();
+  ASSERT_TRUE(ansicht);
+  EXPECT_EQ(f->GetActiveView(), ansicht);
+  EXPECT_TRUE(ansicht->isVisible());
+  auto* varianten = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVariante));
+  ASSERT_TRUE(varianten);
+  EXPECT_EQ(varianten->count(), s.Gebaeude()->AnzahlVarianten + 1);
+  EXPECT_EQ(varianten->currentText(), QStringLiteral("Bestand"));
+
+  // Each calculation method shows what the core computes for this building.
+  auto* verfahren = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVerfahren));
+  const int vorher = s.Gebaeude()->Berechnungsverfahren;
+  for (int m : {1, 2, 0}) {
+    Waehle(verfahren, m);
+    EXPECT_EQ(s.Gebaeude()->Berechnungsverfahren, m);
+    const QString erwartet = Bedarfstext(*s.Gebaeude(), m);
+    EXPECT_NE(erwartet, QStringLiteral("0,00")) << m;
+    const QString text = ansicht->toPlainText();
+    EXPECT_TRUE(text.contains(erwartet)) << m << ": " << erwartet.toStdString() << "\n" << text.toStdString();
+    // The annual method has no diagrams.
+    EXPECT_EQ(Szenario::Knopf(QStringLiteral("&Grafik"), panel) != nullptr, m != 2) << m;
+  }
+  Waehle(verfahren, vorher);
+
+  // "Grafik" opens the energy-balance diagram of the existing building in yearly bars.
+  bool gelaufen = false;
+  BeiDialog<CBilanzGrafikDlg>(&gelaufen, [](CBilanzGrafikDlg& dlg) {
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Ist-Zustand"));
+    EXPECT_EQ(dlg.Grafik().art, BilanzGrafik::kJahresbalken);
+    QTest::mouseClick(Szenario::Knopf(QStringLiteral("Schließen"), &dlg), Qt::LeftButton);
+  });
+  EXPECT_TRUE(s.Klicke(QStringLiteral("&Grafik"), panel));
+  EXPECT_TRUE(gelaufen);
+
+  // "Report": the report view with its presets panel; the first preset is the whole report.
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
+  Szenario::Warte();
+  CReportView* report = f->ReportAnsicht();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(f->GetActiveView(), report);
+  CReportGenDlg* vorgaben = f->ReportPanel();
+  ASSERT_TRUE(vorgaben);
+  EXPECT_TRUE(vorgaben->isVisible());
+  EXPECT_FALSE(panel->isVisible());
+  text = report->toPlainText();
+  EXPECT_TRUE(text.contains(projekt)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bestehendes Gebäude")));
+  char puffer[64];
+  ASSERT_GT(s.Gebaeude()->Ergebnisse[0]->Heizenergiebedarf, 1);
+  std::snprintf(puffer, sizeof puffer, "%g", RoundSignificant(s.Gebaeude()->Ergebnisse[0]->Heizenergiebedarf, 3));
+  QString bedarf = QString::fromLatin1(puffer).replace(u'.', u',');
+  EXPECT_TRUE(text.contains(bedarf)) << bedarf.toStdString() << "\n" << text.toStdString();
+
+  // "Drucken..." into a PDF file: a report of several pages with the project and its area.
+  {
+    PdfDrucker drucker;
+    ASSERT_TRUE(s.Klicke(QStringLiteral("Drucken..."), vorgaben));
+    EXPECT_EQ(drucker.gefragt, 1);
+    ASSERT_GT(drucker.Groesse(), 0);
+    EXPECT_GE(PdfSeiten(drucker.Datei()), 2);
+    const QString pdf = PdfText(drucker.Datei()).simplified();
+    EXPECT_TRUE(pdf.contains(projekt)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Energiebezugsfläche"))) << pdf.toStdString();
+    std::snprintf(puffer, sizeof puffer, "%g", RoundSignificant(s.Gebaeude()->Energiebezugsflaeche, 3));
+    EXPECT_TRUE(pdf.contains(QString::fromLatin1(puffer).replace(u'.', u',') + QStringLiteral(" m²"))) << puffer;
+  }
+
+  // "Schließen" gives the main area back to the demand view and its panel.
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
+  Szenario::Warte();
+  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_EQ(f->GetActiveView(), ansicht);
+  EXPECT_TRUE(panel->isVisible());
+
+  // The report of variant 1: chosen in the panel, then "Report".
+  Waehle(varianten, 1);
+  EXPECT_TRUE(ansicht->toPlainText().contains(QStringLiteral("Variante 1")));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
+  Szenario::Warte();
+  ASSERT_TRUE(f->ReportAnsicht());
+  text = f->ReportAnsicht()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Sanierungsvariante 1"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Bestehendes Gebäude")));
+  // "Aktualisieren" with fewer details: the page follows the tree.
+  vorgaben = f->ReportPanel();
+  Waehle(vorgaben->Voreinstellungen(), vorgaben->Voreinstellungen()->findText(QStringLiteral("Bauteile")));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Aktualisieren"), vorgaben));
+  Szenario::Warte();
+  text = f->ReportAnsicht()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bauteile")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Energiebilanz")));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
+  Szenario::Warte();
+
+  // Closing the demand panel brings the renovation menu page back.
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Schließen"), panel));
+  Szenario::Warte();
+  EXPECT_FALSE(f->BedarfPanel());
+  EXPECT_FALSE(f->BedarfAnsicht());
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+  EXPECT_EQ(f->GetStartView()->GetMode(), 2);
+  EXPECT_TRUE(varPanel->isVisible());
+}
+
+// A document with a computed building in the results phase, with one variant that renews the
+// glazing, written by the test and opened as a user opens it.
+QString ErgebnisDokument(Szenario& s) {
+  auto haus = Rechenhaus();
+  haus->Beschreibung = "Musterhaus Lindenweg";
+  haus->Strasse = "Lindenweg 4";
+  haus->Ort = "Kassel";
+  haus->Baujahr = 1962;
+  haus->Phase = 19;
+  for (int i = 0; i < 4; ++i) {
+    haus->Waende.SetSize(i + 1);
+    DWand& w = *haus->Waende[i];
+    w.Name = "Außenwand " + std::to_string(i + 1);
+    w.kWert = 1.2;
+    w.Flaeche = 25;
+  }
+  NeueFenster(*haus);
+  haus->Fenster[0]->Massnahmen[1]->Preis = 4830;
+  DOptionen optionen;
+  optionen.mk_Preis[0] = 0.07;
+  const QString pfad = s.p.Pfad("ergebnis.zvi");
+  EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), *haus, optionen));
+  return pfad;
+}
+
+TEST(Szenario, ErgebnisseAusEinemGeoeffnetenDokument) {
+  ZAVI_BRAUCHT_GL();
+  Szenario s;
+  const QString pfad = ErgebnisDokument(s);
+  s.dialoge.ErwarteDatei(pfad);
+  ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
+  Szenario::Warte();
+  SzenarioErgebnisse(s);
+}
