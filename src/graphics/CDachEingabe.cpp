@@ -87,12 +87,15 @@ void CDach::Aufziehen(const Punkt2D& q) {
     Bearbeitungszustand &= ~kDrehen;
     if (m_pView) m_pView->SetzeMauszeiger(P(2));
   }
-  // Point 2 lands on the mouse. atan2 covers the axis-parallel diagonals as well, so that a
-  // rubber band dragged straight to the right or up stays where the mouse is.
+  // Point 2 lands on the mouse: the extents are the diagonal in the rectangle's own frame.
+  // They are taken from the diagonal by the inverse turn rather than from its length and
+  // angle, so that an unturned rectangle gets exactly the sides the mouse gave (a square
+  // stays a square and keeps its ridge direction).
   const Punkt2D v = q - P(0);
-  const double d = v.GetLaenge();
   Diagonalwinkel = kPi - std::atan2(v.y, v.x) - Drehwinkel;
-  Ausdehnung = Punkt2D(-d * std::cos(Diagonalwinkel), d * std::sin(Diagonalwinkel));
+  const double c = std::cos(Drehwinkel);
+  const double s = std::sin(Drehwinkel);
+  Ausdehnung = Drehwinkel == 0 ? v : Punkt2D(v.x * c - v.y * s, v.x * s + v.y * c);
   BuildDachkoerper();
   IntersectWennMehrere();
 }

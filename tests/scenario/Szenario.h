@@ -179,6 +179,9 @@ struct Szenario {
 // Datei > Neu, the intro page, the project page and the six element pages, up to the floor
 // plan of phase 8.
 void SzenarioEingabe(Szenario& s);
+// Phase 8 to 15: the floor plan, north, the heights and two roofs, into the 3D phase with the
+// generated building.
+void SzenarioGrafik(Szenario& s);
 // Phase 19: variants by hand in their editors, the variant panel, the optimiser.
 void SzenarioVarianten(Szenario& s);
 // A document of a complete existing building in phase 19, for the variant stage on its own.

@@ -5,4 +5,6 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   ZAVI_BRAUCHT_GL();
   Szenario s;
   SzenarioEingabe(s);
+  if (HasFatalFailure()) return;
+  SzenarioGrafik(s);
 }
