@@ -42,45 +42,27 @@ CBauteilSanDlg::CBauteilSanDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Bau
 CBauteilSanDlg::~CBauteilSanDlg() = default;
 
 void CBauteilSanDlg::Baue() {
-  auto* haupt = new QVBoxLayout(this);
-  liste_ = Mit(SanSeitenListe::Erzeuge(this), IdListe);
-  haupt->addWidget(liste_, 1);
+  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName);
+  liste_ = g.liste;
+  gruppe_ = g.gruppe;
   connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
   connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
-
-  gruppe_ = Mit(new QGroupBox(QStringLiteral("Sanierungsmaßnahme"), this), IdGruppe);
-  auto* g = new QGridLayout(gruppe_);
-  auto feld = [this, g](int r, int c, const QString& text, int id, const QString& einheit) {
-    auto* label = new QLabel(text, gruppe_);
-    auto* edit = Mit(new QLineEdit(gruppe_), id);
-    label->setBuddy(edit);
-    g->addWidget(label, r, c);
-    g->addWidget(edit, r, c + 1);
-    if (!einheit.isEmpty()) g->addWidget(new QLabel(einheit, gruppe_), r, c + 2);
-    return edit;
-  };
-  auto* nameLabel = new QLabel(QStringLiteral("Bezeichnung:"), gruppe_);
-  auto* name = Mit(new QLineEdit(gruppe_), IdName);
-  nameLabel->setBuddy(name);
-  g->addWidget(nameLabel, 0, 0);
-  g->addWidget(name, 0, 1, 1, 8);
-  feld(1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
-  feld(2, 0, QStringLiteral("Dicke:"), IdDicke, QStringLiteral("cm"));
-  feld(1, 6, QStringLiteral("µ - Wert:"), IdMu, {});
-  feld(2, 6, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
-  feld(3, 6, QStringLiteral("Lebensdauer:"), IdLebensdauer, QStringLiteral("a"));
+  SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
+  SanSeitenListe::Feld(g, 2, 0, QStringLiteral("Dicke:"), IdDicke, QStringLiteral("cm"));
+  SanSeitenListe::Feld(g, 1, 6, QStringLiteral("µ - Wert:"), IdMu, {});
+  SanSeitenListe::Feld(g, 2, 6, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
+  SanSeitenListe::Feld(g, 3, 6, QStringLiteral("Lebensdauer:"), IdLebensdauer, QStringLiteral("a"));
   auto* ort = new QGroupBox(QStringLiteral("Verwendungsort"), gruppe_);
   auto* ol = new QVBoxLayout(ort);
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Innenbereich"), ort), IdInnen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Aussenbereich"), ort), IdAussen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
-  g->addWidget(ort, 1, 3, 3, 3);
+  g.raster->addWidget(ort, 1, 3, 3, 3);
   auto* glaser = Mit(new QPushButton(QStringLiteral("Glaser-Diagramm"), gruppe_), IdGlaser);
   auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), gruppe_), IdLoeschen);
   for (QPushButton* b : {glaser, loeschen}) b->setAutoDefault(false);
-  g->addWidget(glaser, 4, 0, 1, 2);
-  g->addWidget(loeschen, 4, 7, 1, 2);
-  haupt->addWidget(gruppe_);
+  g.raster->addWidget(glaser, 4, 0, 1, 2);
+  g.raster->addWidget(loeschen, 4, 7, 1, 2);
   connect(glaser, &QPushButton::clicked, this, &CBauteilSanDlg::OnGlaserDiagramm);
   connect(loeschen, &QPushButton::clicked, this, &CBauteilSanDlg::OnLoeschen);
 }
@@ -124,19 +106,14 @@ bool CBauteilSanDlg::Bearbeitbar(const DBauteilOpaque* e) const {
 
 void CBauteilSanDlg::FuelleListe() {
   if (!haus_) return;
-  const QSignalBlocker sperre(liste_);
-  liste_->clear();
-  for (int i = 0; i < Anzahl(); ++i) {
-    liste_->addTopLevelItem(new QTreeWidgetItem);
+  const bool zeilen = SanSeitenListe::Fuelle(liste_, Anzahl(), zeile_, [this](int i) {
     if (const DBauteilOpaque* e = Element(i)) UpdateZeile(i, *e);
-  }
-  if (Anzahl() == 0) {
+  });
+  if (zeilen) {
+    OnItemchangedListe();
+  } else {
     ShowMassnahme();
-    return;
   }
-  zeile_ = std::clamp(zeile_, 0, Anzahl() - 1);
-  SanSeitenListe::Fokussiere(liste_, zeile_);
-  OnItemchangedListe();
 }
 
 void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
@@ -294,7 +271,10 @@ void CBauteilSanDlg::SaveMassnahme() {
     ZeigeMeldung(this, box);
     return;
   }
-  if (const QString fehler = BenutzerMassnahmen::SpeichereBauteil(GetArt().tabelle, m); !fehler.isEmpty()) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString fehler = BenutzerMassnahmen::SpeichereBauteil(GetArt().tabelle, m);
+  QGuiApplication::restoreOverrideCursor();
+  if (!fehler.isEmpty()) {
     ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
   }
 }

@@ -1,6 +1,7 @@
 #include "renovation/CFensterSanDlg.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,37 +40,21 @@ CFensterSanDlg::CFensterSanDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Bau
 CFensterSanDlg::~CFensterSanDlg() = default;
 
 void CFensterSanDlg::Baue() {
-  auto* haupt = new QVBoxLayout(this);
-  liste_ = Mit(SanSeitenListe::Erzeuge(this), IdListe);
-  haupt->addWidget(liste_, 1);
+  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName);
+  liste_ = g.liste;
+  gruppe_ = g.gruppe;
   connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
   connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
-  gruppe_ = Mit(new QGroupBox(QStringLiteral("Sanierungsmaßnahme"), this), IdGruppe);
-  auto* g = new QGridLayout(gruppe_);
-  auto feld = [this, g](int r, int c, const QString& text, int id, const QString& einheit) {
-    auto* label = new QLabel(text, gruppe_);
-    auto* edit = Mit(new QLineEdit(gruppe_), id);
-    label->setBuddy(edit);
-    g->addWidget(label, r, c);
-    g->addWidget(edit, r, c + 1);
-    g->addWidget(new QLabel(einheit, gruppe_), r, c + 2);
-  };
-  auto* nameLabel = new QLabel(QStringLiteral("Bezeichnung:"), gruppe_);
-  auto* name = Mit(new QLineEdit(gruppe_), IdName);
-  nameLabel->setBuddy(name);
-  g->addWidget(nameLabel, 0, 0);
-  g->addWidget(name, 0, 1, 1, 5);
-  feld(1, 0, QStringLiteral("U-Wert &Glas:"), IdUGlas, QStringLiteral("W/m²K"));
-  feld(2, 0, QStringLiteral("U-Wert &Rahmen:"), IdURahmen, QStringLiteral("W/m²K"));
-  feld(3, 0, QStringLiteral("g-&Wert:"), IdGWert, QStringLiteral(" %"));
-  feld(4, 0, QStringLiteral("Rahmenanteil:"), IdRahmenanteil, QStringLiteral("%"));
-  feld(1, 3, QStringLiteral("mu - Wert: "), IdPreisfix, {});
-  feld(2, 3, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
-  feld(3, 3, QStringLiteral("Lebensdauer:"), IdLebensdauer, QStringLiteral("a"));
+  SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert &Glas:"), IdUGlas, QStringLiteral("W/m²K"));
+  SanSeitenListe::Feld(g, 2, 0, QStringLiteral("U-Wert &Rahmen:"), IdURahmen, QStringLiteral("W/m²K"));
+  SanSeitenListe::Feld(g, 3, 0, QStringLiteral("g-&Wert:"), IdGWert, QStringLiteral(" %"));
+  SanSeitenListe::Feld(g, 4, 0, QStringLiteral("Rahmenanteil:"), IdRahmenanteil, QStringLiteral("%"));
+  SanSeitenListe::Feld(g, 1, 3, QStringLiteral("mu - Wert: "), IdPreisfix, {});
+  SanSeitenListe::Feld(g, 2, 3, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
+  SanSeitenListe::Feld(g, 3, 3, QStringLiteral("Lebensdauer:"), IdLebensdauer, QStringLiteral("a"));
   auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), gruppe_), IdLoeschen);
   loeschen->setAutoDefault(false);
-  g->addWidget(loeschen, 4, 4, 1, 2);
-  haupt->addWidget(gruppe_);
+  g.raster->addWidget(loeschen, 4, 4, 1, 2);
   connect(loeschen, &QPushButton::clicked, this, &CFensterSanDlg::OnLoeschen);
 }
 
@@ -100,19 +85,11 @@ void CFensterSanDlg::showEvent(QShowEvent* event) {
 
 void CFensterSanDlg::FuelleListe() {
   if (!haus_) return;
-  const QSignalBlocker sperre(liste_);
-  liste_->clear();
-  for (int i = 0; i < Anzahl(); ++i) {
-    liste_->addTopLevelItem(new QTreeWidgetItem);
-    UpdateZeile(i);
-  }
-  if (Anzahl() == 0) {
+  if (SanSeitenListe::Fuelle(liste_, Anzahl(), zeile_, [this](int i) { UpdateZeile(i); })) {
+    OnItemchangedListe();
+  } else {
     ShowMassnahme();
-    return;
   }
-  zeile_ = std::clamp(zeile_, 0, Anzahl() - 1);
-  SanSeitenListe::Fokussiere(liste_, zeile_);
-  OnItemchangedListe();
 }
 
 void CFensterSanDlg::UpdateZeile(int i) {
@@ -215,7 +192,10 @@ void CFensterSanDlg::SaveMassnahme() {
     ZeigeMeldung(this, box);
     return;
   }
-  if (const QString fehler = BenutzerMassnahmen::SpeichereFenster(m); !fehler.isEmpty()) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString fehler = BenutzerMassnahmen::SpeichereFenster(m);
+  QGuiApplication::restoreOverrideCursor();
+  if (!fehler.isEmpty()) {
     ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
   }
 }

@@ -31,12 +31,6 @@
 
 namespace {
 
-// The wait cursor while a page runs a catalogue action.
-struct Warten {
-  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 CSanEingabeDlg::CSanEingabeDlg(CMainFrame* rahmen, int variante)
@@ -221,14 +215,13 @@ void CSanEingabeDlg::UpdateDBButtons() {
 }
 
 void CSanEingabeDlg::ApplyMassnahme() {
+  // The pages show the wait cursor only while they work, not while their picker runs.
   if (aktuell_ < Flachdach || aktuell_ > Heizung) return;
-  Warten warten;
   Seite(aktuell_)->ApplyMassnahme();
 }
 
 void CSanEingabeDlg::SaveMassnahme() {
   if (aktuell_ < Flachdach || aktuell_ > Fenster) return;
-  Warten warten;
   Seite(aktuell_)->SaveMassnahme();
 }
 

@@ -1,7 +1,13 @@
 #include "renovation/SanSeitenListe.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "calc/Zahlen.h"
@@ -60,6 +66,51 @@ std::vector<int> Ausgewaehlt(const QTreeWidget* liste) {
   for (QTreeWidgetItem* item : liste->selectedItems()) zeilen.push_back(liste->indexOfTopLevelItem(item));
   std::sort(zeilen.begin(), zeilen.end());
   return zeilen;
+}
+
+Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId) {
+  Geruest g;
+  auto* haupt = new QVBoxLayout(seite);
+  g.liste = Erzeuge(seite);
+  SetControlId(g.liste, listeId);
+  haupt->addWidget(g.liste, 1);
+  g.gruppe = new QGroupBox(QStringLiteral("Sanierungsmaßnahme"), seite);
+  SetControlId(g.gruppe, gruppeId);
+  g.raster = new QGridLayout(g.gruppe);
+  auto* label = new QLabel(QStringLiteral("Bezeichnung:"), g.gruppe);
+  auto* name = new QLineEdit(g.gruppe);
+  SetControlId(name, nameId);
+  label->setBuddy(name);
+  g.raster->addWidget(label, 0, 0);
+  g.raster->addWidget(name, 0, 1, 1, 8);
+  haupt->addWidget(g.gruppe);
+  return g;
+}
+
+QLineEdit* Feld(const Geruest& g, int r, int c, const QString& text, int id, const QString& einheit) {
+  auto* label = new QLabel(text, g.gruppe);
+  auto* edit = new QLineEdit(g.gruppe);
+  SetControlId(edit, id);
+  label->setBuddy(edit);
+  g.raster->addWidget(label, r, c);
+  g.raster->addWidget(edit, r, c + 1);
+  if (!einheit.isEmpty()) g.raster->addWidget(new QLabel(einheit, g.gruppe), r, c + 2);
+  return edit;
+}
+
+bool Fuelle(QTreeWidget* liste, int anzahl, int& aktuell, const std::function<void(int)>& zeile) {
+  {
+    const QSignalBlocker sperre(liste);
+    liste->clear();
+    for (int i = 0; i < anzahl; ++i) {
+      liste->addTopLevelItem(new QTreeWidgetItem);
+      zeile(i);
+    }
+    if (anzahl == 0) return false;
+    aktuell = std::clamp(aktuell, 0, anzahl - 1);
+  }
+  Fokussiere(liste, aktuell);
+  return true;
 }
 
 }  // namespace SanSeitenListe

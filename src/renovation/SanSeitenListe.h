@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -23,5 +27,19 @@ void SetzeZeile(QTreeWidgetItem* item, const QString& nr, const std::string& pos
 void Fokussiere(QTreeWidget* liste, int i);
 // The selected rows in list order.
 std::vector<int> Ausgewaehlt(const QTreeWidget* liste);
+
+// What every measure page is built on: the list above, below it the group of the current
+// row's measure, headed by the field "Bezeichnung:" over the whole width.
+struct Geruest {
+  QTreeWidget* liste = nullptr;
+  QGroupBox* gruppe = nullptr;
+  QGridLayout* raster = nullptr;
+};
+Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId);
+// A labelled edit of the group in row r from column c, with its unit when there is one.
+QLineEdit* Feld(const Geruest& g, int r, int c, const QString& text, int id, const QString& einheit);
+// Fills the list anew, one row per element written by zeile, and gives the current row the
+// focus again (the last row when the list became shorter). False for an empty list.
+bool Fuelle(QTreeWidget* liste, int anzahl, int& aktuell, const std::function<void(int)>& zeile);
 
 }  // namespace SanSeitenListe
