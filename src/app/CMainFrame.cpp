@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,7 @@ CMainFrame::~CMainFrame() {
   ansichtsseite_ = nullptr;
   Aufraeumen();
   SetzeHausQuellen(false);
+  SetDokumentpfadQuelle({});
   if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
@@ -120,6 +122,11 @@ bool CMainFrame::Create() {
   ReportGenerator = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                  Versionstext.toStdString());
   SetzeHausQuellen(true);
+  // File dialogs start beside the open document.
+  SetDokumentpfadQuelle([this] {
+    const CZAVIDoc* doc = GetActiveDocument();
+    return doc ? doc->GetPathName() : QString();
+  });
   vorherigerRahmen_ = ElementRahmen::Set(this);
   rahmenGesetzt_ = true;
   SetzeHausbildSchreiber();
@@ -527,9 +534,15 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   hide();
+  // No page, panel or dialog of the program stays behind on its own: with the main window
+  // goes the program.
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (fenster != this && fenster->isVisible()) fenster->hide();
+  }
   if (doc) doc->OnCloseDocument();
   Aufraeumen();
   event->accept();
+  BeendeProgramm(0);
 }
 
 void CMainFrame::Aufraeumen() {

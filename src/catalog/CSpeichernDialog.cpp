@@ -51,7 +51,7 @@ bool CSpeichernDialog::WaehleBild(QWidget* meldungParent, QString& pfad) {
   const QString ordner = QString::fromStdString(GetProgrammVerzeichnis());
   for (;;) {
     const QString datei = FrageDateiOeffnen(
-        nullptr, QStringLiteral("Enhanced Metafile (*.emf);;Metafile (*.wmf);;All Files (*)"));
+        nullptr, QStringLiteral("Erweiterte Metadateien (*.emf);;Metadateien (*.wmf);;Alle Dateien (*)"));
     if (datei.isEmpty()) return false;
     if (const auto relativ = RelativerBildpfad(datei, ordner)) {
       pfad = *relativ;

@@ -417,7 +417,7 @@ void C3DView::PrintHausansicht() {
 
 void C3DView::SaveBildschirmfoto() {
   const QString pfad = FrageDateiSpeichern(
-      this, QStringLiteral("JPEG Files (*.jpg);;All Files (*.*)"), QStringLiteral("*.jpg"),
+      this, QStringLiteral("JPEG-Dateien (*.jpg);;Alle Dateien (*)"), QStringLiteral("*.jpg"),
       QStringLiteral("jpg"));
   if (!pfad.isEmpty() && QFileInfo(pfad).fileName().size() <= 4) {
     Meldung m;

@@ -4,6 +4,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "platform/gui/Drucken.h"
+
 namespace {
 DruckSeam* seam = nullptr;
 }
@@ -15,18 +17,21 @@ DruckSeam* SetDruckSeam(DruckSeam* neu) {
 }
 
 bool FrageDrucker(QWidget* parent, QPrinter& printer) {
-  if (seam) return seam->Drucker(parent, printer);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-  return dialog.exec() == QDialog::Accepted;
+  // Without a printer the dialog proposes a PDF file, also to a test's seam.
+  BereiteDruckerVor(printer);
+  if (seam) return seam->Drucker(parent, printer) && DruckzielBeschreibbar(parent, printer);
+  return ZeigeDruckdialog(parent, printer);
 }
 
 void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer,
                         const std::function<void(QPrinter*)>& zeichne) {
   if (seam) {
+    BereiteDruckerVor(printer);
     seam->Vorschau(parent, printer, zeichne);
     return;
   }
+  // The preview's print button then writes the PDF file that it proposes.
+  BereiteDruckerVor(printer);
   QPrintPreviewDialog dialog(&printer, parent);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&zeichne](QPrinter* p) { zeichne(p); });

@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include "AppFixture.h"
 #include "calc/BerechnungsStatus.h"
@@ -119,11 +121,14 @@ TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
   p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.0625;
   p.Doc()->SetModifiedFlag(true);
   const QString pfad = p.Pfad("Neu.zvi");
+  // An untitled document is proposed in the user's documents folder.
+  const QString vorschlag = QDir(DialogOrdner()).filePath(QStringLiteral("Unbenannt.zvi"));
+  EXPECT_EQ(vorschlag, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Unbenannt.zvi")));
   dialoge.ErwarteDatei(pfad);
   p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
   ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
   EXPECT_TRUE(dialoge.dateiAnfragen[0].speichern);
-  EXPECT_EQ(dialoge.dateiAnfragen[0].vorgabe, QStringLiteral("Unbenannt.zvi"));
+  EXPECT_EQ(dialoge.dateiAnfragen[0].vorgabe, vorschlag);
   EXPECT_EQ(dialoge.dateiAnfragen[0].endung, QStringLiteral("zvi"));
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Neu.zvi"));

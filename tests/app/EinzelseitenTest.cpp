@@ -11,6 +11,7 @@
 #include "elements/CEinzelSeite.h"
 #include "elements/Fenster_einzel.h"
 #include "model/Haus.h"
+#include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -182,5 +183,26 @@ TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
     QEvent aktiv(QEvent::WindowActivate);
     QCoreApplication::sendEvent(s.seite(), &aktiv);
     EXPECT_EQ(s.haus().VorlageBoden->SanierungMoeglichAussen, fall.aussen);
+  }
+}
+
+TEST(Einzelseiten, ClosingTheMainWindowWithAPageOpenEndsTheProgram) {
+  // "Beenden" with the project page, a typical-construction page or the heating page open.
+  for (int phase : {1, 4, 17}) {
+    SCOPED_TRACE(phase);
+    SkriptDialoge dialoge;
+    Einzelseiten s(phase);
+    const QList<QWidget*> offen = [] {
+      QList<QWidget*> l;
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<CMainFrame*>(w)) l << w;
+      }
+      return l;
+    }();
+    ASSERT_FALSE(offen.isEmpty()) << "no page shown";
+    ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::Beenden));
+    EXPECT_FALSE(s.f()->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    EXPECT_EQ(dialoge.beendet, std::vector<int>{0});
   }
 }

@@ -1,7 +1,10 @@
 #include "platform/gui/Benutzerdialoge.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -120,12 +123,35 @@ Antwort ZeigeMeldung(QWidget* parent, const Meldung& meldung) {
   return Aktuell().Frage(parent, m);
 }
 
+std::function<QString()>& Dokumentpfad() {
+  static std::function<QString()> quelle;
+  return quelle;
+}
+
+void SetDokumentpfadQuelle(std::function<QString()> quelle) { Dokumentpfad() = std::move(quelle); }
+
+QString DialogOrdner() {
+  const QString dokument = Dokumentpfad() ? Dokumentpfad()() : QString();
+  if (!dokument.isEmpty()) {
+    const QFileInfo info(dokument);
+    if (info.absoluteDir().exists()) return info.absolutePath();
+  }
+  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return dokumente.isEmpty() ? QDir::homePath() : dokumente;
+}
+
+QString ImDialogOrdner(const QString& vorgabe) {
+  if (!vorgabe.isEmpty() && QFileInfo(vorgabe).isAbsolute()) return vorgabe;
+  const QDir ordner(DialogOrdner());
+  return vorgabe.isEmpty() ? ordner.absolutePath() : ordner.filePath(vorgabe);
+}
+
 QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe,
                           const QString& titel) {
   DateiAnfrage a;
   a.speichern = false;
   a.filter = filter;
-  a.vorgabe = vorgabe;
+  a.vorgabe = ImDialogOrdner(vorgabe);
   a.titel = titel;
   return Aktuell().Datei(parent, a);
 }
@@ -135,7 +161,7 @@ QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QStrin
   DateiAnfrage a;
   a.speichern = true;
   a.filter = filter;
-  a.vorgabe = vorgabe;
+  a.vorgabe = ImDialogOrdner(vorgabe);
   a.endung = endung;
   a.titel = titel;
   return Aktuell().Datei(parent, a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -51,6 +52,13 @@ QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString&
                           const QString& titel = {});
 QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe = {},
                             const QString& endung = {}, const QString& titel = {});
+
+// Where file dialogs start and files are proposed: the folder of the current document, else
+// the user's documents folder. The main window tells where the current document lies.
+void SetDokumentpfadQuelle(std::function<QString()> quelle);
+QString DialogOrdner();
+// A proposed file name without a folder of its own is placed in DialogOrdner().
+QString ImDialogOrdner(const QString& vorgabe);
 
 // Ends the program with the exit code, after the event loop has returned.
 void BeendeProgramm(int exitCode);

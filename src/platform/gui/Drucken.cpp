@@ -1,0 +1,46 @@
+#include "platform/gui/Drucken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/gui/Benutzerdialoge.h"
+
+bool DruckerInstalliert() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString PdfVorschlag(const QPrinter& printer) {
+  QString name = printer.docName().trimmed();
+  // A document name is no path: what a file name cannot hold becomes a dash.
+  for (QChar& c : name) {
+    if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control) c = u'-';
+  }
+  if (name.isEmpty()) name = QStringLiteral("Ausdruck");
+  return QDir(DialogOrdner()).filePath(name + QStringLiteral(".pdf"));
+}
+
+void BereiteDruckerVor(QPrinter& printer) {
+  if (DruckerInstalliert() || !printer.outputFileName().isEmpty()) return;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(PdfVorschlag(printer));
+}
+
+bool DruckzielBeschreibbar(QWidget* parent, const QPrinter& printer) {
+  const QString datei = printer.outputFileName();
+  if (datei.isEmpty()) return true;
+  const QFileInfo info(datei);
+  if (info.absoluteDir().exists() && (!info.exists() || info.isWritable()) && !info.isDir()) return true;
+  ZeigeMeldung(parent, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)),
+               Knoepfe::Ok, Symbol::Fehler);
+  return false;
+}
+
+bool ZeigeDruckdialog(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  return DruckzielBeschreibbar(parent, printer);
+}

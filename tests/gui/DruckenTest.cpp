@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Drucken.h"
+
+namespace {
+
+// The pages of a PDF file: its page objects, not the page tree.
+int Seiten(const QString& pdf) {
+  QFile f(pdf);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString inhalt = QString::fromLatin1(f.readAll());
+  return static_cast<int>(inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// The current document lies in a folder of the test's own.
+struct Dokumentordner {
+  Dokumentordner() {
+    SetDokumentpfadQuelle([this] { return ordner.filePath(QStringLiteral("Haus.zvi")); });
+  }
+  ~Dokumentordner() { SetDokumentpfadQuelle({}); }
+  QTemporaryDir ordner;
+};
+
+}  // namespace
+
+TEST(Drucken, WithoutAPrinterOnePagePrintedGoesIntoAPdfFileBesideTheDocument) {
+  if (DruckerInstalliert()) GTEST_SKIP() << "a printer is installed here";
+  Dokumentordner d;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Glaser-Diagramm"));
+  BereiteDruckerVor(printer);
+  EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.outputFileName(), d.ordner.filePath(QStringLiteral("Glaser-Diagramm.pdf")));
+  EXPECT_TRUE(DruckzielBeschreibbar(nullptr, printer));
+  QPainter maler;
+  ASSERT_TRUE(maler.begin(&printer));
+  maler.drawText(100, 100, QStringLiteral("Wärmebedarf"));
+  maler.end();
+  EXPECT_EQ(Seiten(printer.outputFileName()), 1);
+}
+
+TEST(Drucken, ThePdfNameComesFromTheDocumentNameAndANamedFileStays) {
+  Dokumentordner d;
+  QPrinter printer;
+  printer.setDocName(QStringLiteral("Bilanz: Variante 1/2"));
+  EXPECT_EQ(PdfVorschlag(printer), d.ordner.filePath(QStringLiteral("Bilanz- Variante 1-2.pdf")));
+  printer.setDocName(QString());
+  EXPECT_EQ(PdfVorschlag(printer), d.ordner.filePath(QStringLiteral("Ausdruck.pdf")));
+  // A file the caller chose already is not replaced.
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(d.ordner.filePath(QStringLiteral("eigen.pdf")));
+  BereiteDruckerVor(printer);
+  EXPECT_EQ(printer.outputFileName(), d.ordner.filePath(QStringLiteral("eigen.pdf")));
+}
+
+TEST(Dateidialoge, StartInTheDocumentsFolderElseTheUsersDocuments) {
+  {
+    Dokumentordner d;
+    EXPECT_EQ(DialogOrdner(), QDir(d.ordner.path()).absolutePath());
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi")), d.ordner.filePath(QStringLiteral("Unbenannt.zvi")));
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("/tmp/x.zvi")), QStringLiteral("/tmp/x.zvi"));
+    EXPECT_EQ(ImDialogOrdner(QString()), QDir(d.ordner.path()).absolutePath());
+  }
+  // An untitled document has no folder: the user's documents.
+  SetDokumentpfadQuelle([] { return QString(); });
+  EXPECT_FALSE(DialogOrdner().isEmpty());
+  EXPECT_NE(DialogOrdner(), QDir::currentPath());
+  SetDokumentpfadQuelle({});
+}
