@@ -39,6 +39,8 @@ class CBedarfDlg : public CRightBaseDialog {
   // The main window re-targets the panel: variant and binding, the combos brought in line.
   void SetVariante(int variante);
   void Binde() { gebunden_ = 1; gezeigt_ = nullptr; }
+  // From now on the building given to ShowBedarf is shown (a variant editor's working copy).
+  void Loese() { gebunden_ = 0; }
   int GetVariante() const { return variante_; }
   bool IstGebunden() const { return gebunden_ == 1; }
   // The building the panel shows.

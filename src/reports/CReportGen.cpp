@@ -22,10 +22,11 @@ namespace {
 constexpr double kNull = 1e-8;
 
 // The data document starts from this text; the processing instruction names the style sheet
-// for tools that open "Report.xml" on its own.
+// for tools that open "Report.xml" on its own. A copy of the style sheet lies beside it, under
+// the name the program installs it with.
 constexpr const char* kVorlage =
     "<?xml version=\"1.0\"?>\n"
-    "<?xml-stylesheet type=\"text/xsl\" href=\"./report.xsl\"?>\n"
+    "<?xml-stylesheet type=\"text/xsl\" href=\"Report.xsl\"?>\n"
     "<VavizuVozuzi/>\n";
 
 constexpr const char* kKlimaregionen[14] = {
@@ -91,12 +92,51 @@ XmlWert CReportGen::VariantFromDouble(double wert, int runden) {
 }
 
 XmlWert CReportGen::VariantFromString(const std::string& text) {
+  // Only characters an XML document may hold pass: no control characters but tab, line feed
+  // and carriage return, no U+FFFE and U+FFFF, and no byte that is not part of valid UTF-8.
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') continue;
-    out += c;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      if (b >= 0x20 || b == '\t' || b == '\n' || b == '\r') out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    std::size_t laenge = 0;
+    std::uint32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      laenge = 2;
+      cp = b & 0x1Fu;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      laenge = 3;
+      cp = b & 0x0Fu;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      laenge = 4;
+      cp = b & 0x07u;
+    }
+    bool gueltig = laenge > 0 && i + laenge <= n;
+    for (std::size_t k = 1; gueltig && k < laenge; ++k) {
+      if ((p[i + k] & 0xC0u) != 0x80u) {
+        gueltig = false;
+      } else {
+        cp = (cp << 6) | (p[i + k] & 0x3Fu);
+      }
+    }
+    // Overlong forms, surrogates and what lies beyond Unicode are no characters.
+    if (gueltig) {
+      const std::uint32_t kleinster = laenge == 2 ? 0x80u : laenge == 3 ? 0x800u : 0x10000u;
+      gueltig = cp >= kleinster && cp <= 0x10FFFFu && !(cp >= 0xD800u && cp <= 0xDFFFu) && cp != 0xFFFEu &&
+                cp != 0xFFFFu;
+    }
+    if (!gueltig) {
+      ++i;
+      continue;
+    }
+    out.append(text, i, laenge);
+    i += laenge;
   }
   return out;
 }
@@ -210,6 +250,11 @@ void CReportGen::WriteReport(Haus* haus, const DOptionen* optionen) {
   std::filesystem::create_directories(m_ausgabeOrdner, ec);
   const std::string pfad = Pfad(m_ausgabeOrdner, "Report.xml");
   m_dokument.Save(pfad);
+  // "Report.xml" opened on its own finds its style sheet beside it; without the copy the
+  // report still works inside the program.
+  std::error_code kopie;
+  std::filesystem::copy_file(Pfad(m_reportOrdner, "Report.xsl"), Pfad(m_ausgabeOrdner, "Report.xsl"),
+                             std::filesystem::copy_options::overwrite_existing, kopie);
   // The style sheet finds "ReportVars.xml" beside the document it transforms.
   std::error_code ec2;
   const std::filesystem::path absolut = std::filesystem::absolute(pfad, ec2);

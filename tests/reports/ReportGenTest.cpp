@@ -255,7 +255,9 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   gen->WriteReport(&g.haus, &g.optionen);
 
   const std::string text = ReadFile(Datei("Report.xml"));
-  EXPECT_NE(text.find("<?xml-stylesheet type=\"text/xsl\" href=\"./report.xsl\"?>"), std::string::npos);
+  // Opened on its own, the document finds its style sheet beside it.
+  EXPECT_NE(text.find("<?xml-stylesheet type=\"text/xsl\" href=\"Report.xsl\"?>"), std::string::npos);
+  EXPECT_EQ(ReadFile(Datei("Report.xsl")), ReadFile(fs::path(reportOrdner) / "Report.xsl"));
   EXPECT_FALSE(fs::exists(fs::path(reportOrdner) / "Report.xml"));
   Xml x(Datei("Report.xml"));
   ASSERT_TRUE(x.Ok());
@@ -461,6 +463,46 @@ TEST(CReportGenWerte, ValueBuilders) {
   EXPECT_EQ(CReportGen::DateiUrl("/opt/zavi/Report"), "file:///opt/zavi/Report");
   EXPECT_EQ(CReportGen::DateiUrl("/home/a b/Ä"), "file:///home/a%20b/%C3%84");
   EXPECT_EQ(CReportGen::DateiUrl("C:\\ZAVI\\Report"), "file:///C:\\ZAVI\\Report");
+}
+
+// Texts from the user and from the program's surroundings: markup, entity and CDATA ends, a
+// control character and a byte that is no UTF-8 give valid documents and come out literally.
+TEST_F(ReportGenTest, HostileTextsGiveValidDocumentsAndShowLiterally) {
+  Gebaeude g;
+  g.haus.Beschreibung = "Haus <b>&amp; \"X\" ]]> Ende\x01\xff!";
+  g.haus.Waende[0]->Name = "</Name><Name>";
+  auto gen = Generator("ZAVI ]]> Ö");
+  gen->WriteReport(&g.haus, &g.optionen);
+  Xml x(Datei("Report.xml"));
+  ASSERT_TRUE(x.Ok());
+  const std::string literal = "Haus <b>&amp; \"X\" ]]> Ende!";
+  EXPECT_EQ(x.S("/VavizuVozuzi/ProjektDaten/Beschreibung"), literal);
+  EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Waende/Wand[1]/Name"), "</Name><Name>");
+
+  const std::vector<std::string> details = {"Projektdaten", "Waende", "\"]]><x/>"};
+  gen->WriteReportVars(0, &details);
+  Xml vars(Datei("ReportVars.xml"));
+  ASSERT_TRUE(vars.Ok());
+  EXPECT_EQ(vars.S("/ReportVars/Header"), "ZAVI ]]> &Ouml;");
+  EXPECT_EQ(vars.S("/ReportVars/Details/Detail[3]/@name"), "\"]]><x/>");
+  const std::string html = Html(*gen);
+  EXPECT_NE(html.find("Haus &lt;b&gt;&amp;amp; \"X\" ]]&gt; Ende!"), std::string::npos) << html;
+  EXPECT_NE(html.find("&lt;/Name&gt;&lt;Name&gt;"), std::string::npos);
+  EXPECT_EQ(html.find("<b>"), std::string::npos);
+}
+
+TEST(CReportGenWerte, TextsKeepOnlyWhatXmlHolds) {
+  struct Fall {
+    std::string ein, aus;
+  };
+  for (const Fall& f : std::vector<Fall>{{"a\tb\nc\rd", "a\tb\nc\rd"},
+                                         {"\x01\x08\x0b\x1f", ""},
+                                         {"Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8f\xa0", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8f\xa0"},
+                                         {"x\xffy\xc3", "xy"},
+                                         {"\xc0\xaf\xed\xa0\x80z", "z"},
+                                         {"\xef\xbf\xbe\xef\xbf\xbf.", "."}}) {
+    EXPECT_EQ(XmlText(CReportGen::VariantFromString(f.ein)), f.aus) << f.ein;
+  }
 }
 
 TEST_F(ReportGenTest, DecimalPointInEveryLocale) {

@@ -6,7 +6,10 @@
 #include <QTextFragment>
 #include <QTreeWidget>
 
+#include "app/AnsichtTabs.h"
+#include "app/CAnsichtDlg.h"
 #include "app/CHideBar.h"
+#include <QTabBar>
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "calc/Zahlen.h"
@@ -107,6 +110,29 @@ void SzenarioErgebnisse(Szenario& s) {
       QTest::mouseClick(Szenario::Knopf(QStringLiteral("Schließen"), &dlg), Qt::LeftButton);
     });
     QTest::mouseDClick(sankey, Qt::LeftButton, {}, sankey->rect().center());
+    Szenario::Warte();
+    EXPECT_TRUE(offen);
+  }
+
+  // The page "Grafiken" of the left side bar: its tab "Sankey" shows the existing building's
+  // diagram, whose double click opens the dialog for the existing building.
+  CAnsichtDlg* grafiken = f->Ansichtsseite();
+  ASSERT_TRUE(grafiken);
+  QTabBar* tabs = grafiken->Tabs();
+  ASSERT_TRUE(tabs);
+  ASSERT_GT(tabs->count(), AnsichtTabs::kSankey);
+  Szenario::KlickeIn(tabs, tabs->tabRect(AnsichtTabs::kSankey).center());
+  ASSERT_TRUE(grafiken->Sankeyfenster());
+  EXPECT_TRUE(grafiken->Sankeyfenster()->isVisible());
+  {
+    bool offen = false;
+    BeiDialog<CBilanzGrafikDlg>(&offen, [](CBilanzGrafikDlg& dlg) {
+      EXPECT_EQ(dlg.Grafik().art, BilanzGrafik::kSankey);
+      EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Ist-Zustand"));
+      QTest::mouseClick(Szenario::Knopf(QStringLiteral("Schließen"), &dlg), Qt::LeftButton);
+    });
+    CSankeyDlg* bestand = grafiken->Sankeyfenster();
+    QTest::mouseDClick(bestand, Qt::LeftButton, {}, bestand->rect().center());
     Szenario::Warte();
     EXPECT_TRUE(offen);
   }

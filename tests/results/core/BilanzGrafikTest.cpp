@@ -306,3 +306,23 @@ TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
   EXPECT_LT(r[8]->punkte[0].y, 300);
   EXPECT_TRUE(TextMit(z, "kWh/m²"));
 }
+
+// Painting only reads: the result records stay as they were, whatever is drawn.
+TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
+  auto h = Rechenhaus();
+  NeueFenster(*h);
+  h->Phase = 19;
+  SetzeBilanz(Ergebnis(*h, 0), 1);
+  SetzeBilanz(Ergebnis(*h, 1), 0.5);
+  const DBedarf vorher0 = *h->Ergebnisse[0];
+  const DBedarf vorher1 = *h->Ergebnisse[1];
+  for (int art : {BilanzGrafik::kSankey, BilanzGrafik::kJahresbalken, BilanzGrafik::kMonatsbalken}) {
+    BilanzGrafik g(h.get(), 1, art);
+    g.SetBildschirm({0, 0, 1000, 600});
+    Zeichnung z;
+    g.Zeichne(z);
+    EXPECT_EQ(h->Ergebnisse[0]->Heizenergiebedarf, vorher0.Heizenergiebedarf) << art;
+    EXPECT_EQ(h->Ergebnisse[1]->Heizenergiebedarf, vorher1.Heizenergiebedarf) << art;
+    EXPECT_EQ(h->Ergebnisse[1]->VerlusteFenster, vorher1.VerlusteFenster) << art;
+  }
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "ErgebnisHaus.h"
+#include "reports/ReportVorgaben.h"
+#include "reports/SanDetailSeite.h"
+
+namespace {
+
+using Art = ZElement::Art;
+
+// A building with one wall, one flat roof and one window, and two variants: the first renews
+// the window and the heating, the second changes nothing.
+struct Detailhaus {
+  Detailhaus() {
+    h.Energiebezugsflaeche = 100;
+    h.Waende.SetSize(1);
+    h.Flachdaecher.SetSize(1);
+    h.Fenster.SetSize(1);
+    h.AddVariante(true, o);
+    h.AddVariante(true, o);
+    DWand& w = *h.Waende[0];
+    w.SanierungErforderlichInnen = 1;
+    w.SanierungErforderlichAussen = 1;
+    w.SowiesoKostenInnen = 300;
+    w.SowiesoKostenAussen = 700;
+    DSFenster& f = *h.Fenster[0]->Massnahmen[1];
+    f.Name = "Glas";
+    f.Preis = 2500;
+    h.Fenster[0]->SanierungErforderlich = 1;
+    h.Fenster[0]->SowiesoKosten = 90;
+    h.Heizungen[1]->Name = "Brennwert";
+    h.Heizungen[1]->Preis = 6000;
+    // The existing heating must be renewed; variant 2 keeps it as it is.
+    h.Heizungen[0]->SanierungErforderlich = 1;
+    h.Heizungen[2]->SanierungErforderlich = 1;
+    o.mk_AlteHeizung = 1500;
+    o.mk_Preis[0] = 0.1;
+    SetzeBilanz(Ergebnis(h, 0), 1);
+    SetzeBilanz(Ergebnis(h, 1), 0.5);
+    SetzeBilanz(Ergebnis(h, 2), 1);
+  }
+  Haus h;
+  DOptionen o;
+};
+
+}  // namespace
+
+TEST(SanDetail, CostsSavingsAndTheirTableRows) {
+  Detailhaus d;
+  const Haus& h = d.h;
+  // A measure costs its price; without one an element costs what it must have anyway.
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 1, 2), 1000);  // wall: both own costs
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 1, 3), 2500);  // window: the measure only
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 3), 90);
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 1, 5), 6000);  // a new heating
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 5), 1500);  // the old one, to be renewed
+  d.h.Heizungen[0]->SanierungErforderlich = 0;
+  d.h.Heizungen[2]->SanierungErforderlich = 0;
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 5), 0);
+  // Roof savings are flat plus pitched roofs: (4 + 16) × 0.5 × 100 m².
+  EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 0), 1000);
+  EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 0), 100);
+  // KEA and CO2 have no figures; a variant the building lacks has none either.
+  for (int k : {1, 2}) EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, k, 1, 2), 0) << k;
+  EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 3, 2), 0);
+  EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 0, 2), 0);
+
+  SanDetail::Werte w{};
+  const std::string text = SanDetail::Text(h, d.o, 0, 1, Zahlenstil::Deutsch(), w);
+  EXPECT_NE(text.find("<td class=\"pageTitle\">Sanierungskosten</td>"), std::string::npos);
+  EXPECT_NE(text.find("Variante 1</td>"), std::string::npos);
+  EXPECT_NE(text.find("<tr class=\"evenLine\"><td class=\"dataRef\" style=\"color : #0000f0\">"), std::string::npos);
+  EXPECT_NE(text.find("<a href=\"#3\">Fenster</a></td><td class=\"dataValue\">2.500,00</td>"), std::string::npos);
+  // 1000 + 2500 + 6000 = 9500 in all.
+  EXPECT_NE(text.find("<td class=\"sumValue\">9.500,00</td>"), std::string::npos);
+  EXPECT_EQ(w[6], 9500);
+  EXPECT_EQ(w[3], 2500);
+  EXPECT_TRUE(SanDetail::Text(h, d.o, 5, 1, Zahlenstil::Deutsch(), w).empty());
+}
+
+TEST(SanDetail, LinksPageThroughTheVariantsAndOpenTheEditorTabs) {
+  using L = SanDetail::Link::Art;
+  struct Fall {
+    const char* anker;
+    int variante, anzahl;
+    L art;
+    int neu, tab;
+  };
+  for (const Fall& f : {Fall{"next", 3, 3, L::Neu, 1, 0}, Fall{"prev", 1, 3, L::Neu, 3, 0},
+                        Fall{"next", 1, 1, L::Neu, 1, 0}, Fall{"prev", 1, 1, L::Neu, 1, 0},
+                        Fall{"next", 1, 0, L::Nichts, 0, 0}, Fall{"close", 2, 3, L::Schliessen, 0, 0},
+                        Fall{"0", 2, 3, L::Editor, 2, 1}, Fall{"3", 2, 3, L::Editor, 2, 5},
+                        Fall{"4", 2, 3, L::Editor, 2, 4}, Fall{"5", 2, 3, L::Editor, 2, 6},
+                        Fall{"9", 2, 3, L::Nichts, 0, 0}, Fall{"xy", 2, 3, L::Nichts, 0, 0}}) {
+    const SanDetail::Link l = SanDetail::FolgeLink(f.anker, f.variante, f.anzahl);
+    EXPECT_EQ(l.art, f.art) << f.anker << f.variante;
+    if (f.art == L::Neu || f.art == L::Editor) {
+      EXPECT_EQ(l.variante, f.neu) << f.anker;
+    }
+    if (f.art == L::Editor) {
+      EXPECT_EQ(l.tab, f.tab) << f.anker;
+    }
+  }
+}
+
+TEST(SanDetail, ChartBarsTicksAndAnEmptyTotal) {
+  SanDetail::Werte w{100, 0, 300, 0, 830, 0, 1230};
+  Zeichnung z;
+  SanDetail::Diagramm(z, 720, 400, w, "EUR", 16, Zahlenstil::Deutsch());
+  int rechtecke = 0;
+  bool gesamt = false;
+  for (const ZElement& e : z.elemente) {
+    if (e.art == Art::Rechteck) {
+      ++rechtecke;
+      for (const ZPunkt& p : e.punkte) {
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 720);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 400);
+      }
+    }
+    if (e.art == Art::Text && e.text == "1.230") gesamt = true;
+  }
+  // Three groups with a value, each once in the total and once on its own.
+  EXPECT_EQ(rechtecke, 6);
+  EXPECT_TRUE(gesamt);
+
+  // Nothing to scale by: axes and names, no bars and no numbers.
+  for (double t : {0.0, -50.0, std::nan("")}) {
+    Zeichnung leer;
+    SanDetail::Werte nichts{0, 0, 0, 0, 0, 0, t};
+    SanDetail::Diagramm(leer, 720, 400, nichts, "kWh", 16, Zahlenstil::Deutsch());
+    for (const ZElement& e : leer.elemente) {
+      EXPECT_NE(e.art, Art::Rechteck) << t;
+      if (e.art == Art::Text) {
+        EXPECT_EQ(e.text.find_first_of("0123456789"), std::string::npos) << e.text;
+      }
+    }
+    EXPECT_FALSE(leer.elemente.empty());
+  }
+  // A window too small for the plot draws nothing.
+  Zeichnung klein;
+  SanDetail::Diagramm(klein, 50, 30, w, "EUR", 16, Zahlenstil::Deutsch());
+  EXPECT_TRUE(klein.elemente.empty());
+}
+
+TEST(ReportVorgaben, SectionsDetailsAndPresetsWithTheirFallbacks) {
+  const std::filesystem::path pfad = std::filesystem::temp_directory_path() / "zavi-vorgaben-test.xml";
+  std::ofstream(pfad) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<VavizuVozuziVorgaben>
+  <Vorgaben>
+    <Vorgabe name="Projekt"><Detail name="Daten">P1</Detail><Detail name="KEA-Werte">K</Detail></Vorgabe>
+    <Vorgabe name="Umwelt"><Detail name="CO2">C</Detail><Detail name="Bilanz">U1</Detail></Vorgabe>
+  </Vorgaben>
+  <Voreinstellungen>
+    <Voreinstellung name="Nur KEA"><Vorgabe name="Projekt"><Detail name="KEA-Werte"/></Vorgabe></Voreinstellung>
+    <Voreinstellung name="Gezielt"><Vorgabe name="Umwelt"><Detail name="Bilanz"/></Vorgabe><Vorgabe name="Fehlt"/></Voreinstellung>
+  </Voreinstellungen>
+</VavizuVozuziVorgaben>)";
+  ReportVorgaben v;
+  ASSERT_TRUE(v.Lade(pfad.string()));
+  ASSERT_EQ(v.abschnitte.size(), 2u);
+  // No KEA or CO2 details: the report has no such figures.
+  ASSERT_EQ(v.abschnitte[0].details.size(), 1u);
+  EXPECT_EQ(v.abschnitte[0].details[0].schluessel, "P1");
+  ASSERT_EQ(v.abschnitte[1].details.size(), 1u);
+  EXPECT_EQ(v.abschnitte[1].details[0].name, "Bilanz");
+  ASSERT_EQ(v.voreinstellungen.size(), 2u);
+  // A preset naming only details that do not exist checks its section's details all.
+  using E = ReportVorgaben::Eintrag;
+  EXPECT_EQ(v.voreinstellungen[0].eintraege, (std::vector<E>{{0, -1}, {0, 0}}));
+  // An unknown section adds nothing.
+  EXPECT_EQ(v.voreinstellungen[1].eintraege, (std::vector<E>{{1, -1}, {1, 0}}));
+
+  // A file that cannot be read: false, a reason, nothing half-built beyond what was read.
+  std::ofstream(pfad) << "<VavizuVozuziVorgaben><Vorgaben><Vorgabe name=\"A\"/></Vorgaben>";
+  std::string fehler;
+  EXPECT_FALSE(v.Lade(pfad.string(), &fehler));
+  EXPECT_FALSE(fehler.empty());
+  std::ofstream(pfad) << "<VavizuVozuziVorgaben><Vorgaben><Vorgabe name=\"A\"/></Vorgaben></VavizuVozuziVorgaben>";
+  EXPECT_FALSE(v.Lade(pfad.string(), &fehler));
+  EXPECT_EQ(v.abschnitte.size(), 1u);
+  EXPECT_FALSE(v.Lade((pfad.string() + ".fehlt"), &fehler));
+  std::filesystem::remove(pfad);
+}
