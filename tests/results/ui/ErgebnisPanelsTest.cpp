@@ -24,6 +24,9 @@ namespace {
 // A started program whose document holds a computed building in the results phase.
 struct ErgebnisProgramm : testing::Test {
   void SetUp() override {
+    // The report files go to a folder of this test's own: tests run side by side.
+    vorher_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", p.Pfad("daten").toLocal8Bit());
     ASSERT_TRUE(p.Start());
     p.Doc()->Gebaeude = Rechenhaus();
     p.Gebaeude()->Phase = 19;
@@ -36,8 +39,10 @@ struct ErgebnisProgramm : testing::Test {
   QComboBox* Varianten(CBedarfDlg* panel) const {
     return qobject_cast<QComboBox*>(FindControl(panel, CBedarfDlg::IdVariante));
   }
+  void TearDown() override { qputenv("XDG_DATA_HOME", vorher_); }
   SkriptDialoge dialoge;
   Programm p;
+  QByteArray vorher_;
 };
 
 }  // namespace
