@@ -1,6 +1,7 @@
 // The monthly balance of method 0 ("EnEV").
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "calc/Waermebedarf.h"
@@ -30,102 +31,164 @@ double FaktorBoden(int code, double u, bool kellerBeheizt) {
 
 constexpr double kFaktorDecke = 0.8;
 
-struct Gruppe {
-  std::vector<double>* reihe;
-  Monatswerte* monat;
-  std::vector<double> h;  // specific loss of each element, W/K
+using Werte = Monatsbilanz::Werte;
+
+// The specific losses (W/K) of the elements of one list, in one buffer for all lists; an
+// empty slot loses nothing.
+template <class F>
+std::span<const double> Spezifisch(std::span<const OpakWerte> liste, std::vector<double>& h,
+                                   double& flaechen, F faktor) {
+  const std::size_t anfang = h.size();
+  for (const OpakWerte& e : liste) {
+    if (!e.Vorhanden) {
+      h.push_back(0.0);
+      continue;
+    }
+    h.push_back(faktor(e) * e.kWert * e.Flaeche);
+    flaechen += e.Flaeche;
+  }
+  return {h.data() + anfang, liste.size()};
+}
+
+// Monthly losses of one list: every element's twelve months go into its own series and into
+// the list's monthly sums, each sum taken over the elements in their order.
+void Monatsverluste(std::span<const double> h, const Werte& gradtag, std::vector<double>& reihe,
+                    Werte& monat) {
+  Werte summe{};
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const double hi = h[i];
+    double r = reihe[i];
+    for (std::size_t m = 0; m < 12; ++m) {
+      const double q = gradtag[m] * hi;
+      r += q;
+      summe[m] += q;
+    }
+    reihe[i] = r;
+  }
+  monat = summe;
+}
+
+// Radiation on the windows by orientation and inclination, each of the 17 kinds computed once
+// per calculation and only when a window has it.
+class Fensterstrahlung {
+ public:
+  explicit Fensterstrahlung(const Haus& h) : Haus_(h) {}
+  const Werte& Get(const FensterWerte& f) {
+    int art = 0;
+    if (f.Neigung == 2) {
+      art = 16;
+    } else {
+      art = f.Orientierung >= 1 && f.Orientierung <= 7 ? f.Orientierung : 0;
+      if (f.Neigung == 1) art += 8;
+    }
+    Werte& w = Wert[static_cast<std::size_t>(art)];
+    if (!Bekannt[static_cast<std::size_t>(art)]) {
+      for (std::size_t m = 0; m < 12; ++m) {
+        w[m] = GetFensterstrahlung(Haus_, f.Orientierung, f.Neigung, static_cast<int>(m));
+      }
+      Bekannt[static_cast<std::size_t>(art)] = true;
+    }
+    return w;
+  }
+
+ private:
+  const Haus& Haus_;
+  std::array<Werte, 17> Wert{};
+  std::array<bool, 17> Bekannt{};
 };
 
-template <class Liste, class F>
-void Spezifisch(const Liste& liste, Gruppe& g, double& flaechen, F faktor) {
-  g.h.assign(static_cast<std::size_t>(liste.GetSize()), 0.0);
-  for (int i = 0; i < liste.GetSize(); ++i) {
-    const auto* e = liste[i];
-    if (!e) continue;
-    g.h[static_cast<std::size_t>(i)] = faktor(*e) * e->kWert * e->Flaeche;
-    flaechen += e->Flaeche;
-  }
+double Jahr(const Werte& w) {
+  double s = 0;
+  for (double v : w) s += v;
+  return s;
 }
 
 }  // namespace
 
-double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
-  DBedarf& b = GetErgebnis0(*this);
-  ResetErgebnis(*this, b);
-  Monatswerte* monate[] = {&VerlusteFlachdach, &VerlusteSteildach, &VerlusteDecke,
-                           &VerlusteWand,      &VerlusteBoden,     &VerlusteFenster,
-                           &VerlusteLueftung,  &GewinneSolar,      &GewinneIntern};
-  for (Monatswerte* a : monate) a->fill(0);
+double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
+                                    BerechnungsStatus* status) {
+  ResetErgebnis(e, b);
+  Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
+                     &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
+                     &mb.VerlusteLueftung,  &mb.GewinneSolar,      &mb.GewinneIntern};
+  for (Werte* a : monate) a->fill(0);
 
   // Without a reference area of more than 1 m² there are no values per m², as in the other
   // methods and the final energy (a tiny area would only blow the gains up).
-  const double ae = Energiebezugsflaeche;
+  const double ae = r.Energiebezugsflaeche;
   if (!(ae > 1)) return MitStatus(0, BerechnungsStatus::KeineBezugsflaeche, status);
   BerechnungsStatus st = BerechnungsStatus::Ok;
 
-  // Specific losses of the elements and the area for the thermal-bridge allowance.
-  Gruppe gruppen[] = {{&b.VerlusteJeWand, &VerlusteWand, {}},
-                      {&b.VerlusteJeSteildach, &VerlusteSteildach, {}},
-                      {&b.VerlusteJeFlachdach, &VerlusteFlachdach, {}},
-                      {&b.VerlusteJeDecke, &VerlusteDecke, {}},
-                      {&b.VerlusteJeFenster, &VerlusteFenster, {}},
-                      {&b.VerlusteJeBoden, &VerlusteBoden, {}}};
+  // Specific losses of the elements and the area for the thermal-bridge allowance, in the
+  // order walls, pitched roofs, flat roofs, ceilings, windows, floors.
+  std::vector<double> spezifisch;
+  spezifisch.reserve(e.Waende.size() + e.Steildaecher.size() + e.Flachdaecher.size() +
+                     e.Decken.size() + e.Fenster.size() + e.Boeden.size());
   double flaechen = 0;
-  const bool keller = KellerBeheizt != 0;
-  Spezifisch(Waende, gruppen[0], flaechen, [](const DWand& e) { return FaktorWand(e.Angrenzung, e.kWert); });
-  Spezifisch(Steildaecher, gruppen[1], flaechen, [](const DSteildach&) { return 1.0; });
-  Spezifisch(Flachdaecher, gruppen[2], flaechen, [](const DFlachdach&) { return 1.0; });
-  Spezifisch(Decken, gruppen[3], flaechen, [](const DDecke&) { return kFaktorDecke; });
-  gruppen[4].h.assign(static_cast<std::size_t>(Fenster.GetSize()), 0.0);
-  for (int i = 0; i < Fenster.GetSize(); ++i) {
-    if (const DFenster* e = Fenster[i]) {
-      gruppen[4].h[static_cast<std::size_t>(i)] = e->GetUWert() * e->Flaeche;
-      flaechen += e->Flaeche;
+  const bool keller = r.KellerBeheizt != 0;
+  const auto hWand = Spezifisch(e.Waende, spezifisch, flaechen,
+                                [](const OpakWerte& w) { return FaktorWand(w.Angrenzung, w.kWert); });
+  const auto hSteildach = Spezifisch(e.Steildaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
+  const auto hFlachdach = Spezifisch(e.Flachdaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
+  const auto hDecke = Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDecke; });
+  const std::size_t anfangFenster = spezifisch.size();
+  for (const FensterWerte& f : e.Fenster) {
+    if (!f.Vorhanden) {
+      spezifisch.push_back(0.0);
+      continue;
     }
+    spezifisch.push_back(f.UWert * f.Flaeche);
+    flaechen += f.Flaeche;
   }
-  Spezifisch(Boeden, gruppen[5], flaechen,
-             [keller](const DBoden& e) { return FaktorBoden(e.Angrenzung, e.kWert, keller); });
+  const std::span<const double> hFenster(spezifisch.data() + anfangFenster, e.Fenster.size());
+  const auto hBoden = Spezifisch(e.Boeden, spezifisch, flaechen, [keller](const OpakWerte& w) {
+    return FaktorBoden(w.Angrenzung, w.kWert, keller);
+  });
   double summeH = 0;
-  for (const Gruppe& g : gruppen) {
-    for (double h : g.h) summeH += h;
-  }
+  for (double h : spezifisch) summeH += h;
   const double ht = summeH + 0.1 * flaechen;
-  const double hv = 0.34 * Luftwechsel * BeheiztesLuftvolumen;
+  const double hv = 0.34 * r.Luftwechsel * r.BeheiztesLuftvolumen;
 
   // Internal gains, proportional to the heated volume.
-  const double intern = (Gebaeudetyp == 2 ? 1.92 : 1.6) * BeheiztesLuftvolumen;  // W
+  const double intern = (r.Gebaeudetyp == 2 ? 1.92 : 1.6) * r.BeheiztesLuftvolumen;  // W
   const double jeTag = 24.0 / (1000.0 * ae);  // W over one day in kWh per m²
-  for (std::size_t m = 0; m < 12; ++m) GewinneIntern[m] = Monatstage[m] * intern * jeTag;
+  for (std::size_t m = 0; m < 12; ++m) mb.GewinneIntern[m] = r.Monatstage[m] * intern * jeTag;
 
   // Solar gains of the windows.
-  for (int i = 0; i < Fenster.GetSize(); ++i) {
-    const DFenster* e = Fenster[i];
-    if (!e) continue;
-    const double flaeche = (1 - e->Rahmenanteil) * e->gWert * e->Flaeche * 0.81 / ae;
+  Fensterstrahlung strahlung(r);
+  Werte solar{};
+  for (std::size_t i = 0; i < e.Fenster.size(); ++i) {
+    const FensterWerte& f = e.Fenster[i];
+    if (!f.Vorhanden) continue;
+    const double flaeche = (1 - f.Rahmenanteil) * f.gWert * f.Flaeche * 0.81 / ae;
+    const Werte& s = strahlung.Get(f);
+    double jeFenster = b.SolareGewinneJeFenster[i];
     for (std::size_t m = 0; m < 12; ++m) {
-      const double q = flaeche * GetFensterstrahlung(*this, *e, static_cast<int>(m));
-      b.SolareGewinneJeFenster[static_cast<std::size_t>(i)] += q;
-      GewinneSolar[m] += q;
+      const double q = flaeche * s[m];
+      jeFenster += q;
+      solar[m] += q;
     }
+    b.SolareGewinneJeFenster[i] = jeFenster;
   }
+  mb.GewinneSolar = solar;
 
   // Transmission and ventilation losses, month by month; a warm month books a negative loss.
+  Werte gradtag{};
   for (std::size_t m = 0; m < 12; ++m) {
-    const double gradtag = (Innentemperatur - Aussentemperatur[m]) * Monatstage[m] * jeTag;
-    for (Gruppe& g : gruppen) {
-      for (std::size_t i = 0; i < g.h.size(); ++i) {
-        const double q = gradtag * g.h[i];
-        (*g.reihe)[i] += q;
-        (*g.monat)[m] += q;
-      }
-    }
-    VerlusteLueftung[m] = gradtag * hv;
+    gradtag[m] = (r.Innentemperatur - r.Aussentemperatur[m]) * r.Monatstage[m] * jeTag;
   }
+  Monatsverluste(hWand, gradtag, b.VerlusteJeWand, mb.VerlusteWand);
+  Monatsverluste(hSteildach, gradtag, b.VerlusteJeSteildach, mb.VerlusteSteildach);
+  Monatsverluste(hFlachdach, gradtag, b.VerlusteJeFlachdach, mb.VerlusteFlachdach);
+  Monatsverluste(hDecke, gradtag, b.VerlusteJeDecke, mb.VerlusteDecke);
+  Monatsverluste(hFenster, gradtag, b.VerlusteJeFenster, mb.VerlusteFenster);
+  Monatsverluste(hBoden, gradtag, b.VerlusteJeBoden, mb.VerlusteBoden);
+  for (std::size_t m = 0; m < 12; ++m) mb.VerlusteLueftung[m] = gradtag[m] * hv;
 
   // Utilisation by the building's time constant.
   double tau = 0;
   if (ht + hv > 0) {
-    tau = 50 * BeheiztesLuftvolumen / (hv + ht);
+    tau = 50 * r.BeheiztesLuftvolumen / (hv + ht);
   } else {
     st = BerechnungsStatus::KeinVerlustkoeffizient;
   }
@@ -133,38 +196,42 @@ double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
   for (std::size_t m = 0; m < 12; ++m) {
     double verluste = 0;
     for (int k = 0; k < 7; ++k) verluste += (*monate[k])[m];
-    const double eta = GetAusnutzungEnEV(GewinneIntern[m] + GewinneSolar[m], verluste, a);
-    b.InterneGewinneStromNutzbar += eta * GewinneIntern[m];
-    b.SolareGewinneNutzbar += eta * GewinneSolar[m];
+    const double eta = GetAusnutzungEnEV(mb.GewinneIntern[m] + mb.GewinneSolar[m], verluste, a);
+    b.InterneGewinneStromNutzbar += eta * mb.GewinneIntern[m];
+    b.SolareGewinneNutzbar += eta * mb.GewinneSolar[m];
   }
 
-  auto jahr = [](const Monatswerte& w) {
-    double s = 0;
-    for (double v : w) s += v;
-    return s;
-  };
-  b.VerlusteWand = jahr(VerlusteWand);
-  b.VerlusteSteildach = jahr(VerlusteSteildach);
-  b.VerlusteFlachdach = jahr(VerlusteFlachdach);
-  b.VerlusteDecke = jahr(VerlusteDecke);
-  b.VerlusteFenster = jahr(VerlusteFenster);
-  b.VerlusteBoden = jahr(VerlusteBoden);
-  b.Lueftungsverluste = jahr(VerlusteLueftung);
-  b.SolareGewinne = jahr(GewinneSolar);
-  b.InterneGewinneStrom = jahr(GewinneIntern);
+  b.VerlusteWand = Jahr(mb.VerlusteWand);
+  b.VerlusteSteildach = Jahr(mb.VerlusteSteildach);
+  b.VerlusteFlachdach = Jahr(mb.VerlusteFlachdach);
+  b.VerlusteDecke = Jahr(mb.VerlusteDecke);
+  b.VerlusteFenster = Jahr(mb.VerlusteFenster);
+  b.VerlusteBoden = Jahr(mb.VerlusteBoden);
+  b.Lueftungsverluste = Jahr(mb.VerlusteLueftung);
+  b.SolareGewinne = Jahr(mb.GewinneSolar);
+  b.InterneGewinneStrom = Jahr(mb.GewinneIntern);
   b.Heizwaermebedarf = b.VerlusteWand + b.VerlusteSteildach + b.VerlusteFlachdach +
                        b.VerlusteDecke + b.VerlusteFenster + b.VerlusteBoden +
                        b.Lueftungsverluste;
   const double ergebnis = ae * 3.6 * b.Heizwaermebedarf;
 
   bool endlich = std::isfinite(ergebnis) && std::isfinite(tau) && IstEndlich(b);
-  for (const Monatswerte* w : monate) {
+  for (const Werte* w : monate) {
     for (double v : *w) endlich = endlich && std::isfinite(v);
   }
   if (!endlich) {
-    ResetErgebnis(*this, b);
-    for (Monatswerte* w : monate) w->fill(0);
+    ResetErgebnis(e, b);
+    for (Werte* w : monate) w->fill(0);
     return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
   }
   return MitStatus(ergebnis, st, status);
+}
+
+double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
+  HuellenPuffer huelle;
+  huelle.Fuelle(*this, 0);
+  Monatsbilanz mb = Monatsbilanz::Von(*this);
+  const double q = BerechneHeizwaermebedarfEnEV(*this, huelle.Sicht(), GetErgebnis0(*this), mb, status);
+  mb.NachHaus(*this);
+  return q;
 }

@@ -28,30 +28,16 @@ double NormVerlust(const Temperaturabschlag& a, double ua, double deltaT) {
 
 }  // namespace
 
-double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
-  if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
-  if (n != 0) {
-    // The variant is computed on a working copy in the state of the existing building, so
-    // that this building keeps its own state; only its result record n changes.
-    Haus kopie(*this);
-    kopie.ApplyVariante(n);
-    const double ergebnis = kopie.ComputeEndenergie(0, status);
-    *Ergebnisse[n] = *kopie.Ergebnisse[0];
-    return ergebnis;
-  }
-
-  const double ae = Energiebezugsflaeche;
+double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf& b,
+                          DHeizung& heizung, BerechnungsStatus* status) {
+  const double ae = r.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
-  BerechnungsStatus st = BerechnungsStatus::Ok;
-  const double q = ComputeHeizwaermebedarf(&st);
-  DBedarf& b = *Ergebnisse[0];
-  if (Berechnungsverfahren != 0 && Berechnungsverfahren != 1) {
+  if (r.Berechnungsverfahren != 0 && r.Berechnungsverfahren != 1) {
     b.VerlusteImHeizungssystem = 0;
     return MitStatus(0, st, status);
   }
   // The boiler model runs on the losses before gains; the utilised gains are taken off the
   // final energy afterwards.
-  DHeizung& heizung = *Heizungen[0];
   heizung.ComputeKesselnutzungsgrad(q);
   const double heizenergie = f * heizung.Brennstoffenergie - b.SolareGewinneNutzbar -
                              b.InterneGewinneStromNutzbar - b.InterneGewinnePersonenNutzbar;
@@ -65,42 +51,68 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   return MitStatus(heizenergie, st, status);
 }
 
+double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
+  if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
+  BerechnungsStatus st = BerechnungsStatus::Ok;
+  if (n == 0) {
+    const double q = ComputeHeizwaermebedarf(&st);
+    return BerechneEndenergie(*this, q, st, *Ergebnisse[0], *Heizungen[0], status);
+  }
+  // The variant is computed as on a working copy with the variant taken in, without making
+  // one: this building keeps its own state, only its result record n changes. The record
+  // starts as the copy's record 0 would (that of the existing building with the variant's
+  // target and limit), and the boiler model runs on a copy of the variant's heating.
+  DBedarf b = *Ergebnisse[0];
+  b.SetOptIndex(Ergebnisse[n]->GetOptIndex());
+  b.SetOptGrenze(Ergebnisse[n]->GetOptGrenze());
+  HuellenPuffer huelle;
+  huelle.Fuelle(*this, n);
+  Monatsbilanz mb;
+  double innentemperatur = Innentemperatur;
+  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), b, mb, innentemperatur, &st);
+  DHeizung heizung = *Heizungen[n];
+  const double ergebnis = BerechneEndenergie(*this, q, st, b, heizung, status);
+  *Ergebnisse[n] = b;
+  return ergebnis;
+}
+
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
-  if (n != 0) {
-    Haus kopie(*this);
-    kopie.ApplyVariante(n);
-    return kopie.ComputeNormwaermebedarf(0, status);
-  }
-  if (Klimaregion < 1 || Klimaregion > 13) {
+  HuellenPuffer huelle;
+  huelle.Fuelle(*this, n);
+  return BerechneNormwaermebedarf(*this, huelle.Sicht(), status);
+}
+
+double BerechneNormwaermebedarf(const Haus& r, const Huelle& e, BerechnungsStatus* status) {
+  if (r.Klimaregion < 1 || r.Klimaregion > 13) {
     return MitStatus(0, BerechnungsStatus::KeineKlimadatenNorm, status);
   }
-  const double deltaT = Innentemperatur - kNormAussentemperatur[Klimaregion - 1];
+  const double deltaT = r.Innentemperatur - kNormAussentemperatur[r.Klimaregion - 1];
   double transmission = 0;
   const Temperaturabschlag voll;
-  for (const DFlachdach* e : Flachdaecher) {
-    if (e) transmission += NormVerlust(voll, e->kWert * e->Flaeche, deltaT);
+  for (const OpakWerte& w : e.Flachdaecher) {
+    if (w.Vorhanden) transmission += NormVerlust(voll, w.kWert * w.Flaeche, deltaT);
   }
-  for (const DSteildach* e : Steildaecher) {
-    if (e) transmission += NormVerlust(voll, e->kWert * e->Flaeche, deltaT);
+  for (const OpakWerte& w : e.Steildaecher) {
+    if (w.Vorhanden) transmission += NormVerlust(voll, w.kWert * w.Flaeche, deltaT);
   }
-  for (const DDecke* e : Decken) {
-    if (e) transmission += NormVerlust(GetAbschlagDecke(e->Angrenzung), e->kWert * e->Flaeche, deltaT);
+  for (const OpakWerte& w : e.Decken) {
+    if (w.Vorhanden) transmission += NormVerlust(GetAbschlagDecke(w.Angrenzung), w.kWert * w.Flaeche, deltaT);
   }
-  for (const DWand* e : Waende) {
-    if (e) transmission += NormVerlust(GetAbschlagWand(e->Angrenzung), e->kWert * e->Flaeche, deltaT);
+  for (const OpakWerte& w : e.Waende) {
+    if (w.Vorhanden) transmission += NormVerlust(GetAbschlagWand(w.Angrenzung), w.kWert * w.Flaeche, deltaT);
   }
-  for (const DBoden* e : Boeden) {
-    if (e) transmission += NormVerlust(GetAbschlagBoden(e->Angrenzung), e->kWert * e->Flaeche, deltaT);
+  for (const OpakWerte& w : e.Boeden) {
+    if (w.Vorhanden) transmission += NormVerlust(GetAbschlagBoden(w.Angrenzung), w.kWert * w.Flaeche, deltaT);
   }
   // The glazing counts with its U-value less a share of its solar transmittance.
-  for (const DFenster* e : Fenster) {
-    if (!e) continue;
-    const double u = (e->kWertGlas - 0.35 * e->gWert) * (1 - e->Rahmenanteil) +
-                     e->kWertRahmen * e->Rahmenanteil;
-    transmission += u * e->Flaeche * deltaT;
+  for (const FensterWerte& w : e.Fenster) {
+    if (!w.Vorhanden) continue;
+    const double u = (w.kWertGlas - 0.35 * w.gWert) * (1 - w.Rahmenanteil) +
+                     w.kWertRahmen * w.Rahmenanteil;
+    transmission += u * w.Flaeche * deltaT;
   }
-  const double lueftung = deltaT * BeheiztesLuftvolumen * Luftwechsel * 1.15 * 0.5;
+  const double lueftung = deltaT * r.BeheiztesLuftvolumen * r.Luftwechsel * 1.15 * 0.5;
   const double last = (transmission + lueftung) * 0.00115;
   if (!std::isfinite(last)) return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
   return MitStatus(last, BerechnungsStatus::Ok, status);

@@ -1,6 +1,7 @@
 // The heat-demand dispatcher with the SIA 380/1 and the WSVO'95 methods.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "calc/Waermebedarf.h"
@@ -12,10 +13,10 @@ constexpr double kMJjeWattTag = 0.0864;  // 1 W over one day in MJ
 constexpr double kLuftMJ = 0.030168;     // ventilation loss per m³, air change and K·d, MJ
 constexpr double kSiaInnentemperatur = 20.0;
 
-template <class Liste, class F>
-void FuerAlle(const Liste& liste, F f) {
-  for (int i = 0; i < liste.GetSize(); ++i) {
-    if (const auto* e = liste[i]) f(static_cast<std::size_t>(i), *e);
+template <class Werte, class F>
+void FuerAlle(std::span<const Werte> liste, F f) {
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    if (liste[i].Vorhanden) f(i, liste[i]);
   }
 }
 
@@ -53,8 +54,9 @@ double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, doubl
   return std::max(0.0, (deltaT - a.kelvin) * heiztage * ua * kMJjeWattTag);
 }
 
-double Sia(Haus& h, DBedarf& b, BerechnungsStatus& status) {
-  h.Innentemperatur = kSiaInnentemperatur;
+double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, double& innentemperatur,
+           BerechnungsStatus& status) {
+  innentemperatur = kSiaInnentemperatur;
   if (h.Klimaregion < 1 || h.Klimaregion > 13) {
     status = BerechnungsStatus::KeineKlimadatenSia;
     return 0;
@@ -63,61 +65,62 @@ double Sia(Haus& h, DBedarf& b, BerechnungsStatus& status) {
   // f turns MJ into kWh per m² of reference area.
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
   status = ae > 1 ? BerechnungsStatus::Ok : BerechnungsStatus::KeineBezugsflaeche;
-  const double ti = h.Innentemperatur;
-  std::vector<double> solar(static_cast<std::size_t>(h.Fenster.GetSize()), 0.0);
+  const double ti = innentemperatur;
+  std::vector<double> solar(e.Fenster.size(), 0.0);
   double summeVerluste = 0;
 
   for (std::size_t m = 0; m < 12; ++m) {
-    for (Monatswerte* a : {&h.VerlusteFlachdach, &h.VerlusteSteildach, &h.VerlusteDecke,
-                           &h.VerlusteWand, &h.VerlusteBoden, &h.VerlusteFenster,
-                           &h.VerlusteLueftung, &h.GewinneSolar, &h.GewinneIntern}) {
+    for (Monatsbilanz::Werte* a : {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
+                                   &mb.VerlusteWand, &mb.VerlusteBoden, &mb.VerlusteFenster,
+                                   &mb.VerlusteLueftung, &mb.GewinneSolar, &mb.GewinneIntern}) {
       (*a)[m] = 0;
     }
     const double gt = h.Heizgradtage[m], ht = h.Heiztage[m];
     const double dT = ti - h.Aussentemperatur[m];
     const double tage = h.Monatstage[m] > 0 ? ht / h.Monatstage[m] : 0.0;
     double transmission = 0;
-    auto buche = [&](std::vector<double>& reihe, std::size_t i, Monatswerte& monat, double q) {
+    auto buche = [&](std::vector<double>& reihe, std::size_t i, Monatsbilanz::Werte& monat, double q) {
       reihe[i] += f * q;
       monat[m] += f * q;
       transmission += q;
     };
     const Temperaturabschlag voll;
-    FuerAlle(h.Flachdaecher, [&](std::size_t i, const DFlachdach& e) {
-      buche(b.VerlusteJeFlachdach, i, h.VerlusteFlachdach,
-            SiaVerlust(voll, e.kWert * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Flachdaecher, [&](std::size_t i, const OpakWerte& w) {
+      buche(b.VerlusteJeFlachdach, i, mb.VerlusteFlachdach,
+            SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
     });
-    FuerAlle(h.Steildaecher, [&](std::size_t i, const DSteildach& e) {
-      buche(b.VerlusteJeSteildach, i, h.VerlusteSteildach,
-            SiaVerlust(voll, e.kWert * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Steildaecher, [&](std::size_t i, const OpakWerte& w) {
+      buche(b.VerlusteJeSteildach, i, mb.VerlusteSteildach,
+            SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
     });
-    FuerAlle(h.Decken, [&](std::size_t i, const DDecke& e) {
-      buche(b.VerlusteJeDecke, i, h.VerlusteDecke,
-            SiaVerlust(GetAbschlagDecke(e.Angrenzung), e.kWert * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Decken, [&](std::size_t i, const OpakWerte& w) {
+      buche(b.VerlusteJeDecke, i, mb.VerlusteDecke,
+            SiaVerlust(GetAbschlagDecke(w.Angrenzung), w.kWert * w.Flaeche, gt, ht, dT));
     });
-    FuerAlle(h.Waende, [&](std::size_t i, const DWand& e) {
-      buche(b.VerlusteJeWand, i, h.VerlusteWand,
-            SiaVerlust(GetAbschlagWand(e.Angrenzung), e.kWert * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Waende, [&](std::size_t i, const OpakWerte& w) {
+      buche(b.VerlusteJeWand, i, mb.VerlusteWand,
+            SiaVerlust(GetAbschlagWand(w.Angrenzung), w.kWert * w.Flaeche, gt, ht, dT));
     });
-    FuerAlle(h.Boeden, [&](std::size_t i, const DBoden& e) {
-      buche(b.VerlusteJeBoden, i, h.VerlusteBoden,
-            SiaVerlust(GetAbschlagBoden(e.Angrenzung), e.kWert * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Boeden, [&](std::size_t i, const OpakWerte& w) {
+      buche(b.VerlusteJeBoden, i, mb.VerlusteBoden,
+            SiaVerlust(GetAbschlagBoden(w.Angrenzung), w.kWert * w.Flaeche, gt, ht, dT));
     });
     double solarSumme = 0;
-    FuerAlle(h.Fenster, [&](std::size_t i, const DFenster& e) {
-      buche(b.VerlusteJeFenster, i, h.VerlusteFenster,
-            SiaVerlust(voll, e.GetUWert() * e.Flaeche, gt, ht, dT));
+    FuerAlle(e.Fenster, [&](std::size_t i, const FensterWerte& w) {
+      buche(b.VerlusteJeFenster, i, mb.VerlusteFenster,
+            SiaVerlust(voll, w.UWert * w.Flaeche, gt, ht, dT));
       // The climate file holds kWh/m²; this method books MJ.
-      const double strahlung = 3.6 * GetFensterstrahlung(h, e, static_cast<int>(m));
-      solar[i] = (1 - e.Rahmenanteil) * strahlung * tage * e.Reduktionsfaktor * e.gWert *
-                 e.Flaeche * (0.4 * tage + 0.6) * 0.85;
+      const double strahlung =
+          3.6 * GetFensterstrahlung(h, w.Orientierung, w.Neigung, static_cast<int>(m));
+      solar[i] = (1 - w.Rahmenanteil) * strahlung * tage * w.Reduktionsfaktor * w.gWert *
+                 w.Flaeche * (0.4 * tage + 0.6) * 0.85;
       b.SolareGewinneJeFenster[i] += f * solar[i];
       solarSumme += solar[i];
     });
 
     const double lueftung = gt * h.BeheiztesLuftvolumen * h.Luftwechsel * kLuftMJ;
     b.Lueftungsverluste += f * lueftung;
-    h.VerlusteLueftung[m] = f * lueftung;
+    mb.VerlusteLueftung[m] = f * lueftung;
 
     const double strom = ht * h.Stromverbrauch * ae * 0.7 / 365;
     const double personen = h.Personen * h.Anwesenheit * ht * 0.288;
@@ -130,10 +133,10 @@ double Sia(Haus& h, DBedarf& b, BerechnungsStatus& status) {
       const double eta = GetAusnutzungSia((strom + personen + solarSumme) / verluste);
       b.InterneGewinneStromNutzbar += f * eta * strom;
       b.InterneGewinnePersonenNutzbar += f * eta * personen;
-      h.GewinneIntern[m] = f * eta * (strom + personen);
-      FuerAlle(h.Fenster, [&](std::size_t i, const DFenster&) {
+      mb.GewinneIntern[m] = f * eta * (strom + personen);
+      FuerAlle(e.Fenster, [&](std::size_t i, const FensterWerte&) {
         b.SolareGewinneNutzbarJeFenster[i] += f * eta * solar[i];
-        h.GewinneSolar[m] += f * eta * solar[i];
+        mb.GewinneSolar[m] += f * eta * solar[i];
       });
     }
   }
@@ -145,7 +148,7 @@ double Sia(Haus& h, DBedarf& b, BerechnungsStatus& status) {
 }
 
 // Annual solar radiation of the WSVO method by orientation, kWh/m².
-double WsvoStrahlung(const DFenster& e) {
+double WsvoStrahlung(const FensterWerte& e) {
   if (e.Rahmenanteil > 0.4) return 0;
   if (e.Neigung == 2) return 275;
   switch (e.Orientierung) {
@@ -155,8 +158,9 @@ double WsvoStrahlung(const DFenster& e) {
   }
 }
 
-double Wsvo(Haus& h, DBedarf& b, BerechnungsStatus& status) {
-  h.Innentemperatur = kSiaInnentemperatur;
+double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, double& innentemperatur,
+            BerechnungsStatus& status) {
+  innentemperatur = kSiaInnentemperatur;
   const double ae = h.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / ae : 0.0;
   status = ae > 1 ? BerechnungsStatus::Ok : BerechnungsStatus::KeineBezugsflaeche;
@@ -172,25 +176,25 @@ double Wsvo(Haus& h, DBedarf& b, BerechnungsStatus& status) {
     if (code == 1) return 0.0;
     return code >= 2 && code <= 6 ? 0.5 * ua : ua;
   };
-  FuerAlle(h.Flachdaecher, [&](std::size_t i, const DFlachdach& e) {
-    buche(b.VerlusteJeFlachdach, i, 0.8 * e.kWert * e.Flaeche);
+  FuerAlle(e.Flachdaecher, [&](std::size_t i, const OpakWerte& w) {
+    buche(b.VerlusteJeFlachdach, i, 0.8 * w.kWert * w.Flaeche);
   });
-  FuerAlle(h.Steildaecher, [&](std::size_t i, const DSteildach& e) {
-    buche(b.VerlusteJeSteildach, i, 0.8 * e.kWert * e.Flaeche);
+  FuerAlle(e.Steildaecher, [&](std::size_t i, const OpakWerte& w) {
+    buche(b.VerlusteJeSteildach, i, 0.8 * w.kWert * w.Flaeche);
   });
-  FuerAlle(h.Decken, [&](std::size_t i, const DDecke& e) {
-    buche(b.VerlusteJeDecke, i, e.Angrenzung == 0 ? 0.0 : 0.8 * e.kWert * e.Flaeche);
+  FuerAlle(e.Decken, [&](std::size_t i, const OpakWerte& w) {
+    buche(b.VerlusteJeDecke, i, w.Angrenzung == 0 ? 0.0 : 0.8 * w.kWert * w.Flaeche);
   });
-  FuerAlle(h.Waende, [&](std::size_t i, const DWand& e) {
-    buche(b.VerlusteJeWand, i, wandBoden(e.Angrenzung, e.kWert * e.Flaeche));
+  FuerAlle(e.Waende, [&](std::size_t i, const OpakWerte& w) {
+    buche(b.VerlusteJeWand, i, wandBoden(w.Angrenzung, w.kWert * w.Flaeche));
   });
-  FuerAlle(h.Boeden, [&](std::size_t i, const DBoden& e) {
-    buche(b.VerlusteJeBoden, i, wandBoden(e.Angrenzung, e.kWert * e.Flaeche));
+  FuerAlle(e.Boeden, [&](std::size_t i, const OpakWerte& w) {
+    buche(b.VerlusteJeBoden, i, wandBoden(w.Angrenzung, w.kWert * w.Flaeche));
   });
   double solar = 0;
-  FuerAlle(h.Fenster, [&](std::size_t i, const DFenster& e) {
-    buche(b.VerlusteJeFenster, i, e.GetUWert() * e.Flaeche);
-    const double q = 0.46 * WsvoStrahlung(e) * e.gWert * e.Flaeche;
+  FuerAlle(e.Fenster, [&](std::size_t i, const FensterWerte& w) {
+    buche(b.VerlusteJeFenster, i, w.UWert * w.Flaeche);
+    const double q = 0.46 * WsvoStrahlung(w) * w.gWert * w.Flaeche;
     b.SolareGewinneJeFenster[i] = f * q;
     solar += q;
   });
@@ -209,38 +213,48 @@ double Wsvo(Haus& h, DBedarf& b, BerechnungsStatus& status) {
 
 }  // namespace
 
-double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
-  DBedarf& b = GetErgebnis0(*this);
-  ResetErgebnis(*this, b);
+double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
+                                double& innentemperatur, BerechnungsStatus* status) {
+  ResetErgebnis(e, b);
   BerechnungsStatus st = BerechnungsStatus::Ok;
   double ergebnis = 0;
-  switch (Berechnungsverfahren) {
+  switch (r.Berechnungsverfahren) {
     case 0:
-      return ComputeHeizwaermebedarfEnEV(status);
+      return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status);
     case 1: {
-      Monatswerte* monate[] = {&VerlusteFlachdach, &VerlusteSteildach, &VerlusteDecke,
-                                     &VerlusteWand,      &VerlusteBoden,     &VerlusteFenster,
-                                     &VerlusteLueftung,  &GewinneSolar,      &GewinneIntern};
-      ergebnis = Sia(*this, b, st);
+      Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
+                                       &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
+                                       &mb.VerlusteLueftung,  &mb.GewinneSolar,      &mb.GewinneIntern};
+      ergebnis = Sia(r, e, b, mb, innentemperatur, st);
       bool endlich = std::isfinite(ergebnis) && IstEndlich(b);
-      for (Monatswerte* a : monate) {
+      for (Monatsbilanz::Werte* a : monate) {
         for (double v : *a) endlich = endlich && std::isfinite(v);
       }
       if (!endlich) {
-        ResetErgebnis(*this, b);
-        for (Monatswerte* a : monate) a->fill(0);
+        ResetErgebnis(e, b);
+        for (Monatsbilanz::Werte* a : monate) a->fill(0);
         return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
       }
       return MitStatus(ergebnis, st, status);
     }
     case 2:
-      ergebnis = Wsvo(*this, b, st);
+      ergebnis = Wsvo(r, e, b, innentemperatur, st);
       if (!std::isfinite(ergebnis) || !IstEndlich(b)) {
-        ResetErgebnis(*this, b);
+        ResetErgebnis(e, b);
         return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
       }
       return MitStatus(ergebnis, st, status);
     default:
       return MitStatus(0, BerechnungsStatus::UnbekanntesVerfahren, status);
   }
+}
+
+double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
+  HuellenPuffer huelle;
+  huelle.Fuelle(*this, 0);
+  Monatsbilanz mb = Monatsbilanz::Von(*this);
+  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), GetErgebnis0(*this), mb,
+                                            Innentemperatur, status);
+  mb.NachHaus(*this);
+  return q;
 }

@@ -77,13 +77,17 @@ Temperaturabschlag GetAbschlagBoden(int angrenzung) {
 }
 
 double GetFensterstrahlung(const Haus& haus, const DFenster& fenster, int monat) {
+  return GetFensterstrahlung(haus, fenster.Orientierung, fenster.Neigung, monat);
+}
+
+double GetFensterstrahlung(const Haus& haus, int orientierung, int neigung, int monat) {
   const std::size_t m = static_cast<std::size_t>(monat);
   const double h = haus.StrahlungHorizontal[m];
-  if (fenster.Neigung == 2) return h;
+  if (neigung == 2) return h;
   const double n = haus.StrahlungNord[m], o = haus.StrahlungOst[m];
   const double s = haus.StrahlungSued[m], w = haus.StrahlungWest[m];
   double wert = n;
-  switch (fenster.Orientierung) {
+  switch (orientierung) {
     case 1: wert = Mittel(n, o); break;
     case 2: wert = o; break;
     case 3: wert = Mittel(o, s); break;
@@ -93,7 +97,7 @@ double GetFensterstrahlung(const Haus& haus, const DFenster& fenster, int monat)
     case 7: wert = Mittel(n, w); break;
     default: break;
   }
-  return fenster.Neigung == 1 ? Mittel(wert, h) : wert;
+  return neigung == 1 ? Mittel(wert, h) : wert;
 }
 
 DBedarf& GetErgebnis0(Haus& haus) {
@@ -101,7 +105,9 @@ DBedarf& GetErgebnis0(Haus& haus) {
   return *haus.Ergebnisse[0];
 }
 
-void ResetErgebnis(Haus& haus, DBedarf& b) {
+namespace {
+
+void SetzeWerteZurueck(DBedarf& b) {
   b.Heizenergiebedarf = b.Heizwaermebedarf = b.VerlusteImHeizungssystem = 0;
   b.Lueftungsverluste = 0;
   b.InterneGewinneStrom = b.InterneGewinneStromNutzbar = 0;
@@ -109,6 +115,14 @@ void ResetErgebnis(Haus& haus, DBedarf& b) {
   b.VerlusteFlachdach = b.VerlusteSteildach = b.VerlusteDecke = 0;
   b.VerlusteWand = b.VerlusteBoden = b.VerlusteFenster = 0;
   b.SolareGewinne = b.SolareGewinneNutzbar = 0;
+}
+
+void Leere(std::vector<double>& reihe, std::size_t n) { reihe.assign(n, 0.0); }
+
+}  // namespace
+
+void ResetErgebnis(Haus& haus, DBedarf& b) {
+  SetzeWerteZurueck(b);
   Leere(b.VerlusteJeFlachdach, haus.Flachdaecher);
   Leere(b.VerlusteJeSteildach, haus.Steildaecher);
   Leere(b.VerlusteJeDecke, haus.Decken);
@@ -117,6 +131,44 @@ void ResetErgebnis(Haus& haus, DBedarf& b) {
   Leere(b.VerlusteJeFenster, haus.Fenster);
   Leere(b.SolareGewinneJeFenster, haus.Fenster);
   Leere(b.SolareGewinneNutzbarJeFenster, haus.Fenster);
+}
+
+void ResetErgebnis(const Huelle& e, DBedarf& b) {
+  SetzeWerteZurueck(b);
+  Leere(b.VerlusteJeFlachdach, e.Flachdaecher.size());
+  Leere(b.VerlusteJeSteildach, e.Steildaecher.size());
+  Leere(b.VerlusteJeDecke, e.Decken.size());
+  Leere(b.VerlusteJeWand, e.Waende.size());
+  Leere(b.VerlusteJeBoden, e.Boeden.size());
+  Leere(b.VerlusteJeFenster, e.Fenster.size());
+  Leere(b.SolareGewinneJeFenster, e.Fenster.size());
+  Leere(b.SolareGewinneNutzbarJeFenster, e.Fenster.size());
+}
+
+Monatsbilanz Monatsbilanz::Von(const Haus& h) {
+  Monatsbilanz mb;
+  mb.VerlusteFlachdach = h.VerlusteFlachdach;
+  mb.VerlusteSteildach = h.VerlusteSteildach;
+  mb.VerlusteDecke = h.VerlusteDecke;
+  mb.VerlusteWand = h.VerlusteWand;
+  mb.VerlusteBoden = h.VerlusteBoden;
+  mb.VerlusteFenster = h.VerlusteFenster;
+  mb.VerlusteLueftung = h.VerlusteLueftung;
+  mb.GewinneSolar = h.GewinneSolar;
+  mb.GewinneIntern = h.GewinneIntern;
+  return mb;
+}
+
+void Monatsbilanz::NachHaus(Haus& h) const {
+  h.VerlusteFlachdach = VerlusteFlachdach;
+  h.VerlusteSteildach = VerlusteSteildach;
+  h.VerlusteDecke = VerlusteDecke;
+  h.VerlusteWand = VerlusteWand;
+  h.VerlusteBoden = VerlusteBoden;
+  h.VerlusteFenster = VerlusteFenster;
+  h.VerlusteLueftung = VerlusteLueftung;
+  h.GewinneSolar = GewinneSolar;
+  h.GewinneIntern = GewinneIntern;
 }
 
 bool IstEndlich(const DBedarf& b) {

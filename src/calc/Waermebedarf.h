@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "calc/BerechnungsStatus.h"
+#include "calc/Huelle.h"
 
 class DBedarf;
 class DFenster;
+class DHeizung;
 class Haus;
 
 // Shared rules of the heat-demand methods and the norm heat load.
@@ -28,6 +32,7 @@ Temperaturabschlag GetAbschlagBoden(int angrenzung);
 // orientations, and for 45° the geometric mean with the horizontal row. An orientation or
 // inclination outside its range counts as north or vertical.
 double GetFensterstrahlung(const Haus& haus, const DFenster& fenster, int monat);
+double GetFensterstrahlung(const Haus& haus, int orientierung, int neigung, int monat);
 
 // Utilisation of the SIA method by the gain ratio gamma; its two branches meet at 2.4685.
 double GetAusnutzungSia(double gamma);
@@ -42,6 +47,7 @@ DBedarf& GetErgebnis0(Haus& haus);
 
 // Zeroes the sixteen values of the record and sizes each series to its element count.
 void ResetErgebnis(Haus& haus, DBedarf& bedarf);
+void ResetErgebnis(const Huelle& huelle, DBedarf& bedarf);
 
 // True when every value and series entry of the record is a finite number.
 bool IstEndlich(const DBedarf& bedarf);
@@ -51,3 +57,43 @@ inline double MitStatus(double value, BerechnungsStatus status, BerechnungsStatu
   if (ziel) *ziel = status;
   return value;
 }
+
+// The monthly balance of one heat-demand calculation (kWh/m² per month), in the building's
+// fields of the same names when the calculation is the building's own.
+struct Monatsbilanz {
+  using Werte = std::array<double, 12>;
+  Werte VerlusteFlachdach{};
+  Werte VerlusteSteildach{};
+  Werte VerlusteDecke{};
+  Werte VerlusteWand{};
+  Werte VerlusteBoden{};
+  Werte VerlusteFenster{};
+  Werte VerlusteLueftung{};
+  Werte GewinneSolar{};
+  Werte GewinneIntern{};
+
+  // Taken from and given back to the building's fields.
+  static Monatsbilanz Von(const Haus& haus);
+  void NachHaus(Haus& haus) const;
+};
+
+// The heat demand by the building's method for the envelope given, with every other value
+// (climate, areas, volume, method) taken from the building: the record's sixteen values and
+// series and the monthly balance are written; the SIA and WSVO methods set the indoor
+// temperature they compute with. Haus::ComputeHeizwaermebedarf is this on the building's own
+// envelope; a variant is this on the envelope with its measures, so both give the same bits.
+double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
+                                Monatsbilanz& monate, double& innentemperatur,
+                                BerechnungsStatus* status);
+double BerechneHeizwaermebedarfEnEV(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
+                                    Monatsbilanz& monate, BerechnungsStatus* status);
+
+// The final energy (kWh/m²a) from a heat demand q and its status: the boiler model of the
+// heating record runs on q, the record's result fields and the record's final-energy values
+// are written.
+double BerechneEndenergie(const Haus& rahmen, double q, BerechnungsStatus st, DBedarf& bedarf,
+                          DHeizung& heizung, BerechnungsStatus* status);
+
+// The norm heat load (kW) of the envelope given, with the building's climate region, volume
+// and air change.
+double BerechneNormwaermebedarf(const Haus& rahmen, const Huelle& huelle, BerechnungsStatus* status);

@@ -1,4 +1,5 @@
 #include "model/DFenster.h"
+#include "model/SanierterUWert.h"
 
 #include <stdexcept>
 #include <string>
@@ -116,5 +117,5 @@ void DFenster::ResetMassnahme(int n)
 
 double DFenster::GetUWert() const
 {
-    return (1.0 - Rahmenanteil) * kWertGlas + Rahmenanteil * kWertRahmen;
+    return GetFensterUWert(Rahmenanteil, kWertGlas, kWertRahmen);
 }

@@ -6,6 +6,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/HausListen.h"
+#include "model/SanierterUWert.h"
 
 namespace {
 
@@ -36,15 +37,7 @@ void ApplyOpaque(List& list, int k, int direction) {
   for (auto* e : list) {
     const auto* m = MassnahmeAt(e, k);
     if (!m) continue;
-    double u = e->kWert;
-    if (u <= kNull) continue;
-    if (m->Verwendung == 2 && m->Dicke > kNull && m->kWert > kNull) {
-      const double r = GetLuftschichtWiderstand(m->Dicke, direction);
-      u = 1.0 / (1.0 / u - r + 1.0 / m->kWert);
-    } else if (m->kWert > kNull) {
-      u = 1.0 / (1.0 / m->kWert + 1.0 / u);
-    }
-    e->kWert = u;
+    e->kWert = GetSanierterUWert(e->kWert, *m, direction);
   }
 }
 

@@ -1,12 +1,14 @@
 #include "renovation/CProgSan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <limits>
 
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
+#include "renovation/CProgSanRechner.h"
 #include "renovation/ProgSanAnzeige.h"
 #include "renovation/SanBauteilKandidaten.h"
 #include "renovation/SanMassnahmenQuelle.h"
@@ -248,22 +250,37 @@ void CProgSan::ShowBesterWert() {
   LetzterBesterWert = wert;
 }
 
+bool CProgSan::IsAusserhalbErgebnisse(double wert) const {
+  if (Ergebnisse.size() < Kapazitaet) return false;
+  // The list is ordered by value (a value that is no number stays where it arrived): a full
+  // list takes a combination only before an entry it ranks above, and one that does not rank
+  // above the last would be inserted at the end and dropped again at once.
+  const double letzter = GetWert(*Ergebnisse.back());
+  if (std::isnan(letzter)) return false;
+  return Ziel == ZielKosten ? !(wert < letzter) : !(wert > letzter);
+}
+
 void CProgSan::Enumeriere() {
   const std::array<int, kAnzahlSanArten> laengen = GetLaengen();
   Anzeige.SetText(ProgSanText::Taetigkeit, "Suche Sanierungsmaßnahmen...");
   Anzeige.SetBereich(Anzahl);
 
+  CProgSanRechner rechner(*this);
   CProgSanIndex pos;
+  CProgSanKombination k;
   std::int64_t zaehler = 0;
+  int bisFortschritt = 0;  // combinations until the progress text is due
+  int ab = 0;              // the first kind whose position changed
   for (;;) {
-    if (zaehler % 10 == 0) {
-      Anzeige.SetText(ProgSanText::Fortschritt, "Analysiere Variante " + std::to_string(zaehler) +
-                                                    " von " + std::to_string(Anzahl) + "...");
-      Anzeige.SetPosition(zaehler);
+    if (bisFortschritt == 0) {
+      Anzeige.SetFortschritt(zaehler, Anzahl);
+      bisFortschritt = 10;
     }
-    auto k = std::make_unique<CProgSanKombination>(*this, pos);
-    if (CheckGrenze(*k)) {
-      InsertErgebnis(std::move(k));
+    --bisFortschritt;
+    k.Index = pos;
+    rechner.Evaluate(k, ab);
+    if (CheckGrenze(k) && !IsAusserhalbErgebnisse(GetWert(k))) {
+      InsertErgebnis(std::make_unique<CProgSanKombination>(k));
       if (Ergebnisse.size() > Kapazitaet) Ergebnisse.erase(Ergebnisse.begin() + static_cast<std::ptrdiff_t>(Kapazitaet));
       ShowBesterWert();
     }
@@ -274,6 +291,7 @@ void CProgSan::Enumeriere() {
       int& p = pos.Positionen[static_cast<std::size_t>(i)];
       if (++p < std::max(laengen[static_cast<std::size_t>(i)], 1)) {
         fertig = false;
+        ab = i;
         break;
       }
       p = 0;

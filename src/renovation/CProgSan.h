@@ -88,6 +88,9 @@ class CProgSan {
   bool ComputeReferenz();
   // The enumeration of all combinations (after the searches).
   void Enumeriere();
+  // True when a combination of that value cannot stay in the results: the list is full and
+  // the value does not rank above its last entry.
+  bool IsAusserhalbErgebnisse(double wert) const;
 
  private:
   static std::size_t Idx(SanArt art) { return static_cast<std::size_t>(art); }

@@ -13,6 +13,8 @@ class CProgSanKombination {
  public:
   // Takes the positions and evaluates the combination with the optimiser's lists.
   CProgSanKombination(CProgSan& optimierer, const CProgSanIndex& index);
+  // Not evaluated yet (the enumeration evaluates into one object again and again).
+  CProgSanKombination() = default;
   CProgSanKombination(const CProgSanKombination&) = default;
   CProgSanKombination& operator=(const CProgSanKombination&) = default;
   virtual ~CProgSanKombination() = default;
@@ -35,5 +37,6 @@ class CProgSanKombination {
   double Heizwaermeminderung = 0;
 
  private:
+  friend class CProgSanRechner;
   double SummierteEinsparung = 0;  // of the element candidates alone
 };

@@ -23,6 +23,15 @@ class ProgSanAnzeige {
   virtual void SetText(ProgSanText feld, const std::string& text) = 0;
   virtual void SetBereich(std::int64_t maximum) = 0;
   virtual void SetPosition(std::int64_t position) = 0;
+  // The progress of the enumeration: text 1277 becomes "Analysiere Variante <zaehler> von
+  // <gesamt>..." and the bar goes to zaehler. A dialog may show it later, at its own pace.
+  virtual void SetFortschritt(std::int64_t zaehler, std::int64_t gesamt) {
+    SetText(ProgSanText::Fortschritt, GetFortschrittText(zaehler, gesamt));
+    SetPosition(zaehler);
+  }
+  static std::string GetFortschrittText(std::int64_t zaehler, std::int64_t gesamt) {
+    return "Analysiere Variante " + std::to_string(zaehler) + " von " + std::to_string(gesamt) + "...";
+  }
   // Lets the user interface process its waiting messages; returns the cancel flag (nonzero
   // once "&Abbrechen" was pressed) or 0.
   virtual int PumpMessages() = 0;
