@@ -1,166 +1,149 @@
-// One step of the optimiser on a building of some 150 elements, next to the bare calculation
-// it is built on: rating a catalogue row (measure into variant 1, one renovated copy, heat
-// demand and final energy, costs) against ComputeEndenergie of a variant; and one combination
-// without and with a boiler.
+// The optimiser's enumeration on a house of 36 elements (420k combinations, about half with a
+// boiler calculation) and one of 200 elements, next to what it replaces, in the same run:
+//  - Enumeration: the real enumeration of CProgSan over the lists its searches filled;
+//  - Optimierer: the whole run, catalogue searches included;
+//  - VolleBewertung: one combination evaluated fully (copy the building, take the combination
+//    in, heat demand, final energy), which every combination would cost without the
+//    precomputed candidates;
+//  - Referenz: the enumeration written out plainly (OptimiererReferenz.h), once over every
+//    combination; its results must equal the optimiser's to the bit, else the benchmark fails;
+//  - Schleife/OhneKessel: the plain loop of the algorithm for a building whose heating stays,
+//    with the progress texts, against Enumeration/OhneKessel.
+// A run whose results differ from the reference ends with exit code 1.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 
-#include "model/DOptionen.h"
-#include "model/Haus.h"
-#include "renovation/CProgSan.h"
-#include "renovation/ProgSanAnzeige.h"
-#include "renovation/SanBauteilKandidaten.h"
-#include "renovation/SanMassnahmenQuelle.h"
-#include "renovation/XDBHeizungSanKandidat.h"
+#include "OptimiererFaelle.h"
+#include "OptimiererReferenz.h"
 
 namespace {
 
-class KeineQuelle : public SanMassnahmenQuelle {
- public:
-  void Oeffne() override {}
-  std::vector<SanBauteilZeile> GetFlachdachZeilen(int) override { return {}; }
-  std::vector<SanBauteilZeile> GetBauteilZeilen(SanArt, int, int, int) override { return {}; }
-  std::vector<SanFensterZeile> GetFensterZeilen() override { return {}; }
-  std::vector<SanHeizkesselZeile> GetHeizkesselZeilen() override { return {}; }
-};
+using namespace optimierer_faelle;
+namespace ref = optimierer_referenz;
 
-class StilleAnzeige : public ProgSanAnzeige {
- public:
-  void Create() override {}
-  void SetText(ProgSanText, const std::string&) override {}
-  void SetBereich(std::int64_t) override {}
-  void SetPosition(std::int64_t) override {}
-  int PumpMessages() override { return 0; }
-  void Close() override {}
-  void Meldung(const std::string&) override {}
-  void ShowSanierungPage() override {}
-};
+bool gFehler = false;
 
-// Storeys of walls, windows and floors in the reference climate.
-std::unique_ptr<Haus> Mehrfamilienhaus() {
-  auto h = std::make_unique<Haus>();
-  h->Klimaregion = 13;
-  for (std::size_t m = 0; m < 12; ++m) {
-    h->Aussentemperatur[m] = 9 - 9 * ((m + 6) % 12 < 6 ? 1.0 : -1.0) * (1 - (m % 6) / 6.0);
-    h->Heiztage[m] = h->Aussentemperatur[m] < 14 ? h->Monatstage[m] : 0;
-    h->Heizgradtage[m] = h->Heiztage[m] * (20 - h->Aussentemperatur[m]);
-    h->StrahlungSued[m] = 20 + 8 * m;
-    h->StrahlungHorizontal[m] = 25 + 9 * m;
-    h->StrahlungOst[m] = h->StrahlungWest[m] = 15 + 5 * m;
-    h->StrahlungNord[m] = 10 + 2 * m;
-  }
-  h->Energiebezugsflaeche = 600;
-  h->BeheiztesLuftvolumen = 1500;
-  const int geschosse = 5;
-  h->Waende.SetSize(8 * geschosse);
-  for (DWand* w : h->Waende) {
-    w->kWert = 1.3;
-    w->Flaeche = 30;
-    w->SanierungMoeglichAussen = 1;
-  }
-  h->Fenster.SetSize(16 * geschosse);
-  for (int i = 0; i < h->Fenster.GetSize(); ++i) {
-    DFenster& f = *h->Fenster[i];
-    f.Flaeche = 1.8;
-    f.kWertGlas = 2.9;
-    f.gWert = 0.76;
-    f.kWertRahmen = 2.2;
-    f.Orientierung = 2 * (i % 4);
-  }
-  h->Boeden.SetSize(10);
-  h->Decken.SetSize(10);
-  h->Steildaecher.SetSize(10);
-  for (auto* e : h->Boeden) e->kWert = 0.9, e->Flaeche = 12;
-  for (auto* e : h->Decken) e->kWert = 0.7, e->Flaeche = 12;
-  for (auto* e : h->Steildaecher) e->kWert = 0.8, e->Flaeche = 14;
-  DHeizung& k = *h->Heizungen[0];
-  k.Brennstoff = 1;
-  k.Leistung = 60;
-  k.Abgasverlust = 0.1;
-  k.Strahlungsverlust = 0.02;
-  k.Bereitschaftsverlust = 0.01;
-  k.Verteilungsnutzungsgrad = 0.9;
-  return h;
-}
-
-SanBauteilZeile WandDaemmung() {
-  SanBauteilZeile z;
-  z.Name = "WDVS";
-  z.Aussen = 1;
-  z.kWert = 0.28;
-  z.Dicke = 0.12;
-  z.Lebensdauer = 40;
-  z.Zusatzkosten = 110;
-  return z;
+void Fehler(benchmark::State& state, const std::string& text) {
+  gFehler = true;
+  std::fprintf(stderr, "results differ from the reference: %s\n", text.c_str());
+  state.SkipWithError(text.c_str());
 }
 
 struct Lauf {
-  std::unique_ptr<Haus> haus = Mehrfamilienhaus();
+  explicit Lauf(const Fall& f) : haus(Gebaeude(f)), optionen(Optionen()) {
+    quelle = Katalog(f, Leistungsbedarf(*haus, optionen));
+    opt = std::make_unique<CProgSan>(*haus, optionen, quelle, anzeige);
+    ok = opt->RunOptimierung();
+  }
+  std::unique_ptr<Haus> haus;
   DOptionen optionen;
-  KeineQuelle quelle;
+  Quelle quelle;
   StilleAnzeige anzeige;
-  CProgSan opt{*haus, optionen, quelle, anzeige};
-  Lauf() { opt.ComputeReferenz(); }
+  std::unique_ptr<CProgSan> opt;
+  bool ok = false;
 };
 
-// The reference: the final energy of a variant holding the same measure.
-void BM_EndenergieVariante(benchmark::State& state) {
-  Lauf l;
-  Haus& h = l.opt.GetArbeitskopie();
-  XDBWandSanKandidat(WandDaemmung()).ApplyKandidat(h, 1);
-  for (auto _ : state) benchmark::DoNotOptimize(h.ComputeEndenergie(1));
+void Kombinationen(benchmark::State& state, std::int64_t anzahl) {
+  state.SetItemsProcessed(state.iterations() * anzahl);
+  state.counters["Kombinationen"] = static_cast<double>(anzahl);
+  state.counters["s/Kombination"] = benchmark::Counter(
+      static_cast<double>(anzahl), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_KandidatBewerten(benchmark::State& state) {
-  Lauf l;
-  Haus& h = l.opt.GetArbeitskopie();
-  XDBWandSanKandidat k(WandDaemmung());
+void Enumeration(benchmark::State& state, const Fall& f) {
+  Lauf l(f);
+  if (!l.ok) return Fehler(state, "no results");
   for (auto _ : state) {
-    k.ApplyKandidat(h, 1);
-    benchmark::DoNotOptimize(k.EvaluateMassnahme(h, l.optionen, l.opt.GetReferenz()));
+    l.opt->Enumeriere();
+    benchmark::DoNotOptimize(l.opt->GetErgebnisse().data());
   }
+  Kombinationen(state, l.opt->GetAnzahl());
 }
 
-// Lists of a wall measure and a boiler, each with its no-measure entry.
-void Listen(Lauf& l) {
-  auto wand = std::make_unique<XDBWandSanKandidat>(WandDaemmung());
-  wand->ApplyKandidat(l.opt.GetArbeitskopie(), 1);
-  wand->EvaluateMassnahme(l.opt.GetArbeitskopie(), l.optionen, l.opt.GetReferenz());
-  l.opt.GetListe(SanArt::Wand).push_back(std::move(wand));
-  l.opt.GetListe(SanArt::Wand).push_back(std::make_unique<XDBWandSanKandidat>());
-  l.opt.GetListe(SanArt::Wand).back()->KeineMassnahme = 1;
-  const double p = l.opt.GetReferenz().Leistungsbedarf;
-  SanHeizkesselZeile z;
-  z.Name = "Brennwert";
-  z.LeistungAb = 0.2 * p;
-  z.LeistungBis = 1.2 * p;
-  z.Brennstoff = 1;
-  z.Preis = 6000;
-  z.Lebensdauer = 20;
-  l.opt.GetListe(SanArt::Heizung).push_back(std::make_unique<XDBHeizungSanKandidat>(z));
-  l.opt.GetListe(SanArt::Heizung).push_back(std::make_unique<XDBHeizungSanKandidat>());
-  l.opt.GetListe(SanArt::Heizung).back()->KeineMassnahme = 1;
-}
-
-void Kombination(benchmark::State& state, int kessel) {
-  Lauf l;
-  Listen(l);
-  CProgSanIndex index;
-  index[SanArt::Heizung] = kessel;
+void Optimierer(benchmark::State& state, const Fall& f) {
+  Lauf l(f);
   for (auto _ : state) {
-    CProgSanKombination k(l.opt, index);
-    benchmark::DoNotOptimize(k.Gewinn);
+    CProgSan opt(*l.haus, l.optionen, l.quelle, l.anzeige);
+    if (!opt.RunOptimierung()) return Fehler(state, "no results");
   }
-  state.counters["Kessel"] = CProgSanKombination(l.opt, index).HeizungBenutzt;
+  Kombinationen(state, l.opt->GetAnzahl());
 }
 
-void BM_KombinationOhneKessel(benchmark::State& s) { Kombination(s, 1); }
-void BM_KombinationMitKessel(benchmark::State& s) { Kombination(s, 0); }
+// The combinations in the order of the enumeration, one per iteration, each evaluated fully.
+void VolleBewertung(benchmark::State& state, const Fall& f) {
+  Lauf l(f);
+  const CProgSan& opt = *l.opt;
+  CProgSanIndex pos;
+  for (auto _ : state) {
+    Haus t(opt.GetArbeitskopie());
+    for (int i = 0; i < kAnzahlBauteilArten; ++i) {
+      const SanKandidatListe& liste = opt.GetListe(static_cast<SanArt>(i));
+      if (!liste.empty()) {
+        static_cast<const SanBauteilKandidat&>(*liste[static_cast<std::size_t>(pos.Positionen[static_cast<std::size_t>(i)])])
+            .ApplyKandidat(t, 1);
+      }
+    }
+    if (opt.GetLaenge(SanArt::Heizung) > 0) {
+      const XDBHeizungSanKandidat& k = opt.GetHeizkessel(pos[SanArt::Heizung]);
+      if (!k.KeineMassnahme) t.Heizungen[1]->ApplyMassnahme(k.Zeile);
+    }
+    t.ApplyVariante(1);
+    benchmark::DoNotOptimize(t.ComputeEndenergie(0));
+    for (int i = kAnzahlSanArten - 1; i >= 0; --i) {
+      int& p = pos.Positionen[static_cast<std::size_t>(i)];
+      if (++p < std::max(opt.GetLaenge(static_cast<SanArt>(i)), 1)) break;
+      p = 0;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void Referenz(benchmark::State& state, const Fall& f) {
+  Lauf l(f);
+  if (!l.ok) return Fehler(state, "no results");
+  std::int64_t mitKessel = 0;
+  for (auto _ : state) {
+    mitKessel = 0;
+    const std::vector<ref::Ergebnis> r = ref::Enumeriere(*l.opt, &mitKessel);
+    const std::string u = ref::Unterschied(*l.opt, r);
+    if (!u.empty()) return Fehler(state, u);
+  }
+  Kombinationen(state, l.opt->GetAnzahl());
+  state.counters["mit Kessel %"] = 100.0 * static_cast<double>(mitKessel) / static_cast<double>(l.opt->GetAnzahl());
+}
+
+void Schleife(benchmark::State& state, const Fall& f) {
+  Lauf l(f);
+  if (!l.ok) return Fehler(state, "no results");
+  std::size_t texte = 0;
+  for (auto _ : state) {
+    const std::vector<ref::Ergebnis> r = ref::Enumeriere(*l.opt, nullptr, &texte);
+    const std::string u = ref::Unterschied(*l.opt, r);
+    if (!u.empty()) return Fehler(state, u);
+  }
+  benchmark::DoNotOptimize(texte);
+  Kombinationen(state, l.opt->GetAnzahl());
+}
 
 }  // namespace
 
-BENCHMARK(BM_EndenergieVariante);
-BENCHMARK(BM_KandidatBewerten);
-BENCHMARK(BM_KombinationOhneKessel);
-BENCHMARK(BM_KombinationMitKessel);
+BENCHMARK_CAPTURE(Enumeration, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Optimierer, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VolleBewertung, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Referenz, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK_CAPTURE(Enumeration, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Optimierer, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(VolleBewertung, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Referenz, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK_CAPTURE(Enumeration, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Schleife, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return gFehler ? 1 : 0;
+}

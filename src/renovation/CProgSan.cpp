@@ -261,6 +261,8 @@ bool CProgSan::IsAusserhalbErgebnisse(double wert) const {
 }
 
 void CProgSan::Enumeriere() {
+  Ergebnisse.clear();
+  LetzterBesterWert = 0;
   const std::array<int, kAnzahlSanArten> laengen = GetLaengen();
   Anzeige.SetText(ProgSanText::Taetigkeit, "Suche Sanierungsmaßnahmen...");
   Anzeige.SetBereich(Anzahl);

@@ -86,7 +86,7 @@ class CProgSan {
   // For a run whose lists were filled directly (the tests): the reference values of the
   // existing building and the list lengths, as FindMassnahmen leaves them.
   bool ComputeReferenz();
-  // The enumeration of all combinations (after the searches).
+  // The enumeration of all combinations (after the searches), into an empty result list.
   void Enumeriere();
   // True when a combination of that value cannot stay in the results: the list is full and
   // the value does not rank above its last entry.

@@ -18,6 +18,9 @@ namespace {
 // The message pump lets the window system work at most this often; the enumeration calls it
 // after every combination, which takes far less time than a round of the event loop.
 constexpr qint64 kPumpAbstandMs = 15;
+// Reading the clock costs more than a combination without a boiler: it is read every so many
+// calls.
+constexpr int kPumpenJeUhr = 64;
 
 }  // namespace
 
@@ -72,9 +75,11 @@ QLabel* CProgSanDlg::Text(ProgSanText feld) const {
 
 void CProgSanDlg::Create() {
   Abbruch = 0;
+  FortschrittOffen = false;
   show();
   // The first pump call lets the new window appear at once.
   SeitPumpe.invalidate();
+  BisUhr = 0;
 }
 
 void CProgSanDlg::SetText(ProgSanText feld, const std::string& text) {
@@ -90,15 +95,37 @@ void CProgSanDlg::SetPosition(std::int64_t position) {
   Balken->setValue(static_cast<int>(std::max<std::int64_t>(position, 0) / Schritt));
 }
 
+void CProgSanDlg::SetFortschritt(std::int64_t zaehler, std::int64_t gesamt) {
+  FortschrittZaehler = zaehler;
+  FortschrittGesamt = gesamt;
+  FortschrittOffen = true;
+}
+
+void CProgSanDlg::ZeigeFortschritt() {
+  if (!FortschrittOffen) return;
+  FortschrittOffen = false;
+  SetText(ProgSanText::Fortschritt, GetFortschrittText(FortschrittZaehler, FortschrittGesamt));
+  SetPosition(FortschrittZaehler);
+}
+
 int CProgSanDlg::PumpMessages() {
+  if (BisUhr > 0) {
+    --BisUhr;
+    return Abbruch;
+  }
+  BisUhr = kPumpenJeUhr - 1;
   if (!SeitPumpe.isValid() || SeitPumpe.elapsed() >= kPumpAbstandMs) {
+    ZeigeFortschritt();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     SeitPumpe.restart();
   }
   return Abbruch;
 }
 
-void CProgSanDlg::Close() { hide(); }
+void CProgSanDlg::Close() {
+  ZeigeFortschritt();
+  hide();
+}
 
 void CProgSanDlg::Meldung(const std::string& text) {
   ZeigeMeldung(parentWidget(), QString::fromStdString(text));

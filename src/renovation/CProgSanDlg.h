@@ -32,6 +32,9 @@ class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
   void SetText(ProgSanText feld, const std::string& text) override;
   void SetBereich(std::int64_t maximum) override;
   void SetPosition(std::int64_t position) override;
+  // Kept until the pump lets the window system work next, then shown: the enumeration reports
+  // its progress far more often than a screen can show it.
+  void SetFortschritt(std::int64_t zaehler, std::int64_t gesamt) override;
   int PumpMessages() override;
   void Close() override;
   void Meldung(const std::string& text) override;
@@ -44,6 +47,8 @@ class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
 
  private:
   QLabel* Text(ProgSanText feld) const;
+  // Shows the progress last reported, once.
+  void ZeigeFortschritt();
 
   QProgressBar* Balken = nullptr;
   QPushButton* Abbrechen = nullptr;
@@ -51,5 +56,10 @@ class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
   // The bar counts in steps of this many combinations when the total exceeds its range.
   std::int64_t Schritt = 1;
   QElapsedTimer SeitPumpe;
+  // Pump calls until the clock is read again.
+  int BisUhr = 0;
+  bool FortschrittOffen = false;
+  std::int64_t FortschrittZaehler = 0;
+  std::int64_t FortschrittGesamt = 0;
   std::function<void()> Sanierungsseite;
 };

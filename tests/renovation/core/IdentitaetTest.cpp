@@ -1,129 +1,16 @@
-// The enumeration's results against the algorithm written out plainly: every combination is
-// evaluated on its own, one with a boiler on a copy of the working copy with the combination
-// taken in, and ranked into a list. Same combinations, same order, every value to the bit.
+// The enumeration's results against the algorithm written out plainly (OptimiererReferenz.h):
+// every combination evaluated on its own, one with a boiler on a copy of the working copy with
+// the combination taken in, and ranked into a list. Same combinations, same order, every value
+// to the bit.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-#include <vector>
-
+#include "OptimiererReferenz.h"
 #include "ProgSanFixture.h"
-#include "calc/BerechnungsStatus.h"
-#include "renovation/SanBauteilKandidaten.h"
-#include "renovation/XDBHeizungSanKandidat.h"
 
 namespace {
 
-struct Ergebnis {
-  CProgSanIndex Index;
-  int HeizungBenutzt = 0;
-  double Kosten = 0, Einsparung = 0, Gewinn = 0, Minderung = 0;
-};
-
-double Wert(const Ergebnis& e, int ziel) {
-  return ziel == 0 ? e.Gewinn : ziel == 1 ? e.Einsparung : e.Kosten;
-}
-
-// The final energy of variant 1 of a copy of the working copy that takes the combination.
-bool EndenergieMitKessel(const CProgSan& opt, const CProgSanIndex& index, double& e) {
-  Haus t(opt.GetArbeitskopie());
-  for (int i = 0; i < kAnzahlBauteilArten; ++i) {
-    const SanKandidatListe& liste = opt.GetListe(static_cast<SanArt>(i));
-    if (liste.empty()) continue;
-    static_cast<const SanBauteilKandidat&>(*liste[static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])])
-        .ApplyKandidat(t, 1);
-  }
-  const XDBHeizungSanKandidat& k = opt.GetHeizkessel(index[SanArt::Heizung]);
-  const DOptionen& o = opt.GetOptionen();
-  DHeizung& heizung = *t.Heizungen[1];
-  heizung.ApplyMassnahme(k.Zeile);
-  heizung.Preis = k.Kosten;
-  if (!o.ms_BrennstoffBeibehalten) heizung.Brennstoff = o.ms_Brennstoff;
-  if (!o.ms_baBeibehalten) heizung.Einschaltdauer = o.ms_ba;
-  if (!o.ms_VertBeibehalten) {
-    heizung.Verteilung = o.ms_Vert;
-    heizung.Verteilungsnutzungsgrad = o.ms_EtaV;
-  }
-  Haus kopie(t);
-  kopie.ApplyVariante(1);
-  BerechnungsStatus st = BerechnungsStatus::Ok;
-  e = kopie.ComputeEndenergie(0, &st);
-  return st == BerechnungsStatus::Ok;
-}
-
-Ergebnis Bewerte(const CProgSan& opt, CProgSanIndex index) {
-  Ergebnis r;
-  for (int i = 0; i < kAnzahlBauteilArten; ++i) {
-    const SanKandidatListe& liste = opt.GetListe(static_cast<SanArt>(i));
-    if (liste.empty()) continue;
-    const SanKandidat& k = *liste[static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])];
-    r.Kosten += k.Kosten;
-    r.Einsparung += k.Einsparung;
-    r.Minderung += k.Heizwaermeminderung;
-  }
-  const Haus& h = opt.GetArbeitskopie();
-  int brennstoff = h.Heizungen[0]->Brennstoff;
-  const int kessel = opt.GetLaenge(SanArt::Heizung);
-  if (kessel > 0) {
-    const XDBHeizungSanKandidat& k = opt.GetHeizkessel(index[SanArt::Heizung]);
-    const double ref = opt.GetReferenzbedarf();
-    const double s = r.Einsparung;
-    const double b = s < 1e-5 ? opt.GetLeistungsverhaeltnis() * ref : opt.GetLeistungsverhaeltnis() * (ref - s);
-    double e = 0;
-    if (!k.KeineMassnahme && ref > 0 && k.Zeile.LeistungAb < b && b < k.Zeile.LeistungBis &&
-        r.Minderung < opt.GetOptionen().ms_ba * k.Zeile.LeistungBis * 3.6 &&
-        EndenergieMitKessel(opt, index, e)) {
-      r.HeizungBenutzt = 1;
-      r.Einsparung = ref - e;
-      r.Kosten += k.Kosten;
-      brennstoff = k.Zeile.Brennstoff;
-    } else {
-      index[SanArt::Heizung] = kessel - 1;
-    }
-  }
-  r.Index = index;
-  r.Gewinn = ProTausendEuro(h.Energiebezugsflaeche * GetEnergiepreis(opt.GetOptionen(), brennstoff) * r.Einsparung,
-                            r.Kosten);
-  return r;
-}
-
-std::vector<Ergebnis> Referenz(const CProgSan& opt) {
-  const int ziel = opt.GetZiel();
-  const double grenze = opt.GetOptionen().mo_Grenze;
-  std::vector<Ergebnis> liste;
-  CProgSanIndex pos;
-  for (bool fertig = false; !fertig;) {
-    const Ergebnis r = Bewerte(opt, pos);
-    const bool zulaessig = ziel == 0 || (ziel == 1 && r.Kosten < grenze) ||
-                           (ziel == 2 && opt.GetReferenzbedarf() - r.Einsparung < grenze);
-    if (zulaessig) {
-      std::size_t i = 0;
-      bool doppelt = false;
-      for (; i < liste.size(); ++i) {
-        const double w = Wert(r, ziel), v = Wert(liste[i], ziel);
-        if (ziel == 2 ? w < v : w > v) break;
-        if (w == v && liste[i].Index == r.Index) doppelt = true;
-        if (doppelt) break;
-      }
-      if (!doppelt) {
-        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(i), r);
-        if (liste.size() > opt.GetKapazitaet()) liste.pop_back();
-      }
-    }
-    fertig = true;
-    for (int i = kAnzahlSanArten - 1; i >= 0 && fertig; --i) {
-      int& p = pos.Positionen[static_cast<std::size_t>(i)];
-      if (++p < std::max(opt.GetLaenge(static_cast<SanArt>(i)), 1)) {
-        fertig = false;
-      } else {
-        p = 0;
-      }
-    }
-  }
-  return liste;
-}
-
-bool Bitgleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+using optimierer_referenz::Bitgleich;
+using optimierer_referenz::Ergebnis;
 
 struct Fall {
   int verfahren;
@@ -183,7 +70,7 @@ TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
   CProgSan opt(*haus, optionen, quelle, anzeige);
   ASSERT_TRUE(opt.RunOptimierung());
   ASSERT_EQ(opt.GetLaenge(SanArt::Heizung), 5);  // four boilers of the existing fuel and none
-  const std::vector<Ergebnis> erwartet = Referenz(opt);
+  const std::vector<Ergebnis> erwartet = optimierer_referenz::Enumeriere(opt);
   const auto& ist = opt.GetErgebnisse();
   ASSERT_EQ(ist.size(), erwartet.size());
   int mitKessel = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,6 +67,33 @@ TEST(ProgSanDlg, TheBarFollowsTotalsBeyondItsRange) {
   d.SetPosition(gross / 2);
   EXPECT_GT(balken->maximum(), 0);
   EXPECT_NEAR(static_cast<double>(balken->value()) / balken->maximum(), 0.5, 1e-6);
+}
+
+// The enumeration reports its progress every ten combinations; the dialog shows the last report
+// when its pump lets the window system work, and when it closes.
+TEST(ProgSanDlg, ProgressIsShownAtThePaceOfThePump) {
+  CProgSanDlg d;
+  d.Create();
+  auto* balken = qobject_cast<QProgressBar*>(d.GetDlgItem(CProgSanDlg::IdFortschrittsbalken));
+  d.SetBereich(1000);
+  d.SetPosition(0);
+  EXPECT_EQ(d.PumpMessages(), 0);  // the first call after Create works at once
+  d.SetFortschritt(10, 1000);
+  d.SetFortschritt(20, 1000);
+  EXPECT_EQ(Text(d, ProgSanText::Fortschritt), QStringLiteral("Anzahl der untersuchten Varianten"));
+  EXPECT_EQ(balken->value(), 0);
+  QElapsedTimer uhr;
+  uhr.start();
+  while (Text(d, ProgSanText::Fortschritt) != QStringLiteral("Analysiere Variante 20 von 1000...") &&
+         uhr.elapsed() < 5000) {
+    d.PumpMessages();
+  }
+  EXPECT_EQ(Text(d, ProgSanText::Fortschritt), QStringLiteral("Analysiere Variante 20 von 1000..."));
+  EXPECT_EQ(balken->value(), 20);
+  d.SetFortschritt(990, 1000);
+  d.Close();
+  EXPECT_EQ(Text(d, ProgSanText::Fortschritt), QStringLiteral("Analysiere Variante 990 von 1000..."));
+  EXPECT_EQ(balken->value(), 990);
 }
 
 TEST(ProgSanDlg, MessagesGoThroughTheSeamAndThePageHook) {

@@ -1,0 +1,58 @@
+// The enumeration without boilers with the progress dialog on screen (offscreen platform when
+// no other is set): the dialog is told the progress every ten combinations and shows it at the
+// pace of its message pump. Its results must equal the plain loop's (OptimiererReferenz.h).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+
+#include "OptimiererFaelle.h"
+#include "OptimiererReferenz.h"
+#include "renovation/CProgSanDlg.h"
+
+namespace {
+
+using namespace optimierer_faelle;
+
+bool gFehler = false;
+
+void MitDialog(benchmark::State& state, const Fall& f) {
+  auto haus = Gebaeude(f);
+  const DOptionen optionen = Optionen();
+  Quelle quelle = Katalog(f, Leistungsbedarf(*haus, optionen));
+  CProgSanDlg dialog;
+  CProgSan opt(*haus, optionen, quelle, dialog);
+  if (!opt.RunOptimierung()) {
+    gFehler = true;
+    state.SkipWithError("no results");
+    return;
+  }
+  const std::string u = optimierer_referenz::Unterschied(opt, optimierer_referenz::Enumeriere(opt));
+  if (!u.empty()) {
+    gFehler = true;
+    std::fprintf(stderr, "results differ from the reference: %s\n", u.c_str());
+    state.SkipWithError(u.c_str());
+    return;
+  }
+  dialog.Create();
+  for (auto _ : state) opt.Enumeriere();
+  dialog.Close();
+  const auto anzahl = opt.GetAnzahl();
+  state.SetItemsProcessed(state.iterations() * anzahl);
+  state.counters["s/Kombination"] = benchmark::Counter(
+      static_cast<double>(anzahl), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(MitDialog, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return gFehler ? 1 : 0;
+}
