@@ -1,20 +1,30 @@
-// One heat-demand evaluation of each method on a generated building of 200 elements, the
-// final energy of a variant (working copy included) and one condensation check, next to the
-// bare arithmetic of the monthly balance on plain arrays.
+// One heat-demand evaluation of each method on generated buildings of 50 to 3,200 elements
+// (the time per element shows that the cost grows linearly), the final energy of a variant,
+// and one condensation check; next to them the monthly balance written as a plain loop over
+// its arithmetic on arrays prepared beforehand (specific losses, solar apertures, window
+// radiation): it must give the "EnEV" method's result to the bit, else the run fails.
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
+#include "calc/Waermebedarf.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
 namespace {
 
-std::unique_ptr<Haus> Gebaeude200() {
+bool gFehler = false;
+
+// n elements: a fifth walls, a tenth each of floors, ceilings, flat and pitched roofs, the
+// rest windows; a variant with new walls.
+std::unique_ptr<Haus> Gebaeude(int n) {
   auto h = std::make_unique<Haus>();
   const double aussen[12] = {-1.3, 0.6, 4.1, 9.5, 12.9, 15.7, 18.0, 18.3, 14.4, 9.1, 4.7, 1.3};
   const double sued[12] = {30, 43, 70, 88, 99, 92, 101, 104, 84, 63, 34, 24};
@@ -28,23 +38,25 @@ std::unique_ptr<Haus> Gebaeude200() {
     h->Heiztage[m] = aussen[m] < 15 ? h->Monatstage[m] : 10;
     h->Heizgradtage[m] = h->Heiztage[m] * (20 - aussen[m]);
   }
-  h->Energiebezugsflaeche = 800;
-  h->BeheiztesLuftvolumen = 2000;
-  auto opak = [](auto& liste, int n, double u, int codes) {
-    liste.SetSize(n);
-    for (int i = 0; i < n; ++i) {
-      liste[i]->kWert = u + 0.01 * i;
+  h->Energiebezugsflaeche = 4.0 * n;
+  h->BeheiztesLuftvolumen = 10.0 * n;
+  auto opak = [](auto& liste, int anzahl, double u, int codes) {
+    liste.SetSize(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+      liste[i]->kWert = u + 0.01 * (i % 50);
       liste[i]->Flaeche = 10 + i % 7;
       if constexpr (requires { liste[i]->Angrenzung; }) liste[i]->Angrenzung = i % codes;
     }
   };
-  opak(h->Waende, 40, 1.1, 7);
-  opak(h->Boeden, 20, 0.8, 7);
-  opak(h->Decken, 20, 0.6, 5);
-  opak(h->Flachdaecher, 20, 0.5, 1);
-  opak(h->Steildaecher, 20, 0.7, 1);
-  h->Fenster.SetSize(80);
-  for (int i = 0; i < 80; ++i) {
+  const int zehntel = n / 10;
+  opak(h->Waende, 2 * zehntel, 1.1, 7);
+  opak(h->Boeden, zehntel, 0.8, 7);
+  opak(h->Decken, zehntel, 0.6, 5);
+  opak(h->Flachdaecher, zehntel, 0.5, 1);
+  opak(h->Steildaecher, zehntel, 0.7, 1);
+  const int fenster = n - 6 * zehntel;
+  h->Fenster.SetSize(fenster);
+  for (int i = 0; i < fenster; ++i) {
     DFenster& f = *h->Fenster[i];
     f.Flaeche = 1.5 + 0.1 * (i % 5);
     f.kWertGlas = 2.8;
@@ -53,7 +65,7 @@ std::unique_ptr<Haus> Gebaeude200() {
     f.Orientierung = i % 8;
     f.Neigung = i % 3;
   }
-  h->Heizungen[0]->Leistung = 60;
+  h->Heizungen[0]->Leistung = 0.3 * n;
   h->Heizungen[0]->Abgasverlust = 0.08;
   h->Heizungen[0]->Verteilungsnutzungsgrad = 0.9;
   DOptionen optionen;
@@ -65,10 +77,18 @@ std::unique_ptr<Haus> Gebaeude200() {
   return h;
 }
 
+void ProElement(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["s/Element"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+
 void Verfahren(benchmark::State& state, int verfahren) {
-  auto h = Gebaeude200();
+  auto h = Gebaeude(static_cast<int>(state.range(0)));
   h->Berechnungsverfahren = verfahren;
   for (auto _ : state) benchmark::DoNotOptimize(h->ComputeHeizwaermebedarf());
+  ProElement(state);
 }
 
 void BM_EnEV(benchmark::State& s) { Verfahren(s, 0); }
@@ -76,49 +96,143 @@ void BM_Sia(benchmark::State& s) { Verfahren(s, 1); }
 void BM_Wsvo(benchmark::State& s) { Verfahren(s, 2); }
 
 void BM_EndenergieVariante(benchmark::State& state) {
-  auto h = Gebaeude200();
+  auto h = Gebaeude(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(h->ComputeEndenergie(1));
+  ProElement(state);
 }
 
-// The monthly balance on plain arrays: specific losses, monthly transmission, ventilation and
-// gains, utilisation. The work of one method without the building's records.
-void BM_BilanzReferenz(benchmark::State& state) {
-  auto h = Gebaeude200();
-  std::vector<double> spezifisch, flaeche;
-  for (const DWand* e : h->Waende) spezifisch.push_back(e->kWert * e->Flaeche);
-  for (const DBoden* e : h->Boeden) spezifisch.push_back(0.5 * e->kWert * e->Flaeche);
-  for (const DDecke* e : h->Decken) spezifisch.push_back(0.8 * e->kWert * e->Flaeche);
-  for (const DFlachdach* e : h->Flachdaecher) spezifisch.push_back(e->kWert * e->Flaeche);
-  for (const DSteildach* e : h->Steildaecher) spezifisch.push_back(e->kWert * e->Flaeche);
-  std::vector<double> glas;
-  for (const DFenster* f : h->Fenster) {
-    spezifisch.push_back(f->GetUWert() * f->Flaeche);
-    glas.push_back((1 - f->Rahmenanteil) * f->gWert * f->Flaeche * 0.81);
+// The arithmetic of the monthly balance on arrays. Per element: the factor of its adjacency
+// times its U-value (windows: their U-value) and its area; per window its solar aperture before
+// the division by the reference area and its twelve radiation values. The lists in the order
+// walls, pitched roofs, flat roofs, ceilings, windows, floors.
+struct Bilanzdaten {
+  std::vector<double> faktorU, flaeche;
+  std::vector<std::size_t> gruppe;  // start of each list, and the end
+  std::vector<double> apertur;
+  std::vector<std::array<double, 12>> strahlung;
+  double ae = 0, volumen = 0, luftwechsel = 0, innen = 0, intern = 0;
+  std::array<double, 12> aussen{};
+  std::array<int, 12> tage{};
+};
+
+double FaktorWand(int code, double u) {
+  switch (code) {
+    case 1: return 0;
+    case 2: return u > 0 && u < 1 ? 0.6 : 0;
+    case 3: case 4: case 5: case 6: return 0.5;
+    default: return 1.0;
   }
-  std::vector<double> reihe(spezifisch.size());
-  for (auto _ : state) {
-    double summeH = 0;
-    for (double v : spezifisch) summeH += v;
-    const double hv = 0.34 * 0.8 * 2000;
-    const double a = 1 + 50 * 2000 / (summeH + hv) / 16;
-    std::fill(reihe.begin(), reihe.end(), 0.0);
-    double bedarf = 0;
-    for (std::size_t m = 0; m < 12; ++m) {
-      const double k = (20 - h->Aussentemperatur[m]) * h->Monatstage[m] * 24 / 1000.0 / 800;
-      double verluste = k * hv;
-      for (std::size_t i = 0; i < spezifisch.size(); ++i) {
-        const double q = k * spezifisch[i];
-        reihe[i] += q;
-        verluste += q;
-      }
-      double gewinne = h->Monatstage[m] * 1.6 * 2000 * 24 / 1000.0 / 800;
-      for (double g : glas) gewinne += g * h->StrahlungSued[m] / 800;
-      const double gamma = gewinne / verluste;
-      bedarf += verluste - gewinne * (1 - std::pow(gamma, a)) / (1 - std::pow(gamma, a + 1));
+}
+
+double FaktorBoden(int code, double u) {
+  switch (code) {
+    case 1: return 0;
+    case 2: return u > 0 && u < 1 ? 0.5 : 0;
+    case 3: case 4: case 5: case 6: return 0.65;
+    default: return 0.9;
+  }
+}
+
+Bilanzdaten Vorbereite(const Haus& h) {
+  Bilanzdaten d;
+  auto opak = [&](const auto& liste, auto faktor) {
+    d.gruppe.push_back(d.faktorU.size());
+    for (const auto* e : liste) {
+      d.faktorU.push_back(faktor(*e) * e->kWert);
+      d.flaeche.push_back(e->Flaeche);
     }
-    benchmark::DoNotOptimize(bedarf);
-    benchmark::DoNotOptimize(reihe.data());
+  };
+  opak(h.Waende, [](const DWand& e) { return FaktorWand(e.Angrenzung, e.kWert); });
+  opak(h.Steildaecher, [](const DSteildach&) { return 1.0; });
+  opak(h.Flachdaecher, [](const DFlachdach&) { return 1.0; });
+  opak(h.Decken, [](const DDecke&) { return 0.8; });
+  d.gruppe.push_back(d.faktorU.size());
+  for (const DFenster* f : h.Fenster) {
+    d.faktorU.push_back(f->GetUWert());
+    d.flaeche.push_back(f->Flaeche);
+    d.apertur.push_back((1 - f->Rahmenanteil) * f->gWert * f->Flaeche * 0.81);
+    std::array<double, 12> s{};
+    for (int m = 0; m < 12; ++m) s[static_cast<std::size_t>(m)] = GetFensterstrahlung(h, *f, m);
+    d.strahlung.push_back(s);
   }
+  opak(h.Boeden, [](const DBoden& e) { return FaktorBoden(e.Angrenzung, e.kWert); });
+  d.gruppe.push_back(d.faktorU.size());
+  d.ae = h.Energiebezugsflaeche;
+  d.volumen = h.BeheiztesLuftvolumen;
+  d.luftwechsel = h.Luftwechsel;
+  d.innen = h.Innentemperatur;
+  d.intern = (h.Gebaeudetyp == 2 ? 1.92 : 1.6) * h.BeheiztesLuftvolumen;
+  d.aussen = h.Aussentemperatur;
+  d.tage = h.Monatstage;
+  return d;
+}
+
+// Returns the heat demand; reihe takes the per-element series, as the records do.
+double Bilanz(const Bilanzdaten& d, std::vector<double>& reihe) {
+  const std::size_t n = d.faktorU.size();
+  std::vector<double> hSpez(n);
+  double flaechen = 0, summeH = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    hSpez[i] = d.faktorU[i] * d.flaeche[i];
+    flaechen += d.flaeche[i];
+  }
+  for (double v : hSpez) summeH += v;
+  const double ht = summeH + 0.1 * flaechen;
+  const double hv = 0.34 * d.luftwechsel * d.volumen;
+  const double jeTag = 24.0 / (1000.0 * d.ae);
+  std::array<double, 12> intern{}, solar{}, gradtag{};
+  for (std::size_t m = 0; m < 12; ++m) {
+    intern[m] = d.tage[m] * d.intern * jeTag;
+    gradtag[m] = (d.innen - d.aussen[m]) * d.tage[m] * jeTag;
+  }
+  for (std::size_t w = 0; w < d.apertur.size(); ++w) {
+    const double a = d.apertur[w] / d.ae;
+    for (std::size_t m = 0; m < 12; ++m) solar[m] += a * d.strahlung[w][m];
+  }
+  // The monthly losses of the six lists, then ventilation.
+  std::array<std::array<double, 12>, 7> verluste{};
+  std::fill(reihe.begin(), reihe.end(), 0.0);
+  for (std::size_t g = 0; g + 1 < d.gruppe.size(); ++g) {
+    for (std::size_t i = d.gruppe[g]; i < d.gruppe[g + 1]; ++i) {
+      for (std::size_t m = 0; m < 12; ++m) {
+        const double q = gradtag[m] * hSpez[i];
+        reihe[i] += q;
+        verluste[g][m] += q;
+      }
+    }
+  }
+  for (std::size_t m = 0; m < 12; ++m) verluste[6][m] = gradtag[m] * hv;
+  const double a = 1 + 50 * d.volumen / (hv + ht) / 16;
+  // The lists in the order the balance sums them: flat roofs, pitched roofs, ceilings, walls,
+  // floors, windows, ventilation.
+  constexpr std::size_t kFolge[7] = {2, 1, 3, 0, 5, 4, 6};
+  for (std::size_t m = 0; m < 12; ++m) {
+    double v = 0;
+    for (std::size_t k : kFolge) v += verluste[k][m];
+    benchmark::DoNotOptimize(GetAusnutzungEnEV(intern[m] + solar[m], v, a));
+  }
+  double jahr[7] = {};
+  for (std::size_t g = 0; g < 7; ++g) {
+    for (double v : verluste[g]) jahr[g] += v;
+  }
+  // walls, pitched roofs, flat roofs, ceilings, windows, floors, ventilation
+  const double bedarf = jahr[0] + jahr[1] + jahr[2] + jahr[3] + jahr[4] + jahr[5] + jahr[6];
+  return d.ae * 3.6 * bedarf;
+}
+
+void BM_BilanzSchleife(benchmark::State& state) {
+  auto h = Gebaeude(static_cast<int>(state.range(0)));
+  const Bilanzdaten d = Vorbereite(*h);
+  std::vector<double> reihe(d.faktorU.size());
+  const double erwartet = h->ComputeHeizwaermebedarf();
+  if (std::bit_cast<std::uint64_t>(Bilanz(d, reihe)) != std::bit_cast<std::uint64_t>(erwartet)) {
+    gFehler = true;
+    std::fprintf(stderr, "the plain loop gives %a, the method %a\n", Bilanz(d, reihe), erwartet);
+    state.SkipWithError("the plain loop differs from the method");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(Bilanz(d, reihe));
+  ProElement(state);
 }
 
 void BM_Glaser(benchmark::State& state) {
@@ -145,9 +259,17 @@ void BM_Glaser(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BilanzReferenz);
-BENCHMARK(BM_EnEV);
-BENCHMARK(BM_Sia);
-BENCHMARK(BM_Wsvo);
-BENCHMARK(BM_EndenergieVariante);
+BENCHMARK(BM_BilanzSchleife)->Arg(50)->Arg(200)->Arg(800)->Arg(3200);
+BENCHMARK(BM_EnEV)->Arg(50)->Arg(200)->Arg(800)->Arg(3200);
+BENCHMARK(BM_Sia)->Arg(200)->Arg(3200);
+BENCHMARK(BM_Wsvo)->Arg(200)->Arg(3200);
+BENCHMARK(BM_EndenergieVariante)->Arg(200)->Arg(3200);
 BENCHMARK(BM_Glaser);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return gFehler ? 1 : 0;
+}

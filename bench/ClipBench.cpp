@@ -74,7 +74,7 @@ void BM_KonvexSchnitt(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_PolygonClip)->Arg(8)->Arg(64)->Arg(512);
+BENCHMARK(BM_PolygonClip)->Arg(8)->Arg(64)->Arg(512)->Arg(1024)->Arg(4096)->Arg(16384);
 BENCHMARK(BM_KonvexSchnitt)->Arg(8)->Arg(64)->Arg(512);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
@@ -12,20 +14,25 @@
 
 namespace {
 
-// 1,000 elements (400 walls, 300 windows, 100 each of floors, ceilings and pitched roofs),
-// each wall with three layers, and 10 variants.
-Haus& GrossesHaus() {
-  static Haus* haus = [] {
-    auto* h = new Haus;
+// n elements (two fifths walls, three tenths windows, a tenth each of floors, ceilings and
+// pitched roofs), each wall with three layers, and 10 variants. 1,000 elements unless the
+// benchmark gives another count.
+Haus& GrossesHaus(int n = 1000) {
+  static std::map<int, std::unique_ptr<Haus>> haeuser;
+  auto& slot = haeuser[n];
+  if (slot) return *slot;
+  slot = std::make_unique<Haus>();
+  Haus* h = slot.get();
+  {
     DOptionen optionen;
-    h->Waende.SetSize(400);
-    h->Fenster.SetSize(300);
-    h->Boeden.SetSize(100);
-    h->Decken.SetSize(100);
-    h->Steildaecher.SetSize(100);
-    int n = 0;
+    h->Waende.SetSize(4 * n / 10);
+    h->Fenster.SetSize(3 * n / 10);
+    h->Boeden.SetSize(n / 10);
+    h->Decken.SetSize(n / 10);
+    h->Steildaecher.SetSize(n / 10);
+    int k = 0;
     for (auto* w : h->Waende) {
-      w->Ebene.Code = *ElementCode::Make(0, 4, 0, 0, n++ % 100);
+      w->Ebene.Code = *ElementCode::Make(0, 4, 0, 0, k++ % 100);
       w->kWert = 1.2;
       w->Schichtaufbau.SetSize(3);
       w->Massnahmen.SetSize(1);
@@ -38,10 +45,26 @@ Haus& GrossesHaus() {
     for (auto* w : h->Waende) {
       for (int v = 1; v <= 10; ++v) w->Massnahmen[v]->kWert = 0.3;
     }
-    return h;
-  }();
-  return *haus;
+  }
+  return *h;
 }
+
+// Saving and reopening for growing element counts: the time per element stays level when the
+// cost grows linearly.
+void BM_DokumentNachGroesse(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Haus& haus = GrossesHaus(n);
+  DOptionen optionen;
+  for (auto _ : state) {
+    const auto bytes = Projektdokument::Schreibe(haus, optionen);
+    auto back = Projektdokument::Lese(bytes, optionen);
+    benchmark::DoNotOptimize(back);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["s/Element"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DokumentNachGroesse)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_DokumentSpeichernUndLesen(benchmark::State& state) {
   Haus& haus = GrossesHaus();
