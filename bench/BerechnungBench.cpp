@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchHilfen.h"
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
 #include "calc/Waermebedarf.h"
@@ -20,24 +21,11 @@
 
 namespace {
 
-bool gFehler = false;
-
 // n elements: a fifth walls, a tenth each of floors, ceilings, flat and pitched roofs, the
 // rest windows; a variant with new walls.
 std::unique_ptr<Haus> Gebaeude(int n) {
   auto h = std::make_unique<Haus>();
-  const double aussen[12] = {-1.3, 0.6, 4.1, 9.5, 12.9, 15.7, 18.0, 18.3, 14.4, 9.1, 4.7, 1.3};
-  const double sued[12] = {30, 43, 70, 88, 99, 92, 101, 104, 84, 63, 34, 24};
-  h->Klimaregion = 13;
-  for (std::size_t m = 0; m < 12; ++m) {
-    h->Aussentemperatur[m] = aussen[m];
-    h->StrahlungSued[m] = sued[m];
-    h->StrahlungOst[m] = h->StrahlungWest[m] = 0.7 * sued[m];
-    h->StrahlungNord[m] = 0.4 * sued[m];
-    h->StrahlungHorizontal[m] = 1.1 * sued[m];
-    h->Heiztage[m] = aussen[m] < 15 ? h->Monatstage[m] : 10;
-    h->Heizgradtage[m] = h->Heiztage[m] * (20 - aussen[m]);
-  }
+  bench_hilfen::SetzeKlima(*h);
   h->Energiebezugsflaeche = 4.0 * n;
   h->BeheiztesLuftvolumen = 10.0 * n;
   auto opak = [](auto& liste, int anzahl, double u, int codes) {
@@ -115,24 +103,6 @@ struct Bilanzdaten {
   std::array<int, 12> tage{};
 };
 
-double FaktorWand(int code, double u) {
-  switch (code) {
-    case 1: return 0;
-    case 2: return u > 0 && u < 1 ? 0.6 : 0;
-    case 3: case 4: case 5: case 6: return 0.5;
-    default: return 1.0;
-  }
-}
-
-double FaktorBoden(int code, double u) {
-  switch (code) {
-    case 1: return 0;
-    case 2: return u > 0 && u < 1 ? 0.5 : 0;
-    case 3: case 4: case 5: case 6: return 0.65;
-    default: return 0.9;
-  }
-}
-
 Bilanzdaten Vorbereite(const Haus& h) {
   Bilanzdaten d;
   auto opak = [&](const auto& liste, auto faktor) {
@@ -142,10 +112,10 @@ Bilanzdaten Vorbereite(const Haus& h) {
       d.flaeche.push_back(e->Flaeche);
     }
   };
-  opak(h.Waende, [](const DWand& e) { return FaktorWand(e.Angrenzung, e.kWert); });
+  opak(h.Waende, [](const DWand& e) { return GetFaktorWandEnEV(e.Angrenzung, e.kWert); });
   opak(h.Steildaecher, [](const DSteildach&) { return 1.0; });
   opak(h.Flachdaecher, [](const DFlachdach&) { return 1.0; });
-  opak(h.Decken, [](const DDecke&) { return 0.8; });
+  opak(h.Decken, [](const DDecke&) { return kFaktorDeckeEnEV; });
   d.gruppe.push_back(d.faktorU.size());
   for (const DFenster* f : h.Fenster) {
     d.faktorU.push_back(f->GetUWert());
@@ -155,7 +125,7 @@ Bilanzdaten Vorbereite(const Haus& h) {
     for (int m = 0; m < 12; ++m) s[static_cast<std::size_t>(m)] = GetFensterstrahlung(h, *f, m);
     d.strahlung.push_back(s);
   }
-  opak(h.Boeden, [](const DBoden& e) { return FaktorBoden(e.Angrenzung, e.kWert); });
+  opak(h.Boeden, [&h](const DBoden& e) { return GetFaktorBodenEnEV(e.Angrenzung, e.kWert, h.KellerBeheizt != 0); });
   d.gruppe.push_back(d.faktorU.size());
   d.ae = h.Energiebezugsflaeche;
   d.volumen = h.BeheiztesLuftvolumen;
@@ -226,10 +196,9 @@ void BM_BilanzSchleife(benchmark::State& state) {
   std::vector<double> reihe(d.faktorU.size());
   const double erwartet = h->ComputeHeizwaermebedarf();
   if (std::bit_cast<std::uint64_t>(Bilanz(d, reihe)) != std::bit_cast<std::uint64_t>(erwartet)) {
-    gFehler = true;
-    std::fprintf(stderr, "the plain loop gives %a, the method %a\n", Bilanz(d, reihe), erwartet);
-    state.SkipWithError("the plain loop differs from the method");
-    return;
+    char text[96];
+    std::snprintf(text, sizeof text, "the plain loop gives %a, the method %a", Bilanz(d, reihe), erwartet);
+    return bench_hilfen::Fehler(state, text);
   }
   for (auto _ : state) benchmark::DoNotOptimize(Bilanz(d, reihe));
   ProElement(state);
@@ -266,10 +235,4 @@ BENCHMARK(BM_Wsvo)->Arg(200)->Arg(3200);
 BENCHMARK(BM_EndenergieVariante)->Arg(200)->Arg(3200);
 BENCHMARK(BM_Glaser);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return gFehler ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench_hilfen::Run(argc, argv); }

@@ -23,13 +23,7 @@ namespace {
 using namespace optimierer_faelle;
 namespace ref = optimierer_referenz;
 
-bool gFehler = false;
-
-void Fehler(benchmark::State& state, const std::string& text) {
-  gFehler = true;
-  std::fprintf(stderr, "results differ from the reference: %s\n", text.c_str());
-  state.SkipWithError(text.c_str());
-}
+using bench_hilfen::Fehler;
 
 struct Lauf {
   explicit Lauf(const Fall& f) : haus(Gebaeude(f)), optionen(Optionen()) {
@@ -140,10 +134,4 @@ BENCHMARK_CAPTURE(Referenz, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark
 BENCHMARK_CAPTURE(Enumeration, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Schleife, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return gFehler ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench_hilfen::Run(argc, argv); }

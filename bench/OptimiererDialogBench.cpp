@@ -14,26 +14,15 @@ namespace {
 
 using namespace optimierer_faelle;
 
-bool gFehler = false;
-
 void MitDialog(benchmark::State& state, const Fall& f) {
   auto haus = Gebaeude(f);
   const DOptionen optionen = Optionen();
   Quelle quelle = Katalog(f, Leistungsbedarf(*haus, optionen));
   CProgSanDlg dialog;
   CProgSan opt(*haus, optionen, quelle, dialog);
-  if (!opt.RunOptimierung()) {
-    gFehler = true;
-    state.SkipWithError("no results");
-    return;
-  }
+  if (!opt.RunOptimierung()) return bench_hilfen::Fehler(state, "no results");
   const std::string u = optimierer_referenz::Unterschied(opt, optimierer_referenz::Enumeriere(opt));
-  if (!u.empty()) {
-    gFehler = true;
-    std::fprintf(stderr, "results differ from the reference: %s\n", u.c_str());
-    state.SkipWithError(u.c_str());
-    return;
-  }
+  if (!u.empty()) return bench_hilfen::Fehler(state, u);
   dialog.Create();
   for (auto _ : state) opt.Enumeriere();
   dialog.Close();
@@ -50,9 +39,5 @@ BENCHMARK_CAPTURE(MitDialog, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisec
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return gFehler ? 1 : 0;
+  return bench_hilfen::Run(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchHilfen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "renovation/CProgSan.h"
@@ -66,18 +67,7 @@ inline constexpr Fall kOhneKessel{12, 16, 2, 2, 2, 2, 8, 0};
 
 inline std::unique_ptr<Haus> Gebaeude(const Fall& f) {
   auto h = std::make_unique<Haus>();
-  const double aussen[12] = {-1.3, 0.6, 4.1, 9.5, 12.9, 15.7, 18.0, 18.3, 14.4, 9.1, 4.7, 1.3};
-  const double sued[12] = {30, 43, 70, 88, 99, 92, 101, 104, 84, 63, 34, 24};
-  h->Klimaregion = 13;
-  for (std::size_t m = 0; m < 12; ++m) {
-    h->Aussentemperatur[m] = aussen[m];
-    h->StrahlungSued[m] = sued[m];
-    h->StrahlungOst[m] = h->StrahlungWest[m] = 0.7 * sued[m];
-    h->StrahlungNord[m] = 0.4 * sued[m];
-    h->StrahlungHorizontal[m] = 1.1 * sued[m];
-    h->Heiztage[m] = aussen[m] < 15 ? h->Monatstage[m] : 10;
-    h->Heizgradtage[m] = h->Heiztage[m] * (20 - aussen[m]);
-  }
+  bench_hilfen::SetzeKlima(*h);
   const int n = f.Waende + f.Fenster + f.Boeden + f.Decken + f.Steildaecher + f.Flachdaecher;
   h->Energiebezugsflaeche = 4.0 * n;
   h->BeheiztesLuftvolumen = 10.0 * n;

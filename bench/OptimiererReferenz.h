@@ -40,17 +40,7 @@ inline bool EndenergieMitKessel(const CProgSan& opt, const CProgSanIndex& index,
     static_cast<const SanBauteilKandidat&>(*liste[static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])])
         .ApplyKandidat(t, 1);
   }
-  const XDBHeizungSanKandidat& k = opt.GetHeizkessel(index[SanArt::Heizung]);
-  const DOptionen& o = opt.GetOptionen();
-  DHeizung& heizung = *t.Heizungen[1];
-  heizung.ApplyMassnahme(k.Zeile);
-  heizung.Preis = k.Kosten;
-  if (!o.ms_BrennstoffBeibehalten) heizung.Brennstoff = o.ms_Brennstoff;
-  if (!o.ms_baBeibehalten) heizung.Einschaltdauer = o.ms_ba;
-  if (!o.ms_VertBeibehalten) {
-    heizung.Verteilung = o.ms_Vert;
-    heizung.Verteilungsnutzungsgrad = o.ms_EtaV;
-  }
+  CProgSanKombination::ApplyKessel(*t.Heizungen[1], opt.GetHeizkessel(index[SanArt::Heizung]), opt.GetOptionen());
   // The copy is the working copy: the variant is taken into it and computed as its own state.
   t.ApplyVariante(1);
   BerechnungsStatus st = BerechnungsStatus::Ok;

@@ -9,28 +9,6 @@
 
 namespace {
 
-// Temperature-correction factors of the opaque elements. Walls and floors against the ground
-// count only with a thermal resistance 1/U above 1 m²K/W; an unknown code counts as outside air.
-double FaktorWand(int code, double u) {
-  switch (code) {
-    case 1: return 0;
-    case 2: return u > 0 && u < 1 ? 0.6 : 0;
-    case 3: case 4: case 5: case 6: return 0.5;
-    default: return 1.0;
-  }
-}
-
-double FaktorBoden(int code, double u, bool kellerBeheizt) {
-  switch (code) {
-    case 1: return 0;
-    case 2: return u > 0 && u < 1 ? (kellerBeheizt ? 0.4 : 0.5) : 0;
-    case 3: case 4: case 5: case 6: return 0.65;
-    default: return 0.9;
-  }
-}
-
-constexpr double kFaktorDecke = 0.8;
-
 using Werte = Monatsbilanz::Werte;
 
 // The specific losses (W/K) of the elements of one list, in one buffer for all lists; an
@@ -105,6 +83,24 @@ double Jahr(const Werte& w) {
 
 }  // namespace
 
+double GetFaktorWandEnEV(int code, double u) {
+  switch (code) {
+    case 1: return 0;
+    case 2: return u > 0 && u < 1 ? 0.6 : 0;
+    case 3: case 4: case 5: case 6: return 0.5;
+    default: return 1.0;
+  }
+}
+
+double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
+  switch (code) {
+    case 1: return 0;
+    case 2: return u > 0 && u < 1 ? (kellerBeheizt ? 0.4 : 0.5) : 0;
+    case 3: case 4: case 5: case 6: return 0.65;
+    default: return 0.9;
+  }
+}
+
 double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
                                     BerechnungsStatus* status) {
   ResetErgebnis(e, b);
@@ -127,10 +123,10 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   double flaechen = 0;
   const bool keller = r.KellerBeheizt != 0;
   const auto hWand = Spezifisch(e.Waende, spezifisch, flaechen,
-                                [](const OpakWerte& w) { return FaktorWand(w.Angrenzung, w.kWert); });
+                                [](const OpakWerte& w) { return GetFaktorWandEnEV(w.Angrenzung, w.kWert); });
   const auto hSteildach = Spezifisch(e.Steildaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
   const auto hFlachdach = Spezifisch(e.Flachdaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
-  const auto hDecke = Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDecke; });
+  const auto hDecke = Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDeckeEnEV; });
   const std::size_t anfangFenster = spezifisch.size();
   for (const FensterWerte& f : e.Fenster) {
     if (!f.Vorhanden) {
@@ -142,7 +138,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   }
   const std::span<const double> hFenster(spezifisch.data() + anfangFenster, e.Fenster.size());
   const auto hBoden = Spezifisch(e.Boeden, spezifisch, flaechen, [keller](const OpakWerte& w) {
-    return FaktorBoden(w.Angrenzung, w.kWert, keller);
+    return GetFaktorBodenEnEV(w.Angrenzung, w.kWert, keller);
   });
   double summeH = 0;
   for (double h : spezifisch) summeH += h;
@@ -228,10 +224,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
 }
 
 double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
-  HuellenPuffer huelle;
-  huelle.Fuelle(*this, 0);
-  Monatsbilanz mb = Monatsbilanz::Von(*this);
-  const double q = BerechneHeizwaermebedarfEnEV(*this, huelle.Sicht(), GetErgebnis0(*this), mb, status);
-  mb.NachHaus(*this);
-  return q;
+  return BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
+    return BerechneHeizwaermebedarfEnEV(*this, huelle, GetErgebnis0(*this), mb, status);
+  });
 }

@@ -250,11 +250,7 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
 }
 
 double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
-  HuellenPuffer huelle;
-  huelle.Fuelle(*this, 0);
-  Monatsbilanz mb = Monatsbilanz::Von(*this);
-  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), GetErgebnis0(*this), mb,
-                                            Innentemperatur, status);
-  mb.NachHaus(*this);
-  return q;
+  return BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
+    return BerechneHeizwaermebedarf(*this, huelle, GetErgebnis0(*this), mb, Innentemperatur, status);
+  });
 }

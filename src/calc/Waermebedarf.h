@@ -88,6 +88,25 @@ double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedar
 double BerechneHeizwaermebedarfEnEV(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
                                     Monatsbilanz& monate, BerechnungsStatus* status);
 
+// A calculation on the building's own envelope, into its result record 0 and its monthly
+// balance: rechne(huelle, monate) gives the result.
+template <class H, class F>
+double BerechneEigeneHuelle(H& haus, F rechne) {
+  HuellenPuffer huelle;
+  huelle.Fuelle(haus, 0);
+  Monatsbilanz mb = Monatsbilanz::Von(haus);
+  const double q = rechne(huelle.Sicht(), mb);
+  mb.NachHaus(haus);
+  return q;
+}
+
+// The temperature-correction factors of the monthly method: walls and floors by their
+// adjacency (against the ground only with a thermal resistance 1/U above 1 m²K/W; an unknown
+// code counts as outside air), ceilings 0.8.
+double GetFaktorWandEnEV(int angrenzung, double u);
+double GetFaktorBodenEnEV(int angrenzung, double u, bool kellerBeheizt);
+inline constexpr double kFaktorDeckeEnEV = 0.8;
+
 // The final energy (kWh/m²a) from a heat demand q and its status: the boiler model of the
 // heating record runs on q, the record's result fields and the record's final-energy values
 // are written.

@@ -63,6 +63,18 @@ bool CProgSanKombination::CheckHeizung(const CProgSan& opt, int kessel) const {
          Heizwaermeminderung < opt.GetOptionen().ms_ba * z.LeistungBis * 3.6;
 }
 
+void CProgSanKombination::ApplyKessel(DHeizung& heizung, const XDBHeizungSanKandidat& k,
+                                      const DOptionen& o) {
+  heizung.ApplyMassnahme(k.Zeile);
+  heizung.Preis = k.Kosten;
+  if (!o.ms_BrennstoffBeibehalten) heizung.Brennstoff = o.ms_Brennstoff;
+  if (!o.ms_baBeibehalten) heizung.Einschaltdauer = o.ms_ba;
+  if (!o.ms_VertBeibehalten) {
+    heizung.Verteilung = o.ms_Vert;
+    heizung.Verteilungsnutzungsgrad = o.ms_EtaV;
+  }
+}
+
 std::optional<double> CProgSanKombination::ApplyKombination(const CProgSan& opt, Haus& haus,
                                                             int v) const {
   for (int i = 0; i < kAnzahlBauteilArten; ++i) {
@@ -80,15 +92,7 @@ std::optional<double> CProgSanKombination::ApplyKombination(const CProgSan& opt,
     if (k.KeineMassnahme) {
       heizung = bestand;
     } else {
-      const DOptionen& o = opt.GetOptionen();
-      heizung.ApplyMassnahme(k.Zeile);
-      heizung.Preis = k.Kosten;
-      if (!o.ms_BrennstoffBeibehalten) heizung.Brennstoff = o.ms_Brennstoff;
-      if (!o.ms_baBeibehalten) heizung.Einschaltdauer = o.ms_ba;
-      if (!o.ms_VertBeibehalten) {
-        heizung.Verteilung = o.ms_Vert;
-        heizung.Verteilungsnutzungsgrad = o.ms_EtaV;
-      }
+      ApplyKessel(heizung, k, opt.GetOptionen());
     }
   } else {
     heizung = bestand;

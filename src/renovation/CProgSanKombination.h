@@ -5,7 +5,10 @@
 #include "renovation/CProgSanIndex.h"
 
 class CProgSan;
+class DHeizung;
+class DOptionen;
 class Haus;
+class XDBHeizungSanKandidat;
 
 // One candidate of every list, evaluated from the candidates' own values; a boiler that takes
 // part is calculated with the envelope measures on the optimiser's working copy.
@@ -28,6 +31,10 @@ class CProgSanKombination {
   // Puts the combination into variant v of the building and recomputes the variant's final
   // energy and costs; returns the final energy (kWh/m²a), none when the calculation failed.
   std::optional<double> ApplyKombination(const CProgSan& optimierer, Haus& haus, int v) const;
+
+  // A heating record takes a boiler of the catalogue: its row, its cost as price, and the
+  // options' fuel, operating hours and distribution where they are not to be kept.
+  static void ApplyKessel(DHeizung& heizung, const XDBHeizungSanKandidat& kessel, const DOptionen& optionen);
 
   CProgSanIndex Index;
   int HeizungBenutzt = 0;

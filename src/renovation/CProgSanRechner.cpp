@@ -48,14 +48,7 @@ CProgSanRechner::CProgSanRechner(CProgSan& opt) : Optimierer(opt) {
     if (!k.KeineMassnahme && h.Heizungen.GetSize() > kTest) {
       // What ApplyKombination makes of heating record 1 with this boiler.
       ks.Heizung = *h.Heizungen[kTest];
-      ks.Heizung.ApplyMassnahme(k.Zeile);
-      ks.Heizung.Preis = k.Kosten;
-      if (!o.ms_BrennstoffBeibehalten) ks.Heizung.Brennstoff = o.ms_Brennstoff;
-      if (!o.ms_baBeibehalten) ks.Heizung.Einschaltdauer = o.ms_ba;
-      if (!o.ms_VertBeibehalten) {
-        ks.Heizung.Verteilung = o.ms_Vert;
-        ks.Heizung.Verteilungsnutzungsgrad = o.ms_EtaV;
-      }
+      CProgSanKombination::ApplyKessel(ks.Heizung, k, o);
       mitKessel = true;
     }
     Kesselliste.push_back(std::move(ks));
