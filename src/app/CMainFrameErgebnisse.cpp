@@ -78,6 +78,8 @@ void CMainFrame::ZeigeNurPanel(QWidget* panel) {
     if (w != panel && !w->isWindow()) w->hide();
   }
   if (!panel) return;
+  // A panel that opens is seen: a folded-away bar opens with it.
+  rechteLeiste_->SetCollapsed(false);
   panel->setGeometry(rechteLeiste_->Client()->rect());
   panel->show();
   panel->raise();
@@ -226,6 +228,8 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
   try {
     if (w == Nachricht::ReportNeu) {
       if (!reportAnsicht_) return 1;
+      // The variants may have changed since the view opened: the report follows them.
+      if (Haus* haus = GetHaus()) ReportGenerator->WriteReport(haus, &Programmoptionen);
       if (n.details) {
         const std::vector<std::string> k = keys(n.details);
         ReportGenerator->WriteReportVars(-1, &k);

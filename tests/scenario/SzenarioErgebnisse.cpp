@@ -273,6 +273,21 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
   EXPECT_EQ(f->GetStartView()->GetMode(), 2);
   EXPECT_TRUE(varPanel->isVisible());
+
+  // The page's link "Bilanz" opens the existing building's demand too, the menu entry
+  // "Variante 1" that of the variant.
+  KlickeLink(*f->GetStartView(), QStringLiteral("zavi:///#report"));
+  Szenario::Warte();
+  ASSERT_TRUE(f->BedarfPanel());
+  EXPECT_EQ(f->BedarfPanel()->GetVariante(), 0);
+  EXPECT_FALSE(varPanel->isVisible());
+  ASSERT_TRUE(s.Befehl(Befehl::BedarfVariante + 1));
+  EXPECT_EQ(f->BedarfPanel()->GetVariante(), 1);
+  EXPECT_EQ(f->BedarfAnsicht()->GetVariante(), 1);
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Schließen"), f->BedarfPanel()));
+  Szenario::Warte();
+  EXPECT_FALSE(f->BedarfAnsicht());
+  EXPECT_TRUE(varPanel->isVisible());
 }
 
 // A document with a computed building in the results phase, with one variant that renews the
