@@ -215,6 +215,8 @@ class CMainFrame : public QMainWindow,
   // The variant panel shows the document's variants.
   void UpdateVariantenPanel();
   CSanVariantenDlg* VariantenPanel() const;
+  // With the renovation page the variant panel comes back into the right side bar.
+  void ZeigeVariantenPanel();
   // The open editor of variant n, null when there is none.
   CSanEingabeDlg* SanEingabe(int variante) const;
   // Closes the editors of variant ab and above without taking their input over.

@@ -82,6 +82,7 @@ void CMainFrame::ShowSanierungPage() {
   startansicht_->SetMode(2);
   startansicht_->show();
   startansicht_->LoadFromResource(CZAVIView::kSanierungsseite);
+  ZeigeVariantenPanel();
 }
 
 int CMainFrame::OnFlaechenAnsicht(int wparam) {

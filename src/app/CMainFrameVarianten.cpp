@@ -227,6 +227,13 @@ void CMainFrame::SetupVariantenPanel(int phase) {
   UpdateVariantenPanel();
 }
 
+void CMainFrame::ZeigeVariantenPanel() {
+  Haus* haus = GetHaus();
+  if (!sanVarianten_ || !haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  ZeigeNurPanel(sanVarianten_);
+  sanVarianten_->raise();
+}
+
 void CMainFrame::UpdateVariantenPanel() {
   UpdateVarianteMenu();
   if (sanVarianten_) sanVarianten_->UpdateVarianten(GetActiveDocument());

@@ -26,6 +26,7 @@
 #include "renovation/CSteildachSanDlg.h"
 #include "renovation/CWandSanDlg.h"
 #include "renovation/VariantenRegeln.h"
+#include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
 
@@ -226,16 +227,20 @@ void CSanEingabeDlg::SaveMassnahme() {
 }
 
 void CSanEingabeDlg::LoeseBedarf(bool behalten) {
-  if (!bedarfAufKopie_ || !rahmen_) return;
-  bedarfAufKopie_ = false;
-  CBedarfView* ansicht = rahmen_->BedarfAnsicht();
-  if (!ansicht || ansicht->GetHaus() != arbeitskopie_.get()) return;
-  Haus* doc = Dokument();
-  if (behalten && doc && variante_ <= doc->AnzahlVarianten) {
-    rahmen_->UpdateBedarfView(doc, variante_);
-  } else {
-    rahmen_->ShowBedarfView(false);
+  if (!rahmen_) return;
+  CBedarfDlg* panel = rahmen_->BedarfPanel();
+  if (behalten) {
+    // After OK the panel shows the document again, within the variants it still has.
+    if (panel) {
+      panel->Binde();
+      panel->ShowBedarf(nullptr);
+    }
+  } else if (panel && !panel->IstGebunden() && panel->GezeigtesHaus() == arbeitskopie_.get()) {
+    // The working copy is about to go: the panel that shows it closes as by its own OK.
+    panel->reject();
   }
+  CBedarfView* ansicht = rahmen_->BedarfAnsicht();
+  if (ansicht && ansicht->GetHaus() == arbeitskopie_.get()) rahmen_->ShowBedarfView(false);
 }
 
 void CSanEingabeDlg::OnOK() {
@@ -249,12 +254,8 @@ void CSanEingabeDlg::OnOK() {
   if (doc && rahmen_) {
     doc->CopyVariante(*arbeitskopie_, variante_, variante_, rahmen_->Programmoptionen);
     const bool leer = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
-    if (leer) {
-      LoeseBedarf(false);
-      doc->DeleteVariante(variante_);
-    } else {
-      LoeseBedarf(true);
-    }
+    if (leer) doc->DeleteVariante(variante_);
+    LoeseBedarf(true);
     geschlossen_ = true;
     rahmen_->OnSanEingabeDlgClosed(variante_, leer);
     rahmen_->SetModifiedFlag();
@@ -308,9 +309,11 @@ void CSanEingabeDlg::VarianteEntfernt(int k) {
 
 void CSanEingabeDlg::ZeigeBedarf() {
   if (!rahmen_) return;
-  rahmen_->ShowBedarf(variante_);
-  rahmen_->UpdateBedarfView(arbeitskopie_.get(), variante_);
-  bedarfAufKopie_ = true;
+  CBedarfDlg* panel = rahmen_->ShowBedarf(variante_);
+  if (!panel) return;
+  // The panel shows this editor's working copy until the editor takes it back.
+  panel->Loese();
+  panel->ShowBedarf(arbeitskopie_.get());
 }
 
 void CSanEingabeDlg::ZeigeGrafik() {

@@ -91,5 +91,4 @@ class CSanEingabeDlg : public ZaviDialog {
   int aktuell_ = -1;
   bool gezaehlt_ = false;
   bool geschlossen_ = false;
-  bool bedarfAufKopie_ = false;
 };

@@ -18,6 +18,9 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
+#include "renovation/CSanBerechnungDlg.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
@@ -254,5 +257,38 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
   EXPECT_EQ(e->TabBar()->currentIndex(), CSanEingabeDlg::Fenster);
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+}
+
+TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  for (const bool ok : {false, true}) {
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Renoviere(e, "Dämmung");
+    ASSERT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Berechnung);
+    QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+    Programm::Warte();
+    CBedarfDlg* panel = s.F()->BedarfPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->IstGebunden());
+    EXPECT_EQ(panel->GezeigtesHaus(), &e->Arbeitskopie());
+    ASSERT_TRUE(s.F()->BedarfAnsicht());
+    EXPECT_EQ(s.F()->BedarfAnsicht()->GetHaus(), &e->Arbeitskopie());
+    QTest::mouseClick(e->GetDlgItem(ok ? IDOK : IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+    if (ok) {
+      // After OK the panel shows the document's building again.
+      ASSERT_TRUE(s.F()->BedarfPanel());
+      EXPECT_TRUE(s.F()->BedarfPanel()->IstGebunden());
+      EXPECT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), s.H());
+      EXPECT_EQ(s.F()->BedarfAnsicht()->GetHaus(), s.H());
+    } else {
+      // Cancel closes what showed the working copy.
+      EXPECT_FALSE(s.F()->BedarfPanel());
+      EXPECT_FALSE(s.F()->BedarfAnsicht());
+      EXPECT_TRUE(s.F()->VariantenPanel()->isVisible());
+    }
+  }
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
 }
