@@ -172,3 +172,30 @@ TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
   EXPECT_FALSE(f->SanDetailAnsicht());
   EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
 }
+
+TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIsEmpty) {
+  SkriptDialoge dialoge;
+  QTemporaryDir leer;
+  Empfaenger rahmen;
+  rahmen.show();
+  CReportGenDlg panel(nullptr, leer.path().toStdString());
+  panel.Create(&rahmen);
+  for (int i = 0; i < 2; ++i) {
+    dialoge.Erwarte(CReportGenDlg::TextFehler());
+    if (i == 0) {
+      panel.show();
+    } else {
+      panel.hide();
+    }
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_EQ(dialoge.gezeigt[0].titel, CReportGenDlg::TitelFehler());
+  EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Fehler);
+  EXPECT_EQ(panel.Baum()->topLevelItemCount(), 0);
+  // Each time an empty list of keys goes to the main window all the same.
+  ASSERT_EQ(rahmen.empfangen.size(), 2u);
+  EXPECT_EQ(rahmen.empfangen[0].wparam, Nachricht::ReportNeu);
+  ASSERT_TRUE(rahmen.empfangen[0].details);
+  EXPECT_TRUE(rahmen.empfangen[0].details->isEmpty());
+}
