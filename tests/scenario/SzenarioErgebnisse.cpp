@@ -25,6 +25,7 @@
 #include "reports/CSankeyDlg.h"
 #include "reports/CSanDetail.h"
 #include "reports/CSanDetailDia.h"
+#include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "app/CValueLabel.h"
@@ -160,6 +161,17 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_EQ(detail->GetVariante(), 1);
   KlickeLink(*detail, QStringLiteral("#prev"));
   EXPECT_EQ(detail->GetVariante(), 1);
+  // A group's name opens the variant's editor on the group's page; Escape closes it again.
+  KlickeLink(*detail, QStringLiteral("#3"));
+  Szenario::Warte();
+  CSanEingabeDlg* editor = f->SanEingabe(1);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->AktuelleSeite(), CSanEingabeDlg::Fenster);
+  QTest::keyClick(editor, Qt::Key_Escape);
+  Szenario::Warte();
+  EXPECT_FALSE(f->SanEingabe(1));
+  ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 1);
+  ASSERT_EQ(f->SanDetailAnsicht(), detail);
   KlickeLink(*detail, QStringLiteral("#close"));
   Szenario::Warte();
   EXPECT_FALSE(f->SanDetailAnsicht());
