@@ -45,7 +45,13 @@ CSanEingabeDlg::CSanEingabeDlg(CMainFrame* rahmen, int variante)
   Baue();
 }
 
-CSanEingabeDlg::~CSanEingabeDlg() = default;
+CSanEingabeDlg::~CSanEingabeDlg() {
+  // The pages point into the working copy: they go before it.
+  for (CSanSeite*& s : seiten_) {
+    delete s;
+    s = nullptr;
+  }
+}
 
 void CSanEingabeDlg::Baue() {
   auto* haupt = new QVBoxLayout(this);

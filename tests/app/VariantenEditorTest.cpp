@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,6 +17,7 @@
 #include "app/CZAVIView.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CSanBerechnungDlg.h"
@@ -291,4 +293,30 @@ TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
     }
   }
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+}
+
+TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  const auto ids = [&s](int menu) {
+    QList<int> r;
+    for (QAction* a : s.F()->Menu(menu)->actions()) r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
+    return r;
+  };
+  const QList<int> sanierung = ids(CMainFrame::kMenuSanierung);
+  const QList<int> berechnung = ids(CMainFrame::kMenuBerechnung);
+  CSanEingabeDlg* e1 = s.Neu();
+  CSanEingabeDlg* e2 = s.Neu();
+  EXPECT_EQ(ids(CMainFrame::kMenuSanierung), QList<int>({Befehl::SanVariante + 1, Befehl::SanVariante + 2, 0}) + sanierung);
+  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung), berechnung + QList<int>({Befehl::BedarfVariante + 1, Befehl::BedarfVariante + 2}));
+  QAction* eins = s.F()->Aktion(Befehl::SanVariante + 1);
+  EXPECT_EQ(eins->text(), QStringLiteral("Variante &1"));
+  EXPECT_EQ(eins->statusTip(), QStringLiteral("Öffnet das Sanierungsfenster für Sanierungsvariante 1"));
+  // Both untouched: their variants go with their editors, and so do the entries and the
+  // separator.
+  QTest::mouseClick(e2->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  QTest::mouseClick(e1->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(ids(CMainFrame::kMenuSanierung), sanierung);
+  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung), berechnung);
 }
