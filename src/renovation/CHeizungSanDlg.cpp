@@ -246,14 +246,10 @@ bool CHeizungSanDlg::StoreHeizung() {
   Uebernimm(h->Preis, Preis);
   Uebernimm(h->Lebensdauer, Lebensdauer);
   if (h->Einzelheizung) {
+    // The record is a single-room heater already (this page never makes one): its boiler
+    // fields stay as they are, so that an untouched heater is not taken for a new one.
     h->Name = Waermeerzeuger.toStdString();
     Uebernimm(h->Wirkungsgrad, Wirkungsgrad, 0.01);
-    h->Leistung = 0;
-    h->Kesselnutzungsgrad = 0;
-    h->Einschaltdauer = 0;
-    h->Strahlungsverlust = h->Abgasverlust = h->Bereitschaftsverlust = 0;
-    h->Verteilung.clear();
-    h->Verteilungsnutzungsgrad = 1.0;
   } else {
     // The direct efficiency of a central heating is left as it is: it plays no part in the
     // boiler model, and a changed one would make an untouched heating count as renovated.

@@ -20,6 +20,8 @@
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
+#include "renovation/CHeizungSanDlg.h"
+#include "renovation/CSanSeite.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -34,7 +36,7 @@ namespace {
 // A started program on a document in phase 19: two walls with an air layer, one window, a
 // boiler; heating renovation possible or not.
 struct ImErgebnis {
-  explicit ImErgebnis(int heizungSanierbar = 1) {
+  explicit ImErgebnis(int heizungSanierbar = 1, bool einzelheizung = false) {
     EXPECT_TRUE(p.Start());
     Haus haus;
     haus.Phase = 19;
@@ -70,6 +72,13 @@ struct ImErgebnis {
     k.Abgasverlust = 0.1;
     k.Verteilungsnutzungsgrad = 0.96;
     k.Sanierbar = heizungSanierbar;
+    if (einzelheizung) {
+      k.Name = "Gasofen";
+      k.Einzelheizung = 1;
+      k.Wirkungsgrad = 0.85;
+      k.Leistung = 0;
+      k.Abgasverlust = 0;
+    }
     DOptionen optionen;
     optionen.SetVorgaben();
     const QString pfad = p.Pfad("haus.zvi");
@@ -319,4 +328,25 @@ TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   Programm::Warte();
   EXPECT_EQ(ids(CMainFrame::kMenuSanierung), sanierung);
   EXPECT_EQ(ids(CMainFrame::kMenuBerechnung), berechnung);
+}
+
+TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
+  SkriptDialoge dialoge;
+  ImErgebnis s(1, true);
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+  CSanSeite* seite = e->Seite(CSanEingabeDlg::Heizung);
+  EXPECT_TRUE(seite->GetDlgItem(CHeizungSanDlg::IdWirkungsgrad)->isVisible());
+  EXPECT_FALSE(seite->GetDlgItem(CHeizungSanDlg::IdLeistung)->isVisible());
+  EXPECT_FALSE(e->GetDlgItem(CSanEingabeDlg::IdAusDB)->isEnabled());
+  // "Zentralheizung" enables the catalogue but keeps the single-room fields.
+  QTest::mouseClick(seite->GetDlgItem(CHeizungSanDlg::IdZentralheizung), Qt::LeftButton);
+  EXPECT_TRUE(e->GetDlgItem(CSanEingabeDlg::IdAusDB)->isEnabled());
+  EXPECT_TRUE(seite->GetDlgItem(CHeizungSanDlg::IdWirkungsgrad)->isVisible());
+  // Leaving the page stores the heater as it was: the untouched variant goes with OK.
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+  EXPECT_EQ(*e->Arbeitskopie().Heizungen[1], *e->Arbeitskopie().Heizungen[0]);
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
 }
