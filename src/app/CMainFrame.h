@@ -250,6 +250,8 @@ class CMainFrame : public QMainWindow,
   int OnSanDetail(const PrivateNachricht& nachricht);
   // Message 0x600: open, refresh, print, preview or close the report.
   int OnReportAnsicht(const PrivateNachricht& nachricht);
+  // The report files could not be written into that folder.
+  static QString TextReportFehler(const QString& ordner);
   CBedarfDlg* BedarfPanel() const;
   CReportView* ReportAnsicht() const;
   CReportGenDlg* ReportPanel() const;

@@ -208,6 +208,12 @@ void CMainFrame::SchliesseSanDetail() {
 
 // ---- Report ----
 
+QString CMainFrame::TextReportFehler(const QString& ordner) {
+  return QStringLiteral("Der Report konnte nicht erstellt werden.\nBitte prüfen Sie, ob in den Ordner\n%1\n"
+                        "geschrieben werden kann und die Report-Vorlagen vollständig sind.")
+      .arg(ordner);
+}
+
 int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
   const int w = n.wparam;
   if (w == Nachricht::Schliessen) {
@@ -264,9 +270,9 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     WechsleZu(reportAnsicht_, reportPanel_);
     // Showing the panel the first time reads its presets and asks for the report.
     ZeigeNurPanel(reportPanel_);
-  } catch (const std::exception& e) {
-    ZeigeMeldung(this, QStringLiteral("Der Report konnte nicht erstellt werden.\n%1").arg(QString::fromUtf8(e.what())),
-                 Knoepfe::Ok, Symbol::Fehler);
+  } catch (const std::exception&) {
+    ZeigeMeldung(this, TextReportFehler(QString::fromStdString(ReportGenerator->GetAusgabeOrdner())), Knoepfe::Ok,
+                 Symbol::Fehler);
   }
   return 1;
 }

@@ -199,3 +199,14 @@ TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIs
   ASSERT_TRUE(rahmen.empfangen[0].details);
   EXPECT_TRUE(rahmen.empfangen[0].details->isEmpty());
 }
+
+TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
+  // Where the report files go lies a file.
+  p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
+  CMainFrame* f = p.Rahmen();
+  dialoge.Erwarte(CMainFrame::TextReportFehler(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner())));
+  SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
+  Warte();
+  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+}
