@@ -20,6 +20,7 @@
 
 #include "app/CAnsichtDlg.h"
 #include "app/CHideBar.h"
+#include "app/CStatusAnzeigen.h"
 #include "app/CIntroDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "app/Eingabephasen.h"
@@ -79,6 +80,7 @@ CMainFrame::~CMainFrame() {
   Aufraeumen();
   SetzeHausQuellen(false);
   SetDokumentpfadQuelle({});
+  SetzeHilfeAnzeige(false);
   if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
@@ -97,6 +99,7 @@ bool CMainFrame::Create() {
   SetControlId(statusbar_, kStatusbarId);
   setStatusBar(statusbar_);
   if (!statusbar_) return false;
+  new CStatusAnzeigen(statusbar_);
 
   Programmoptionen.SetVorgaben();
   Programmoptionen.LoadFromRegistry(app_.GetProfil());
@@ -123,6 +126,7 @@ bool CMainFrame::Create() {
                                                  Versionstext.toStdString());
   SetzeHausQuellen(true);
   // File dialogs start beside the open document.
+  SetzeHilfeAnzeige(true);
   SetDokumentpfadQuelle([this] {
     const CZAVIDoc* doc = GetActiveDocument();
     return doc ? doc->GetPathName() : QString();
@@ -197,6 +201,8 @@ void CMainFrame::ErzeugeMenues() {
                            Eintrag{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1"}}) {
     QAction* a = router.Aktion(e.id, QString::fromUtf8(e.text), this);
     a->setShortcut(Kurz(e.kurz));
+    // Help answers in every window of the program, the pages included.
+    if (e.id != Befehl::Drucken) a->setShortcutContext(Qt::ApplicationShortcut);
     addAction(a);
   }
   Aktion(Befehl::Drucken)->setStatusTip(QStringLiteral("Druckt die Ansicht."));
@@ -428,6 +434,7 @@ void CMainFrame::UpdateTitel() {
 }
 
 bool CMainFrame::OnBefehl(int id) {
+  if (BefehlHilfe(id)) return true;
   if (VariantenBefehl(id)) return true;
   if (ErgebnisBefehl(id)) return true;
   CZAVIDoc* doc = GetActiveDocument();
@@ -461,6 +468,10 @@ bool CMainFrame::HatBefehl(int id) const {
     case Befehl::DateiSpeichern:
     case Befehl::DateiSpeichernUnter:
     case Befehl::Beenden:
+    case Befehl::Hilfe:
+    case Befehl::KontextHilfe:
+    case Befehl::HilfeThemen:
+    case Befehl::HilfeIndex:
     case Befehl::Symbolleiste:
     case Befehl::Statusleiste:
     case Befehl::Optionen:

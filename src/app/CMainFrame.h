@@ -36,6 +36,7 @@ class QSplitter;
 class CElementListeDlg;
 class CFlaechenView;
 class CHeizungEingabeDlg;
+class CHilfeFenster;
 class CHideBar;
 class CProjektDlg;
 class CReportGen;
@@ -167,6 +168,12 @@ class CMainFrame : public QMainWindow,
   void UpdateRollupPages();
   CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
 
+  // Help: the user guide at the topic's section; the section of the page or dialog in front,
+  // else that of the phase.
+  void OnHilfe(const QString& thema);
+  QString AktuellesHilfethema() const;
+  CHilfeFenster* Hilfefenster() const;
+
   // What the pages of the guided input ask of the main window.
   Haus* GetHaus() override;
   void SetModifiedFlag() override;
@@ -291,6 +298,9 @@ class CMainFrame : public QMainWindow,
 
   // Parts of the phase set-up.
   void SetupRechteLeiste(int phase);
+  // The help commands; false for any other command.
+  bool BefehlHilfe(int id);
+  void SetzeHilfeAnzeige(bool setzen);
   void SetupSeitenphase(int phase);
   void SetupIntroSeite();
   void SetupEinzelSeite(int phase);
@@ -355,6 +365,7 @@ class CMainFrame : public QMainWindow,
   // The pages of phases 2 to 7, by phase - 2.
   std::array<QPointer<CEinzelSeite>, 6> einzelSeiten_;
   CAnsichtDlg* ansichtsseite_ = nullptr;
+  QPointer<CHilfeFenster> hilfe_;
   // Pages handed to deleteLater that may still be waiting for it.
   QList<QPointer<QWidget>> ausgedient_;
   QPointer<C2DView> ansicht2D_;

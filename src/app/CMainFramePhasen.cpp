@@ -1,6 +1,7 @@
 // The main window in the input phases: which page each phase shows, and the steps between them.
 #include "app/CMainFrame.h"
 
+#include <QAbstractButton>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -25,6 +26,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 // ---- Input phases ----
 
@@ -225,6 +227,7 @@ void CMainFrame::SetupProjektSeite(int phase) {
   } else {
     projektSeite_->activateWindow();
   }
+  SetHilfethema(projektSeite_, QString::fromStdString(Eingabephasen::Hilfethema(phase)));
   SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst, CProjektDlg::kSchrittNach);
   projektSeite_->show();
   SetzeHinweis(phase);
@@ -252,6 +255,10 @@ void CMainFrame::SetupHeizungSeite() {
   if (!heizungSeite_) {
     heizungSeite_ = new CHeizungEingabeDlg(this, this);
     heizungSeite_->Create();
+    SetHilfethema(heizungSeite_, QStringLiteral("heizung"));
+    if (auto* hilfe = qobject_cast<QAbstractButton*>(heizungSeite_->GetDlgItem(CHeizungEingabeDlg::IdHilfe))) {
+      connect(hilfe, &QAbstractButton::clicked, this, [this] { OnHilfe(QStringLiteral("heizung")); });
+    }
   } else {
     heizungSeite_->activateWindow();
   }

@@ -11,9 +11,11 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CZAVIDoc.h"
+#include "app/Dateityp.h"
 #include "app/EinstellungsProfil.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -85,6 +87,8 @@ bool CZAVIApp::InitInstance() {
   if (HasLargeFonts()) ZeigeMeldung(nullptr, LargeFontsText(), Knoepfe::Ok);
 
   letzte_.Laden(*profil_);
+  // Project documents open with this program from the desktop; a failure costs only that.
+  Dateityp::Registriere(QCoreApplication::applicationFilePath());
 
   router_.SetAnwendung(this);
   hauptfenster_ = std::make_unique<CMainFrame>(*this, arbeitsbereich_);
@@ -194,6 +198,10 @@ bool CZAVIApp::OnBefehl(int id) {
     OnFileOpen();
     return true;
   }
+  if (id == Befehl::DruckerEinrichtung) {
+    RichteDruckerEin(hauptfenster_.get());
+    return true;
+  }
   if (id >= Befehl::LetzteDatei && id < Befehl::LetzteDatei + LetzteDateien::kGroesse) {
     OnOpenRecentFile(id - Befehl::LetzteDatei);
     return true;
@@ -202,6 +210,6 @@ bool CZAVIApp::OnBefehl(int id) {
 }
 
 bool CZAVIApp::HatBefehl(int id) const {
-  if (id == Befehl::InfoUeber || id == Befehl::DateiOeffnen) return true;
+  if (id == Befehl::InfoUeber || id == Befehl::DateiOeffnen || id == Befehl::DruckerEinrichtung) return true;
   return id >= Befehl::LetzteDatei && id < Befehl::LetzteDatei + letzte_.Anzahl();
 }

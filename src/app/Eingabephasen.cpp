@@ -106,6 +106,29 @@ std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil) {
   return text;
 }
 
+std::string Hilfethema(int phase) {
+  switch (phase) {
+    case kIntro: return "intro";
+    case kProjekt: return "projekt";
+    case kWand: return "wand";
+    case kFenster: return "fenster";
+    case kSteildach: return "steildach";
+    case kFlachdach: return "flachdach";
+    case kDecke: return "decke";
+    case kBoden: return "boden";
+    case kGrundriss: return "grundriss";
+    case kNordrichtung: return "nordrichtung";
+    case kHoehen: return "hoehen";
+    case kDachumrisse: return "dach";
+    case k3D: return "3d";
+    case kGaube: return "gaube";
+    case kHeizung: return "heizung";
+    case kProjekt2: return "projekt2";
+    case kErgebnis: return "ergebnis";
+    default: return {};
+  }
+}
+
 int Weiter(Haus& haus, BerechnungsStatus* status) {
   const int von = haus.Phase;
   switch (von) {

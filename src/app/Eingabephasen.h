@@ -49,6 +49,8 @@ bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out);
 
 // The status-bar guidance of a phase; empty when the phase has none.
 std::string Hinweistext(int phase);
+// The section of the user guide that explains the phase.
+std::string Hilfethema(int phase);
 
 // The angle of row A in the north-direction phase: 90 minus the north angle up to 90.5, 450
 // minus it above, rounded to whole degrees.

@@ -200,7 +200,10 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
                         Fall{Befehl::NeueVariante, "Neu &Manuell", "", true},
                         Fall{Befehl::Optionen, "&Optionen ...", "", true},
                         Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
-                        Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", false}}) {
+                        Fall{Befehl::DruckerEinrichtung, "Drucker&einrichtung...", "", true},
+                        Fall{Befehl::Hilfe, "Hilfe", "F1", true},
+                        Fall{Befehl::HilfeThemen, "&Hilfethemen", "", true},
+                        Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", true}}) {
     QAction* a = f->Aktion(c.id);
     ASSERT_TRUE(a) << c.id;
     EXPECT_EQ(a->text(), QString::fromUtf8(c.text)) << c.id;

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 #include "platform/gui/Benutzerdialoge.h"
 
@@ -21,7 +23,33 @@ QString PdfVorschlag(const QPrinter& printer) {
   return QDir(DialogOrdner()).filePath(name + QStringLiteral(".pdf"));
 }
 
+namespace {
+
+std::optional<QPageLayout>& Eingerichtet() {
+  static std::optional<QPageLayout> layout;
+  return layout;
+}
+
+}  // namespace
+
+QPageLayout Seiteneinrichtung() {
+  if (Eingerichtet()) return *Eingerichtet();
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                     QPageLayout::Millimeter);
+}
+
+void SetSeiteneinrichtung(const QPageLayout& layout) { Eingerichtet() = layout; }
+
+void RichteDruckerEin(QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  BereiteDruckerVor(printer);
+  QPageSetupDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+  if (dialog.exec() == QDialog::Accepted) SetSeiteneinrichtung(printer.pageLayout());
+}
+
 void BereiteDruckerVor(QPrinter& printer) {
+  if (Eingerichtet()) printer.setPageLayout(*Eingerichtet());
   if (DruckerInstalliert() || !printer.outputFileName().isEmpty()) return;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(PdfVorschlag(printer));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 class QPrinter;
@@ -14,8 +15,15 @@ bool DruckerInstalliert();
 // The PDF file proposed for the printer's document: its document name (or "Ausdruck") in the
 // folder where file dialogs start.
 QString PdfVorschlag(const QPrinter& printer);
-// Readies the printer before its dialog: without an installed printer it prints into the
-// proposed PDF file.
+// The page set-up of the run (paper, orientation, margins), chosen with the printer set-up
+// command; every print starts from it.
+QPageLayout Seiteneinrichtung();
+void SetSeiteneinrichtung(const QPageLayout& layout);
+// The printer set-up: Qt's page set-up dialog over the page set-up of the run.
+void RichteDruckerEin(QWidget* parent);
+
+// Readies the printer before its dialog: the run's page set-up, and without an installed
+// printer printing into the proposed PDF file.
 void BereiteDruckerVor(QPrinter& printer);
 // The print dialog with page size and printing to a file; true after OK. A PDF file chosen
 // for output that cannot be written is reported and gives false.

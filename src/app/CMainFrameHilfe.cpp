@@ -1,0 +1,51 @@
+// The main window's help: the user guide at the section of the page or dialog the user works
+// in, else at that of the input phase.
+#include "app/CMainFrame.h"
+
+#include <QApplication>
+
+#include "app/CHilfeFenster.h"
+#include "app/Eingabephasen.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Hilfe.h"
+
+CHilfeFenster* CMainFrame::Hilfefenster() const { return hilfe_; }
+
+QString CMainFrame::AktuellesHilfethema() const {
+  // The window in front (a page, a dialog) knows its own section.
+  for (const QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow(),
+                           static_cast<QWidget*>(QApplication::focusWidget())}) {
+    const QString thema = Hilfethema(w);
+    if (!thema.isEmpty()) return thema;
+  }
+  const CZAVIDoc* doc = GetActiveDocument();
+  const Haus* haus = doc ? const_cast<CMainFrame*>(this)->GetHaus() : nullptr;
+  return haus ? QString::fromStdString(Eingabephasen::Hilfethema(haus->Phase)) : QString();
+}
+
+void CMainFrame::OnHilfe(const QString& thema) {
+  if (!hilfe_) hilfe_ = new CHilfeFenster(this);
+  hilfe_->Zeige(thema);
+}
+
+bool CMainFrame::BefehlHilfe(int id) {
+  switch (id) {
+    case Befehl::Hilfe:
+    case Befehl::KontextHilfe: OnHilfe(AktuellesHilfethema()); return true;
+    case Befehl::HilfeThemen:
+    case Befehl::HilfeIndex: OnHilfe(QString()); return true;
+    default: return false;
+  }
+}
+
+void CMainFrame::SetzeHilfeAnzeige(bool setzen) {
+  if (!setzen) {
+    SetHilfeAnzeige({});
+    return;
+  }
+  // The pages' "&Hilfe" buttons name their section; without one the window in front decides.
+  SetHilfeAnzeige([this](QWidget*, const QString& thema) {
+    OnHilfe(thema.isEmpty() ? AktuellesHilfethema() : thema);
+  });
+}

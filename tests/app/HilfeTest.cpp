@@ -1,0 +1,50 @@
+#include <QAbstractButton>
+#include <QFile>
+#include <QTextBrowser>
+
+#include "AppFixture.h"
+#include "app/CHilfeFenster.h"
+#include "app/Eingabephasen.h"
+#include "elements/CEinzelSeite.h"
+#include "platform/gui/Befehle.h"
+
+TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << CHilfeFenster::Handbuch().toStdString();
+  const QString inhalt = QString::fromUtf8(f.readAll());
+  for (int phase : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19}) {
+    const QString thema = QString::fromStdString(Eingabephasen::Hilfethema(phase));
+    ASSERT_FALSE(thema.isEmpty()) << phase;
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("name=\"%1\"").arg(thema))) << thema.toStdString();
+  }
+}
+
+TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  struct Fall {
+    int phase;
+    const char* thema;
+  };
+  for (const Fall& fall : {Fall{0, "intro"}, Fall{8, "grundriss"}, Fall{19, "ergebnis"}}) {
+    p.Gebaeude()->Phase = fall.phase;
+    ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Hilfe));
+    CHilfeFenster* hilfe = p.Rahmen()->Hilfefenster();
+    ASSERT_TRUE(hilfe);
+    EXPECT_TRUE(hilfe->isVisible());
+    EXPECT_EQ(hilfe->Thema(), QString::fromLatin1(fall.thema));
+    EXPECT_EQ(hilfe->Browser()->source().fragment(), QString::fromLatin1(fall.thema));
+    EXPECT_FALSE(hilfe->Browser()->toPlainText().isEmpty());
+  }
+  // The window page's own button.
+  p.Gebaeude()->Phase = 3;
+  p.Rahmen()->SetupPhase();
+  CEinzelSeite* seite = p.Rahmen()->EinzelSeite(3);
+  ASSERT_TRUE(seite);
+  qobject_cast<QAbstractButton*>(seite->GetDlgItem(CEinzelSeite::IdHilfe))->click();
+  EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QStringLiteral("fenster"));
+  // The contents start at the beginning.
+  ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::HilfeThemen));
+  EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString());
+}
