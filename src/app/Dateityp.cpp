@@ -25,8 +25,13 @@ bool Schreibe(const QString& pfad, const QByteArray& inhalt, bool* geaendert) {
 
 void Aktualisiere(const char* werkzeug, const QString& ordner) {
   const QString programm = QStandardPaths::findExecutable(QString::fromLatin1(werkzeug));
-  // The tool gets the folder as its one argument; no shell sees it.
-  if (!programm.isEmpty()) QProcess::startDetached(programm, {ordner});
+  if (programm.isEmpty()) return;
+  // The tool gets the folder as its one argument; no shell sees it. It runs only when a file
+  // changed, and it is waited for, so that nothing writes into the folder behind the program.
+  QProcess prozess;
+  prozess.start(programm, {ordner});
+  if (!prozess.waitForFinished(5000)) prozess.kill();
+  prozess.waitForFinished(1000);
 }
 
 }  // namespace

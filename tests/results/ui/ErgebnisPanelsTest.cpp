@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTreeWidget>
@@ -201,7 +202,9 @@ TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIs
 }
 
 TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
-  // Where the report files go lies a file.
+  // Where the report files go lies a file (in place of the folder the start filled with the
+  // file-type registration).
+  QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
   dialoge.Erwarte(CMainFrame::TextReportFehler(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner())));
