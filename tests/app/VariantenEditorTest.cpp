@@ -24,6 +24,8 @@
 #include "renovation/CSanSeite.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "reports/CBedarfDlg.h"
+#include "reports/CGlaserDiagrammCtrl.h"
+#include "reports/CGlaserDlg.h"
 #include "reports/CBedarfView.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
@@ -349,4 +351,41 @@ TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
   QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+}
+
+TEST(VariantenEditor, GlaserDiagramOfAWallWithoutLayers) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  e->Arbeitskopie().Waende[0]->Schichtaufbau.SetSize(0);
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  CBauteilSanDlg* wand = e->BauteilSeite(CSanEingabeDlg::Wand);
+  ASSERT_TRUE(wand->GetDlgItem(CBauteilSanDlg::IdGlaser)->isEnabled());
+  bool gelaufen = false;
+  BeiDialog<CGlaserDlg>(&gelaufen, [](CGlaserDlg& d) {
+    // Nothing to compute: the dialog shows the empty diagram and closes.
+    d.Diagramm()->repaint();
+    QTest::mouseClick(d.GetDlgItem(CGlaserDlg::IdSchliessen), Qt::LeftButton);
+  });
+  QTest::mouseClick(wand->GetDlgItem(CBauteilSanDlg::IdGlaser), Qt::LeftButton);
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(wand->Berechnung().GetStatus(), GlaserStatus::KeinAufbau);
+  EXPECT_EQ(e->Arbeitskopie().Waende[0]->GetMassnahme(1).Tauwassermenge, 0.0);
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+TEST(VariantenEditor, TabOnTheTabsGoesToTheWallListOnlyOnTheWallTab) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  for (const int tab : {CSanEingabeDlg::Decke, CSanEingabeDlg::Wand}) {
+    ImErgebnis::Waehle(e, tab);
+    e->TabBar()->setFocus();
+    QTest::keyClick(e->TabBar(), Qt::Key_Tab);
+    QWidget* ziel = e->BauteilSeite(CSanEingabeDlg::Wand)->Liste();
+    EXPECT_EQ(e->focusWidget() == ziel, tab == CSanEingabeDlg::Wand) << tab;
+  }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
 }
