@@ -17,6 +17,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 #include "renovation/CBodenSanDlg.h"
 #include "renovation/CDeckeSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
@@ -81,7 +82,9 @@ void CSanEingabeDlg::Baue() {
   ausDb_ = knopf(QStringLiteral("Aus &DB..."), IdAusDB);
   nachDb_ = knopf(QStringLiteral("&Nach DB..."), IdNachDB);
   QPushButton* abbrechen = knopf(QStringLiteral("&Abbrechen"), IDCANCEL);
-  knopf(QStringLiteral("&Hilfe"), IdHilfe);
+  QPushButton* hilfe = knopf(QStringLiteral("&Hilfe"), IdHilfe);
+  SetHilfethema(this, QStringLiteral("varianten"));
+  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, QStringLiteral("varianten")); });
   haupt->addLayout(knoepfe);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
