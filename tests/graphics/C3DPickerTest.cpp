@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "graphics/C3DPicker.h"
+#include "graphics/C3DSzene.h"
+#include "graphics/CHausGenerator.h"
+#include "model/ElementCode.h"
+#include "model/Haus.h"
+#include "model/Zone.h"
+
+namespace {
+
+constexpr int kBreite = 800;
+constexpr int kHoehe = 600;
+
+C3DKamera Kamera(double drehungX = 0, double drehungY = 0) {
+  C3DKamera k;
+  k.Augabstand = k.BasisAugabstand = 100;
+  k.Fernebene = 500;
+  k.DrehungX = drehungX;
+  k.DrehungY = drehungY;
+  return k;
+}
+
+Primitiv3D Viereck(std::int32_t name, std::vector<Punkt3D> punkte) {
+  Primitiv3D p;
+  p.name = name;
+  p.punkte = std::move(punkte);
+  return p;
+}
+
+// A vertical square of side 2 m facing the eye, at depth z (scene coordinates).
+Primitiv3D Quadrat(std::int32_t name, double z, double x0 = -1) {
+  return Viereck(name, {{x0, -1, z}, {x0 + 2, -1, z}, {x0 + 2, 1, z}, {x0, 1, z}});
+}
+
+Punkt3D Mitte(const Primitiv3D& p) {
+  Punkt3D m;
+  for (const Punkt3D& q : p.punkte) m += q;
+  return m / static_cast<double>(p.punkte.size());
+}
+
+}  // namespace
+
+TEST(C3DPicker, StrahlGehtDurchDenAbgebildetenPunkt) {
+  for (const auto& kamera : {Kamera(), Kamera(60, 60), Kamera(-30, 200)}) {
+    const C3DPicker picker(kamera, kBreite, kHoehe);
+    for (const Punkt3D& p : {Punkt3D(0, 0, 0), Punkt3D(3, -2, 5), Punkt3D(-4, 1, -6)}) {
+      double x = 0, y = 0;
+      ASSERT_TRUE(picker.Bildpunkt(p, x, y));
+      Punkt3D o, d;
+      picker.Strahl(x, y, o, d);
+      EXPECT_NEAR(d.GetLaenge(), 1, 1e-12);
+      // The distance of p from the ray.
+      EXPECT_NEAR((p - o).Cross(d).GetLaenge(), 0, 1e-9);
+    }
+  }
+  // The scene centre lies in the middle of the client area.
+  double x = 0, y = 0;
+  ASSERT_TRUE(C3DPicker(Kamera(60, 60), kBreite, kHoehe).Bildpunkt(Punkt3D(0, 0, 0), x, y));
+  EXPECT_NEAR(x, kBreite / 2.0, 1e-9);
+  EXPECT_NEAR(y, kHoehe / 2.0, 1e-9);
+}
+
+TEST(C3DPicker, VordereVorHintererFlaecheUndUmgekehrtVonHinten) {
+  // The front square is nearer the eye (scene z towards the eye); turned by 180 degrees
+  // the other one is.
+  const std::vector<Primitiv3D> szene = {Quadrat(4000102, -3), Quadrat(4000101, 3)};
+  const C3DPicker vorne(Kamera(), kBreite, kHoehe);
+  const auto treffer = vorne.Treffe(szene, kBreite / 2.0, kHoehe / 2.0);
+  ASSERT_EQ(treffer.size(), 2u);
+  EXPECT_EQ(treffer[0].name, 4000101);
+  EXPECT_EQ(treffer[1].name, 4000102);
+  EXPECT_NEAR(treffer[0].tiefe, 97, 1e-9);
+  EXPECT_NEAR(treffer[1].tiefe, 103, 1e-9);
+  EXPECT_EQ(C3DPicker(Kamera(0, 180), kBreite, kHoehe).Waehle(szene, kBreite / 2.0, kHoehe / 2.0), 4000102);
+}
+
+TEST(C3DPicker, KanteVorbeiUndUeberlagerungen) {
+  // Two squares side by side, sharing the edge x = 1; a line overlay and an unnamed square
+  // lie in front of them.
+  std::vector<Primitiv3D> szene = {Quadrat(4000101, 0, -1), Quadrat(4000102, 0, 1)};
+  szene.push_back(Quadrat(0, 5, -1));
+  Primitiv3D linie = Quadrat(0, 6, -1);
+  linie.art = Primitiv3D::Art::Linien;
+  szene.push_back(linie);
+  const C3DPicker picker(Kamera(), kBreite, kHoehe);
+  double x = 0, y = 0;
+  // The shared edge: both squares are hit at equal depth, the first in the scene wins.
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(1, 0, 0), x, y));
+  const auto kante = picker.Treffe(szene, x, y);
+  ASSERT_EQ(kante.size(), 2u);
+  EXPECT_EQ(kante[0].name, 4000101);
+  EXPECT_EQ(kante[1].name, 4000102);
+  // Just inside the second one.
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(1.05, 0.5, 0), x, y));
+  EXPECT_EQ(picker.Waehle(szene, x, y), 4000102);
+  // Beyond the outer edge, and above both: nothing.
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(3.05, 0, 0), x, y));
+  EXPECT_EQ(picker.Waehle(szene, x, y), -1);
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(0, 1.05, 0), x, y));
+  EXPECT_EQ(picker.Waehle(szene, x, y), -1);
+  EXPECT_EQ(picker.Waehle(szene, 2, 2), -1);
+}
+
+TEST(C3DPicker, NurZwischenNahUndFernebeneUndHoechstensZehn) {
+  std::vector<Primitiv3D> szene;
+  // Behind the eye (depth below 1) and beyond the far plane nothing is hit.
+  szene.push_back(Quadrat(4000101, 99.5));
+  szene.push_back(Quadrat(4000102, -401));
+  const C3DPicker picker(Kamera(), kBreite, kHoehe);
+  EXPECT_EQ(picker.Waehle(szene, kBreite / 2.0, kHoehe / 2.0), -1);
+  for (int i = 0; i < 12; ++i) szene.push_back(Quadrat(4000110 + i, -i));
+  const auto treffer = picker.Treffe(szene, kBreite / 2.0, kHoehe / 2.0);
+  ASSERT_EQ(treffer.size(), C3DPicker::kMaxTreffer);
+  EXPECT_EQ(treffer.front().name, 4000110);
+  EXPECT_EQ(treffer.back().name, 4000119);
+}
+
+TEST(C3DPicker, VieleckNachUngeraderUmlaufregel) {
+  // An L-shaped floor at height 0 seen from above: the notch is no floor.
+  Primitiv3D boden;
+  boden.art = Primitiv3D::Art::Vieleck;
+  boden.name = 3000000;
+  boden.punkte = {{0, 0, 0}, {4, 0, 0}, {4, 0, 2}, {2, 0, 2}, {2, 0, 4}, {0, 0, 4}};
+  const C3DPicker picker(Kamera(90, 0), kBreite, kHoehe);
+  double x = 0, y = 0;
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(1, 0, 3), x, y));
+  EXPECT_EQ(picker.Waehle({boden}, x, y), 3000000);
+  ASSERT_TRUE(picker.Bildpunkt(Punkt3D(3, 0, 3), x, y));
+  EXPECT_EQ(picker.Waehle({boden}, x, y), -1);
+}
+
+TEST(C3DPicker, GenerierterBauKonvexSichtbareWaendeTreffenSichSelbst) {
+  Haus haus;
+  haus.Dachform = 0;
+  Zone& z = *haus.Zonen[0];
+  z.Umriss.RemoveAll();
+  for (const Punkt2D& p : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(p);
+  CHausGenerator gen(nullptr, &haus);
+  gen.GenerateHaus();
+  C3DKamera kamera;
+  kamera.Init(haus);
+  // Seen from below, so that the floor closes the open box towards the eye.
+  kamera.DrehungX = -30;
+  Anzeige3D anzeige;
+  const std::vector<Primitiv3D> szene = C3DSzene::Baue(haus, anzeige, kamera);
+  const C3DPicker picker(kamera, kBreite, kHoehe);
+  Punkt3D auge, d;
+  picker.Strahl(kBreite / 2.0, kHoehe / 2.0, auge, d);
+  auto istWand = [](const Primitiv3D& p) {
+    return ElementCode::GetBand(p.name) == ElementCode::BandGeschosswand && p.punkte.size() == 4;
+  };
+  Punkt3D zentrum;
+  int waende = 0;
+  for (const Primitiv3D& p : szene) {
+    if (!istWand(p)) continue;
+    zentrum += Mitte(p);
+    ++waende;
+  }
+  ASSERT_EQ(waende, 4);
+  zentrum = zentrum / waende;
+  int sichtbar = 0, verdeckt = 0;
+  for (const Primitiv3D& p : szene) {
+    if (!istWand(p)) continue;
+    const Punkt3D m = Mitte(p);
+    const Punkt3D n = (p.punkte[1] - p.punkte[0]).Cross(p.punkte[3] - p.punkte[0]);
+    double x = 0, y = 0;
+    ASSERT_TRUE(picker.Bildpunkt(m, x, y));
+    const std::int32_t name = picker.Waehle(szene, x, y);
+    // The box is convex: a wall facing the eye is the nearest surface at its own centre;
+    // a wall facing away is covered by one facing the eye.
+    if (n.Dot(auge - m) * n.Dot(zentrum - m) < 0) {
+      ++sichtbar;
+      EXPECT_EQ(name, p.name);
+    } else {
+      ++verdeckt;
+      EXPECT_NE(name, p.name);
+
+      EXPECT_NE(name, -1);
+    }
+  }
+  EXPECT_EQ(sichtbar, 2);
+  EXPECT_EQ(verdeckt, 2);
+}
