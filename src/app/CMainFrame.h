@@ -194,6 +194,8 @@ class CMainFrame : public QMainWindow,
   void OnDeckeDlgClosed();
   void OnFlachdachDlgClosed();
   void OnSteildachDlgClosed();
+  // Leaving the dormer phase ends the dormer input, whatever its outcome.
+  void BeendeGaubeneingabe();
 
   // "&Löschen" and "&Alle löschen" of the menu "&Sanierung".
   void OnVarianteLoeschen();

@@ -9,6 +9,7 @@
 #include "elements/Wand.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
+#include "app/Eingabephasen.h"
 #include "model/Haus.h"
 
 // ---- Element list dialogs ----
@@ -86,4 +87,15 @@ void CMainFrame::OnFlachdachDlgClosed() {
 void CMainFrame::OnSteildachDlgClosed() {
   steildachDlg_ = nullptr;
   OnWandDlgClosed();
+}
+
+// ---- The dormer phase ----
+
+void CMainFrame::BeendeGaubeneingabe() {
+  Haus* haus = GetHaus();
+  if (!haus || haus->Phase != Eingabephasen::kGaube || !ansicht2D_) return;
+  ansicht2D_->ApplyGaube();
+  // The input is over whatever the answer: a refused dormer is dropped.
+  ansicht2D_->Gaube().Aktiv = false;
+  ansicht2D_->update();
 }

@@ -50,6 +50,7 @@ void CMainFrame::HideAllPhasePages() {
 void CMainFrame::NextPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
+  BeendeGaubeneingabe();
   HideAllPhasePages();
   // The panels of the 2D input build the 3D model before they step on into the 3D phase.
   BerechnungsStatus status = BerechnungsStatus::Ok;
@@ -61,6 +62,7 @@ void CMainFrame::NextPhase() {
 void CMainFrame::PreviousPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
+  BeendeGaubeneingabe();
   HideAllPhasePages();
   Eingabephasen::Zurueck(*haus);
   SetupPhase();

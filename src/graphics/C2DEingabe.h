@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "graphics/CGaubenEingabe.h"
 #include "model/Punkt2D.h"
 #include "model/Punkt2DArray.h"
 
@@ -105,6 +106,8 @@ class C2DEingabe {
   std::uint8_t Modus = 0;
   int HervorgehobeneZone = -1;
   CDach* AktDach = nullptr;
+  // The dormer input of phase 16.
+  CGaubenEingabe Gaube;
 
  private:
   // Closing after the corners were settled: new empty zone, closed flag, counter, orientation.

@@ -252,6 +252,15 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
+  if (haus->Phase == Eingabephasen::kGaube) {
+    // The dormer input: the left button grabs a line, the right one ends the input.
+    if (event->button() == Qt::LeftButton) {
+      m_eingabe.Gaube.Greife(*haus, Mauspunkt(event, false));
+    } else if (event->button() == Qt::RightButton) {
+      ApplyGaube();
+    }
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     Geaendert();
     m_eingabe.Druckpunkt = Mauspunkt(event, true);
@@ -277,6 +286,12 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
 
 void C2DView::mouseReleaseEvent(QMouseEvent* event) {
   Haus* haus = m_eingabe.Modus == 0 ? HoleHaus() : nullptr;
+  if (haus && haus->Phase == Eingabephasen::kGaube && event->button() == Qt::LeftButton && m_eingabe.Gaube.Zeichnen) {
+    m_eingabe.Gaube.Loslasse(*haus);
+    ZeigeGaube();
+    Aktualisiere();
+    return;
+  }
   if (!haus || event->button() != Qt::LeftButton) {
     QOpenGLWidget::mouseReleaseEvent(event);
     return;
@@ -298,6 +313,14 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
+  if (haus->Phase == Eingabephasen::kGaube) {
+    if (m_eingabe.Gaube.Zeichnen) {
+      m_eingabe.Gaube.Ziehe(*haus, Mauspunkt(event, true));
+      ZeigeGaube();
+      Aktualisiere();
+    }
+    return;
+  }
   if (haus->Phase == Eingabephasen::kGrundriss) {
     ZeigeAnzeige(m_eingabe.GrundrissBewegung(*haus, Mauspunkt(event, true)));
     Aktualisiere();

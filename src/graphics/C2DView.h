@@ -80,6 +80,18 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void SetMausfang(bool fangen) override;
   void SetzeMauszeiger(const Punkt2D& modell) override;
 
+  // The dormer input of phase 16 on a copy of the roof face, for the dormer of that index or
+  // a new one (-1); shows the view.
+  void SetupGaube(const Plane& dachflaeche, int index);
+  // The dormer points and the panel's read-outs from the lines.
+  void UpdateGaube();
+  // Ends the dormer input: checks it, asks "Gaubendaten übernehmen?" and writes it into the
+  // building on Yes. True when the dormer was written; nothing happens without an input.
+  bool ApplyGaube();
+  void DeleteGaubenElemente(std::int32_t code);
+  void FindFlaeche(Plane& out, std::int32_t code);
+  CGaubenEingabe& Gaube() { return m_eingabe.Gaube; }
+
   // The text a GL error after painting puts into the window text; empty for no error.
   static QString GLFehlertext(unsigned fehler);
 
@@ -108,6 +120,8 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void DachLoslassen(const QMouseEvent* event);
   void DachRechtsklick(const QMouseEvent* event);
   void ZeichneDaecher(const Haus& haus);
+  void ZeigeGaube();
+  void Beende3D();
 
   C2DEingabe m_eingabe;
   CGLKontext m_gl;

@@ -80,6 +80,7 @@ C3DView::C3DView(QWidget* parent, int modus)
 }
 
 C3DView::~C3DView() {
+  StoppeAnimation();
   if (m_listeAngelegt && m_gl.Begin(this)) {
     LoescheListe();
     m_gl.End(1);
@@ -179,6 +180,7 @@ void C3DView::BuildDisplayList() {
   // Every primitive carries exactly one selection name.
   glInitNames();
   glPushName(0);
+  m_szene.clear();
   if (haus) {
     GLUtesselator* tess = gluNewTess();
     if (tess) {
@@ -187,7 +189,8 @@ void C3DView::BuildDisplayList() {
       gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(TessEnd));
       gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<_GLUfuncptr>(TessCombine));
     }
-    for (const Primitiv3D& p : C3DSzene::Baue(*haus, m_anzeige, m_kamera)) {
+    m_szene = C3DSzene::Baue(*haus, m_anzeige, m_kamera);
+    for (const Primitiv3D& p : m_szene) {
       glLoadName(static_cast<GLuint>(p.name));
       Material(p);
       switch (p.art) {
@@ -278,6 +281,11 @@ void C3DView::paintGL() {
 }
 
 void C3DView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // Picked on the press, as the context menu of the toolkit comes on this platform.
+    OnContextMenu(event->position().toPoint(), event->globalPosition().toPoint());
+    return;
+  }
   if (event->button() != Qt::LeftButton) {
     QOpenGLWidget::mousePressEvent(event);
     return;
@@ -319,6 +327,7 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
       update();
       break;
     default:
+      OnTaste(event);
       break;
   }
   QOpenGLWidget::keyPressEvent(event);

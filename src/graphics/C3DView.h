@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "graphics/DibKopf.h"
 
 #include "graphics/C3DSzene.h"
+#include "graphics/C3DTasten.h"
 #include "graphics/CGLKontext.h"
 
 class Haus;
@@ -77,6 +79,28 @@ class C3DView : public QOpenGLWidget {
   // 1: the last OpenGL error goes into the window title at every paint.
   void SetGLFehleranzeige(bool an) { m_glFehler = an; }
 
+  // Picking (mode 0): the right button picks the element surface under the cursor and opens
+  // its list dialog through the main window, or on roof faces and dormer surfaces the popup
+  // menu of the dormer commands.
+  static constexpr int kFlaecheEditieren = 32811;
+  static constexpr int kGaubeLoeschen = 32813;
+  static constexpr int kGaubePlazieren = 32815;
+  static constexpr int kGaubeBearbeiten = 32816;
+  void OnContextMenu(QPoint client, QPoint global);
+  // The nearest element surface under a client point, -1 for none.
+  std::int32_t Waehle(double x, double y);
+  std::int32_t GetGewaehlt() const { return m_gewaehlt; }
+  // The popup menu while it is shown.
+  QMenu* Kontextmenue() const { return m_menu; }
+  void OnFlaecheEditieren();
+  void OnGaubePlazieren();
+  void OnGaubeBearbeiten();
+  void OnGaubeLoeschen();
+  // Regenerates the building from the 2D input and rebuilds the scene; the generator's result.
+  std::int32_t RebuildHaus();
+  const C3DTasten& Tasten() const { return m_tasten; }
+  bool AnimationLaeuft() const { return m_timerId != 0; }
+
  protected:
   void initializeGL() override;
   void resizeGL(int w, int h) override;
@@ -86,6 +110,8 @@ class C3DView : public QOpenGLWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   Haus* HoleHaus();
@@ -93,6 +119,8 @@ class C3DView : public QOpenGLWidget {
   bool SchreibeDib(const QString& pfad);
   void LoescheListe();
   void InitKamera();
+  void OnTaste(QKeyEvent* event);
+  void StoppeAnimation();
 
   bool m_glFehler = false;
   Anzeige3D m_anzeige;
@@ -107,6 +135,12 @@ class C3DView : public QOpenGLWidget {
   CGLKontext m_gl;
   int m_modus = 0;
   std::function<Haus*()> m_hausQuelle;
+  // What the display list was compiled from: picking tests the same triangles.
+  std::vector<Primitiv3D> m_szene;
+  std::int32_t m_gewaehlt = -1;
+  int m_timerId = 0;
+  C3DTasten m_tasten;
+  QPointer<QMenu> m_menu;
 
   // Picture capture state.
   DibKopf m_dibKopf;

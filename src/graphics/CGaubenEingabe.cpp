@@ -82,6 +82,7 @@ double CGaubenEingabe::SeiteZuFront(double v) const {
 }
 
 void CGaubenEingabe::Setup(const Haus& haus, const Plane& dachflaeche, int index) {
+  Aktiv = true;
   Index = index;
   Zeichnen = 0;
   Gegriffen = 0;
@@ -263,6 +264,7 @@ std::int32_t CGaubenEingabe::Uebernehme(Haus& haus) {
     DeleteGaubenElemente(haus, haus.Gauben[Index]->Code);
   }
   Index = -1;
+  Aktiv = false;
   const Punkt2D fm = Unten.Mitte(), sm = Oben.Mitte();
   auto x = [&](int i) { return (Q[static_cast<std::size_t>(i)].x - fm.x) / (kFaktor * MassFront) + Zentrum.x; };
   auto hoehe = [&](const Punkt2D& p) { return (p.y - sm.y) / (kFaktor * MassSeite) + Zentrum.y; };

@@ -72,7 +72,8 @@ class CGaubenEingabe {
   // Attic ceiling height in the model: full storeys, basement and the attic storey.
   static double Dachbodenhoehe(const Haus& haus);
 
-  // View state.
+  // View state. Aktiv while an input is prepared and neither applied nor dropped.
+  bool Aktiv = false;
   int Index = -1;
   Plane Dach;  // the turned face
   double Rho = 0;

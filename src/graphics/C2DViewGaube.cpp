@@ -1,0 +1,100 @@
+// The 2D view in the dormer input of phase 16.
+#include <string>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "calc/Zahlen.h"
+#include "graphics/C2DView.h"
+#include "graphics/Eingabeanzeige.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+constexpr int kAnzeigeGenauigkeit = 2;
+
+QString TextUeberstand() {
+  return QStringLiteral(
+      "Die Geometrie der Gaube ist nicht zulässig.\nGrund: die Gaube ragt über die Dachfläche\nheraus.\n"
+      "Überprüfen Sie bitte noch einmal die Einstellungen.");
+}
+
+QString TextUeberschneidung() {
+  return QStringLiteral(
+      "Die Geometrie der Gaube ist nicht zulässig.\nGrund: die Gaube überschneidet sich\nmit bereits "
+      "vorhandenen Gauben.\nÜberprüfen Sie bitte noch einmal die Einstellungen.");
+}
+
+}  // namespace
+
+void C2DView::SetupGaube(const Plane& dachflaeche, int index) {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  m_eingabe.Zeichnen = 0;
+  m_eingabe.Gaube.Setup(*haus, dachflaeche, index);
+  ZeigeGaube();
+  show();
+  raise();
+  update();
+  Aktualisiere();
+}
+
+void C2DView::UpdateGaube() {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  m_eingabe.Gaube.Update(*haus);
+  ZeigeGaube();
+}
+
+void C2DView::ZeigeGaube() {
+  Eingabeanzeige* anzeige = Anzeige();
+  if (!anzeige) return;
+  const CGaubenEingabe& g = m_eingabe.Gaube;
+  const std::pair<int, double> werte[] = {{CGaubenEingabe::kBreite, g.Breite},
+                                          {CGaubenEingabe::kHoehe300, g.Hoehe300},
+                                          {CGaubenEingabe::kHoehe200, g.Hoehe200},
+                                          {CGaubenEingabe::kHoehe100, g.Hoehe100}};
+  for (const auto& [id, wert] : werte) {
+    std::string text;
+    if (FormatZahlAuto(wert, text, kAnzeigeGenauigkeit, BenutzerZahlenstil())) anzeige->SetAnzeige(id, text);
+  }
+  anzeige->LeseAnzeige();
+}
+
+void C2DView::Beende3D() {
+  hide();
+  CZAVIApp* app = CZAVIApp::Instanz();
+  if (CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr) rahmen->RedrawViews();
+}
+
+bool C2DView::ApplyGaube() {
+  Haus* haus = HoleHaus();
+  CGaubenEingabe& g = m_eingabe.Gaube;
+  if (!haus || !g.Aktiv) return false;
+  g.Update(*haus);
+  const CGaubenEingabe::Pruefung pruefung = g.Pruefe();
+  if (pruefung != CGaubenEingabe::Pruefung::Ok) {
+    ZeigeMeldung(this, pruefung == CGaubenEingabe::Pruefung::Ueberstand ? TextUeberstand() : TextUeberschneidung());
+    return false;
+  }
+  if (ZeigeMeldung(this, QStringLiteral("Gaubendaten übernehmen?"), Knoepfe::JaNein, Symbol::Frage,
+                   Antwort::Nein) != Antwort::Ja) {
+    g.Aktiv = false;
+    Beende3D();
+    return false;
+  }
+  Geaendert();
+  g.Uebernehme(*haus);
+  Beende3D();
+  return true;
+}
+
+void C2DView::DeleteGaubenElemente(std::int32_t code) {
+  if (Haus* haus = HoleHaus()) CGaubenEingabe::DeleteGaubenElemente(*haus, code);
+}
+
+void C2DView::FindFlaeche(Plane& out, std::int32_t code) {
+  Haus* haus = HoleHaus();
+  out = haus ? CGaubenEingabe::FindFlaeche(*haus, code) : Plane();
+}

@@ -1,0 +1,216 @@
+// The 3D view's picking, its popup menu of the dormer commands, the hidden key words and the
+// animation.
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimerEvent>
+
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "app/Eingabephasen.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DPicker.h"
+#include "graphics/C3DView.h"
+#include "graphics/CGaubenEingabe.h"
+#include "graphics/CHausGenerator.h"
+#include "model/ElementCode.h"
+#include "model/Haus.h"
+#include "platform/gui/Benutzerdialoge.h"
+
+namespace {
+
+constexpr int kAnimationsTimer = 1;
+constexpr int kAnimationsTakt = 50;  // ms
+
+CMainFrame* Hauptfenster() {
+  CZAVIApp* app = CZAVIApp::Instanz();
+  return app ? app->GetMainWnd() : nullptr;
+}
+
+}  // namespace
+
+std::int32_t C3DView::Waehle(double x, double y) {
+  Haus* haus = HoleHaus();
+  if (!haus) return -1;
+  InitKamera();
+  // The triangles of the display list; before the first paint those it will be built from.
+  const std::vector<Primitiv3D> frisch =
+      m_listeGebaut && haus->ModellGeaendert == 0 ? std::vector<Primitiv3D>{} : C3DSzene::Baue(*haus, m_anzeige, m_kamera);
+  const std::vector<Primitiv3D>& szene = frisch.empty() ? m_szene : frisch;
+  return C3DPicker(m_kamera, width(), height()).Waehle(szene, x, y);
+}
+
+void C3DView::OnContextMenu(QPoint client, QPoint global) {
+  if (m_modus == 1) return;
+  const std::int32_t code = Waehle(client.x(), client.y());
+  if (code < 0) return;
+  m_gewaehlt = code;
+  CMainFrame* rahmen = Hauptfenster();
+  if (!rahmen) return;
+  using namespace ElementCode;
+  const int zone = GetZone(code);
+  const int band = GetBand(code);
+  (void)zone;
+  switch (band) {
+    case BandBodenKeller:
+    case BandBodenUnten: rahmen->EditBoden(code); return;
+    case BandKellerwand:
+    case BandGeschosswand:
+    case BandDrempel:
+    case BandGiebelwand: rahmen->EditWand(code); return;
+    case BandDecke: rahmen->EditDecke(code); return;
+    case BandFlachdach: rahmen->EditFlachdach(code); return;
+    default: break;
+  }
+  const bool dach = band == BandDachflaeche;
+  const bool gaube = band >= BandGaubendach && band <= BandGaubeSonstige;
+  if (!dach && !gaube) return;
+  if (m_menu) m_menu->close();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const std::pair<const char*, void (C3DView::*)()> eintraege[] = {
+      {"Fläche editieren", &C3DView::OnFlaecheEditieren},
+      {"Gaube plazieren", &C3DView::OnGaubePlazieren},
+      {"Gaube bearbeiten", &C3DView::OnGaubeBearbeiten},
+      {"Gaube löschen", &C3DView::OnGaubeLoeschen},
+  };
+  for (const auto& [text, handler] : eintraege) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    // Commands run once the menu has gone, so that a dialog they open is not under it.
+    connect(a, &QAction::triggered, this, handler, Qt::QueuedConnection);
+    const bool plazieren = handler == &C3DView::OnGaubePlazieren;
+    a->setEnabled(handler == &C3DView::OnFlaecheEditieren || (plazieren ? dach : gaube));
+  }
+  m_menu = menu;
+  menu->popup(global);
+}
+
+void C3DView::contextMenuEvent(QContextMenuEvent* event) {
+  // The right button press has picked already; the keyboard's menu key picks nothing.
+  event->accept();
+}
+
+void C3DView::OnFlaecheEditieren() {
+  CMainFrame* rahmen = Hauptfenster();
+  if (!rahmen) return;
+  using namespace ElementCode;
+  switch (GetBand(m_gewaehlt)) {
+    case BandDachflaeche:
+    case BandGaubendach: rahmen->EditSteildach(m_gewaehlt); break;
+    case BandGaubenfront:
+    case BandGaubenwangeLinks:
+    case BandGaubenwangeRechts: rahmen->EditWand(m_gewaehlt); break;
+    case BandGaubeSonstige: rahmen->EditDecke(TypCodeOf(BandDecke)); break;
+    default: break;
+  }
+}
+
+void C3DView::OnGaubePlazieren() {
+  CMainFrame* rahmen = Hauptfenster();
+  Haus* haus = HoleHaus();
+  if (!rahmen || !haus) return;
+  haus->Phase = Eingabephasen::kGaube;
+  rahmen->SetupPhase();
+  Plane dach;
+  if (!CGaubenEingabe::Dachflaeche(*haus, m_gewaehlt, dach)) return;
+  if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, -1);
+}
+
+void C3DView::OnGaubeBearbeiten() {
+  CMainFrame* rahmen = Hauptfenster();
+  Haus* haus = HoleHaus();
+  if (!rahmen || !haus) return;
+  haus->Phase = Eingabephasen::kGaube;
+  rahmen->SetupPhase();
+  const int index = CGaubenEingabe::GaubeZuFlaeche(*haus, m_gewaehlt);
+  if (index < 0) return;
+  Plane dach = CGaubenEingabe::FindFlaeche(*haus, haus->Gauben[index]->Dachflaechencode);
+  Plane mitEcken;
+  if (CGaubenEingabe::Dachflaeche(*haus, dach.Code, mitEcken)) dach.Ecken = mitEcken.Ecken;
+  if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, index);
+}
+
+void C3DView::OnGaubeLoeschen() {
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  const std::int32_t gaube = CGaubenEingabe::GaubencodeZuLoeschen(*haus, m_gewaehlt);
+  if (gaube < 0) return;
+  if (ZeigeMeldung(this, QStringLiteral("Gaube wirklich löschen?"), Knoepfe::JaNein, Symbol::Frage,
+                   Antwort::Nein) != Antwort::Ja) {
+    return;
+  }
+  // The answer's modal loop may have replaced the building.
+  haus = HoleHaus();
+  if (!haus) return;
+  if (CMainFrame* rahmen = Hauptfenster()) rahmen->SetModifiedFlag();
+  CGaubenEingabe::DeleteGaubenElemente(*haus, gaube);
+  haus->ModellGeaendert = 1;
+  update();
+}
+
+std::int32_t C3DView::RebuildHaus() {
+  CMainFrame* rahmen = Hauptfenster();
+  Haus* haus = HoleHaus();
+  if (!haus) return 0;
+  CHausGenerator generator(rahmen, haus);
+  const std::int32_t ergebnis = generator.GenerateHaus();
+  if (rahmen) rahmen->SetModifiedFlag();
+  SetupScene(0);
+  return ergebnis;
+}
+
+void C3DView::StoppeAnimation() {
+  if (m_timerId != 0) killTimer(m_timerId);
+  m_timerId = 0;
+  m_anzeige.animation = 0;
+}
+
+void C3DView::OnTaste(QKeyEvent* event) {
+  Haus* haus = HoleHaus();
+  if (event->key() == Qt::Key_Pause) {
+    StoppeAnimation();
+    m_tasten.Leere();
+    if (haus) haus->ModellGeaendert = 1;
+    update();
+    return;
+  }
+  if (m_modus == 1) return;
+  const int k = event->key();
+  const char buchstabe = k >= Qt::Key_A && k <= Qt::Key_Z ? static_cast<char>('A' + (k - Qt::Key_A)) : 0;
+  const C3DTasten::Wort wort = m_tasten.Taste(buchstabe);
+  if (wort == C3DTasten::Wort::Keins) return;
+  if (!C3DTasten::Wende(wort, m_anzeige, m_glFehler) && haus) {
+    switch (wort) {
+      case C3DTasten::Wort::KellerBeheizt: {
+        // Regenerating drops every element and so every measure of the variants.
+        CMainFrame* rahmen = Hauptfenster();
+        const auto umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
+        if (!haus->ConfirmAenderung(1, umgebung.get())) return;
+        haus = HoleHaus();
+        if (!haus) return;
+        haus->KellerBeheizt = haus->KellerBeheizt ? 0 : 1;
+        RebuildHaus();
+        break;
+      }
+      case C3DTasten::Wort::DachraumBeheizt: haus->DachraumBeheizt = haus->DachraumBeheizt ? 0 : 1; break;
+      case C3DTasten::Wort::Animation:
+        if (m_timerId == 0) m_timerId = startTimer(kAnimationsTakt);
+        break;
+      default: break;
+    }
+  }
+  if (haus) haus->ModellGeaendert = 1;
+  update();
+}
+
+void C3DView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_timerId || m_timerId == 0) {
+    QOpenGLWidget::timerEvent(event);
+    return;
+  }
+  m_anzeige.animation += 0.1;
+  if (m_anzeige.animation > 3) m_anzeige.animation = 0;
+  if (Haus* haus = HoleHaus()) haus->ModellGeaendert = 1;
+  update();
+}
