@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalog/CBestandBodenDlg.h"
+#include "catalog/CBodenSpeichernDlg.h"
 #include "elements/CBodenDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DBoden.h"
 
 // The element list dialog of the floors.
-class Boden : public CElementListe<DBoden, CBodenDetailsDlg, CBestandBodenDlg> {
+class Boden : public CElementListe<DBoden, CBodenDetailsDlg, CBestandBodenDlg, CBodenSpeichernDlg> {
  public:
   explicit Boden(QWidget* parent = nullptr);
   static const Art& Texte();

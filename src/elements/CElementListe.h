@@ -8,8 +8,9 @@
 #include "platform/gui/Befehle.h"
 
 // The element list dialog of one kind: T the element record, DetailsT its layer build-up
-// dialog, PickerT its picker of the existing-construction catalogue.
-template <class T, class DetailsT, class PickerT>
+// dialog, PickerT its picker of the existing-construction catalogue, SpeichernT the dialog
+// that stores a construction there.
+template <class T, class DetailsT, class PickerT, class SpeichernT>
 class CElementListe : public CElementListeDlg {
  public:
   // The working copy of the rows.
@@ -53,6 +54,11 @@ class CElementListe : public CElementListeDlg {
     if (picker.DoModal() != IDOK) return false;
     *Elemente[index] = picker.Bauteil;
     return true;
+  }
+  void SpeichereInKatalog(int index) override {
+    SpeichernT dlg(this);
+    dlg.Bauteil = *Elemente[index];
+    dlg.DoModal();
   }
   void SchreibeInHaus(Haus& haus, int flaechencode) override {
     OwnedArray<T>& liste = Liste(haus);

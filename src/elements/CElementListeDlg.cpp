@@ -302,6 +302,13 @@ void CElementListeDlg::OnDetailsClosed() {
   ShowZeilen();
 }
 
+void CElementListeDlg::OnNachDB() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = SaveZeilen(1) && AktuelleZeile >= 1 && AktuelleZeile <= Anzahl();
+  QGuiApplication::restoreOverrideCursor();
+  if (ok) SpeichereInKatalog(AktuelleZeile - 1);
+}
+
 void CElementListeDlg::OnAusDB() {
   if (!SaveZeilen(1)) return;
   if (AktuelleZeile < 1 || AktuelleZeile > Anzahl()) return;

@@ -119,6 +119,10 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   virtual void UebernimmDetails(CBauteilDetailsDlg& details, int index) = 0;
   // Runs the catalogue's picker on the row; true when the row took a construction.
   virtual bool WaehleAusKatalog(int index) = 0;
+  // Runs the catalogue's save dialog on a copy of the row.
+  virtual void SpeichereInKatalog(int index) = 0;
+  void OnNachDB() override;
+  bool MitNachDB() const override { return true; }
   // Replaces the building's records of the surface by the rows; every record of the kind then
   // gets its measure slots.
   virtual void SchreibeInHaus(Haus& haus, int flaechencode) = 0;

@@ -16,6 +16,7 @@
 #include "calc/BerechnungsStatus.h"
 #include "calc/Zahlen.h"
 #include "catalog/CBestandHeizkesselDlg.h"
+#include "catalog/CHeizkesselSpeichernDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
 #include "elements/Heizsysteme.h"
@@ -469,7 +470,13 @@ void CHeizungEingabeDlg::OnNachDB() {
   Heizung.Abgasverlust = Abgasverlust * 0.01;
   Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
   warten.Ende();
-  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) katalog->SpeichereKessel(this, Heizung);
+  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) {
+    katalog->SpeichereKessel(this, Heizung);
+    return;
+  }
+  CHeizkesselSpeichernDlg dlg(this);
+  dlg.Heizung = Heizung;
+  dlg.DoModal();
 }
 
 void CHeizungEingabeDlg::OnWeiter() {

@@ -51,8 +51,9 @@ QHBoxLayout* CZeilenDialog::BaueKnopfleiste() {
   auto* ausDB = Knopf(leiste, IdAusDB, QStringLiteral("Aus &DB..."));
   ausDB->setEnabled(false);
   connect(ausDB, &QPushButton::clicked, this, [this] { OnAusDB(); });
-  // Storing in the catalogue is not offered from the list dialogs.
-  Knopf(leiste, IdNachDB, QStringLiteral("&Nach DB..."))->setEnabled(false);
+  auto* nachDB = Knopf(leiste, IdNachDB, QStringLiteral("&Nach DB..."));
+  nachDB->setEnabled(false);
+  connect(nachDB, &QPushButton::clicked, this, [this] { OnNachDB(); });
   auto* loeschen = Knopf(leiste, IdLoeschen, QStringLiteral("&Löschen"));
   loeschen->setEnabled(false);
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
@@ -88,10 +89,12 @@ void CZeilenDialog::UpdateButtons() {
       r->setChecked(true);
     Aktiviere(IdLoeschen, true);
     Aktiviere(IdAusDB, true);
+    Aktiviere(IdNachDB, MitNachDB());
   } else {
     for (int id : {IdLoeschen, IdAusDB, IdNachDB}) Weg(id, IdAbbrechen);
     Aktiviere(IdLoeschen, false);
     Aktiviere(IdAusDB, false);
+    Aktiviere(IdNachDB, false);
   }
   Aktiviere(IdZeileAb, true);
   if (Offset == 0) {

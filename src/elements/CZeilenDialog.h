@@ -49,6 +49,9 @@ class CZeilenDialog : public ZaviDialog {
   void OnZeileAb();
   virtual void OnLoeschen() = 0;
   virtual void OnAusDB() = 0;
+  // "&Nach DB...": stores the current row in the catalogue; dialogs that offer it say so.
+  virtual void OnNachDB() {}
+  virtual bool MitNachDB() const { return false; }
 
  protected:
   // radios: the ids of the five row radios.
@@ -60,7 +63,7 @@ class CZeilenDialog : public ZaviDialog {
 
   // The four scroll buttons, stacked in the grid beside the rows.
   void BauePfeile(QGridLayout* raster, int zeile, int spalte);
-  // The buttons below the rows: "&OK", "Aus &DB...", "&Nach DB..." (without a function here),
+  // The buttons below the rows: "&OK", "Aus &DB...", "&Nach DB..." (only where MitNachDB),
   // "&Löschen", "&Abbrechen", "&Hilfe"; the caller may add further ones.
   QHBoxLayout* BaueKnopfleiste();
   QPushButton* Knopf(QHBoxLayout* leiste, int id, const QString& text);

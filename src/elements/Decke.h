@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalog/CBestandDeckeDlg.h"
+#include "catalog/CDeckeSpeichernDlg.h"
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DDecke.h"
 
 // The element list dialog of the ceilings.
-class Decke : public CElementListe<DDecke, CDeckeDetailsDlg, CBestandDeckeDlg> {
+class Decke : public CElementListe<DDecke, CDeckeDetailsDlg, CBestandDeckeDlg, CDeckeSpeichernDlg> {
  public:
   explicit Decke(QWidget* parent = nullptr);
   static const Art& Texte();

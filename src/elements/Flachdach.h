@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalog/CBestandFlachdachDlg.h"
+#include "catalog/CFlachdachSpeichernDlg.h"
 #include "elements/CFlachdachDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DFlachdach.h"
 
 // The element list dialog of the flat roofs.
-class Flachdach : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg> {
+class Flachdach : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg, CFlachdachSpeichernDlg> {
  public:
   explicit Flachdach(QWidget* parent = nullptr);
   static const Art& Texte();

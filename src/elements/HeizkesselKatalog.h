@@ -18,7 +18,7 @@ struct KesselAuswahl {
 };
 
 // What the heating page needs of the boiler catalogue. Without one installed the page runs
-// the catalogue's own boiler picker and stores nothing.
+// the catalogue's own boiler picker and save dialog.
 class HeizkesselKatalog {
  public:
   virtual ~HeizkesselKatalog() = default;

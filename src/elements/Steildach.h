@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalog/CBestandSteildachDlg.h"
+#include "catalog/CSteildachSpeichernDlg.h"
 #include "elements/CSteildachDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DSteildach.h"
 
 // The element list dialog of the pitched roofs.
-class Steildach : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg> {
+class Steildach : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg, CSteildachSpeichernDlg> {
  public:
   explicit Steildach(QWidget* parent = nullptr);
   static const Art& Texte();

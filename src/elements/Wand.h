@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalog/CBestandWandDlg.h"
+#include "catalog/CWandSpeichernDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DWand.h"
 
 // The element list dialog of the walls.
-class Wand : public CElementListe<DWand, CWandDetailsDlg, CBestandWandDlg> {
+class Wand : public CElementListe<DWand, CWandDetailsDlg, CBestandWandDlg, CWandSpeichernDlg> {
  public:
   explicit Wand(QWidget* parent = nullptr);
   static const Art& Texte();
