@@ -89,8 +89,9 @@ void CBauteilSpeichernDlg::AktiviereFelder() {
 
 void CBauteilSpeichernDlg::ComputeUWert() {
   if (!SchichtenBenutzen) return;
-  // Upward heat flow through air layers for every kind, as the catalogue's values were made.
-  const UWertErgebnis u = ::ComputeUWert(Element().Schichtaufbau, 1);
+  // Air layers by the kind's heat flow, as the layer build-up dialog and the catalogue's
+  // values have them.
+  const UWertErgebnis u = ::ComputeUWert(Element().Schichtaufbau, Waermestrom());
   Dicke = u.Dicke * 100.0;
   kWert = u.kWert;
 }

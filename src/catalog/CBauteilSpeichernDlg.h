@@ -52,6 +52,8 @@ class CBauteilSpeichernDlg : public CSpeichernDialog {
   CBauteilSpeichernDlg(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent);
 
   virtual DBauteilOpaque& Element() = 0;
+  // The heat-flow direction of the kind's air layers, as everywhere else in the program.
+  virtual int Waermestrom() const = 0;
   // Creates and opens the construction set (sorted by its key) and the layer set.
   virtual void OeffneSets() = 0;
   // The new construction row and its layer rows, inside the running transaction.
@@ -88,6 +90,7 @@ class CBauteilSpeichernArt : public CBauteilSpeichernDlg {
       : CBauteilSpeichernDlg(titel, mitBild, mitDachart, parent) {}
 
   DBauteilOpaque& Element() override { return Bauteil; }
+  int Waermestrom() const override { return Arten::Richtung; }
 
   void OeffneSets() override {
     BauteilSet = std::make_unique<BSet>(&Datenbank);

@@ -8,6 +8,8 @@
 
 // Keys and kind-specific columns of the Boden tables.
 struct BodenSpeichernArten {
+  // Heat flow through air layers (as GetLuftschichtWiderstand): downward.
+  static constexpr int Richtung = 2;
   static constexpr const char* Sortierung = "[Boden-ID]";
   static int& Schluessel(DBODBCBodenSet& s) { return s.BodenID; }
   static int& Schluessel(DBODBCBodenschichtSet& s) { return s.BodenID; }

@@ -8,6 +8,8 @@
 
 // Keys and kind-specific columns of the Decke tables.
 struct DeckeSpeichernArten {
+  // Heat flow through air layers (as GetLuftschichtWiderstand): upward.
+  static constexpr int Richtung = 1;
   static constexpr const char* Sortierung = "[Decke-ID]";
   static int& Schluessel(DBODBCDeckeSet& s) { return s.DeckeID; }
   static int& Schluessel(DBODBCDeckeschichtSet& s) { return s.DeckeID; }

@@ -11,6 +11,8 @@
 
 // Keys and kind-specific columns of the Flachdach tables.
 struct FlachdachSpeichernArten {
+  // Heat flow through air layers (as GetLuftschichtWiderstand): upward.
+  static constexpr int Richtung = 1;
   static constexpr const char* Sortierung = "[Flachdach-ID]";
   static int& Schluessel(DBODBCFlachdachSet& s) { return s.FlachdachID; }
   static int& Schluessel(DBODBCFlachdachschichtSet& s) { return s.FlachdachID; }

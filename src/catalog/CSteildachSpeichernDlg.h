@@ -8,6 +8,8 @@
 
 // Keys and kind-specific columns of the Steildach tables.
 struct SteildachSpeichernArten {
+  // Heat flow through air layers (as GetLuftschichtWiderstand): upward.
+  static constexpr int Richtung = 1;
   static constexpr const char* Sortierung = "[Steildach-ID]";
   static int& Schluessel(DBODBCSteildachSet& s) { return s.SteildachID; }
   static int& Schluessel(DBODBCSteildachschichtSet& s) { return s.SteildachID; }

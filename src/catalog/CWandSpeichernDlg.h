@@ -8,6 +8,8 @@
 
 // Keys and kind-specific columns of the Wand tables.
 struct WandSpeichernArten {
+  // Heat flow through air layers (as GetLuftschichtWiderstand): horizontal.
+  static constexpr int Richtung = 0;
   static constexpr const char* Sortierung = "[Wand-ID]";
   static int& Schluessel(DBODBCWandSet& s) { return s.WandID; }
   static int& Schluessel(DBODBCWandschichtSet& s) { return s.WandID; }

@@ -13,9 +13,10 @@ class DSchichtArray;
 // scrolls over at most 100 layers.
 
 // Heat-flow direction of the air layers of a kind (as for GetLuftschichtWiderstand): walls
-// horizontal, everything else upward.
+// horizontal, floors downward, ceilings and roofs upward.
 inline constexpr int kRichtungWand = 0;
 inline constexpr int kRichtungAufwaerts = 1;
+inline constexpr int kRichtungAbwaerts = 2;
 
 // The R contribution of one layer for the row display. nachBelueftung: a ventilated layer lies
 // further inside. zeigen is false where the row shows "-  ".

@@ -43,9 +43,11 @@ bool HatName(KatalogDatenbank& db, const char* name)
     return !set.IsEOF();
 }
 
-// Checks every construction of one kind against its own layers.
+// Checks every construction of one kind against its own layers; richtung is the heat flow
+// through its air layers (walls horizontal, floors downward, the others upward).
 template <class Bauteil, class Schicht>
-int PruefeAufbauten(KatalogDatenbank& db, const char* schluessel, int Bauteil::*id, int Schicht::*param)
+int PruefeAufbauten(KatalogDatenbank& db, const char* schluessel, int Bauteil::*id, int Schicht::*param,
+                    int richtung)
 {
     Bauteil bauteil(&db);
     bauteil.Open();
@@ -74,7 +76,7 @@ int PruefeAufbauten(KatalogDatenbank& db, const char* schluessel, int Bauteil::*
         std::vector<const DSchicht*> zeiger;
         for (const DSchicht& s : schichten)
             zeiger.push_back(&s);
-        const UWertErgebnis u = ComputeUWert(zeiger, 1);
+        const UWertErgebnis u = ComputeUWert(zeiger, richtung);
         EXPECT_EQ(bauteil.Schichtzahl, static_cast<int>(schichten.size()));
         EXPECT_GT(bauteil.Schichtzahl, 0);
         EXPECT_NEAR(bauteil.kWert, u.kWert, 1e-9);
@@ -148,11 +150,11 @@ TEST_F(KatalogTest, TheDefaultEntriesExistUnderTheirExactNames)
 
 TEST_F(KatalogTest, EveryConstructionCarriesTheUValueOfItsOwnLayers)
 {
-    int n = PruefeAufbauten<DBODBCBodenSet, DBODBCBodenschichtSet>(Bestand, "[Boden-ID]", &DBODBCBodenSet::BodenID, &DBODBCBodenschichtSet::BodenIDParam);
-    n += PruefeAufbauten<DBODBCDeckeSet, DBODBCDeckeschichtSet>(Bestand, "[Decke-ID]", &DBODBCDeckeSet::DeckeID, &DBODBCDeckeschichtSet::DeckeIDParam);
-    n += PruefeAufbauten<DBODBCFlachdachSet, DBODBCFlachdachschichtSet>(Bestand, "[Flachdach-ID]", &DBODBCFlachdachSet::FlachdachID, &DBODBCFlachdachschichtSet::FlachdachIDParam);
-    n += PruefeAufbauten<DBODBCSteildachSet, DBODBCSteildachschichtSet>(Bestand, "[Steildach-ID]", &DBODBCSteildachSet::SteildachID, &DBODBCSteildachschichtSet::SteildachIDParam);
-    n += PruefeAufbauten<DBODBCWandSet, DBODBCWandschichtSet>(Bestand, "[Wand-ID]", &DBODBCWandSet::WandID, &DBODBCWandschichtSet::WandIDParam);
+    int n = PruefeAufbauten<DBODBCBodenSet, DBODBCBodenschichtSet>(Bestand, "[Boden-ID]", &DBODBCBodenSet::BodenID, &DBODBCBodenschichtSet::BodenIDParam, 2);
+    n += PruefeAufbauten<DBODBCDeckeSet, DBODBCDeckeschichtSet>(Bestand, "[Decke-ID]", &DBODBCDeckeSet::DeckeID, &DBODBCDeckeschichtSet::DeckeIDParam, 1);
+    n += PruefeAufbauten<DBODBCFlachdachSet, DBODBCFlachdachschichtSet>(Bestand, "[Flachdach-ID]", &DBODBCFlachdachSet::FlachdachID, &DBODBCFlachdachschichtSet::FlachdachIDParam, 1);
+    n += PruefeAufbauten<DBODBCSteildachSet, DBODBCSteildachschichtSet>(Bestand, "[Steildach-ID]", &DBODBCSteildachSet::SteildachID, &DBODBCSteildachschichtSet::SteildachIDParam, 1);
+    n += PruefeAufbauten<DBODBCWandSet, DBODBCWandschichtSet>(Bestand, "[Wand-ID]", &DBODBCWandSet::WandID, &DBODBCWandschichtSet::WandIDParam, 0);
     EXPECT_GE(n, 40);
 }
 

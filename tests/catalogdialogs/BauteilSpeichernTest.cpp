@@ -10,6 +10,7 @@
 #include "catalog/CFlachdachSpeichernDlg.h"
 #include "catalog/CSteildachSpeichernDlg.h"
 #include "catalog/CWandSpeichernDlg.h"
+#include "calc/Zahlen.h"
 #include "platform/gui/Befehle.h"
 
 using B = CBauteilSpeichernDlg;
@@ -263,4 +264,29 @@ TEST_F(BauteilSpeichernTest, LayerSubDialogWalksTheLayersAndTrimsEmptyOnesAtTheO
     EXPECT_EQ(TextVon(leer, B::IdDicke), QStringLiteral("0"));
     EXPECT_EQ(TextVon(leer, B::IdKWert), QStringLiteral("6,061"));
     EXPECT_TRUE(Boxen.gezeigt.empty());
+}
+
+// The save dialog counts an air layer as the layer build-up dialog does: walls with the
+// horizontal heat flow, floors downward, ceilings and roofs upward.
+template <class Dlg>
+double UWertMitLuftschicht()
+{
+    Dlg dlg;
+    dlg.Bauteil.SchichtenBenutzen = 1;
+    Setze(dlg.Bauteil.Schichtaufbau, {Schicht("Putz", 0.015, 0.87), Schicht("Luftschicht", 0.04, 0)});
+    dlg.Initialisiere();
+    return dlg.kWert;
+}
+
+TEST_F(BauteilSpeichernTest, AirLayersFollowTheHeatFlowOfTheKind)
+{
+    auto erwartet = [](int richtung) {
+        return RoundSignificant(1.0 / (0.165 + 0.015 / 0.87 + GetLuftschichtWiderstand(0.04, richtung)), 4);
+    };
+    EXPECT_DOUBLE_EQ(UWertMitLuftschicht<CWandSpeichernDlg>(), erwartet(0));
+    EXPECT_DOUBLE_EQ(UWertMitLuftschicht<CBodenSpeichernDlg>(), erwartet(2));
+    EXPECT_DOUBLE_EQ(UWertMitLuftschicht<CDeckeSpeichernDlg>(), erwartet(1));
+    EXPECT_DOUBLE_EQ(UWertMitLuftschicht<CSteildachSpeichernDlg>(), erwartet(1));
+    EXPECT_NE(erwartet(0), erwartet(1));
+    EXPECT_NE(erwartet(2), erwartet(1));
 }

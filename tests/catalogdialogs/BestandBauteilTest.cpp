@@ -54,7 +54,7 @@ TEST_F(BestandBauteilTest, StartShowsAllConstructionsSortedWithTheDefaultSelecte
     EXPECT_FALSE(Aktiv(dlg, Loeschen));
 
     Waehle(dlg, Name, QStringLiteral("Kappendecke"));
-    EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,13"));
+    EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,081"));
 }
 
 TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder)

@@ -102,6 +102,13 @@ TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {
   auto dd = Oeffne<CDeckeDetailsDlg>(decke);
   EXPECT_DOUBLE_EQ(wand->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 0)), 4));
   EXPECT_DOUBLE_EQ(dd->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 1)), 4));
+  // Floors: the heat flows downward through their air layers.
+  DBoden boden;
+  boden.SchichtenBenutzen = 1;
+  boden.Schichtaufbau.SetSchichtAt(0, kPutz);
+  boden.Schichtaufbau.SetSchichtAt(1, Schicht("Luftschicht", 0.04, 0));
+  auto bd = Oeffne<CBodenDetailsDlg>(boden);
+  EXPECT_DOUBLE_EQ(bd->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 2)), 4));
   EXPECT_TRUE(Aktiv(*wand, D::IdMoeglichZwischen));
 
   auto leer = Oeffne<CWandDetailsDlg>(Wand({}));

@@ -169,7 +169,13 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   ASSERT_TRUE(FormatZahl(erwartet, text, 3, Zahlenstil::Deutsch()));
   EXPECT_EQ(Text(H::IdKesselnutzungsgrad), QString::fromStdString(text));
 
+  // "Nach DB..." hands the page's boiler to the catalogue and moves nothing on.
+  vorher = HeizkesselKatalog::Set(&katalog);
   Klick(H::IdNachDB);
+  HeizkesselKatalog::Set(vorher);
+  EXPECT_EQ(katalog.gespeichert.Name, "NT-Kessel 1985");
+  EXPECT_DOUBLE_EQ(katalog.gespeichert.Abgasverlust, 0.08);
+  EXPECT_EQ(katalog.gespeichert.Brennstoff, 1);
   EXPECT_EQ(rahmen.weiter, 0);
 }
 

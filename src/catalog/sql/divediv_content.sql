@@ -108,7 +108,7 @@ INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (4, 'Kalkputz, Kalkzementputz', 1, 0.015, 1.0, 35.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (4, 'Fachwerk mit Ausfachung, äquivalent', 2, 0.14, 0.6, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (4, 'Kalkputz, Kalkzementputz', 3, 0.02, 1.0, 35.0);
-INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (5, 1, 'zweischaliges Mauerwerk mit Luftschicht', 'Tragende Innenschale aus Vollziegel, ruhende Luftschicht, Vormauerschale aus Klinker. Typischer U-Wert dieser Bauart: 1,4 W/m²K (Quelle: T:Wall.03.02).', 4, 0.43, 1.311, 1000, 1968);
+INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (5, 1, 'zweischaliges Mauerwerk mit Luftschicht', 'Tragende Innenschale aus Vollziegel, ruhende Luftschicht, Vormauerschale aus Klinker. Typischer U-Wert dieser Bauart: 1,4 W/m²K (Quelle: T:Wall.03.02).', 4, 0.43, 1.281, 1000, 1968);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (5, 'Kalkgipsputz', 1, 0.015, 0.7, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (5, 'Vollziegel 1800', 2, 0.24, 0.81, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (5, 'Luftschicht', 3, 0.06, 0.375, 1.0);
@@ -129,7 +129,7 @@ INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (9, 'Kalkgipsputz', 1, 0.015, 0.7, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (9, 'Vollziegel, Hochlochziegel 1200', 2, 0.3, 0.5, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (9, 'Kalkputz, Kalkzementputz', 3, 0.02, 1.0, 35.0);
-INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (10, 1, 'zweischalig Kalksandstein mit Luftschicht', 'Innenschale aus Kalksandstein, ruhende Luftschicht, Vormauerschale aus Klinker. Typischer U-Wert dieser Bauart: 1,4 W/m²K (Quelle: T:Wall.03.02).', 4, 0.365, 1.555, 1958, 1978);
+INSERT INTO [Wand] ([Wand-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (10, 1, 'zweischalig Kalksandstein mit Luftschicht', 'Innenschale aus Kalksandstein, ruhende Luftschicht, Vormauerschale aus Klinker. Typischer U-Wert dieser Bauart: 1,4 W/m²K (Quelle: T:Wall.03.02).', 4, 0.365, 1.513, 1958, 1978);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (10, 'Kalkgipsputz', 1, 0.015, 0.7, 10.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (10, 'Kalksandstein 1800', 2, 0.175, 0.99, 25.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (10, 'Luftschicht', 3, 0.06, 0.375, 1.0);
@@ -201,7 +201,7 @@ INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (25, 'Kalksandstein 1800', 2, 0.175, 0.99, 25.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (25, 'Mineralwolle 040', 3, 0.1, 0.04, 1.0);
 INSERT INTO [Wandschicht] ([Wand-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (25, 'Vollklinker 2000', 4, 0.115, 0.96, 100.0);
-INSERT INTO [Boden] ([Boden-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (1, 1, 'Holzbalkendecke über Keller', 'Holzbalkendecke mit Dielung, Fehlboden mit Lehmschlag. Typischer U-Wert dieser Bauart: 1,2 W/m²K (Quelle: T:Floor.01.01).', 4, 0.188, 1.217, 1000, 1918);
+INSERT INTO [Boden] ([Boden-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (1, 1, 'Holzbalkendecke über Keller', 'Holzbalkendecke mit Dielung, Fehlboden mit Lehmschlag. Typischer U-Wert dieser Bauart: 1,2 W/m²K (Quelle: T:Floor.01.01).', 4, 0.188, 1.147, 1000, 1918);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (1, 'Nadelholz', 1, 0.024, 0.13, 50.0);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (1, 'Luftschicht', 2, 0.08, 0.5, 1.0);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (1, 'Lehmschlag, Strohlehm', 3, 0.06, 0.47, 10.0);
@@ -209,7 +209,7 @@ INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [
 INSERT INTO [Boden] ([Boden-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (2, 1, 'Steinboden auf Erdreich', 'Ziegelpflaster im Sandbett auf dem Erdreich. Typischer U-Wert dieser Bauart: 2,9 W/m²K (Quelle: T:Floor.01.02).', 2, 0.11, 3.1990000000000003, 1000, 1918);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (2, 'Vollziegel 1800', 1, 0.06, 0.81, 10.0);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (2, 'Sandschüttung', 2, 0.05, 0.68, 2.0);
-INSERT INTO [Boden] ([Boden-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (3, 1, 'Kappendecke', 'Preußische Kappe zwischen Stahlträgern mit Dielung auf Lagerhölzern. Typischer U-Wert dieser Bauart: 1,2 W/m²K (Quelle: T:Floor.03.02).', 5, 0.249, 1.1300000000000001, 1860, 1948);
+INSERT INTO [Boden] ([Boden-ID], [Kategorie], [Name], [Langtext], [Schichtzahl], [Dicke], [kWert], [BaujahrAb], [BaujahrBis]) VALUES (3, 1, 'Kappendecke', 'Preußische Kappe zwischen Stahlträgern mit Dielung auf Lagerhölzern. Typischer U-Wert dieser Bauart: 1,2 W/m²K (Quelle: T:Floor.03.02).', 5, 0.249, 1.081, 1860, 1948);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (3, 'Nadelholz', 1, 0.024, 0.13, 50.0);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (3, 'Luftschicht', 2, 0.04, 0.258, 1.0);
 INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES (3, 'Schlackenschüttung', 3, 0.05, 0.23, 2.0);
