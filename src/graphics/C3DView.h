@@ -96,8 +96,6 @@ class C3DView : public QOpenGLWidget {
   void OnGaubePlazieren();
   void OnGaubeBearbeiten();
   void OnGaubeLoeschen();
-  // Regenerates the building from the 2D input and rebuilds the scene; the generator's result.
-  std::int32_t RebuildHaus();
   const C3DTasten& Tasten() const { return m_tasten; }
   bool AnimationLaeuft() const { return m_timerId != 0; }
 

@@ -13,7 +13,6 @@
 #include "graphics/C3DPicker.h"
 #include "graphics/C3DView.h"
 #include "graphics/CGaubenEingabe.h"
-#include "graphics/CHausGenerator.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -147,17 +146,6 @@ void C3DView::OnGaubeLoeschen() {
   CGaubenEingabe::DeleteGaubenElemente(*haus, gaube);
   haus->ModellGeaendert = 1;
   update();
-}
-
-std::int32_t C3DView::RebuildHaus() {
-  CMainFrame* rahmen = Hauptfenster();
-  Haus* haus = HoleHaus();
-  if (!haus) return 0;
-  CHausGenerator generator(rahmen, haus);
-  const std::int32_t ergebnis = generator.GenerateHaus();
-  if (rahmen) rahmen->SetModifiedFlag();
-  SetupScene(0);
-  return ergebnis;
 }
 
 void C3DView::StoppeAnimation() {
