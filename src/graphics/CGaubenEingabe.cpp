@@ -240,7 +240,10 @@ CGaubenEingabe::Pruefung CGaubenEingabe::Pruefe() const {
     if (umriss.Find(p) < 0) umriss.Add(p);
   }
   // The closing edge counts like the others: a dormer may touch the face's outline.
-  if (umriss.GetSize() > 0) umriss.Add(umriss[0]);
+  if (umriss.GetSize() > 0) {
+    const Punkt2D erster = umriss[0];
+    umriss.Add(erster);
+  }
   for (int i : {0, 1, 3, 4}) {
     if (!umriss.Contains(Q[static_cast<std::size_t>(i)], 1)) return Pruefung::Ueberstand;
   }
