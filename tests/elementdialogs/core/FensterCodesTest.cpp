@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "elements/FensterCodes.h"
+
+#include <cstdint>
+#include <limits>
+#include <set>
+
+#include "model/ElementCode.h"
 #include "model/DFenster.h"
 
 TEST(FensterCodes, CodesByBearingElementAndPosition) {
@@ -14,16 +20,18 @@ TEST(FensterCodes, CodesByBearingElementAndPosition) {
       {3000105, 1, 53100105},
       {3000105, 2, 53200105},
       {3000105, 9, 53900105},
-      // From the eleventh window on the part digits count the windows alone.
-      {3000105, 10, 53100105},
-      {3000105, 99, 53990105},
+      // From the eleventh window on the zone digits, which windows leave at 0, count the
+      // tens: the eleventh window is not the second one again.
+      {3000105, 10, 153000105},
+      {3000105, 11, 153100105},
+      {3000105, 99, 953900105},
       // Its second partial row keeps its part digit for the first ten windows.
       {3010105, 0, 53010105},
       {3010105, 1, 53110105},
-      {3010105, 10, 53100105},
-      // A part number of two digits leaves no room: the second form from the first window.
-      {3120105, 0, 53000105},
-      {3120105, 3, 53030105},
+      {3010105, 10, 153010105},
+      // A part number of two digits keeps its part digits; the zone digits count from 11.
+      {3120105, 0, 1153120105},
+      {3120105, 3, 1453120105},
       // A storey wall, storey 2, number 7.
       {4000207, 0, 54000207},
   };
@@ -44,4 +52,22 @@ TEST(FensterCodes, WindowTakesTheLinksOfTheBearingRow) {
   EXPECT_EQ(f.Ebene.Ursprungscode, 4010207);
   EXPECT_EQ(f.Ebene.Gaubencode, -1);
   EXPECT_EQ(f.Ebene.Verknuepfungscode, 4000007);
+}
+
+TEST(FensterCodes, NoTwoWindowsOfOneBearingSurfaceShareACode) {
+  // Every row of a storey wall (parts 0 to 99) with as many windows as the codes tell apart.
+  std::set<std::int32_t> codes;
+  int n = 0;
+  for (int teil = 0; teil < 100; ++teil) {
+    const std::int32_t traeger = 4000207 + teil * 10000;
+    for (int j = 0; j < (teil < 10 ? 110 : 10); ++j, ++n) {
+      const std::int32_t code = FensterCode(traeger, j);
+      EXPECT_GT(code, 0);
+      EXPECT_EQ(ElementCode::GetBand(code), ElementCode::FensterBand(ElementCode::BandGeschosswand)) << code;
+      EXPECT_EQ(ElementCode::GetGeschoss(code), 2);
+      EXPECT_EQ(ElementCode::GetNummer(code), 7);
+      codes.insert(code);
+    }
+  }
+  EXPECT_EQ(static_cast<int>(codes.size()), n);
 }
