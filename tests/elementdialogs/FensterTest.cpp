@@ -242,7 +242,9 @@ TEST_F(FensterListe, ElevenWindowsAndTheRowLimit) {
   Klick(*d, F::IdOk);
   ASSERT_EQ(liste.GetSize(), 11);
   EXPECT_EQ(liste[9]->Ebene.Code, 54900103);
-  EXPECT_EQ(liste[10]->Ebene.Code, 54100103);
+  // The eleventh window is told apart from the second (54100103) by its zone digits.
+  EXPECT_EQ(liste[1]->Ebene.Code, 54100103);
+  EXPECT_EQ(liste[10]->Ebene.Code, 154000103);
 }
 
 TEST_F(FensterListe, DeletingAndTextThatIsNoNumber) {
