@@ -303,25 +303,14 @@ bool CProjektDlg::IsValid() {
 }
 
 void CProjektDlg::OnOK() {
-  // The page stays open: Enter checks and takes over the values.
-  if (!UpdateData(true)) return;
-  Haus* haus = GetHaus();
-  if (!haus) return;
-  FensterUmgebung umgebung(rahmen_, this);
-  if (!haus->ConfirmAenderung(1, &umgebung)) return;
-  if (!IsValid()) return;
-  Schreiben(*haus);
+  // Enter commits nothing on the page: the values are taken over by "Weiter >>" and
+  // "<< Zurück", after the change guard has asked.
 }
 
 void CProjektDlg::OnCancel() {}
 
 void CProjektDlg::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    OnOK();
-    e->accept();
-    return;
-  }
-  if (e->key() == Qt::Key_Escape) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
     e->accept();
     return;
   }

@@ -15,8 +15,8 @@ class QRadioButton;
 // year, building type, climate region, roof form and the heated roof space and basement.
 // Each time it is shown it loads the building of the active document; its forward and back
 // buttons write the values into the building and then ask for the next or previous phase
-// (signals weiter and zurueck, which the phase set-up connects). Enter checks the values and
-// writes them after the change guard; Escape does nothing.
+// (signals weiter and zurueck, which the phase set-up connects). Neither Enter nor Escape
+// commits or closes anything.
 class CProjektDlg : public ZaviDialog {
   Q_OBJECT
  public:

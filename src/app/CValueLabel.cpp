@@ -1,5 +1,7 @@
 #include "app/CValueLabel.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMetaObject>
@@ -153,11 +155,14 @@ void CValueLabel::paintEvent(QPaintEvent*) {
   p.fillRect(captionRect, flaeche);
   p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 
+  // The values stand inside the frame: below the caption line and above the frame's bottom
+  // line, never on it.
   QRect bereich = r;
+  bereich.setBottom(r.bottom() - b - 1);
   if (Style & kWertOben) {
     bereich.setTop(r.top() + t);
   } else {
-    bereich.setTop(r.bottom() + 1 - t);
+    bereich.setTop(std::max(r.top() + t, bereich.bottom() + 1 - t));
   }
   if (Style & kWertZweiPaare) {
     const QRect links(bereich.left(), bereich.top(), r.width() / 2 - b - bereich.left(),

@@ -1,5 +1,6 @@
 #include "app/Kennzahlen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -65,8 +66,11 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
   k.verbrauchEinheit = b.einheit + "/a";
   k.verbrauchEinheitProFlaeche = b.einheit + "/(m²a)";
 
-  const double q = r->Heizenergiebedarf;
-  const double e = haus.Energiebezugsflaeche;
+  // A building whose demand was never computed (or could not be: no reference area, gains
+  // beyond the losses of a building not yet drawn) consumes nothing; the pages show no
+  // negative demand, consumption or cost.
+  const double q = std::isfinite(r->Heizenergiebedarf) ? std::max(0.0, r->Heizenergiebedarf) : 0.0;
+  const double e = std::isfinite(haus.Energiebezugsflaeche) ? std::max(0.0, haus.Energiebezugsflaeche) : 0.0;
   k.bedarf = q * e;
   k.bedarfProFlaeche = q;
 
@@ -122,6 +126,14 @@ KennzahlVorlage HeizungVorlage() {
   return Stapel(92, 16, 18,
                 {{1014, "Energieträger"}, {1018, "Heizenergiebedarf"}, {1015, "CO2-Ausstoß"},
                  {1016, "Verbrauch"}, {1017, "Heizkosten"}});
+}
+
+int KennzahlLabelHoehe(int schrifthoehe) { return 2 * schrifthoehe + schrifthoehe / 2 + 3; }
+
+int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe) {
+  if (hoeheDu <= 0) return schrifthoehe;
+  const int noetig = KennzahlLabelHoehe(schrifthoehe);
+  return std::max(schrifthoehe, (noetig * 8 + hoeheDu - 1) / hoeheDu);
 }
 
 Rechteck DialogPixel(const Rechteck& du, int basisX, int basisY) {

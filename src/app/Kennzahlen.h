@@ -50,6 +50,13 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
 
 // --- Places of the labels, in dialog units of the page templates ---------------------------
 
+// The pixel height a key-figure label needs with a font of that height: its caption line, a
+// value line inside the frame and the frame's bottom line below it.
+int KennzahlLabelHoehe(int schrifthoehe);
+// The vertical dialog unit (pixels per 8 units) that gives the lowest label of hoeheDu units
+// that height; never less than the font height itself.
+int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe);
+
 struct KennzahlLabel {
   int id = 0;
   const char* caption = "";

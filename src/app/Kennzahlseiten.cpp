@@ -1,5 +1,7 @@
 #include "app/Kennzahlseiten.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -72,7 +74,13 @@ void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage)
       seite.m_Mode == 1 && CBaseDialog::s_pFont ? *CBaseDialog::s_pFont : seite.font();
   const QFontMetrics fm(schrift);
   const int bx = fm.averageCharWidth();
-  const int by = fm.height();
+  // The template's lines are those of a smaller screen font; a larger font (or 120 dpi) gets
+  // the height its caption and value lines need.
+  int niedrigste = 0;
+  for (const KennzahlLabel& l : vorlage.labels) {
+    niedrigste = niedrigste == 0 ? l.platz.Hoehe() : std::min(niedrigste, l.platz.Hoehe());
+  }
+  const int by = KennzahlZeileneinheit(niedrigste, fm.height());
   for (const KennzahlLabel& l : vorlage.labels) {
     QWidget* w = FindControl(&seite, l.id);
     if (!w) continue;

@@ -141,44 +141,24 @@ TEST(Projektseite, ACheckThatFailsKeepsThePageAndTheBuilding) {
   }
 }
 
-TEST(Projektseite, EnterRunsTheChangeGuardAndThePlausibilityCheck) {
+TEST(Projektseite, EnterAndEscapeCommitNothing) {
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());
   SkriptDialoge dialoge;
   Projektseite s(dialoge);
   Haus& haus = *s.p.Gebaeude();
   s.Zeige();
   QLineEdit* ort = qobject_cast<QLineEdit*>(s.seite->GetDlgItem(CProjektDlg::kOrt));
-
-  // 60 changes per hour pass the field's range but not the plausibility check.
-  s.Setze(CProjektDlg::kLuftwechsel, QStringLiteral("60"));
-  s.Setze(CProjektDlg::kOrt, QStringLiteral("Bonn"));
-  dialoge.Erwarte(CProjektDlg::TextNichtKorrekt());
-  QTest::keyClick(ort, Qt::Key_Return);
-  EXPECT_EQ(dialoge.gezeigt.back().symbol, Symbol::Fehler);
-  EXPECT_EQ(haus.Ort, "");
-  EXPECT_EQ(haus.Luftwechsel, 0.8);
-  EXPECT_TRUE(s.seite->isVisible());
-
-  // With variants the guard asks first; No keeps building and variants.
-  s.Setze(CProjektDlg::kLuftwechsel, QStringLiteral("1,5"));
   haus.AddVariante(true, s.p.Rahmen()->Programmoptionen);
-  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
-  QTest::keyClick(ort, Qt::Key_Enter);
-  EXPECT_EQ(dialoge.gezeigt.back().vorgabe, Antwort::Ja);
-  EXPECT_EQ(dialoge.gezeigt.back().knoepfe, Knoepfe::JaNein);
+  s.Setze(CProjektDlg::kOrt, QStringLiteral("Bonn"));
+  // Enter twice neither asks to delete the variants nor takes the values over.
+  for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Escape}) {
+    QTest::keyClick(ort, taste);
+    EXPECT_TRUE(s.seite->isVisible());
+  }
+  EXPECT_TRUE(dialoge.gezeigt.empty());
   EXPECT_EQ(haus.AnzahlVarianten, 1);
   EXPECT_EQ(haus.Ort, "");
-
-  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
-  QTest::keyClick(ort, Qt::Key_Return);
-  EXPECT_EQ(haus.AnzahlVarianten, 0);
-  EXPECT_EQ(haus.Ort, "Bonn");
-  EXPECT_EQ(haus.Luftwechsel, 1.5);
-  EXPECT_TRUE(s.seite->isVisible());
-
-  // Escape does nothing.
-  QTest::keyClick(ort, Qt::Key_Escape);
-  EXPECT_TRUE(s.seite->isVisible());
+  EXPECT_EQ(haus.Phase, s.p.Gebaeude()->Phase);
   s.p.Doc()->SetModifiedFlag(false);
 }
 

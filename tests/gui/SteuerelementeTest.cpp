@@ -76,6 +76,8 @@ TEST(CValueLabel, ExponentIsRaisedAboveTheMantissa) {
   const QFontMetrics em(l.ExponentFont());
   const int t = fm.height();
   const int rechts = 200 - t / 2;
+  // The value line stands inside the frame, above its bottom line.
+  const int unten = 60 - 2 - t / 2 - 1;
   const int wm = fm.horizontalAdvance(QString::fromUtf8(" 6\u00B710"));
   const int we = em.horizontalAdvance("6");
   const int wu = fm.horizontalAdvance(" ");
@@ -84,7 +86,7 @@ TEST(CValueLabel, ExponentIsRaisedAboveTheMantissa) {
     int tief = -1;
     for (int y = 0; y < bild.height(); ++y)
       for (int c = von; c < bis; ++c)
-        if (bild.pixelColor(c, y) == text && y >= 60 - 2 - t) tief = std::max(tief, y);
+        if (bild.pixelColor(c, y) == text && y > unten - t && y <= unten) tief = std::max(tief, y);
     return tief;
   };
   const int mantisse = tiefste(x + fm.horizontalAdvance(" "), x + fm.horizontalAdvance(" 6"));

@@ -123,6 +123,18 @@ TEST(Kennzahlen, FuelsWithoutQuantityAreCountedInKilowattHours) {
   }
 }
 
+TEST(Kennzahlen, ABuildingWithoutComputedDemandShowsNothingNegative) {
+  DOptionen o;
+  o.mk_Preis[0] = 0.06;
+  // Gains beyond the losses of a building not drawn yet, or no reference area at all.
+  for (const auto& [bedarf, flaeche] : {std::pair{-16.6, 100.0}, std::pair{50.0, -1.0}, std::pair{-1.0, 0.0}}) {
+    const HeizKennzahlen k = BerechneHeizKennzahlen(HausMitHeizung(0, bedarf, flaeche), 0, o);
+    for (double v : {k.bedarf, k.bedarfProFlaeche, k.verbrauch, k.verbrauchProFlaeche, k.kosten, k.kostenProFlaeche}) {
+      EXPECT_GE(v, 0.0) << bedarf << " " << flaeche;
+    }
+  }
+}
+
 TEST(Kennzahlen, HeatingOfAVariantAndOfAMissingOne) {
   DOptionen o;
   o.mk_Preis[3] = 0.2;
@@ -181,4 +193,19 @@ TEST(Kennzahlen, HeatingPageClosesTheGapOfTheHiddenLabel) {
 
   const Rechteck px = DialogPixel({2, 20, 132, 36}, 6, 13);
   EXPECT_EQ(px, (Rechteck{3, 32, 198, 58}));
+}
+
+TEST(Kennzahlen, LabelsGetTheHeightTheirCaptionAndValueLinesNeed) {
+  // The fonts of 96 and 120 dpi and a large one.
+  for (int schrift : {13, 15, 17, 20, 26}) {
+    for (const KennzahlVorlage& v : {ObjektVorlage(), GeoKGVorlage(), HeizungVorlage()}) {
+      const int by = KennzahlZeileneinheit(v.labels[0].platz.Hoehe(), schrift);
+      EXPECT_GE(by, schrift);
+      for (const KennzahlLabel& l : v.labels) {
+        const Rechteck px = DialogPixel(l.platz, 6, by);
+        EXPECT_GE(px.Hoehe(), KennzahlLabelHoehe(schrift)) << schrift << " " << l.caption;
+      }
+    }
+  }
+  EXPECT_EQ(KennzahlZeileneinheit(0, 13), 13);
 }
