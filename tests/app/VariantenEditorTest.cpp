@@ -24,6 +24,7 @@
 #include "renovation/CSanSeite.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "reports/CBedarfDlg.h"
+#include "reports/CBilanzGrafikDlg.h"
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
 #include "reports/CBedarfView.h"
@@ -386,6 +387,25 @@ TEST(VariantenEditor, TabOnTheTabsGoesToTheWallListOnlyOnTheWallTab) {
     QWidget* ziel = e->BauteilSeite(CSanEingabeDlg::Wand)->Liste();
     EXPECT_EQ(e->focusWidget() == ziel, tab == CSanEingabeDlg::Wand) << tab;
   }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+TEST(VariantenEditor, TheDiagramShowsTheWorkingCopyWhileItIsOpen) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  Haus* dokument = s.H();
+  CSanEingabeDlg* e = s.Neu();
+  bool gelaufen = false;
+  Haus* gezeigt = nullptr;
+  BeiDialog<CBilanzGrafikDlg>(&gelaufen, [&](CBilanzGrafikDlg& d) {
+    gezeigt = s.p.Gebaeude();
+    d.done(IDCANCEL);
+  });
+  QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdGrafik), Qt::LeftButton);
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(gezeigt, &e->Arbeitskopie());
+  EXPECT_EQ(s.H(), dokument);
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }
