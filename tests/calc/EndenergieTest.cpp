@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
@@ -267,4 +270,95 @@ TEST(Normheizlast, NeedsClimateAndAppliesTheVariant) {
   EXPECT_NEAR(h.ComputeNormwaermebedarf(0), 1.2 * 100 * 33 * 0.00115, 1e-12);
   EXPECT_NEAR(h.ComputeNormwaermebedarf(1), 1 / (1 / 0.3 + 1 / 1.2) * 100 * 33 * 0.00115, 1e-12);
   EXPECT_EQ(h.Waende[0]->kWert, 1.2);
+}
+
+// A variant is computed without a working copy: the same bits as the copy with the variant
+// taken in, and the building keeps its state (elements, monthly balance, indoor temperature).
+TEST(Endenergie, AVariantGivesWhatACopyWithTheVariantGives) {
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  auto reihe = [&](const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (bits(a[i]) != bits(b[i])) return false;
+    }
+    return true;
+  };
+  for (int verfahren : {0, 1, 2}) {
+    SCOPED_TRACE(verfahren);
+    auto h = Gebaeude(verfahren);
+    h->Innentemperatur = 19.5;
+    h->Boeden.SetSize(1);
+    h->Boeden[0]->kWert = 0.9;
+    h->Boeden[0]->Flaeche = 60;
+    h->Boeden[0]->Angrenzung = 2;
+    h->Decken.SetSize(1);
+    h->Decken[0]->kWert = 0.7;
+    h->Decken[0]->Flaeche = 60;
+    h->Steildaecher.SetSize(1);
+    h->Steildaecher[0]->kWert = 0.8;
+    h->Steildaecher[0]->Flaeche = 70;
+    h->Flachdaecher.SetSize(1);
+    h->Flachdaecher[0]->kWert = 0.6;
+    h->Flachdaecher[0]->Flaeche = 20;
+    DOptionen optionen;
+    const int v = h->AddVariante(false, optionen);
+    DSBauteilOpaque& aussen = h->Waende[0]->GetMassnahme(v);
+    aussen.kWert = 0.3;
+    aussen.Verwendung = DSBauteilOpaque::VerwendungAussen;
+    DSBauteilOpaque& kern = h->Waende[1]->GetMassnahme(v);  // a cavity fill
+    kern.kWert = 0.5;
+    kern.Dicke = 0.06;
+    kern.Verwendung = DSBauteilOpaque::VerwendungZwischen;
+    h->Boeden[0]->GetMassnahme(v).kWert = 0.4;
+    h->Steildaecher[0]->GetMassnahme(v).kWert = 0.25;
+    DSFenster& glas = *h->Fenster[0]->Massnahmen[v];
+    glas.Name = "3fach";
+    glas.kWertGlas = 0.7;
+    glas.gWert = 0.5;
+    glas.kWertRahmen = 1.3;
+    glas.Rahmenanteil = 0.25;
+    h->Heizungen[v]->Abgasverlust = 0.05;
+    h->Heizungen[v]->Leistung = 14;
+    h->ComputeEndenergie(0);  // the SIA method sets the building's indoor temperature to 20 °C here
+    h->Innentemperatur = 19.5;  // which a variant then computes with (and leaves alone)
+    const Haus vorher(*h);
+    const auto monat = h->VerlusteWand;
+
+    Haus kopie(*h);
+    kopie.ApplyVariante(v);
+    BerechnungsStatus stKopie = BerechnungsStatus::Ok;
+    const double eKopie = kopie.ComputeEndenergie(0, &stKopie);
+    BerechnungsStatus st = BerechnungsStatus::Ok;
+    const double e = h->ComputeEndenergie(v, &st);
+    EXPECT_EQ(st, stKopie);
+    EXPECT_EQ(bits(e), bits(eKopie));
+    const DBedarf& a = *h->Ergebnisse[v];
+    const DBedarf& b = *kopie.Ergebnisse[0];
+    for (auto feld : {&DBedarf::Heizenergiebedarf, &DBedarf::Heizwaermebedarf, &DBedarf::VerlusteImHeizungssystem,
+                      &DBedarf::Lueftungsverluste, &DBedarf::InterneGewinneStrom, &DBedarf::InterneGewinneStromNutzbar,
+                      &DBedarf::InterneGewinnePersonen, &DBedarf::InterneGewinnePersonenNutzbar,
+                      &DBedarf::VerlusteFlachdach, &DBedarf::VerlusteSteildach, &DBedarf::VerlusteDecke,
+                      &DBedarf::VerlusteWand, &DBedarf::VerlusteBoden, &DBedarf::VerlusteFenster,
+                      &DBedarf::SolareGewinne, &DBedarf::SolareGewinneNutzbar, &DBedarf::Gesamtkosten,
+                      &DBedarf::KostenProJahr}) {
+      EXPECT_EQ(bits(a.*feld), bits(b.*feld));
+    }
+    for (auto liste : {&DBedarf::VerlusteJeFlachdach, &DBedarf::VerlusteJeSteildach, &DBedarf::VerlusteJeDecke,
+                       &DBedarf::VerlusteJeWand, &DBedarf::VerlusteJeBoden, &DBedarf::VerlusteJeFenster,
+                       &DBedarf::SolareGewinneJeFenster, &DBedarf::SolareGewinneNutzbarJeFenster}) {
+      EXPECT_TRUE(reihe(a.*liste, b.*liste));
+    }
+    EXPECT_EQ(a.GetOptIndex(), b.GetOptIndex());
+    EXPECT_EQ(bits(a.GetOptGrenze()), bits(b.GetOptGrenze()));
+    Haus fuerLast(vorher);  // the copy above now computes with 20 °C
+    fuerLast.ApplyVariante(v);
+    EXPECT_EQ(bits(h->ComputeNormwaermebedarf(v)), bits(fuerLast.ComputeNormwaermebedarf(0)));
+
+    EXPECT_EQ(h->Innentemperatur, vorher.Innentemperatur);
+    EXPECT_EQ(h->VerlusteWand, monat);
+    EXPECT_EQ(h->Waende[1]->kWert, vorher.Waende[1]->kWert);
+    EXPECT_EQ(h->Fenster[0]->kWertGlas, vorher.Fenster[0]->kWertGlas);
+    EXPECT_EQ(h->Heizungen[v]->Brennstoffenergie, vorher.Heizungen[v]->Brennstoffenergie);
+    EXPECT_TRUE(reihe(h->Ergebnisse[0]->VerlusteJeWand, vorher.Ergebnisse[0]->VerlusteJeWand));
+  }
 }
