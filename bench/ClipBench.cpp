@@ -1,12 +1,14 @@
 // The polygon clipper on a concave outline of n corners against a convex one of 16, next to
 // the straightforward path for a convex clip outline: cutting the subject by each clip edge in
-// turn. Both give the same area; the ratio of their times is what the clipper's generality
-// costs.
+// turn. Both must give the same area, else the run fails; the ratio of their times is what the
+// clipper's generality costs, and the time per corner shows how the cost grows with n (above
+// 1,000 corners the event sweep works, below the scan beams).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "BenchHilfen.h"
 #include "graphics/PolygonClip.h"
 
 namespace {
@@ -54,15 +56,27 @@ std::vector<ClipVertex> KonvexSchnitt(std::vector<ClipVertex> p, const std::vect
 }
 
 void BM_PolygonClip(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   ClipPolygon a;
-  a.AddContour(Stern(static_cast<int>(state.range(0))));
+  a.AddContour(Stern(n));
   ClipPolygon b;
   b.AddContour(Vieleck(16, 5, 2));
+  {
+    ClipPolygon r;
+    PolygonClip(ClipIntersection, a, b, r);
+    const double flaeche = ClipPolygonFlaeche(r);
+    const double erwartet = ClipContourFlaeche(ClipContour{KonvexSchnitt(Stern(n), Vieleck(16, 5, 2))});
+    if (std::fabs(flaeche - erwartet) > 1e-9 * erwartet) {
+      return bench_hilfen::Fehler(state, "the clipper's area differs from the convex cut's");
+    }
+  }
   for (auto _ : state) {
     ClipPolygon r;
     PolygonClip(ClipIntersection, a, b, r);
     benchmark::DoNotOptimize(ClipPolygonFlaeche(r));
   }
+  state.counters["s/Ecke"] = benchmark::Counter(
+      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_KonvexSchnitt(benchmark::State& state) {
@@ -74,7 +88,9 @@ void BM_KonvexSchnitt(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_PolygonClip)->Arg(8)->Arg(64)->Arg(512)->Arg(1024)->Arg(4096)->Arg(16384);
-BENCHMARK(BM_KonvexSchnitt)->Arg(8)->Arg(64)->Arg(512);
+BENCHMARK(BM_PolygonClip)->Arg(8)->Arg(64)->Arg(512)->Arg(1024)->Arg(4096)->Arg(16384)->Arg(65536);
+BENCHMARK(BM_KonvexSchnitt)->Arg(8)->Arg(64)->Arg(512)->Arg(16384);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench_hilfen::Run(argc, argv); }

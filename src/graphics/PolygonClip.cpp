@@ -769,6 +769,12 @@ void PolygonClip(int op, const ClipPolygon& subject, const ClipPolygon& clip, Cl
     FreeClipPolygon(result);
     return;
   }
+  // Many vertices: the event sweep, whose cost does not grow with the edges a scan beam meets.
+  std::size_t ecken = 0;
+  for (const ClipPolygon* p : {&subject, &clip}) {
+    for (const ClipContour& c : p->contours) ecken += c.vertices.size();
+  }
+  if (ecken > kEreignisSchwelle && PolygonClipEreignisse(op, subject, clip, result)) return;
   // The edges copy every vertex they need, so the result may be one of the inputs.
   Clipper clipper(op, subject, clip);
   if (!clipper.HasEdges()) {

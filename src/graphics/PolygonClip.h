@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class Polygon2D;
@@ -37,6 +38,15 @@ enum ClipOperation {
 // Fills result with op applied to subject and clip. result may be the subject or the clip
 // itself. An unknown operation gives an empty result.
 void PolygonClip(int op, const ClipPolygon& subject, const ClipPolygon& clip, ClipPolygon& result);
+
+// The same operation by an event sweep over the edges: its cost grows as (n + k) log n in the
+// vertices n and crossings k, also where a line across the outlines meets many edges, which
+// makes the scan-beam sweep of PolygonClip quadratic. PolygonClip hands inputs of more than
+// kEreignisSchwelle vertices to it. False, leaving result as it is, for an input it does not
+// take: edges of one polygon that cross, touch or overlap one another away from their shared
+// ends (PolygonClip then sweeps scan beams).
+bool PolygonClipEreignisse(int op, const ClipPolygon& subject, const ClipPolygon& clip, ClipPolygon& result);
+inline constexpr std::size_t kEreignisSchwelle = 1000;
 
 // Empties the polygon.
 void FreeClipPolygon(ClipPolygon& polygon);

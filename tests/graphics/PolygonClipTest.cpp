@@ -36,11 +36,28 @@ Kontur Rechteck(double x0, double y0, double x1, double y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
+// The clipper under test: the scan-beam sweep, or the event sweep it hands large inputs to.
+using ClipFunktion = void (*)(int, const ClipPolygon&, const ClipPolygon&, ClipPolygon&);
+ClipFunktion gClip = PolygonClip;
+
 double Clip(int op, const ClipPolygon& a, const ClipPolygon& b) {
   ClipPolygon r;
-  PolygonClip(op, a, b, r);
+  gClip(op, a, b, r);
   return ClipPolygonFlaeche(r);
 }
+
+// The event sweep, with the scan beams for what it does not take, as PolygonClip does for
+// large inputs.
+void Ereignisse(int op, const ClipPolygon& a, const ClipPolygon& b, ClipPolygon& r) {
+  if (!PolygonClipEreignisse(op, a, b, r)) PolygonClip(op, a, b, r);
+}
+
+// The tests that hold for both sweeps.
+class BeideVerfahren : public ::testing::TestWithParam<ClipFunktion> {
+ protected:
+  void SetUp() override { gClip = GetParam(); }
+  void TearDown() override { gClip = PolygonClip; }
+};
 
 // A U open to the top: 3 x 3 with a notch 1 wide from y = 1 up.
 const Kontur kU = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
@@ -56,7 +73,7 @@ struct Fall {
   int teileSchnitt;  // contours of the intersection
 };
 
-TEST(PolygonClip, TableOfShapes) {
+TEST_P(BeideVerfahren, TableOfShapes) {
   const std::vector<Fall> faelle = {
       {"disjoint", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(2, 0, 3, 1)}), 0, 1, 2, 2, 0},
       {"disjoint above", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(0, 5, 1, 6)}), 0, 1, 2,
@@ -93,14 +110,14 @@ TEST(PolygonClip, TableOfShapes) {
     EXPECT_NEAR(Clip(ClipUnion, f.a, f.b), f.vereinigung, 1e-12);
     EXPECT_NEAR(Clip(ClipExclusiveOr, f.a, f.b), f.xoder, 1e-12);
     ClipPolygon r;
-    PolygonClip(ClipIntersection, f.a, f.b, r);
+    gClip(ClipIntersection, f.a, f.b, r);
     EXPECT_EQ(r.GetContourCount(), f.teileSchnitt);
   }
 }
 
-TEST(PolygonClip, NestedDifferenceIsOutlineWithHole) {
+TEST_P(BeideVerfahren, NestedDifferenceIsOutlineWithHole) {
   ClipPolygon r;
-  PolygonClip(ClipDifference, Polygon({Rechteck(0, 0, 4, 4)}), Polygon({Rechteck(1, 1, 2, 2)}), r);
+  gClip(ClipDifference, Polygon({Rechteck(0, 0, 4, 4)}), Polygon({Rechteck(1, 1, 2, 2)}), r);
   ASSERT_EQ(r.GetContourCount(), 2);
   ASSERT_EQ(r.hole.size(), 2u);
   EXPECT_EQ(r.hole[0] + r.hole[1], 1);
@@ -110,7 +127,7 @@ TEST(PolygonClip, NestedDifferenceIsOutlineWithHole) {
   }
 }
 
-TEST(PolygonClip, TrivialAndDegenerateInputs) {
+TEST_P(BeideVerfahren, TrivialAndDegenerateInputs) {
   const ClipPolygon leer;
   const ClipPolygon q = Polygon({Rechteck(0, 0, 1, 1)});
   EXPECT_EQ(Clip(ClipIntersection, leer, q), 0);
@@ -221,7 +238,7 @@ bool VergleicheMitReferenz(const std::vector<Kontur>& a, const std::vector<Kontu
   return true;
 }
 
-TEST(PolygonClip, RandomStarsAgreeWithReference) {
+TEST_P(BeideVerfahren, RandomStarsAgreeWithReference) {
   std::mt19937 rng(4711);
   std::uniform_real_distribution<double> mitte(-3, 3);
   std::uniform_int_distribution<int> ecken(4, 25);
@@ -234,7 +251,7 @@ TEST(PolygonClip, RandomStarsAgreeWithReference) {
   EXPECT_GE(verglichen, 380);
 }
 
-TEST(PolygonClip, RandomStarsWithHolesAgreeWithReference) {
+TEST_P(BeideVerfahren, RandomStarsWithHolesAgreeWithReference) {
   std::mt19937 rng(815);
   std::uniform_real_distribution<double> mitte(-2, 2);
   std::uniform_int_distribution<int> ecken(4, 15);
@@ -249,8 +266,22 @@ TEST(PolygonClip, RandomStarsWithHolesAgreeWithReference) {
   EXPECT_GE(verglichen, 190);
 }
 
+// Outlines beyond the threshold go through the event sweep; a concave one of 3,000 corners
+// against convex and concave ones, with a hole in the subject.
+TEST(PolygonClip, LargeOutlinesAgreeWithReference) {
+  std::mt19937 rng(31);
+  int verglichen = 0;
+  for (int i = 0; i < 6; ++i) {
+    std::vector<Kontur> a = {Stern(rng, 0, 0, 4, 7, 3000)};
+    if (i % 2) a.push_back(Stern(rng, 0.3, 0.2, 0.5, 2, 40));
+    const std::vector<Kontur> b = {Stern(rng, 2, 0.5, i < 3 ? 4.9 : 2, 5, i < 3 ? 16 : 200)};
+    verglichen += VergleicheMitReferenz(a, b, "large case " + std::to_string(i));
+  }
+  EXPECT_GE(verglichen, 5);
+}
+
 // Outlines on a coarse grid: shared vertices, coincident and collinear edges.
-TEST(PolygonClip, RandomGridOutlinesAgreeWithReference) {
+TEST_P(BeideVerfahren, RandomGridOutlinesAgreeWithReference) {
   std::mt19937 rng(99);
   std::uniform_int_distribution<int> g(0, 4);
   int verglichen = 0;
@@ -335,7 +366,7 @@ TEST(Polygon2DClip, AppendMissingPoints) {
 
 // Self-crossing outlines with repeated and collinear points, beyond what the reference takes:
 // no run may fail, and the four operations must fit together (even-odd areas).
-TEST(PolygonClip, SelfCrossingOutlinesStayConsistent) {
+TEST_P(BeideVerfahren, SelfCrossingOutlinesStayConsistent) {
   std::mt19937 rng(2024);
   std::uniform_int_distribution<int> g(0, 6);
   std::uniform_int_distribution<int> ecken(3, 12);
@@ -363,3 +394,9 @@ TEST(PolygonClip, SelfCrossingOutlinesStayConsistent) {
     EXPECT_NEAR(x, v - s, 1e-9);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PolygonClip, BeideVerfahren,
+                         ::testing::Values(&PolygonClip, &Ereignisse),
+                         [](const ::testing::TestParamInfo<ClipFunktion>& info) {
+                           return std::string(info.param == &PolygonClip ? "Scanbeams" : "Ereignisse");
+                         });
