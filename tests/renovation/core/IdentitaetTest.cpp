@@ -4,6 +4,8 @@
 // to the bit.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "OptimiererReferenz.h"
 #include "ProgSanFixture.h"
 
@@ -97,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Identitaet,
                          ::testing::Values(Fall{0, 0, 0, 0, 5}, Fall{0, 1, 0, 9000, 5}, Fall{0, 2, 0, 0.7, 5},
                                            Fall{0, 0, 0, 0, 5000}, Fall{0, 2, 1, 0.8, 5000},
                                            Fall{0, 1, 1, 40000, 5000}, Fall{1, 0, 0, 0, 5000},
-                                           Fall{1, 2, 1, 0.7, 5}, Fall{2, 0, 0, 0, 5000}));
+                                           Fall{1, 2, 1, 0.7, 5}, Fall{2, 0, 0, 0, 5000}),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                           const Fall& f = info.param;
+                           return "Verfahren" + std::to_string(f.verfahren) + "Ziel" + std::to_string(f.ziel) +
+                                  (f.einzelheizung ? "Einzelheizung" : "Kessel") + std::to_string(f.anzahl);
+                         });
 
 }  // namespace
