@@ -628,6 +628,8 @@ void CMainFrame::UpdateAllPanels() {
   for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) {
     if (seite) seite->Neu();
   }
+  // The heating page shows the new building's boiler, not the one before.
+  if (heizungSeite_) heizungSeite_->Laden();
   if (ansicht2D_) {
     ansicht2D_->BindeDaecher();
     ansicht2D_->SetupProjection();

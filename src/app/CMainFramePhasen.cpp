@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include <QTimer>
+#include <algorithm>
 
 #include "app/CAufloesungDlg.h"
 #include "app/CHideBar.h"
@@ -169,6 +170,12 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
                         Hauptbereich.bottom - Hauptbereich.top);
     QRect ziel(QPoint(), seite->size());
     ziel.moveCenter(mapToGlobal(bereich.isValid() ? bereich.center() : rect().center()));
+    // Whole on the screen, its buttons included.
+    if (const QScreen* s = seite->screen()) {
+      const QRect frei = s->availableGeometry();
+      ziel.moveLeft(std::max(frei.left(), std::min(ziel.left(), frei.right() + 1 - ziel.width())));
+      ziel.moveTop(std::max(frei.top(), std::min(ziel.top(), frei.bottom() + 1 - ziel.height())));
+    }
     seite->move(ziel.topLeft());
   }
   seite->show();
@@ -266,7 +273,7 @@ void CMainFrame::SetupHeizungSeite() {
   }
   SetzeSchritte(heizungSeite_, Eingabephasen::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
                 CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
-  heizungSeite_->show();
+  ZeigeSeite(heizungSeite_);
   SetzeHinweis(Eingabephasen::kHeizung);
 }
 

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/BerechnungsStatus.h"
@@ -71,9 +74,38 @@ bool CHeizungEingabeDlg::Create() {
   return true;
 }
 
+void CHeizungEingabeDlg::Laden() { OnInitDialog(); }
+
+QSize CHeizungEingabeDlg::sizeHint() const {
+  // All fields at once where the screen has room for them, else as much as it has.
+  QSize s = ZaviDialog::sizeHint();
+  if (auto* rollbar = findChild<QScrollArea*>(QStringLiteral("Felder")); rollbar && rollbar->widget()) {
+    const QSize felder = rollbar->widget()->sizeHint();
+    s.setWidth(std::max(s.width(), felder.width() + 2 * layout()->contentsRect().left() + 24));
+    s.setHeight(s.height() - rollbar->sizeHint().height() + felder.height());
+  }
+  if (const QScreen* bildschirm = screen()) {
+    const QRect frei = bildschirm->availableGeometry();
+    // Room for the window's frame and title.
+    s = s.boundedTo(QSize(frei.width() - 16, frei.height() - 48));
+  }
+  return s;
+}
+
 void CHeizungEingabeDlg::Baue() {
   setWindowTitle(QStringLiteral("Eingabe Heizung"));
-  auto* haupt = new QVBoxLayout(this);
+  // The fields scroll on a small screen; the step and button rows below them stay in view.
+  auto* aussen = new QVBoxLayout(this);
+  auto* rollbar = new QScrollArea(this);
+  rollbar->setObjectName(QStringLiteral("Felder"));
+  rollbar->setFrameShape(QFrame::NoFrame);
+  rollbar->setWidgetResizable(true);
+  rollbar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* felder = new QWidget(rollbar);
+  auto* haupt = new QVBoxLayout(felder);
+  haupt->setContentsMargins(0, 0, 0, 0);
+  rollbar->setWidget(felder);
+  aussen->addWidget(rollbar, 1);
 
   auto* art = new QGroupBox(QStringLiteral("Art des Heizsystems"), this);
   auto* artLayout = new QHBoxLayout(art);
@@ -192,7 +224,7 @@ void CHeizungEingabeDlg::Baue() {
     b->setAutoDefault(false);
     schritte->addWidget(b);
   }
-  haupt->addLayout(schritte);
+  aussen->addLayout(schritte);
   auto* leiste = new QHBoxLayout;
   auto* hilfe = Mit(new QPushButton(QStringLiteral("&Hilfe"), this), IdHilfe);
   auto* zurueck = Mit(new QPushButton(QStringLiteral("<< &Zurück"), this), IdZurueck);
@@ -202,7 +234,7 @@ void CHeizungEingabeDlg::Baue() {
   leiste->addStretch();
   leiste->addWidget(zurueck);
   leiste->addWidget(weiter);
-  haupt->addLayout(leiste);
+  aussen->addLayout(leiste);
   connect(zurueck, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnZurueck);
   connect(weiter, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnWeiter);
 }

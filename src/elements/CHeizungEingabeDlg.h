@@ -65,6 +65,10 @@ class CHeizungEingabeDlg : public ZaviDialog {
 
   // Creates the page modeless (hidden) and initialises it.
   bool Create();
+  // Shows the heating of the active document's building again (after it was replaced).
+  void Laden();
+  // Fits the screen: on a small one the fields scroll and the buttons stay in view.
+  QSize sizeHint() const override;
 
   // The page's working copy of the existing heating.
   DHeizung Heizung;

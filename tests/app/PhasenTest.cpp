@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "AppFixture.h"
@@ -349,4 +350,41 @@ TEST(Phasen, AMissingClimateFileSaysSoWhenTheResultsAreComputed) {
   s.f()->NextPhase();
   EXPECT_EQ(haus.Phase, 19);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+}
+
+TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
+  SkriptDialoge dialoge;
+  Phasen s(17);
+  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  ASSERT_TRUE(seite);
+  ASSERT_TRUE(seite->screen());
+  const QRect frei = seite->screen()->availableGeometry();
+  // The page can shrink to an 800 x 600 screen (its fields scroll), and on the screen it is
+  // on it stays whole, buttons included.
+  EXPECT_LE(seite->minimumSizeHint().height(), 600 - 48);
+  EXPECT_LE(seite->minimumSizeHint().width(), 800 - 16);
+  EXPECT_TRUE(frei.contains(seite->frameGeometry().topLeft()));
+  EXPECT_LE(seite->frameGeometry().bottom(), frei.bottom());
+  for (int id : {CHeizungEingabeDlg::IdWeiter, CHeizungEingabeDlg::IdZurueck}) {
+    QWidget* k = seite->GetDlgItem(id);
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->isVisible());
+    const QRect imFenster(k->mapTo(seite, QPoint(0, 0)), k->size());
+    EXPECT_TRUE(seite->rect().contains(imFenster)) << id;
+  }
+
+  // Another project opened in the same phase: its boiler, not the one before.
+  Haus anderes;
+  anderes.Phase = 17;
+  anderes.Heizungen[0]->Einzelheizung = 0;
+  anderes.Heizungen[0]->Name = "Brennwertkessel Keller";
+  const QString pfad = s.p.Pfad("Anderes.zvi");
+  ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), anderes, DOptionen()));
+  s.p.Gebaeude()->Heizungen[0]->Name = "Alter Kessel";
+  seite->Laden();
+  dialoge.ErwarteDatei(pfad);
+  s.p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
+  ASSERT_EQ(s.p.Gebaeude()->Heizungen[0]->Name, "Brennwertkessel Keller");
+  ASSERT_EQ(s.f()->HeizungSeite(), seite);
+  EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdName), QStringLiteral("Brennwertkessel Keller"));
 }
