@@ -1,0 +1,74 @@
+// The main window in the graphical phases: which panel each phase shows, and the way back out
+// of the 3D phase, which takes the variants with it.
+#include <QTest>
+
+#include "app/AppFixture.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
+#include "graphics2d/GLUmgebung.h"
+#include "gui/SkriptDialoge.h"
+#include "platform/gui/Fenster.h"
+
+TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVariants) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  Haus& haus = *p.Gebaeude();
+  Zone& z = *haus.Zonen[0];
+  for (const Punkt2D& q : {Punkt2D{2, 2}, Punkt2D{2, 10}, Punkt2D{10, 10}, Punkt2D{10, 2}}) z.Umriss.Add(q);
+  z.Geschlossen = 1;
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+
+  struct Fall {
+    int phase;
+    QWidget* (*panel)(CMainFrame*);
+    const char* titel;
+  };
+  const Fall faelle[] = {
+      {8, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Grundrißeingabe"},
+      {10, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Geographische Ausrichtung"},
+      {13, [](CMainFrame* m) -> QWidget* { return m->Hoehenangaben(); }, "Höhenangaben"},
+      {14, [](CMainFrame* m) -> QWidget* { return m->Dacheingabe(); }, "Dacheingabe"},
+      {15, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "3D-Editiermodus"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.phase);
+    haus.Phase = fall.phase;
+    f->HideAllPhasePages();
+    f->SetupPhase();
+    QWidget* panel = fall.panel(f);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), QString::fromUtf8(fall.titel));
+    // Only the phase's own panel shows in the side bar.
+    int sichtbar = 0;
+    for (QWidget* w : {static_cast<QWidget*>(f->Eingabeassistent()), static_cast<QWidget*>(f->Hoehenangaben()),
+                       static_cast<QWidget*>(f->Dacheingabe())}) {
+      sichtbar += w && w->isVisible();
+    }
+    EXPECT_EQ(sichtbar, 1);
+    EXPECT_EQ(f->Ansicht2D()->isVisible(), fall.phase != 15);
+  }
+  // The 3D phase shows only the panel's own buttons.
+  CEingabeassistentDlg* assistent = f->Eingabeassistent();
+  EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdWertA)->isVisible());
+  EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdOptionen)->isVisible());
+
+  // Back out of the 3D phase with two variants: asked; Yes leaves none.
+  DOptionen optionen;
+  haus.AddVariante(true, optionen);
+  haus.AddVariante(true, optionen);
+  ASSERT_EQ(haus.AnzahlVarianten, 2);
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  QTest::mouseClick(assistent->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
+  EXPECT_EQ(haus.Phase, 14);
+  EXPECT_EQ(haus.AnzahlVarianten, 0);
+  for (const DWand* w : haus.Waende) EXPECT_EQ(w->Massnahmen.GetSize(), 1);
+  EXPECT_TRUE(f->Dacheingabe()->isVisible());
+}

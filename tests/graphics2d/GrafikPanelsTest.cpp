@@ -1,0 +1,261 @@
+// The panels of the graphical input over a building and a main window of the test's own:
+// their questions, the steps they take, and the roof panel's roofs.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "graphics/CDach.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
+#include "graphics/GrafikRahmen.h"
+#include "gui/SkriptDialoge.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "graphics/C2DView.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+// The main window as the panels see it: one building, the steps counted.
+struct Rahmen : GrafikRahmen {
+  Haus haus;
+  int weiter = 0;
+  int zurueck = 0;
+  int geaendert = 0;
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override { ++geaendert; }
+  void NextPhase() override { ++weiter; }
+  void PreviousPhase() override { ++zurueck; }
+  C2DView* Ansicht2D() const override { return nullptr; }
+  C3DView* Ansicht3D() const override { return nullptr; }
+  void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
+};
+
+void Quadrat(Haus& haus) {
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 12}, Punkt2D{12, 12}, Punkt2D{12, 2}}) haus.Zonen[0]->Umriss.Add(p);
+}
+
+template <class Panel>
+struct Mit {
+  Rahmen r;
+  QWidget leiste;
+  std::unique_ptr<Panel> panel;
+  template <class... A>
+  explicit Mit(A... a) {
+    leiste.resize(260, 700);
+    panel = std::make_unique<Panel>(a..., &r, &leiste);
+    panel->CreatePanel();
+    leiste.show();
+    panel->show();
+    QApplication::setActiveWindow(&leiste);
+  }
+  void Klicke(int id) { QTest::mouseClick(panel->GetDlgItem(id), Qt::LeftButton); }
+  void Tippe(int id, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(panel->GetDlgItem(id));
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    emit e->editingFinished();
+  }
+};
+
+}  // namespace
+
+TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
+  SkriptDialoge dialoge;
+  Mit<CEingabeassistentDlg> m;
+  Haus& haus = m.r.haus;
+  // The floor plan without a corner: nothing happens.
+  haus.Phase = 8;
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  Quadrat(haus);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+
+  // Back out of the 3D phase: asked first; No keeps the phase and the variants.
+  haus.Phase = 15;
+  DOptionen optionen;
+  haus.AddVariante(true, optionen);
+  haus.AddVariante(true, optionen);
+  ASSERT_EQ(haus.AnzahlVarianten, 2);
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Nein);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+  EXPECT_EQ(haus.AnzahlVarianten, 2);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
+  // Yes: no variant is left to refer to elements that the next generation replaces.
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 2);
+  EXPECT_EQ(haus.AnzahlVarianten, 0);
+}
+
+TEST(Eingabeassistent, ReadOutsShowWhatTheViewWrites) {
+  Mit<CEingabeassistentDlg> m;
+  m.panel->SetAnzeige(CEingabeassistentDlg::IdWertA, "12,5");
+  m.panel->LeseAnzeige();
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CEingabeassistentDlg::IdWertA)), QStringLiteral("12,5"));
+  EXPECT_EQ(m.panel->windowTitle(), QStringLiteral("3D - Eingabeassistent"));
+}
+
+TEST(Dacheingabe, NewRoofsAndTypeChanges) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  // The six types with their pictures; the mono-pitch roof is not offered.
+  ASSERT_EQ(typ->count(), 6);
+  EXPECT_EQ(typ->itemText(0), QStringLiteral("Flachdach"));
+  EXPECT_EQ(typ->itemText(1), QStringLiteral("Satteldach"));
+  EXPECT_EQ(typ->itemText(5), QStringLiteral("Zeltdach"));
+  EXPECT_EQ(typ->currentIndex(), 1);
+  // A picture drawn from the roof: not blank.
+  const QImage bild = CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage();
+  int farbig = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) farbig += bild.pixelColor(x, y) != QColor(Qt::white);
+  }
+  EXPECT_GT(farbig, 200);
+
+  // Twice "Neues Dach hinzufügen" without drawing: one new, empty roof.
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Satteldach);
+  // A roof being drawn gives way to a new one of the type chosen.
+  haus.Daecher[0]->StartEingabe();
+  haus.Daecher[0]->OnLButtonDown(CDach::kMausLinks, {1, 1});
+  typ->setCurrentIndex(5);
+  emit typ->activated(5);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Zeltdach);
+  EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
+  EXPECT_EQ(m.panel->GetAktDach(), haus.Daecher[0]);
+  // With no current roof and no roof at all, a press in the view makes one.
+  m.panel->DeleteDach(haus.Daecher[0]);
+  EXPECT_EQ(haus.Daecher.GetSize(), 0);
+  EXPECT_EQ(m.panel->GetAktDach(), nullptr);
+  CDach* neu = m.panel->NewDach(true);
+  ASSERT_TRUE(neu);
+  EXPECT_EQ(haus.Daecher.GetSize(), 1);
+  // Not a second time while it is current.
+  EXPECT_EQ(m.panel->NewDach(true), neu);
+  EXPECT_EQ(haus.Daecher.GetSize(), 1);
+}
+
+TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  QWidget* drehen = m.panel->GetDlgItem(CDacheingabeDlg::IdFirstDrehen);
+  QWidget* mansard = m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe);
+  auto zeichne = [&](int index, Punkt2D von, Punkt2D nach) {
+    typ->setCurrentIndex(index);
+    m.Klicke(CDacheingabeDlg::IdNeuesDach);
+    CDach* d = m.panel->GetAktDach();
+    d->StartEingabe();
+    d->OnLButtonDown(CDach::kMausLinks, von);
+    d->OnMouseMove(CDach::kMausLinks, nach);
+    d->OnLButtonUp(0, nach);
+    m.panel->SetAktDach(d);
+    m.panel->UpdateControls();
+    return d;
+  };
+  CDach* flach = zeichne(0, {0, 0}, {6, 4});
+  EXPECT_FALSE(drehen->isEnabled());
+  EXPECT_FALSE(mansard->isEnabled());
+  m.Tippe(CDacheingabeDlg::IdDachhoehe, DatenAustausch::FormatDouble(4.5));
+  CDach* mans = zeichne(4, {10, 0}, {18, 6});
+  // Taking the next roof wrote the typed height into the one before.
+  EXPECT_DOUBLE_EQ(flach->GetDachhoehe(), 4.5);
+  EXPECT_TRUE(mansard->isEnabled());
+  EXPECT_TRUE(drehen->isEnabled());
+  const Punkt2D ridge = mans->Punkte[4];
+  m.Klicke(CDacheingabeDlg::IdFirstDrehen);
+  EXPECT_NE(mans->Punkte[4], ridge);
+  // Dragged once, the ridge stays where it is.
+  mans->HitTest(mans->Punkte[4], true);
+  mans->DragTo(mans->Punkte[4] + Punkt2D(0.2, 0));
+  m.panel->UpdateControls();
+  EXPECT_FALSE(drehen->isEnabled());
+  // Finding the flat roof shows its own heights; an empty spot keeps the current roof.
+  EXPECT_EQ(m.panel->FindDach({3, 2}), flach);
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)), DatenAustausch::FormatDouble(4.5));
+  EXPECT_EQ(m.panel->FindDach({30, 30}), nullptr);
+  EXPECT_EQ(m.panel->GetAktDach(), flach);
+
+  // "Weiter >>" asks before the building is put together; No stays.
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Nein);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  Quadrat(haus);
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  EXPECT_GT(haus.Flaechen.GetSize(), 0);
+  EXPECT_GT(haus.Energiebezugsflaeche, 0);
+}
+
+TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  haus.Drempelhoehe = 0;
+  haus.Dachhoehe = 3;
+  m.panel->Reinitialize();
+  // An attic storey above knee wall and roof is stored limited; the edit keeps what was typed.
+  m.Tippe(CHoehenangabenDlg::IdDachgeschosshoehe, QStringLiteral("10"));
+  EXPECT_DOUBLE_EQ(haus.Zonen[0]->Dachgeschosshoehe, 3);
+  EXPECT_DOUBLE_EQ(haus.Dachgeschosshoehe, 3);
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CHoehenangabenDlg::IdDachgeschosshoehe)), QStringLiteral("10"));
+  m.Tippe(CHoehenangabenDlg::IdVollgeschosse, QStringLiteral("3"));
+  EXPECT_EQ(haus.Zonen[0]->Vollgeschosse, 3);
+  EXPECT_EQ(haus.Vollgeschosse, 3);
+  EXPECT_GT(m.r.geaendert, 0);
+  // The focused field picks its picture.
+  m.panel->GetDlgItem(CHoehenangabenDlg::IdKellerhoehe)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(m.panel->GetBild(), 4);
+  // A pitched roof: on to the roofs without a question.
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  EXPECT_EQ(haus.Flaechen.GetSize(), 0);
+
+  // A flat roof: the roof heights are greyed, and going on asks and builds the model.
+  haus.Dachform = 0;
+  Quadrat(haus);
+  m.panel->Reinitialize();
+  for (int id : {CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDrempelhoehe,
+                 CHoehenangabenDlg::IdDachgeschosshoehe}) {
+    EXPECT_FALSE(m.panel->GetDlgItem(id)->isEnabled());
+  }
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Nein);
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 2);
+  EXPECT_GT(haus.Flaechen.GetSize(), 0);
+  // 10 m x 10 m on three storeys.
+  EXPECT_NEAR(haus.Energiebezugsflaeche, 300, 1e-6);
+  // "<< Zurück" keeps what was typed.
+  m.Tippe(CHoehenangabenDlg::IdVollgeschosse, QStringLiteral("2"));
+  m.Klicke(CHoehenangabenDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+  EXPECT_EQ(haus.Vollgeschosse, 2);
+}
