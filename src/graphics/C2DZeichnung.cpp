@@ -16,15 +16,7 @@ constexpr int kMaxGeschosse = 200;
 
 void Linie(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float r, float g, float bl,
            float breite = 1, bool gestrichelt = false) {
-  Strich s;
-  s.a = a;
-  s.b = b;
-  s.r = r;
-  s.g = g;
-  s.bl = bl;
-  s.breite = breite;
-  s.gestrichelt = gestrichelt;
-  out.push_back(s);
+  out.push_back(Strich::Von(a, b, r, g, bl, breite, gestrichelt));
 }
 
 void Grau(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float grau) {

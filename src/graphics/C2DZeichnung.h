@@ -16,6 +16,18 @@ struct Strich {
   float bl = 0;
   float breite = 1;
   bool gestrichelt = false;  // stipple pattern 0x3333, factor 1
+
+  static Strich Von(Punkt2D a, Punkt2D b, float r, float g, float bl, float breite = 1, bool gestrichelt = false) {
+    Strich s;
+    s.a = a;
+    s.b = b;
+    s.r = r;
+    s.g = g;
+    s.bl = bl;
+    s.breite = breite;
+    s.gestrichelt = gestrichelt;
+    return s;
+  }
 };
 
 // The picture of the 2D input view as a list of lines: grid, zone outlines, crossing marker,

@@ -36,14 +36,7 @@ bool SchneidetInnerhalb(const Linie2D& a, const Linie2D& b) {
 
 void Linie(std::vector<Strich>& out, const Punkt2D& a, const Punkt2D& b, float r, float g, float bl,
            float breite = 1) {
-  Strich s;
-  s.a = a;
-  s.b = b;
-  s.r = r;
-  s.g = g;
-  s.bl = bl;
-  s.breite = breite;
-  out.push_back(s);
+  out.push_back(Strich::Von(a, b, r, g, bl, breite));
 }
 
 void Kreis(std::vector<Strich>& out, const Punkt2D& m, double radius, float r, float g, float bl) {

@@ -12,6 +12,7 @@
 #include "graphics/C2DView.h"
 #include "graphics/CDach.h"
 #include "graphics/GrafikRahmen.h"
+#include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -54,16 +55,7 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
                 {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
   int r = 2;
   for (const auto& z : zeilen) {
-    auto* l = new QLabel(QString::fromUtf8(z.text), this);
-    SetControlId(l, z.label);
-    auto* e = new QLineEdit(this);
-    SetControlId(e, z.edit);
-    l->setBuddy(e);
-    auto* m = new QLabel(QStringLiteral("m"), this);
-    SetControlId(m, z.einheit);
-    oben->addWidget(l, r, 0);
-    oben->addWidget(e, r, 1);
-    oben->addWidget(m, r, 2);
+    Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     ++r;
   }
   auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);

@@ -12,6 +12,7 @@
 #include "graphics/CHausGenerator.h"
 #include "graphics/COptionen3DDlg.h"
 #include "graphics/GrafikRahmen.h"
+#include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -47,26 +48,16 @@ CEingabeassistentDlg::CEingabeassistentDlg(GrafikRahmen* rahmen, QWidget* parent
   SetControlId(optionen, IdOptionen);
   m_layout->addWidget(optionen);
   m_layout->addStretch(1);
-  auto* knoepfe = new QHBoxLayout;
-  auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-  SetControlId(hilfe, IdHilfe);
-  auto* zurueck = new QPushButton(QStringLiteral("<< Zurück"), this);
-  SetControlId(zurueck, IdZurueck);
-  auto* weiter = new QPushButton(QStringLiteral("Weiter >>"), this);
-  SetControlId(weiter, IdWeiter);
-  for (QPushButton* k : {hilfe, zurueck, weiter}) {
-    k->setAutoDefault(false);
-    knoepfe->addWidget(k);
-  }
-  m_layout->addLayout(knoepfe);
+  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));
   // Hidden until a phase shows them.
   for (int id : {IdGruppeGeometrie, IdGruppeEingabeGross, IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC,
                  IdEinheitC, IdLabelF, IdWertF, IdEinheitF}) {
     GetDlgItem(id)->hide();
   }
   connect(optionen, &QPushButton::clicked, this, &CEingabeassistentDlg::OnEingabeOptionen);
-  connect(zurueck, &QPushButton::clicked, this, &CEingabeassistentDlg::OnZurueck);
-  connect(weiter, &QPushButton::clicked, this, [this] { OnWeiter(); });
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdZurueck)), &QPushButton::clicked, this,
+          &CEingabeassistentDlg::OnZurueck);
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdWeiter)), &QPushButton::clicked, this, [this] { OnWeiter(); });
 }
 
 CEingabeassistentDlg::~CEingabeassistentDlg() = default;

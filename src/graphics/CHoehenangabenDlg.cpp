@@ -16,6 +16,7 @@
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/GrafikRahmen.h"
+#include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -124,18 +125,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
                 {IdHoeheUeberGrund, 1336, 1321, "Höhe über Grund"}};
   int r = 0;
   for (const auto& z : zeilen) {
-    auto* l = new QLabel(QString::fromUtf8(z.text), this);
-    SetControlId(l, z.label);
-    auto* e = new QLineEdit(this);
-    SetControlId(e, z.edit);
-    l->setBuddy(e);
-    felder->addWidget(l, r, 0);
-    felder->addWidget(e, r, 1);
-    if (z.einheit) {
-      auto* m = new QLabel(QStringLiteral("m"), this);
-      SetControlId(m, z.einheit);
-      felder->addWidget(m, r, 2);
-    }
+    QLineEdit* e = Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, &CHoehenangabenDlg::OnChangeHoehe);
     connect(e, &QLineEdit::editingFinished, this, &CHoehenangabenDlg::OnKillfocusHoehe);
@@ -144,24 +134,13 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   m_layout->addLayout(felder);
   m_pBild = new HoehenBild(this);
   m_layout->addWidget(m_pBild, 1);
-  auto* knoepfe = new QHBoxLayout;
-  auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-  SetControlId(hilfe, IdHilfe);
-  auto* zurueck = new QPushButton(QStringLiteral("<< Zurück"), this);
-  SetControlId(zurueck, IdZurueck);
-  auto* weiter = new QPushButton(QStringLiteral("Weiter >>"), this);
-  SetControlId(weiter, IdWeiter);
-  for (QPushButton* k : {hilfe, zurueck, weiter}) {
-    k->setAutoDefault(false);
-    knoepfe->addWidget(k);
-  }
-  m_layout->addLayout(knoepfe);
+  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));
   connect(alle, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnAlleZonen);
   connect(eine, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnEineZone);
   connect(m_Zonen, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeZone(); });
   connect(m_Bodenabschluss, qOverload<int>(&QComboBox::activated), this, [this](int) { OnKillfocusHoehe(); });
-  connect(zurueck, &QPushButton::clicked, this, &CHoehenangabenDlg::OnZurueck);
-  connect(weiter, &QPushButton::clicked, this, &CHoehenangabenDlg::OnWeiter);
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdZurueck)), &QPushButton::clicked, this, &CHoehenangabenDlg::OnZurueck);
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdWeiter)), &QPushButton::clicked, this, &CHoehenangabenDlg::OnWeiter);
 }
 
 CHoehenangabenDlg::~CHoehenangabenDlg() = default;

@@ -134,14 +134,16 @@ void SzenarioGrafik(Szenario& s) {
                                           {CHoehenangabenDlg::IdDrempelhoehe, 0},
                                           {CHoehenangabenDlg::IdDachhoehe, 3},
                                           {CHoehenangabenDlg::IdDachgeschosshoehe, 2.4}};
+  QApplication::setActiveWindow(f);
   for (const auto& [id, wert] : werte) Szenario::Tippe(Szenario::Feld(hoehen, id), DatenAustausch::FormatDouble(wert));
+  // A pitched roof: on to the roofs without a question; the values are in the first zone and
+  // the building's defaults.
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));
   EXPECT_EQ(zone.Vollgeschosse, 2);
   EXPECT_EQ(haus->Vollgeschosse, 2);
   EXPECT_DOUBLE_EQ(zone.Kellerhoehe, 2.5);
   EXPECT_DOUBLE_EQ(haus->Dachgeschosshoehe, 2.4);
   EXPECT_DOUBLE_EQ(zone.Dachhoehe, 3);
-  // A pitched roof: on to the roofs without a question.
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));
 
   // Roofs: a gable roof over the 6 m x 6 m wing, its ridge turned to run east-west...
   ASSERT_EQ(s.Phase(), 14);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "platform/gui/Fenster.h"
+
+// The rows the panels of the graphical input share.
+namespace Panelzeilen {
+
+// "&Hilfe", "<< Zurück" and "Weiter >>" in a row, with their ids.
+inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int weiter) {
+  auto* zeile = new QHBoxLayout;
+  const std::pair<int, const char*> knoepfe[] = {{hilfe, "&Hilfe"}, {zurueck, "<< Zurück"}, {weiter, "Weiter >>"}};
+  for (const auto& [id, text] : knoepfe) {
+    auto* k = new QPushButton(QString::fromUtf8(text), panel);
+    SetControlId(k, id);
+    k->setAutoDefault(false);
+    zeile->addWidget(k);
+  }
+  return zeile;
+}
+
+// Label, edit and (for a unit id other than 0) the unit "m" in row r of the grid.
+inline QLineEdit* Hoehenzeile(QWidget* panel, QGridLayout* g, int r, int label, int edit, int einheit,
+                              const QString& text) {
+  auto* l = new QLabel(text, panel);
+  SetControlId(l, label);
+  auto* e = new QLineEdit(panel);
+  SetControlId(e, edit);
+  l->setBuddy(e);
+  g->addWidget(l, r, 0);
+  g->addWidget(e, r, 1);
+  if (einheit != 0) {
+    auto* m = new QLabel(QStringLiteral("m"), panel);
+    SetControlId(m, einheit);
+    g->addWidget(m, r, 2);
+  }
+  return e;
+}
+
+}  // namespace Panelzeilen
