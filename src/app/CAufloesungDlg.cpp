@@ -25,3 +25,9 @@ CAufloesungDlg::CAufloesungDlg(QWidget* parent) : ZaviDialog(parent) {
   haupt->addLayout(zeile);
   connect(ok, &QPushButton::clicked, this, [this] { EndDialog(IDOK); });
 }
+
+bool CAufloesungDlg::Frage(QWidget* parent, QSize bildschirm) {
+  if (!ZuKlein(bildschirm)) return false;
+  CAufloesungDlg dlg(parent);
+  return dlg.DoModal() == IDOK;
+}

@@ -18,6 +18,10 @@ class CAufloesungDlg : public ZaviDialog {
   static bool ZuKlein(QSize bildschirm) {
     return bildschirm.width() < kMinBreite || bildschirm.height() < kMinHoehe;
   }
+  // On a screen of that size too small, runs the dialog over parent; true when the user chose
+  // to end the program with "&OK".
+  static bool Frage(QWidget* parent, QSize bildschirm);
+
   static QString Text() {
     return QStringLiteral(
         "Die von Ihnen gewählte Bildschirmauflösung muss mindestens 800*600 Pixel betragen. Ok beendet ZAVI.");

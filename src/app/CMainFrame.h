@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
@@ -167,6 +168,9 @@ class CMainFrame : public QMainWindow,
   // from the active document.
   void UpdateRollupPages();
   CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
+  // The size of the screen the window is on; tests may name another.
+  QSize Bildschirm() const;
+  std::function<QSize()> Bildschirmgroesse;
 
   // Help: the user guide at the topic's section; the section of the page or dialog in front,
   // else that of the phase.

@@ -98,11 +98,15 @@ void CMainFrame::SetupPhase() {
   app_.Router().AktualisiereAlle();
 }
 
-void CMainFrame::PruefeBildschirm() {
+QSize CMainFrame::Bildschirm() const {
+  if (Bildschirmgroesse) return Bildschirmgroesse();
   const QScreen* s = screen();
-  if (!s || !CAufloesungDlg::ZuKlein(s->geometry().size())) return;
-  CAufloesungDlg dlg(this);
-  if (dlg.DoModal() != IDOK) return;
+  return s ? s->geometry().size() : QSize();
+}
+
+void CMainFrame::PruefeBildschirm() {
+  const QSize groesse = Bildschirm();
+  if (groesse.isEmpty() || !CAufloesungDlg::Frage(this, groesse)) return;
   // The user's input is not lost: the program ends through its close, which asks to save.
   QTimer::singleShot(0, this, &QWidget::close);
 }

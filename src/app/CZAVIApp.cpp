@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 #include <clocale>
 
 #include "app/CAboutDlg.h"
+#include "app/CAufloesungDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CZAVIDoc.h"
 #include "app/Dateityp.h"
@@ -85,6 +87,11 @@ bool CZAVIApp::InitInstance() {
   }
 
   if (HasLargeFonts()) ZeigeMeldung(nullptr, LargeFontsText(), Knoepfe::Ok);
+  // Nothing is entered yet: on a screen below 800 x 600 "OK" ends the start with code 1.
+  if (const QScreen* bildschirm = QGuiApplication::primaryScreen();
+      bildschirm && CAufloesungDlg::Frage(nullptr, bildschirm->geometry().size())) {
+    return false;
+  }
 
   letzte_.Laden(*profil_);
   // Project documents open with this program from the desktop; a failure costs only that.

@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "app/CAufloesungDlg.h"
 #include "app/CIntroDlg.h"
+#include "app/ModalSchritt.h"
 #include "app/CZAVIView.h"
 #include "elements/Boden_einzel.h"
 #include "elements/CEinzelSeite.h"
@@ -205,4 +207,37 @@ TEST(Einzelseiten, ClosingTheMainWindowWithAPageOpenEndsTheProgram) {
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
     EXPECT_EQ(dialoge.beendet, std::vector<int>{0});
   }
+}
+
+TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQuestion) {
+  EXPECT_FALSE(CAufloesungDlg::ZuKlein(QSize(800, 600)));
+  EXPECT_TRUE(CAufloesungDlg::ZuKlein(QSize(800, 599)));
+  EXPECT_TRUE(CAufloesungDlg::ZuKlein(QSize(799, 600)));
+  EXPECT_TRUE(CAufloesungDlg::ZuKlein(QSize(1024, 560)));
+
+  SkriptDialoge dialoge;
+  Einzelseiten s(2);
+  s.f()->Bildschirmgroesse = [] { return QSize(1024, 560); };
+  // The close box goes back: the set-up goes on.
+  bool gelaufen = false;
+  BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) { d.reject(); });
+  s.f()->NextPhase();
+  EXPECT_TRUE(gelaufen);
+  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_TRUE(s.seite()->isVisible());
+
+  // OK ends the program, but through its close: the changed project is asked for.
+  s.p.Doc()->SetModifiedFlag(true);
+  gelaufen = false;
+  BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Beendet ZAVI"));
+    qobject_cast<QAbstractButton*>(d.GetDlgItem(IDOK))->click();
+  });
+  s.f()->PreviousPhase();
+  EXPECT_TRUE(gelaufen);
+  dialoge.Erwarte(QStringLiteral("Änderungen in Unbenannt speichern?"), Antwort::Nein);
+  QTest::qWait(20);
+  Programm::Warte();
+  EXPECT_FALSE(s.f()->isVisible());
+  EXPECT_EQ(dialoge.beendet, std::vector<int>{0});
 }
