@@ -1,6 +1,7 @@
 // The monthly balance of method 0 ("EnEV").
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,35 +47,6 @@ void Monatsverluste(std::span<const double> h, const Werte& gradtag, std::vector
   monat = summe;
 }
 
-// Radiation on the windows by orientation and inclination, each of the 17 kinds computed once
-// per calculation and only when a window has it.
-class Fensterstrahlung {
- public:
-  explicit Fensterstrahlung(const Haus& h) : Haus_(h) {}
-  const Werte& Get(const FensterWerte& f) {
-    int art = 0;
-    if (f.Neigung == 2) {
-      art = 16;
-    } else {
-      art = f.Orientierung >= 1 && f.Orientierung <= 7 ? f.Orientierung : 0;
-      if (f.Neigung == 1) art += 8;
-    }
-    Werte& w = Wert[static_cast<std::size_t>(art)];
-    if (!Bekannt[static_cast<std::size_t>(art)]) {
-      for (std::size_t m = 0; m < 12; ++m) {
-        w[m] = GetFensterstrahlung(Haus_, f.Orientierung, f.Neigung, static_cast<int>(m));
-      }
-      Bekannt[static_cast<std::size_t>(art)] = true;
-    }
-    return w;
-  }
-
- private:
-  const Haus& Haus_;
-  std::array<Werte, 17> Wert{};
-  std::array<bool, 17> Bekannt{};
-};
-
 double Jahr(const Werte& w) {
   double s = 0;
   for (double v : w) s += v;
@@ -82,6 +54,24 @@ double Jahr(const Werte& w) {
 }
 
 }  // namespace
+
+const Monatsbilanz::Werte& BilanzPuffer::GetStrahlung(const Haus& h, const FensterWerte& f) {
+  int art = 0;
+  if (f.Neigung == 2) {
+    art = 16;
+  } else {
+    art = f.Orientierung >= 1 && f.Orientierung <= 7 ? f.Orientierung : 0;
+    if (f.Neigung == 1) art += 8;
+  }
+  Monatsbilanz::Werte& w = Wert[static_cast<std::size_t>(art)];
+  if (!Bekannt[static_cast<std::size_t>(art)]) {
+    for (std::size_t m = 0; m < 12; ++m) {
+      w[m] = GetFensterstrahlung(h, f.Orientierung, f.Neigung, static_cast<int>(m));
+    }
+    Bekannt[static_cast<std::size_t>(art)] = true;
+  }
+  return w;
+}
 
 double GetFaktorWandEnEV(int code, double u) {
   switch (code) {
@@ -102,7 +92,7 @@ double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
 }
 
 double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
-                                    BerechnungsStatus* status) {
+                                    BerechnungsStatus* status, BilanzPuffer* puffer) {
   ResetErgebnis(e, b);
   Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
                      &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
@@ -117,7 +107,10 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
 
   // Specific losses of the elements and the area for the thermal-bridge allowance, in the
   // order walls, pitched roofs, flat roofs, ceilings, windows, floors.
-  std::vector<double> spezifisch;
+  std::optional<BilanzPuffer> eigener;
+  BilanzPuffer& p = puffer ? *puffer : eigener.emplace();
+  std::vector<double>& spezifisch = p.Spezifisch;
+  spezifisch.clear();
   spezifisch.reserve(e.Waende.size() + e.Steildaecher.size() + e.Flachdaecher.size() +
                      e.Decken.size() + e.Fenster.size() + e.Boeden.size());
   double flaechen = 0;
@@ -151,13 +144,12 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   for (std::size_t m = 0; m < 12; ++m) mb.GewinneIntern[m] = r.Monatstage[m] * intern * jeTag;
 
   // Solar gains of the windows.
-  Fensterstrahlung strahlung(r);
   Werte solar{};
   for (std::size_t i = 0; i < e.Fenster.size(); ++i) {
     const FensterWerte& f = e.Fenster[i];
     if (!f.Vorhanden) continue;
     const double flaeche = (1 - f.Rahmenanteil) * f.gWert * f.Flaeche * 0.81 / ae;
-    const Werte& s = strahlung.Get(f);
+    const Werte& s = p.GetStrahlung(r, f);
     double jeFenster = b.SolareGewinneJeFenster[i];
     for (std::size_t m = 0; m < 12; ++m) {
       const double q = flaeche * s[m];

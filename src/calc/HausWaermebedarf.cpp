@@ -214,13 +214,14 @@ double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, double& innentemperatur,
 }  // namespace
 
 double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
-                                double& innentemperatur, BerechnungsStatus* status) {
+                                double& innentemperatur, BerechnungsStatus* status,
+                                BilanzPuffer* puffer) {
   ResetErgebnis(e, b);
   BerechnungsStatus st = BerechnungsStatus::Ok;
   double ergebnis = 0;
   switch (r.Berechnungsverfahren) {
     case 0:
-      return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status);
+      return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status, puffer);
     case 1: {
       Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
                                        &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,

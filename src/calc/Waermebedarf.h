@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Huelle.h"
@@ -77,16 +78,31 @@ struct Monatsbilanz {
   void NachHaus(Haus& haus) const;
 };
 
+// What the monthly method keeps from one calculation to the next of the same building: the
+// radiation on windows by orientation and inclination (GetFensterstrahlung), each of the 17
+// kinds computed on first use (the climate must stay the same), and its working space.
+class BilanzPuffer {
+ public:
+  const std::array<double, 12>& GetStrahlung(const Haus& haus, const FensterWerte& fenster);
+  std::vector<double> Spezifisch;
+
+ private:
+  std::array<std::array<double, 12>, 17> Wert{};
+  std::array<bool, 17> Bekannt{};
+};
+
 // The heat demand by the building's method for the envelope given, with every other value
 // (climate, areas, volume, method) taken from the building: the record's sixteen values and
 // series and the monthly balance are written; the SIA and WSVO methods set the indoor
 // temperature they compute with. Haus::ComputeHeizwaermebedarf is this on the building's own
 // envelope; a variant is this on the envelope with its measures, so both give the same bits.
+// puffer, when given, is kept from one call to the next.
 double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
                                 Monatsbilanz& monate, double& innentemperatur,
-                                BerechnungsStatus* status);
+                                BerechnungsStatus* status, BilanzPuffer* puffer = nullptr);
 double BerechneHeizwaermebedarfEnEV(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
-                                    Monatsbilanz& monate, BerechnungsStatus* status);
+                                    Monatsbilanz& monate, BerechnungsStatus* status,
+                                    BilanzPuffer* puffer = nullptr);
 
 // A calculation on the building's own envelope, into its result record 0 and its monthly
 // balance: rechne(huelle, monate) gives the result.

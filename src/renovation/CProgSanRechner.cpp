@@ -99,7 +99,7 @@ bool CProgSanRechner::Endenergie(const CProgSanIndex& index, int kessel, double&
     const Huelle huelle{opak(0), opak(1), opak(2), opak(3), opak(4), Fenster[f]};
     Monatsbilanz monate;
     double innentemperatur = h.Innentemperatur;
-    Q = BerechneHeizwaermebedarf(h, huelle, Bilanz, monate, innentemperatur, &QStatus);
+    Q = BerechneHeizwaermebedarf(h, huelle, Bilanz, monate, innentemperatur, &QStatus, &Puffer);
     for (int i = 0; i < kAnzahlBauteilArten; ++i) {
       HuelleIndex[static_cast<std::size_t>(i)] = index.Positionen[static_cast<std::size_t>(i)];
     }

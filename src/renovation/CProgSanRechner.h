@@ -6,6 +6,7 @@
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Huelle.h"
+#include "calc/Waermebedarf.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
 #include "renovation/CProgSanIndex.h"
@@ -69,4 +70,5 @@ class CProgSanRechner {
   double Q = 0;
   BerechnungsStatus QStatus = BerechnungsStatus::Ok;
   DBedarf Bilanz;
+  BilanzPuffer Puffer;  // the working copy's climate does not change during a run
 };
