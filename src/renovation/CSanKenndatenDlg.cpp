@@ -1,9 +1,10 @@
 #include "renovation/CSanKenndatenDlg.h"
 
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "app/CMainFrame.h"
+#include "app/Kennzahlen.h"
+#include "app/Kennzahlseiten.h"
 #include "app/CValueLabel.h"
 #include "app/CZAVIApp.h"
 #include "platform/gui/Fenster.h"
@@ -24,13 +25,9 @@ void Wert(CValueLabel* l, double x, int paar) {
 }  // namespace
 
 CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
-  auto* haupt = new QVBoxLayout(this);
-  haupt->setContentsMargins(2, 2, 2, 2);
-  auto label = [this, haupt](const char* text, int id) {
+  auto label = [this](const char* text, int id) {
     auto* l = new CValueLabel(QString::fromUtf8(text), this);
     SetControlId(l, id);
-    l->setMinimumHeight(30);
-    haupt->addWidget(l);
     connect(l, &CValueLabel::clicked, this, [this, id] { OnKenngroesse(id); });
     return l;
   };
@@ -61,6 +58,12 @@ bool CSanKenndatenDlg::OnInitDialog() {
   heizkosten_->SetUnitText(QStringLiteral("EUR/m²a"), 1);
   heizkosten_->SetValue(0.0, 0);
   heizkosten_->SetValue(0.0, 1);
+  // "KEA" and "CO2" are hidden; the two labels below them move up into their place. The
+  // anchoring of the base runs on the places they end up at.
+  PlatziereKennzahlLabels(*this, KennzahlVorlage{142, 58,
+                                                 {{IdKosten, "", {2, 2, 140, 18}},
+                                                  {IdEnergie, "", {2, 20, 140, 36}},
+                                                  {IdHeizkosten, "", {2, 38, 140, 54}}}});
   return CBaseDialog::OnInitDialog();
 }
 

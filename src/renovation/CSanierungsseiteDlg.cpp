@@ -1,12 +1,14 @@
 #include "renovation/CSanierungsseiteDlg.h"
 
-#include <QGridLayout>
-#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/CFlatButton.h"
 #include "app/CValueLabel.h"
 #include "app/CZAVIApp.h"
 #include "app/CMainFrame.h"
+#include "app/Kennzahlen.h"
+#include "app/Kennzahlseiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -20,6 +22,7 @@ constexpr int kIds[] = {CSanierungsseiteDlg::IdDach,    CSanierungsseiteDlg::IdD
                         CSanierungsseiteDlg::IdBoden,   CSanierungsseiteDlg::IdHeizung};
 constexpr const char* kTexte[] = {"Dach", "Decke", "Wand", "Fenster", "Boden", "Heizung"};
 
+
 template <class Liste>
 bool Renoviert(const Liste& liste, int v) {
   for (int i = 0; i < liste.GetSize(); ++i) {
@@ -32,33 +35,42 @@ bool Renoviert(const Liste& liste, int v) {
 }  // namespace
 
 CSanierungsseiteDlg::CSanierungsseiteDlg(QWidget* parent) : CBaseDialog(parent) {
-  auto* haupt = new QVBoxLayout(this);
-  haupt->setContentsMargins(2, 2, 2, 2);
   methode_ = new CValueLabel(QStringLiteral("Methode"), this);
   optimiert_ = new CValueLabel(QStringLiteral("Optimiert hinsichtlich"), this);
   massnahmen_ = new CValueLabel(QStringLiteral("Maßnahmen"), this);
   SetControlId(methode_, IdMethode);
   SetControlId(optimiert_, IdOptimiert);
   SetControlId(massnahmen_, IdMassnahmen);
-  haupt->addWidget(methode_);
-  haupt->addWidget(optimiert_);
-  haupt->addWidget(massnahmen_);
-  auto* g = new QGridLayout(massnahmen_);
-  g->setContentsMargins(6, 16, 6, 4);
   for (int i = 0; i < 6; ++i) {
     auto* b = new CFlatButton(QString::fromUtf8(kTexte[i]), massnahmen_);
     SetControlId(b, kIds[i]);
-    b->setMinimumHeight(18);
     knoepfe_[static_cast<std::size_t>(i)] = b;
-    g->addWidget(b, i / 2, i % 2);
     const int id = kIds[i];
     connect(b, &CFlatButton::clicked, this, [this, id] { OnGruppe(id); });
+  }
+}
+
+void CSanierungsseiteDlg::Platziere() {
+  // Without the target label the group of measures moves up into its place.
+  const int hoch = optimiert_->isHidden() ? 28 : 0;
+  std::vector<KennzahlLabel> labels{{IdMethode, "", {2, 2, 96, 18}},
+                                    {IdMassnahmen, "", {2, 48 - hoch, 96, 93 - hoch}}};
+  if (!hoch) labels.push_back({IdOptimiert, "", {2, 20, 96, 46}});
+  PlatziereKennzahlLabels(*this, KennzahlVorlage{98, 95 - hoch, labels});
+  // Two columns of three buttons inside the frame, below its caption.
+  const QRect r = massnahmen_->rect();
+  const int oben = fontMetrics().height() + 2;
+  const int zeile = std::max(1, (r.height() - oben - 4) / 3);
+  const int bw = std::max(0, (r.width() - 24) / 2);
+  for (int i = 0; i < 6; ++i) {
+    knoepfe_[static_cast<std::size_t>(i)]->setGeometry(8 + (i % 2) * (bw + 8), oben + (i / 2) * zeile, bw, zeile - 2);
   }
 }
 
 CSanierungsseiteDlg::~CSanierungsseiteDlg() = default;
 
 bool CSanierungsseiteDlg::OnInitDialog() {
+  Platziere();
   CBaseDialog::OnInitDialog();
   methode_->SetStyle(0x0002);
   methode_->SetUnitText(QString());
@@ -81,6 +93,7 @@ CFlatButton* CSanierungsseiteDlg::Knopf(int id) const {
 void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   variante_ = v;
   const int ziel = v < haus.Ergebnisse.GetSize() && haus.Ergebnisse[v] ? haus.Ergebnisse[v]->GetOptIndex() : -1;
+  const bool vorher = optimiert_->isHidden();
   if (ziel == -1) {
     methode_->SetValueText(QStringLiteral("Manuell"));
     optimiert_->hide();
@@ -106,6 +119,17 @@ void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   }
   methode_->update();
   optimiert_->update();
+  if (optimiert_->isHidden() != vorher) PasseHoeheAn();
+}
+
+void CSanierungsseiteDlg::PasseHoeheAn() {
+  // The rollup lays its pages out by their heights: without the target label the page is
+  // smaller, and the anchoring follows the new places.
+  Platziere();
+  m_Resizer.Init(this);
+  for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    m_Resizer.SetAnchor(kind, CDlgResizer::KEEPNEAR, CDlgResizer::KEEPSIZE | CDlgResizer::KEEPNEAR);
+  }
 }
 
 int CSanierungsseiteDlg::Tab(int id) {

@@ -38,6 +38,9 @@ class CSanierungsseiteDlg : public CBaseDialog {
   bool OnInitDialog() override;
 
  private:
+  void PasseHoeheAn();
+  void Platziere();
+
   CValueLabel* methode_ = nullptr;
   CValueLabel* optimiert_ = nullptr;
   CValueLabel* massnahmen_ = nullptr;

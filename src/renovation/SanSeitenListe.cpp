@@ -29,7 +29,6 @@ QTreeWidget* Erzeuge(QWidget* parent) {
                           QStringLiteral("Kosten (EUR)")});
   const int breiten[] = {40, 95, 150, 200, 120, 120};
   for (int c = 0; c < 6; ++c) liste->setColumnWidth(c, breiten[c]);
-  liste->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
   return liste;
 }
 
