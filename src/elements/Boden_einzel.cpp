@@ -1,29 +1,14 @@
 #include "elements/Boden_einzel.h"
 
+#include "elements/CEinzelSeiteTexte.h"
+
 const CEinzelSeite::Art& Boden_einzel::Texte() {
-  static const Art art{
-      kTemplateId,
-      "Eingabe Boden",
-      "boden",
-      IdName,
-      IdDetails,
-      IdWeiter,
-      IdZurueck,
-      IdSchrittVor,
-      IdSchrittIst,
-      IdSchrittNach,
-      IdGegen,
-      "Boden  \ngegen...",
-      {"Außenluft", "beheizt", "Erdreich", "unbeheizt + 2°C", "unbeheizt + 4°C", "unbeheizt + 6°C", "unbeheizt + 8°C"}};
+  static const Art art =
+      Beschreibung<Boden_einzel>("Eingabe Boden", "boden", IdGegen, "Boden  \ngegen...", kAussenliste);
   return art;
 }
 
 Boden_einzel::Boden_einzel(QWidget* parent, EingabeRahmen* rahmen) : CEinzelSeiteArt(parent, rahmen, Texte()) {}
-
-DBoden* Boden_einzel::Vorlage() const {
-  Haus* haus = Gebaeude();
-  return haus ? haus->VorlageBoden.get() : nullptr;
-}
 
 void Boden_einzel::OnAktiviert() {
   Haus* haus = Gebaeude();

@@ -7,7 +7,8 @@
 
 // The page of the typical floor. Each time it becomes active it decides from the project's
 // basement whether the floor can be renovated from outside.
-class Boden_einzel : public CEinzelSeiteArt<DBoden, CBestandBodenDlg, CBodenDetailsDlg, CBodenSpeichernDlg> {
+class Boden_einzel
+    : public CEinzelSeiteArt<DBoden, CBestandBodenDlg, CBodenDetailsDlg, CBodenSpeichernDlg, &Haus::VorlageBoden> {
  public:
   static constexpr int kTemplateId = 214;
   static constexpr int IdName = 1051;
@@ -21,8 +22,5 @@ class Boden_einzel : public CEinzelSeiteArt<DBoden, CBestandBodenDlg, CBodenDeta
 
   Boden_einzel(QWidget* parent, EingabeRahmen* rahmen);
   static const Art& Texte();
-
- protected:
-  DBoden* Vorlage() const override;
   void OnAktiviert() override;
 };

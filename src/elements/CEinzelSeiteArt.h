@@ -7,17 +7,29 @@
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 
-// The page of one opaque element kind: T is the element record, Vorlage() the building's
-// template record of the kind, Auswahl, Details and Speichern the kind's existing-construction
-// picker, layer build-up dialog and save dialog.
-template <class T, class Auswahl, class Details, class Speichern>
+// The page of one opaque element kind: T is the element record, Feld the building's template
+// record of the kind, Auswahl, Details and Speichern the kind's existing-construction picker,
+// layer build-up dialog and save dialog.
+template <class T, class Auswahl, class Details, class Speichern, std::unique_ptr<T> Haus::*Feld>
 class CEinzelSeiteArt : public CEinzelSeite {
  public:
   using CEinzelSeite::CEinzelSeite;
 
+  // The description of page K from its control ids and its texts.
+  template <class K>
+  static Art Beschreibung(const char* titel, const char* thema, int idGegen = 0, const char* gegenText = nullptr,
+                          std::vector<const char*> angrenzungen = {}) {
+    return Art{K::kTemplateId,         titel,           thema,           K::IdName,        K::IdDetails, K::IdWeiter,
+               K::IdZurueck,           K::IdSchrittVor, K::IdSchrittIst, K::IdSchrittNach, idGegen,      gegenText,
+               std::move(angrenzungen)};
+  }
+
  protected:
   // The building's template of the kind, null without a building.
-  virtual T* Vorlage() const = 0;
+  T* Vorlage() const {
+    Haus* haus = Gebaeude();
+    return haus ? (haus->*Feld).get() : nullptr;
+  }
 
   bool HatVorlage() const override { return Vorlage() != nullptr; }
 

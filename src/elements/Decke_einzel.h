@@ -6,7 +6,8 @@
 #include "elements/CEinzelSeiteArt.h"
 
 // The page of the typical top-floor ceiling.
-class Decke_einzel : public CEinzelSeiteArt<DDecke, CBestandDeckeDlg, CDeckeDetailsDlg, CDeckeSpeichernDlg> {
+class Decke_einzel
+    : public CEinzelSeiteArt<DDecke, CBestandDeckeDlg, CDeckeDetailsDlg, CDeckeSpeichernDlg, &Haus::VorlageDecke> {
  public:
   static constexpr int kTemplateId = 219;
   static constexpr int IdName = 1051;
@@ -20,7 +21,4 @@ class Decke_einzel : public CEinzelSeiteArt<DDecke, CBestandDeckeDlg, CDeckeDeta
 
   Decke_einzel(QWidget* parent, EingabeRahmen* rahmen);
   static const Art& Texte();
-
- protected:
-  DDecke* Vorlage() const override;
 };

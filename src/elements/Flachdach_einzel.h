@@ -6,8 +6,8 @@
 #include "elements/CFlachdachDetailsDlg.h"
 
 // The page of the typical flat roof.
-class Flachdach_einzel
-    : public CEinzelSeiteArt<DFlachdach, CBestandFlachdachDlg, CFlachdachDetailsDlg, CFlachdachSpeichernDlg> {
+class Flachdach_einzel : public CEinzelSeiteArt<DFlachdach, CBestandFlachdachDlg, CFlachdachDetailsDlg,
+                                                CFlachdachSpeichernDlg, &Haus::VorlageFlachdach> {
  public:
   static constexpr int kTemplateId = 220;
   static constexpr int IdName = 1051;
@@ -20,7 +20,4 @@ class Flachdach_einzel
 
   Flachdach_einzel(QWidget* parent, EingabeRahmen* rahmen);
   static const Art& Texte();
-
- protected:
-  DFlachdach* Vorlage() const override;
 };

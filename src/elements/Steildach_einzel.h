@@ -6,8 +6,8 @@
 #include "elements/CSteildachDetailsDlg.h"
 
 // The page of the typical pitched roof.
-class Steildach_einzel
-    : public CEinzelSeiteArt<DSteildach, CBestandSteildachDlg, CSteildachDetailsDlg, CSteildachSpeichernDlg> {
+class Steildach_einzel : public CEinzelSeiteArt<DSteildach, CBestandSteildachDlg, CSteildachDetailsDlg,
+                                                CSteildachSpeichernDlg, &Haus::VorlageSteildach> {
  public:
   static constexpr int kTemplateId = 221;
   static constexpr int IdName = 1051;
@@ -20,7 +20,4 @@ class Steildach_einzel
 
   Steildach_einzel(QWidget* parent, EingabeRahmen* rahmen);
   static const Art& Texte();
-
- protected:
-  DSteildach* Vorlage() const override;
 };

@@ -6,7 +6,8 @@
 #include "elements/CWandDetailsDlg.h"
 
 // The page of the typical wall.
-class Wand_einzel : public CEinzelSeiteArt<DWand, CBestandWandDlg, CWandDetailsDlg, CWandSpeichernDlg> {
+class Wand_einzel
+    : public CEinzelSeiteArt<DWand, CBestandWandDlg, CWandDetailsDlg, CWandSpeichernDlg, &Haus::VorlageWand> {
  public:
   static constexpr int kTemplateId = 223;
   static constexpr int IdName = 1051;
@@ -20,7 +21,4 @@ class Wand_einzel : public CEinzelSeiteArt<DWand, CBestandWandDlg, CWandDetailsD
 
   Wand_einzel(QWidget* parent, EingabeRahmen* rahmen);
   static const Art& Texte();
-
- protected:
-  DWand* Vorlage() const override;
 };
