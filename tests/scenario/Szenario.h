@@ -182,6 +182,9 @@ void SzenarioEingabe(Szenario& s);
 // Phase 8 to 15: the floor plan, north, the heights and two roofs, into the 3D phase with the
 // generated building.
 void SzenarioGrafik(Szenario& s);
+// Phase 15 on: a wall picked in the 3D view and its dialogs, a dormer placed and deleted, the
+// heating, the project data once more; ends in phase 19.
+void SzenarioBauteile(Szenario& s);
 // Phase 19: variants by hand in their editors, the variant panel, the optimiser.
 void SzenarioVarianten(Szenario& s);
 // A document of a complete existing building in phase 19, for the variant stage on its own.

@@ -7,4 +7,6 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   SzenarioEingabe(s);
   if (HasFatalFailure()) return;
   SzenarioGrafik(s);
+  if (HasFatalFailure()) return;
+  SzenarioBauteile(s);
 }
