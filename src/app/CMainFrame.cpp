@@ -525,6 +525,7 @@ int CMainFrame::OnNachricht(const PrivateNachricht& nachricht) {
   if (nachricht.id == Nachricht::SanierungTab) return OnSanierungTab(nachricht.wparam, nachricht.lparam);
   if (nachricht.id == Nachricht::SanDetail) return OnSanDetail(nachricht);
   if (nachricht.id == Nachricht::ReportAnsicht) return OnReportAnsicht(nachricht);
+  if (nachricht.id == Nachricht::Hausbild) return OnHausbild(nachricht.name.value_or(QString()));
   return 0;
 }
 

@@ -200,6 +200,9 @@ class CMainFrame : public QMainWindow,
   void OnSteildachDlgClosed();
   // Leaving the dormer phase ends the dormer input, whatever its outcome.
   void BeendeGaubeneingabe();
+  // Message 0x601: the 3D view's picture of the building, 629 x 434 with its frame, into the
+  // file name + ".jpg"; 1 when it was written.
+  int OnHausbild(const QString& name);
 
   // "&Löschen" and "&Alle löschen" of the menu "&Sanierung".
   void OnVarianteLoeschen();

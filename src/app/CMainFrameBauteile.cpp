@@ -99,3 +99,9 @@ void CMainFrame::BeendeGaubeneingabe() {
   ansicht2D_->Gaube().Aktiv = false;
   ansicht2D_->update();
 }
+
+int CMainFrame::OnHausbild(const QString& name) {
+  // Without a name the view would write the document's companion picture instead.
+  if (!ansicht3D_ || name.isEmpty()) return 0;
+  return ansicht3D_->SaveBild(name) ? 1 : 0;
+}

@@ -3,16 +3,16 @@
 #include <QCoreApplication>
 
 PrivateNachricht PrivateNachricht::Startseite(bool kommandozeile) {
-  return {Nachricht::Startseite, kommandozeile ? 1 : 0, 0, std::nullopt, std::nullopt};
+  return {Nachricht::Startseite, kommandozeile ? 1 : 0, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::SanDetailOeffnen(int kennzahl, int variante) {
-  return {Nachricht::SanDetail, kennzahl, variante, std::nullopt, std::nullopt};
+  return {Nachricht::SanDetail, kennzahl, variante, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::SanDetailWerte(const double* sieben) {
   PrivateNachricht n{Nachricht::SanDetail, Nachricht::SanDetailWerte, 0, std::nullopt,
-                     std::nullopt};
+                     std::nullopt, std::nullopt};
   if (sieben) {
     std::array<double, 7> w{};
     for (std::size_t i = 0; i < w.size(); ++i) w[i] = sieben[i];
@@ -22,39 +22,43 @@ PrivateNachricht PrivateNachricht::SanDetailWerte(const double* sieben) {
 }
 
 PrivateNachricht PrivateNachricht::SanDetailSchliessen() {
-  return {Nachricht::SanDetail, Nachricht::Schliessen, 0, std::nullopt, std::nullopt};
+  return {Nachricht::SanDetail, Nachricht::Schliessen, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::SanierungTab(int variante, int tab) {
-  return {Nachricht::SanierungTab, variante, tab, std::nullopt, std::nullopt};
+  return {Nachricht::SanierungTab, variante, tab, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::ReportOeffnen(int variante, std::optional<QStringList> details) {
-  return {Nachricht::ReportAnsicht, variante, 0, std::nullopt, std::move(details)};
+  return {Nachricht::ReportAnsicht, variante, 0, std::nullopt, std::move(details), std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::ReportDrucken() {
-  return {Nachricht::ReportAnsicht, Nachricht::ReportDrucken, 0, std::nullopt, std::nullopt};
+  return {Nachricht::ReportAnsicht, Nachricht::ReportDrucken, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::ReportVorschau() {
-  return {Nachricht::ReportAnsicht, Nachricht::ReportVorschau, 0, std::nullopt, std::nullopt};
+  return {Nachricht::ReportAnsicht, Nachricht::ReportVorschau, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::ReportNeu(std::optional<QStringList> details) {
-  return {Nachricht::ReportAnsicht, Nachricht::ReportNeu, 0, std::nullopt, std::move(details)};
+  return {Nachricht::ReportAnsicht, Nachricht::ReportNeu, 0, std::nullopt, std::move(details), std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::ReportSchliessen() {
-  return {Nachricht::ReportAnsicht, Nachricht::Schliessen, 0, std::nullopt, std::nullopt};
+  return {Nachricht::ReportAnsicht, Nachricht::Schliessen, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::FlaechenOeffnen() {
-  return {Nachricht::FlaechenAnsicht, 0, 0, std::nullopt, std::nullopt};
+  return {Nachricht::FlaechenAnsicht, 0, 0, std::nullopt, std::nullopt, std::nullopt};
 }
 
 PrivateNachricht PrivateNachricht::FlaechenSchliessen() {
-  return {Nachricht::FlaechenAnsicht, Nachricht::Schliessen, 0, std::nullopt, std::nullopt};
+  return {Nachricht::FlaechenAnsicht, Nachricht::Schliessen, 0, std::nullopt, std::nullopt, std::nullopt};
+}
+
+PrivateNachricht PrivateNachricht::Hausbild(const QString& name) {
+  return {Nachricht::Hausbild, 0, 0, std::nullopt, std::nullopt, name};
 }
 
 NachrichtEvent::NachrichtEvent(PrivateNachricht nachricht)

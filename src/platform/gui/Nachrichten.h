@@ -15,6 +15,7 @@ inline constexpr int Startseite = 0x8100;       // process the command line, the
 inline constexpr int SanDetail = 0x4EA;         // renovation detail view
 inline constexpr int SanierungTab = 0x544;      // variant editor on a tab
 inline constexpr int ReportAnsicht = 0x600;     // report view
+inline constexpr int Hausbild = 0x601;          // the 3D view's picture of the building into a file
 inline constexpr int FlaechenAnsicht = 0x700;   // areas view
 
 // Values of the first parameter with a meaning of their own.
@@ -34,6 +35,8 @@ struct PrivateNachricht {
   std::optional<std::array<double, 7>> werte;
   // 0x600 when opening and regenerating: the selected detail names, none for no list.
   std::optional<QStringList> details;
+  // 0x601: the file the picture goes to, without its ".jpg".
+  std::optional<QString> name;
 
   static PrivateNachricht Startseite(bool kommandozeile);
   static PrivateNachricht SanDetailOeffnen(int kennzahl, int variante);
@@ -47,6 +50,7 @@ struct PrivateNachricht {
   static PrivateNachricht ReportSchliessen();
   static PrivateNachricht FlaechenOeffnen();
   static PrivateNachricht FlaechenSchliessen();
+  static PrivateNachricht Hausbild(const QString& name);
 };
 
 // The receiver of private messages (the main window).

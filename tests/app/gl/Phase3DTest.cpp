@@ -113,3 +113,25 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   EXPECT_FALSE(ansicht->isVisible());
   EXPECT_TRUE(s.f()->Ansicht2D()->isVisible());
 }
+
+TEST(Phase3D, ThePictureMessageWritesThe3DViewAtItsPictureSize) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Phase3D s;
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  ASSERT_EQ(s.p.Gebaeude()->Phase, 15);
+  C3DView* ansicht = s.f()->Ansicht3D();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  const QRect vorher = ansicht->geometry();
+  const QString name = s.p.Pfad("bild");
+  EXPECT_EQ(SendeNachricht(s.f(), PrivateNachricht::Hausbild(name)), 1);
+  const QImage bild(name + QStringLiteral(".jpg"));
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_GT(Gemalt(bild), 20);
+  // 629 x 434 with the frame; a child view has none.
+  EXPECT_EQ(bild.size(), QSize(629, 434) * ansicht->devicePixelRatioF());
+  EXPECT_EQ(ansicht->geometry(), vorher);
+  // Without a name nothing is written.
+  EXPECT_EQ(SendeNachricht(s.f(), PrivateNachricht::Hausbild(QString())), 0);
+}
