@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ElementCode.h"
+
 namespace {
 
 constexpr double kGradZuRad = 3.14159265358979323846 / 180.0;
@@ -138,6 +140,45 @@ std::vector<C3DPicker::Treffer> C3DPicker::Treffe(const std::vector<Primitiv3D>&
                    [](const Treffer& a, const Treffer& b) { return a.tiefe < b.tiefe; });
   if (treffer.size() > kMaxTreffer) treffer.resize(kMaxTreffer);
   return treffer;
+}
+
+C3DPicker::Aktion C3DPicker::AktionFuer(std::int32_t code) {
+  using namespace ElementCode;
+  if (code < C3DSzene::kMinElementname) return Aktion::Nichts;
+  switch (GetBand(code)) {
+    case BandBodenKeller:
+    case BandBodenUnten: return Aktion::Boden;
+    case BandKellerwand:
+    case BandGeschosswand:
+    case BandDrempel:
+    case BandGiebelwand: return Aktion::Wand;
+    case BandDecke: return Aktion::Decke;
+    case BandFlachdach: return Aktion::Flachdach;
+    case BandDachflaeche: return Aktion::MenueDachflaeche;
+    case BandGaubendach:
+    case BandGaubenfront:
+    case BandGaubenwangeLinks:
+    case BandGaubenwangeRechts:
+    case BandGaubeSonstige: return Aktion::MenueGaube;
+    default: return Aktion::Nichts;
+  }
+}
+
+C3DPicker::Aktion C3DPicker::Bearbeiten(std::int32_t code, std::int32_t& element) {
+  using namespace ElementCode;
+  element = code;
+  switch (GetBand(code)) {
+    case BandDachflaeche:
+    case BandGaubendach: return Aktion::Steildach;
+    case BandGaubenfront:
+    case BandGaubenwangeLinks:
+    case BandGaubenwangeRechts: return Aktion::Wand;
+    case BandGaubeSonstige:
+      // The ceiling piece of a dormer has no record: the top ceiling's dialog opens.
+      element = TypCodeOf(BandDecke);
+      return Aktion::Decke;
+    default: return Aktion::Nichts;
+  }
 }
 
 std::int32_t C3DPicker::Waehle(const std::vector<Primitiv3D>& szene, double x, double y) const {

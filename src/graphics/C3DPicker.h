@@ -39,6 +39,12 @@ class C3DPicker {
   // The name of the nearest hit, -1 when there is none.
   std::int32_t Waehle(const std::vector<Primitiv3D>& szene, double x, double y) const;
 
+  // What a right click on a picked element surface does, by its band.
+  enum class Aktion { Nichts, Boden, Wand, Decke, Flachdach, Steildach, MenueDachflaeche, MenueGaube };
+  static Aktion AktionFuer(std::int32_t code);
+  // What "Fläche editieren" of the popup menu opens: the list dialog's kind and its code.
+  static Aktion Bearbeiten(std::int32_t code, std::int32_t& element);
+
   // Distance along the ray to the triangle a, b, c (both sides), or a negative value.
   static double Dreieck(const Punkt3D& o, const Punkt3D& d, const Punkt3D& a, const Punkt3D& b,
                         const Punkt3D& c);

@@ -47,24 +47,17 @@ void C3DView::OnContextMenu(QPoint client, QPoint global) {
   m_gewaehlt = code;
   CMainFrame* rahmen = Hauptfenster();
   if (!rahmen) return;
-  using namespace ElementCode;
-  const int zone = GetZone(code);
-  const int band = GetBand(code);
-  (void)zone;
-  switch (band) {
-    case BandBodenKeller:
-    case BandBodenUnten: rahmen->EditBoden(code); return;
-    case BandKellerwand:
-    case BandGeschosswand:
-    case BandDrempel:
-    case BandGiebelwand: rahmen->EditWand(code); return;
-    case BandDecke: rahmen->EditDecke(code); return;
-    case BandFlachdach: rahmen->EditFlachdach(code); return;
+  const C3DPicker::Aktion aktion = C3DPicker::AktionFuer(code);
+  switch (aktion) {
+    case C3DPicker::Aktion::Boden: rahmen->EditBoden(code); return;
+    case C3DPicker::Aktion::Wand: rahmen->EditWand(code); return;
+    case C3DPicker::Aktion::Decke: rahmen->EditDecke(code); return;
+    case C3DPicker::Aktion::Flachdach: rahmen->EditFlachdach(code); return;
+    case C3DPicker::Aktion::Nichts: return;
     default: break;
   }
-  const bool dach = band == BandDachflaeche;
-  const bool gaube = band >= BandGaubendach && band <= BandGaubeSonstige;
-  if (!dach && !gaube) return;
+  const bool dach = aktion == C3DPicker::Aktion::MenueDachflaeche;
+  const bool gaube = aktion == C3DPicker::Aktion::MenueGaube;
   if (m_menu) m_menu->close();
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,14 +86,11 @@ void C3DView::contextMenuEvent(QContextMenuEvent* event) {
 void C3DView::OnFlaecheEditieren() {
   CMainFrame* rahmen = Hauptfenster();
   if (!rahmen) return;
-  using namespace ElementCode;
-  switch (GetBand(m_gewaehlt)) {
-    case BandDachflaeche:
-    case BandGaubendach: rahmen->EditSteildach(m_gewaehlt); break;
-    case BandGaubenfront:
-    case BandGaubenwangeLinks:
-    case BandGaubenwangeRechts: rahmen->EditWand(m_gewaehlt); break;
-    case BandGaubeSonstige: rahmen->EditDecke(TypCodeOf(BandDecke)); break;
+  std::int32_t element = -1;
+  switch (C3DPicker::Bearbeiten(m_gewaehlt, element)) {
+    case C3DPicker::Aktion::Steildach: rahmen->EditSteildach(element); break;
+    case C3DPicker::Aktion::Wand: rahmen->EditWand(element); break;
+    case C3DPicker::Aktion::Decke: rahmen->EditDecke(element); break;
     default: break;
   }
 }

@@ -185,3 +185,29 @@ TEST(C3DPicker, GenerierterBauKonvexSichtbareWaendeTreffenSichSelbst) {
   EXPECT_EQ(sichtbar, 2);
   EXPECT_EQ(verdeckt, 2);
 }
+
+TEST(C3DPicker, RechtsklickNachBandUndFlaecheEditieren) {
+  using A = C3DPicker::Aktion;
+  const struct {
+    std::int32_t code;
+    A aktion;
+  } faelle[] = {
+      {1000000, A::Boden},          {103000000, A::Boden},       {2000001, A::Wand},
+      {4000102, A::Wand},           {106000001, A::Wand},        {8000003, A::Wand},
+      {5000000, A::Decke},          {107000000, A::Flachdach},   {9000001, A::MenueDachflaeche},
+      {11000000, A::MenueGaube},    {12000002, A::MenueGaube},   {15000001, A::MenueGaube},
+      {90000001, A::Nichts},        {91000001, A::Nichts},       {92000000, A::Nichts},
+      {0, A::Nichts},               {-1, A::Nichts},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(C3DPicker::AktionFuer(f.code), f.aktion) << f.code;
+  std::int32_t element = 0;
+  EXPECT_EQ(C3DPicker::Bearbeiten(9000001, element), A::Steildach);
+  EXPECT_EQ(element, 9000001);
+  EXPECT_EQ(C3DPicker::Bearbeiten(11000003, element), A::Steildach);
+  EXPECT_EQ(C3DPicker::Bearbeiten(13000003, element), A::Wand);
+  EXPECT_EQ(element, 13000003);
+  // The dormer's ceiling piece opens the top ceiling's dialog.
+  EXPECT_EQ(C3DPicker::Bearbeiten(15000003, element), A::Decke);
+  EXPECT_EQ(element, 5000000);
+  EXPECT_EQ(C3DPicker::Bearbeiten(4000102, element), A::Nichts);
+}

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -362,6 +363,36 @@ void SzenarioBauteile(Szenario& s) {
   EXPECT_EQ(ZahlImBand(*haus, ElementCode::BandGaubeOhne), 0);
   for (const DWand* w : haus->Waende) EXPECT_NE(w->Ebene.Gaubencode, gaubencode);
   for (const DSteildach* d : haus->Steildaecher) EXPECT_NE(d->Ebene.Gaubencode, gaubencode);
+
+  // Placed again and left with "<< Zurück": leaving the phase asks and makes the dormer.
+  v3->repaint();
+  Szenario::Warte();
+  Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*dach)), Qt::RightButton);
+  Szenario::Warte();
+  Menuepunkt(v3, QStringLiteral("Gaube plazieren"));
+  ASSERT_EQ(s.Phase(), 16);
+  s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
+  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(haus->Gauben.GetSize(), 1);
+  EXPECT_EQ(haus->Gauben[0]->Code, 10000000);  // the number of the deleted one is free again
+  const std::array<double, 6> linien = g.Linie;
+  // "Gaube bearbeiten" brings its lines back; "Weiter >>" and No leave it as it was.
+  const Plane* front2 = FlaecheMitCode(*haus, 12000000);
+  ASSERT_TRUE(front2);
+  v3->repaint();
+  Szenario::Warte();
+  Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*front2)), Qt::RightButton);
+  Szenario::Warte();
+  Menuepunkt(v3, QStringLiteral("Gaube bearbeiten"));
+  ASSERT_EQ(s.Phase(), 16);
+  EXPECT_EQ(g.Index, 0);
+  for (int l = 100; l <= 500; l += 100) EXPECT_NEAR(g.L(l), linien[static_cast<std::size_t>(l / 100)], 1e-6) << l;
+  s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_EQ(s.Phase(), 15);
+  EXPECT_EQ(haus->Gauben.GetSize(), 1);
+  EXPECT_EQ(ZahlImBand(*haus, ElementCode::BandGaubeOhne), 4);
 
   // On to the heating: a boiler from the catalogue, stored again under a name of its own.
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
