@@ -6,6 +6,7 @@
 #include "app/CAnsichtDlg.h"
 #include "app/CIntroDlg.h"
 #include "app/CKlimaregionDlg.h"
+#include "app/CHeizungDlg.h"
 #include "app/CObjektDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/Kennzahlseiten.h"
@@ -148,6 +149,11 @@ void SzenarioEingabe(Szenario& s) {
   ASSERT_TRUE(grundriss);
   EXPECT_TRUE(grundriss->isVisible());
   EXPECT_EQ(grundriss->windowTitle(), QStringLiteral("Grundrißeingabe"));
+  // Nothing is computed yet: the heating figures show no negative demand, consumption or cost.
+  for (CValueLabel* l : {kennzahlen->Heizung()->Heizenergiebedarf, kennzahlen->Heizung()->Verbrauch,
+                         kennzahlen->Heizung()->Heizkosten}) {
+    for (int paar : {0, 1}) EXPECT_FALSE(l->ValueText(paar).startsWith(u'-')) << l->ValueText(paar).toStdString();
+  }
   // The side bar's "Grafiken" offers the floor plan only.
   CAnsichtDlg* grafiken = s.Rahmen()->Ansichtsseite();
   ASSERT_TRUE(grafiken);
