@@ -348,8 +348,6 @@ void CMainFrame::RedrawViews() {
   if (CZAVIDoc* doc = GetActiveDocument(); doc && doc->GetHaus()) doc->GetHaus()->ModellGeaendert = 1;
   if (ansicht3D_ && ansicht3D_->isVisible()) ansicht3D_->update();
   if (ansichtsseite_) ansichtsseite_->Neuzeichnen();
-  // A dialog that changed the building changed its figures too.
-  if (GetActiveDocument()) Kennzahlseiten::Aktualisiere(*this);
 }
 
 void CMainFrame::DeleteAllVarianten() {

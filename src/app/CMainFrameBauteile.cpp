@@ -67,6 +67,8 @@ int CMainFrame::EditSteildach(int code) { return EditListe(steildachDlg_, new St
 void CMainFrame::OnWandDlgClosed() {
   EnableEingabe(true);
   RedrawViews();
+  // The element's areas and build-up are the side bar's figures too.
+  UpdateRollupPages();
 }
 
 void CMainFrame::OnBodenDlgClosed() {
