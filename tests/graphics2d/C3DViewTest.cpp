@@ -348,3 +348,34 @@ TEST(C3DViewBild, DibZeilenVonUntenMitAuffuellung) {
   EXPECT_EQ(zeilen[14], 10);
   EXPECT_FALSE(C3DView::ConvertDdbToDib(QImage(), kopf, zeilen));
 }
+
+TEST(C3DView, VersteckteWoerterAnimationUndPause) {
+  ZAVI_BRAUCHT_GL();
+  Ansicht3D a;
+  C3DView& v = *a.view;
+  v.setFocus();
+  QTest::keyClicks(&v, QStringLiteral("QXVTIRAM"));
+  EXPECT_FALSE(v.Anzeige().boeden);
+  EXPECT_EQ(v.Tasten().Zahl(), 0);
+  EXPECT_EQ(a.haus.ModellGeaendert, 1);
+  const int dachraum = a.haus.DachraumBeheizt;
+  QTest::keyClicks(&v, QStringLiteral("QXVWOPI"));
+  EXPECT_NE(a.haus.DachraumBeheizt, dachraum);
+  // The exploding animation runs on its timer until Pause.
+  QTest::keyClicks(&v, QStringLiteral("PELIKO"));
+  EXPECT_TRUE(v.AnimationLaeuft());
+  QTest::qWait(200);
+  EXPECT_GT(v.Anzeige().animation, 0);
+  QTest::keyClick(&v, Qt::Key_X);
+  EXPECT_EQ(v.Tasten().Zahl(), 1);
+  QTest::keyClick(&v, Qt::Key_Pause);
+  EXPECT_FALSE(v.AnimationLaeuft());
+  EXPECT_EQ(v.Anzeige().animation, 0);
+  EXPECT_EQ(v.Tasten().Zahl(), 0);
+
+  // The display-only copy takes no words, only Pause and the zoom keys.
+  Ansicht3D kopie(1);
+  QTest::keyClicks(kopie.view.get(), QStringLiteral("QXVTIRAM"));
+  EXPECT_TRUE(kopie.view->Anzeige().boeden);
+  EXPECT_EQ(kopie.view->Tasten().Zahl(), 0);
+}

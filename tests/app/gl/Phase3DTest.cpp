@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/AppFixture.h"
+#include "app/FensterUmgebung.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -134,4 +135,34 @@ TEST(Phase3D, ThePictureMessageWritesThe3DViewAtItsPictureSize) {
   EXPECT_EQ(ansicht->geometry(), vorher);
   // Without a name nothing is written.
   EXPECT_EQ(SendeNachricht(s.f(), PrivateNachricht::Hausbild(QString())), 0);
+}
+
+TEST(Phase3D, TheBasementKeyWordRegeneratesOnlyWhenTheVariantsMayGo) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Phase3D s;
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  Haus& haus = *s.p.Gebaeude();
+  ASSERT_EQ(haus.Phase, 15);
+  C3DView* ansicht = s.f()->Ansicht3D();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  haus.AddVariante(true, s.f()->Programmoptionen);
+  ASSERT_EQ(haus.AnzahlVarianten, 1);
+  const int keller = haus.KellerBeheizt;
+  const int waende = haus.Waende.GetSize();
+  ansicht->setFocus();
+  // No: the variant and its measures stay, nothing is regenerated.
+  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
+  QTest::keyClicks(ansicht, QStringLiteral("QXVSTAUNI"));
+  EXPECT_EQ(haus.KellerBeheizt, keller);
+  EXPECT_EQ(haus.AnzahlVarianten, 1);
+  EXPECT_EQ(haus.Waende.GetSize(), waende);
+  // Yes: the variants go and the building comes back with a heated basement, whose walls now
+  // have records.
+  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
+  QTest::keyClicks(ansicht, QStringLiteral("QXVSTAUNI"));
+  EXPECT_NE(haus.KellerBeheizt, keller);
+  EXPECT_EQ(haus.AnzahlVarianten, 0);
+  EXPECT_GT(haus.Waende.GetSize(), waende);
 }
