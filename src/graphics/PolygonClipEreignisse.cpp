@@ -17,7 +17,7 @@
 
 namespace {
 
-enum Kantentyp { Normal, NichtBeitragend, GleicherUebergang, AndererUebergang };
+enum Kantentyp : unsigned char { Normal, NichtBeitragend, GleicherUebergang, AndererUebergang };
 
 struct Ereignis;
 
@@ -27,21 +27,22 @@ struct UnterOben {
 };
 
 struct Ereignis {
+  // Ordered by size, so that an event takes 64 bytes.
   ClipVertex p;
+  Ereignis* anderes = nullptr;
+  Ereignis* vorherImErgebnis = nullptr;
+  std::multiset<Ereignis*, UnterOben>::iterator inLinie;
+  int kontur = 0;
+  int uebergang = 0;  // +1: above the edge is inside the result, -1: outside, 0: not in it
+  int ergebnisKontur = -1;
+  int position = 0;
+  Kantentyp typ = Normal;
   bool links = false;
   bool subjekt = false;
-  Ereignis* anderes = nullptr;
-  int kontur = 0;
-  Kantentyp typ = Normal;
   // The edge is the lower side of its own polygon's inside (seen from below: it leads out),
   // and whether the point below it lies outside the other polygon.
   bool innenAussen = false;
   bool anderesInnenAussen = false;
-  Ereignis* vorherImErgebnis = nullptr;
-  int uebergang = 0;  // +1: above the edge is inside the result, -1: outside, 0: not in it
-  int ergebnisKontur = -1;
-  int position = 0;
-  std::multiset<Ereignis*, UnterOben>::iterator inLinie;
   bool aufLinie = false;
 
   bool ImErgebnis() const { return uebergang != 0; }
@@ -71,8 +72,19 @@ int Vergleiche(const Ereignis* a, const Ereignis* b) {
   return !a->subjekt && b->subjekt ? 1 : -1;
 }
 
+// An event in the queue with its point beside it: most comparisons end there, without a look
+// into the event.
+struct Eintrag {
+  double x, y;
+  Ereignis* e;
+};
+
 struct Spaeter {
-  bool operator()(const Ereignis* a, const Ereignis* b) const { return Vergleiche(a, b) > 0; }
+  bool operator()(const Eintrag& a, const Eintrag& b) const {
+    if (a.x != b.x) return a.x > b.x;
+    if (a.y != b.y) return a.y > b.y;
+    return Vergleiche(a.e, b.e) > 0;
+  }
 };
 
 int VergleicheKanten(const Ereignis* a, const Ereignis* b) {
@@ -193,8 +205,8 @@ class Sweep {
         } else {
           e1->links = true;
         }
-        m_warteschlange.push(e1);
-        m_warteschlange.push(e2);
+        Einreihen(e1);
+        Einreihen(e2);
       }
     }
   }
@@ -265,8 +277,8 @@ class Sweep {
     }
     e->anderes->anderes = l;
     e->anderes = r;
-    m_warteschlange.push(l);
-    m_warteschlange.push(r);
+    Einreihen(l);
+    Einreihen(r);
   }
 
   // 0 nothing, 1 a crossing, 2 overlapping edges that share their left end, 3 other overlaps.
@@ -346,13 +358,15 @@ class Sweep {
   std::size_t m_hoechstens = 0;
   bool m_abgebrochen = false;
   std::deque<Ereignis> m_ereignisse;
-  std::priority_queue<Ereignis*, std::vector<Ereignis*>, Spaeter> m_warteschlange;
+  void Einreihen(Ereignis* e) { m_warteschlange.push(Eintrag{e->p.x, e->p.y, e}); }
+
+  std::priority_queue<Eintrag, std::vector<Eintrag>, Spaeter> m_warteschlange;
   std::multiset<Ereignis*, UnterOben> m_linie;
 };
 
 void Sweep::Unterteile(std::vector<Ereignis*>& sortiert) {
   while (!m_warteschlange.empty() && !m_abgebrochen) {
-    Ereignis* e = m_warteschlange.top();
+    Ereignis* e = m_warteschlange.top().e;
     m_warteschlange.pop();
     sortiert.push_back(e);
     if (e->links) {
