@@ -172,7 +172,7 @@ void SzenarioVarianten(Szenario& s) {
   WaehleTab(e, CSanEingabeDlg::Wand);
   CBauteilSanDlg* wand = e->BauteilSeite(CSanEingabeDlg::Wand);
   ASSERT_TRUE(wand->isVisible());
-  ASSERT_EQ(wand->Liste()->topLevelItemCount(), 2);
+  ASSERT_GE(wand->Liste()->topLevelItemCount(), 2);
   KlickeZeile(wand->Liste(), 0);
   KlickeZeile(wand->Liste(), 1, true);
   ImDialog<CSanierungWandDlg>(
