@@ -328,6 +328,16 @@ void SzenarioBauteile(Szenario& s) {
   EXPECT_NEAR(g.L(200), oberkante, 1e-9);
   const double breite = (rechts - links) / (CGaubenEingabe::kFaktor * g.MassFront);
   EXPECT_NEAR(g.Breite, breite, 1e-9);
+  // The panel shows the width and the heights above the attic floor as the user drags.
+  auto anzeige = [](double v) {
+    std::string t;
+    FormatZahlAuto(v, t, 2, BenutzerZahlenstil());
+    return QString::fromStdString(t);
+  };
+  CEingabeassistentDlg* assistent = f->Eingabeassistent();
+  EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertF), anzeige(breite));
+  EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertB), anzeige(g.Hoehe200));
+  EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertC), anzeige(g.Hoehe300));
 
   // The right button ends the input.
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
