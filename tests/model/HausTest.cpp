@@ -397,3 +397,18 @@ TEST(Haus, NewElementsGetOneMeasureSlotPerVariant) {
   ASSERT_EQ(fenster.Massnahmen.GetSize(), 3);
   EXPECT_EQ(fenster.Massnahmen[2]->Rahmenanteil, 0.4);
 }
+
+TEST(Haus, NetAreasTellWindowsApartByTheirBearingElementNotTheirCode) {
+  // Two walls, each with a window; stored documents may hold windows that share a code (the
+  // eleventh of a row once repeated the second's). Each wall loses only its own window.
+  Haus h;
+  const int a = Code(0, 4, 0, 0, 1), b = Code(0, 4, 0, 0, 2);
+  Append(h.Waende)->Ebene = Flaeche(a, 20);
+  Append(h.Waende)->Ebene = Flaeche(b, 15);
+  const int gleich = Code(0, 54, 10, 0, 1);
+  Append(h.Fenster)->Ebene = Flaeche(gleich, 2, a);
+  Append(h.Fenster)->Ebene = Flaeche(gleich, 3, b);
+  h.ComputeNettoflaechen();
+  EXPECT_DOUBLE_EQ(h.Waende[0]->Flaeche, 18);
+  EXPECT_DOUBLE_EQ(h.Waende[1]->Flaeche, 12);
+}
