@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/AppFixture.h"
@@ -10,6 +13,8 @@
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics2d/GLUmgebung.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Drucken.h"
+#include "reports/DruckAuswahl.h"
 
 namespace {
 
@@ -165,4 +170,34 @@ TEST(Phase3D, TheBasementKeyWordRegeneratesOnlyWhenTheVariantsMayGo) {
   EXPECT_NE(haus.KellerBeheizt, keller);
   EXPECT_EQ(haus.AnzahlVarianten, 0);
   EXPECT_GT(haus.Waende.GetSize(), waende);
+}
+
+TEST(Phase3D, PrintingTheViewWithoutAPrinterGivesAPdfBesideTheProject) {
+  ZAVI_BRAUCHT_GL();
+  if (DruckerInstalliert()) GTEST_SKIP() << "a printer is installed here";
+  SkriptDialoge dialoge;
+  Phase3D s;
+  s.f()->NextPhase();
+  ASSERT_EQ(s.p.Gebaeude()->Phase, 15);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(s.f()->Ansicht3D()));
+  s.p.Doc()->SetPathName(s.p.Pfad("Haus.zvi"), false);
+  // The user confirms the dialog as it comes up.
+  struct Bestaetigt : DruckSeam {
+    Bestaetigt() { vorher = SetDruckSeam(this); }
+    ~Bestaetigt() override { SetDruckSeam(vorher); }
+    bool Drucker(QWidget*, QPrinter& printer) override {
+      datei = printer.outputFileName();
+      return true;
+    }
+    void Vorschau(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {}
+    DruckSeam* vorher = nullptr;
+    QString datei;
+  } druck;
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::Drucken));
+  EXPECT_EQ(druck.datei, s.p.Pfad("3D Hausansicht.pdf"));
+  QFile pdf(druck.datei);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray inhalt = pdf.readAll();
+  EXPECT_TRUE(inhalt.startsWith("%PDF"));
+  EXPECT_EQ(QString::fromLatin1(inhalt).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
 }
