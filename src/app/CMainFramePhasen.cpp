@@ -121,6 +121,7 @@ void CMainFrame::GibSeiteAuf(QWidget* seite) {
   // A page may still be in its own handler: it goes once that has returned.
   seite->hide();
   seite->deleteLater();
+  ausgedient_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
   ausgedient_.push_back(seite);
 }
 

@@ -241,3 +241,26 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
   EXPECT_FALSE(s.f()->isVisible());
   EXPECT_EQ(dialoge.beendet, std::vector<int>{0});
 }
+
+TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(2);
+  std::vector<QPointer<QWidget>> seiten;
+  // The pitched-roof house walks through all six pages.
+  for (int phase : {3, 4, 5, 6, 7}) {
+    s.f()->NextPhase();
+    ASSERT_EQ(s.haus().Phase, phase);
+  }
+  for (int phase = 2; phase <= 7; ++phase) {
+    ASSERT_TRUE(s.f()->EinzelSeite(phase)) << phase;
+    seiten.emplace_back(s.f()->EinzelSeite(phase));
+  }
+  // The other pages are hidden, only the one of the phase shows.
+  EXPECT_TRUE(s.f()->EinzelSeite(7)->isVisible());
+  EXPECT_FALSE(s.f()->EinzelSeite(2)->isVisible());
+  s.haus().Phase = 19;
+  s.f()->SetupPhase();
+  for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(s.f()->EinzelSeite(phase), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const QPointer<QWidget>& seite : seiten) EXPECT_TRUE(seite.isNull());
+}
