@@ -211,6 +211,10 @@ void C2DView::paintGL() {
     }
     glLineWidth(1);
     if (phase == Eingabephasen::kDachumrisse) ZeichneDaecher(*haus);
+    if ((phase == Eingabephasen::k3D || phase == Eingabephasen::kGaube) && m_eingabe.Gaube.Aktiv) {
+      m_eingabe.Gaube.Update(*haus);
+      Zeichne(C2DZeichnung::Gaube(m_eingabe.Gaube));
+    }
     glPopMatrix();
   }
 
@@ -444,29 +448,34 @@ void C2DView::DachRechtsklick(const QMouseEvent* event) {
 
 void C2DView::ZeichneDaecher(const Haus& haus) {
   for (const CDach* dach : haus.Daecher) {
-    if (!dach) continue;
-    const DachZeichnung z = dach->Draw(dach == m_eingabe.AktDach);
-    if (!z.flaechen.empty()) {
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      for (const DachFuellung& f : z.flaechen) {
-        glColor4f(f.r, f.g, f.b, f.a);
-        glBegin(GL_POLYGON);
-        for (const Punkt2D& q : f.punkte) glVertex2d(q.x, q.y);
-        glEnd();
-      }
-      glDisable(GL_BLEND);
-    }
-    for (const Strich& s : z.striche) {
-      glColor3f(s.r, s.g, s.bl);
-      glLineWidth(s.breite);
-      glBegin(GL_LINES);
-      glVertex2d(s.a.x, s.a.y);
-      glVertex2d(s.b.x, s.b.y);
+    if (dach) Zeichne(dach->Draw(dach == m_eingabe.AktDach));
+  }
+}
+
+void C2DView::Zeichne(const DachZeichnung& z) {
+  auto flaechen = [&] {
+    if (z.flaechen.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const DachFuellung& f : z.flaechen) {
+      glColor4f(f.r, f.g, f.b, f.a);
+      glBegin(GL_POLYGON);
+      for (const Punkt2D& q : f.punkte) glVertex2d(q.x, q.y);
       glEnd();
     }
-    glLineWidth(1);
+    glDisable(GL_BLEND);
+  };
+  if (!z.flaechenZuletzt) flaechen();
+  for (const Strich& s : z.striche) {
+    glColor3f(s.r, s.g, s.bl);
+    glLineWidth(s.breite);
+    glBegin(GL_LINES);
+    glVertex2d(s.a.x, s.a.y);
+    glVertex2d(s.b.x, s.b.y);
+    glEnd();
   }
+  glLineWidth(1);
+  if (z.flaechenZuletzt) flaechen();
 }
 
 void C2DView::SnapToGrundriss(Punkt2D& p) {

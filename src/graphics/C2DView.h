@@ -13,6 +13,7 @@
 
 class CDach;
 class CDacheingabeDlg;
+struct DachZeichnung;
 class Eingabeanzeige;
 class Haus;
 
@@ -120,6 +121,7 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void DachLoslassen(const QMouseEvent* event);
   void DachRechtsklick(const QMouseEvent* event);
   void ZeichneDaecher(const Haus& haus);
+  void Zeichne(const DachZeichnung& zeichnung);
   void ZeigeGaube();
   void Beende3D();
 

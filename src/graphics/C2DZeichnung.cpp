@@ -1,5 +1,8 @@
 #include "graphics/C2DZeichnung.h"
 
+#include "graphics/CDach.h"
+#include "graphics/CGaubenEingabe.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -185,4 +188,47 @@ void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
   Grau(out, Punkt2D(L, yB), Punkt2D(R, yB), 0.4f);
   Grau(out, Punkt2D(L, yG), Punkt2D(L, yB), 0.4f);
   Grau(out, Punkt2D(R, yG), Punkt2D(R, yB), 0.4f);
+}
+
+DachZeichnung C2DZeichnung::Gaube(const CGaubenEingabe& g) {
+  DachZeichnung z;
+  z.flaechenZuletzt = true;
+  std::vector<Strich>& out = z.striche;
+  const CGaubenEingabe::Rechteck2D& o = g.Oben;
+  const CGaubenEingabe::Rechteck2D& u = g.Unten;
+  if (g.Dachbodenlinie > 0) {
+    Linie(out, {o.links, g.Dachbodenlinie}, {o.rechts, g.Dachbodenlinie}, 0.7f, 1, 0.7f);
+  }
+  for (int i = 0; i + 3 < g.Andere.GetSize(); i += 4) {
+    for (int k = 0; k < 4; ++k) Linie(out, g.Andere[i + k], g.Andere[i + (k + 1) % 4], 1, 0.4f, 0.4f);
+    Linie(out, g.Andere[i], g.Andere[i + 2], 1, 0.4f, 0.4f);
+    Linie(out, g.Andere[i + 1], g.Andere[i + 3], 1, 0.4f, 0.4f);
+  }
+  for (int l : {300, 200, 100}) Grau(out, {o.links, g.L(l)}, {o.rechts, g.L(l)}, 0.7f);
+  for (int l : {400, 500}) Grau(out, {g.L(l), u.unten}, {g.L(l), u.oben}, 0.7f);
+  for (const CGaubenEingabe::Rechteck2D* r : {&o, &u}) {
+    const Punkt2D e[4] = {{r->links, r->unten}, {r->rechts, r->unten}, {r->rechts, r->oben}, {r->links, r->oben}};
+    for (int k = 0; k < 4; ++k) Grau(out, e[k], e[(k + 1) % 4], 0.7f);
+  }
+  const int ns = g.Seite.GetSize();
+  for (int i = ns - 1; i > 0; --i) Linie(out, g.Seite[i], g.Seite[i - 1], 1, 0.4f, 0.4f);
+  if (ns >= 2) {
+    // The slope triangle of the face.
+    const Punkt2D& a = g.Seite[0];
+    const Punkt2D& b = g.Seite[ns - 1];
+    Grau(out, a, {b.x, a.y}, 0.4f);
+    Grau(out, {b.x, a.y}, b, 0.4f);
+  }
+  const int nf = g.Front.GetSize();
+  for (int i = 0; i < nf; ++i) Linie(out, g.Front[i], g.Front[(i + 1) % nf], 1, 0.4f, 0.4f);
+  Linie(out, g.P[0], g.P[1], 0.6f, 0.6f, 1);
+  Linie(out, g.P[1], g.P[2], 1, 0.6f, 0.6f);
+  DachFuellung dach;
+  dach.punkte = {g.Q[2], g.Q[3], g.Q[4], g.Q[5]};
+  dach.r = 1, dach.g = 0.6f, dach.b = 0.6f, dach.a = 1;
+  DachFuellung front;
+  front.punkte = {g.Q[0], g.Q[1], g.Q[2], g.Q[5]};
+  front.r = 0.6f, front.g = 0.6f, front.b = 1, front.a = 1;
+  z.flaechen = {dach, front};
+  return z;
 }

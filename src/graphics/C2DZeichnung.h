@@ -5,7 +5,9 @@
 #include "model/Punkt2D.h"
 
 class C2DEingabe;
+class CGaubenEingabe;
 class Haus;
+struct DachZeichnung;
 
 // One line of the 2D view's picture, in model coordinates.
 struct Strich {
@@ -45,4 +47,7 @@ class C2DZeichnung {
   static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
   static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);
+  // The dormer layout of phases 15 and 16: the side view of the roof face above, its front
+  // view below, the five lines, the other dormers and the dormer itself.
+  static DachZeichnung Gaube(const CGaubenEingabe& g);
 };

@@ -48,10 +48,12 @@ struct DachFuellung {
   float r = 1, g = 0.5f, b = 0.5f, a = 0.1f;
 };
 
-// What a roof draws in the 2D view: filled faces (below) and lines (above).
+// What a roof (or the dormer input) draws in the 2D view: filled faces and lines; the faces
+// lie below the lines unless they are drawn last.
 struct DachZeichnung {
   std::vector<DachFuellung> flaechen;
   std::vector<Strich> striche;
+  bool flaechenZuletzt = false;
 };
 
 // A roof of the 2D input, drawn as a rotated rectangle over the floor plan and given one of

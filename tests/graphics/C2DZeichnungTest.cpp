@@ -6,6 +6,8 @@
 
 #include "graphics/C2DEingabe.h"
 #include "graphics/C2DZeichnung.h"
+#include "graphics/CDach.h"
+#include "graphics/CGaubenEingabe.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 
@@ -198,4 +200,45 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   out.clear();
   C2DZeichnung::Hoehenschnitt(hoch, out);
   EXPECT_LT(out.size(), 2000u);
+}
+
+TEST(C2DZeichnung, DormerLayoutShowsBothViewsTheLinesAndTheDormer) {
+  // A roof face 10 m wide, rising from 5 m at its eave to 8 m, 4 m deep; one other dormer on it.
+  Haus haus;
+  haus.Vollgeschosse = 1;
+  haus.Vollgeschosshoehe = 2.5;
+  haus.Kellerhoehe = 2.5;
+  haus.Dachgeschosshoehe = 2.0;
+  Plane flaeche;
+  flaeche.Ecken = {Punkt3D(0, 8, 4), Punkt3D(10, 8, 4), Punkt3D(10, 5, 0), Punkt3D(0, 5, 0)};
+  flaeche.Code = 9000001;
+  CGaubenEingabe g;
+  g.Setup(haus, flaeche, -1);
+  g.Andere.Add(Punkt2D(1, 1));
+  g.Andere.Add(Punkt2D(2, 1));
+  g.Andere.Add(Punkt2D(2, 2));
+  g.Andere.Add(Punkt2D(1, 2));
+  g.Update(haus);
+  const DachZeichnung z = C2DZeichnung::Gaube(g);
+  auto zaehle = [&](float r, float gr, float b) {
+    return std::count_if(z.striche.begin(), z.striche.end(),
+                         [&](const Strich& s) { return s.r == r && s.g == gr && s.bl == b; });
+  };
+  // The attic floor at 7 m crosses the face: one light green line.
+  EXPECT_EQ(zaehle(0.7f, 1, 0.7f), 1);
+  // Grey: three height lines, two side lines, two frames of four.
+  EXPECT_EQ(zaehle(0.7f, 0.7f, 0.7f), 3 + 2 + 8);
+  // Light red: the other dormer's box and diagonals, the side outline, the front outline.
+  EXPECT_EQ(zaehle(1, 0.4f, 0.4f), 6 + 1 + 4);
+  EXPECT_EQ(zaehle(0.4f, 0.4f, 0.4f), 2);
+  // The dormer in the side view, and filled in the front view over everything else.
+  EXPECT_EQ(zaehle(0.6f, 0.6f, 1), 1);
+  EXPECT_EQ(zaehle(1, 0.6f, 0.6f), 1);
+  ASSERT_EQ(z.flaechen.size(), 2u);
+  EXPECT_TRUE(z.flaechenZuletzt);
+  EXPECT_EQ(z.flaechen[0].punkte[0], g.Q[2]);
+  EXPECT_FLOAT_EQ(z.flaechen[1].b, 1);
+  // The side view lies in the upper rectangle, the front view in the lower one.
+  EXPECT_GT(g.Seite[0].y, g.Unten.oben);
+  EXPECT_LT(g.Front[0].y, g.Oben.unten);
 }

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "app/CAnsichtDlg.h"
 #include "calc/Zahlen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DSzene.h"
@@ -226,6 +228,13 @@ void SzenarioGrafik(Szenario& s) {
   EXPECT_FALSE(dach->isVisible());
   EXPECT_TRUE(assistent->isVisible());
   EXPECT_EQ(assistent->windowTitle(), QStringLiteral("3D-Editiermodus"));
+  // The side bar's page "Grafiken" now offers the building in 3D besides the floor plan.
+  CAnsichtDlg* grafiken = f->Ansichtsseite();
+  ASSERT_TRUE(grafiken);
+  QStringList tabs;
+  for (int i = 0; i < grafiken->Tabs()->count(); ++i) tabs << grafiken->Tabs()->tabText(i);
+  EXPECT_TRUE(tabs.contains(QStringLiteral("3D-Ansicht"))) << tabs.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(tabs.contains(QStringLiteral("Grundriß")));
 
   // Storey walls: the six edges of the L on each of the two storeys, 2.5 m high. With north
   // pointing to the right (east of the plan is north), the south edge of the plan faces east.
