@@ -11,6 +11,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 CKlimaregionDlg::CKlimaregionDlg(QWidget* parent, QString plzDatei)
     : ZaviDialog(parent),
@@ -47,6 +48,7 @@ CKlimaregionDlg::CKlimaregionDlg(QWidget* parent, QString plzDatei)
   connect(ok_, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(hilfe, &QPushButton::clicked, this, &CKlimaregionDlg::hilfeAngefordert);
+  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, QStringLiteral("projekt")); });
   connect(plz_, &QLineEdit::textChanged, this, [this] { OnChangePlz(); });
 }
 

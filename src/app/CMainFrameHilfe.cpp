@@ -25,6 +25,14 @@ QString CMainFrame::AktuellesHilfethema() const {
 }
 
 void CMainFrame::OnHilfe(const QString& thema) {
+  // Over a modal dialog only a window of that dialog takes input: the help asked for there
+  // opens as its own and goes with it.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+    auto* fenster = new CHilfeFenster(modal);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->Zeige(thema);
+    return;
+  }
   if (!hilfe_) hilfe_ = new CHilfeFenster(this);
   hilfe_->Zeige(thema);
 }

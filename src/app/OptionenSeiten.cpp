@@ -11,6 +11,7 @@
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Hilfe.h"
 
 OptionenSeiten::OptionenSeiten()
     : ProgSan(std::make_unique<OptProgSan>()),
@@ -34,9 +35,7 @@ bool OptionenSeiten::Bearbeiten(QWidget* parent, DOptionen& optionen, Profil& pr
   sheet.AddPage(ProgSan.get());
   sheet.AddPage(Kosten.get());
   sheet.AddPage(SanHeizung.get());
-  QObject::connect(&sheet, &Optionen::hilfeAngefordert, [] {
-    if (CZAVIApp* app = CZAVIApp::Instanz()) app->Router().Ausfuehren(Befehl::Hilfe);
-  });
+  QObject::connect(&sheet, &Optionen::hilfeAngefordert, &sheet, [&sheet] { ZeigeHilfe(&sheet, QStringLiteral("varianten")); });
   if (sheet.DoModal() != IDOK) return false;
   optionen = sheet.Daten;
   if (ZeigeMeldung(parent, TextAlsStandard(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) == Antwort::Ja &&

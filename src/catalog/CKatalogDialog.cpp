@@ -18,6 +18,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 namespace {
 
@@ -177,6 +178,8 @@ void CKatalogDialog::StandardKnoepfe(int x, int y) {
 void CKatalogDialog::HilfeKnopf(int x, int y) {
   QPushButton* hilfe = Knopf(Befehl::Hilfe, QStringLiteral("&Hilfe"), x, y, 50, 14);
   connect(hilfe, &QPushButton::clicked, this, &CKatalogDialog::hilfeAngefordert);
+  // The section of the page or dialog that opened the catalogue.
+  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
 }
 
 void CKatalogDialog::Begleiter(QLabel* label, QWidget* control) {

@@ -5,6 +5,8 @@
 #include "AppFixture.h"
 #include "app/CHilfeFenster.h"
 #include "app/Eingabephasen.h"
+#include "app/ModalSchritt.h"
+#include "catalog/CBestandBauteilDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "platform/gui/Befehle.h"
 
@@ -47,4 +49,28 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
   // The contents start at the beginning.
   ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::HilfeThemen));
   EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString());
+}
+
+TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Phase = 2;
+  p.Rahmen()->SetupPhase();
+  CEinzelSeite* seite = p.Rahmen()->EinzelSeite(2);
+  ASSERT_TRUE(seite);
+  bool gelaufen = false;
+  QString thema;
+  bool ueberDemDialog = false;
+  BeiDialog<CBestandBauteilDlg>(&gelaufen, [&](CBestandBauteilDlg& d) {
+    qobject_cast<QAbstractButton*>(d.GetDlgItem(Befehl::Hilfe))->click();
+    auto* hilfe = d.findChild<CHilfeFenster*>();
+    ueberDemDialog = hilfe && hilfe->isVisible();
+    if (hilfe) thema = hilfe->Thema();
+    d.reject();
+  });
+  qobject_cast<QAbstractButton*>(seite->GetDlgItem(CEinzelSeite::IdAusDB))->click();
+  EXPECT_TRUE(gelaufen);
+  EXPECT_TRUE(ueberDemDialog);
+  EXPECT_EQ(thema, QStringLiteral("wand"));
 }
