@@ -9,4 +9,6 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   SzenarioGrafik(s);
   if (HasFatalFailure()) return;
   SzenarioBauteile(s);
+  if (HasFatalFailure()) return;
+  SzenarioVarianten(s);
 }

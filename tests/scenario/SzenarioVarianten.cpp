@@ -277,6 +277,12 @@ void SzenarioVarianten(Szenario& s) {
   }
 
   // Reopened in the editor and cancelled, the stored document is byte for byte the same.
+  // A new project is saved under a name first.
+  if (s.p.Doc()->GetPathName().isEmpty()) {
+    s.dialoge.ErwarteDatei(s.p.Pfad("szenario.zvi"));
+    // The companion picture comes from the 3D view, which the results phase does not show.
+    s.dialoge.Erwarte(QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!"));
+  }
   ASSERT_TRUE(s.Befehl(Befehl::DateiSpeichern));
   const QByteArray vorher = Programm::Lies(s.p.Doc()->GetPathName());
   ASSERT_FALSE(vorher.isEmpty());
