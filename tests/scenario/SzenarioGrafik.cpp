@@ -190,6 +190,23 @@ void SzenarioGrafik(Szenario& s) {
   EXPECT_DOUBLE_EQ(walm->GetDachhoehe(), 3);
   EXPECT_DOUBLE_EQ(walm->GetDachgeschosshoehe(), 2.4);
 
+  // A right click on empty ground deletes nothing; on a roof it deletes that roof: here a
+  // third one, drawn for it beside the house.
+  Szenario::KlickeIn(v, Pixel(v, 18.5, 18.5), Qt::RightButton);
+  EXPECT_EQ(haus->Daecher.GetSize(), 2);
+  typ->setCurrentIndex(typ->findText(QStringLiteral("Flachdach")));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Neues Dach hinzufügen"), dach));
+  ziehe({12, 12}, {17, 17});
+  ASSERT_EQ(haus->Daecher.GetSize(), 3);
+  EXPECT_TRUE(haus->Daecher[2]->IsFertig());
+  Szenario::KlickeIn(v, Pixel(v, 14.5, 14.5), Qt::RightButton);
+  ASSERT_EQ(haus->Daecher.GetSize(), 2);
+  EXPECT_EQ(haus->Daecher[0], giebel);
+  EXPECT_EQ(haus->Daecher[1], walm);
+  // The hip roof becomes current again by a click on it.
+  Szenario::KlickeIn(v, Pixel(v, 10, 5.5));
+  EXPECT_EQ(dach->GetAktDach(), walm);
+
   // The 2D view's picture: the current roof's faces tinted, the ridges in their colour.
   {
     const QImage bild = v->Bild();
