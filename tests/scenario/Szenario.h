@@ -187,6 +187,9 @@ void SzenarioGrafik(Szenario& s);
 void SzenarioBauteile(Szenario& s);
 // Phase 19: variants by hand in their editors, the variant panel, the optimiser.
 void SzenarioVarianten(Szenario& s);
+// Datei > Neu on a building with variants, the optimiser's editors still open: the unsaved
+// changes are given up and the editors close with the variants.
+void SzenarioNeuSchliesstVarianten(Szenario& s);
 // A document of a complete existing building in phase 19, for the variant stage on its own.
 QString SzenarioVariantenDokument(Szenario& s);
 // Phase 19 with a variant: the demand panel and view, the energy-balance diagram, the report

@@ -151,16 +151,29 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_TRUE(text.contains(QStringLiteral("Sanierungskosten"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
   EXPECT_TRUE(text.contains(QStringLiteral("Gesamt")));
-  // The glazing measure costs what the variant's windows cost; the chart shows the same sums.
-  const DSFenster& glas = *s.Gebaeude()->Fenster[0]->Massnahmen[1];
-  EXPECT_DOUBLE_EQ(detail->GetWerte()[3], RoundSignificant(glas.Preis, 3));
+  // The windows group costs what the variant's new windows cost; the chart shows the same sums.
+  double glas = 0;
+  for (int i = 0; i < s.Gebaeude()->Fenster.GetSize(); ++i) {
+    const DFenster& fenster = *s.Gebaeude()->Fenster[i];
+    if (fenster.Massnahmen.GetSize() > 1 && !fenster.Massnahmen[1]->IsEmpty()) glas += fenster.Massnahmen[1]->Preis;
+  }
+  EXPECT_GT(glas, 0);
+  EXPECT_DOUBLE_EQ(detail->GetWerte()[3], RoundSignificant(glas, 3));
   EXPECT_EQ(f->SanDetailDiagramm()->GetWerte(), detail->GetWerte());
   EXPECT_EQ(f->SanDetailDiagramm()->GetEinheit(), QStringLiteral("EUR"));
-  // "Nächste >" with one variant stays on it; "Schließen" gives the main area back.
+  // "Nächste >" and "< Vorherige" step through the variants and wrap at either end; with one
+  // variant they stay on it.
+  const int anzahl = s.Gebaeude()->AnzahlVarianten;
   KlickeLink(*detail, QStringLiteral("#next"));
-  EXPECT_EQ(detail->GetVariante(), 1);
+  EXPECT_EQ(detail->GetVariante(), anzahl > 1 ? 2 : 1);
+  EXPECT_TRUE(detail->toPlainText().contains(QStringLiteral("Variante %1").arg(detail->GetVariante())));
   KlickeLink(*detail, QStringLiteral("#prev"));
   EXPECT_EQ(detail->GetVariante(), 1);
+  KlickeLink(*detail, QStringLiteral("#prev"));
+  EXPECT_EQ(detail->GetVariante(), anzahl);
+  KlickeLink(*detail, QStringLiteral("#next"));
+  EXPECT_EQ(detail->GetVariante(), 1);
+  EXPECT_EQ(detail->GetWerte()[3], RoundSignificant(glas, 3));
   // A group's name opens the variant's editor on the group's page; Escape closes it again.
   KlickeLink(*detail, QStringLiteral("#3"));
   Szenario::Warte();
@@ -170,7 +183,7 @@ void SzenarioErgebnisse(Szenario& s) {
   QTest::keyClick(editor, Qt::Key_Escape);
   Szenario::Warte();
   EXPECT_FALSE(f->SanEingabe(1));
-  ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 1);
+  ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, anzahl);
   ASSERT_EQ(f->SanDetailAnsicht(), detail);
   KlickeLink(*detail, QStringLiteral("#close"));
   Szenario::Warte();

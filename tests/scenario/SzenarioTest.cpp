@@ -11,4 +11,8 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   SzenarioBauteile(s);
   if (HasFatalFailure()) return;
   SzenarioVarianten(s);
+  if (HasFatalFailure()) return;
+  SzenarioErgebnisse(s);
+  if (HasFatalFailure()) return;
+  SzenarioNeuSchliesstVarianten(s);
 }

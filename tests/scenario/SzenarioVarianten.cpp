@@ -347,7 +347,11 @@ void SzenarioVarianten(Szenario& s) {
     ASSERT_TRUE(f->SanEingabe(v)) << v;
     EXPECT_TRUE(f->SanEingabe(v)->isVisible());
   }
+}
 
+void SzenarioNeuSchliesstVarianten(Szenario& s) {
+  CMainFrame* f = s.Rahmen();
+  ASSERT_GT(s.Gebaeude()->AnzahlVarianten, 1);
   // Datei > Neu afterwards closes the editors with the variants.
   s.dialoge.Erwarte(QStringLiteral("Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern "
                                    "fortfahren?"),
@@ -365,4 +369,6 @@ TEST(Szenario, VariantenVonHandUndVomOptimierer) {
   s.dialoge.ErwarteDatei(pfad);
   ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
   SzenarioVarianten(s);
+  if (HasFatalFailure()) return;
+  SzenarioNeuSchliesstVarianten(s);
 }
