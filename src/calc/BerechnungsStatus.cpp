@@ -10,6 +10,8 @@ std::string GetBerechnungsStatusText(BerechnungsStatus status) {
     case BerechnungsStatus::KeineKlimadatenNorm:
       return "Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. Berechnung "
              "des Normwärmebedarfs nicht möglich.";
+    case BerechnungsStatus::KeineKlimadaten:
+      return "Die Klimadaten konnten nicht geladen werden. Wärmebedarfsberechnung nicht möglich.";
     case BerechnungsStatus::KeineBezugsflaeche:
       return "Die Energiebezugsfläche ist nicht größer als 1 m². Die Werte je m² können nicht "
              "berechnet werden.";

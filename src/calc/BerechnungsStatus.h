@@ -8,6 +8,7 @@ enum class BerechnungsStatus : int {
   Ok = 0,
   KeineKlimadatenSia,      // no climate data for the SIA method
   KeineKlimadatenNorm,     // no climate data for the norm heat load
+  KeineKlimadaten,         // no climate data for the monthly "EnEV" method
   KeineBezugsflaeche,      // no reference area: the values per m² are 0
   KeinVerlustkoeffizient,  // the building loses no heat: no time constant, no gains utilised
   UngueltigeVariante,      // variant number out of range

@@ -84,7 +84,7 @@ double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
 }
 
 double BerechneNormwaermebedarf(const Haus& r, const Huelle& e, BerechnungsStatus* status) {
-  if (r.Klimaregion < 1 || r.Klimaregion > 13) {
+  if (r.Klimaregion < 1 || r.Klimaregion > 13 || !r.KlimaGeladen) {
     return MitStatus(0, BerechnungsStatus::KeineKlimadatenNorm, status);
   }
   const double deltaT = r.Innentemperatur - kNormAussentemperatur[r.Klimaregion - 1];

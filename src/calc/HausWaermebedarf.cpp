@@ -57,7 +57,7 @@ double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, doubl
 double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, double& innentemperatur,
            BerechnungsStatus& status) {
   innentemperatur = kSiaInnentemperatur;
-  if (h.Klimaregion < 1 || h.Klimaregion > 13) {
+  if (h.Klimaregion < 1 || h.Klimaregion > 13 || !h.KlimaGeladen) {
     status = BerechnungsStatus::KeineKlimadatenSia;
     return 0;
   }
@@ -221,6 +221,8 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
   double ergebnis = 0;
   switch (r.Berechnungsverfahren) {
     case 0:
+      // A document whose climate file could not be read keeps its region but has no climate.
+      if (!r.KlimaGeladen) return MitStatus(0, BerechnungsStatus::KeineKlimadaten, status);
       return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status, puffer);
     case 1: {
       Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,

@@ -70,6 +70,8 @@ Haus& Haus::operator=(const Haus& other) {
   Monatstage = other.Monatstage;
   AnzahlVarianten = other.AnzahlVarianten;
   Klimaregion = other.Klimaregion;
+  KlimaGeladen = other.KlimaGeladen;
+  KlimaFehlertext = other.KlimaFehlertext;
 
   Flachdaecher = other.Flachdaecher;
   Steildaecher = other.Steildaecher;
@@ -132,8 +134,11 @@ Haus& Haus::operator=(const Haus& other) {
 int Haus::LoadKlimadaten(int region) {
   Klimadaten daten;
   const std::string path = KlimadateiPfad().empty() ? GetKlimadateiPfad() : KlimadateiPfad();
-  if (LeseKlimaregion(path, region, daten) != KlimaStatus::Ok) {
+  KlimaFehler fehler;
+  if (LeseKlimaregion(path, region, daten, &fehler) != KlimaStatus::Ok) {
     Klimaregion = 0;
+    KlimaGeladen = false;
+    KlimaFehlertext = fehler.Meldung();
     return 0;
   }
   StrahlungHorizontal = daten.StrahlungHorizontal;
@@ -145,5 +150,7 @@ int Haus::LoadKlimadaten(int region) {
   Heiztage = daten.Heiztage;
   Heizgradtage = daten.Heizgradtage;
   Klimaregion = region;
+  KlimaGeladen = true;
+  KlimaFehlertext.clear();
   return region;
 }

@@ -47,6 +47,12 @@ class Haus : public Persistent {
   // Climate (see calc/Klimadaten.h). Region 1-13; on failure Klimaregion becomes 0 and the
   // climate fields keep their values.
   int LoadKlimadaten(int region);
+  // Whether the climate fields hold the region the last LoadKlimadaten asked for; the
+  // calculations that need a climate compute nothing without it. Not stored.
+  bool KlimaGeladen = false;
+  // Why the last LoadKlimadaten failed (file, line and field), for the user; empty after a
+  // success.
+  std::string KlimaFehlertext;
   // Where LoadKlimadaten reads from; empty for the installed file of the program folder.
   static void SetKlimadateiPfad(const std::string& path);
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,14 +14,21 @@
 
 namespace {
 
-// A climate file of `regions` regions in which every value of region r, row k, month m is
-// r*100 + k*10 + m (real rows with ".5" appended).
+// The value of region r, row k (1-8), month m in the files below: r*100 + k*10 + m for the
+// radiation rows and the degree days, 2r + m for the temperatures and r + m for the heating
+// days, all inside what a climate can be (real rows with ".5" appended).
+int Wert(int r, int k, int m) {
+  if (k == 6) return 2 * r + m;
+  if (k == 7) return r + m;
+  return r * 100 + k * 10 + m;
+}
+
 std::string MakeFile(int regions, char separator = '.') {
   std::ostringstream out;
   for (int r = 1; r <= regions; ++r) {
     for (int k = 1; k <= 8; ++k) {
       for (int m = 0; m < 12; ++m) {
-        out << (m ? " " : "") << (r * 100 + k * 10 + m);
+        out << (m ? " " : "") << Wert(r, k, m);
         if (k <= 6) out << separator << '5';
       }
       out << '\n';
@@ -60,8 +72,8 @@ TEST(Klimadaten, ReadsTheRegionsOwnLines) {
   ASSERT_EQ(LeseKlimaregionAusText(text, 13, k), KlimaStatus::Ok);
   EXPECT_EQ(k.StrahlungHorizontal[0], 1310.5);
   EXPECT_EQ(k.StrahlungNord[11], 1361.5);
-  EXPECT_EQ(k.Aussentemperatur[3], 1363.5);
-  EXPECT_EQ(k.Heiztage[0], 1370);
+  EXPECT_EQ(k.Aussentemperatur[3], 29.5);
+  EXPECT_EQ(k.Heiztage[0], 13);
   EXPECT_EQ(k.Heizgradtage[11], 1391);
   ASSERT_EQ(LeseKlimaregionAusText(text, 1, k), KlimaStatus::Ok);
   EXPECT_EQ(k.StrahlungHorizontal[0], 110.5);
@@ -110,14 +122,14 @@ TEST(Klimadaten, NumbersReadAlikeInEveryNotation) {
   EXPECT_EQ(point.Aussentemperatur, comma.Aussentemperatur);
 
   std::string text = MakeFile(1);
-  text.replace(text.find("170 "), 4, "08 ");
+  text.replace(text.find("\n1 2 ") + 1, 2, "08 ");
   Klimadaten k;
   ASSERT_EQ(LeseKlimaregionAusText(text, 1, k), KlimaStatus::Ok);
   EXPECT_EQ(k.Heiztage[0], 8);
-  EXPECT_EQ(k.Heiztage[1], 171);
+  EXPECT_EQ(k.Heiztage[1], 2);
 
   text = MakeFile(1);
-  text.replace(text.find("\n160.5") + 1, 5, "-1,3");
+  text.replace(text.find("\n2.5") + 1, 3, "-1,3");
   ASSERT_EQ(LeseKlimaregionAusText(text, 1, k), KlimaStatus::Ok);
   EXPECT_EQ(k.Aussentemperatur[0], static_cast<double>(-1.3f));
 }
@@ -175,4 +187,108 @@ TEST(Postleitzahlen, ReadingStopsAtTheFirstNonPair) {
   plz.LadeText("100 1\n101 x\n102 3\n");
   EXPECT_EQ(plz.GetAnzahl(), 1u);
   EXPECT_EQ(plz.SucheRegion(102), -1);
+}
+
+TEST(Klimadaten, RowsEndWithTheirLineAndValuesStayPhysical) {
+  struct Case {
+    const char* what;
+    int zeile;        // row of region 2 (1-8) whose month m is replaced
+    int monat;
+    const char* wert;  // the new text of that value
+    KlimaStatus status;
+    const char* feld;  // field named in the message
+  };
+  const Case cases[] = {
+      {"huge radiation", 1, 3, "3e38", KlimaStatus::Unplausibel, "Strahlung horizontal, April"},
+      {"negative radiation", 5, 0, "-4.5", KlimaStatus::Unplausibel, "Strahlung Nord, Januar"},
+      {"temperature no climate has", 6, 11, "1363.5", KlimaStatus::Unplausibel, "Außentemperatur, Dezember"},
+      {"negative degree days", 8, 6, "-296", KlimaStatus::Unplausibel, "Heizgradtage, Juli"},
+      {"1e10 heating days", 7, 2, "10000000000", KlimaStatus::Unplausibel, "Heiztage, März"},
+      {"30 heating days in February", 7, 1, "30", KlimaStatus::Unplausibel, "Heiztage, Februar"},
+      {"a value with letters", 3, 4, "23x", KlimaStatus::DateiFehler, "Strahlung West, Mai"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(MakeFile(3));
+    std::string line;
+    std::string text;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (n == 8 + c.zeile) {
+        std::istringstream werte(line);
+        std::string w;
+        std::string neu;
+        for (int m = 0; werte >> w; ++m) neu += (m ? " " : "") + (m == c.monat ? std::string(c.wert) : w);
+        line = neu;
+      }
+      text += line + '\n';
+    }
+    Klimadaten k;
+    KlimaFehler f;
+    EXPECT_EQ(LeseKlimaregionAusText(text, 2, k, &f), c.status) << c.what;
+    EXPECT_EQ(f.zeile, 8 + c.zeile) << c.what;
+    EXPECT_EQ(f.feld, c.feld) << c.what;
+    EXPECT_EQ(k.StrahlungHorizontal[0], 0) << c.what;  // nothing of the region was taken
+    // Region 1 before it and region 3 after it read as before.
+    EXPECT_EQ(LeseKlimaregionAusText(text, 1, k), KlimaStatus::Ok) << c.what;
+    EXPECT_EQ(LeseKlimaregionAusText(text, 3, k), KlimaStatus::Ok) << c.what;
+  }
+
+  // A file cut inside its last number: "391" would read as "3" without the line end.
+  std::string cut = MakeFile(1);
+  cut.resize(cut.size() - 3);
+  Klimadaten k;
+  KlimaFehler f;
+  EXPECT_EQ(LeseKlimaregionAusText(cut, 1, k, &f), KlimaStatus::DateiFehler);
+  EXPECT_EQ(f.zeile, 8);
+  EXPECT_EQ(f.Meldung(), "Die Klimadatei , Zeile 8 (Heizgradtage): die Zeile endet nicht mit einem "
+                         "Zeilenende (Datei abgeschnitten?).");
+  // A row whose values run on into the next line, or a line with a thirteenth value.
+  std::string kurz = MakeFile(1);
+  kurz.replace(kurz.find(" 111.5"), 1, "\n");
+  EXPECT_EQ(LeseKlimaregionAusText(kurz, 1, k, &f), KlimaStatus::DateiFehler);
+  EXPECT_EQ(f.grund, "die Zeile hat nur 1 von 12 Werten");
+  std::string lang = MakeFile(1);
+  lang.insert(lang.find('\n'), " 5.5");
+  EXPECT_EQ(LeseKlimaregionAusText(lang, 1, k, &f), KlimaStatus::DateiFehler);
+  EXPECT_EQ(f.grund, "die Zeile hat mehr als 12 Werte");
+  // Windows line ends are line ends.
+  std::string crlf;
+  for (char c : MakeFile(1)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(LeseKlimaregionAusText(crlf, 1, k), KlimaStatus::Ok);
+}
+
+TEST(Klimadaten, TheFileIsReadOncePerStateAndNoSpecialFileIsRead) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zavi-klima-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string pfad = (dir / "klima.rdt").string();
+  const auto schreibe = [&](const std::string& text) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
+    // Old enough to be trusted: a file changed just now is always read anew.
+    const fs::file_time_type alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(pfad, alt);
+  };
+  schreibe(MakeFile(13));
+  const auto erster = KlimadateiText(pfad);
+  ASSERT_TRUE(erster);
+  EXPECT_EQ(KlimadateiText(pfad), erster);  // shared, not read again
+  Klimadaten k;
+  ASSERT_EQ(LeseKlimaregion(pfad, 13, k), KlimaStatus::Ok);
+  EXPECT_EQ(k.StrahlungHorizontal[0], 1310.5);
+
+  // Changed on disk (even with the old time stamp back): read anew.
+  schreibe(MakeFile(12));
+  const auto zweiter = KlimadateiText(pfad);
+  ASSERT_TRUE(zweiter);
+  EXPECT_NE(*zweiter, *erster);
+  KlimaFehler f;
+  EXPECT_EQ(LeseKlimaregion(pfad, 13, k, &f), KlimaStatus::DateiFehler);
+  EXPECT_EQ(f.datei, pfad);
+
+  // A FIFO is refused without blocking, a folder without reading.
+  const std::string fifo = (dir / "fifo.rdt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(LeseKlimaregion(fifo, 1, k, &f), KlimaStatus::DateiFehlt);
+  EXPECT_EQ(LeseKlimaregion(dir.string(), 1, k, &f), KlimaStatus::DateiFehlt);
+  EXPECT_EQ(f.Meldung(), "Die Klimadatei " + dir.string() + ": das ist keine Datei.");
+  fs::remove_all(dir);
 }
