@@ -116,7 +116,12 @@ Punkt3D Newell(const std::array<Punkt3D, 4>& e) {
 void CDach::SetHausQuelle(HausQuelle quelle) { g_hausQuelle = quelle; }
 
 CDach::CDach(int typ) : Typ(static_cast<std::uint8_t>(typ)) {
-  Haus* haus = g_hausQuelle ? g_hausQuelle() : nullptr;
+  UebernimmHaus(g_hausQuelle ? g_hausQuelle() : nullptr);
+}
+
+CDach::CDach(int typ, Haus& haus) : Typ(static_cast<std::uint8_t>(typ)) { UebernimmHaus(&haus); }
+
+void CDach::UebernimmHaus(Haus* haus) {
   if (!haus) return;
   m_pHaus = haus;
   if (haus->Zonen.GetSize() > 0) {
@@ -673,5 +678,6 @@ void CDach::Serialize(Archive& ar) {
   ComputeKnickhoehen();
   SetFirstvektoren(true);
   BuildFlaechen2D();
-  IntersectHausDaecher();
+  // The snap points are not computed here: the building computes them once for all its roofs
+  // when its roof list has been read.
 }

@@ -89,6 +89,9 @@ class CDach : public Persistent {
   // Takes the roof and attic storey heights from the first zone of the active document's
   // building, when there is one.
   explicit CDach(int typ);
+  // A roof of the given building (rather than the active document's): its heights come from
+  // that building's first zone. For roofs made while a document is read.
+  CDach(int typ, Haus& haus);
   CDach(const CDach&) = default;
   CDach& operator=(const CDach&) = default;
   ~CDach() override = default;
@@ -249,6 +252,9 @@ class CDach : public Persistent {
   void IntersectWennMehrere();
 
   DachAnsicht* m_pView = nullptr;
+  // Takes the building and the heights of its first zone.
+  void UebernimmHaus(Haus* haus);
+
   Haus* m_pHaus = nullptr;
 };
 

@@ -28,8 +28,8 @@ void ConvertDachlinien(Haus& haus) {
     }
     ecken.SortEcken(1);
 
-    auto dach = std::make_unique<CDach>(CDach::Walmdach);
-    dach->SetHaus(&haus);
+    // Bound to the building being read, not to the one the active document still holds.
+    auto dach = std::make_unique<CDach>(CDach::Walmdach, haus);
     dach->GetPunktzahl();
     dach->InitKanten();
     dach->BuildDachkoerper();
@@ -55,7 +55,9 @@ void ConvertDachlinien(Haus& haus) {
 
     const Punkt2D d = dach->Punkte[2] - dach->Punkte[0];
     dach->Ausdehnung = Punkt2D(std::fabs(d.x), std::fabs(d.y));
-    dach->SetDachhoehe(haus.Dachhoehe);
+    // The snap points of all converted roofs follow once, below.
+    dach->Dachhoehe = haus.Dachhoehe;
+    dach->ComputeKnickhoehen();
     dach->SetDachgeschosshoehe(haus.Dachgeschosshoehe);
     dach->SetFirstvektoren(true);
     dach->BuildFlaechen2D();

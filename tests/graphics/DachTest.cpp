@@ -504,7 +504,10 @@ TEST_F(DachMitHaus, RoofListIsStoredAsObjectsAndReadBack) {
   EXPECT_EQ(haus.Daecher[1]->GetTyp(), CDach::Mansarddach);
   EXPECT_EQ(haus.Daecher[1]->IsBeheizt(), 0);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(haus.Daecher[1]->Punkte[i], daecher[1]->Punkte[i]);
-  // The second roof found the first in the list while it was read.
+  // The roof record leaves the snap points to the building, which computes them once its
+  // whole list is read.
+  EXPECT_EQ(haus.Daecher[1]->Fangpunkte.GetSize(), 0);
+  CDach::IntersectDaecher(haus.Daecher);
   EXPECT_EQ(haus.Daecher[1]->Fangpunkte.GetSize(), 3);
 }
 
