@@ -42,6 +42,14 @@ void CZAVIDoc::SetPathName(const QString& pfad, bool letzteDatei) {
   SetTitle(QFileInfo(pfad_).fileName());
 }
 
+QString CZAVIDoc::TextKlimaFehlt(int region, const QString& grund) {
+  return QStringLiteral("Die Klimadaten der Klimaregion %1 konnten nicht geladen werden.\n%2\n"
+                        "Das Dokument behält seine Klimaregion; berechnet wird erst, wenn die "
+                        "Klimadatei wieder lesbar ist.")
+      .arg(region)
+      .arg(grund);
+}
+
 bool CZAVIDoc::OnNewDocument() {
   pfad_.clear();
   modified_ = false;
@@ -57,10 +65,12 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   std::string fehler;
   std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
   if (!haus) {
-    ZeigeMeldung(rahmen, fehler == Projektdokument::kUnerwartetesFormat
-                             ? QString::fromUtf8(Projektdokument::kUnerwartetesFormat)
-                             : QStringLiteral("Fehler beim Öffnen des Dokuments."),
-                 Knoepfe::Ok, Symbol::Warnung);
+    // The library's messages, unless the file itself is of a kind no document can be.
+    QString text = QString::fromStdString(fehler);
+    if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeoeffnet)) {
+      text = QStringLiteral("Fehler beim Öffnen des Dokuments.");
+    }
+    ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
     return false;
   }
   // The variant editors belong to the building that is going; they close into it.
@@ -69,6 +79,13 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   rahmen->Programmoptionen = optionen;
   modified_ = false;
   rahmen->OnDocumentLoaded();
+  // Told once, here: the building keeps its region, and the calculations refuse until the
+  // climate file can be read again.
+  const Haus& geladen = *Gebaeude;
+  if (!geladen.KlimaGeladen && geladen.Klimaregion >= 1 && geladen.Klimaregion <= 13) {
+    ZeigeMeldung(rahmen, TextKlimaFehlt(geladen.Klimaregion, QString::fromStdString(geladen.KlimaFehlertext)),
+                 Knoepfe::Ok, Symbol::Warnung);
+  }
   return true;
 }
 
@@ -83,8 +100,11 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
   if (ok) {
     modified_ = false;
   } else {
-    ZeigeMeldung(rahmen, QStringLiteral("Fehler beim Speichern des Dokuments."), Knoepfe::Ok,
-                 Symbol::Warnung);
+    QString text = QString::fromStdString(fehler);
+    if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeschrieben)) {
+      text = QStringLiteral("Fehler beim Speichern des Dokuments.");
+    }
+    ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
   }
 
   // The picture follows the document to its new name, whether or not the writing succeeded.

@@ -18,6 +18,8 @@ class CZAVIDoc {
   CZAVIDoc& operator=(const CZAVIDoc&) = delete;
 
   static QString UnbenanntTitel() { return QStringLiteral("Unbenannt"); }
+  // The message after opening a document whose climate region could not be loaded.
+  static QString TextKlimaFehlt(int region, const QString& grund);
 
   // A fresh building in phase 0 under the title "Unbenannt".
   bool OnNewDocument();

@@ -151,7 +151,11 @@ void Haus::ReadDocument(Archive& ar) {
   if (Klimaregion < 0 || Klimaregion > 13) {
     throw ArchiveException(ArchiveException::BadValue, "climate region out of range");
   }
-  LoadKlimadaten(Klimaregion);
+  // The stored region survives a climate file that cannot be read: the building then has no
+  // climate (KlimaGeladen is false, the calculations refuse), and the next save keeps the
+  // region rather than storing 0.
+  const int gespeicherteRegion = Klimaregion;
+  if (LoadKlimadaten(gespeicherteRegion) == 0) Klimaregion = gespeicherteRegion;
 
   SerializeElemente(ar);
 
@@ -161,7 +165,7 @@ void Haus::ReadDocument(Archive& ar) {
   if (Version >= 8) {
     Daecher.RemoveAll();
     Daecher.Serialize(ar);
-    // Each roof meets the roofs read before it; the last ones meet all others only now.
+    // The snap points of all roofs, once the whole list is there.
     if (Daecher.GetSize() > 1) CDach::IntersectDaecher(Daecher);
   } else {
     Firstlinien.RemoveAll();

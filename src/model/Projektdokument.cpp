@@ -1,11 +1,13 @@
 #include "model/Projektdokument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "model/DOptionen.h"
@@ -87,64 +89,159 @@ bool Pruefe(const Haus& haus, std::string* grund) {
 
 std::unique_ptr<Haus> Lese(std::span<const std::uint8_t> bytes, DOptionen& optionen,
                            std::string* fehler) {
-  auto haus = std::make_unique<Haus>();
-  DOptionen neu = optionen;
+  auto unerwartet = [fehler] {
+    if (fehler) *fehler = kUnerwartetesFormat;
+    return nullptr;
+  };
+  // Whatever a hostile document makes the reader throw (a broken archive, a count that no
+  // memory can hold, a length no container takes), it refuses the document and no more.
   try {
+    auto haus = std::make_unique<Haus>();
+    DOptionen neu = optionen;
     Archive ar(bytes);
     haus->Serialize(ar);
     neu.Serialize(ar, haus->Version);
+    if (!Pruefe(*haus)) return unerwartet();
+    optionen = neu;
+    return haus;
   } catch (const ArchiveException&) {
-    if (fehler) *fehler = kUnerwartetesFormat;
-    return nullptr;
-  } catch (const std::bad_alloc&) {
-    if (fehler) *fehler = kUnerwartetesFormat;
-    return nullptr;
+    return unerwartet();
+  } catch (const std::exception&) {
+    return unerwartet();
   }
-  if (!Pruefe(*haus)) {
-    if (fehler) *fehler = kUnerwartetesFormat;
-    return nullptr;
-  }
-  optionen = neu;
-  return haus;
 }
 
-bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
-               std::string* fehler) {
-  const std::vector<std::uint8_t> bytes = Schreibe(haus, optionen);
+namespace {
+
+std::string Meldung(const std::string& path, const char* text) { return "Die Datei " + path + text; }
+
+// The file a path names, through any symbolic links: saving writes the link's target and
+// keeps the link. A relative link resolves against the folder of the link.
+std::string Linkziel(const std::string& path) {
   namespace fs = std::filesystem;
-  const fs::path target(path);
-  fs::path temp = target;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (out) out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      if (fehler) *fehler = "Die Datei " + path + " konnte nicht geschrieben werden.";
+  fs::path p(path);
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p.string();
+    const fs::path ziel = fs::read_symlink(p, ec);
+    if (ec) return p.string();
+    p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
+  }
+  return p.string();
+}
+
+bool SchreibeAlles(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
       return false;
     }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    if (fehler) *fehler = "Die Datei " + path + " konnte nicht geschrieben werden.";
-    return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
   }
   return true;
 }
 
-std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen, std::string* fehler) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (fehler) *fehler = "Die Datei " + path + " konnte nicht geöffnet werden.";
-    return nullptr;
+void SyncOrdner(const std::string& ordner) {
+  const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string TempPfad(const std::string& ziel) { return ziel + ".tmp"; }
+
+bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
+               std::string* fehler) {
+  const auto fail = [&](const char* text) {
+    if (fehler) *fehler = Meldung(path, text);
+    return false;
+  };
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = Schreibe(haus, optionen);
+  } catch (const std::exception&) {
+    return fail(kNichtGeschrieben);
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  return Lese(bytes, optionen, fehler);
+  if (bytes.size() > kMaxDokumentgroesse) return fail(" wäre zu groß für ein Dokument.");
+
+  const std::string ziel = Linkziel(path);
+  struct stat st {};
+  const bool vorhanden = ::stat(ziel.c_str(), &st) == 0;
+  if (vorhanden && !S_ISREG(st.st_mode)) return fail(" ist keine Datei.");
+  // A file without any write permission is read-only for its owner's intent, also for a user
+  // whom the system would let write it anyway.
+  if (vorhanden && ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)) {
+    return fail(" ist schreibgeschützt.");
+  }
+
+  // One fixed temporary name beside the file: what an interrupted save left behind is
+  // removed by the next one.
+  const std::string temp = TempPfad(ziel);
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        vorhanden ? 0600 : 0666);
+  if (fd < 0) return fail(kNichtGeschrieben);
+  bool ok = SchreibeAlles(fd, bytes.data(), bytes.size());
+  if (ok && vorhanden) {
+    // The file keeps its permissions and, where the system lets us, its owner and group.
+    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+      // Another owner cannot be kept; the permissions are.
+    }
+  }
+  // The data is on the disk before the name points at it.
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), ziel.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return fail(kNichtGeschrieben);
+  }
+  SyncOrdner(std::filesystem::path(ziel).parent_path().string());
+  return true;
+}
+
+std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen, std::string* fehler) {
+  const auto fail = [&](const char* text) -> std::unique_ptr<Haus> {
+    if (fehler) *fehler = Meldung(path, text);
+    return nullptr;
+  };
+  // Opened without blocking, so that a FIFO cannot hang the program; only a regular file of
+  // a size that a document can have is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(kNichtGeoeffnet);
+  struct Schliessen {
+    int fd;
+    ~Schliessen() { ::close(fd); }
+  } schliessen{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(kNichtGeoeffnet);
+  if (!S_ISREG(st.st_mode)) return fail(" ist keine Datei und kann nicht geöffnet werden.");
+  if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > kMaxDokumentgroesse) {
+    return fail(" ist zu groß für ein Dokument.");
+  }
+  try {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t gelesen = 0;
+    while (gelesen < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail(" konnte nicht gelesen werden.");
+      }
+      if (n == 0) break;
+      gelesen += static_cast<std::size_t>(n);
+    }
+    // A file that shrank while it was read is what was read of it.
+    bytes.resize(gelesen);
+    return Lese(bytes, optionen, fehler);
+  } catch (const std::exception&) {
+    return fail(" konnte nicht gelesen werden.");
+  }
 }
 
 }  // namespace Projektdokument

@@ -16,6 +16,11 @@ namespace Projektdokument {
 
 // The class library's message for a document that cannot be read.
 inline constexpr const char* kUnerwartetesFormat = "Unerwartetes Dateiformat.";
+// The ends of the messages "Die Datei <path> ..." for a file that could not be opened or
+// written for no reason of its own (missing, no access, the disk); the other messages of
+// Oeffne and Speichere name what is wrong with the file.
+inline constexpr const char* kNichtGeoeffnet = " konnte nicht geöffnet werden.";
+inline constexpr const char* kNichtGeschrieben = " konnte nicht geschrieben werden.";
 
 std::vector<std::uint8_t> Schreibe(Haus& haus, const DOptionen& optionen);
 
@@ -28,11 +33,20 @@ std::unique_ptr<Haus> Lese(std::span<const std::uint8_t> bytes, DOptionen& optio
 // a reason (for tests and diagnostics) when one is out of range.
 bool Pruefe(const Haus& haus, std::string* grund = nullptr);
 
-// Writes the document into a temporary file in the same folder and renames it over `path`
-// only when the whole document was written; the old file stays untouched otherwise.
+// No document the program writes is larger; a larger file is not opened.
+inline constexpr std::uint64_t kMaxDokumentgroesse = 64u << 20;
+
+// Writes the document into a temporary file beside the file (`TempPfad`), syncs it to the disk
+// and renames it over the file only when the whole document was written; the old file stays
+// untouched otherwise. The file keeps its permissions; a symbolic link is written through to
+// its target and stays a link; a read-only file is refused.
 bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
                std::string* fehler = nullptr);
+// The temporary file of a save of the file ziel.
+std::string TempPfad(const std::string& ziel);
 
+// Reads the document file. Anything that is not a regular file of at most kMaxDokumentgroesse
+// bytes is refused unread; no failure escapes as an exception.
 std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen,
                              std::string* fehler = nullptr);
 

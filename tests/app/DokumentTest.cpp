@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -282,4 +284,50 @@ TEST(DateiNeu, TheCommandLinesFileNewAsksTheSaveQuestion) {
   EXPECT_TRUE(p.app->ProcessCommandLine());
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_FALSE(p.Doc()->IsModified());
+}
+
+TEST(Oeffnen, AMissingClimateFileIsToldOnceAndTheRegionIsSavedAgain) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Klima.zvi", 4);  // region 13 of a new building
+  const std::string fehlt = QFile::encodeName(p.Pfad("klima/klima.rdt")).toStdString();
+  Haus::SetKlimadateiPfad(fehlt);
+  dialoge.Erwarte(CZAVIDoc::TextKlimaFehlt(
+      13, QStringLiteral("Die Klimadatei %1: die Datei kann nicht geöffnet werden.").arg(QString::fromStdString(fehlt))));
+  const bool geoeffnet = p.app->OpenDocumentFile(pfad) != nullptr;
+  Haus::SetKlimadateiPfad("");
+  ASSERT_TRUE(geoeffnet);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(p.Gebaeude()->Klimaregion, 13);
+  EXPECT_FALSE(p.Gebaeude()->KlimaGeladen);
+
+  // Saved and read back with the climate file in place, the region is still there.
+  ASSERT_TRUE(p.Doc()->DoSave(pfad));
+  DOptionen o;
+  auto back = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Klimaregion, 13);
+  EXPECT_TRUE(back->KlimaGeladen);
+}
+
+TEST(Oeffnen, AFifoOrAReadOnlyFileGetsItsOwnMessage) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString fifo = p.Pfad("Rohr.zvi");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  dialoge.Erwarte(QStringLiteral("Die Datei %1 ist keine Datei und kann nicht geöffnet werden.").arg(fifo));
+  EXPECT_EQ(p.app->OpenDocumentFile(fifo), nullptr);
+
+  const QString nurLesen = p.Dokument("NurLesen.zvi", 2);
+  QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  ASSERT_NE(p.app->OpenDocumentFile(nurLesen), nullptr);
+  p.Doc()->SetModifiedFlag(true);
+  // Where the system would let the program write anyway, the file's own mark refuses it.
+  if (QFileInfo(nurLesen).isWritable()) {
+    dialoge.Erwarte(QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(nurLesen));
+    EXPECT_FALSE(p.Doc()->DoSave(nurLesen));
+    EXPECT_TRUE(p.Doc()->IsModified());
+  }
 }

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
+#include <memory>
 
+#include "calc/BerechnungsStatus.h"
 #include "graphics/CDach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
+#include "model/Zone.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -401,4 +405,200 @@ TEST(Projektdokument, SaveReplacesTheFileOnlyWhenWritten) {
   EXPECT_FALSE(Projektdokument::Speichere((dir / "fehlt" / "x.zvi").string(), h, opt, &fehler));
   EXPECT_FALSE(Projektdokument::Oeffne((dir / "nichts.zvi").string(), opt, &fehler));
   fs::remove_all(dir);
+}
+
+namespace {
+
+struct Ordner {
+  Ordner() : pfad(std::filesystem::temp_directory_path() / ("zavi-datei-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(pfad);
+  }
+  ~Ordner() { std::filesystem::remove_all(pfad); }
+  std::string operator/(const char* name) const { return (pfad / name).string(); }
+  std::filesystem::path pfad;
+};
+
+mode_t Modus(const std::string& pfad) {
+  struct stat st {};
+  ::stat(pfad.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(Projektdokument, OpeningRefusesWhatNoDocumentCanBe) {
+  Ordner dir;
+  DOptionen opt;
+  std::string fehler;
+  const std::string fifo = dir / "fifo.zvi";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string gross = dir / "gross.zvi";
+  {
+    // Sparse: a size past any document the program writes, without the disk space.
+    std::ofstream(gross, std::ios::binary) << "x";
+    std::filesystem::resize_file(gross, Projektdokument::kMaxDokumentgroesse + 1);
+  }
+  struct Case {
+    std::string pfad;
+    std::string meldung;
+  };
+  for (const Case& c : {Case{fifo, " ist keine Datei und kann nicht geöffnet werden."},
+                        Case{"/dev/zero", " ist keine Datei und kann nicht geöffnet werden."},
+                        Case{dir.pfad.string(), " ist keine Datei und kann nicht geöffnet werden."},
+                        Case{gross, " ist zu groß für ein Dokument."},
+                        Case{dir / "fehlt.zvi", Projektdokument::kNichtGeoeffnet}}) {
+    EXPECT_FALSE(Projektdokument::Oeffne(c.pfad, opt, &fehler)) << c.pfad;
+    EXPECT_EQ(fehler, "Die Datei " + c.pfad + c.meldung);
+  }
+}
+
+TEST(Projektdokument, SavingKeepsPermissionsLinksAndReadOnlyFiles) {
+  Ordner dir;
+  DOptionen opt;
+  std::string fehler;
+  Haus h;
+  const auto beschreibung = [&](const std::string& pfad) {
+    auto back = Projektdokument::Oeffne(pfad, opt);
+    return back ? back->Beschreibung : std::string("(nicht lesbar)");
+  };
+
+  // A private file stays private.
+  const std::string privat = dir / "privat.zvi";
+  h.Beschreibung = "eins";
+  ASSERT_TRUE(Projektdokument::Speichere(privat, h, opt, &fehler)) << fehler;
+  ::chmod(privat.c_str(), 0600);
+  h.Beschreibung = "zwei";
+  ASSERT_TRUE(Projektdokument::Speichere(privat, h, opt, &fehler)) << fehler;
+  EXPECT_EQ(Modus(privat), 0600u);
+  EXPECT_EQ(beschreibung(privat), "zwei");
+
+  // A read-only file is refused and keeps its content.
+  const std::string nurLesen = dir / "nurlesen.zvi";
+  ASSERT_TRUE(Projektdokument::Speichere(nurLesen, h, opt, &fehler)) << fehler;
+  ::chmod(nurLesen.c_str(), 0444);
+  h.Beschreibung = "drei";
+  EXPECT_FALSE(Projektdokument::Speichere(nurLesen, h, opt, &fehler));
+  EXPECT_EQ(fehler, "Die Datei " + nurLesen + " ist schreibgeschützt.");
+  EXPECT_EQ(beschreibung(nurLesen), "zwei");
+
+  // Through a relative link to its target; the link stays a link.
+  const std::string link = dir / "link.zvi";
+  std::filesystem::create_symlink("privat.zvi", link);
+  ASSERT_TRUE(Projektdokument::Speichere(link, h, opt, &fehler)) << fehler;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(beschreibung(privat), "drei");
+  EXPECT_EQ(Modus(privat), 0600u);
+
+  // What an interrupted save left behind goes with the next save.
+  std::ofstream(Projektdokument::TempPfad(privat)) << "halb";
+  h.Beschreibung = "vier";
+  ASSERT_TRUE(Projektdokument::Speichere(privat, h, opt, &fehler)) << fehler;
+  EXPECT_FALSE(std::filesystem::exists(Projektdokument::TempPfad(privat)));
+  EXPECT_EQ(beschreibung(privat), "vier");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.pfad), std::filesystem::directory_iterator()), 3);
+}
+
+TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
+  Haus h;
+  ASSERT_EQ(h.LoadKlimadaten(7), 7);
+  h.Berechnungsverfahren = 0;
+  DOptionen opt;
+  const auto bytes = Projektdokument::Schreibe(h, opt);
+
+  Ordner dir;
+  const std::string kaputt = dir / "klima.rdt";
+  std::ofstream(kaputt) << "17.1 32.0\n";
+  for (const std::string& klima : {dir / "fehlt.rdt", kaputt}) {
+    Haus::SetKlimadateiPfad(klima);
+    auto back = Projektdokument::Lese(bytes, opt);
+    Haus::SetKlimadateiPfad("");
+    ASSERT_TRUE(back) << klima;
+    EXPECT_EQ(back->Klimaregion, 7);
+    EXPECT_FALSE(back->KlimaGeladen);
+    EXPECT_NE(back->KlimaFehlertext.find(klima), std::string::npos) << back->KlimaFehlertext;
+    // Nothing is computed with a climate that is not there, by any method that needs one.
+    BerechnungsStatus st;
+    EXPECT_EQ(back->ComputeHeizwaermebedarf(&st), 0);
+    EXPECT_EQ(st, BerechnungsStatus::KeineKlimadaten);
+    back->Berechnungsverfahren = 1;
+    back->ComputeHeizwaermebedarf(&st);
+    EXPECT_EQ(st, BerechnungsStatus::KeineKlimadatenSia);
+    back->ComputeNormwaermebedarf(0, &st);
+    EXPECT_EQ(st, BerechnungsStatus::KeineKlimadatenNorm);
+    // A working copy has no climate either.
+    Haus kopie(*back);
+    EXPECT_FALSE(kopie.KlimaGeladen);
+
+    back->Berechnungsverfahren = 0;
+    auto wieder = Projektdokument::Lese(Projektdokument::Schreibe(*back, opt), opt);
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->Klimaregion, 7);
+    EXPECT_TRUE(wieder->KlimaGeladen);
+    EXPECT_EQ(wieder->Aussentemperatur, h.Aussentemperatur);
+  }
+}
+
+namespace {
+Haus* OffenesHaus() {
+  static Haus* h = [] {
+    auto* haus = new Haus;
+    haus->Zonen[0]->Dachhoehe = 9;  // a Mansard height of 6 would come from here
+    return haus;
+  }();
+  return h;
+}
+}  // namespace
+
+TEST(Projektdokument, ConvertedRoofsBelongToTheBuildingBeingRead) {
+  AlterStand s(4);
+  s.phase = 14;
+  s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
+  s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
+  s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
+                  Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
+  CDach::SetHausQuelle(&OffenesHaus);
+  DOptionen opt;
+  auto h = Projektdokument::Lese(AltesDokument(s), opt);
+  CDach::SetHausQuelle(nullptr);
+  ASSERT_TRUE(h);
+  ASSERT_EQ(h->Daecher.GetSize(), 1);
+  const CDach& dach = *h->Daecher[0];
+  EXPECT_EQ(dach.GetHaus(), h.get());
+  // The heights of the new building's first zone, as when its roof was made in it.
+  const Zone neu;
+  EXPECT_EQ(dach.Mansardhoehe, neu.Dachhoehe * 0.6666666666666666);
+  EXPECT_NE(dach.Mansardhoehe, 6.0);
+}
+
+TEST(Projektdokument, SnapPointsOfManyRoofsAreComputedOnceWithTheSameResult) {
+  Haus h;
+  // Rows of overlapping gable roofs of two heights: ridges, eaves and faces meet.
+  for (int i = 0; i < 12; ++i) {
+    auto d = std::make_unique<CDach>(i % 3 == 0 ? CDach::Walmdach : CDach::Satteldach, h);
+    d->Punkte.RemoveAll();
+    d->GetPunktzahl();
+    d->InitKanten();
+    d->Punkte[0] = Punkt2D(3.0 * (i % 4), 5.0 * (i / 4));
+    d->Ausdehnung = Punkt2D(4 + i % 2, 7);
+    d->Dachhoehe = 3 + (i % 2);
+    d->BuildDachkoerper();
+    d->SetFirstvektoren(true);
+    d->BuildFlaechen2D();
+    h.Daecher.Add(std::move(d));
+  }
+  CDach::IntersectDaecher(h.Daecher);
+  int mitFangpunkten = 0;
+  for (const CDach* d : h.Daecher) mitFangpunkten += d->Fangpunkte.GetSize() > 0;
+  ASSERT_GT(mitFangpunkten, 6);
+
+  DOptionen opt;
+  auto back = Projektdokument::Lese(Projektdokument::Schreibe(h, opt), opt);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->Daecher.GetSize(), 12);
+  for (int i = 0; i < 12; ++i) {
+    const Punkt2DArray& a = h.Daecher[i]->Fangpunkte;
+    const Punkt2DArray& b = back->Daecher[i]->Fangpunkte;
+    ASSERT_EQ(a.GetSize(), b.GetSize()) << i;
+    for (int k = 0; k < a.GetSize(); ++k) EXPECT_EQ(a[k], b[k]) << i;
+  }
 }
