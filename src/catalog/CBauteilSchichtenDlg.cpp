@@ -15,7 +15,7 @@
 
 CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
                                            QWidget* parent)
-    : CKatalogDialog(parent), Schichtaufbau(schichtaufbau) {
+    : CKatalogDialog(parent), Schichtaufbau(schichtaufbau), mitBild_(mitBild) {
   setWindowTitle(titel);
   SetzeGroesse(250, mitBild ? 160 : 136);
   nummer_ = Eingabe(IdNummer, 90, 7, 30, 12);
@@ -59,7 +59,8 @@ void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdDicke, Dicke);
   dx.Text(IdMu, Mu);
   dx.Text(IdLangtext, Langtext);
-  dx.Text(IdBitmappfad, Bitmappfad);
+  // Only the wall dialog has the picture path.
+  if (mitBild_) dx.Text(IdBitmappfad, Bitmappfad);
   if (!dx.Speichern()) ZeigeNummer();
 }
 

@@ -57,6 +57,7 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
 
   QLineEdit* nummer_ = nullptr;
   bool zeigeNummer_ = false;
+  bool mitBild_ = false;
 };
 
 class CBodenSchichtenDlg : public CBauteilSchichtenDlg {

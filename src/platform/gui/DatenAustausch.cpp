@@ -99,6 +99,8 @@ QString DatenAustausch::FormatDouble(double value) {
 QWidget* DatenAustausch::Feld(int id) const {
   // A field missing from the dialog is a programming error of the dialog, not an input error.
   QWidget* w = FindControl(dialog_, id);
+  // Said in every build, so that a test can catch it where the assertion is compiled out.
+  if (!w) qWarning("DatenAustausch: no control with id %d", id);
   Q_ASSERT_X(w, "DatenAustausch", "no control with this id");
   return w;
 }
