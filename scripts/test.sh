@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once normally (under a virtual X display, for the
-# OpenGL tests) and the core tests once more with AddressSanitizer and UBSan.
+# OpenGL tests) and once more with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,8 +22,15 @@ build-fuzz/bin/fuzz_korpus build-fuzz/korpus
 build-fuzz/bin/fuzz_projektdokument -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 build-fuzz/korpus
 
-# Last, so that its summary closes the run: the core tests with the sanitizers.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVI_SANITIZE=ON -DZAVI_WITH_UI=OFF
+# Last, so that its summary closes the run: the whole suite once more with AddressSanitizer
+# and UBSan, window and OpenGL tests included. Mesa's software driver is loaded from the start,
+# so that its allocations are not reported from a driver already unloaded at exit; leak
+# reports of system libraries are suppressed by scripts/lsan.supp.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVI_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L core
+mesa_dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
+  LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" env ${mesa_dri:+LD_PRELOAD="$mesa_dri"} \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
