@@ -1,6 +1,9 @@
 #include "app/EinstellungsProfil.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
+#include <QFile>
 #include <QSettings>
 #include <cstring>
 #include <limits>
@@ -10,6 +13,31 @@ namespace {
 QString Schluessel(std::string_view section, std::string_view entry) {
   return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + u'/' +
          QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+// Which file a path names at the moment: the settings are written to a new file that is
+// renamed over the old one, so a write that went through gives the name a new file.
+struct Dateikennung {
+  bool vorhanden = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const Dateikennung&) const = default;
+};
+
+Dateikennung KennungVon(const QString& pfad) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+// Syncs the settings and tells whether this write reached the file. The status keeps the
+// first error since the file was opened, and a malformed line read while syncing is one: the
+// file itself then tells whether the write went through.
+bool Geschrieben(QSettings& settings, const Dateikennung& vorher) {
+  settings.sync();
+  if (settings.status() == QSettings::NoError) return true;
+  const Dateikennung nachher = KennungVon(settings.fileName());
+  return nachher.vorhanden && !(nachher == vorher);
 }
 
 }  // namespace
@@ -66,9 +94,9 @@ std::string EinstellungsProfil::GetString(std::string_view section, std::string_
 
 bool EinstellungsProfil::Schreibe(const QString& key, const QVariant& value) {
   if (!settings_->isWritable()) return false;
+  const Dateikennung vorher = KennungVon(settings_->fileName());
   settings_->setValue(key, value);
-  settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  return Geschrieben(*settings_, vorher);
 }
 
 bool EinstellungsProfil::WriteInt(std::string_view section, std::string_view entry, int value) {
@@ -100,7 +128,7 @@ bool EinstellungsProfil::WriteText(const QString& section, const QString& entry,
 
 bool EinstellungsProfil::Remove(const QString& section, const QString& entry) {
   if (!settings_->isWritable()) return false;
+  const Dateikennung vorher = KennungVon(settings_->fileName());
   settings_->remove(section + u'/' + entry);
-  settings_->sync();
-  return settings_->status() == QSettings::NoError;
+  return Geschrieben(*settings_, vorher);
 }

@@ -1,5 +1,6 @@
 #include "model/DOptionen.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -23,6 +24,19 @@ void SetzeImBereich(int& feld, int wert, int min, int max) {
 
 constexpr int kMaxIndex = 2;  // the three optimiser targets and the three algorithms
 constexpr int kMaxVersuche = std::numeric_limits<int>::max();
+
+// The settings profile is a file anyone can edit: a value outside what the options pages
+// accept (or no number at all) keeps the value there was, so that it never reaches a new
+// document.
+void SetzeImBereich(double& feld, double wert, double min, double max) {
+  if (std::isfinite(wert) && wert >= min && wert <= max) feld = wert;
+}
+constexpr double kMaxPreis = 10;             // EUR/kWh
+constexpr double kMaxZentralheizung = 1000;  // EUR/m²
+constexpr double kMaxKesselkosten = 100000;  // EUR
+constexpr double kMaxGrenze = 1e9;           // EUR or kWh/(m²a)
+constexpr double kStundenJahr = 8760;
+constexpr int kMaxVersucheProfil = 1000000;
 
 }  // namespace
 
@@ -75,25 +89,31 @@ bool DOptionen::SaveToRegistry(Profil& profil) const {
 
 void DOptionen::LoadFromRegistry(const Profil& profil) {
   const char* s = ProfilSektion;
+  const auto zahl = [&](const char* name, double& feld, double min, double max) {
+    SetzeImBereich(feld, profil.GetDouble(s, name, feld), min, max);
+  };
+  const auto ganz = [&](const char* name, int& feld, int min, int max) {
+    SetzeImBereich(feld, profil.GetInt(s, name, feld), min, max);
+  };
   for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
-    mk_Preis[i] = profil.GetDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]);
+    SetzeImBereich(mk_Preis[i], profil.GetDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]), 0,
+                   kMaxPreis);
   }
-  mk_Zentralheizung = profil.GetDouble(s, "mk_Zentralheizung", mk_Zentralheizung);
-  mk_HeizkesselTauschen = profil.GetDouble(s, "mk_HeizkesselTauschen", mk_HeizkesselTauschen);
-  mk_AlteHeizung = profil.GetDouble(s, "mk_AlteHeizung", mk_AlteHeizung);
-  SetzeImBereich(mo_Index, profil.GetInt(s, "mo_Index", mo_Index), 0, kMaxIndex);
-  mo_Grenze = profil.GetDouble(s, "mo_Grenze", mo_Grenze);
-  SetzeImBereich(mo_Anzahl, profil.GetInt(s, "mo_Anzahl", mo_Anzahl), 1, MaxAnzahlErgebnisse);
-  ms_BrennstoffBeibehalten = profil.GetInt(s, "ms_BrennstoffBeibehalten", ms_BrennstoffBeibehalten);
-  SetzeImBereich(ms_Brennstoff, profil.GetInt(s, "ms_Brennstoff", ms_Brennstoff), 0,
-                 DHeizung::AnzahlBrennstoffe - 1);
-  ms_VertBeibehalten = profil.GetInt(s, "ms_VertBeibehalten", ms_VertBeibehalten);
+  zahl("mk_Zentralheizung", mk_Zentralheizung, 0, kMaxZentralheizung);
+  zahl("mk_HeizkesselTauschen", mk_HeizkesselTauschen, 0, kMaxKesselkosten);
+  zahl("mk_AlteHeizung", mk_AlteHeizung, 0, kMaxKesselkosten);
+  ganz("mo_Index", mo_Index, 0, kMaxIndex);
+  zahl("mo_Grenze", mo_Grenze, 0, kMaxGrenze);
+  ganz("mo_Anzahl", mo_Anzahl, 1, MaxAnzahlErgebnisse);
+  ganz("ms_BrennstoffBeibehalten", ms_BrennstoffBeibehalten, 0, 1);
+  ganz("ms_Brennstoff", ms_Brennstoff, 0, DHeizung::AnzahlBrennstoffe - 1);
+  ganz("ms_VertBeibehalten", ms_VertBeibehalten, 0, 1);
   ms_Vert = profil.GetString(s, "ms_Vert", ms_Vert);
-  ms_EtaV = profil.GetDouble(s, "ms_EtaV", ms_EtaV);
-  ms_baBeibehalten = profil.GetInt(s, "ms_baBeibehalten", ms_baBeibehalten);
-  ms_ba = profil.GetDouble(s, "ms_ba", ms_ba);
-  SetzeImBereich(ma_Index, profil.GetInt(s, "ma_Index", ma_Index), 0, kMaxIndex);
-  SetzeImBereich(ma_Anzahl, profil.GetInt(s, "ma_Anzahl", ma_Anzahl), 1, kMaxVersuche);
+  zahl("ms_EtaV", ms_EtaV, 0, 1);
+  ganz("ms_baBeibehalten", ms_baBeibehalten, 0, 1);
+  zahl("ms_ba", ms_ba, 0, kStundenJahr);
+  ganz("ma_Index", ma_Index, 0, kMaxIndex);
+  ganz("ma_Anzahl", ma_Anzahl, 1, kMaxVersucheProfil);
 }
 
 void DOptionen::Serialize(Archive& ar, int version) {

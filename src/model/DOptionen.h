@@ -51,8 +51,8 @@ class DOptionen : public Persistent {
   // Writes every field into the profile section; true only when every write succeeded (all
   // are attempted).
   bool SaveToRegistry(Profil& profil) const;
-  // Reads every field; a missing value, or one out of the range of a field that selects or
-  // counts something, keeps the field's current value.
+  // Reads every field; a missing value, or one outside the range the options pages accept
+  // (a number that is not finite, a flag other than 0 or 1), keeps the field's current value.
   void LoadFromRegistry(const Profil& profil);
 
   // The document form; version is the document's format version (documents up to version 9

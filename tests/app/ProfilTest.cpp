@@ -160,3 +160,63 @@ TEST(EinstellungsProfil, ADamagedFileGivesTheDefaults) {
   EXPECT_LE(liste.Anzahl(), 1);
   for (const QString& e : liste.Eintraege()) EXPECT_FALSE(e.isEmpty());
 }
+
+TEST(EinstellungsProfil, ValuesOutsideTheOptionsRangesKeepTheDefault) {
+  QTemporaryDir ordner;
+  EinstellungsProfil p(ordner.filePath(QStringLiteral("p.ini")));
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Zahl {
+    const char* name;
+    double wert;
+  };
+  for (const Zahl& z : {Zahl{"mk_Preis0", nan}, Zahl{"mk_Preis1", inf}, Zahl{"mk_Preis2", -0.5},
+                        Zahl{"mk_Preis3", 1e300}, Zahl{"mk_Zentralheizung", -inf},
+                        Zahl{"mk_HeizkesselTauschen", 1e12}, Zahl{"mk_AlteHeizung", nan},
+                        Zahl{"mo_Grenze", inf}, Zahl{"ms_EtaV", 7.0}, Zahl{"ms_ba", 9000.0}}) {
+    ASSERT_TRUE(p.WriteDouble("Optionen", z.name, z.wert)) << z.name;
+  }
+  for (const char* flag : {"ms_BrennstoffBeibehalten", "ms_VertBeibehalten", "ms_baBeibehalten"}) {
+    ASSERT_TRUE(p.WriteInt("Optionen", flag, 5));
+  }
+  ASSERT_TRUE(p.WriteInt("Optionen", "ma_Anzahl", 2000000000));
+  ASSERT_TRUE(p.WriteDouble("Optionen", "mk_Preis4", 0.125));  // in range: taken
+
+  DOptionen o;
+  o.LoadFromRegistry(p);
+  const DOptionen vorgabe;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(o.mk_Preis[i], vorgabe.mk_Preis[i]) << i;
+  EXPECT_EQ(o.mk_Preis[4], 0.125);
+  EXPECT_EQ(o.mk_Zentralheizung, vorgabe.mk_Zentralheizung);
+  EXPECT_EQ(o.mk_HeizkesselTauschen, vorgabe.mk_HeizkesselTauschen);
+  EXPECT_EQ(o.mk_AlteHeizung, vorgabe.mk_AlteHeizung);
+  EXPECT_EQ(o.mo_Grenze, vorgabe.mo_Grenze);
+  EXPECT_EQ(o.ms_EtaV, vorgabe.ms_EtaV);
+  EXPECT_EQ(o.ms_ba, vorgabe.ms_ba);
+  EXPECT_EQ(o.ms_BrennstoffBeibehalten, vorgabe.ms_BrennstoffBeibehalten);
+  EXPECT_EQ(o.ms_VertBeibehalten, vorgabe.ms_VertBeibehalten);
+  EXPECT_EQ(o.ms_baBeibehalten, vorgabe.ms_baBeibehalten);
+  EXPECT_EQ(o.ma_Anzahl, vorgabe.ma_Anzahl);
+}
+
+TEST(EinstellungsProfil, AMalformedLineDoesNotMakeAWriteLookFailed) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("p.ini"));
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Optionen]\nmo_Anzahl=3\nkeine Zuweisung\n");
+  }
+  DOptionen o;
+  o.mo_Anzahl = 4;
+  o.mk_Preis[2] = 0.0625;
+  {
+    EinstellungsProfil p(datei);
+    EXPECT_TRUE(o.SaveToRegistry(p));
+  }
+  EinstellungsProfil wieder(datei);
+  DOptionen gelesen;
+  gelesen.LoadFromRegistry(wieder);
+  EXPECT_EQ(gelesen.mo_Anzahl, 4);
+  EXPECT_EQ(gelesen.mk_Preis[2], 0.0625);
+}
