@@ -1,5 +1,6 @@
 #include "model/CXmlArchive.h"
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/uri.h>
@@ -12,6 +13,8 @@
 #include <libxslt/xsltutils.h>
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +56,81 @@ xmlParserCtxtPtr NeuerParser() {
   tErsterFehler = ErsterFehler{};
   if (ctxt->sax) ctxt->sax->serror = MerkeErstenFehler;
   return ctxt;
+}
+
+// Entities are not substituted while parsing, but a transform that takes the text of a node
+// expands every reference in it: one entity referenced many times (or entities referencing
+// each other) turns a few kilobytes into gigabytes. A document whose references would expand
+// to more text than this is refused like one that is not well-formed.
+constexpr std::size_t kMaxEntitaetentext = 1u << 20;
+
+std::size_t Plus(std::size_t a, std::size_t b) {
+  return a > SIZE_MAX - b ? SIZE_MAX : a + b;
+}
+
+// The length of an entity's replacement text with every reference in it expanded.
+std::size_t Ersatzlaenge(xmlDocPtr doc, xmlEntityPtr ent, std::unordered_map<xmlEntityPtr, std::size_t>& bekannt,
+                         int tiefe) {
+  if (!ent || !ent->content) return 0;
+  if (ent->etype == XML_INTERNAL_PREDEFINED_ENTITY) return 1;
+  const auto it = bekannt.find(ent);
+  if (it != bekannt.end()) return it->second;
+  // A loop, or nesting no sound document needs, counts as too much.
+  if (tiefe > 40) return SIZE_MAX;
+  bekannt[ent] = SIZE_MAX;
+  const char* text = C(ent->content);
+  const std::size_t n = std::strlen(text);
+  std::size_t laenge = 0;
+  for (std::size_t i = 0; i < n && laenge != SIZE_MAX; ++i) {
+    if (text[i] != '&') {
+      ++laenge;
+      continue;
+    }
+    const char* ende = std::strchr(text + i, ';');
+    if (!ende) {
+      ++laenge;
+      continue;
+    }
+    const std::string name(text + i + 1, ende);
+    if (!name.empty() && name[0] != '#') {
+      laenge = Plus(laenge, Ersatzlaenge(doc, xmlGetDocEntity(doc, X(name)), bekannt, tiefe + 1));
+    } else {
+      ++laenge;
+    }
+    i = static_cast<std::size_t>(ende - text);
+  }
+  bekannt[ent] = laenge;
+  return laenge;
+}
+
+// The text all entity references of the nodes would expand to, attributes included.
+std::size_t Entitaetentext(xmlDocPtr doc, xmlNodePtr node, std::unordered_map<xmlEntityPtr, std::size_t>& bekannt) {
+  std::size_t summe = 0;
+  std::vector<xmlNodePtr> offen;
+  if (node) offen.push_back(node);
+  while (!offen.empty() && summe <= kMaxEntitaetentext) {
+    xmlNodePtr n = offen.back();
+    offen.pop_back();
+    for (; n; n = n->next) {
+      if (n->type == XML_ENTITY_REF_NODE) {
+        summe = Plus(summe, Ersatzlaenge(doc, xmlGetDocEntity(doc, n->name), bekannt, 0));
+        continue;  // its children are the entity's declaration
+      }
+      if (n->type == XML_ELEMENT_NODE) {
+        for (xmlAttrPtr a = n->properties; a; a = a->next) {
+          if (a->children) offen.push_back(a->children);
+        }
+      }
+      if (n->type != XML_ENTITY_DECL && n->type != XML_DTD_NODE && n->children) offen.push_back(n->children);
+    }
+  }
+  return summe;
+}
+
+bool ZuVielEntitaetentext(xmlDocPtr doc) {
+  if (!doc) return false;
+  std::unordered_map<xmlEntityPtr, std::size_t> bekannt;
+  return Entitaetentext(doc, doc->children, bekannt) > kMaxEntitaetentext;
 }
 
 // The parsers report through their context; nothing is printed.
@@ -158,6 +236,10 @@ xmlDocPtr LoadConfined(const std::string& path, xmlDictPtr dict) {
                                     url ? C(url) : file.c_str(), nullptr, kParseOptions);
   if (url) xmlFree(url);
   xmlFreeParserCtxt(ctxt);
+  if (ZuVielEntitaetentext(doc)) {
+    xmlFreeDoc(doc);
+    return nullptr;
+  }
   return doc;
 }
 
@@ -193,6 +275,24 @@ struct FolderScope {
   const std::string* saved;
   const std::string* savedFurther;
 };
+
+struct Ausgabe {
+  std::string text;
+  std::size_t max;
+  bool zuGross;
+};
+
+int SchreibeAusgabe(void* kontext, const char* daten, int laenge) {
+  auto* a = static_cast<Ausgabe*>(kontext);
+  if (laenge < 0) return -1;
+  const auto n = static_cast<std::size_t>(laenge);
+  if (a->zuGross || n > a->max - a->text.size()) {
+    a->zuGross = true;
+    return -1;
+  }
+  a->text.append(daten, n);
+  return laenge;
+}
 
 }  // namespace
 
@@ -243,6 +343,11 @@ void CXmlArchive::Load(const std::string& path) {
     }
   }
   xmlFreeParserCtxt(ctxt);
+  if (ZuVielEntitaetentext(doc)) {
+    xmlFreeDoc(doc);
+    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
+    throw CXmlArchiveException(XmlError::kFail, 0, 0, "entity references expand to too much text");
+  }
   ReplaceDocument(doc);
 }
 
@@ -266,6 +371,11 @@ void CXmlArchive::LoadXml(const std::string& text) {
     }
   }
   xmlFreeParserCtxt(ctxt);
+  if (ZuVielEntitaetentext(doc)) {
+    xmlFreeDoc(doc);
+    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
+    throw CXmlArchiveException(XmlError::kFail, 0, 0, "entity references expand to too much text");
+  }
   ReplaceDocument(doc);
 }
 
@@ -444,10 +554,15 @@ void CXmlArchive::LoadStylesheet(const std::string& path) {
   // Imports are checked against the defaults while the sheet is compiled.
   xsltSecurityPrefsPtr saved = xsltGetDefaultSecurityPrefs();
   xsltSetDefaultSecurityPrefs(prefs);
-  m_style = xsltParseStylesheetDoc(doc);  // takes the document, also on failure
+  // A compiled sheet owns the document; a document that is no style sheet stays ours.
+  m_style = xsltParseStylesheetDoc(doc);
   xsltSetDefaultSecurityPrefs(saved);
   xsltFreeSecurityPrefs(prefs);
-  if (m_style && m_style->errors) {
+  if (!m_style) {
+    xmlFreeDoc(doc);
+    return;
+  }
+  if (m_style->errors) {
     xsltFreeStylesheet(m_style);
     m_style = nullptr;
   }
@@ -479,12 +594,15 @@ void CXmlArchive::Transform(std::string& out) {
   xsltFreeTransformContext(ctxt);
   xsltFreeSecurityPrefs(prefs);
   if (ok) {
-    xmlChar* buf = nullptr;
-    int len = 0;
-    if (xsltSaveResultToString(&buf, &len, result, m_style) == 0 && buf) {
-      out.append(C(buf), static_cast<std::size_t>(len));
+    // Written through a buffer that refuses to grow past the limit: a page larger than that
+    // is dropped as a whole rather than cut.
+    Ausgabe ausgabe{std::string(), m_maxAusgabe, false};
+    xmlOutputBufferPtr buf = xmlOutputBufferCreateIO(SchreibeAusgabe, nullptr, &ausgabe, nullptr);
+    if (buf) {
+      xsltSaveResultTo(buf, result, m_style);
+      const bool geschrieben = xmlOutputBufferClose(buf) >= 0;
+      if (geschrieben && !ausgabe.zuGross) out += ausgabe.text;
     }
-    if (buf) xmlFree(buf);
   }
   if (result) xmlFreeDoc(result);
 }

@@ -14,7 +14,8 @@ struct _xsltStylesheet;
 // last. The report generator and the report presets are built on it.
 //
 // Parsing never touches the network, loads no DTD and expands no entity: documents and style
-// sheets come from files a user may have replaced. A style sheet may read files only inside
+// sheets come from files a user may have replaced. A document whose entity references would
+// expand to more than a megabyte of text is refused. A style sheet may read files only inside
 // its own folder and may write none.
 //
 // Parse failures raise CXmlArchiveException; a failed save and a missing required cursor
@@ -76,8 +77,11 @@ class CXmlArchive {
   // without a style sheet writes nothing.
   void InitXsl();
   void LoadStylesheet(const std::string& path);
-  // Appends the transformed document to out.
+  // Appends the transformed document to out; a document of more than the output limit
+  // appends nothing.
   void Transform(std::string& out);
+  // The output limit of Transform, in bytes (64 MiB unless set).
+  void SetAusgabeGrenze(std::size_t bytes) { m_maxAusgabe = bytes; }
   // A further folder whose files the style sheet may read while it is applied, beside its
   // own: where the program writes the documents the sheet reads. Empty for none.
   void SetLeseordner(const std::string& folder);
@@ -95,4 +99,5 @@ class CXmlArchive {
   _xsltStylesheet* m_style = nullptr;
   std::string m_styleFolder;
   std::string m_leseordner;
+  std::size_t m_maxAusgabe = std::size_t{64} << 20;
 };

@@ -432,3 +432,70 @@ TEST(CXmlMapArchive, FailedEntriesReportFailure) {
   EXPECT_FALSE(ohne.WriteEntry(XmlMapEntry::Int("x", x)));
   EXPECT_FALSE(ohne.WriteEntry(XmlMapEntry::Int("x", x, XmlMapEntry::Attribut)));
 }
+
+TEST(CXmlArchive, EntityExpansionAndTransformOutputAreLimited) {
+  TempDir dir;
+  // One entity of 5,000 characters referenced 8,000 times: 40 KB that expand to 40 MB.
+  const auto bombe = [](int verweise, const std::string& wurzel) {
+    std::string doc = "<!DOCTYPE " + wurzel + " [<!ENTITY e \"" + std::string(5000, 'x') + "\">]><" + wurzel + ">";
+    for (int i = 0; i < verweise; ++i) doc += "&e;";
+    return doc + "</" + wurzel + ">";
+  };
+  CXmlArchive xml;
+  EXPECT_THROW(xml.LoadXml(bombe(8000, "r")), CXmlArchiveException);
+  EXPECT_FALSE(xml.FindElement(""));
+  WriteFile(dir / "ancillary.xml", bombe(8000, "ReportVars"));
+  EXPECT_THROW(xml.Load((dir / "ancillary.xml").string()), CXmlArchiveException);
+  // Entities that reference each other grow the same way, and nothing gets round it by
+  // hiding the references in an attribute.
+  std::string kette = "<!DOCTYPE r [<!ENTITY a \"" + std::string(100, 'y') + "\">";
+  std::string vorher = "a";
+  for (const char* name : {"b", "c", "d", "f"}) {
+    kette += std::string("<!ENTITY ") + name + " \"" + [&] {
+      std::string t;
+      for (int i = 0; i < 20; ++i) t += "&" + vorher + ";";
+      return t;
+    }() + "\">";
+    vorher = name;
+  }
+  EXPECT_THROW(xml.LoadXml(kette + "]><r>&f;</r>"), CXmlArchiveException);
+  EXPECT_THROW(xml.LoadXml(kette + "]><r v=\"&f;\"/>"), CXmlArchiveException);
+
+  // A few references are a document like any other, and transform to their text.
+  xml.LoadXml(bombe(3, "r"));
+  WriteFile(dir / "text.xsl", R"X(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:output method="text"/><xsl:template match="/r"><xsl:value-of select="."/>|<xsl:value-of select="string-length(document('bombe.xml')/r)"/></xsl:template>
+  </xsl:stylesheet>)X");
+  WriteFile(dir / "bombe.xml", bombe(8000, "r"));
+  xml.InitXsl();
+  xml.LoadStylesheet((dir / "text.xsl").string());
+  ASSERT_TRUE(xml.HasStylesheet());
+  std::string out;
+  xml.Transform(out);
+  // The document the sheet pulls in is refused like any other: it has no text.
+  EXPECT_EQ(out, std::string(15000, 'x') + "|0");
+
+  // A page beyond the output limit is dropped whole.
+  xml.SetAusgabeGrenze(14999);
+  std::string gross = "vorher";
+  xml.Transform(gross);
+  EXPECT_EQ(gross, "vorher");
+}
+
+TEST(CXmlArchive, AWellFormedDocumentThatIsNoStylesheetLeavesNothingBehind) {
+  TempDir dir;
+  WriteFile(dir / "Report.xsl", "<html><body>kein Stylesheet</body></html>");
+  CXmlArchive xml;
+  xml.LoadXml("<r/>");
+  xml.InitXsl();
+  // The parsed document is freed (the sanitizer run sees a leak otherwise).
+  xml.LoadStylesheet((dir / "Report.xsl").string());
+  EXPECT_FALSE(xml.HasStylesheet());
+  WriteFile(dir / "fehler.xsl", R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+    <xsl:template match="[["/></xsl:stylesheet>)");
+  xml.LoadStylesheet((dir / "fehler.xsl").string());
+  EXPECT_FALSE(xml.HasStylesheet());
+  std::string out;
+  xml.Transform(out);
+  EXPECT_EQ(out, "");
+}
