@@ -51,7 +51,7 @@ CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, b
 bool CBauteilSpeichernDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   if (!Oeffne([this] {
-        Datenbank.Open(Katalog::Bestand);
+        OeffneKatalog(Katalog::Bestand);
         OeffneSets();
       }))
     return true;

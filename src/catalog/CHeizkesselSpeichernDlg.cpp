@@ -64,7 +64,7 @@ void CHeizkesselSpeichernDlg::CloseDatenbank() {
 bool CHeizkesselSpeichernDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   if (!Oeffne([this] {
-        Datenbank.Open(Katalog::Bestand);
+        OeffneKatalog(Katalog::Bestand);
         HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
         HeizkesselSet->SetSort(QStringLiteral("[HeizungID]"));
         HeizkesselSet->Open();

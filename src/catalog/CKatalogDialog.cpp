@@ -199,6 +199,24 @@ void CKatalogDialog::Aktiviere(int id, bool aktiv) {
   if (QWidget* w = GetDlgItem(id)) w->setEnabled(aktiv);
 }
 
+QString CKatalogDialog::TextWiederherstellen(const QString& meldung) {
+  return meldung + QStringLiteral("\nSoll der installierte Katalog wiederhergestellt werden? Die "
+                                  "beschädigte Datei bleibt unter neuem Namen daneben erhalten.");
+}
+
+void CKatalogDialog::OeffneKatalog(Katalog katalog) {
+  try {
+    Datenbank.Open(katalog);
+  } catch (const BeschaedigterKatalog& fehler) {
+    if (ZeigeMeldung(this, TextWiederherstellen(fehler.TreiberText()), Knoepfe::JaNein, Symbol::Frage,
+                     Antwort::Ja) != Antwort::Ja) {
+      throw;
+    }
+    KatalogDatenbank::WiederherstellenInstallierten(katalog);
+    Datenbank.Open(katalog);
+  }
+}
+
 void CKatalogDialog::MeldeHandlerFehler(Katalog katalog) {
   try {
     throw;

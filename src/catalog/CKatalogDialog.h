@@ -40,6 +40,8 @@ class CKatalogDialog : public ZaviDialog {
   // window installs it. Without a source (or with a null building) the pickers keep their
   // defaults.
   static void SetHausQuelle(std::function<Haus*()> quelle);
+  // The question after the message naming a damaged catalogue copy.
+  static QString TextWiederherstellen(const QString& meldung);
   static Haus* GetAktivesHaus();
 
   // The recordset is open and stands on a row (a lookup found one).
@@ -96,13 +98,18 @@ class CKatalogDialog : public ZaviDialog {
   }
   void MeldeHandlerFehler(Katalog katalog);
 
+  // Opens the dialog's connection to the catalogue. A damaged user copy is named, and the
+  // user may put the installed catalogue in its place (the damaged file is kept beside it);
+  // otherwise the failure goes on to the caller.
+  void OeffneKatalog(Katalog katalog);
+
   // The start-up of a picker: opens the catalogue and the dialog's sets, then fills its lists.
   // A failure in either step shows the catalogue's read error; the picker goes on with what it
   // has (an empty list shows the placeholder).
   template <class Oeffne, class Fuelle>
   void StarteKatalog(Katalog katalog, Oeffne&& oeffneSets, Fuelle&& fuelle) {
     try {
-      Datenbank.Open(katalog);
+      OeffneKatalog(katalog);
       oeffneSets();
     } catch (...) {
       Meldung(KatalogFehlermeldung(TextLesefehler(katalog)));

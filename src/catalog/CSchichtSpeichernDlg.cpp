@@ -34,7 +34,7 @@ void CSchichtSpeichernDlg::CloseDatenbank() {
 bool CSchichtSpeichernDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   const bool offen = Oeffne([this] {
-    Datenbank.Open(Katalog::Bestand);
+    OeffneKatalog(Katalog::Bestand);
     SchichtSet = std::make_unique<DBODBCSchichtSet>(&Datenbank);
     SchichtSet->SetSort(QStringLiteral("[LfdNr]"));
     SchichtSet->Open();

@@ -46,7 +46,7 @@ void CSchichtenDatenbankDlg::CloseDatenbank() {
 bool CSchichtenDatenbankDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
   try {
-    Datenbank.Open(Katalog::Bestand);
+    OeffneKatalog(Katalog::Bestand);
     SchichtSet = std::make_unique<DBODBCSchichtSet>(&Datenbank);
     KategorieSet = std::make_unique<DBODBCKategorieSet>(&Datenbank);
     KategorieSet->Open();

@@ -26,7 +26,32 @@ QString FehlerText(const QSqlError& fehler)
     return text;
 }
 
+// SQLite's primary result codes for a file that is damaged or no database at all.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADb = 26;
+
+bool IstBeschaedigt(const QSqlError& fehler)
+{
+    bool ok = false;
+    const int code = fehler.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == kSqliteCorrupt || (code & 0xff) == kSqliteNotADb);
+}
+
 }  // namespace
+
+BeschaedigterKatalog::BeschaedigterKatalog(const QString& pfad, const QString& treiberText)
+    : DatenbankFehler(QStringLiteral("Die Katalogdatei %1 ist beschädigt (%2).")
+                          .arg(QDir::toNativeSeparators(pfad), treiberText)),
+      Datei_(pfad)
+{
+}
+
+QString KatalogDatenbank::TextNurLesbar(const QString& pfad)
+{
+    return QStringLiteral("Der Katalog %1 kann nur gelesen werden: im Datenordner konnte keine eigene "
+                          "Kopie angelegt werden. Änderungen sind nicht möglich.")
+        .arg(QDir::toNativeSeparators(pfad));
+}
 
 KatalogDatenbank::KatalogDatenbank()
     : Verbindungsname(QStringLiteral("zavi_katalog_%1").arg(naechsteVerbindung++))
@@ -85,10 +110,39 @@ QString KatalogDatenbank::BereitstellenBenutzerKopie(Katalog katalog)
 
 void KatalogDatenbank::Open(Katalog katalog)
 {
-    OpenFile(BereitstellenBenutzerKopie(katalog));
+    QString kopie;
+    try {
+        kopie = BereitstellenBenutzerKopie(katalog);
+    } catch (const DatenbankFehler&) {
+        // No copy can be made: the installed catalogue can still be read.
+        const QString installiert = InstallierterPfad(katalog);
+        if (!QFileInfo(installiert).isFile())
+            throw;
+        OpenFile(installiert, true);
+        return;
+    }
+    OpenFile(kopie);
 }
 
-void KatalogDatenbank::OpenFile(const QString& pfad)
+QString KatalogDatenbank::WiederherstellenInstallierten(Katalog katalog)
+{
+    const QString ziel = BenutzerPfad(katalog);
+    QString aufbewahrt = ziel + QStringLiteral(".beschaedigt");
+    for (int n = 2; QFileInfo::exists(aufbewahrt); ++n)
+        aufbewahrt = ziel + QStringLiteral(".beschaedigt-%1").arg(n);
+    if (QFileInfo::exists(ziel) && !QFile::rename(ziel, aufbewahrt))
+        throw DatenbankFehler(QStringLiteral("unable to rename ") + QDir::toNativeSeparators(ziel));
+    try {
+        BereitstellenBenutzerKopie(katalog);
+    } catch (...) {
+        // The damaged copy goes back where it was rather than being lost.
+        QFile::rename(aufbewahrt, ziel);
+        throw;
+    }
+    return aufbewahrt;
+}
+
+void KatalogDatenbank::OpenFile(const QString& pfad, bool nurLesen)
 {
     Close();
     // SQLite would create a missing file; a catalogue must exist.
@@ -97,7 +151,8 @@ void KatalogDatenbank::OpenFile(const QString& pfad)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
         db.setDatabaseName(pfad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(nurLesen ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
+                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
             const QString text = FehlerText(db.lastError());
             db = QSqlDatabase();
@@ -107,10 +162,19 @@ void KatalogDatenbank::OpenFile(const QString& pfad)
     }
     Offen = true;
     Dateipfad = pfad;
+    NurLesen = nurLesen;
     try {
         ExecText(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // Fails at once for a file that is not a database.
-        ExecText(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Fails at once for a file that is not a database; the check finds a damaged one.
+        QSqlQuery q(Verbindung());
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+            if (IstBeschaedigt(q.lastError()))
+                throw BeschaedigterKatalog(pfad, FehlerText(q.lastError()));
+            throw DatenbankFehler(FehlerText(q.lastError()));
+        }
+        const QString ergebnis = q.next() ? q.value(0).toString() : QString();
+        if (ergebnis != QStringLiteral("ok"))
+            throw BeschaedigterKatalog(pfad, ergebnis.isEmpty() ? QStringLiteral("quick_check") : ergebnis);
     } catch (...) {
         Close();
         throw;
@@ -132,6 +196,7 @@ void KatalogDatenbank::Close()
     }
     QSqlDatabase::removeDatabase(Verbindungsname);
     Offen = false;
+    NurLesen = false;
     Dateipfad.clear();
 }
 
@@ -155,8 +220,15 @@ void KatalogDatenbank::Prepare(QSqlQuery& query, const QString& sql) const
 
 void KatalogDatenbank::Exec(QSqlQuery& query) const
 {
-    if (!query.exec())
+    if (!query.exec()) {
+        // SQLITE_READONLY: a write on the installed catalogue, which is open for reading only.
+        constexpr int kSqliteReadonly = 8;
+        bool ok = false;
+        const int code = query.lastError().nativeErrorCode().toInt(&ok);
+        if (NurLesen && ok && (code & 0xff) == kSqliteReadonly)
+            throw DatenbankFehler(TextNurLesbar(Dateipfad));
         throw DatenbankFehler(FehlerText(query.lastError()));
+    }
 }
 
 void KatalogDatenbank::ExecText(const QString& sql)
@@ -168,6 +240,8 @@ void KatalogDatenbank::ExecText(const QString& sql)
 
 void KatalogDatenbank::BeginTrans()
 {
+    if (NurLesen)
+        throw DatenbankFehler(TextNurLesbar(Dateipfad));
     if (InTransaktion)
         throw DatenbankFehler(QStringLiteral("transaction already active"));
     ExecText(QStringLiteral("BEGIN IMMEDIATE"));

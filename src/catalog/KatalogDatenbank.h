@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "catalog/DatenbankFehler.h"
+
 // The two catalogue databases of the program folder's DB/ folder.
 enum class Katalog
 {
@@ -11,6 +13,18 @@ enum class Katalog
 };
 
 class QSqlQuery;
+
+// A catalogue file that SQLite reports as damaged (not a database, or a corrupt image): the
+// message names the file, so that the user can restore the installed catalogue.
+class BeschaedigterKatalog : public DatenbankFehler
+{
+public:
+    BeschaedigterKatalog(const QString& pfad, const QString& treiberText);
+    const QString& Datei() const { return Datei_; }
+
+private:
+    QString Datei_;
+};
 
 // One connection to a catalogue. Every dialog (or optimiser run) opens its own and keeps it for
 // its lifetime; connections are never shared. The installed catalogues in the program folder are
@@ -25,10 +39,13 @@ public:
     KatalogDatenbank& operator=(const KatalogDatenbank&) = delete;
 
     // Opens the user's copy of the catalogue, copying the installed file first when the user has
-    // none yet. Throws DatenbankFehler.
+    // none yet. When no copy can be made (a read-only data folder), the installed catalogue is
+    // opened for reading only: reading works, every write is refused. A copy that SQLite finds
+    // damaged throws BeschaedigterKatalog. Throws DatenbankFehler.
     void Open(Katalog katalog);
-    // Opens exactly this existing database file. Throws DatenbankFehler.
-    void OpenFile(const QString& pfad);
+    // Opens exactly this existing database file, for reading only when asked. A file that
+    // SQLite finds damaged throws BeschaedigterKatalog. Throws DatenbankFehler.
+    void OpenFile(const QString& pfad, bool nurLesen = false);
     void Close();
     bool IsOpen() const;
 
@@ -40,6 +57,14 @@ public:
     bool InTransaction() const { return InTransaktion; }
 
     const QString& Pfad() const { return Dateipfad; }
+    // Open for reading only: the installed catalogue, as no user copy could be made.
+    bool IstNurLesbar() const { return NurLesen; }
+    // The message of a write refused on a catalogue open for reading only.
+    static QString TextNurLesbar(const QString& pfad);
+
+    // Puts the installed catalogue in the place of a damaged user copy; the damaged copy is
+    // kept beside it under a new name, which is returned. Throws DatenbankFehler.
+    static QString WiederherstellenInstallierten(Katalog katalog);
 
     // Prepares a statement, and runs it with its values bound in order; both throw
     // DatenbankFehler with the driver's text.
@@ -64,4 +89,5 @@ private:
     QString Dateipfad;
     bool Offen = false;
     bool InTransaktion = false;
+    bool NurLesen = false;
 };

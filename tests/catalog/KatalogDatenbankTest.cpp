@@ -122,3 +122,84 @@ TEST_F(KatalogTest, TransactionsAreOneAtATime)
     set.Open();
     EXPECT_THROW(set.NextKey(), std::logic_error);
 }
+
+TEST_F(KatalogTest, WithoutAUserCopyTheInstalledCatalogueIsReadAndOnlyWritingIsRefused)
+{
+    Bestand.Close();
+    // The data folder cannot be made: a file stands where it would go.
+    const QString sperre = Ordner.filePath(QStringLiteral("gesperrt"));
+    {
+        QFile f(sperre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_DATA_HOME", (sperre + QStringLiteral("/data")).toUtf8());
+    const QString installiert = KatalogDatenbank::InstallierterPfad(Katalog::Bestand);
+    const QByteArray vorher = [&] {
+        QFile f(installiert);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    KatalogDatenbank db;
+    ASSERT_NO_THROW(db.Open(Katalog::Bestand));
+    EXPECT_TRUE(db.IstNurLesbar());
+    EXPECT_EQ(db.Pfad(), installiert);
+    QSqlQuery q(db.Verbindung());
+    db.Prepare(q, QStringLiteral("SELECT count(*) FROM [Wand]"));
+    db.Exec(q);
+    ASSERT_TRUE(q.next());
+    EXPECT_GT(q.value(0).toInt(), 0);
+
+    try {
+        db.BeginTrans();
+        ADD_FAILURE() << "a transaction on the installed catalogue";
+    } catch (const DatenbankFehler& f) {
+        EXPECT_EQ(f.TreiberText(), KatalogDatenbank::TextNurLesbar(installiert));
+    }
+    QSqlQuery loeschen(db.Verbindung());
+    db.Prepare(loeschen, QStringLiteral("DELETE FROM [Wand]"));
+    try {
+        db.Exec(loeschen);
+        ADD_FAILURE() << "a deletion on the installed catalogue";
+    } catch (const DatenbankFehler& f) {
+        EXPECT_EQ(f.TreiberText(), KatalogDatenbank::TextNurLesbar(installiert));
+    }
+    db.Close();
+    QFile f(installiert);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+}
+
+TEST_F(KatalogTest, ADamagedCopyIsNamedAndCanBeReplacedByTheInstalledCatalogue)
+{
+    Bestand.Close();
+    const QString kopie = KatalogDatenbank::BenutzerPfad(Katalog::Bestand);
+    // A database whose pages are overwritten past its header.
+    QFile datei(kopie);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    const QByteArray kopf = datei.read(100);
+    datei.seek(100);
+    datei.write(QByteArray(static_cast<int>(datei.size()) - 100, '\xA5'));
+    datei.close();
+
+    KatalogDatenbank db;
+    try {
+        db.Open(Katalog::Bestand);
+        ADD_FAILURE() << "a damaged catalogue opened";
+    } catch (const BeschaedigterKatalog& f) {
+        EXPECT_EQ(f.Datei(), kopie);
+        EXPECT_TRUE(f.TreiberText().startsWith(QStringLiteral("Die Katalogdatei %1 ist beschädigt (").arg(kopie)))
+            << f.TreiberText().toStdString();
+    }
+    EXPECT_FALSE(db.IsOpen());
+
+    const QString aufbewahrt = KatalogDatenbank::WiederherstellenInstallierten(Katalog::Bestand);
+    EXPECT_EQ(aufbewahrt, kopie + QStringLiteral(".beschaedigt"));
+    QFile alt(aufbewahrt);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.read(100), kopf);
+    ASSERT_NO_THROW(db.Open(Katalog::Bestand));
+    EXPECT_FALSE(db.IstNurLesbar());
+    // A second restore keeps both damaged files.
+    db.Close();
+    EXPECT_EQ(KatalogDatenbank::WiederherstellenInstallierten(Katalog::Bestand), kopie + QStringLiteral(".beschaedigt-2"));
+}

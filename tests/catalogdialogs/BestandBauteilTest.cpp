@@ -314,9 +314,12 @@ TEST_F(BestandBauteilTest, UnreadableCatalogueLeavesAnEmptyPickerToClose)
 
     CBestandWandDlg dlg;
     dlg.Automatisch = true;
+    // The offer to restore the installed catalogue is declined.
+    Boxen.Antworte(Antwort::Nein);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_EQ(Boxen.gezeigt.size(), 1u);
-    EXPECT_TRUE(Boxen.gezeigt[0].text.startsWith(QStringLiteral("Database error: "))) << Boxen.gezeigt[0].text.toStdString();
+    ASSERT_EQ(Boxen.gezeigt.size(), 2u);
+    EXPECT_TRUE(Boxen.gezeigt[0].text.contains(QStringLiteral("ist beschädigt"))) << Boxen.gezeigt[0].text.toStdString();
+    EXPECT_TRUE(Boxen.gezeigt[1].text.startsWith(QStringLiteral("Database error: "))) << Boxen.gezeigt[1].text.toStdString();
     EXPECT_EQ(Combo(dlg, Name)->count(), 0);
     EXPECT_EQ(TextVon(dlg, UWert), QString());
     EXPECT_FALSE(Aktiv(dlg, IDOK));

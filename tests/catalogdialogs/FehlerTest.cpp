@@ -25,15 +25,18 @@ protected:
         datei.write(QByteArray(200, 'x'));
     }
 
-    // Starts the picker on the spoilt catalogue: one "Database error: " box, nothing listed,
-    // nothing to take over or delete.
+    // Starts the picker on the spoilt catalogue and declines to restore it: the question
+    // naming the file, one "Database error: " box, nothing listed, nothing to take over or
+    // delete.
     template <class Dlg>
     void PruefeLeer(Dlg& dlg, int liste, std::initializer_list<int> knoepfe)
     {
         Boxen.gezeigt.clear();
+        Boxen.Antworte(Antwort::Nein);
         dlg.Initialisiere();
-        ASSERT_EQ(Boxen.gezeigt.size(), 1u);
-        EXPECT_TRUE(Boxen.gezeigt[0].text.startsWith(QStringLiteral("Database error: "))) << Boxen.gezeigt[0].text.toStdString();
+        ASSERT_EQ(Boxen.gezeigt.size(), 2u);
+        EXPECT_TRUE(Boxen.gezeigt[0].text.contains(QStringLiteral("ist beschädigt"))) << Boxen.gezeigt[0].text.toStdString();
+        EXPECT_TRUE(Boxen.gezeigt[1].text.startsWith(QStringLiteral("Database error: "))) << Boxen.gezeigt[1].text.toStdString();
         EXPECT_EQ(Combo(dlg, liste)->count(), 0);
         EXPECT_FALSE(Aktiv(dlg, IDOK));
         for (int id : knoepfe)
@@ -112,4 +115,24 @@ TEST_F(PickerFehlerTest, LayersThatCannotBeReadHandNothingOver)
     EXPECT_EQ(dlg.result(), IDCANCEL);
     EXPECT_EQ(dlg.Bauteil.Name, "vorher");
     EXPECT_EQ(dlg.Bauteil.Schichtaufbau.GetSize(), 0);
+}
+
+TEST_F(PickerFehlerTest, ADamagedCopyIsNamedAndTheInstalledCatalogueCanTakeItsPlace)
+{
+    Verdirb(Katalog::Bestand);
+    const QString kopie = KatalogDatenbank::BenutzerPfad(Katalog::Bestand);
+    Boxen.Antworte(Antwort::Ja);
+    CBestandWandDlg dlg;
+    dlg.Initialisiere();
+    ASSERT_EQ(Boxen.gezeigt.size(), 1u);
+    EXPECT_EQ(Boxen.gezeigt[0].text.toStdString(),
+              CKatalogDialog::TextWiederherstellen(
+                  QStringLiteral("Die Katalogdatei %1 ist beschädigt (file is not a database).").arg(kopie))
+                  .toStdString());
+    // The picker lists the installed catalogue; the damaged copy is kept under a new name.
+    EXPECT_GT(Combo(dlg, CBestandWandDlg::IdName)->count(), 1);
+    QFile aufbewahrt(kopie + QStringLiteral(".beschaedigt"));
+    ASSERT_TRUE(aufbewahrt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aufbewahrt.readAll(), QByteArray(200, 'x'));
+    Klick(dlg, IDCANCEL);
 }

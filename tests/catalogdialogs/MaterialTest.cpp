@@ -131,18 +131,22 @@ TEST_F(MaterialTest, UnreadableCatalogueEndsBothDialogsAsCancelled)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(QByteArray(200, 'x'));
     datei.close();
+    // Each dialog first offers to restore the installed catalogue; declined, it fails.
     {
         P dlg;
+        Boxen.Antworte(Antwort::Nein);
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        ASSERT_EQ(Boxen.gezeigt.size(), 1u);
-        EXPECT_TRUE(Boxen.gezeigt[0].text.startsWith(QStringLiteral("Database error: ")));
+        ASSERT_EQ(Boxen.gezeigt.size(), 2u);
+        EXPECT_TRUE(Boxen.gezeigt[0].text.contains(QStringLiteral("ist beschädigt")));
+        EXPECT_TRUE(Boxen.gezeigt[1].text.startsWith(QStringLiteral("Database error: ")));
     }
     {
         S dlg;
         dlg.Name = QStringLiteral("x");
+        Boxen.Antworte(Antwort::Nein);
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        ASSERT_EQ(Boxen.gezeigt.size(), 2u);
-        EXPECT_TRUE(Boxen.gezeigt[1].text.startsWith(QStringLiteral("Database error: ")));
+        ASSERT_EQ(Boxen.gezeigt.size(), 4u);
+        EXPECT_TRUE(Boxen.gezeigt[3].text.startsWith(QStringLiteral("Database error: ")));
     }
 }
 
