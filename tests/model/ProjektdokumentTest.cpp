@@ -240,14 +240,24 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   EXPECT_EQ(Projektdokument::Schreibe(*back, read), bytes);
 }
 
-TEST(Projektdokument, Version4Document) {
+namespace {
+
+// A version-4 document in phase 14 with one ridge and four hip lines to the corners of a
+// 10 m x 8 m outline: read, the lines become a hip roof.
+AlterStand Walmdach4() {
   AlterStand s(4);
   s.phase = 14;
   s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
-  // One ridge with four hip lines to the corners of a 10 m x 8 m outline.
   s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
   s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
                   Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
+  return s;
+}
+
+}  // namespace
+
+TEST(Projektdokument, Version4Document) {
+  const AlterStand s = Walmdach4();
   DOptionen opt;
   std::string fehler;
   auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
@@ -550,12 +560,7 @@ Haus* OffenesHaus() {
 }  // namespace
 
 TEST(Projektdokument, ConvertedRoofsBelongToTheBuildingBeingRead) {
-  AlterStand s(4);
-  s.phase = 14;
-  s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
-  s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
-  s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
-                  Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
+  const AlterStand s = Walmdach4();
   CDach::SetHausQuelle(&OffenesHaus);
   DOptionen opt;
   auto h = Projektdokument::Lese(AltesDokument(s), opt);
