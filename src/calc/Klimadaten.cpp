@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -59,28 +60,32 @@ class Leser {
   bool SkipLines(int count) {
     for (int i = 0; i < count; ++i) {
       if (m_pos >= m_text.size()) return false;
-      std::size_t read = 0;
-      while (m_pos < m_text.size() && read < kZeilenpuffer) {
-        const char c = m_text[m_pos++];
-        ++read;
-        if (c == '\n') break;
-      }
+      const std::size_t rest = std::min(kZeilenpuffer, m_text.size() - m_pos);
+      const void* ende = std::memchr(m_text.data() + m_pos, '\n', rest);
+      m_pos += ende ? static_cast<std::size_t>(static_cast<const char*>(ende) - (m_text.data() + m_pos)) + 1 : rest;
     }
     return true;
   }
 
-  // The line of the file the reader stands on, from 1.
-  int Zeile() const {
+  // The line of the file at a position, from 1 (counted only for a message).
+  int Zeile(std::size_t pos) const {
     int n = 1;
-    for (std::size_t i = 0; i < m_pos && i < m_text.size(); ++i) n += m_text[i] == '\n';
+    const char* p = m_text.data();
+    const char* ende = p + std::min(pos, m_text.size());
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p))))) {
+      ++n;
+      ++p;
+    }
     return n;
   }
+  int Zeile() const { return Zeile(m_pos); }
 
   // The twelve values of one row, which is one line: reads the line and its end.
   KlimaStatus ReadRow(const Zeilenart& art, std::array<double, 12>& row, KlimaFehler& f) {
-    f.zeile = Zeile();
+    const std::size_t anfang = m_pos;
     for (int m = 0; m < 12; ++m) {
       const auto fehler = [&](KlimaStatus s, std::string grund) {
+        f.zeile = Zeile(anfang);
         f.feld = std::string(art.name) + ", " + kMonate[m];
         f.grund = std::move(grund);
         return s;
@@ -105,16 +110,15 @@ class Leser {
       row[static_cast<std::size_t>(m)] = v;
     }
     SkipBlanks();
-    f.feld = art.name;
+    const auto fehler = [&](const char* grund) {
+      f.zeile = Zeile(anfang);
+      f.feld = art.name;
+      f.grund = grund;
+      return KlimaStatus::DateiFehler;
+    };
     // A row cut off by the end of the file may have lost digits of its last value.
-    if (m_pos >= m_text.size()) {
-      f.grund = "die Zeile endet nicht mit einem Zeilenende (Datei abgeschnitten?)";
-      return KlimaStatus::DateiFehler;
-    }
-    if (m_text[m_pos] != '\n') {
-      f.grund = "die Zeile hat mehr als 12 Werte";
-      return KlimaStatus::DateiFehler;
-    }
+    if (m_pos >= m_text.size()) return fehler("die Zeile endet nicht mit einem Zeilenende (Datei abgeschnitten?)");
+    if (m_text[m_pos] != '\n') return fehler("die Zeile hat mehr als 12 Werte");
     ++m_pos;
     return KlimaStatus::Ok;
   }
