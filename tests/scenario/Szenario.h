@@ -141,10 +141,28 @@ struct Szenario {
   // The control of that id on a page.
   static QWidget* Feld(QWidget* seite, int id) { return seite ? FindControl(seite, id) : nullptr; }
 
-  // Types text into the field as the user does: focus, select all, type over it.
+  // Makes the window the active one, as the user's click into it does. The display is asked
+  // for it too: a window that the program only believes active loses that belief again when a
+  // late focus change of the display (a window closed before) comes in, and its fields then
+  // take no focus and never end their entry.
+  static void Aktiviere(QWidget* fenster) {
+    ASSERT_TRUE(fenster);
+    fenster->activateWindow();
+    // isActiveWindow() also holds for a window that shares its parent's activation, whose
+    // fields still take no focus: the program's active window must be this one.
+    if (QApplication::activeWindow() != fenster) {
+      ASSERT_TRUE(QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; }))
+          << fenster->windowTitle().toStdString();
+    }
+  }
+
+  // Types text into the field as the user does: into its window, made active, focus, select
+  // all, type over it.
   static void Tippe(QWidget* feld, const QString& text) {
     ASSERT_TRUE(feld);
+    Aktiviere(feld->window());
     feld->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(feld->hasFocus()) << "the field takes no focus";
     if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
       zeile->selectAll();
     } else {
