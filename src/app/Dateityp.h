@@ -12,7 +12,7 @@ inline constexpr const char* kMimeTyp = "application/x-zavi-dokument";
 // The texts of both files for the program file at that path.
 QByteArray MimeXml();
 QByteArray DesktopEintrag(const QString& programm);
-// Exec= quoting of the desktop entry specification.
+// The program path quoted for the Exec= line as desktop entries require.
 QString ExecArgument(const QString& programm);
 
 // Writes both files below the data folder (empty: the user's); false when one could not be
