@@ -411,28 +411,20 @@ void CHeizungEingabeDlg::OnSelchangeVerteilung() {
 }
 
 void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
-  double p = 0, h = 0, abgas = 0, strahlung = 0, bereitschaft = 0, etaV = 0;
-  const std::pair<int, double*> felder[] = {{IdLeistung, &p}, {IdEinschaltdauer, &h},
-                                            {IdAbgasverlust, &abgas}, {IdStrahlungsverlust, &strahlung},
-                                            {IdBereitschaftsverlust, &bereitschaft},
-                                            {IdVerteilungsnutzungsgrad, &etaV}};
+  KesselEingabe e;
+  const std::pair<int, double*> felder[] = {{IdLeistung, &e.Leistung},
+                                            {IdEinschaltdauer, &e.Einschaltdauer},
+                                            {IdAbgasverlust, &e.Abgasverlust},
+                                            {IdStrahlungsverlust, &e.Strahlungsverlust},
+                                            {IdBereitschaftsverlust, &e.Bereitschaftsverlust},
+                                            {IdVerteilungsnutzungsgrad, &e.Verteilungsnutzungsgrad}};
   for (const auto& [id, wert] : felder)
     if (!ParseWindowZahl(GetDlgItem(id), wert)) return;
-  auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
-  if (!(etaV > 1.0 && verlust(abgas) && verlust(strahlung) && verlust(bereitschaft) && p > 0.1 && h >= 0.0 &&
-        h <= 8760.0))
-    return;
+  if (!IstKesselEingabeGueltig(e)) return;
   Haus* haus = Gebaeude();
   if (!haus) return;
   const double q = haus->ComputeHeizwaermebedarf();
-  if (!(p * h * kMJproKWh > q)) return;
-  if (abgas == 0.0 && strahlung == 0.0 && bereitschaft == 0.0) return;
-  Heizung.Leistung = p;
-  Heizung.Einschaltdauer = h;
-  Heizung.Abgasverlust = abgas * 0.01;
-  Heizung.Strahlungsverlust = strahlung * 0.01;
-  Heizung.Bereitschaftsverlust = bereitschaft * 0.01;
-  Heizung.Verteilungsnutzungsgrad = etaV * 0.01;
+  if (!UebernimmKesselEingabe(Heizung, e, q)) return;
   Heizung.Einzelheizung = 0;
   Kesselnutzungsgrad = RoundSignificant(Heizung.ComputeKesselnutzungsgrad(q) * 100.0, 4);
   std::string text;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/DHeizung.h"
+
 namespace {
 
 constexpr std::array<Heizsystem, 16> kEinzel{{
@@ -58,3 +60,24 @@ std::optional<double> GetEinzelheizungWirkungsgrad(std::string_view name)
 std::span<const Heizsystem> GetVerteilungen() { return kVerteilung; }
 
 std::span<const char* const> GetEnergietraeger() { return kTraeger; }
+
+bool IstKesselEingabeGueltig(const KesselEingabe& e) {
+    auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
+    return e.Verteilungsnutzungsgrad > 1.0 && verlust(e.Abgasverlust) && verlust(e.Strahlungsverlust) &&
+           verlust(e.Bereitschaftsverlust) && e.Leistung > 0.1 && e.Einschaltdauer >= 0.0 &&
+           e.Einschaltdauer <= 8760.0;
+}
+
+bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ) {
+    constexpr double kMJproKWh = 3.6;
+    if (!IstKesselEingabeGueltig(e)) return false;
+    if (!(e.Leistung * e.Einschaltdauer * kMJproKWh > qMJ)) return false;
+    if (e.Abgasverlust == 0.0 && e.Strahlungsverlust == 0.0 && e.Bereitschaftsverlust == 0.0) return false;
+    h.Leistung = e.Leistung;
+    h.Einschaltdauer = e.Einschaltdauer;
+    h.Abgasverlust = e.Abgasverlust * 0.01;
+    h.Strahlungsverlust = e.Strahlungsverlust * 0.01;
+    h.Bereitschaftsverlust = e.Bereitschaftsverlust * 0.01;
+    h.Verteilungsnutzungsgrad = e.Verteilungsnutzungsgrad * 0.01;
+    return true;
+}

@@ -25,3 +25,18 @@ inline constexpr int kVerteilungZentral = 2;
 
 // The energy carriers by fuel code.
 std::span<const char* const> GetEnergietraeger();
+
+class DHeizung;
+
+// The boiler figures as typed on a heating page: output in kW, operating hours, the three
+// losses and the distribution efficiency in per cent.
+struct KesselEingabe {
+    double Leistung = 0, Einschaltdauer = 0;
+    double Abgasverlust = 0, Strahlungsverlust = 0, Bereitschaftsverlust = 0;
+    double Verteilungsnutzungsgrad = 0;
+};
+// Whether the figures lie in their ranges, before the heat demand is asked for.
+bool IstKesselEingabeGueltig(const KesselEingabe& e);
+// Takes valid figures into the heating record when the boiler covers the heat demand qMJ and
+// at least one loss is given; false, changing nothing, otherwise.
+bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ);

@@ -299,28 +299,19 @@ void CHeizungSanDlg::OnSelchangeVerteilung() {
 void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   DHeizung* h = Heizung();
   if (!h || h->Einzelheizung) return;
-  double p = 0, stunden = 0, abgas = 0, strahlung = 0, bereitschaft = 0, etaV = 0;
-  const std::pair<int, double*> felder[] = {{IdLeistung, &p},          {IdEinschaltdauer, &stunden},
-                                            {IdAbgasverlust, &abgas},  {IdStrahlungsverlust, &strahlung},
-                                            {IdBereitschaftsverlust, &bereitschaft},
-                                            {IdVerteilungsnutzungsgrad, &etaV}};
+  KesselEingabe e;
+  const std::pair<int, double*> felder[] = {{IdLeistung, &e.Leistung},
+                                            {IdEinschaltdauer, &e.Einschaltdauer},
+                                            {IdAbgasverlust, &e.Abgasverlust},
+                                            {IdStrahlungsverlust, &e.Strahlungsverlust},
+                                            {IdBereitschaftsverlust, &e.Bereitschaftsverlust},
+                                            {IdVerteilungsnutzungsgrad, &e.Verteilungsnutzungsgrad}};
   for (const auto& [id, wert] : felder) {
     if (!ParseWindowZahl(GetDlgItem(id), wert)) return;
   }
-  auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
-  if (!(etaV > 1.0 && verlust(abgas) && verlust(strahlung) && verlust(bereitschaft) && p > 0.1 && stunden >= 0.0 &&
-        stunden <= 8760.0)) {
-    return;
-  }
+  if (!IstKesselEingabeGueltig(e)) return;
   const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_);
-  if (!(p * stunden * kMJproKWh > q)) return;
-  if (abgas == 0.0 && strahlung == 0.0 && bereitschaft == 0.0) return;
-  h->Leistung = p;
-  h->Einschaltdauer = stunden;
-  h->Abgasverlust = abgas * 0.01;
-  h->Strahlungsverlust = strahlung * 0.01;
-  h->Bereitschaftsverlust = bereitschaft * 0.01;
-  h->Verteilungsnutzungsgrad = etaV * 0.01;
+  if (!UebernimmKesselEingabe(*h, e, q)) return;
   Kesselnutzungsgrad = RoundSignificant(h->ComputeKesselnutzungsgrad(q) * 100.0, 4);
   std::string text;
   const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
