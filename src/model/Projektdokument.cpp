@@ -53,7 +53,11 @@ bool Pruefe(const Haus& haus, std::string* grund) {
   if (haus.Phase < 0 || haus.Phase > kMaxPhase) return Fail(grund, "phase");
   if (haus.Berechnungsverfahren < 0 || haus.Berechnungsverfahren > 2) return Fail(grund, "method");
   if (haus.Klimaregion < 0 || haus.Klimaregion > 13) return Fail(grund, "climate region");
-  if (haus.AnzahlVarianten < 0) return Fail(grund, "variant count");
+  // One slot for the current state and one per variant: a count that does not fit the
+  // per-variant lists is refused before anything is added to it.
+  if (haus.AnzahlVarianten < 0 || haus.AnzahlVarianten >= haus.Heizungen.GetSize()) {
+    return Fail(grund, "variant count");
+  }
   const int slots = haus.AnzahlVarianten + 1;
   if (haus.Heizungen.GetSize() != slots || haus.Ergebnisse.GetSize() != slots) {
     return Fail(grund, "per-variant lists");

@@ -352,6 +352,7 @@ TEST(Projektdokument, HostileDocumentsAreRefused) {
       {"method", [](Haus& x) { x.Berechnungsverfahren = 7; }},
       {"climate region", [](Haus& x) { x.Klimaregion = 99; }},
       {"variant count", [](Haus& x) { x.AnzahlVarianten = 3; }},
+      {"largest variant count", [](Haus& x) { x.AnzahlVarianten = 2147483647; }},
       {"no zone", [](Haus& x) { x.Zonen.SetSize(0); }},
       {"measure list", [](Haus& x) { x.Waende[0]->Massnahmen.SetSize(4); }},
       {"heating list", [](Haus& x) { x.Heizungen.SetSize(2); }},
