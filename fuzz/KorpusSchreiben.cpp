@@ -1,6 +1,7 @@
 // Writes a few documents into the folder named on the command line: the seeds of the fuzz run.
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -63,5 +64,10 @@ int main(int argc, char** argv) {
     haus.Daecher.Add(std::move(dach));
   }
   ok = Write(dir + "/varianten.zvi", haus, optionen) && ok;
+
+  // A variant count that fits no list: the count one past it cannot be formed.
+  Haus grenzfall;
+  grenzfall.AnzahlVarianten = std::numeric_limits<int>::max();
+  ok = Write(dir + "/variantenzahl.zvi", grenzfall, optionen) && ok;
   return ok ? 0 : 1;
 }

@@ -13,13 +13,14 @@ cmake --build build -j "$jobs"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The document reader under libFuzzer for a bounded time, starting from documents the program
-# writes itself; any crash, leak or sanitizer finding fails the run.
+# writes itself; any crash, leak or sanitizer finding fails the run. The seed is fixed, so that
+# a run repeats the inputs of the one before it on the same build.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZAVI_FUZZ=ON -DZAVI_WITH_UI=OFF -DZAVI_WITH_BENCH=OFF
 cmake --build build-fuzz -j "$jobs"
 rm -rf build-fuzz/korpus && mkdir -p build-fuzz/korpus
 build-fuzz/bin/fuzz_korpus build-fuzz/korpus
-build-fuzz/bin/fuzz_projektdokument -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+build-fuzz/bin/fuzz_projektdokument -seed=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 build-fuzz/korpus
 
 # Last, so that its summary closes the run: the whole suite once more with AddressSanitizer
