@@ -23,6 +23,18 @@ build-fuzz/bin/fuzz_korpus build-fuzz/korpus
 build-fuzz/bin/fuzz_projektdokument -seed=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 build-fuzz/korpus
 
+# The readers of the other outside texts, for half a minute: the first byte of an input chooses
+# the reader (climate file, postal codes, layer text, XML, report presets), the installed files
+# are the seeds.
+rm -rf build-fuzz/texte && mkdir -p build-fuzz/texte
+{ printf '\000\003'; cat data/klima/klima.rdt; } > build-fuzz/texte/klima
+{ printf '\001\000'; cat data/klima/plz.rdt; } > build-fuzz/texte/plz
+printf '\002\000Daemmung/ 11/ 0,06/ 0,03/ 1,0;Putz/ -2/ 0,01/ 0,7/ 200,0' > build-fuzz/texte/schichten
+{ printf '\003\000'; cat data/Report/ancillary.xml; } > build-fuzz/texte/xml
+{ printf '\004\000'; cat data/Report/ReportVorgaben.xml; } > build-fuzz/texte/vorgaben
+build-fuzz/bin/fuzz_texte -seed=1 -max_total_time=30 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 build-fuzz/texte
+
 # Last, so that its summary closes the run: the whole suite once more with AddressSanitizer
 # and UBSan, window and OpenGL tests included. Mesa's software driver is loaded from the start,
 # so that its allocations are not reported from a driver already unloaded at exit; leak

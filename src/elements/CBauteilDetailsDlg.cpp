@@ -27,6 +27,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 namespace {
 
@@ -195,8 +196,10 @@ void CBauteilDetailsDlg::Baue() {
   connect(knopf(IdNachDB, QStringLiteral("&Nach DB...")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnNachDB);
   connect(knopf(IdLoeschen, QStringLiteral("&Löschen")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnLoeschen);
   connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
-  // The standard help command, which no part of the program answers.
-  knopf(IdHilfe, QStringLiteral("&Hilfe"));
+  // The guide's section on layer build-ups, opened over this dialog.
+  SetHilfethema(this, QStringLiteral("schichtaufbau"));
+  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
+          [this] { ZeigeHilfe(this, Hilfethema(this)); });
   haupt->addLayout(leiste);
 }
 

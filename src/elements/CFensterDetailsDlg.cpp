@@ -13,6 +13,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 namespace {
 template <class W>
@@ -92,8 +93,10 @@ void CFensterDetailsDlg::Baue() {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(knopf(IDCANCEL, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
-  // The standard help command, which no part of the program answers.
-  knopf(IdHilfe, QStringLiteral("&Hilfe"));
+  // The guide's section on the element dialogs (windows among them), opened over this dialog.
+  SetHilfethema(this, QStringLiteral("bauteile"));
+  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
+          [this] { ZeigeHilfe(this, Hilfethema(this)); });
   haupt->addLayout(leiste);
 }
 

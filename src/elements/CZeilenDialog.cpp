@@ -8,6 +8,7 @@
 
 #include "elements/CBitmapKnopf.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -59,8 +60,10 @@ QHBoxLayout* CZeilenDialog::BaueKnopfleiste() {
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
   connect(Knopf(leiste, IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this,
           [this] { OnCancel(); });
-  // The standard help command, which no part of the program answers.
-  Knopf(leiste, IdHilfe, QStringLiteral("&Hilfe"));
+  // The guide's section on the element dialogs, opened over this dialog.
+  SetHilfethema(this, QStringLiteral("bauteile"));
+  connect(Knopf(leiste, IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
+          [this] { ZeigeHilfe(this, Hilfethema(this)); });
   return leiste;
 }
 

@@ -8,7 +8,11 @@
 #include "app/ModalSchritt.h"
 #include "catalog/CBestandBauteilDlg.h"
 #include "elements/CEinzelSeite.h"
+#include "elements/CFensterDetailsDlg.h"
+#include "elements/CWandDetailsDlg.h"
+#include "elements/Wand.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
 
 TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
   QFile f(CHilfeFenster::Handbuch());
@@ -73,4 +77,29 @@ TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
   EXPECT_TRUE(gelaufen);
   EXPECT_TRUE(ueberDemDialog);
   EXPECT_EQ(thema, QStringLiteral("wand"));
+}
+
+TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Phase = 15;
+  struct Fall {
+    QAbstractButton* knopf;
+    const char* thema;
+  };
+  Wand liste(p.Rahmen());
+  CWandDetailsDlg schichten(p.Rahmen());
+  CFensterDetailsDlg fenster(p.Rahmen());
+  const auto knopf = [](QWidget& w, int id) {
+    return qobject_cast<QAbstractButton*>(FindControl(&w, id));
+  };
+  for (const Fall& fall : {Fall{knopf(liste, Wand::IdHilfe), "bauteile"},
+                           Fall{knopf(schichten, CWandDetailsDlg::IdHilfe), "schichtaufbau"},
+                           Fall{knopf(fenster, CFensterDetailsDlg::IdHilfe), "bauteile"}}) {
+    ASSERT_TRUE(fall.knopf) << fall.thema;
+    fall.knopf->click();
+    ASSERT_TRUE(p.Rahmen()->Hilfefenster()) << fall.thema;
+    EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString::fromLatin1(fall.thema));
+  }
 }
