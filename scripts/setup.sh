@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite
-  libqt6opengl6-dev libglu1-mesa-dev
+  libqt6opengl6-dev libglu1-mesa-dev libx11-dev
   libxml2-dev libxslt1-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev clang libclang-rt-14-dev

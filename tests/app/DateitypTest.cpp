@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,4 +76,46 @@ TEST(Statusleiste, TheLockIndicatorsFollowTheLockKeys) {
     EXPECT_EQ(anzeigen->Anzeige(CStatusAnzeigen::Umschalt)->isEnabled(), ein);
     EXPECT_FALSE(anzeigen->Ein(CStatusAnzeigen::Num));
   }
+}
+
+TEST(Statusleiste, TheLockIndicatorsShowTheStateTheSystemReports) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  QStatusBar leiste;
+  std::array<bool, 3> system{true, false, true};
+  int gelesen = 0;
+  CStatusAnzeigen anzeigen(&leiste, [&] {
+    ++gelesen;
+    return std::optional<std::array<bool, 3>>(system);
+  });
+  const auto zeigt = [&](std::array<bool, 3> soll) {
+    for (auto t : {CStatusAnzeigen::Umschalt, CStatusAnzeigen::Num, CStatusAnzeigen::Rollen}) {
+      EXPECT_EQ(anzeigen.Ein(t), soll[t]) << t;
+      EXPECT_EQ(anzeigen.Anzeige(t)->isEnabled(), soll[t]) << t;
+    }
+  };
+  // A lock switched on before the start shows from the start.
+  zeigt({true, false, true});
+  // The state is read again when a lock key goes down and when it goes up (a lock goes off on
+  // the release), never switched by the program itself; other keys read nothing.
+  system = {true, true, true};
+  QKeyEvent num(QEvent::KeyPress, Qt::Key_NumLock, Qt::NoModifier);
+  QApplication::sendEvent(p.Rahmen(), &num);
+  zeigt({true, true, true});
+  system = {false, true, true};
+  QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+  QApplication::sendEvent(p.Rahmen(), &caps);
+  QKeyEvent capsAuf(QEvent::KeyRelease, Qt::Key_CapsLock, Qt::NoModifier);
+  QApplication::sendEvent(p.Rahmen(), &capsAuf);
+  zeigt({false, true, true});
+  const int vorher = gelesen;
+  QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(p.Rahmen(), &a);
+  EXPECT_EQ(gelesen, vorher);
+  // A lock switched in another program shows when this one becomes active again.
+  system = {false, false, false};
+  QEvent aktiv(QEvent::ApplicationActivate);
+  QApplication::sendEvent(qApp, &aktiv);
+  zeigt({false, false, false});
 }
