@@ -214,7 +214,12 @@ void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int 
   if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s)) return;
   const std::pair<int, const std::string*> knoepfe[] = {{vor, &s.vor}, {ist, &s.ist}, {nach, &s.nach}};
   for (const auto& [id, text] : knoepfe) {
-    if (QWidget* k = FindControl(seite, id)) SetFensterText(k, QString::fromStdString(*text));
+    QWidget* k = FindControl(seite, id);
+    if (!k) continue;
+    SetFensterText(k, QString::fromStdString(*text));
+    // The steps only show where the user is: they take neither a click nor the focus.
+    k->setAttribute(Qt::WA_TransparentForMouseEvents);
+    k->setFocusPolicy(Qt::NoFocus);
   }
 }
 

@@ -57,6 +57,12 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittVor), QStringLiteral("Intro"));
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittIst), QStringLiteral("Projekt (1)"));
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittNach), QStringLiteral("Wand"));
+  // The steps are markers: the current one is drawn as a button but takes no click or focus.
+  for (int id : {CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst, CProjektDlg::kSchrittNach}) {
+    QWidget* schritt = seite->GetDlgItem(id);
+    EXPECT_TRUE(schritt->testAttribute(Qt::WA_TransparentForMouseEvents)) << id;
+    EXPECT_EQ(schritt->focusPolicy(), Qt::NoFocus) << id;
+  }
   EXPECT_TRUE(seite->GetDlgItem(CProjektDlg::kAusNutzflaeche)->isHidden());
   for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
                  CProjektDlg::kKellerBeheizt}) {
