@@ -9,11 +9,14 @@
 #include <QWidget>
 
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 
 // The rows the panels of the graphical input share.
 namespace Panelzeilen {
 
-// "&Hilfe", "<< Zurück" and "Weiter >>" in a row, with their ids.
+// "&Hilfe", "<< Zurück" and "Weiter >>" in a row, with their ids. "&Hilfe" opens the guide at
+// the panel's section (that of the input phase when the panel names none); the panel connects
+// the other two.
 inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int weiter) {
   auto* zeile = new QHBoxLayout;
   const std::pair<int, const char*> knoepfe[] = {{hilfe, "&Hilfe"}, {zurueck, "<< Zurück"}, {weiter, "Weiter >>"}};
@@ -22,6 +25,7 @@ inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int w
     SetControlId(k, id);
     k->setAutoDefault(false);
     zeile->addWidget(k);
+    if (id == hilfe) QObject::connect(k, &QPushButton::clicked, panel, [panel] { ZeigeHilfe(panel, Hilfethema(panel)); });
   }
   return zeile;
 }

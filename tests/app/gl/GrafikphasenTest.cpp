@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "app/AppFixture.h"
+#include "app/CHilfeFenster.h"
+#include "app/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -54,6 +56,12 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     }
     EXPECT_EQ(sichtbar, 1);
     EXPECT_EQ(f->Ansicht2D()->isVisible(), fall.phase != 15);
+    // The panel's "&Hilfe" opens the guide at the phase's section.
+    QTest::mouseClick(FindControl(panel, CEingabeassistentDlg::IdHilfe), Qt::LeftButton);
+    ASSERT_TRUE(f->Hilfefenster());
+    EXPECT_TRUE(f->Hilfefenster()->isVisible());
+    EXPECT_EQ(f->Hilfefenster()->Thema(), QString::fromStdString(Eingabephasen::Hilfethema(fall.phase)));
+    f->Hilfefenster()->close();
   }
   // The 3D phase shows only the panel's own buttons.
   CEingabeassistentDlg* assistent = f->Eingabeassistent();
