@@ -18,8 +18,9 @@ CStatusAnzeigen::CStatusAnzeigen(QStatusBar* leiste, Leser leser)
     leiste->addPermanentWidget(l);
     anzeigen_[static_cast<std::size_t>(i)] = l;
   }
-  Lies();
-  for (int i = 0; i < 3; ++i) Zeige(static_cast<Taste>(i));
+  if (!Lies()) {
+    for (int i = 0; i < 3; ++i) Zeige(static_cast<Taste>(i));
+  }
   // The keys count in every window of the program, the pages included.
   qApp->installEventFilter(this);
 }
