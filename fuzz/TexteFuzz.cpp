@@ -62,8 +62,15 @@ void Xml(const std::string& text) {
   }
 }
 
+// The presets are read from a file: one per process, removed when the run ends.
+struct Vorgabendatei {
+  std::string pfad = "/tmp/zavi-fuzz-vorgaben-" + std::to_string(getpid()) + ".xml";
+  ~Vorgabendatei() { std::remove(pfad.c_str()); }
+};
+
 void Vorgaben(const std::string& text) {
-  static const std::string pfad = "/tmp/zavi-fuzz-vorgaben-" + std::to_string(getpid()) + ".xml";
+  static const Vorgabendatei datei;
+  const std::string& pfad = datei.pfad;
   FILE* f = std::fopen(pfad.c_str(), "wb");
   if (!f) return;
   std::fwrite(text.data(), 1, text.size(), f);
