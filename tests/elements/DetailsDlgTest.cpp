@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -410,4 +411,26 @@ TEST(DetailsDlg, MaterialFromAndToTheCatalogue) {
 TEST(DetailsDlg, MissingBitmapIsAResourceError) {
   EXPECT_THROW(LadeBitmap(QStringLiteral("BIT_LEFT")), RessourcenFehler);
   EXPECT_FALSE(LadeBitmap(QStringLiteral("BIT_M_DOWN_DIS")).isNull());
+}
+
+TEST(DetailsDlg, ALongMaterialNameShowsFromItsStartAndWholeInItsToolTip) {
+  const DSchicht lang = Schicht("Hohlblockstein Leichtbeton 1000 kg/m³", 0.3, 0.45);
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, lang}));
+  d->resize(d->sizeHint());
+  d->show();
+  auto* name = qobject_cast<QLineEdit*>(d->GetDlgItem(D::IdMaterial[1]));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->cursorPosition(), 0);
+  EXPECT_EQ(name->toolTip(), QString::fromUtf8(lang.Name.c_str()));
+  // The name's field is the widest of its row: the numbers need only a few digits.
+  for (int id : {D::IdLambda[1], D::IdZeileDicke[1], D::IdMu[1]}) {
+    EXPECT_GT(name->width(), d->GetDlgItem(id)->width()) << id;
+  }
+  // Typing keeps the cursor where the user puts it.
+  QApplication::setActiveWindow(d.get());
+  name->setFocus();
+  ASSERT_TRUE(name->hasFocus());
+  name->setCursorPosition(5);
+  name->insert(QStringLiteral("x"));
+  EXPECT_EQ(name->cursorPosition(), 6);
 }
