@@ -154,15 +154,10 @@ void CBauteilDetailsDlg::Baue() {
     for (int s = 0; s < 4; ++s) {
       auto* edit = Mit(new QLineEdit(aufbau), ids[s]);
       edit->installEventFilter(this);
-      // The numbers need a few digits; the width left goes to the material's name, which shows
-      // from its beginning and whole in its tool tip.
       if (s > 0) {
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0,00000")) + 12);
+        SetZahlenfeld(edit, QStringLiteral("0,00000"));
       } else {
-        connect(edit, &QLineEdit::textChanged, edit, [edit] {
-          edit->setToolTip(edit->text());
-          if (!edit->hasFocus()) edit->home(false);
-        });
+        SetNamensfeld(edit);
       }
       ag->addWidget(edit, r, s + 2);
       // A changed name, thickness or lambda changes the U-value; mu counts for nothing here.

@@ -66,6 +66,8 @@ void CElementListeDlg::Baue() {
     auto* name = Mit(new QLineEdit(this), IdName[k]);
     auto* flaeche = Mit(new QLineEdit(this), IdFlaeche[k]);
     for (QLineEdit* e : {name, flaeche}) e->installEventFilter(this);
+    SetNamensfeld(name);
+    SetZahlenfeld(flaeche, QStringLiteral("00000,00"));
     raster->addWidget(name, r, 1);
     raster->addWidget(flaeche, r, 2);
     if (HatGegen()) {

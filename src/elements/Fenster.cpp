@@ -59,6 +59,11 @@ void Fenster::Baue() {
     for (int s = 0; s < 3; ++s) {
       auto* edit = Mit(new QLineEdit(this), ids[s]);
       edit->installEventFilter(this);
+      if (s == 0) {
+        SetNamensfeld(edit);
+      } else {
+        SetZahlenfeld(edit, QStringLiteral("00000,00"));
+      }
       raster->addWidget(edit, r, s + 1);
     }
     auto* orientierung = Mit(new QComboBox(this), IdOrientierung[k]);

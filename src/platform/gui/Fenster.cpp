@@ -123,3 +123,15 @@ void ShowEnableWindow(QWidget* window, bool show) {
     window->setEnabled(false);
   }
 }
+
+void SetNamensfeld(QLineEdit* edit) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+    edit->setToolTip(edit->text());
+    // Typing leaves the cursor where the user has put it.
+    if (!edit->hasFocus()) edit->home(false);
+  });
+}
+
+void SetZahlenfeld(QLineEdit* edit, const QString& beispiel) {
+  edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(beispiel) + 12);
+}

@@ -4,6 +4,7 @@
 
 #include "platform/Zahlenstil.h"
 
+class QLineEdit;
 class QLocale;
 class QWidget;
 
@@ -31,6 +32,12 @@ Zahlenstil ZahlenstilAusLocale(const QLocale& locale);
 // Reads the whole text of the control as a number in the user's style. *out receives the value
 // read in every case; true exactly when the whole text is that number (an empty text is 0).
 bool ParseWindowZahl(const QWidget* control, double* out);
+
+// Fields in a row of a table-like dialog: a name field shows a text the program sets from its
+// start and the whole text in its tool tip; a number field is as wide as the digits it needs
+// (the example), so that the rest of the row goes to the name.
+void SetNamensfeld(QLineEdit* edit);
+void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
 
 // Shown without taking the activation and enabled, or hidden and disabled.
 void ShowEnableWindow(QWidget* window, bool show);
