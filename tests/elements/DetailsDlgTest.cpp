@@ -422,6 +422,9 @@ TEST(DetailsDlg, ALongMaterialNameShowsFromItsStartAndWholeInItsToolTip) {
   ASSERT_TRUE(name);
   EXPECT_EQ(name->cursorPosition(), 0);
   EXPECT_EQ(name->toolTip(), QString::fromUtf8(lang.Name.c_str()));
+  // Set again unchanged (as every exchange does), it still shows its start.
+  name->setText(name->text());
+  EXPECT_EQ(name->cursorPosition(), 0);
   // The name's field is the widest of its row: the numbers need only a few digits.
   for (int id : {D::IdLambda[1], D::IdZeileDicke[1], D::IdMu[1]}) {
     EXPECT_GT(name->width(), d->GetDlgItem(id)->width()) << id;

@@ -125,10 +125,13 @@ void ShowEnableWindow(QWidget* window, bool show) {
 }
 
 void SetNamensfeld(QLineEdit* edit) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-    edit->setToolTip(edit->text());
-    // Typing leaves the cursor where the user has put it.
-    if (!edit->hasFocus()) edit->home(false);
+  // Room for a usual name of the catalogues.
+  edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setToolTip(edit->text()); });
+  // Setting a text (the same one too) puts the cursor at its end, which scrolls the start out of
+  // view; without the focus it goes back to the start. The user's own cursor stays.
+  QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [edit](int, int neu) {
+    if (neu != 0 && !edit->hasFocus()) edit->home(false);
   });
 }
 

@@ -33,8 +33,8 @@ Zahlenstil ZahlenstilAusLocale(const QLocale& locale);
 // read in every case; true exactly when the whole text is that number (an empty text is 0).
 bool ParseWindowZahl(const QWidget* control, double* out);
 
-// Fields in a row of a table-like dialog: a name field shows a text the program sets from its
-// start and the whole text in its tool tip; a number field is as wide as the digits it needs
+// Fields in a row of a table-like dialog: a name field has room for a usual catalogue name,
+// shows a text the program sets from its start and the whole text in its tool tip; a number field is as wide as the digits it needs
 // (the example), so that the rest of the row goes to the name.
 void SetNamensfeld(QLineEdit* edit);
 void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
