@@ -81,6 +81,7 @@ void CHeizungSanDlg::Baue() {
 
   auto* z = new QGridLayout;
   feld(z, 0, 0, 1243, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  SetNamensfeld(qobject_cast<QLineEdit*>(GetDlgItem(IdName)));
   feld(z, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
   feld(z, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253, QStringLiteral("h/Jahr"));
   feld(z, 3, 0, 1245, QStringLiteral("Kesseln&utzungsgrad:"), edit(IdKesselnutzungsgrad), 1255, QStringLiteral("%"));
@@ -346,6 +347,9 @@ void CHeizungSanDlg::ApplyMassnahme() {
   if (picker.DoModal() != IDOK) return;
   *Heizung() = picker.Heizung;
   ShowHeizung();
+  // A catalogue boiler comes with its losses; its annual efficiency follows from them and the
+  // building's demand, as it does while the user types them.
+  if (!Heizung()->Einzelheizung) UpdateKesselnutzungsgrad();
 }
 
 void CHeizungSanDlg::OnLoeschen() {

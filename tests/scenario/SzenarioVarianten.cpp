@@ -13,6 +13,8 @@
 #include "catalog/CSanierungFensterDlg.h"
 #include "catalog/CSanierungHeizkesselDlg.h"
 #include "catalog/CSanierungWandDlg.h"
+#include "calc/Zahlen.h"
+#include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/Projektdokument.h"
 #include "platform/gui/Befehle.h"
@@ -211,6 +213,18 @@ void SzenarioVarianten(Szenario& s) {
       },
       [&] { s.Klicke(QStringLiteral("Aus &DB..."), e); });
   EXPECT_NE(*kopie.Heizungen[1], *kopie.Heizungen[0]);
+  {
+    // The boiler's annual efficiency shows, computed from its losses and the building's demand.
+    DHeizung kessel = *kopie.Heizungen[1];
+    Haus rechnung(kopie);
+    const double q = VariantenRegeln::HeizwaermebedarfMJ(rechnung);
+    std::string erwartet;
+    ASSERT_TRUE(FormatZahl(RoundSignificant(kessel.ComputeKesselnutzungsgrad(q) * 100.0, 4), erwartet, 3,
+                           BenutzerZahlenstil()));
+    EXPECT_EQ(GetFensterText(Szenario::Feld(e->HeizungSeite(), CHeizungSanDlg::IdKesselnutzungsgrad)),
+              QString::fromStdString(erwartet));
+    EXPECT_NE(erwartet, "0");
+  }
 
   // The results page against the building's own calculation of the variant.
   WaehleTab(e, CSanEingabeDlg::Berechnung);
