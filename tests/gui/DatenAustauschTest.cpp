@@ -78,6 +78,27 @@ TEST(DatenAustausch, FillsFieldsInTheUsersStyleOnceBeforeTheFirstShow) {
   EXPECT_EQ(dlg.Lage, 1);
 }
 
+TEST(DatenAustausch, ALongerNameThanTheLimitFromTheProgramStaysWholeAndCannotGrow) {
+  MaterialDlg dlg;
+  const QString lang = QStringLiteral("Aluminiumfenster thermisch getrennt, 3-fach");
+  ASSERT_GT(lang.size(), 30);
+  dlg.Name = lang;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1005)->text(), lang);
+  // Kept or shortened, it is taken; the field takes no character more.
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Name, lang);
+  dlg.Feld(1005)->setText(lang + QStringLiteral("x"));
+  EXPECT_EQ(dlg.Feld(1005)->text(), lang);
+  dlg.Feld(1005)->setText(lang.left(35));
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Name, lang.left(35));
+  // Filled again with a short name, the limit is the usual one.
+  dlg.Name = QStringLiteral("Holzfenster");
+  ASSERT_TRUE(dlg.UpdateData(false));
+  EXPECT_EQ(dlg.Feld(1005)->maxLength(), 30);
+}
+
 TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
   struct Fall {
     int id;

@@ -204,6 +204,9 @@ void SzenarioVarianten(Szenario& s) {
       },
       [&] { s.Klicke(QStringLiteral("Aus &DB..."), e); });
   EXPECT_FALSE(kopie.Fenster[0]->Massnahmen[1]->IsEmpty());
+  // The measure's catalogue name shows whole, however long.
+  EXPECT_EQ(GetFensterText(Szenario::Feld(e->FensterSeite(), CFensterSanDlg::IdName)),
+            QString::fromStdString(kopie.Fenster[0]->Massnahmen[1]->Name));
   WaehleTab(e, CSanEingabeDlg::Heizung);
   EXPECT_TRUE(e->HeizungSeite()->ZentralGewaehlt());
   ImDialog<CSanierungHeizkesselDlg>(

@@ -1,5 +1,7 @@
 #include "platform/gui/DatenAustausch.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,11 +172,21 @@ void DatenAustausch::Bereich(int id, double& value, double min, double max) {
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
-  Text(id, value);
+  // The length of the text the program put in last, kept on the field.
+  static constexpr const char* kGefuellt = "zaviGefuellteLaenge";
+  auto* e = qobject_cast<QLineEdit*>(FindControl(dialog_, id));
   if (speichern_) {
-    if (value.size() > maxZeichen) Fehler(id, TextMaxZeichen().arg(maxZeichen));
-  } else if (auto* e = qobject_cast<QLineEdit*>(FindControl(dialog_, id))) {
-    e->setMaxLength(maxZeichen);
+    Text(id, value);
+    const int grenze = std::max(maxZeichen, e ? e->property(kGefuellt).toInt() : 0);
+    if (value.size() > grenze) Fehler(id, TextMaxZeichen().arg(maxZeichen));
+  } else if (e) {
+    // The limit first: a shorter one would cut the text being put in.
+    const int laenge = static_cast<int>(value.size());
+    e->setProperty(kGefuellt, laenge);
+    e->setMaxLength(std::max(maxZeichen, laenge));
+    Text(id, value);
+  } else {
+    Text(id, value);
   }
 }
 

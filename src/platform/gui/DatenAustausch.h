@@ -25,7 +25,9 @@ class DatenAustausch {
   // Text plus the range check on saving.
   void Bereich(int id, int& value, int min, int max);
   void Bereich(int id, double& value, double min, double max);
-  // Text plus the length check on saving; on filling, the field takes no more characters.
+  // Text plus the length check on saving; on filling, the field takes no more characters. The
+  // limit is for typing: a longer text the program puts in (a catalogue name) shows whole and
+  // may be kept, edited or shortened, never lengthened.
   void MaxZeichen(int id, QString& value, int maxZeichen);
   void MaxZeichen(int id, std::string& value, int maxZeichen);
 
