@@ -1,5 +1,7 @@
 #include "renovation/CSanierungsseiteDlg.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +50,7 @@ CSanierungsseiteDlg::CSanierungsseiteDlg(QWidget* parent) : CBaseDialog(parent) 
     const int id = kIds[i];
     connect(b, &CFlatButton::clicked, this, [this, id] { OnGruppe(id); });
   }
+  massnahmen_->installEventFilter(this);
 }
 
 void CSanierungsseiteDlg::Platziere() {
@@ -57,13 +60,26 @@ void CSanierungsseiteDlg::Platziere() {
                                     {IdMassnahmen, "", {2, 48 - hoch, 96, 93 - hoch}}};
   if (!hoch) labels.push_back({IdOptimiert, "", {2, 20, 96, 46}});
   PlatziereKennzahlLabels(*this, KennzahlVorlage{98, 95 - hoch, labels});
-  // Two columns of three buttons inside the frame, below its caption.
+  PlatziereKnoepfe();
+}
+
+bool CSanierungsseiteDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == massnahmen_ && event->type() == QEvent::Resize) PlatziereKnoepfe();
+  return CBaseDialog::eventFilter(watched, event);
+}
+
+void CSanierungsseiteDlg::PlatziereKnoepfe() {
+  // Two columns of three buttons inside the frame, below its caption and above its lower edge.
+  // A button is no higher than a line of text: its check mark is as high as the button, and a
+  // higher one would reach into the caption and out of the frame.
   const QRect r = massnahmen_->rect();
   const int oben = fontMetrics().height() + 2;
-  const int zeile = std::max(1, (r.height() - oben - 4) / 3);
+  const int zeile = std::max(1, (r.height() - oben - 8) / 3);
+  const int hoehe = std::max(0, std::min(zeile - 2, fontMetrics().height() + 6));
   const int bw = std::max(0, (r.width() - 24) / 2);
   for (int i = 0; i < 6; ++i) {
-    knoepfe_[static_cast<std::size_t>(i)]->setGeometry(8 + (i % 2) * (bw + 8), oben + (i / 2) * zeile, bw, zeile - 2);
+    knoepfe_[static_cast<std::size_t>(i)]->setGeometry(8 + (i % 2) * (bw + 8),
+                                                       oben + (i / 2) * zeile + (zeile - 2 - hoehe) / 2, bw, hoehe);
   }
 }
 

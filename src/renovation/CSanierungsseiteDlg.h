@@ -36,10 +36,13 @@ class CSanierungsseiteDlg : public CBaseDialog {
 
  protected:
   bool OnInitDialog() override;
+  // The buttons follow the frame of the measures whenever it changes its size.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PasseHoeheAn();
   void Platziere();
+  void PlatziereKnoepfe();
 
   CValueLabel* methode_ = nullptr;
   CValueLabel* optimiert_ = nullptr;

@@ -263,6 +263,17 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
     EXPECT_FALSE(seite->Knopf(id)->IsChecked()) << id;
   }
   EXPECT_TRUE(seite->Knopf(CSanierungsseiteDlg::IdFenster)->IsChecked());
+  // The buttons fill the frame of the measures in two halves, whatever width the panel takes,
+  // and stay inside it.
+  for (int breite : {seite->width(), seite->width() + 120}) {
+    seite->resize(breite, seite->height());
+    const QWidget* rahmen = seite->Knopf(CSanierungsseiteDlg::IdDach)->parentWidget();
+    for (int id : {CSanierungsseiteDlg::IdDecke, CSanierungsseiteDlg::IdFenster, CSanierungsseiteDlg::IdHeizung}) {
+      const QRect k = seite->Knopf(id)->geometry();
+      EXPECT_GE(k.left(), rahmen->width() / 2 - 8) << breite << " " << id;
+      EXPECT_TRUE(rahmen->rect().contains(k)) << breite << " " << id;
+    }
+  }
   seite->OnGruppe(CSanierungsseiteDlg::IdFenster);
   Programm::Warte();
   e = s.F()->SanEingabe(1);
