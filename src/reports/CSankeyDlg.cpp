@@ -16,7 +16,10 @@ void InstalliereSankeyZeichner() {
   });
 }
 
-CSankeyDlg::CSankeyDlg(QWidget* parent) : ZaviDialog(parent, Qt::Widget) {}
+CSankeyDlg::CSankeyDlg(QWidget* parent) : ZaviDialog(parent) {
+  // A child of the page that shows it: a dialog is a window of its own unless told otherwise.
+  setWindowFlags(Qt::Widget);
+}
 
 CSankeyDlg::~CSankeyDlg() = default;
 

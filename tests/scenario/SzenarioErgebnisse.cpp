@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -125,6 +126,17 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::KlickeIn(tabs, tabs->tabRect(AnsichtTabs::kSankey).center());
   ASSERT_TRUE(grafiken->Sankeyfenster());
   EXPECT_TRUE(grafiken->Sankeyfenster()->isVisible());
+  {
+    // The diagram lies in the page, below the tabs, not in a window of its own: the page's
+    // picture holds its red band of the heating energy.
+    EXPECT_FALSE(grafiken->Sankeyfenster()->isWindow());
+    const QImage bild = grafiken->grab().toImage();
+    int rot = 0;
+    for (int y = tabs->height(); y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) rot += bild.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    EXPECT_GT(rot, 100);
+  }
   {
     bool offen = false;
     BeiDialog<CBilanzGrafikDlg>(&offen, [](CBilanzGrafikDlg& dlg) {
