@@ -10,7 +10,9 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
+# The virtual display stays up between its clients (-noreset): a test that connected while it
+# reset after the last one had left would find no display.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The document reader under libFuzzer for a bounded time, starting from documents the program
 # writes itself; any crash, leak or sanitizer finding fails the run. The seed is fixed, so that
@@ -45,5 +47,5 @@ mesa_dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" env ${mesa_dri:+LD_PRELOAD="$mesa_dri"} \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env ${mesa_dri:+LD_PRELOAD="$mesa_dri"} \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
