@@ -175,18 +175,16 @@ void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
   // The length of the text the program put in last, kept on the field.
   static constexpr const char* kGefuellt = "zaviGefuellteLaenge";
   auto* e = qobject_cast<QLineEdit*>(FindControl(dialog_, id));
-  if (speichern_) {
-    Text(id, value);
-    const int grenze = std::max(maxZeichen, e ? e->property(kGefuellt).toInt() : 0);
-    if (value.size() > grenze) Fehler(id, TextMaxZeichen().arg(maxZeichen));
-  } else if (e) {
-    // The limit first: a shorter one would cut the text being put in.
+  if (!speichern_ && e) {
+    // The limit before the text: a shorter one would cut the text being put in.
     const int laenge = static_cast<int>(value.size());
     e->setProperty(kGefuellt, laenge);
     e->setMaxLength(std::max(maxZeichen, laenge));
-    Text(id, value);
-  } else {
-    Text(id, value);
+  }
+  Text(id, value);
+  if (speichern_) {
+    const int grenze = std::max(maxZeichen, e ? e->property(kGefuellt).toInt() : 0);
+    if (value.size() > grenze) Fehler(id, TextMaxZeichen().arg(maxZeichen));
   }
 }
 
