@@ -1,11 +1,14 @@
 // Saving and reopening a large building, and the working-copy cycle of a variant calculation
-// (copy the building, apply a variant), next to the bare byte work they stand on.
+// (copy the building, apply a variant), next to the bare byte work they stand on; reading a
+// small document, where the climate every new building loads weighs most, next to reading
+// its region from the file's text each time.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <map>
 #include <memory>
 
+#include "calc/Klimadaten.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -99,5 +102,40 @@ void BM_ArbeitskopieMitVariante(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ArbeitskopieMitVariante)->Unit(benchmark::kMillisecond);
+
+// A document of an empty building: what a reader of many small documents pays for each.
+void BM_KleinesDokumentLesen(benchmark::State& state) {
+  DOptionen optionen;
+  Haus leer;
+  const auto bytes = Projektdokument::Schreibe(leer, optionen);
+  for (auto _ : state) {
+    auto back = Projektdokument::Lese(bytes, optionen);
+    benchmark::DoNotOptimize(back);
+  }
+}
+BENCHMARK(BM_KleinesDokumentLesen)->Unit(benchmark::kMicrosecond);
+
+// A building's climate: the region as the program loads it (each region of a file state read
+// once), and as reference read from the file's text every time.
+void BM_KlimaregionLaden(benchmark::State& state) {
+  const std::string pfad = GetKlimadateiPfad();
+  Klimadaten k;
+  for (auto _ : state) {
+    if (LeseKlimaregion(pfad, 13, k) != KlimaStatus::Ok) state.SkipWithError("Klimadatei");
+    benchmark::DoNotOptimize(k);
+  }
+}
+BENCHMARK(BM_KlimaregionLaden)->Unit(benchmark::kMicrosecond);
+
+void BM_KlimaregionAusText(benchmark::State& state) {
+  const auto text = KlimadateiText(GetKlimadateiPfad());
+  if (!text) state.SkipWithError("Klimadatei");
+  Klimadaten k;
+  for (auto _ : state) {
+    if (text) LeseKlimaregionAusText(*text, 13, k);
+    benchmark::DoNotOptimize(k);
+  }
+}
+BENCHMARK(BM_KlimaregionAusText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -228,9 +228,17 @@ bool Frisch(const Dateistand& stand) {
   return n - stand.mtime < kZweiSekunden;
 }
 
+// A file's text and the regions read from it so far: a region's result depends on the text
+// alone, so it is read once per text and shared like the text.
+struct Inhalt {
+  std::string text;
+  std::array<std::once_flag, kKlimaregionen> einmal;
+  std::array<std::shared_ptr<const KlimaregionErgebnis>, kKlimaregionen> regionen;
+};
+
 struct Eintrag {
   Dateistand stand;
-  std::shared_ptr<const std::string> text;
+  std::shared_ptr<Inhalt> inhalt;
 };
 
 std::mutex& CacheMutex() {
@@ -253,8 +261,7 @@ KlimaStatus Fehlschlag(KlimaFehler* fehler, const std::string& path, KlimaStatus
 
 // The file's text; a FIFO, a device or a folder is refused without being read, so that
 // nothing hangs or reads forever.
-KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<const std::string>& text,
-                      KlimaFehler* fehler) {
+KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<Inhalt>& text, KlimaFehler* fehler) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     return Fehlschlag(fehler, path, KlimaStatus::DateiFehlt, "die Datei kann nicht geöffnet werden");
@@ -266,7 +273,7 @@ KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<const std::string
     std::lock_guard lock(CacheMutex());
     const auto it = Cache().find(path);
     if (it != Cache().end() && it->second.stand == StandVon(st) && !Frisch(it->second.stand)) {
-      text = it->second.text;
+      text = it->second.inhalt;
       return KlimaStatus::Ok;
     }
   }
@@ -284,11 +291,12 @@ KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<const std::string
   if (st.st_size > kMaxDateigroesse) {
     return Fehlschlag(fehler, path, KlimaStatus::DateiFehler, "die Datei ist zu groß für eine Klimadatei");
   }
-  auto inhalt = std::make_shared<std::string>();
-  inhalt->resize(static_cast<std::size_t>(st.st_size) + 1);
+  auto neu = std::make_shared<Inhalt>();
+  std::string& inhalt = neu->text;
+  inhalt.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t gelesen = 0;
-  while (gelesen < inhalt->size()) {
-    const ssize_t n = ::read(fd, inhalt->data() + gelesen, inhalt->size() - gelesen);
+  while (gelesen < inhalt.size()) {
+    const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
     if (n < 0) {
       if (errno == EINTR) continue;
       return Fehlschlag(fehler, path, KlimaStatus::DateiFehler, "die Datei kann nicht gelesen werden");
@@ -297,8 +305,8 @@ KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<const std::string
     gelesen += static_cast<std::size_t>(n);
   }
   // A file that grew while it was read is read as far as its size said.
-  inhalt->resize(std::min(gelesen, static_cast<std::size_t>(st.st_size)));
-  text = inhalt;
+  inhalt.resize(std::min(gelesen, static_cast<std::size_t>(st.st_size)));
+  text = neu;
   const Dateistand stand = StandVon(st);
   if (!Frisch(stand)) {
     std::lock_guard lock(CacheMutex());
@@ -311,10 +319,11 @@ KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<const std::string
 
 std::shared_ptr<const std::string> KlimadateiText(const std::string& path, KlimaStatus* status,
                                                   KlimaFehler* fehler) {
-  std::shared_ptr<const std::string> text;
-  const KlimaStatus s = LeseDatei(path, text, fehler);
+  std::shared_ptr<Inhalt> inhalt;
+  const KlimaStatus s = LeseDatei(path, inhalt, fehler);
   if (status) *status = s;
-  return s == KlimaStatus::Ok ? text : nullptr;
+  if (s != KlimaStatus::Ok) return nullptr;
+  return std::shared_ptr<const std::string>(inhalt, &inhalt->text);
 }
 
 std::string KlimaFehler::Meldung() const {
@@ -325,7 +334,11 @@ std::string KlimaFehler::Meldung() const {
   return text;
 }
 
-std::string GetKlimadateiPfad() { return GetProgrammVerzeichnis() + "/klima/klima.rdt"; }
+// The program's folder is where it was started from; asked once, not for every building.
+std::string GetKlimadateiPfad() {
+  static const std::string pfad = GetProgrammVerzeichnis() + "/klima/klima.rdt";
+  return pfad;
+}
 
 KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadaten& out,
                                    KlimaFehler* fehler) {
@@ -358,15 +371,31 @@ KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadat
   return KlimaStatus::Ok;
 }
 
-KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out, KlimaFehler* fehler) {
+std::shared_ptr<const KlimaregionErgebnis> KlimaregionGeteilt(const std::string& path, int region) {
+  auto ergebnis = std::make_shared<KlimaregionErgebnis>();
   if (region < 1 || region > kKlimaregionen) {
-    return Fehlschlag(fehler, path, KlimaStatus::UngueltigeRegion,
-                      "es gibt keine Klimaregion " + std::to_string(region));
+    ergebnis->status = Fehlschlag(&ergebnis->fehler, path, KlimaStatus::UngueltigeRegion,
+                                  "es gibt keine Klimaregion " + std::to_string(region));
+    return ergebnis;
   }
-  KlimaStatus s = KlimaStatus::Ok;
-  const std::shared_ptr<const std::string> text = KlimadateiText(path, &s, fehler);
-  if (!text) return s;
-  const KlimaStatus r = LeseKlimaregionAusText(*text, region, out, fehler);
-  if (r != KlimaStatus::Ok && fehler) fehler->datei = path;
-  return r;
+  std::shared_ptr<Inhalt> inhalt;
+  ergebnis->status = LeseDatei(path, inhalt, &ergebnis->fehler);
+  if (ergebnis->status != KlimaStatus::Ok) return ergebnis;
+  const auto r = static_cast<std::size_t>(region - 1);
+  std::call_once(inhalt->einmal[r], [&] {
+    ergebnis->status = LeseKlimaregionAusText(inhalt->text, region, ergebnis->daten, &ergebnis->fehler);
+    if (ergebnis->status != KlimaStatus::Ok) ergebnis->fehler.datei = path;
+    inhalt->regionen[r] = std::move(ergebnis);
+  });
+  return inhalt->regionen[r];
+}
+
+KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out, KlimaFehler* fehler) {
+  const auto ergebnis = KlimaregionGeteilt(path, region);
+  if (ergebnis->status == KlimaStatus::Ok) {
+    out = ergebnis->daten;
+  } else if (fehler) {
+    *fehler = ergebnis->fehler;
+  }
+  return ergebnis->status;
 }

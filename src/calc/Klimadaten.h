@@ -46,7 +46,8 @@ std::string GetKlimadateiPfad();
 // Every row of 12 values is one line and ends with it; values outside physical bounds
 // (negative radiation, degree days or heating days, more heating days than a month has,
 // temperatures no climate has) refuse the file.
-// The file's text is read once per path and file state and shared by all later reads.
+// The file's text is read once per path and file state, each region of it once, and shared
+// by all later reads (see KlimaregionGeteilt).
 KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out,
                             KlimaFehler* fehler = nullptr);
 
@@ -55,6 +56,17 @@ KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out
 // set as LeseKlimaregion sets them.
 std::shared_ptr<const std::string> KlimadateiText(const std::string& path, KlimaStatus* status = nullptr,
                                                   KlimaFehler* fehler = nullptr);
+
+// One region as the file's text gives it: what LeseKlimaregion returns and sets.
+struct KlimaregionErgebnis {
+  KlimaStatus status = KlimaStatus::Ok;
+  Klimadaten daten;    // the region's climate when status is Ok
+  KlimaFehler fehler;  // where and why the file was refused otherwise
+};
+
+// Region 1-13 of the climate file at path, shared like the file's text: each region of a text
+// is read once (every building read loads its region, most of them the same one). Never null.
+std::shared_ptr<const KlimaregionErgebnis> KlimaregionGeteilt(const std::string& path, int region);
 
 // The same over text already in memory.
 KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadaten& out,

@@ -292,3 +292,63 @@ TEST(Klimadaten, TheFileIsReadOncePerStateAndNoSpecialFileIsRead) {
   EXPECT_EQ(f.Meldung(), "Die Klimadatei " + dir.string() + ": das ist keine Datei.");
   fs::remove_all(dir);
 }
+
+// Every building read loads its region: a region is read once per file state and shared, a
+// refused one with its reason, and a changed or just written file is read anew.
+TEST(Klimadaten, EachRegionIsReadOncePerFileStateWithItsOwnResult) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zavi-klimaregion-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string pfad = (dir / "klima.rdt").string();
+  const auto schreibe = [&](const std::string& text, bool alt) {
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << text;
+    if (alt) fs::last_write_time(pfad, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  // Region 5 holds a temperature no climate has.
+  std::string text = MakeFile(13);
+  std::size_t pos = 0;
+  for (int zeile = 1; zeile < 8 * 4 + 6; ++zeile) pos = text.find('\n', pos) + 1;
+  const std::string wert = std::to_string(Wert(5, 6, 0)) + ".5 ";
+  ASSERT_EQ(text.compare(pos, wert.size(), wert), 0);
+  text.replace(pos, wert.size(), "99.5 ");
+  schreibe(text, true);
+  Klimadaten erwartet;
+  ASSERT_EQ(LeseKlimaregionAusText(text, 13, erwartet), KlimaStatus::Ok);
+
+  const auto erste = KlimaregionGeteilt(pfad, 13);
+  EXPECT_EQ(KlimaregionGeteilt(pfad, 13), erste);  // shared, not read again
+  ASSERT_EQ(erste->status, KlimaStatus::Ok);
+  EXPECT_EQ(erste->daten.Heizgradtage, erwartet.Heizgradtage);
+  EXPECT_NE(KlimaregionGeteilt(pfad, 12), erste);
+  EXPECT_EQ(KlimaregionGeteilt(pfad, 12)->daten.StrahlungSued[3], Wert(12, 2, 3) + 0.5);
+
+  // A refused region is refused the same way each time and leaves the data alone.
+  for (int mal = 0; mal < 2; ++mal) {
+    Klimadaten k = erwartet;
+    KlimaFehler f;
+    EXPECT_EQ(LeseKlimaregion(pfad, 5, k, &f), KlimaStatus::Unplausibel);
+    EXPECT_EQ(k.Aussentemperatur, erwartet.Aussentemperatur);
+    EXPECT_EQ(f.datei, pfad);
+    EXPECT_EQ(f.zeile, 8 * 4 + 6);
+    EXPECT_EQ(f.feld, "Außentemperatur, Januar");
+  }
+  // Regions outside 1-13 and missing files are never shared results.
+  EXPECT_EQ(KlimaregionGeteilt(pfad, 14)->status, KlimaStatus::UngueltigeRegion);
+  EXPECT_EQ(KlimaregionGeteilt(pfad, 14)->fehler.Meldung(),
+            "Die Klimadatei " + pfad + ": es gibt keine Klimaregion 14.");
+  EXPECT_EQ(KlimaregionGeteilt((dir / "fehlt.rdt").string(), 1)->status, KlimaStatus::DateiFehlt);
+
+  // Changed on disk: the regions are read anew.
+  schreibe(MakeFile(13, ','), true);
+  const auto zweite = KlimaregionGeteilt(pfad, 5);
+  EXPECT_EQ(zweite->status, KlimaStatus::Ok);
+  EXPECT_EQ(zweite->daten.Aussentemperatur[0], Wert(5, 6, 0) + 0.5);
+  EXPECT_NE(KlimaregionGeteilt(pfad, 13), erste);
+
+  // A file written just now may change again unseen: it is read anew every time.
+  schreibe(text, false);
+  const auto frisch = KlimaregionGeteilt(pfad, 13);
+  EXPECT_NE(KlimaregionGeteilt(pfad, 13), frisch);
+  EXPECT_EQ(KlimaregionGeteilt(pfad, 5)->status, KlimaStatus::Unplausibel);
+  fs::remove_all(dir);
+}

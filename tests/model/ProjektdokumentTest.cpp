@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "calc/BerechnungsStatus.h"
+#include "calc/Klimadaten.h"
 #include "graphics/CDach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
@@ -546,6 +547,33 @@ TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
     EXPECT_EQ(wieder->Klimaregion, 7);
     EXPECT_TRUE(wieder->KlimaGeladen);
     EXPECT_EQ(wieder->Aussentemperatur, h.Aussentemperatur);
+  }
+}
+
+// Documents of every region read in turn, as one reading after another does: each building
+// has its own region's climate as the file gives it, whatever was read before it.
+TEST(Projektdokument, EachDocumentHasItsOwnRegionsClimateWhateverWasReadBefore) {
+  const auto text = KlimadateiText(GetKlimadateiPfad());
+  ASSERT_TRUE(text);
+  DOptionen opt;
+  std::vector<std::vector<std::uint8_t>> dokumente;
+  for (int r = 1; r <= kKlimaregionen; ++r) {
+    Haus h;
+    ASSERT_EQ(h.LoadKlimadaten(r), r);
+    dokumente.push_back(Projektdokument::Schreibe(h, opt));
+  }
+  for (int r : {13, 1, 12, 2, 13, 7, 7, 3, 11, 4, 10, 5, 9, 6, 8, 1}) {
+    Klimadaten erwartet;
+    ASSERT_EQ(LeseKlimaregionAusText(*text, r, erwartet), KlimaStatus::Ok);
+    const auto& bytes = dokumente[static_cast<std::size_t>(r - 1)];
+    auto back = Projektdokument::Lese(bytes, opt);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Klimaregion, r);
+    EXPECT_TRUE(back->KlimaGeladen);
+    EXPECT_EQ(back->Aussentemperatur, erwartet.Aussentemperatur) << r;
+    EXPECT_EQ(back->StrahlungSued, erwartet.StrahlungSued) << r;
+    EXPECT_EQ(back->Heizgradtage, erwartet.Heizgradtage) << r;
+    EXPECT_EQ(Projektdokument::Schreibe(*back, opt), bytes) << r;
   }
 }
 
