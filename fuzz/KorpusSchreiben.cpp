@@ -1,4 +1,5 @@
-// Writes a few documents into the folder named on the command line: the seeds of the fuzz run.
+// Writes a few documents into the folder named on the command line: the seeds of the fuzz run,
+// of the current format and of the older ones.
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -11,13 +12,29 @@
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 
+#include "AltesDokument.h"
+
 namespace {
 
-bool Write(const std::string& path, Haus& haus, const DOptionen& optionen) {
-  const auto bytes = Projektdokument::Schreibe(haus, optionen);
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
+}
+
+// An old-format seed the reader refused would cover nothing of what it was written for.
+bool WriteAlt(const std::string& path, const AlterStand& stand) {
+  const auto bytes = AltesDokument(stand);
+  DOptionen optionen;
+  if (!Projektdokument::Lese(bytes, optionen)) {
+    std::fprintf(stderr, "%s: not read back\n", path.c_str());
+    return false;
+  }
+  return WriteBytes(path, bytes);
+}
+
+bool Write(const std::string& path, Haus& haus, const DOptionen& optionen) {
+  return WriteBytes(path, Projektdokument::Schreibe(haus, optionen));
 }
 
 }  // namespace
@@ -69,5 +86,24 @@ int main(int argc, char** argv) {
   Haus grenzfall;
   grenzfall.AnzahlVarianten = std::numeric_limits<int>::max();
   ok = Write(dir + "/variantenzahl.zvi", grenzfall, optionen) && ok;
+
+  // The older formats, each with what only it holds: the first zone's outline (to version 5),
+  // ridge and hip lines that become a roof when read in a roof phase (to version 7).
+  AlterStand walmdach(4);
+  walmdach.phase = 14;
+  walmdach.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8), Punkt2D(0, 8)};
+  walmdach.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
+  walmdach.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
+                         Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
+  ok = WriteAlt(dir + "/version4.zvi", walmdach) && ok;
+  AlterStand version7(7);
+  version7.phase = 13;
+  version7.firstlinien = {Punkt2D(2, 4), Punkt2D(8, 4)};
+  ok = WriteAlt(dir + "/version7.zvi", version7) && ok;
+  for (int v : {1, 5, 9}) {
+    AlterStand alt(v);
+    if (v <= 5) alt.umriss = {Punkt2D(0, 0), Punkt2D(12, 0), Punkt2D(12, 9)};
+    ok = WriteAlt(dir + "/version" + std::to_string(v) + ".zvi", alt) && ok;
+  }
   return ok ? 0 : 1;
 }
