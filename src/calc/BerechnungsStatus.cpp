@@ -23,6 +23,10 @@ std::string GetBerechnungsStatusText(BerechnungsStatus status) {
       return "Unbekanntes Berechnungsverfahren.";
     case BerechnungsStatus::UngueltigeWerte:
       return "Die Eingaben ergeben ungültige Werte. Bitte die Kennwerte der Bauteile prüfen.";
+    case BerechnungsStatus::HeizungOhneWaerme:
+      return "Die Heizung kann mit ihren Kennwerten keine Wärme erzeugen. Endenergie, "
+             "Brennstoffmenge und Heizkosten können nicht berechnet werden. Bitte die Heizung "
+             "prüfen.";
   }
   return "";
 }

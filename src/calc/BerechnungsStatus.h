@@ -14,6 +14,7 @@ enum class BerechnungsStatus : int {
   UngueltigeVariante,      // variant number out of range
   UnbekanntesVerfahren,    // calculation method other than 0, 1, 2
   UngueltigeWerte,         // the input gave a value that is not a finite number
+  HeizungOhneWaerme,       // the heating cannot produce heat: no final energy, fuel or cost
 };
 
 std::string GetBerechnungsStatusText(BerechnungsStatus status);

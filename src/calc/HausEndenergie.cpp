@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/Heizungspruefung.h"
 #include "calc/Waermebedarf.h"
 #include "model/Haus.h"
 
@@ -36,6 +37,14 @@ double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf
     b.VerlusteImHeizungssystem = 0;
     return MitStatus(0, st, status);
   }
+  // A heating that cannot produce heat has no final energy: the boiler model would give none
+  // (or an absurd one) and the gains taken off it a negative figure.
+  if (!KannHeizen(heizung)) {
+    heizung.Brennstoffenergie = heizung.Erzeugerverluste = heizung.Verteilungsverluste = 0;
+    heizung.Bereitschaftsverluste = heizung.Volllaststunden = 0;
+    b.Heizenergiebedarf = b.VerlusteImHeizungssystem = 0;
+    return MitStatus(0, st == BerechnungsStatus::Ok ? BerechnungsStatus::HeizungOhneWaerme : st, status);
+  }
   // The boiler model runs on the losses before gains; the utilised gains are taken off the
   // final energy afterwards.
   heizung.ComputeKesselnutzungsgrad(q);
@@ -46,9 +55,11 @@ double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf
     b.Heizenergiebedarf = b.VerlusteImHeizungssystem = 0;
     return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
   }
-  b.Heizenergiebedarf = heizenergie;
+  // A boiler rated above 100 % (on the net calorific value) under gains near the losses could
+  // leave less than nothing; no building needs negative final energy.
+  b.Heizenergiebedarf = std::max(0.0, heizenergie);
   b.VerlusteImHeizungssystem = verluste;
-  return MitStatus(heizenergie, st, status);
+  return MitStatus(b.Heizenergiebedarf, st, status);
 }
 
 double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
@@ -68,8 +79,7 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   HuellenPuffer huelle;
   huelle.Fuelle(*this, n);
   Monatsbilanz mb;
-  double innentemperatur = Innentemperatur;
-  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), b, mb, innentemperatur, &st);
+  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), b, mb, &st);
   DHeizung heizung = *Heizungen[n];
   const double ergebnis = BerechneEndenergie(*this, q, st, b, heizung, status);
   *Ergebnisse[n] = b;

@@ -54,9 +54,9 @@ double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, doubl
   return std::max(0.0, (deltaT - a.kelvin) * heiztage * ua * kMJjeWattTag);
 }
 
-double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, double& innentemperatur,
-           BerechnungsStatus& status) {
-  innentemperatur = kSiaInnentemperatur;
+// SIA and WSVO compute with their own indoor temperature; the building's own value (which the
+// monthly method and the norm heat load use) stays as it is, so no method depends on another.
+double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, BerechnungsStatus& status) {
   if (h.Klimaregion < 1 || h.Klimaregion > 13 || !h.KlimaGeladen) {
     status = BerechnungsStatus::KeineKlimadatenSia;
     return 0;
@@ -65,7 +65,7 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, double&
   // f turns MJ into kWh per m² of reference area.
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
   status = ae > 1 ? BerechnungsStatus::Ok : BerechnungsStatus::KeineBezugsflaeche;
-  const double ti = innentemperatur;
+  const double ti = kSiaInnentemperatur;
   std::vector<double> solar(e.Fenster.size(), 0.0);
   double summeVerluste = 0;
 
@@ -158,9 +158,7 @@ double WsvoStrahlung(const FensterWerte& e) {
   }
 }
 
-double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, double& innentemperatur,
-            BerechnungsStatus& status) {
-  innentemperatur = kSiaInnentemperatur;
+double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, BerechnungsStatus& status) {
   const double ae = h.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / ae : 0.0;
   status = ae > 1 ? BerechnungsStatus::Ok : BerechnungsStatus::KeineBezugsflaeche;
@@ -214,8 +212,7 @@ double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, double& innentemperatur,
 }  // namespace
 
 double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Monatsbilanz& mb,
-                                double& innentemperatur, BerechnungsStatus* status,
-                                BilanzPuffer* puffer) {
+                                BerechnungsStatus* status, BilanzPuffer* puffer) {
   ResetErgebnis(e, b);
   BerechnungsStatus st = BerechnungsStatus::Ok;
   double ergebnis = 0;
@@ -228,7 +225,7 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
       Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
                                        &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
                                        &mb.VerlusteLueftung,  &mb.GewinneSolar,      &mb.GewinneIntern};
-      ergebnis = Sia(r, e, b, mb, innentemperatur, st);
+      ergebnis = Sia(r, e, b, mb, st);
       bool endlich = std::isfinite(ergebnis) && IstEndlich(b);
       for (Monatsbilanz::Werte* a : monate) {
         for (double v : *a) endlich = endlich && std::isfinite(v);
@@ -241,7 +238,7 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
       return MitStatus(ergebnis, st, status);
     }
     case 2:
-      ergebnis = Wsvo(r, e, b, innentemperatur, st);
+      ergebnis = Wsvo(r, e, b, st);
       if (!std::isfinite(ergebnis) || !IstEndlich(b)) {
         ResetErgebnis(e, b);
         return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
@@ -254,6 +251,6 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
 
 double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
   return BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
-    return BerechneHeizwaermebedarf(*this, huelle, GetErgebnis0(*this), mb, Innentemperatur, status);
+    return BerechneHeizwaermebedarf(*this, huelle, GetErgebnis0(*this), mb, status);
   });
 }

@@ -93,13 +93,13 @@ class BilanzPuffer {
 
 // The heat demand by the building's method for the envelope given, with every other value
 // (climate, areas, volume, method) taken from the building: the record's sixteen values and
-// series and the monthly balance are written; the SIA and WSVO methods set the indoor
-// temperature they compute with. Haus::ComputeHeizwaermebedarf is this on the building's own
+// series and the monthly balance are written; the building itself is not changed (SIA and WSVO
+// compute with their own indoor temperature, never with or into the building's). Haus::ComputeHeizwaermebedarf is this on the building's own
 // envelope; a variant is this on the envelope with its measures, so both give the same bits.
 // puffer, when given, is kept from one call to the next.
 double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
-                                Monatsbilanz& monate, double& innentemperatur,
-                                BerechnungsStatus* status, BilanzPuffer* puffer = nullptr);
+                                Monatsbilanz& monate, BerechnungsStatus* status,
+                                BilanzPuffer* puffer = nullptr);
 double BerechneHeizwaermebedarfEnEV(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
                                     Monatsbilanz& monate, BerechnungsStatus* status,
                                     BilanzPuffer* puffer = nullptr);

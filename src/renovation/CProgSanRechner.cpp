@@ -98,8 +98,7 @@ bool CProgSanRechner::Endenergie(const CProgSanIndex& index, int kessel, double&
     const std::size_t f = Fenster.size() == 1 ? 0 : static_cast<std::size_t>(index[SanArt::Fenster]);
     const Huelle huelle{opak(0), opak(1), opak(2), opak(3), opak(4), Fenster[f]};
     Monatsbilanz monate;
-    double innentemperatur = h.Innentemperatur;
-    Q = BerechneHeizwaermebedarf(h, huelle, Bilanz, monate, innentemperatur, &QStatus, &Puffer);
+    Q = BerechneHeizwaermebedarf(h, huelle, Bilanz, monate, &QStatus, &Puffer);
     for (int i = 0; i < kAnzahlBauteilArten; ++i) {
       HuelleIndex[static_cast<std::size_t>(i)] = index.Positionen[static_cast<std::size_t>(i)];
     }

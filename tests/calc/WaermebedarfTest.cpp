@@ -327,7 +327,7 @@ TEST(Sia, EmptyBuildingHasOnlyGrossInternalGains) {
   h->Berechnungsverfahren = 1;
   EXPECT_EQ(h->ComputeHeizwaermebedarf(&st), 0);
   EXPECT_EQ(st, BerechnungsStatus::Ok);
-  EXPECT_EQ(h->Innentemperatur, 20);
+  EXPECT_EQ(h->Innentemperatur, 19);  // computed with 20 °C, the building keeps its own
   const DBedarf& b = *h->Ergebnisse[0];
   // 365 heating days: electricity 80 MJ/m²·0.7, persons 2 · 12 h · 0.288 MJ per day.
   EXPECT_NEAR(b.InterneGewinneStrom, 80 * 0.7 / 3.6, 1e-9);
@@ -470,7 +470,7 @@ TEST(Wsvo, AnnualBalanceWorkedThrough) {
   const double bedarf = 0.9 * (84 * s + 22.85 * 400) - 10 * 400 - solar;
   EXPECT_NEAR(q, bedarf, 1e-9);
   EXPECT_NEAR(b.Heizwaermebedarf, f * bedarf, 1e-12);
-  EXPECT_EQ(h->Innentemperatur, 20);
+  EXPECT_EQ(h->Innentemperatur, 19);
   EXPECT_EQ(h->VerlusteWand[0], 5);  // the monthly arrays are not touched
   h->Gebaeudetyp = 2;
   h->ComputeHeizwaermebedarf();

@@ -1,0 +1,120 @@
+// The three methods on one building: none leaves anything behind that another computes with.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "calc/BerechnungsStatus.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "model/Projektdokument.h"
+
+namespace {
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// A small house in the climate the constructor loads, with a boiler that has losses.
+std::unique_ptr<Haus> Gebaeude() {
+  auto h = std::make_unique<Haus>();
+  h->Energiebezugsflaeche = 120;
+  h->BeheiztesLuftvolumen = 300;
+  h->Waende.SetSize(1);
+  h->Waende[0]->kWert = 1.2;
+  h->Waende[0]->Flaeche = 140;
+  h->Waende[0]->Massnahmen.SetSize(1);
+  h->Decken.SetSize(1);
+  h->Decken[0]->kWert = 0.8;
+  h->Decken[0]->Flaeche = 60;
+  h->Decken[0]->Massnahmen.SetSize(1);
+  h->Fenster.SetSize(1);
+  DFenster& f = *h->Fenster[0];
+  f.SetMassnahmenAnzahl(1);
+  f.Flaeche = 12;
+  f.kWertGlas = 2.8;
+  f.gWert = 0.75;
+  f.kWertRahmen = 2.0;
+  f.Orientierung = 4;
+  DHeizung& k = *h->Heizungen[0];
+  k.Leistung = 20;
+  k.Abgasverlust = 0.08;
+  k.Strahlungsverlust = 0.02;
+  k.Bereitschaftsverlust = 0.01;
+  k.Verteilungsnutzungsgrad = 0.95;
+  return h;
+}
+
+struct Ergebnis {
+  double endenergie, heizwaerme, last;
+  BerechnungsStatus st;
+};
+
+Ergebnis Rechne(Haus& h, int verfahren) {
+  h.Berechnungsverfahren = verfahren;
+  Ergebnis e{};
+  e.st = BerechnungsStatus::Ok;
+  e.endenergie = h.ComputeEndenergie(0, &e.st);
+  e.heizwaerme = h.Ergebnisse[0]->Heizwaermebedarf;
+  e.last = h.ComputeNormwaermebedarf(0);
+  return e;
+}
+
+void ExpectGleich(const Ergebnis& a, const Ergebnis& b) {
+  EXPECT_EQ(a.st, b.st);
+  EXPECT_EQ(Bits(a.endenergie), Bits(b.endenergie));
+  EXPECT_EQ(Bits(a.heizwaerme), Bits(b.heizwaerme));
+  EXPECT_EQ(Bits(a.last), Bits(b.last));
+}
+
+}  // namespace
+
+TEST(Verfahren, NoMethodChangesWhatTheNextComputes) {
+  auto h = Gebaeude();
+  ASSERT_EQ(h->Innentemperatur, 19);
+  const Ergebnis enev = Rechne(*h, 0);
+  ASSERT_EQ(enev.st, BerechnungsStatus::Ok);
+  ASSERT_GT(enev.endenergie, 0);
+  const Ergebnis sia = Rechne(*h, 1);
+  for (int anderes : {1, 2, 1}) {
+    SCOPED_TRACE(anderes);
+    Rechne(*h, anderes);
+    EXPECT_EQ(h->Innentemperatur, 19);
+    ExpectGleich(Rechne(*h, 0), enev);
+  }
+  ExpectGleich(Rechne(*h, 1), sia);
+
+  // SIA and WSVO compute with their own 20 °C, whatever the building says; the monthly method
+  // and the norm heat load follow the building.
+  for (int verfahren : {1, 2}) {
+    Haus waermer(*h);
+    waermer.Innentemperatur = 22;
+    const Ergebnis a = Rechne(*h, verfahren), b = Rechne(waermer, verfahren);
+    EXPECT_EQ(Bits(a.heizwaerme), Bits(b.heizwaerme)) << verfahren;
+  }
+  Haus waermer(*h);
+  waermer.Innentemperatur = 22;
+  const Ergebnis w = Rechne(waermer, 0);
+  EXPECT_GT(w.heizwaerme, enev.heizwaerme);
+  EXPECT_GT(w.last, enev.last);
+}
+
+TEST(Verfahren, AStoredDocumentComputesWithItsOwnIndoorTemperature) {
+  auto h = Gebaeude();
+  h->Innentemperatur = 21.5;
+  const Ergebnis erwartet = Rechne(*h, 0);
+  DOptionen optionen, gelesen;
+  std::string fehler;
+  auto back = Projektdokument::Lese(Projektdokument::Schreibe(*h, optionen), gelesen, &fehler);
+  ASSERT_TRUE(back) << fehler;
+  EXPECT_EQ(back->Innentemperatur, 21.5);
+  Rechne(*back, 1);  // the document was last seen with SIA
+  ExpectGleich(Rechne(*back, 0), erwartet);
+
+  // Saved after SIA and WSVO were viewed, the document still holds its own value.
+  Rechne(*back, 2);
+  auto wieder = Projektdokument::Lese(Projektdokument::Schreibe(*back, gelesen), optionen, &fehler);
+  ASSERT_TRUE(wieder) << fehler;
+  EXPECT_EQ(wieder->Innentemperatur, 21.5);
+  ExpectGleich(Rechne(*wieder, 0), erwartet);
+}
