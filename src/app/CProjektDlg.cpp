@@ -276,9 +276,10 @@ void CProjektDlg::Schreiben(Haus& haus) {
   haus.Anwesenheit = Nutzungsdauer;
   haus.Personen = Personen;
   // Back to MJ per m² and year over the building's own reference area (the hidden field may
-  // hold it rounded).
+  // hold it rounded). Before the floor plan gives an area the field can only hold 0 kWh/a:
+  // the building's use per m² stays, or the SIA gains would lose their electricity.
   const double e = haus.Energiebezugsflaeche;
-  haus.Stromverbrauch = e >= 1 ? Stromverbrauch / e * 3.6 : 0;
+  if (e >= 1) haus.Stromverbrauch = Stromverbrauch / e * 3.6;
   haus.Gebaeudetyp = Gebaeudetyp;
   haus.Dachform = Dachform;
   haus.DachraumBeheizt = DachraumBeheizt;

@@ -103,11 +103,18 @@ TEST(Projektseite, ElectricityIsShownPerYearAndStoredPerSquareMetre) {
   s.Klicke(CProjektDlg::kZurueck);
   EXPECT_EQ(haus.Energiebezugsflaeche, 120);
 
-  haus.Energiebezugsflaeche = 0.5;
-  s.Zeige();
-  s.Setze(CProjektDlg::kStromverbrauch, QStringLiteral("1000"));
-  s.Klicke(CProjektDlg::kZurueck);
-  EXPECT_EQ(haus.Stromverbrauch, 0);
+  // Before the floor plan is drawn the reference area is 0: the hidden field shows 0 kWh/a,
+  // and the building keeps its use per m² for the SIA gains once the area is known.
+  for (double flaeche : {0.0, 0.5}) {
+    haus.Energiebezugsflaeche = flaeche;
+    haus.Stromverbrauch = 80;
+    s.Zeige();
+    s.Klicke(CProjektDlg::kWeiter);
+    EXPECT_EQ(haus.Stromverbrauch, 80) << flaeche;
+    s.Setze(CProjektDlg::kStromverbrauch, QStringLiteral("1000"));
+    s.Klicke(CProjektDlg::kZurueck);
+    EXPECT_EQ(haus.Stromverbrauch, 80) << flaeche;
+  }
   s.p.Doc()->SetModifiedFlag(false);
 }
 
