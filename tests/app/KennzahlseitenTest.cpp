@@ -38,6 +38,8 @@ QString Projekt(const Programm& p, const char* name) {
   haus.BeheiztesLuftvolumen = 500;
   haus.Energiebezugsflaeche = 1180.6;
   haus.Heizungen[0]->Brennstoff = 1;
+  haus.Heizungen[0]->Leistung = 90;  // a boiler that heats, as the heating page stores it
+  haus.Heizungen[0]->Kesselnutzungsgrad = 0.85;
   const QString pfad = p.Pfad(name);
   EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, DOptionen()));
   return pfad;

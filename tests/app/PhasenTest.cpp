@@ -80,6 +80,8 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   Haus& haus = *s.p.Gebaeude();
   haus.Energiebezugsflaeche = 123.6;
   haus.BeheiztesLuftvolumen = 300.4;
+  haus.Heizungen[0]->Leistung = 20;  // the heating page has stored a boiler that heats
+  haus.Heizungen[0]->Kesselnutzungsgrad = 0.85;
   haus.Phase = 18;
   s.f()->SetupPhase();
   ASSERT_EQ(s.f()->ProjektSeite(), seite);
