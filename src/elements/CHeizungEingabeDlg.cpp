@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "calc/BerechnungsStatus.h"
+#include "calc/Heizungspruefung.h"
 #include "calc/Zahlen.h"
 #include "catalog/CBestandHeizkesselDlg.h"
 #include "catalog/CHeizkesselSpeichernDlg.h"
@@ -323,7 +324,12 @@ void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
   dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
   dx.MaxZeichen(IdName, Name, 60);
-  dx.Text(IdLeistung, Leistung);
+  // A single-room heater has no nominal power (the field is off and holds 0).
+  if (IstEinzelheizung()) {
+    dx.Text(IdLeistung, Leistung);
+  } else {
+    dx.Bereich(IdLeistung, Leistung, kLeistungMin, kLeistungMax);
+  }
   dx.Bereich(IdEinschaltdauer, Einschaltdauer, 0.0, 8760.0);
   dx.Bereich(IdAbgasverlust, Abgasverlust, 0.0, 100.0);
   dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, 0.0, 100.0);
@@ -503,25 +509,64 @@ void CHeizungEingabeDlg::OnNachDB() {
   dlg.DoModal();
 }
 
+int CHeizungEingabeDlg::FeldDesMangels(Heizungsmangel mangel) {
+  switch (mangel) {
+    case Heizungsmangel::Wirkungsgrad: return IdWirkungsgrad;
+    case Heizungsmangel::Leistung: return IdLeistung;
+    case Heizungsmangel::Nutzungsgrad: return IdKesselnutzungsgrad;
+    case Heizungsmangel::Verteilung: return IdVerteilungsnutzungsgrad;
+    case Heizungsmangel::Keiner:
+    case Heizungsmangel::Verluste:
+    case Heizungsmangel::UngueltigeWerte: break;
+  }
+  return IdAbgasverlust;
+}
+
+DHeizung CHeizungEingabeDlg::AusFeldern() const {
+  DHeizung h = Heizung;
+  h.Langtext = Langtext;
+  h.Sanierbar = Sanierbar;
+  h.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
+  h.Brennstoff = GewaehlterBrennstoff();
+  if (IstEinzelheizung()) {
+    h.Einzelheizung = 1;
+    h.Name = Waermeerzeuger.toStdString();
+    h.Wirkungsgrad = Wirkungsgrad * 0.01;
+    h.Leistung = 0.0;
+    h.Kesselnutzungsgrad = 0.0;
+    h.Einschaltdauer = 8760.0;
+    h.Strahlungsverlust = h.Abgasverlust = h.Bereitschaftsverlust = 0.0;
+    h.Verteilung.clear();
+    h.Verteilungsnutzungsgrad = 1.0;
+  } else {
+    h.Einzelheizung = 0;
+    h.Name = Name.toStdString();
+    h.Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
+    h.Leistung = Leistung;
+    h.Einschaltdauer = Einschaltdauer;
+    h.Strahlungsverlust = Strahlungsverlust * 0.01;
+    h.Abgasverlust = Abgasverlust * 0.01;
+    h.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
+    h.Wirkungsgrad = 0.0;
+    h.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
+    h.Verteilungsnutzungsgrad = Verteilungsnutzungsgrad * 0.01;
+  }
+  return h;
+}
+
 void CHeizungEingabeDlg::OnWeiter() {
   if (!UpdateData(true)) return;
   Haus* haus = Gebaeude();
   if (!haus) return;
-  Heizung.Langtext = Langtext;
-  Heizung.Sanierbar = Sanierbar;
-  Heizung.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
-  Heizung.Brennstoff = GewaehlterBrennstoff();
-  if (IstEinzelheizung()) {
-    Heizung.Einzelheizung = 1;
-    Heizung.Name = Waermeerzeuger.toStdString();
-    Heizung.Wirkungsgrad = Wirkungsgrad * 0.01;
-    Heizung.Leistung = 0.0;
-    Heizung.Kesselnutzungsgrad = 0.0;
-    Heizung.Einschaltdauer = 8760.0;
-    Heizung.Strahlungsverlust = Heizung.Abgasverlust = Heizung.Bereitschaftsverlust = 0.0;
-    Heizung.Verteilung.clear();
-    Heizung.Verteilungsnutzungsgrad = 1.0;
-  } else {
+  const DHeizung neu = AusFeldern();
+  // A heating that cannot produce heat would give no final energy, fuel or cost: the page
+  // keeps it until the field in question is mended.
+  if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner) {
+    ZeigeMeldung(this, QString::fromStdString(GetHeizungsmangelText(mangel)), Knoepfe::Ok, Symbol::Warnung);
+    if (QWidget* feld = GetDlgItem(FeldDesMangels(mangel))) feld->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!neu.Einzelheizung) {
     const double q = haus->ComputeHeizwaermebedarf();
     if (Leistung * Einschaltdauer * kMJproKWh < q &&
         ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
@@ -529,18 +574,8 @@ void CHeizungEingabeDlg::OnWeiter() {
     if (Leistung < haus->ComputeNormwaermebedarf(0) &&
         ZeigeMeldung(this, TextNormwaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
       return;
-    Heizung.Einzelheizung = 0;
-    Heizung.Name = Name.toStdString();
-    Heizung.Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
-    Heizung.Leistung = Leistung;
-    Heizung.Einschaltdauer = Einschaltdauer;
-    Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
-    Heizung.Abgasverlust = Abgasverlust * 0.01;
-    Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
-    Heizung.Wirkungsgrad = 0.0;
-    Heizung.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    Heizung.Verteilungsnutzungsgrad = Verteilungsnutzungsgrad * 0.01;
   }
+  Heizung = neu;
   if (haus->Heizungen.GetSize() == 0) haus->Heizungen.SetSize(1);
   *haus->Heizungen[0] = Heizung;
   BerechnungsStatus st = BerechnungsStatus::Ok;

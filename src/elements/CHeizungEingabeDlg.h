@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "calc/Heizungspruefung.h"
 #include "model/DHeizung.h"
 #include "platform/gui/ZaviDialog.h"
 
@@ -47,6 +48,12 @@ class CHeizungEingabeDlg : public ZaviDialog {
   static constexpr int IdSchrittIst = 1285;
   static constexpr int IdSchrittNach = 1284;
   static constexpr int IdHilfe = 57670;
+
+  // The nominal power a central heating may have, kW (the variant editor's page takes the same).
+  static constexpr double kLeistungMin = 1.0;
+  static constexpr double kLeistungMax = 10000.0;
+  // The field that holds what the heating lacks (the variant editor's page has the same ids).
+  static int FeldDesMangels(Heizungsmangel mangel);
 
   static QString TextWaermebedarf() {
     return QStringLiteral(
@@ -117,6 +124,8 @@ class CHeizungEingabeDlg : public ZaviDialog {
   void Baue();
   Haus* Gebaeude() const;
   bool IstEinzelheizung() const;
+  // The heating as the fields describe it, for "Weiter".
+  DHeizung AusFeldern() const;
   // Members to the controls, without the reactions meant for the user's typing.
   void Zeige();
   void SetzeText(int id, const QString& text, int schalter);

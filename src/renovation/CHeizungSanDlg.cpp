@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/Heizungspruefung.h"
 #include "calc/Zahlen.h"
 #include "catalog/CSanierungHeizkesselDlg.h"
+#include "elements/CHeizungEingabeDlg.h"
 #include "elements/Heizsysteme.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -35,6 +37,13 @@ W* Mit(W* w, int id) {
 constexpr int kZentral[] = {1243, 1146, 1244, 1147, 1254, 1252, 1148, 1253, 1245, 1152, 1255, 1242,
                             1246, 1149, 1247, 1150, 1248, 1151, 1249, 1154, 1250, 1153, 1251};
 constexpr int kEinzel[] = {1239, 1238, 1144, 1240, 1145, 1241};
+
+// The fields a heating's fault is shown on are those of the heating input page.
+static_assert(CHeizungSanDlg::IdWirkungsgrad == CHeizungEingabeDlg::IdWirkungsgrad &&
+              CHeizungSanDlg::IdLeistung == CHeizungEingabeDlg::IdLeistung &&
+              CHeizungSanDlg::IdKesselnutzungsgrad == CHeizungEingabeDlg::IdKesselnutzungsgrad &&
+              CHeizungSanDlg::IdVerteilungsnutzungsgrad == CHeizungEingabeDlg::IdVerteilungsnutzungsgrad &&
+              CHeizungSanDlg::IdAbgasverlust == CHeizungEingabeDlg::IdAbgasverlust);
 
 // MJ in one kWh: power (kW) times hours gives kWh.
 constexpr double kMJproKWh = 3.6;
@@ -243,27 +252,47 @@ bool CHeizungSanDlg::StoreHeizung() {
   DHeizung* h = Heizung();
   if (!h) return true;
   if (!UpdateData(true)) return false;
-  h->Brennstoff = Brennstoff;
-  Uebernimm(h->Preis, Preis);
-  Uebernimm(h->Lebensdauer, Lebensdauer);
-  if (h->Einzelheizung) {
+  DHeizung neu = *h;
+  neu.Brennstoff = Brennstoff;
+  Uebernimm(neu.Preis, Preis);
+  Uebernimm(neu.Lebensdauer, Lebensdauer);
+  if (neu.Einzelheizung) {
     // The record is a single-room heater already (this page never makes one): its boiler
     // fields stay as they are, so that an untouched heater is not taken for a new one.
-    h->Name = Waermeerzeuger.toStdString();
-    Uebernimm(h->Wirkungsgrad, Wirkungsgrad, 0.01);
+    neu.Name = Waermeerzeuger.toStdString();
+    Uebernimm(neu.Wirkungsgrad, Wirkungsgrad, 0.01);
   } else {
     // The direct efficiency of a central heating is left as it is: it plays no part in the
     // boiler model, and a changed one would make an untouched heating count as renovated.
-    h->Name = Name.toStdString();
-    Uebernimm(h->Leistung, Leistung);
-    Uebernimm(h->Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
-    Uebernimm(h->Einschaltdauer, Einschaltdauer);
-    Uebernimm(h->Strahlungsverlust, Strahlungsverlust, 0.01);
-    Uebernimm(h->Abgasverlust, Abgasverlust, 0.01);
-    Uebernimm(h->Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
-    h->Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    Uebernimm(h->Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
+    neu.Name = Name.toStdString();
+    Uebernimm(neu.Leistung, Leistung);
+    Uebernimm(neu.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
+    Uebernimm(neu.Einschaltdauer, Einschaltdauer);
+    Uebernimm(neu.Strahlungsverlust, Strahlungsverlust, 0.01);
+    Uebernimm(neu.Abgasverlust, Abgasverlust, 0.01);
+    Uebernimm(neu.Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
+    neu.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
+    Uebernimm(neu.Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
   }
+  // What the user changed here is checked as on the heating input page; a heating taken over
+  // untouched from the building is not the page's to refuse (its calculation says why).
+  if (neu != *h) {
+    auto verweigere = [this](int id, const QString& text) {
+      ZeigeMeldung(this, text, Knoepfe::Ok, Symbol::Warnung);
+      if (QWidget* feld = GetDlgItem(id)) feld->setFocus(Qt::OtherFocusReason);
+      return false;
+    };
+    constexpr double kMin = CHeizungEingabeDlg::kLeistungMin, kMax = CHeizungEingabeDlg::kLeistungMax;
+    if (!neu.Einzelheizung && neu.Leistung != h->Leistung && !(neu.Leistung >= kMin && neu.Leistung <= kMax)) {
+      return verweigere(IdLeistung, DatenAustausch::TextZahlBereich().arg(DatenAustausch::FormatDouble(kMin),
+                                                                       DatenAustausch::FormatDouble(kMax)));
+    }
+    if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner) {
+      return verweigere(CHeizungEingabeDlg::FeldDesMangels(mangel),
+                        QString::fromStdString(GetHeizungsmangelText(mangel)));
+    }
+  }
+  *h = neu;
   haus_->ComputeEndenergie(variante_);
   return true;
 }
@@ -312,8 +341,11 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   }
   if (!IstKesselEingabeGueltig(e)) return;
   const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_);
-  if (!UebernimmKesselEingabe(*h, e, q)) return;
-  Kesselnutzungsgrad = RoundSignificant(h->ComputeKesselnutzungsgrad(q) * 100.0, 4);
+  // Worked out on a copy: the variant's record takes the fields only through StoreHeizung,
+  // which checks them.
+  DHeizung probe = *h;
+  if (!UebernimmKesselEingabe(probe, e, q)) return;
+  Kesselnutzungsgrad = RoundSignificant(probe.ComputeKesselnutzungsgrad(q) * 100.0, 4);
   std::string text;
   const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
   SetzeText(IdKesselnutzungsgrad, formatiert ? QString::fromStdString(text) : QStringLiteral("0"), 3);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "AppFixture.h"
+#include "calc/Heizungspruefung.h"
 #include "ModalSchritt.h"
 #include "app/CFlatButton.h"
 #include "app/CValueLabel.h"
@@ -363,6 +364,44 @@ TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
   QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+}
+
+// The variant's heating page checks what the user changed as the heating input page does: a
+// heating that cannot produce heat, or a nominal power out of range, keeps the page.
+TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
+  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const struct {
+    bool einzel;
+    int id;
+    const char* text;
+    QString meldung;
+  } faelle[] = {
+      {false, CHeizungSanDlg::IdLeistung, "-5", bereich},
+      {false, CHeizungSanDlg::IdLeistung, "1e308", bereich},
+      {false, CHeizungSanDlg::IdAbgasverlust, "100",
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Verluste))},
+      {false, CHeizungSanDlg::IdVerteilungsnutzungsgrad, "0",
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Verteilung))},
+      {true, CHeizungSanDlg::IdWirkungsgrad, "0",
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Wirkungsgrad))},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    SkriptDialoge dialoge;
+    ImErgebnis s(1, f.einzel);
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    CSanSeite* seite = e->Seite(CSanEingabeDlg::Heizung);
+    const DHeizung alt = *e->Arbeitskopie().Heizungen[1];
+    SetFensterText(seite->GetDlgItem(f.id), QString::fromUtf8(f.text));
+    dialoge.Erwarte(f.meldung);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Heizung);
+    EXPECT_TRUE(*e->Arbeitskopie().Heizungen[1] == alt);
+    QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+  }
 }
 
 TEST(VariantenEditor, GlaserDiagramOfAWallWithoutLayers) {

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "calc/Heizungspruefung.h"
 #include "calc/Zahlen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
@@ -313,4 +315,62 @@ TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
   EXPECT_FALSE(seite->isVisible());
   seite.reset();
   EXPECT_EQ(rahmen.geschlossen, 1);
+}
+
+// A heating that cannot produce heat stays on the page with the reason; so does a nominal
+// power outside its range. Nothing reaches the building.
+TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
+  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const struct {
+    const char* name;
+    std::function<void()> eingabe;
+    QString meldung;
+  } faelle[] = {
+      {"power far too large", [this] { Setze(H::IdLeistung, QStringLiteral("100000")); }, bereich},
+      {"negative power", [this] { Setze(H::IdLeistung, QStringLiteral("-5")); }, bereich},
+      {"no losses, no efficiency",
+       [this] { Setze(H::IdKesselnutzungsgrad, QStringLiteral("0")); },
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Nutzungsgrad))},
+      {"losses take the whole power",
+       [this] {
+         Setze(H::IdAbgasverlust, QStringLiteral("90"));
+         Setze(H::IdStrahlungsverlust, QStringLiteral("10"));
+       },
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Verluste))},
+      {"distribution 1 %", [this] { Setze(H::IdVerteilungsnutzungsgrad, QStringLiteral("1")); },
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Verteilung))},
+      {"single-room heater at 0 %",
+       [this] {
+         Klick(H::IdEinzelheizung);
+         Waehle(H::IdEnergietraeger, QStringLiteral("Holz"));
+         Setze(H::IdWirkungsgrad, QStringLiteral("0"));
+       },
+       QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Wirkungsgrad))},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SkriptDialoge skript;
+    Oeffne();
+    Kessel(std::ceil(norm) + 5, 8760);
+    f.eingabe();
+    const DHeizung alt = *haus->Heizungen[0];
+    skript.Erwarte(f.meldung);
+    Klick(H::IdWeiter);
+    EXPECT_EQ(skript.gezeigt.size(), 1u);
+    EXPECT_EQ(rahmen.weiter, 0);
+    EXPECT_TRUE(*haus->Heizungen[0] == alt);
+  }
+  EXPECT_FALSE(GetHeizungsmangelText(Heizungsmangel::Nutzungsgrad).empty());
+
+  // Mended, the same page goes on.
+  SkriptDialoge skript;
+  Oeffne();
+  Kessel(std::ceil(norm) + 5, 8760);
+  Setze(H::IdKesselnutzungsgrad, QStringLiteral("0"));
+  skript.Erwarte(QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Nutzungsgrad)));
+  Klick(H::IdWeiter);
+  Setze(H::IdKesselnutzungsgrad, QStringLiteral("80"));
+  Klick(H::IdWeiter);
+  EXPECT_EQ(rahmen.weiter, 1);
+  EXPECT_GT(haus->Ergebnisse[0]->Heizenergiebedarf, 0.0);
 }
