@@ -213,3 +213,7 @@ QString SzenarioVariantenDokument(Szenario& s);
 // Phase 19 with a variant: the demand panel and view, the energy-balance diagram, the report
 // of the existing building and of a variant, shown, refreshed and printed to a PDF file.
 void SzenarioErgebnisse(Szenario& s);
+// Phase 19 after the results: the demand panel views SIA and WSVO and returns to EnEV, whose
+// figures in the demand view and the side bar's page "Heizung" are those of the first view;
+// the building keeps innentemperatur, its own indoor temperature, throughout.
+void SzenarioMethoden(Szenario& s, double innentemperatur);

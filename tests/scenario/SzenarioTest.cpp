@@ -14,5 +14,7 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   if (HasFatalFailure()) return;
   SzenarioErgebnisse(s);
   if (HasFatalFailure()) return;
+  SzenarioMethoden(s, Haus().Innentemperatur);  // a new project's, which no page changes
+  if (HasFatalFailure()) return;
   SzenarioNeuSchliesstVarianten(s);
 }
