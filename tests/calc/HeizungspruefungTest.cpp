@@ -9,19 +9,9 @@
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "Kleinhaus.h"
 
 namespace {
-
-// A central boiler with ordinary losses.
-DHeizung Kessel() {
-  DHeizung k;
-  k.Leistung = 20;
-  k.Abgasverlust = 0.08;
-  k.Strahlungsverlust = 0.02;
-  k.Bereitschaftsverlust = 0.01;
-  k.Verteilungsnutzungsgrad = 0.95;
-  return k;
-}
 
 DHeizung Einzel(double wirkungsgrad) {
   DHeizung k;
@@ -31,20 +21,8 @@ DHeizung Einzel(double wirkungsgrad) {
 }
 
 std::unique_ptr<Haus> Gebaeude(int verfahren, const DHeizung& heizung) {
-  auto h = std::make_unique<Haus>();
+  auto h = Kleinhaus();
   h->Berechnungsverfahren = verfahren;
-  h->Energiebezugsflaeche = 120;
-  h->BeheiztesLuftvolumen = 300;
-  h->Waende.SetSize(1);
-  h->Waende[0]->kWert = 1.2;
-  h->Waende[0]->Flaeche = 140;
-  h->Fenster.SetSize(1);
-  DFenster& f = *h->Fenster[0];
-  f.Flaeche = 12;
-  f.kWertGlas = 2.8;
-  f.gWert = 0.75;
-  f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
   *h->Heizungen[0] = heizung;
   return h;
 }
@@ -59,12 +37,12 @@ TEST(Heizungspruefung, WhichHeatingsProduceHeat) {
     Heizungsmangel erwartet;
   };
   auto mit = [](auto aendere) {
-    DHeizung k = Kessel();
+    DHeizung k = KesselMitVerlusten();
     aendere(k);
     return k;
   };
   const Fall faelle[] = {
-      {"boiler with losses", Kessel(), Heizungsmangel::Keiner},
+      {"boiler with losses", KesselMitVerlusten(), Heizungsmangel::Keiner},
       {"efficiency entered, no losses", mit([](DHeizung& k) {
          k.Abgasverlust = k.Strahlungsverlust = k.Bereitschaftsverlust = 0;
          k.Kesselnutzungsgrad = 0.85;
@@ -108,7 +86,7 @@ TEST(Heizungspruefung, WhichHeatingsProduceHeat) {
 // A heating that cannot produce heat gives a status and no figure below zero, for the
 // building and for a variant; the heat demand itself is still computed.
 TEST(Heizungspruefung, FinalEnergyOfAHeatingWithoutHeat) {
-  DHeizung ohne = Kessel();
+  DHeizung ohne = KesselMitVerlusten();
   ohne.Abgasverlust = ohne.Strahlungsverlust = ohne.Bereitschaftsverlust = 0;
   ohne.Kesselnutzungsgrad = 0;
   for (int verfahren : {0, 1}) {
@@ -125,7 +103,7 @@ TEST(Heizungspruefung, FinalEnergyOfAHeatingWithoutHeat) {
     EXPECT_FALSE(GetBerechnungsStatusText(st).empty());
 
     // A variant with a working boiler computes; one without heat is refused likewise.
-    auto g = Gebaeude(verfahren, Kessel());
+    auto g = Gebaeude(verfahren, KesselMitVerlusten());
     DOptionen optionen;
     const int v = g->AddVariante(false, optionen);
     EXPECT_GT(g->ComputeEndenergie(v, &st), 0);
@@ -141,12 +119,13 @@ TEST(Heizungspruefung, FinalEnergyOfAHeatingWithoutHeat) {
 // A boiler rated above 100 % in a building whose gains nearly cover its losses: the final
 // energy stops at zero.
 TEST(Heizungspruefung, FinalEnergyNeverBelowZero) {
-  DHeizung brennwert = Kessel();
+  DHeizung brennwert = KesselMitVerlusten();
   brennwert.Abgasverlust = brennwert.Strahlungsverlust = brennwert.Bereitschaftsverlust = 0;
   brennwert.Kesselnutzungsgrad = 1.2;
   brennwert.Verteilungsnutzungsgrad = 1;
   auto h = Gebaeude(0, brennwert);
   h->Waende[0]->Flaeche = 1;
+  h->Decken[0]->Flaeche = 1;
   h->Luftwechsel = 0;
   BerechnungsStatus st = BerechnungsStatus::Ok;
   const double e = h->ComputeEndenergie(0, &st);

@@ -3,47 +3,17 @@
 
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
+#include "Kleinhaus.h"
 
 namespace {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// A small house in the climate the constructor loads, with a boiler that has losses.
-std::unique_ptr<Haus> Gebaeude() {
-  auto h = std::make_unique<Haus>();
-  h->Energiebezugsflaeche = 120;
-  h->BeheiztesLuftvolumen = 300;
-  h->Waende.SetSize(1);
-  h->Waende[0]->kWert = 1.2;
-  h->Waende[0]->Flaeche = 140;
-  h->Waende[0]->Massnahmen.SetSize(1);
-  h->Decken.SetSize(1);
-  h->Decken[0]->kWert = 0.8;
-  h->Decken[0]->Flaeche = 60;
-  h->Decken[0]->Massnahmen.SetSize(1);
-  h->Fenster.SetSize(1);
-  DFenster& f = *h->Fenster[0];
-  f.SetMassnahmenAnzahl(1);
-  f.Flaeche = 12;
-  f.kWertGlas = 2.8;
-  f.gWert = 0.75;
-  f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
-  DHeizung& k = *h->Heizungen[0];
-  k.Leistung = 20;
-  k.Abgasverlust = 0.08;
-  k.Strahlungsverlust = 0.02;
-  k.Bereitschaftsverlust = 0.01;
-  k.Verteilungsnutzungsgrad = 0.95;
-  return h;
-}
 
 struct Ergebnis {
   double endenergie, heizwaerme, last;
@@ -70,7 +40,7 @@ void ExpectGleich(const Ergebnis& a, const Ergebnis& b) {
 }  // namespace
 
 TEST(Verfahren, NoMethodChangesWhatTheNextComputes) {
-  auto h = Gebaeude();
+  auto h = Kleinhaus();
   ASSERT_EQ(h->Innentemperatur, 19);
   const Ergebnis enev = Rechne(*h, 0);
   ASSERT_EQ(enev.st, BerechnungsStatus::Ok);
@@ -100,7 +70,7 @@ TEST(Verfahren, NoMethodChangesWhatTheNextComputes) {
 }
 
 TEST(Verfahren, AStoredDocumentComputesWithItsOwnIndoorTemperature) {
-  auto h = Gebaeude();
+  auto h = Kleinhaus();
   h->Innentemperatur = 21.5;
   const Ergebnis erwartet = Rechne(*h, 0);
   DOptionen optionen, gelesen;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -136,6 +137,15 @@ struct Szenario {
     Warte();
     EXPECT_TRUE(gelaufen) << "no dialog after \"" << text.toStdString() << "\"";
     return geklickt && gelaufen;
+  }
+
+  // Chooses the entry of the combo box as a user does, with the arrow keys.
+  static void WaehleEintrag(QComboBox* combo, int index) {
+    ASSERT_TRUE(combo);
+    combo->setFocus(Qt::MouseFocusReason);
+    while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+    Warte();
   }
 
   // The control of that id on a page.

@@ -48,14 +48,7 @@ QString Bedarfstext(const Haus& haus, int verfahren) {
   return QString::fromStdString(ErgebnisSeite::WertText(wert, BenutzerZahlenstil()));
 }
 
-// Chooses the entry of the combo box as a user does, with the arrow keys.
-void Waehle(QComboBox* combo, int index) {
-  ASSERT_TRUE(combo);
-  combo->setFocus(Qt::MouseFocusReason);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
-  Szenario::Warte();
-}
+void Waehle(QComboBox* combo, int index) { Szenario::WaehleEintrag(combo, index); }
 
 // The text of a PDF file and its number of pages, read by the PDF tools.
 QString PdfText(const QString& pfad) {

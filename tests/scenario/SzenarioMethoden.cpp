@@ -1,5 +1,3 @@
-#include <QComboBox>
-
 #include "app/CHeizungDlg.h"
 #include "app/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
@@ -30,14 +28,6 @@ Anzeige Lies(CMainFrame& f) {
   return a;
 }
 
-void Waehle(QComboBox* combo, int index) {
-  ASSERT_TRUE(combo);
-  combo->setFocus(Qt::MouseFocusReason);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
-  Szenario::Warte();
-}
-
 }  // namespace
 
 void SzenarioMethoden(Szenario& s, double innentemperatur) {
@@ -53,7 +43,7 @@ void SzenarioMethoden(Szenario& s, double innentemperatur) {
   ASSERT_TRUE(panel);
   ASSERT_TRUE(f->BedarfAnsicht());
   auto* verfahren = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVerfahren));
-  Waehle(verfahren, 0);
+  Szenario::WaehleEintrag(verfahren, 0);
   ASSERT_EQ(haus.Berechnungsverfahren, 0);
   const Anzeige erst = Lies(*f);
   // The view shows the final energy of the monthly method at the building's own temperature.
@@ -69,12 +59,12 @@ void SzenarioMethoden(Szenario& s, double innentemperatur) {
   ASSERT_EQ(erst.heizung.size(), 6);
 
   for (int m : {1, 2}) {
-    Waehle(verfahren, m);
+    Szenario::WaehleEintrag(verfahren, m);
     EXPECT_EQ(haus.Berechnungsverfahren, m);
     EXPECT_NE(Lies(*f).ansicht, erst.ansicht) << m;
     EXPECT_EQ(haus.Innentemperatur, innentemperatur) << m;
   }
-  Waehle(verfahren, 0);
+  Szenario::WaehleEintrag(verfahren, 0);
   const Anzeige wieder = Lies(*f);
   EXPECT_EQ(wieder.ansicht, erst.ansicht);
   EXPECT_EQ(wieder.heizung, erst.heizung);
