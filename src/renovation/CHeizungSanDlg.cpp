@@ -341,11 +341,15 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   }
   if (!IstKesselEingabeGueltig(e)) return;
   const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_);
-  // Worked out on a copy: the variant's record takes the fields only through StoreHeizung,
-  // which checks them.
+  // The record takes the figures at once only when they make a boiler that heats, with a
+  // power in range; anything else reaches it through StoreHeizung, which refuses it.
   DHeizung probe = *h;
   if (!UebernimmKesselEingabe(probe, e, q)) return;
   Kesselnutzungsgrad = RoundSignificant(probe.ComputeKesselnutzungsgrad(q) * 100.0, 4);
+  if (KannHeizen(probe) && probe.Leistung >= CHeizungEingabeDlg::kLeistungMin &&
+      probe.Leistung <= CHeizungEingabeDlg::kLeistungMax) {
+    *h = probe;
+  }
   std::string text;
   const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
   SetzeText(IdKesselnutzungsgrad, formatiert ? QString::fromStdString(text) : QStringLiteral("0"), 3);
