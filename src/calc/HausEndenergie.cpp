@@ -65,9 +65,16 @@ double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf
 double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
   BerechnungsStatus st = BerechnungsStatus::Ok;
+  BerechnungsStatus ende = BerechnungsStatus::Ok;
+  // The record keeps how it was filled, and whoever shows it learns of the new figures.
+  auto gespeichert = [&](double e) {
+    Ergebnisse[n]->Status = ende;
+    if (ErgebnisMelder) ErgebnisMelder(n);
+    return MitStatus(e, ende, status);
+  };
   if (n == 0) {
     const double q = ComputeHeizwaermebedarf(&st);
-    return BerechneEndenergie(*this, q, st, *Ergebnisse[0], *Heizungen[0], status);
+    return gespeichert(BerechneEndenergie(*this, q, st, *Ergebnisse[0], *Heizungen[0], &ende));
   }
   // The variant is computed as on a working copy with the variant taken in, without making
   // one: this building keeps its own state, only its result record n changes. The record
@@ -81,9 +88,9 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   Monatsbilanz mb;
   const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), b, mb, &st);
   DHeizung heizung = *Heizungen[n];
-  const double ergebnis = BerechneEndenergie(*this, q, st, b, heizung, status);
+  const double ergebnis = BerechneEndenergie(*this, q, st, b, heizung, &ende);
   *Ergebnisse[n] = b;
-  return ergebnis;
+  return gespeichert(ergebnis);
 }
 
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {

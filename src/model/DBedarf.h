@@ -5,6 +5,7 @@
 #include "platform/Persistent.h"
 
 class Archive;
+enum class BerechnungsStatus : int;
 
 // The computed energy balance of one variant index, per m² of reference area and year
 // (kWh/(m² a)), with the losses of each element and the variant's costs.
@@ -49,6 +50,10 @@ class DBedarf : public Persistent {
   DBedarf(const DBedarf&) = default;
   DBedarf& operator=(const DBedarf&) = default;
   ~DBedarf() override = default;
+
+  // How the calculation that last filled the record ended (calc/BerechnungsStatus.h); not
+  // part of the document: a record that is read counts as computed.
+  BerechnungsStatus Status{};
 
   int GetOptIndex() const { return OptIndex; }
   void SetOptIndex(int index) { OptIndex = index; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,10 @@ class Haus : public Persistent {
   double ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status = nullptr);
   double ComputeEndenergie(int n, BerechnungsStatus* status = nullptr);
   double ComputeNormwaermebedarf(int n, BerechnungsStatus* status = nullptr);
+  // Told the variant index whenever ComputeEndenergie has stored a result record, so that the
+  // figures shown elsewhere follow. Not stored and not taken over by a copy: a working copy's
+  // results are its own.
+  std::function<void(int)> ErgebnisMelder;
 
   // Renovation variants.
   int AddVariante(bool manuell, const DOptionen& optionen);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "model/Haus.h"
 #include "reports/ErgebnisSeite.h"
 
@@ -89,8 +90,26 @@ void BedarfSeite::AddVerluste(std::string& text) const {
          b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach},
         {"Transmissionswärmeverluste Fenster", b->VerlusteFenster},
         {"Transmissionswärmeverluste Wand", b->VerlusteWand},
-        {"Lüftungswärmeverluste", b->Lueftungsverluste}};
+        {"Lüftungswärmeverluste", b->Lueftungsverluste},
+        // The method counts nine tenths of the losses: shown as a row of its own, the page
+        // adds up to its heat demand.
+        {"Abminderung der Wärmeverluste (Faktor 0,9)",
+         -0.1 * (b->VerlusteBoden + b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach +
+                 b->VerlusteFenster + b->VerlusteWand + b->Lueftungsverluste)}};
     AddZeilen(*this, text, zeilen);
+  }
+}
+
+const char* BedarfSeite::Fussnote(int verfahren) {
+  switch (verfahren) {
+    case 0:
+      return "Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der "
+             "Warmwasseranlage.";
+    case 1: return "Nach SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.";
+    case 2:
+      return "Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne Ber&uuml;cksichtigung "
+             "der Heizungs- und Warmwasseranlage.";
+    default: return "";
   }
 }
 
@@ -101,7 +120,19 @@ std::string BedarfSeite::Text() const {
       "<th class=\"pageSubTitle\">";
   text += variante_ == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante_);
   text +=
-      "</th><th>&nbsp;</th></tr></thead><tbody><tr><th class=\"headerRef\">Bedarf</th>"
+      "</th><th>&nbsp;</th></tr></thead><tbody>";
+  // Figures of a calculation that failed are zeros, not a result: the reason stands instead.
+  if (const DBedarf* b = Ergebnis()) {
+    const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(b->Status);
+    if (!anzeige.werte) {
+      text += "<tr><td colspan=\"2\" class=\"dataName\">";
+      text += ErgebnisSeite::HtmlText(anzeige.hinweis);
+      text += "</td></tr></tbody></table>";
+      return text;
+    }
+  }
+  text +=
+      "<tr><th class=\"headerRef\">Bedarf</th>"
       "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
   AddBedarf(text);
   text +=
@@ -112,8 +143,11 @@ std::string BedarfSeite::Text() const {
       "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
       "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
   AddVerluste(text);
-  text +=
-      "</table><p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der "
-      "Warmwasseranlage.</p>";
+  text += "</table>";
+  if (*Fussnote(haus_.Berechnungsverfahren)) {
+    text += "<p>";
+    text += Fussnote(haus_.Berechnungsverfahren);
+    text += "</p>";
+  }
   return text;
 }

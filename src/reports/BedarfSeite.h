@@ -25,6 +25,9 @@ class BedarfSeite {
   void AddGewinne(std::string& text) const;
   void AddVerluste(std::string& text) const;
 
+  // The note under the table: which method the figures follow; empty for an unknown one.
+  static const char* Fussnote(int verfahren);
+
  private:
   const DBedarf* Ergebnis() const;
 

@@ -1,5 +1,6 @@
 #include "reports/ErgebnisSeite.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "calc/Zahlen.h"
@@ -64,6 +65,16 @@ std::string WertText(double wert, const Zahlenstil& stil) {
   const std::string roh = text;
   // A value the formatter refuses (not a finite number) keeps its plain text.
   if (!FormatZahlLocale(text, false, 0, stil)) text = roh;
+  return text;
+}
+
+std::string GeldText(double wert, const Zahlenstil& stil) {
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%.0f", std::isfinite(wert) ? std::round(wert) : wert);
+  std::string text = puffer;
+  const std::string roh = text;
+  if (text == "-0") text = "0";
+  if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
   return text;
 }
 

@@ -19,6 +19,10 @@ std::string Html(std::string_view body);
 // in the user's number style ("1.230,00" for 1234.5 in German).
 std::string WertText(double wert, const Zahlenstil& stil);
 
+// An amount of money as computed, to the euro, in the user's number style ("34.280" for
+// 34280.4 in German): amounts are not rounded to a few significant digits.
+std::string GeldText(double wert, const Zahlenstil& stil);
+
 // "oddLine" for an odd row number, "evenLine" for an even one.
 const char* ZeilenKlasse(int zeile);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "calc/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -94,6 +95,17 @@ int Verluste(const DBedarf& b, int gruppe, double (&x)[2]) {
   }
 }
 
+// Costs and savings in EUR are money: to the euro as computed.
+bool IstGeld(int kennzahl) { return kennzahl == 0 || kennzahl == 4; }
+
+std::string Wert(int kennzahl, double wert, const Zahlenstil& stil) {
+  return IstGeld(kennzahl) ? ErgebnisSeite::GeldText(wert, stil) : ErgebnisSeite::WertText(wert, stil);
+}
+
+double Diagrammwert(int kennzahl, double wert) {
+  return IstGeld(kennzahl) ? std::round(wert) : RoundSignificant(wert, 3);
+}
+
 std::string Format(const char* muster, const char* a) {
   char puffer[512];
   std::snprintf(puffer, sizeof puffer, muster, a);
@@ -182,10 +194,23 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
       "class=\"report\"><tr><td class=\"headerRef\">&nbsp;</td><td "
       "class=\"headerName\">Bauteilgruppe</td><td class=\"headerValue\">%s</td></tr>",
       Einheit(k));
+  // The savings compare the variant's balance with the existing building's: without both
+  // there is nothing to compare, and the page says why.
+  if (k == 3 || k == 4) {
+    const DBedarf* r0 = Ergebnis(h, 0);
+    const DBedarf* rv = Ergebnis(h, v);
+    if (r0 && rv) {
+      const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+      if (!anzeige.werte) {
+        text += "<p>" + ErgebnisSeite::HtmlText(anzeige.hinweis) + "</p>";
+        return text;
+      }
+    }
+  }
   double gesamt = 0;
   for (int g = 0; g < kGruppen; ++g) {
     const double wert = Gruppenwert(h, o, k, v, g);
-    werte[static_cast<std::size_t>(g)] = RoundSignificant(wert, 3);
+    werte[static_cast<std::size_t>(g)] = Diagrammwert(k, wert);
     gesamt += wert;
     const Farbe f = kGruppe[g].farbe;
     std::snprintf(puffer, sizeof puffer,
@@ -193,14 +218,14 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
                   "#%02x%02x%02x\">&#x2588;&#x2588;</td><td class=\"dataName\"><a "
                   "href=\"#%d\">%s</a></td><td class=\"dataValue\">%s</td></tr>",
                   ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name,
-                  ErgebnisSeite::WertText(wert, stil).c_str());
+                  Wert(k, wert, stil).c_str());
     text += puffer;
   }
   text += Format(
       "<tr><td colspan=\"3\" class=\"sumDiv\"></td></tr><tr><td class=\"sumRef\">&nbsp;</td><td "
       "class=\"sumName\">Gesamt</td><td class=\"sumValue\">%s</td></tr>",
-      ErgebnisSeite::WertText(gesamt, stil).c_str());
-  werte[kGruppen] = RoundSignificant(gesamt, 3);
+      Wert(k, gesamt, stil).c_str());
+  werte[kGruppen] = Diagrammwert(k, gesamt);
   text += "</tr></table></p>";
   return text;
 }

@@ -35,6 +35,7 @@ inline void SetzeBilanz(DBedarf& b, double skala) {
 inline std::unique_ptr<Haus> Rechenhaus() {
   auto h = std::make_unique<Haus>();
   h->Klimaregion = 13;
+  h->KlimaGeladen = true;
   for (std::size_t m = 0; m < 12; ++m) {
     h->Aussentemperatur[m] = m < 4 || m > 8 ? 0 : 15;
     h->Heiztage[m] = h->Monatstage[m];

@@ -105,9 +105,78 @@ TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
                                     {"evenLine", "Wärmeverluste Wand", "400,00", ""},
                                     {"oddLine", "Wärmeverluste Boden", "80,00", ""},
                                     {"evenLine", "Wärmeverluste Fenster", "250,00", ""}}));
-    EXPECT_NE(text.find("</table><p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung "
-                        "der Warmwasseranlage.</p>"),
-              std::string::npos);
+  }
+}
+
+TEST(BedarfSeite, EachMethodNamesItselfUnderTheTable) {
+  struct Fall {
+    int verfahren;
+    const char* fussnote;
+  };
+  for (const Fall& f : {Fall{0, "<p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung "
+                                "der Warmwasseranlage.</p>"},
+                        Fall{1, "<p>Nach SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>"},
+                        Fall{2, "<p>Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne "
+                                "Ber&uuml;cksichtigung der Heizungs- und Warmwasseranlage.</p>"},
+                        Fall{3, ""}}) {
+    Haus h;
+    h.Berechnungsverfahren = f.verfahren;
+    SetzeBilanz(Ergebnis(h, 0), 1);
+    const std::string text = BedarfSeite(h, 0, kDeutsch).Text();
+    const std::size_t ende = text.find("</table>");
+    ASSERT_NE(ende, std::string::npos);
+    EXPECT_EQ(text.substr(ende + 8), f.fussnote) << f.verfahren;
+  }
+}
+
+TEST(BedarfSeite, WsvoRowsAddUpToTheHeatDemand) {
+  // Computed by the method itself: the losses less the reduction row less the gains are the
+  // demand row.
+  auto h = Rechenhaus();
+  h->Berechnungsverfahren = 2;
+  h->ComputeEndenergie(0);
+  const std::string text = BedarfSeite(*h, 0, Zahlenstil::Englisch()).Text();
+  const std::vector<std::string> teile = Abschnitte(text);
+  ASSERT_EQ(teile.size(), 3u);
+  auto summe = [](const std::string& teil) {
+    double s = 0;
+    for (const Zeile& z : Zeilen(teil)) {
+      std::string w = z.wert;
+      std::erase(w, ',');
+      s += std::stod(w);
+    }
+    return s;
+  };
+  const double bedarf = summe(teile[0]);
+  EXPECT_GT(bedarf, 10);
+  // Each row is rounded to three digits.
+  EXPECT_NEAR(summe(teile[2]) - summe(teile[1]), bedarf, 0.01 * bedarf);
+  ASSERT_EQ(Zeilen(teile[2]).size(), 6u);
+  EXPECT_EQ(Zeilen(teile[2])[5].name, "Abminderung der Wärmeverluste (Faktor 0,9)");
+}
+
+TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
+  // No climate file: the calculation leaves zeros and its status in the record.
+  for (int verfahren : {0, 1}) {
+    auto h = Rechenhaus();
+    h->Berechnungsverfahren = verfahren;
+    h->KlimaGeladen = false;
+    NeueFenster(*h);
+    for (int v : {0, 1}) {
+      h->ComputeEndenergie(v);
+      const std::string text = BedarfSeite(*h, v, kDeutsch).Text();
+      EXPECT_TRUE(Zeilen(text).empty()) << text;
+      EXPECT_EQ(text.find("0,00"), std::string::npos);
+      EXPECT_NE(text.find("Es liegt kein Ergebnis vor. "), std::string::npos) << text;
+      EXPECT_NE(text.find(verfahren == 1 ? "nach SIA nicht möglich." : "Klimadaten konnten nicht"),
+                std::string::npos) << text;
+    }
+    // Once the climate is there, the same page shows the figures again.
+    h->KlimaGeladen = true;
+    h->ComputeEndenergie(0);
+    const std::string text = BedarfSeite(*h, 0, kDeutsch).Text();
+    EXPECT_EQ(Zeilen(text).size(), 11u);
+    EXPECT_EQ(text.find("kein Ergebnis"), std::string::npos);
   }
 }
 
@@ -129,7 +198,8 @@ TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
                                   {"oddLine", "Transmissionswärmeverluste Dach", "27,00", ""},
                                   {"evenLine", "Transmissionswärmeverluste Fenster", "25,00", ""},
                                   {"oddLine", "Transmissionswärmeverluste Wand", "40,00", ""},
-                                  {"evenLine", "Lüftungswärmeverluste", "30,00", ""}}));
+                                  {"evenLine", "Lüftungswärmeverluste", "30,00", ""},
+                                  {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13,00", ""}}));
 }
 
 TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {

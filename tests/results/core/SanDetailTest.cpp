@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "ErgebnisHaus.h"
+#include "calc/BerechnungsStatus.h"
+#include "reports/ErgebnisSeite.h"
 #include "reports/ReportVorgaben.h"
 #include "reports/SanDetailSeite.h"
 
@@ -74,12 +76,57 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   EXPECT_NE(text.find("<td class=\"pageTitle\">Sanierungskosten</td>"), std::string::npos);
   EXPECT_NE(text.find("Variante 1</td>"), std::string::npos);
   EXPECT_NE(text.find("<tr class=\"evenLine\"><td class=\"dataRef\" style=\"color : #0000f0\">"), std::string::npos);
-  EXPECT_NE(text.find("<a href=\"#3\">Fenster</a></td><td class=\"dataValue\">2.500,00</td>"), std::string::npos);
+  EXPECT_NE(text.find("<a href=\"#3\">Fenster</a></td><td class=\"dataValue\">2.500</td>"), std::string::npos);
   // 1000 + 2500 + 6000 = 9500 in all.
-  EXPECT_NE(text.find("<td class=\"sumValue\">9.500,00</td>"), std::string::npos);
+  EXPECT_NE(text.find("<td class=\"sumValue\">9.500</td>"), std::string::npos);
   EXPECT_EQ(w[6], 9500);
   EXPECT_EQ(w[3], 2500);
   EXPECT_TRUE(SanDetail::Text(h, d.o, 5, 1, Zahlenstil::Deutsch(), w).empty());
+}
+
+TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
+  Detailhaus d;
+  // 34,280 EUR of windows and heating: money keeps every euro, not three digits (34.300).
+  d.h.Fenster[0]->Massnahmen[1]->Preis = 28279.6;
+  SanDetail::Werte w{};
+  std::string text = SanDetail::Text(d.h, d.o, 0, 1, Zahlenstil::Deutsch(), w);
+  EXPECT_NE(text.find("<td class=\"sumValue\">35.280</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">28.280</td>"), std::string::npos);
+  EXPECT_EQ(w[6], 35280);
+  // Savings of money likewise; savings of energy keep their three digits.
+  d.o.mk_Preis[0] = 0.0712345;
+  text = SanDetail::Text(d.h, d.o, 4, 1, Zahlenstil::Deutsch(), w);
+  EXPECT_NE(text.find(">Dach</a></td><td class=\"dataValue\">71</td>"), std::string::npos) << text;
+  d.h.Energiebezugsflaeche = 123.4;
+  text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
+  EXPECT_NE(text.find(">Dach</a></td><td class=\"dataValue\">1.230,00</td>"), std::string::npos) << text;
+
+  struct Fall {
+    double wert;
+    const char* text;
+  };
+  for (const Fall& f : {Fall{34280.4, "34.280"}, Fall{0.5, "1"}, Fall{-1234.5, "-1.235"},
+                        Fall{-0.2, "0"}, Fall{999.99, "1.000"}}) {
+    EXPECT_EQ(ErgebnisSeite::GeldText(f.wert, Zahlenstil::Deutsch()), f.text) << f.wert;
+  }
+}
+
+TEST(SanDetail, SavingsOfAFailedBalanceNameTheReason) {
+  Detailhaus d;
+  // Costs need no balance; the savings compare two of them, both must have been computed.
+  for (int v : {0, 1}) {
+    Detailhaus f;
+    f.h.Ergebnisse[v]->Status = BerechnungsStatus::KeineKlimadaten;
+    SanDetail::Werte w{};
+    for (int k : {3, 4}) {
+      const std::string text = SanDetail::Text(f.h, f.o, k, 1, Zahlenstil::Deutsch(), w);
+      EXPECT_NE(text.find("Es liegt kein Ergebnis vor. Die Klimadaten konnten nicht geladen werden."),
+                std::string::npos) << text;
+      EXPECT_EQ(text.find("sumValue"), std::string::npos);
+      EXPECT_EQ(w[6], 0);
+    }
+    EXPECT_NE(SanDetail::Text(f.h, f.o, 0, 1, Zahlenstil::Deutsch(), w).find("sumValue"), std::string::npos);
+  }
 }
 
 TEST(SanDetail, LinksPageThroughTheVariantsAndOpenTheEditorTabs) {

@@ -1,0 +1,38 @@
+#include "calc/ErgebnisAnzeige.h"
+
+namespace {
+
+// The status texts are written for a message box, with line breaks of their own: a notice in
+// a page or a label runs as one line.
+std::string EineZeile(const std::string& text) {
+  std::string s;
+  bool leer = false;
+  for (char c : text) {
+    const bool weiss = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (weiss) {
+      leer = !s.empty();
+      continue;
+    }
+    if (leer) s += ' ';
+    leer = false;
+    s += c;
+  }
+  return s;
+}
+
+}  // namespace
+
+ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus status) {
+  ErgebnisAnzeige a;
+  if (status == BerechnungsStatus::Ok) return a;
+  a.werte = false;
+  a.kurz = "nicht berechnet";
+  const std::string grund = EineZeile(GetBerechnungsStatusText(status));
+  a.hinweis = "Es liegt kein Ergebnis vor.";
+  if (!grund.empty()) a.hinweis += " " + grund;
+  return a;
+}
+
+ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus a, BerechnungsStatus b) {
+  return ErgebnisAnzeigeFuer(a != BerechnungsStatus::Ok ? a : b);
+}
