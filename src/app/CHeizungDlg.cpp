@@ -82,5 +82,21 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
   Verbrauch->SetValue(k.verbrauchProFlaeche, 1);
   Heizkosten->SetValue(k.kosten, 0);
   Heizkosten->SetValue(k.kostenProFlaeche, 1);
+  // Zeros of a failed calculation are no figures: the labels say so, the tip says why.
+  const QString grund = QString::fromStdString(k.grund);
+  const bool ohne = !k.nichtBerechnet.empty();
+  Heizenergiebedarf->SetUnitText(ohne ? QString() : QStringLiteral("kWh/a"), 0);
+  Heizenergiebedarf->SetUnitText(ohne ? QString() : QStringLiteral("kWh/(m²a)"), 1);
+  Heizkosten->SetUnitText(ohne ? QString() : QStringLiteral("EUR/a"), 0);
+  Heizkosten->SetUnitText(ohne ? QString() : QStringLiteral("EUR/(m²a)"), 1);
+  for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten}) {
+    if (ohne) {
+      l->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
+      l->SetValueText(QString(), 1);
+      l->SetUnitText(QString(), 0);
+      l->SetUnitText(QString(), 1);
+    }
+    l->setToolTip(grund);
+  }
   repaint();
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "calc/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -36,8 +37,20 @@ GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, dou
   return k;
 }
 
+double AktuelleHuellflaeche(const Haus& haus) {
+  // The building's net areas are brought up to date at some steps of the input only; a window
+  // or dormer entered since then already counts here. A building without generated surfaces
+  // has no planes to take net areas from: its areas are those entered.
+  if (haus.Flaechen.GetSize() == 0) return haus.GetHuellflaeche();
+  Haus netto(haus);
+  // A working copy leaves the dormers behind; their footprints count here.
+  netto.Gauben = haus.Gauben;
+  netto.ComputeNettoflaechen();
+  return netto.GetHuellflaeche();
+}
+
 GeoKennzahlen GeoKennzahlenVon(const Haus& haus) {
-  return BerechneGeoKennzahlen(haus.GetHuellflaeche(), haus.BeheiztesLuftvolumen,
+  return BerechneGeoKennzahlen(AktuelleHuellflaeche(haus), haus.BeheiztesLuftvolumen,
                                haus.Energiebezugsflaeche);
 }
 
@@ -65,6 +78,12 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
   k.energietraeger = b.name;
   k.verbrauchEinheit = b.einheit + "/a";
   k.verbrauchEinheitProFlaeche = b.einheit + "/(m²a)";
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r->Status);
+  if (!anzeige.werte) {
+    k.nichtBerechnet = anzeige.kurz;
+    k.grund = anzeige.hinweis;
+    return k;
+  }
 
   // A building whose demand was never computed (or could not be: no reference area, gains
   // beyond the losses of a building not yet drawn) consumes nothing; the pages show no

@@ -25,6 +25,8 @@ struct GeoKennzahlen {
 // the air volume, to two significant digits below 1 and three from 1 on, 0 without volume.
 GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche);
 GeoKennzahlen GeoKennzahlenVon(const Haus& haus);
+// The envelope area from net areas as they are now, without changing the building.
+double AktuelleHuellflaeche(const Haus& haus);
 
 // The name of a fuel code on the heating page and the unit its consumption is counted in.
 struct BrennstoffAnzeige {
@@ -43,6 +45,10 @@ struct HeizKennzahlen {
   std::string verbrauchEinheitProFlaeche;   // "m³/(m²a)"
   double kosten = 0.0;             // EUR/a
   double kostenProFlaeche = 0.0;   // EUR/(m²a)
+  // Set when the variant's balance could not be computed: the figures are zeros then, and the
+  // page shows these words and the reason in their place.
+  std::string nichtBerechnet;
+  std::string grund;
 };
 // The heating figures of variant index `variante` (0 the existing building) from its heating
 // and result records; all zeros when either record is missing.

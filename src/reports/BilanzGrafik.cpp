@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "model/DBedarf.h"
 
 namespace {
@@ -164,8 +165,60 @@ void BilanzGrafik::ComputeVarianten() {
   for (int i = 0; i <= letzte; ++i) haus->ComputeEndenergie(i);
 }
 
+std::vector<std::string> Umbruch(const std::string& text, std::size_t zeichen) {
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  std::size_t laenge = 0;  // in characters, not bytes
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t j = text.find(' ', i);
+    if (j == std::string::npos) j = text.size();
+    const std::string wort = text.substr(i, j - i);
+    std::size_t n = 0;
+    for (unsigned char c : wort) n += (c & 0xC0) != 0x80;
+    if (!zeile.empty() && laenge + 1 + n > zeichen) {
+      zeilen.push_back(zeile);
+      zeile.clear();
+      laenge = 0;
+    }
+    if (!zeile.empty()) {
+      zeile += ' ';
+      ++laenge;
+    }
+    zeile += wort;
+    laenge += n;
+    i = j + 1;
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
+}
+
+void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe,
+                 const std::string& text, std::size_t zeichen) {
+  const std::vector<std::string> zeilen = Umbruch(text, zeichen);
+  // A line of characters of a twentieth of the height, but never wider than the rectangle.
+  const double hz = std::min(std::fabs(hoehe) / 20, std::fabs(breite) / (0.6 * static_cast<double>(zeichen)));
+  const Schrift schrift{-std::max(1, Trunc(hz)), 0, 700};
+  const double schritt = (hoehe < 0 ? -1.5 : 1.5) * hz;
+  const double y0 = oben + hoehe / 2 - schritt * static_cast<double>(zeilen.size()) / 2;
+  for (std::size_t k = 0; k < zeilen.size(); ++k) {
+    z.Text(Trunc(links + breite / 2), Trunc(y0 + schritt * static_cast<double>(k)), zeilen[k], schrift,
+           HAusrichtung::Mitte, VAusrichtung::Oben);
+  }
+}
+
 void BilanzGrafik::Zeichne(Zeichnung& z) {
   if (!haus) return;
+  // A balance that could not be computed is zeros: the chart gives way to the reason.
+  const DBedarf* gezeigt = Ergebnis(GezeigteVariante());
+  const DBedarf* bestand = modus == kVergleich ? Ergebnis(0) : gezeigt;
+  if (gezeigt && bestand) {
+    const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(bestand->Status, gezeigt->Status);
+    if (!anzeige.werte) {
+      DrawHinweis(z, diagramm.left, diagramm.top, diagrammBreite, diagrammHoehe, anzeige.hinweis);
+      return;
+    }
+  }
   if (modus == kVergleich) {
     if (art == kJahresbalken) DrawJahresbilanz(z);
     return;

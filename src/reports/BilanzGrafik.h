@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Layoutregeln.h"
 #include "model/Haus.h"
@@ -108,6 +109,13 @@ class BilanzGrafik {
 
   bool varianteWaehlbar_ = true;
 };
+
+// A notice in place of a chart: its text broken at spaces into lines of at most zeichen
+// characters, centred in the rectangle at (links, oben) of breite x hoehe (hoehe negative on
+// the printed page), in a font of a twentieth of the height.
+void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe,
+                 const std::string& text, std::size_t zeichen = 48);
+std::vector<std::string> Umbruch(const std::string& text, std::size_t zeichen);
 
 // Truncation toward zero of a drawing coordinate; what is no number gives 0 and what lies far
 // outside every device is held at ±10^9.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "model/DBedarf.h"
 #include "model/Haus.h"
 #include "reports/BilanzGrafik.h"
@@ -162,9 +163,15 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
   if (W == 0 && H == 0) return;
   if (!haus || haus->Phase < 19) return;
   if (variante < 0 || variante >= haus->Ergebnisse.GetSize() || !haus->Ergebnisse[variante]) return;
-  const SankeyWerte w = SankeyWerte::Aus(*haus->Ergebnisse[variante]);
   const SankeyFlaeche f{static_cast<double>(client.left), static_cast<double>(client.top),
                         static_cast<double>(W), static_cast<double>(H)};
+  // The flows of a calculation that failed are zeros: the panel names the reason instead.
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus->Ergebnisse[variante]->Status);
+  if (!anzeige.werte) {
+    DrawHinweis(z, f.links, f.oben, f.breite, f.hoehe, anzeige.hinweis, 32);
+    return;
+  }
+  const SankeyWerte w = SankeyWerte::Aus(*haus->Ergebnisse[variante]);
   const Schrift kopf{-Trunc(0.06 * H), 0, 700, true};
   const Schrift text{-Trunc(0.05 * H), 0, 700};
 

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "app/Kennzahlen.h"
+#include "calc/BerechnungsStatus.h"
+#include "model/ElementCode.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
@@ -48,6 +50,42 @@ TEST(Kennzahlen, EnvelopeOfTheBuildingSumsItsElements) {
   EXPECT_DOUBLE_EQ(k.kompaktheit, 0.69);
   EXPECT_EQ(k.luftvolumen, 500);
   EXPECT_EQ(k.bezugsflaeche, 160);
+}
+
+TEST(Kennzahlen, EnvelopeFollowsAWindowAndADormerAtOnce) {
+  // A generated building: a 100 m² wall, a 50 m² roof face and a 60 m² ceiling, net areas
+  // up to date.
+  auto flaeche = [](int code, double a, int traeger) {
+    Plane p;
+    p.Code = code;
+    p.Traegercode = p.Ursprungscode = traeger;
+    p.SetFlaeche(a);
+    return p;
+  };
+  const int wand = *ElementCode::Make(0, 4, 0, 0, 1);
+  const int dach = *ElementCode::Make(0, 9, 0, 0, 1);
+  Haus haus;
+  haus.Flaechen.SetSize(1);
+  haus.Waende.SetSize(1);
+  haus.Waende[0]->Ebene = flaeche(wand, 100, -1);
+  haus.Steildaecher.SetSize(1);
+  haus.Steildaecher[0]->Ebene = flaeche(dach, 50, -1);
+  haus.ComputeNettoflaechen();
+  EXPECT_EQ(GeoKennzahlenVon(haus).huellflaeche, 150);
+
+  // A 6 m² window in the wall: the wall loses what the window adds.
+  haus.Fenster.SetSize(1);
+  haus.Fenster[0]->Ebene = flaeche(*ElementCode::Make(0, 54, 1, 0, 1), 6, wand);
+  haus.Fenster[0]->Flaeche = 6;
+  EXPECT_EQ(GeoKennzahlenVon(haus).huellflaeche, 150);
+  // A dormer takes its footprint out of the roof face.
+  haus.Gauben.SetSize(1);
+  haus.Gauben[0]->Dachflaechencode = dach;
+  haus.Gauben[0]->Flaechen[5] = flaeche(-1, 4, -1);
+  EXPECT_EQ(GeoKennzahlenVon(haus).huellflaeche, 146);
+  // The building itself is left as it was.
+  EXPECT_DOUBLE_EQ(haus.Waende[0]->Flaeche, 100);
+  EXPECT_DOUBLE_EQ(haus.Steildaecher[0]->Flaeche, 50);
 }
 
 TEST(Kennzahlen, FuelNamesAndConsumptionUnits) {
@@ -208,4 +246,21 @@ TEST(Kennzahlen, LabelsGetTheHeightTheirCaptionAndValueLinesNeed) {
     }
   }
   EXPECT_EQ(KennzahlZeileneinheit(0, 13), 13);
+}
+
+TEST(Kennzahlen, AFailedBalanceGivesNoHeatingFigures) {
+  DOptionen o;
+  o.mk_Preis[0] = 0.1;
+  Haus haus = HausMitHeizung(0, 120, 100);
+  haus.Ergebnisse[0]->Status = BerechnungsStatus::KeineKlimadaten;
+  const HeizKennzahlen k = BerechneHeizKennzahlen(haus, 0, o);
+  EXPECT_EQ(k.energietraeger, "Gas");
+  EXPECT_EQ(k.nichtBerechnet, "nicht berechnet");
+  EXPECT_NE(k.grund.find("Die Klimadaten konnten nicht geladen werden."), std::string::npos);
+  EXPECT_EQ(k.bedarf, 0);
+  EXPECT_EQ(k.kosten, 0);
+  haus.Ergebnisse[0]->Status = BerechnungsStatus::Ok;
+  const HeizKennzahlen g = BerechneHeizKennzahlen(haus, 0, o);
+  EXPECT_TRUE(g.nichtBerechnet.empty());
+  EXPECT_DOUBLE_EQ(g.bedarf, 12000);
 }

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "ErgebnisHaus.h"
+#include "calc/BerechnungsStatus.h"
 #include "reports/BilanzGrafik.h"
+#include "reports/SankeyDiagramm.h"
 
 namespace {
 
@@ -325,4 +327,73 @@ TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
     EXPECT_EQ(h->Ergebnisse[1]->Heizenergiebedarf, vorher1.Heizenergiebedarf) << art;
     EXPECT_EQ(h->Ergebnisse[1]->VerlusteFenster, vorher1.VerlusteFenster) << art;
   }
+}
+
+TEST(BilanzGrafik, EveryChartOfAFailedBalanceNamesTheReasonInstead) {
+  // No climate: every kind of chart, on screen and on the page, and the side-bar Sankey show
+  // the reason and no bars or bands.
+  auto h = Rechenhaus();
+  h->Phase = 19;
+  h->KlimaGeladen = false;
+  NeueFenster(*h);
+  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik&, Zeichnung& z) { z.Polygon({{0, 0}, {1, 1}, {0, 1}}); });
+  const int faelle[][2] = {{1, BilanzGrafik::kSankey},
+                           {1, BilanzGrafik::kJahresbalken},
+                           {1, BilanzGrafik::kMonatsbalken},
+                           {0, BilanzGrafik::kJahresbalken}};
+  for (const auto& [v, art] : faelle) {
+    for (bool seite : {false, true}) {
+      SCOPED_TRACE(std::to_string(v) + "/" + std::to_string(art) + (seite ? " Seite" : ""));
+      BilanzGrafik g(h.get(), v, art);
+      g.ComputeVarianten();
+      if (seite) {
+        g.SetSeite();
+      } else {
+        g.SetBildschirm({0, 0, 1000, 600});
+      }
+      Zeichnung z;
+      g.Zeichne(z);
+      EXPECT_TRUE(Alle(z, Art::Polygon).empty());
+      EXPECT_TRUE(Alle(z, Art::Rechteck).empty());
+      std::string text;
+      for (const ZElement* e : Alle(z, Art::Text)) {
+        text += e->text + " ";
+        // Inside the diagram: on the page y runs upwards.
+        const int oben = std::min(g.diagramm.top, g.diagramm.bottom), unten = std::max(g.diagramm.top, g.diagramm.bottom);
+        EXPECT_GT(e->punkte[0].y, oben);
+        EXPECT_LT(e->punkte[0].y, unten);
+      }
+      EXPECT_EQ(text, "Es liegt kein Ergebnis vor. Die Klimadaten konnten nicht geladen werden. "
+                      "Wärmebedarfsberechnung nicht möglich. ");
+    }
+  }
+  // The variant compared with an existing building that has its figures is no better.
+  h->KlimaGeladen = true;
+  h->ComputeEndenergie(0);
+  h->Ergebnisse[1]->Status = BerechnungsStatus::UngueltigeWerte;
+  BilanzGrafik g(h.get(), 1, BilanzGrafik::kJahresbalken);
+  g.OnZustand(BilanzGrafik::kVergleich);
+  g.SetBildschirm({0, 0, 1000, 600});
+  Zeichnung z;
+  g.Zeichne(z);
+  EXPECT_TRUE(Alle(z, Art::Rechteck).empty());
+  h->Ergebnisse[1]->Status = BerechnungsStatus::Ok;
+  Zeichnung mit;
+  g.Zeichne(mit);
+  EXPECT_FALSE(Alle(mit, Art::Rechteck).empty());
+  BilanzGrafik::SetSankeyZeichner({});
+
+  h->Ergebnisse[1]->Status = BerechnungsStatus::KeineKlimadaten;
+  Zeichnung panel;
+  DrawSankeyPanel(panel, {0, 0, 300, 200}, h.get(), 1);
+  EXPECT_TRUE(Alle(panel, Art::Polygon).empty());
+  ASSERT_FALSE(Alle(panel, Art::Text).empty());
+  for (const ZElement* e : Alle(panel, Art::Text)) EXPECT_LE(e->text.size(), 34u) << e->text;
+}
+
+TEST(BilanzGrafik, NoticeBreaksAtSpaces) {
+  EXPECT_EQ(Umbruch("ab cd ef", 5), (std::vector<std::string>{"ab cd", "ef"}));
+  EXPECT_EQ(Umbruch("Wärmebedarf ä", 13), (std::vector<std::string>{"Wärmebedarf ä"}));
+  EXPECT_EQ(Umbruch("lang", 2), (std::vector<std::string>{"lang"}));
+  EXPECT_TRUE(Umbruch("", 5).empty());
 }
