@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
 }
 
 CMainFrame::~CMainFrame() {
+  // The building may outlive this window.
+  if (Haus* haus = GetHaus()) haus->ErgebnisMelder = nullptr;
   // The pages report their end to this window: they go while it is still whole.
   LoescheSeiten();
   delete ansichtsseite_;
@@ -642,7 +645,22 @@ void CMainFrame::UpdateAllPanels() {
   }
   if (hoehenangaben_) hoehenangaben_->Reinitialize();
   if (eingabeassistent_) eingabeassistent_->RefreshAnsichten();
+  BindeErgebnisMelder();
   UpdateRollupPages();
+}
+
+void CMainFrame::BindeErgebnisMelder() {
+  Haus* haus = GetHaus();
+  if (!haus) return;
+  // One refresh after a run of computations: a method change computes every variant.
+  haus->ErgebnisMelder = [this](int) {
+    if (kennzahlenFaellig_) return;
+    kennzahlenFaellig_ = true;
+    QTimer::singleShot(0, this, [this] {
+      kennzahlenFaellig_ = false;
+      Kennzahlseiten::Aktualisiere(*this);
+    });
+  };
 }
 
 void CMainFrame::UpdateRollupPages() {

@@ -167,6 +167,9 @@ class CMainFrame : public QMainWindow,
   // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
   // from the active document.
   void UpdateRollupPages();
+  // The side bar follows every result the document's building stores (any method, any
+  // caller): called whenever the document takes a building.
+  void BindeErgebnisMelder();
   CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
@@ -405,6 +408,7 @@ class CMainFrame : public QMainWindow,
   bool rahmenGesetzt_ = false;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
+  bool kennzahlenFaellig_ = false;
 
   // Renovation variants by hand (CMainFrameVarianten.cpp).
   bool VariantenBefehl(int id);

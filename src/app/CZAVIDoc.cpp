@@ -55,6 +55,7 @@ bool CZAVIDoc::OnNewDocument() {
   modified_ = false;
   SetTitle(UnbenanntTitel());
   Gebaeude = std::make_unique<Haus>();
+  if (CMainFrame* rahmen = Rahmen()) rahmen->BindeErgebnisMelder();
   return true;
 }
 
@@ -76,6 +77,7 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   // The variant editors belong to the building that is going; they close into it.
   rahmen->DeleteAllVarianten();
   Gebaeude = std::move(haus);
+  rahmen->BindeErgebnisMelder();
   rahmen->Programmoptionen = optionen;
   modified_ = false;
   rahmen->OnDocumentLoaded();

@@ -15,6 +15,8 @@
 // the rectangles of diagram and legend on screen or on the printed page, and the yearly and
 // monthly bar charts with their legend, page header and footer as drawings in proportional
 // coordinates of those rectangles.
+class TextMass;
+
 class BilanzGrafik {
  public:
   // Modes.
@@ -79,6 +81,8 @@ class BilanzGrafik {
 
   // The dialog's fields the charts read and write.
   Haus* haus = nullptr;
+  // The measure of texts on the device drawn on, while the dialog draws; null: estimated.
+  const TextMass* mass = nullptr;
   int drucken = 0;
   Rechteck diagramm;
   Rechteck legende;

@@ -18,6 +18,7 @@
 #include "reports/AktivesDokument.h"
 #include "reports/CSankeyDlg.h"
 #include "reports/DruckAuswahl.h"
+#include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
 
 namespace {
@@ -164,7 +165,10 @@ void CBilanzGrafikDlg::OnPaint() {
   const Rechteck& d = grafik_.diagramm;
   painter.fillRect(QRect(QPoint(d.left, d.top), QPoint(d.right - 1, d.bottom - 1)), Qt::white);
   Zeichnung zeichnung;
+  const GeraeteTextMass mass(this, Abbildung::Bildschirm());
+  grafik_.mass = &mass;
   grafik_.Zeichne(zeichnung);
+  grafik_.mass = nullptr;
   MaleZeichnung(painter, zeichnung, Abbildung::Bildschirm());
 }
 
@@ -178,7 +182,10 @@ void CBilanzGrafikDlg::OnDrucken() {
   if (painter.begin(&printer)) {
     Zeichnung zeichnung;
     grafik_.DrawSeitenkopf(zeichnung, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+    const GeraeteTextMass mass(&printer, Abbildung::Seite(printer.resolution()));
+    grafik_.mass = &mass;
     grafik_.Zeichne(zeichnung);
+    grafik_.mass = nullptr;
     grafik_.DrawSeitenfuss(zeichnung, Versionstext().toStdString());
     MaleZeichnung(painter, zeichnung, Abbildung::Seite(printer.resolution()));
     painter.end();

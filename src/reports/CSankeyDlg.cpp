@@ -7,12 +7,13 @@
 #include "reports/AktivesDokument.h"
 #include "reports/BilanzGrafik.h"
 #include "reports/CBilanzGrafikDlg.h"
+#include "reports/GeraeteTextMass.h"
 #include "reports/SankeyDiagramm.h"
 #include "reports/ZeichnungMaler.h"
 
 void InstalliereSankeyZeichner() {
   BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& g, Zeichnung& z) {
-    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner);
+    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner, g.mass ? *g.mass : TextMass());
   });
 }
 
@@ -26,7 +27,8 @@ CSankeyDlg::~CSankeyDlg() = default;
 void CSankeyDlg::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   Zeichnung z;
-  DrawSankeyPanel(z, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, AktivesHaus(), variante_);
+  DrawSankeyPanel(z, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, AktivesHaus(), variante_,
+                  GeraeteTextMass(this, Abbildung::Bildschirm()));
   if (z.elemente.empty()) return;
   QPainter painter(this);
   painter.fillRect(r, Qt::white);

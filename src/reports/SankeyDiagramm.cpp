@@ -1,7 +1,9 @@
 #include "reports/SankeyDiagramm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "calc/ErgebnisAnzeige.h"
@@ -39,7 +41,78 @@ void Beschrifte(Zeichnung& z, int x, int y, const char* text, const Schrift& s,
   z.Text(x, y, text, s, h, VAusrichtung::Grundlinie);
 }
 
+Rechteck Platz(int x, int y, HAusrichtung h, int breite, int hoehe, bool aufwaerts) {
+  const int l = h == HAusrichtung::Links ? x : h == HAusrichtung::Rechts ? x - breite : x - breite / 2;
+  // Above the baseline the ascent, below it the descent of the line.
+  const int ueber = hoehe * 4 / 5, unter = hoehe - ueber;
+  const int a = aufwaerts ? y + ueber : y - ueber;
+  const int b = aufwaerts ? y - unter : y + unter;
+  return {l, std::min(a, b), l + breite, std::max(a, b)};
+}
+
+bool Schneiden(const Rechteck& a, const Rechteck& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+Schrift Verkleinert(const Schrift& s, double faktor) {
+  Schrift k = s;
+  auto klein = [faktor](int v) {
+    if (v == 0) return 0;
+    const int n = std::max(1, Trunc(std::abs(v) * faktor));
+    return v < 0 ? -n : n;
+  };
+  k.hoehe = klein(s.hoehe);
+  k.breite = klein(s.breite);
+  return k;
+}
+
+void Beschrifte(Zeichnung& z, const SankeyKopf& k) {
+  z.Text(k.x, k.y, k.text, k.schrift, k.h, VAusrichtung::Grundlinie);
+}
+
 }  // namespace
+
+std::vector<SankeyKopf> SankeyKoepfe(const SankeyFlaeche& f, const Schrift& kopf, const Schrift& text,
+                                     const std::string& links, const std::string& rechts,
+                                     const char* mitte, double mitteY, const TextMass& mass) {
+  const bool aufwaerts = f.hoehe < 0;
+  const int xl = f.X(0.054), xr = f.X(0.969), xm = f.X(0.5);
+  const int luecke = std::max(2, Trunc(0.02 * std::fabs(f.breite)));
+  const int raum = xr - xl;
+  const int y = f.Y(0.08), ym = f.Y(mitteY);
+  std::vector<SankeyKopf> k;
+  double faktor = 1;
+  for (int versuch = 0; versuch < 40; ++versuch, faktor *= 0.92) {
+    const Schrift sk = Verkleinert(kopf, faktor), st = Verkleinert(text, faktor);
+    const int wl = mass.Breite(links, sk), wr = mass.Breite(rechts, sk);
+    const int hk = mass.Hoehe(sk);
+    k = {{links, sk, xl, y, HAusrichtung::Links, Platz(xl, y, HAusrichtung::Links, wl, hk, aufwaerts)},
+         {rechts, sk, xr, y, HAusrichtung::Rechts, Platz(xr, y, HAusrichtung::Rechts, wr, hk, aufwaerts)}};
+    bool passt = wl + luecke + wr <= raum;
+    if (mitte) {
+      const int wm = mass.Breite(mitte, st), hm = mass.Hoehe(st);
+      SankeyKopf m{mitte, st, xm, ym, HAusrichtung::Mitte, Platz(xm, ym, HAusrichtung::Mitte, wm, hm, aufwaerts)};
+      const Rechteck zeile{xl, std::min(k[0].platz.top, k[1].platz.top), xr,
+                           std::max(k[0].platz.bottom, k[1].platz.bottom)};
+      const Rechteck band{xl, m.platz.top, xr, m.platz.bottom};
+      if (Schneiden(zeile, band)) {
+        // In the row of the others: centred over its band, but clear of both.
+        passt = passt && wl + wr + wm + 2 * luecke <= raum;
+        const int links_ = std::max(xm - wm / 2, xl + wl + luecke);
+        const int x0 = std::min(links_, xr - wr - luecke - wm);
+        m.x = x0 + wm / 2;
+        m.platz = Platz(m.x, ym, HAusrichtung::Mitte, wm, hm, aufwaerts);
+        m.platz.left = x0;
+        m.platz.right = x0 + wm;
+      } else {
+        passt = passt && wm <= raum;
+      }
+      k.push_back(m);
+    }
+    if (passt) break;
+  }
+  return k;
+}
 
 SankeyWerte SankeyWerte::Aus(const DBedarf& b) {
   SankeyWerte w;
@@ -158,7 +231,8 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
   z.Polygon(std::move(verluste), Pinsel{{0, 0, 255}, drucken ? Schraffur::Kreuz : Schraffur::Voll}, kRand);
 }
 
-void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante) {
+void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante,
+                     const TextMass& mass) {
   const int W = client.Breite(), H = client.Hoehe();
   if (W == 0 && H == 0) return;
   if (!haus || haus->Phase < 19) return;
@@ -176,8 +250,10 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
   const Schrift text{-Trunc(0.05 * H), 0, 700};
 
   DrawSankeyBaender(z, f, w, false);
-  Beschrifte(z, f.X(0.054), f.Y(0.08), "ENERGIEZUFUHR", kopf);
-  Beschrifte(z, f.X(0.969), f.Y(0.08), "WÄRMEVERLUSTE", kopf, HAusrichtung::Rechts);
+  for (const SankeyKopf& k : SankeyKoepfe(f, kopf, text, "ENERGIEZUFUHR", "WÄRMEVERLUSTE",
+                                          w.qV > 0 ? "Heizungsverluste" : nullptr, 0.15, mass)) {
+    Beschrifte(z, k);
+  }
   const int xl = f.X(0.054), xr = f.X(0.785);
   for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.475, "Solar"}, {0.64, "Heiz-"}, {0.69, "energie-"},
                       {0.74, "bedarf"}}) {
@@ -187,10 +263,9 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
                       {0.85, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, text);
   }
-  if (w.qV > 0) Beschrifte(z, f.X(0.409), f.Y(0.15), "Heizungsverluste", text);
 }
 
-void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner) {
+void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner, const TextMass& mass) {
   Haus* haus = g.haus;
   if (!haus) return;
   const int v = g.GezeigteVariante();
@@ -236,9 +311,11 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner)
                                      : "Jährliche Bilanz für die Sanierung Nr." + std::to_string(v);
     z.Text(mitte, g.diagramm.top + 100, titel, kopf, HAusrichtung::Mitte, VAusrichtung::Grundlinie);
   }
-  Beschrifte(z, f.X(0.054), f.Y(0.08), gewinn ? "ENERGIEZUFUHR*" : "ENERGIEZUFUHR", kopf);
-  Beschrifte(z, f.X(0.969), f.Y(0.08), gewinn ? "*WÄRMEVERLUSTE" : "WÄRMEVERLUSTE", kopf,
-             HAusrichtung::Rechts);
+  for (const SankeyKopf& k : SankeyKoepfe(f, kopf, text, gewinn ? "ENERGIEZUFUHR*" : "ENERGIEZUFUHR",
+                                          gewinn ? "*WÄRMEVERLUSTE" : "WÄRMEVERLUSTE",
+                                          w.qV > 0 ? "Heizungsverluste" : nullptr, 0.08, mass)) {
+    Beschrifte(z, k);
+  }
   const int xl = f.X(0.054), xr = f.X(0.785);
   for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.467, "Solar"}, {0.634, "Heizenergiebedarf"}}) {
     Beschrifte(z, xl, f.Y(y), s, text);
@@ -247,7 +324,6 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner)
                       {0.795, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, text);
   }
-  if (w.qV > 0) Beschrifte(z, f.X(0.409), f.Y(0.08), "Heizungsverluste", text);
   for (const Kasten& k : kaesten) {
     const std::string s = k.anteil ? Zahl("%.1f %%", k.wert * 100, trenner)
                                    : Zahl("%.1f kWh/(m²a)", k.wert, trenner);

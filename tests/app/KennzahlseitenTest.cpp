@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 
@@ -178,4 +179,59 @@ TEST(Kennzahlseiten, ObjectPageBeforeItsFirstRefresh) {
   EXPECT_EQ(o.Baujahr->Style, kWertOhneLocale);
   EXPECT_EQ(o.Ort->Style, kWertEinzug);
   EXPECT_EQ(o.Ort->ValueText(), QString());
+}
+
+TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  ASSERT_TRUE(p.app->OpenDocumentFile(Projekt(p, "Methoden.zvi")));
+  Haus& haus = *p.Gebaeude();
+  // A climate made by hand, and a wall that loses heat.
+  for (std::size_t m = 0; m < 12; ++m) {
+    haus.Aussentemperatur[m] = m < 4 || m > 8 ? 0 : 15;
+    haus.Heiztage[m] = haus.Monatstage[m];
+    haus.Heizgradtage[m] = (20 - haus.Aussentemperatur[m]) * haus.Monatstage[m];
+    haus.StrahlungSued[m] = 30;
+  }
+  haus.KlimaGeladen = true;
+  haus.Waende[0]->kWert = 1.2;
+  haus.Energiebezugsflaeche = 150;
+  DHeizung& k = *haus.Heizungen[0];
+  k.Einzelheizung = 0;
+  k.Leistung = 20;
+  k.Kesselnutzungsgrad = 1.0;
+  k.Verteilungsnutzungsgrad = 0.9;
+  const CHeizungDlg* seite = p.seiten->Heizung();
+  QWidget panel;
+  CHeizungDlg frisch(&panel);
+  frisch.Create(&panel);
+  QString vorher;
+  for (int verfahren : {0, 1, 0}) {
+    SCOPED_TRACE(verfahren);
+    haus.Berechnungsverfahren = verfahren;
+    EXPECT_GT(haus.ComputeEndenergie(0), 0);
+    QCoreApplication::processEvents();
+    frisch.ShowVariante(haus, 0);
+    EXPECT_EQ(seite->Heizenergiebedarf->ValueText(1), frisch.Heizenergiebedarf->ValueText(1));
+    EXPECT_EQ(seite->Heizkosten->ValueText(0), frisch.Heizkosten->ValueText(0));
+    EXPECT_NE(seite->Heizenergiebedarf->ValueText(1), vorher);
+    vorher = seite->Heizenergiebedarf->ValueText(1);
+  }
+  // A calculation without climate: the page says so and why, instead of zeros.
+  haus.KlimaGeladen = false;
+  haus.ComputeEndenergie(0);
+  QCoreApplication::processEvents();
+  for (const CValueLabel* l : {seite->Heizenergiebedarf, seite->Verbrauch, seite->Heizkosten}) {
+    EXPECT_EQ(l->ValueText(0), QStringLiteral("nicht berechnet"));
+    EXPECT_EQ(l->UnitText(0), QString());
+    EXPECT_TRUE(l->toolTip().contains(QStringLiteral("Klimadaten konnten nicht geladen werden")));
+  }
+  haus.KlimaGeladen = true;
+  haus.ComputeEndenergie(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seite->Heizenergiebedarf->UnitText(1), QStringLiteral("kWh/(m²a)"));
+  EXPECT_EQ(seite->Heizenergiebedarf->toolTip(), QString());
+  // A working copy computes for itself: it tells nobody.
+  const Haus kopie(haus);
+  EXPECT_FALSE(kopie.ErgebnisMelder);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,85 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   g.Zeichne(ueber);
   BilanzGrafik::SetSankeyZeichner({});
   EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120.0 m²"), nullptr);
+}
+
+namespace {
+
+// Capitals of a bold heading are wider than the average character the base estimate uses.
+class BreiteGrossbuchstaben : public TextMass {
+ public:
+  int Hoehe(const Schrift& s) const override { return std::abs(s.hoehe) * 115 / 100; }
+  int Breite(const std::string& text, const Schrift& s) const override {
+    double w = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if ((c & 0xC0) == 0x80) continue;
+      const bool gross = (c >= 'A' && c <= 'Z') || c == 0xC3;  // "Ä" starts with 0xC3
+      if (s.breite != 0) {
+        w += std::abs(s.breite) * (gross ? 1.4 : 1.0);
+      } else {
+        w += std::abs(s.hoehe) * (gross ? 0.78 : 0.55);
+      }
+    }
+    return static_cast<int>(w);
+  }
+};
+
+Rechteck KopfPlatz(const ZElement& e, const TextMass& m) {
+  const int w = m.Breite(e.text, e.schrift), h = m.Hoehe(e.schrift);
+  const int x = e.punkte[0].x, y = e.punkte[0].y;
+  const int l = e.h == HAusrichtung::Links ? x : e.h == HAusrichtung::Rechts ? x - w : x - w / 2;
+  return {l, y - h * 4 / 5, l + w, y + h - h * 4 / 5};
+}
+
+// The rectangles of the headings drawn; none covers another, all stay inside the width.
+void PruefeKoepfe(const Zeichnung& z, const TextMass& m, int breite, std::size_t anzahl) {
+  std::vector<Rechteck> r;
+  for (const ZElement& e : z.elemente) {
+    if (e.art != Art::Text) continue;
+    if (e.text.find("ENERGIEZUFUHR") != std::string::npos || e.text.find("WÄRMEVERLUSTE") != std::string::npos ||
+        e.text == "Heizungsverluste") {
+      r.push_back(KopfPlatz(e, m));
+      EXPECT_GE(r.back().left, 0) << e.text;
+      EXPECT_LE(r.back().right, breite) << e.text;
+    }
+  }
+  ASSERT_EQ(r.size(), anzahl);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    for (std::size_t j = i + 1; j < r.size(); ++j) {
+      const bool schneiden = r[i].left < r[j].right && r[j].left < r[i].right && r[i].top < r[j].bottom &&
+                             r[j].top < r[i].bottom;
+      EXPECT_FALSE(schneiden) << i << " " << j;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
+  const BreiteGrossbuchstaben mass;
+  const TextMass schaetzung;
+  Haus h;
+  h.Phase = 19;
+  SetzeBilanz(Ergebnis(h, 0), 1);  // heating-system losses: three headings
+  Haus ohne = h;
+  Ergebnis(ohne, 0).VerlusteImHeizungssystem = 0;
+  const int groessen[][2] = {{160, 120}, {250, 180}, {400, 300}, {620, 400}, {800, 600},
+                             {1185, 700}, {1280, 1024}, {300, 700}, {1600, 300}};
+  for (const TextMass* m : {static_cast<const TextMass*>(&mass), &schaetzung}) {
+    for (const auto& [w, hoehe] : groessen) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hoehe));
+      for (Haus* haus : {&h, &ohne}) {
+        const std::size_t n = haus == &h ? 3 : 2;
+        Zeichnung panel;
+        DrawSankeyPanel(panel, {0, 0, w, hoehe}, haus, 0, *m);
+        PruefeKoepfe(panel, *m, w, n);
+        BilanzGrafik g(haus, 0, BilanzGrafik::kSankey);
+        g.SetBildschirm({0, 0, w + 200, hoehe});
+        Zeichnung dialog;
+        DrawSankeyDialog(g, dialog, ",", *m);
+        PruefeKoepfe(dialog, *m, g.diagramm.right, n);
+      }
+    }
+  }
 }
