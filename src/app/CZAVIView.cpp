@@ -1,5 +1,7 @@
 #include "app/CZAVIView.h"
 
+#include "reports/ErgebnisSeite.h"
+
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -200,7 +202,12 @@ void CZAVIView::OnStatusTextChange(const QString& text) {
   QString anzeige = text;
   if (anzeige.startsWith(kSchema, Qt::CaseInsensitive)) {
     const QString rest = anzeige.mid(kSchema.size());
-    if (!DecodiereUrl(rest, &anzeige)) anzeige = rest;
+    if (rest.startsWith(u'#')) {
+      // A command of the page: what it does, not its anchor.
+      anzeige = QString::fromStdString(ErgebnisSeite::LinkText(text.toStdString()));
+    } else if (!DecodiereUrl(rest, &anzeige)) {
+      anzeige = rest;
+    }
   }
   auto* rahmen = qobject_cast<QMainWindow*>(window());
   if (!rahmen || !rahmen->statusBar()) return;

@@ -122,7 +122,8 @@ void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
   const DSBauteilOpaque& m = e.GetMassnahme(variante_);
   QString nr = SanSeitenListe::Nummer(i);
   if (GetArt().glaser && m.Tauwassermenge != 0.0) nr += QStringLiteral(" ##");
-  SanSeitenListe::SetzeZeile(item, nr, e.Position, e.Name, m.Name, m.kWert, m.Preis);
+  // The column shows the element's U-value with the measure, not that of the added layer.
+  SanSeitenListe::SetzeZeile(item, nr, e.Position, e.Name, m.Name, VariantenRegeln::NeuerUWert(e, m), m.Preis);
 }
 
 void CBauteilSanDlg::AktiviereFelder(bool an) {

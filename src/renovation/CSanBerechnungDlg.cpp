@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/VariantenRegeln.h"
+#include "reports/ErgebnisSeite.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ void CSanBerechnungDlg::Baue() {
     haupt->addWidget(g);
     return g;
   };
+  hinweis_ = Mit(new QLabel(this), IdHinweis);
+  hinweis_->setWordWrap(true);
+  hinweis_->hide();
+  haupt->addWidget(hinweis_);
   bedarf_ = gruppe(IdGruppeBedarf, QStringLiteral("Brennstoffbedarf"),
                    {{"vorher:", IdVorher, "kWh/a,", IdVorherQm, "kWh/m²a"},
                     {"nachher:", IdNachher, "kWh/a,", IdNachherQm, "kWh/m²a"},
@@ -114,6 +120,11 @@ void CSanBerechnungDlg::Setze(int id, double wert) {
   SetFensterText(GetDlgItem(id), QString::fromStdString(VariantenRegeln::ZahlText(wert, BenutzerZahlenstil())));
 }
 
+void CSanBerechnungDlg::SetzeGeld(int id, double wert) {
+  // Money as computed, to the euro.
+  SetFensterText(GetDlgItem(id), QString::fromStdString(ErgebnisSeite::GeldText(wert, BenutzerZahlenstil())));
+}
+
 void CSanBerechnungDlg::Berechne() {
   if (!haus_ || !Editor()) return;
   const DOptionen& optionen = *Editor()->Optionen();
@@ -125,6 +136,17 @@ void CSanBerechnungDlg::Berechne() {
   haus_->ComputeVarianteKosten(variante_, optionen);
   const auto w = VariantenRegeln::BerechneWerte(*haus_, variante_, optionen);
   if (!w) return;
+  // A comparison with a balance that could not be computed compares zeros: the page names
+  // the reason instead.
+  const ErgebnisAnzeige anzeige =
+      ErgebnisAnzeigeFuer(haus_->Ergebnisse[0]->Status, haus_->Ergebnisse[variante_]->Status);
+  hinweis_->setText(QString::fromStdString(anzeige.hinweis));
+  hinweis_->setVisible(!anzeige.werte);
+  bedarf_->setVisible(anzeige.werte);
+  if (!anzeige.werte) {
+    abdeckung_->hide();
+    return;
+  }
   abdeckung_->setVisible(w->mitKosten);
   bedarf_->setTitle(w->mitKosten ? QStringLiteral("Brennstoffbedarf")
                                  : QStringLiteral("Jahres-Heizwärmebedarf nach Wärmeschutzverordnung'95"));
@@ -135,15 +157,15 @@ void CSanBerechnungDlg::Berechne() {
   Setze(IdGespart, w->gespart);
   Setze(IdGespartQm, w->gespartQm);
   if (!w->mitKosten) return;
-  Setze(IdKostenVorher, w->kostenVorher);
+  SetzeGeld(IdKostenVorher, w->kostenVorher);
   Setze(IdKostenVorherQm, w->kostenVorherQm);
-  Setze(IdKostenNachher, w->kostenNachher);
+  SetzeGeld(IdKostenNachher, w->kostenNachher);
   Setze(IdKostenNachherQm, w->kostenNachherQm);
-  Setze(IdKostenGespart, w->kostenGespart);
+  SetzeGeld(IdKostenGespart, w->kostenGespart);
   Setze(IdKostenGespartQm, w->kostenGespartQm);
-  Setze(IdGesamt, w->gesamt);
-  Setze(IdSowieso, w->sowieso);
-  Setze(IdProJahr, w->proJahr);
+  SetzeGeld(IdGesamt, w->gesamt);
+  SetzeGeld(IdSowieso, w->sowieso);
+  SetzeGeld(IdProJahr, w->proJahr);
   if (w->proTausend) {
     Setze(IdProTausend, *w->proTausend);
   } else {

@@ -23,6 +23,8 @@ class CSanBerechnungDlg : public CSanSeite {
   static constexpr int IdGrafik = 1177;
   static constexpr int IdVerfahren = 1005;
   static constexpr int IdAbdeckung = 1307;
+  // The reason shown instead of the figures when a balance could not be computed.
+  static constexpr int IdHinweis = 1308;
 
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;
@@ -41,7 +43,9 @@ class CSanBerechnungDlg : public CSanSeite {
  private:
   void Baue();
   void Setze(int id, double wert);
+  void SetzeGeld(int id, double wert);
 
   QGroupBox* bedarf_ = nullptr;
   QWidget* abdeckung_ = nullptr;
+  QLabel* hinweis_ = nullptr;
 };

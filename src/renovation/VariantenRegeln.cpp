@@ -8,8 +8,15 @@
 #include "model/Haus.h"
 #include "model/SanBauteilZeile.h"
 #include "model/SanFensterZeile.h"
+#include "model/SanierterUWert.h"
 
 namespace VariantenRegeln {
+
+double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m) {
+  // Heat flows horizontally through walls, downwards through floors, upwards elsewhere.
+  const int richtung = dynamic_cast<const DWand*>(&e) ? 0 : dynamic_cast<const DBoden*>(&e) ? 2 : 1;
+  return GetSanierterUWert(e.kWert, m, richtung);
+}
 
 void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
   DSBauteilOpaque& m = e.GetMassnahme(v);

@@ -15,7 +15,15 @@ struct SanFensterZeile;
 // What the variant editor, its pages and the variant panel decide without a window: taking a
 // catalogue measure into an element, the text of a measure the user stores, the figures of
 // the results page and the panel, the test whether an edited variant renovates anything.
+class DBauteilOpaque;
+class DSBauteilOpaque;
+
 namespace VariantenRegeln {
+
+// The U-value element e takes with measure m, as the calculation takes it in: what the
+// measure pages list as the variant's U-value (not the measure's own layer value). Without a
+// measure the element keeps its own.
+double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m);
 
 // Takes catalogue row r into the element's measure of variant v, priced as the picker priced
 // it. A cavity fill (r.Zwischen) of an element with a layer build-up takes the thickness of

@@ -82,6 +82,5 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
 }
 
 QString CSanDetail::OnStatusTextChange(const QString& text) {
-  if (text.indexOf(QStringLiteral("#close"), 1) >= 1) return QStringLiteral("Ansicht Schließen");
-  return text;
+  return QString::fromStdString(ErgebnisSeite::LinkText(text.toStdString()));
 }

@@ -78,6 +78,38 @@ std::string GeldText(double wert, const Zahlenstil& stil) {
   return text;
 }
 
+std::string LinkText(std::string_view adresse) {
+  const std::size_t raute = adresse.rfind('#');
+  const std::string_view vorne = adresse.substr(0, raute == std::string_view::npos ? 0 : raute);
+  // Our own pages' links: a bare anchor, or the program's scheme.
+  const bool intern = raute != std::string_view::npos &&
+                      (vorne.empty() || vorne.substr(0, 5) == "zavi:" || vorne.substr(0, 5) == "ZAVI:");
+  if (!intern) return std::string(adresse);
+  const std::string_view anker = adresse.substr(raute + 1);
+  struct Text {
+    const char* anker;
+    const char* text;
+  };
+  static constexpr Text kTexte[] = {
+      {"new", "Ein neues Projekt anlegen"},
+      {"open", "Ein gespeichertes Projekt öffnen"},
+      {"auto-san", "Sanierungsvarianten automatisch ermitteln"},
+      {"manu-san", "Eine Sanierungsvariante von Hand zusammenstellen"},
+      {"eingabe", "Zurück zur Eingabe des Gebäudes"},
+      {"grafik", "Die Energiebilanz des Bestands anzeigen"},
+      {"report", "Die Energiebilanz des Bestands anzeigen"},
+      {"flaechen", "Volumen und Flächen anzeigen"},
+      {"close", "Ansicht Schließen"},
+      {"next", "Nächste Variante"},
+      {"prev", "Vorherige Variante"},
+  };
+  for (const Text& t : kTexte) {
+    if (anker == t.anker) return t.text;
+  }
+  if (anker.size() == 1 && anker[0] >= '0' && anker[0] <= '5') return "Die Bauteilgruppe im Varianten-Editor öffnen";
+  return {};
+}
+
 const char* ZeilenKlasse(int zeile) { return zeile % 2 != 0 ? "oddLine" : "evenLine"; }
 
 std::string HtmlText(std::string_view text) {

@@ -23,6 +23,11 @@ std::string WertText(double wert, const Zahlenstil& stil);
 // 34280.4 in German): amounts are not rounded to a few significant digits.
 std::string GeldText(double wert, const Zahlenstil& stil);
 
+// What the status bar says while the mouse is over a link of our pages: for a link to an
+// anchor of the program ("#report", "zavi:///#flaechen") what it does, in German, or nothing
+// for an anchor without a description; any other address as it stands.
+std::string LinkText(std::string_view adresse);
+
 // "oddLine" for an odd row number, "evenLine" for an even one.
 const char* ZeilenKlasse(int zeile);
 

@@ -240,6 +240,11 @@ TEST(Startansicht, StatusTextShowsTheDecodedPath) {
   EXPECT_EQ(p.Rahmen()->StatusBar()->currentMessage(), QStringLiteral("/daten/Haus 1.zvi"));
   v->OnStatusTextChange(QStringLiteral("zavi:///") + QStringLiteral("%41").repeated(300));
   EXPECT_EQ(p.Rahmen()->StatusBar()->currentMessage(), QStringLiteral("%41").repeated(300));
+  // A command of the page says what it does; its anchor is nobody's business.
+  v->OnStatusTextChange(QStringLiteral("zavi:///#flaechen"));
+  EXPECT_EQ(p.Rahmen()->StatusBar()->currentMessage(), QStringLiteral("Volumen und Flächen anzeigen"));
+  v->OnStatusTextChange(QStringLiteral("zavi:///#irgendwas"));
+  EXPECT_TRUE(p.Rahmen()->StatusBar()->currentMessage().isEmpty());
   v->OnStatusTextChange(QString());
   EXPECT_TRUE(p.Rahmen()->StatusBar()->currentMessage().isEmpty());
 }

@@ -29,11 +29,13 @@
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
 #include "reports/CBedarfView.h"
+#include "reports/ErgebnisSeite.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/CWandSanDlg.h"
+#include "renovation/VariantenRegeln.h"
 
 namespace {
 
@@ -456,6 +458,39 @@ TEST(VariantenEditor, TheDiagramShowsTheWorkingCopyWhileItIsOpen) {
   EXPECT_TRUE(gelaufen);
   EXPECT_EQ(gezeigt, &e->Arbeitskopie());
   EXPECT_EQ(s.H(), dokument);
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+TEST(VariantenEditor, ResultsPageNamesTheReasonOfAFailedBalanceAndShowsMoneyToTheEuro) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Renoviere(e, "Dämmung");
+  ASSERT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Berechnung);
+  CSanBerechnungDlg* b = e->BerechnungSeite();
+  const QWidget* hinweis = b->GetDlgItem(CSanBerechnungDlg::IdHinweis);
+  ASSERT_TRUE(hinweis);
+  EXPECT_TRUE(hinweis->isHidden());
+  EXPECT_TRUE(b->GetDlgItem(CSanBerechnungDlg::IdGruppeBedarf)->isVisible());
+  const auto w = VariantenRegeln::BerechneWerte(e->Arbeitskopie(), 1, *e->Optionen());
+  ASSERT_TRUE(w);
+  EXPECT_GT(w->kostenVorher, 100);
+  EXPECT_EQ(b->Text(CSanBerechnungDlg::IdKostenVorher),
+            QString::fromStdString(ErgebnisSeite::GeldText(w->kostenVorher, BenutzerZahlenstil())));
+  EXPECT_FALSE(b->Text(CSanBerechnungDlg::IdKostenVorher).contains(u','));
+
+  // Without climate the page shows why, and no zeros.
+  e->Arbeitskopie().KlimaGeladen = false;
+  b->Berechne();
+  EXPECT_FALSE(hinweis->isHidden());
+  EXPECT_TRUE(GetFensterText(hinweis).contains(QStringLiteral("Klimadaten konnten nicht geladen werden")));
+  EXPECT_TRUE(b->GetDlgItem(CSanBerechnungDlg::IdGruppeBedarf)->isHidden());
+  EXPECT_TRUE(b->GetDlgItem(CSanBerechnungDlg::IdAbdeckung)->isHidden());
+  e->Arbeitskopie().KlimaGeladen = true;
+  b->Berechne();
+  EXPECT_TRUE(hinweis->isHidden());
+  EXPECT_FALSE(b->GetDlgItem(CSanBerechnungDlg::IdGruppeBedarf)->isHidden());
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }

@@ -28,6 +28,7 @@
 #include "renovation/VariantenRegeln.h"
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
+#include "reports/ErgebnisSeite.h"
 #include "scenario/Szenario.h"
 
 namespace {
@@ -247,8 +248,11 @@ void SzenarioVarianten(Szenario& s) {
     EXPECT_EQ(b->Text(CSanBerechnungDlg::IdVorherQm), Zahl(q0));
     EXPECT_EQ(b->Text(CSanBerechnungDlg::IdNachherQm), Zahl(q1));
     EXPECT_EQ(b->Text(CSanBerechnungDlg::IdGespart), Zahl((q0 - q1) * a));
-    EXPECT_EQ(b->Text(CSanBerechnungDlg::IdKostenGespart), Zahl((p0 * q0 - p1 * q1) * a));
-    EXPECT_EQ(b->Text(CSanBerechnungDlg::IdGesamt), Zahl(k));
+    // Money to the euro.
+    EXPECT_EQ(b->Text(CSanBerechnungDlg::IdKostenGespart),
+              QString::fromStdString(ErgebnisSeite::GeldText((p0 * q0 - p1 * q1) * a, BenutzerZahlenstil())));
+    EXPECT_EQ(b->Text(CSanBerechnungDlg::IdGesamt),
+              QString::fromStdString(ErgebnisSeite::GeldText(k, BenutzerZahlenstil())));
     EXPECT_EQ(b->Text(CSanBerechnungDlg::IdProTausend), Zahl((q0 - q1) * p1 * a / (k * 0.001)));
   }
 

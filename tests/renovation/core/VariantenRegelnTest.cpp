@@ -6,6 +6,8 @@
 
 #include "ProgSanFixture.h"
 #include "calc/Zahlen.h"
+#include "calc/Huelle.h"
+#include "model/DOptionen.h"
 #include "renovation/VariantenRegeln.h"
 
 namespace {
@@ -202,4 +204,39 @@ TEST(VariantenRegeln, TargetTextAndCascade) {
   EXPECT_EQ(eng.dy, 60);
   // The cascade wraps inside the parent.
   EXPECT_EQ(Kaskade(30, 700, 1024, 600, 500).dx, (29 * 30) % 100 + 10);
+}
+
+TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculationTakesIt) {
+  // A wall, a floor and a ceiling of U 1.18 with an insulation layer of U 0.29 or a cavity
+  // fill: the pages list what the envelope of the variant holds, 0.233 for the layer.
+  Haus h;
+  h.Waende.SetSize(1);
+  h.Boeden.SetSize(1);
+  h.Decken.SetSize(1);
+  h.AddVariante(true, DOptionen());
+  for (int verwendung : {DSBauteilOpaque::VerwendungAussen, DSBauteilOpaque::VerwendungZwischen}) {
+    SCOPED_TRACE(verwendung);
+    auto setze = [&](DBauteilOpaque& e) {
+      e.kWert = 1.18;
+      e.Flaeche = 10;
+      DSBauteilOpaque& m = e.GetMassnahme(1);
+      m.Name = "Dämmung";
+      m.kWert = 0.29;
+      m.Dicke = 0.06;
+      m.Verwendung = verwendung;
+    };
+    setze(*h.Waende[0]);
+    setze(*h.Boeden[0]);
+    setze(*h.Decken[0]);
+    HuellenPuffer huelle;
+    huelle.Fuelle(h, 1);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Wand)[0].kWert);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Boeden[0], h.Boeden[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Boden)[0].kWert);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Decken[0], h.Decken[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Decke)[0].kWert);
+    if (verwendung == DSBauteilOpaque::VerwendungAussen) {
+      EXPECT_NEAR(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(1)), 0.233, 0.0005);
+    }
+  }
+  // No measure: the element's own value.
+  EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(0)), 1.18);
 }

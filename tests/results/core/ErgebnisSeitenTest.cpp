@@ -322,3 +322,22 @@ TEST(FlaechenLink, AnchorsAndStatusText) {
   EXPECT_EQ(FlaechenLink::StatusText("Fertig"), "Fertig");
   EXPECT_EQ(FlaechenLink::StatusText(""), "");
 }
+
+TEST(ErgebnisSeite, LinksOfOurPagesSayWhatTheyDoNotTheirAnchor) {
+  struct Fall {
+    const char* adresse;
+    const char* text;
+  };
+  for (const Fall& f : {Fall{"zavi:///#report", "Die Energiebilanz des Bestands anzeigen"},
+                        Fall{"zavi:///#flaechen", "Volumen und Flächen anzeigen"},
+                        Fall{"zavi:///#new", "Ein neues Projekt anlegen"},
+                        Fall{"#close", "Ansicht Schließen"},
+                        Fall{"#next", "Nächste Variante"},
+                        Fall{"#3", "Die Bauteilgruppe im Varianten-Editor öffnen"},
+                        Fall{"#unbekannt", ""},
+                        Fall{"zavi:///#", ""},
+                        Fall{"https://example.org/hilfe#teil", "https://example.org/hilfe#teil"},
+                        Fall{"", ""}}) {
+    EXPECT_EQ(ErgebnisSeite::LinkText(f.adresse), f.text) << f.adresse;
+  }
+}
