@@ -13,7 +13,10 @@
 
 void InstalliereSankeyZeichner() {
   BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& g, Zeichnung& z) {
-    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner, g.mass ? *g.mass : TextMass());
+    // Without the dialog's device the base estimates the texts.
+    const TextMass geschaetzt;
+    const TextMass& mass = g.mass ? *g.mass : geschaetzt;
+    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner, mass);
   });
 }
 
