@@ -84,6 +84,12 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
     k.grund = anzeige.hinweis;
     return k;
   }
+  // The annual method stops at the heat demand: its record's final energy is no figure.
+  if (haus.Berechnungsverfahren == 2) {
+    k.nichtBerechnet = "nicht berechnet";
+    k.grund = "Das Verfahren WSVO´95 berechnet den Heizwärmebedarf, keinen Heizenergiebedarf.";
+    return k;
+  }
 
   // A building whose demand was never computed (or could not be: no reference area, gains
   // beyond the losses of a building not yet drawn) consumes nothing; the pages show no

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QComboBox>
 #include <QImage>
 #include <QProcess>
@@ -163,7 +164,8 @@ void SzenarioErgebnisse(Szenario& s) {
     if (fenster.Massnahmen.GetSize() > 1 && !fenster.Massnahmen[1]->IsEmpty()) glas += fenster.Massnahmen[1]->Preis;
   }
   EXPECT_GT(glas, 0);
-  EXPECT_DOUBLE_EQ(detail->GetWerte()[3], RoundSignificant(glas, 3));
+  // Money to the euro, not to three digits.
+  EXPECT_DOUBLE_EQ(detail->GetWerte()[3], std::round(glas));
   EXPECT_EQ(f->SanDetailDiagramm()->GetWerte(), detail->GetWerte());
   EXPECT_EQ(f->SanDetailDiagramm()->GetEinheit(), QStringLiteral("EUR"));
   // "Nächste >" and "< Vorherige" step through the variants and wrap at either end; with one
@@ -178,7 +180,7 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_EQ(detail->GetVariante(), anzahl);
   KlickeLink(*detail, QStringLiteral("#next"));
   EXPECT_EQ(detail->GetVariante(), 1);
-  EXPECT_EQ(detail->GetWerte()[3], RoundSignificant(glas, 3));
+  EXPECT_EQ(detail->GetWerte()[3], std::round(glas));
   // A group's name opens the variant's editor on the group's page; Escape closes it again.
   KlickeLink(*detail, QStringLiteral("#3"));
   Szenario::Warte();

@@ -260,6 +260,13 @@ TEST(Kennzahlen, AFailedBalanceGivesNoHeatingFigures) {
   EXPECT_EQ(k.bedarf, 0);
   EXPECT_EQ(k.kosten, 0);
   haus.Ergebnisse[0]->Status = BerechnungsStatus::Ok;
+  // The annual method computes no final energy at all.
+  haus.Berechnungsverfahren = 2;
+  const HeizKennzahlen w = BerechneHeizKennzahlen(haus, 0, o);
+  EXPECT_EQ(w.nichtBerechnet, "nicht berechnet");
+  EXPECT_NE(w.grund.find("WSVO´95"), std::string::npos);
+  EXPECT_EQ(w.kosten, 0);
+  haus.Berechnungsverfahren = 1;
   const HeizKennzahlen g = BerechneHeizKennzahlen(haus, 0, o);
   EXPECT_TRUE(g.nichtBerechnet.empty());
   EXPECT_DOUBLE_EQ(g.bedarf, 12000);
