@@ -41,7 +41,8 @@ CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
 CSanKenndatenDlg::~CSanKenndatenDlg() = default;
 
 bool CSanKenndatenDlg::OnInitDialog() {
-  kosten_->SetStyle(0xb800);
+  // Amounts of money show every euro: no exponent form.
+  kosten_->SetStyle(0x9800);
   kosten_->SetUnitText(QStringLiteral("EUR"), 0);
   kosten_->SetUnitText(QStringLiteral("EUR/m²"), 1);
   kosten_->SetValue(0.0, 0);
@@ -53,7 +54,7 @@ bool CSanKenndatenDlg::OnInitDialog() {
   energie_->SetUnitText(QStringLiteral("kWh/m²a"), 1);
   energie_->SetValue(0.0, 0);
   energie_->SetValue(0.0, 1);
-  heizkosten_->SetStyle(0xb800);
+  heizkosten_->SetStyle(0x9800);
   heizkosten_->SetUnitText(QStringLiteral("EUR/a"), 0);
   heizkosten_->SetUnitText(QStringLiteral("EUR/m²a"), 1);
   heizkosten_->SetValue(0.0, 0);
@@ -87,6 +88,19 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
   Wert(energie_, k.einsparungQm, 1);
   Wert(heizkosten_, k.heizkosten, 0);
   Wert(heizkosten_, k.heizkostenQm, 1);
+  // Savings of a balance that could not be computed: the labels say so, the tip says why.
+  const bool ohne = !k.nichtBerechnet.empty();
+  const std::pair<CValueLabel*, std::pair<const char*, const char*>> einheiten[] = {
+      {energie_, {"kWh/a", "kWh/m²a"}}, {heizkosten_, {"EUR/a", "EUR/m²a"}}};
+  for (const auto& [l, e] : einheiten) {
+    l->SetUnitText(ohne ? QString() : QString::fromUtf8(e.first), 0);
+    l->SetUnitText(ohne ? QString() : QString::fromUtf8(e.second), 1);
+    if (ohne) {
+      l->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
+      l->SetValueText(QString(), 1);
+    }
+    l->setToolTip(QString::fromStdString(k.grund));
+  }
   for (CValueLabel* l : {kosten_, energie_, heizkosten_}) l->update();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "calc/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -242,6 +243,12 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) 
   const double d = Preis(haus, 0, optionen) * q0 - Preis(haus, v, optionen) * qv;
   k.heizkosten = a * d;
   k.heizkostenQm = d;
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+  if (!anzeige.werte) {
+    k.einsparung = k.einsparungQm = k.heizkosten = k.heizkostenQm = 0;
+    k.nichtBerechnet = anzeige.kurz;
+    k.grund = anzeige.hinweis;
+  }
   return k;
 }
 

@@ -86,6 +86,10 @@ struct Kenndaten {
   double kosten = 0, kostenQm = 0;
   double einsparung = 0, einsparungQm = 0;
   double heizkosten = 0, heizkostenQm = 0;
+  // Set when either balance could not be computed: the savings are no figures then, and the
+  // panel shows these words and the reason in their place.
+  std::string nichtBerechnet;
+  std::string grund;
 };
 Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
 

@@ -293,7 +293,7 @@ void SzenarioVarianten(Szenario& s) {
     rechnung.ComputeVarianteKosten(1, f->Programmoptionen);
     const double a = rechnung.Energiebezugsflaeche;
     CSanKenndatenDlg* kd = panel->Kenndaten();
-    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0), Kennzahl(rechnung.Ergebnisse[1]->Gesamtkosten, 0xb800));
+    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0), Kennzahl(rechnung.Ergebnisse[1]->Gesamtkosten, 0x9800));
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0), Kennzahl(a * (q0 - q1), 0x3800));
   }
 

@@ -6,6 +6,7 @@
 
 #include "ProgSanFixture.h"
 #include "calc/Zahlen.h"
+#include "calc/BerechnungsStatus.h"
 #include "calc/Huelle.h"
 #include "model/DOptionen.h"
 #include "renovation/VariantenRegeln.h"
@@ -239,4 +240,26 @@ TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculation
   }
   // No measure: the element's own value.
   EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(0)), 1.18);
+}
+
+TEST(VariantenRegeln, KeyFiguresOfAFailedBalanceKeepTheCostsAndWithholdTheSavings) {
+  Haus h;
+  h.Energiebezugsflaeche = 100;
+  h.AddVariante(true, DOptionen());
+  h.Ergebnisse[0]->Heizenergiebedarf = 200;
+  h.Ergebnisse[1]->Heizenergiebedarf = 150;
+  h.Ergebnisse[1]->Gesamtkosten = 34280;
+  for (int v : {0, 1}) {
+    h.Ergebnisse[v]->Status = BerechnungsStatus::KeineKlimadaten;
+    const Kenndaten k = BerechneKenndaten(h, 1, DOptionen());
+    EXPECT_DOUBLE_EQ(k.kosten, 34280);
+    EXPECT_EQ(k.einsparung, 0);
+    EXPECT_EQ(k.heizkosten, 0);
+    EXPECT_EQ(k.nichtBerechnet, "nicht berechnet");
+    EXPECT_NE(k.grund.find("Klimadaten"), std::string::npos);
+    h.Ergebnisse[v]->Status = BerechnungsStatus::Ok;
+  }
+  const Kenndaten k = BerechneKenndaten(h, 1, DOptionen());
+  EXPECT_DOUBLE_EQ(k.einsparung, 5000);
+  EXPECT_TRUE(k.nichtBerechnet.empty());
 }
