@@ -50,7 +50,8 @@ void SetzeZeile(QTreeWidgetItem* item, const QString& nr, const std::string& pos
   item->setText(1, QString::fromStdString(position));
   item->setText(2, QString::fromStdString(name));
   item->setText(3, QString::fromStdString(massnahme));
-  item->setText(4, Wert(uWert));
+  // A U-value to three significant digits, as the element pages show it.
+  item->setText(4, Wert(RoundSignificant(uWert, 3)));
   item->setText(5, Wert(RoundDecimals(preis, 2)));
 }
 

@@ -494,3 +494,26 @@ TEST(VariantenEditor, ResultsPageNamesTheReasonOfAFailedBalanceAndShowsMoneyToTh
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }
+
+TEST(VariantenEditor, TheWallListShowsTheWallsNewUValueNotThatOfTheLayer) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  DSBauteilOpaque& m = e->Arbeitskopie().Waende[0]->GetMassnahme(e->Variante());
+  m.Name = "Dämmung";
+  m.kWert = 0.29;
+  m.Dicke = 0.12;
+  m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
+  QString text = wand->Liste()->topLevelItem(0)->text(4);
+  text.replace(u',', u'.');
+  // 1.4 W/m²K with a layer of 0.29 in series: 0.240, to three digits.
+  EXPECT_DOUBLE_EQ(text.toDouble(), 0.24) << text.toStdString();
+  // Without a measure the wall keeps its own.
+  text = wand->Liste()->topLevelItem(1)->text(4);
+  text.replace(u',', u'.');
+  EXPECT_DOUBLE_EQ(text.toDouble(), 1.4) << text.toStdString();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
