@@ -87,6 +87,9 @@ bool C2DView::ApplyGaube() {
   Geaendert();
   g.Uebernehme(*haus);
   Beende3D();
+  // The dormer's footprint leaves the roof face at once: the side bar's envelope follows.
+  CZAVIApp* app = CZAVIApp::Instanz();
+  if (CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr) rahmen->UpdateRollupPages();
   return true;
 }
 
