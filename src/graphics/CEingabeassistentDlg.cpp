@@ -147,9 +147,18 @@ bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent
 
 void CEingabeassistentDlg::OnWeiter() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
-  if (!haus || ZeichnetNoch()) return;
+  if (!haus) return;
   const int phase = haus->Phase;
-  if (phase == 8 && (haus->Zonen.GetSize() == 0 || !haus->Zonen[0] || haus->Zonen[0]->Umriss.GetSize() == 0)) return;
+  if (phase == 8) {
+    // Only a closed outline makes a building; say what is missing.
+    const C2DView* v = m_rahmen->Ansicht2D();
+    const std::string fehlt = v ? v->Eingabe().GrundrissFehlt(*haus) : C2DEingabe().GrundrissFehlt(*haus);
+    if (!fehlt.empty()) {
+      ZeigeMeldung(this, QString::fromStdString(fehlt), Knoepfe::Ok, Symbol::Information);
+      return;
+    }
+  }
+  if (ZeichnetNoch()) return;
   if (phase == 14 && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
   m_rahmen->NextPhase();
   RefreshAnsichten();

@@ -71,11 +71,22 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   SkriptDialoge dialoge;
   Mit<CEingabeassistentDlg> m;
   Haus& haus = m.r.haus;
-  // The floor plan without a corner: nothing happens.
+  // The floor plan without a corner, or with an open outline: the user is told what is
+  // missing and stays.
   haus.Phase = 8;
+  dialoge.Erwarte(QString::fromStdString(C2DEingabe().GrundrissFehlt(haus)));
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 0);
   Quadrat(haus);
+  const QString offen = QString::fromStdString(C2DEingabe().GrundrissFehlt(haus));
+  EXPECT_TRUE(offen.contains(QStringLiteral("nicht geschlossen")));
+  dialoge.Erwarte(offen);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains(QStringLiteral("kein Grundriss")));
+  // Closed (the counter stands one above the outline's zone): on to the north.
+  haus.ZonenZaehler = 2;
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 1);
   m.Klicke(CEingabeassistentDlg::IdZurueck);
@@ -91,8 +102,8 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   m.Klicke(CEingabeassistentDlg::IdZurueck);
   EXPECT_EQ(m.r.zurueck, 1);
   EXPECT_EQ(haus.AnzahlVarianten, 2);
-  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
+  ASSERT_EQ(dialoge.gezeigt.size(), 3u);
+  EXPECT_EQ(dialoge.gezeigt[2].vorgabe, Antwort::Nein);
   // Yes: no variant is left to refer to elements that the next generation replaces.
   dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   m.Klicke(CEingabeassistentDlg::IdZurueck);
