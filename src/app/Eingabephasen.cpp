@@ -90,6 +90,9 @@ std::string Hinweistext(int phase) {
     case k3D:
       return "linke Maustaste: dreht das Gebäude. - rechte Maustaste: wählt ein Bauteil zum Bearbeiten und "
              "Fenster plazieren aus.";
+    case kGaube:
+      return "Die neue Gaube steht in der Mitte der Dachfläche. - linke Maustaste: eine Linie greifen und "
+             "ziehen, um Lage, Breite und Höhen festzulegen. - rechte Maustaste oder Weiter: Gaube übernehmen";
     default: return {};
   }
 }

@@ -73,7 +73,12 @@ TEST(Eingabephasen, GuidanceTexts) {
             "linke Maustaste drücken und gedrückt halten, um die Grundfläche des Dachs aufzuziehen. - rechte "
             "Maustaste: Dach löschen");
   EXPECT_EQ(Hinweistext(kNordrichtung), "linke Maustaste: Nordpfeilausrichtung festlegen");
-  for (int ohne : {0, 1, 2, 3, 4, 6, 7, 16, 18, 19}) EXPECT_EQ(Hinweistext(ohne), "") << ohne;
+  // The dormer input says how to place, drag and accept.
+  const std::string gaube = Hinweistext(kGaube);
+  for (const char* wort : {"Mitte der Dachfläche", "ziehen", "übernehmen"}) {
+    EXPECT_NE(gaube.find(wort), std::string::npos) << wort;
+  }
+  for (int ohne : {0, 1, 2, 3, 4, 6, 7, 18, 19}) EXPECT_EQ(Hinweistext(ohne), "") << ohne;
 }
 
 TEST(Eingabephasen, NorthAngleAsThePanelShowsIt) {
