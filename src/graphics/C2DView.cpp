@@ -385,10 +385,7 @@ void C2DView::Nordpfeil(const Punkt2D& p) {
   C2DEingabe::Nordrichtung(*haus, p);
   Eingabeanzeige* anzeige = Anzeige();
   if (!anzeige) return;
-  // A bearing that rounds below 0 shows nothing.
-  const double v = Eingabephasen::NordwinkelAnzeige(haus->Nordwinkel);
-  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
-                      v < 0 ? std::string() : Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge, Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 

@@ -87,8 +87,6 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   // The dormer input of phase 16 on a copy of the roof face, for the dormer of that index or
   // a new one (-1); shows the view.
   void SetupGaube(const Plane& dachflaeche, int index);
-  // The dormer points and the panel's read-outs from the lines.
-  void UpdateGaube();
   // Ends the dormer input: checks it, asks "Gaubendaten übernehmen?" and writes it into the
   // building on Yes. True when the dormer was written; nothing happens without an input.
   bool ApplyGaube();

@@ -17,23 +17,29 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
 
-// The main window as the panels see it: one building, the steps counted.
+// The main window as the panels see it: one building, the steps counted, and the 3D view
+// through which the panels build the model, as the main window has it before any panel.
 struct Rahmen : GrafikRahmen {
   Haus haus;
   int weiter = 0;
   int zurueck = 0;
   int geaendert = 0;
+  std::unique_ptr<C3DView> ansicht3D;
+  Rahmen() : ansicht3D(std::make_unique<C3DView>(nullptr, 0)) {
+    ansicht3D->SetHausQuelle([this] { return &haus; });
+  }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
   C2DView* Ansicht2D() const override { return nullptr; }
-  C3DView* Ansicht3D() const override { return nullptr; }
+  C3DView* Ansicht3D() const override { return ansicht3D.get(); }
   void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
 };
 
