@@ -93,8 +93,7 @@ std::string Hinweistext(int phase) {
       return "linke Maustaste: dreht das Gebäude. - rechte Maustaste: wählt ein Bauteil zum Bearbeiten und "
              "Fenster plazieren aus.";
     case kGaube:
-      return "Die neue Gaube steht in der Mitte der Dachfläche. - linke Maustaste: eine Linie greifen und "
-             "ziehen, um Lage, Breite und Höhen festzulegen. - rechte Maustaste oder Weiter: Gaube übernehmen";
+      return "Gaube plazieren: ihre Linien mit der linken Maustaste ziehen - rechte Maustaste: Gaube übernehmen";
     default: return {};
   }
 }

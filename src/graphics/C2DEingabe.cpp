@@ -465,19 +465,16 @@ bool C2DEingabe::Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::
 }
 
 std::string C2DEingabe::Hinweis(Grundrissergebnis ergebnis) {
+  // Short enough for the status line of a small screen.
   switch (ergebnis) {
     case Grundrissergebnis::Ausserhalb:
-      return "Der Punkt liegt außerhalb der Zeichenfläche: setzen Sie die Grundrisspunkte innerhalb des "
-             "umrandeten Bereichs.";
-    case Grundrissergebnis::Kreuzt:
-      return "Die neue Linie kreuzt den Grundriss (rot markiert): der Punkt wurde nicht gesetzt.";
+      return "Punkt außerhalb der Zeichenfläche: bitte innerhalb des umrandeten Bereichs klicken.";
+    case Grundrissergebnis::Kreuzt: return "Die neue Linie kreuzt den Grundriss (rot markiert): kein Punkt gesetzt.";
     case Grundrissergebnis::Selbstkreuzung:
-      return "Der Grundriss kann so nicht geschlossen werden, weil sich seine Linien kreuzen (rot markiert). - "
-             "rechte Maustaste: weiterzeichnen und Punkte zurücknehmen";
+      return "Nicht geschlossen: die Linien kreuzen sich (rot). - rechte Maustaste: weiterzeichnen";
     case Grundrissergebnis::ZuWenigEcken: return "Ein Grundriss braucht mindestens drei Ecken.";
     case Grundrissergebnis::Geschlossen:
-      return "Der Grundriss ist geschlossen. Weiter >> führt zur Nordrichtung. - rechte Maustaste: Grundriss "
-             "wieder öffnen";
+      return "Grundriss geschlossen. - Weiter >>: Nordrichtung - rechte Maustaste: wieder öffnen";
     case Grundrissergebnis::Nichts: break;
   }
   return {};

@@ -77,7 +77,7 @@ TEST(Eingabephasen, GuidanceTexts) {
   EXPECT_EQ(Hinweistext(kNordrichtung), "linke Maustaste: Nordpfeilausrichtung festlegen");
   // The dormer input says how to place, drag and accept.
   const std::string gaube = Hinweistext(kGaube);
-  for (const char* wort : {"Mitte der Dachfläche", "ziehen", "übernehmen"}) {
+  for (const char* wort : {"plazieren", "ziehen", "übernehmen"}) {
     EXPECT_NE(gaube.find(wort), std::string::npos) << wort;
   }
   for (int ohne : {0, 1, 2, 3, 4, 6, 7, 18, 19}) EXPECT_EQ(Hinweistext(ohne), "") << ohne;
