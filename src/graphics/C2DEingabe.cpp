@@ -310,17 +310,8 @@ Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
     ecken.RemoveAt(n - 1);
     if (qGerade && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(ecken.GetSize() - 1);
     if (fGerade && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(0);
-    Punkt2D punkt;
-    std::array<Punkt2D, 4> kanten{};
-    u.RemoveAt(n - 1);
-    if (Selbstkreuzung(ecken, punkt, kanten)) {
-      WeiseSchliessenAb(haus, punkt, kanten);
-      return m_ergebnis;
-    }
-    Zeichnen = 0;
-    u = ecken;
-    SchliesseGrundriss(haus);
-    return m_ergebnis = Grundrissergebnis::Geschlossen;
+    SchliesseMitEcken(haus, u, ecken);
+    return m_ergebnis;
   }
   if (haus.GrundrissStatus != 0) return m_ergebnis = Grundrissergebnis::Kreuzt;
   if (p != q && abstandF > fang) {
@@ -355,7 +346,15 @@ bool C2DEingabe::GrundrissDoppelklick(Haus& haus) {
   const double d = GetRichtung(q, f);
   if (IstGerade(d, GetRichtung(r, q)) && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(ecken.GetSize() - 1);
   if (IstGerade(d, GetRichtung(ecken[0], ecken[1])) && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(0);
-  u.RemoveAt(n - 1);
+  if (!SchliesseMitEcken(haus, u, ecken)) return false;
+  // The double click tests the orientation once more, so its flag tells the stored sense.
+  NormiereUmlaufsinn(haus);
+  return true;
+}
+
+bool C2DEingabe::SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt2DArray& ecken) {
+  // The moving end goes either way.
+  umriss.RemoveAt(umriss.GetSize() - 1);
   Punkt2D punkt;
   std::array<Punkt2D, 4> kanten{};
   if (Selbstkreuzung(ecken, punkt, kanten)) {
@@ -363,10 +362,8 @@ bool C2DEingabe::GrundrissDoppelklick(Haus& haus) {
     return false;
   }
   Zeichnen = 0;
-  u = ecken;
+  umriss = ecken;
   SchliesseGrundriss(haus);
-  // The double click tests the orientation once more, so its flag tells the stored sense.
-  NormiereUmlaufsinn(haus);
   m_ergebnis = Grundrissergebnis::Geschlossen;
   return true;
 }

@@ -135,6 +135,9 @@ class C2DEingabe {
   // Closing after the corners were settled: new empty zone, closed flag, counter, orientation.
   void SchliesseGrundriss(Haus& haus);
   void NormiereUmlaufsinn(Haus& haus);
+  // Closes the outline being drawn on the corners given (it without its moving end, less the
+  // corners on straight joints), unless they cross themselves. False when refused.
+  bool SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt2DArray& ecken);
   // Closing refused: the crossing is marked, the input stops with the corners as they are.
   void WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::array<Punkt2D, 4>& kanten);
 
