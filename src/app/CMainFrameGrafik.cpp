@@ -129,9 +129,7 @@ void CMainFrame::SetupEingabeassistent(int phase) {
         titel = QStringLiteral("Grundrißeingabe");
       } else {
         Haus* haus = GetHaus();
-        const double v = Eingabephasen::NordwinkelAnzeige(haus->Nordwinkel);
-        const QString winkel =
-            v < 0 ? QString() : QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+        const QString winkel = QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
         Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
         for (const Panelzeile& z : {kZeileB, kZeileC, kZeileD, kZeileE}) Texte(p, z, {}, {}, {});
         Zeige(p, D::IdGruppePosition, false);

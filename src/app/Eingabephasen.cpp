@@ -1,5 +1,7 @@
 #include "app/Eingabephasen.h"
 
+#include <cmath>
+
 #include "calc/Zahlen.h"
 #include "model/Haus.h"
 
@@ -90,14 +92,20 @@ std::string Hinweistext(int phase) {
     case k3D:
       return "linke Maustaste: dreht das Gebäude. - rechte Maustaste: wählt ein Bauteil zum Bearbeiten und "
              "Fenster plazieren aus.";
+    case kGaube:
+      return "Gaube plazieren: ihre Linien mit der linken Maustaste ziehen - rechte Maustaste: Gaube übernehmen";
     default: return {};
   }
 }
 
 double NordwinkelAnzeige(double nordwinkel) {
+  // A document can hold any number.
+  if (!std::isfinite(nordwinkel)) return 0;
   const double w = RoundDecimals(nordwinkel <= 90.5 ? 90.0 - nordwinkel : 450.0 - nordwinkel, 0);
-  // Just above 90 degrees the difference rounds below 0, which no field could show.
-  return w < 0 ? w + 360.0 : w;
+  // Just above 90 degrees the difference rounds below 0, and a stored angle may lie beyond one
+  // turn: the bearing shown always lies within one turn.
+  const double r = std::fmod(w, 360.0);
+  return r < 0 ? r + 360.0 : r;
 }
 
 std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil) {

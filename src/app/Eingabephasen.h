@@ -53,7 +53,7 @@ std::string Hinweistext(int phase);
 std::string Hilfethema(int phase);
 
 // The angle of row A in the north-direction phase: 90 minus the north angle up to 90.5, 450
-// minus it above, rounded to whole degrees.
+// minus it above, rounded to whole degrees; always from 0 up to below 360.
 double NordwinkelAnzeige(double nordwinkel);
 std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil);
 

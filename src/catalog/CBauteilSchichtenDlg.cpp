@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "catalog/CSpeichernDialog.h"
+#include "elements/SchichtaufbauRegeln.h"
+#include "model/DSchicht.h"
+#include "platform/gui/Benutzerdialoge.h"
 #include "model/DSchichtArray.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
@@ -77,6 +80,16 @@ bool CBauteilSchichtenDlg::ExchangeSchicht(bool speichern) {
   const int n = static_cast<int>(Nummer);
   if (speichern) {
     const bool ok = UpdateData(true);
+    DSchicht neu;
+    neu.Name = Name.toStdString();
+    neu.Dicke = Dicke * 0.01;
+    neu.Lambda = Lambda;
+    if (ok && !LambdaZulaessig(neu)) {
+      // The layer keeps what it had; the typed values stay in the fields for correction.
+      ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein(n)), Knoepfe::Ok, Symbol::Fehler);
+      if (QWidget* feld = GetDlgItem(IdLambda)) feld->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
     if (n >= 1 && n <= Schichtaufbau->GetSize()) {
       DSchicht& s = *Schichtaufbau->GetAt(n - 1);
       s.Dicke = Dicke * 0.01;
@@ -107,7 +120,11 @@ void CBauteilSchichtenDlg::OnChangeNummer() {
   if (wert != std::floor(wert) || wert < 1 || wert > 99) return;
   const int neu = static_cast<int>(wert);
   if (neu > Schichtaufbau->GetSize()) Schichtaufbau->SetSize(neu);
-  ExchangeSchicht(true);
+  // A layer whose values were refused stays in front until they are corrected.
+  if (!ExchangeSchicht(true)) {
+    ZeigeNummer();
+    return;
+  }
   Nummer = static_cast<unsigned int>(neu);
   ExchangeSchicht(false);
 }

@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "elements/SchichtaufbauRegeln.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -53,6 +55,11 @@ void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
 
 void CSchichtSpeichernDlg::OnOK() {
   if (!UpdateData(true)) return;
+  if (!MaterialLambdaZulaessig(Name.toStdString(), Lambda)) {
+    ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein()), Knoepfe::Ok, Symbol::Fehler);
+    if (QWidget* feld = GetDlgItem(IdLambda)) feld->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   // A failed write has been reported; the dialog closes all the same.
   Schreibe([this] {
     SchichtSet->AddNew();

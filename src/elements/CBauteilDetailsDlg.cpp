@@ -415,6 +415,20 @@ bool CBauteilDetailsDlg::CheckSchichtaufbau() {
       return false;
     }
   }
+  for (int k = 0; k < kZeilen; ++k) {
+    DSchicht s;
+    s.Name = ZeileName[k].toStdString();
+    s.Dicke = ZeileDicke[k] * 0.01;
+    s.Lambda = ZeileLambda[k];
+    if (LambdaZulaessig(s)) continue;
+    ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1)), Knoepfe::Ok,
+                 Symbol::Fehler);
+    if (QLineEdit* lambda = Edit(IdLambda[k])) {
+      lambda->setFocus(Qt::OtherFocusReason);
+      lambda->selectAll();
+    }
+    return false;
+  }
   return true;
 }
 

@@ -38,6 +38,33 @@ std::string ZeileRText(const ZeileR& r, const Zahlenstil& stil)
     return "-  ";
 }
 
+bool LambdaZulaessig(const DSchicht& s)
+{
+    if (s.IsLuftschicht() || s.IsHinterlueftung())
+        return true;
+    if (s.Dicke <= 1e-8 && s.Lambda <= 1e-8)
+        return true;
+    return s.Lambda >= kLambdaMin;
+}
+
+bool MaterialLambdaZulaessig(const std::string& name, double lambda)
+{
+    DSchicht s;
+    s.Name = name;
+    s.Dicke = 1.0;
+    s.Lambda = lambda;
+    return LambdaZulaessig(s);
+}
+
+std::string TextLambdaZuKlein(int schicht)
+{
+    const std::string text =
+        "Die Wärmeleitfähigkeit (Lambda) muss mindestens 0,001 W/mK betragen; so gut dämmt kein Baustoff.";
+    if (schicht <= 0)
+        return text;
+    return "Schicht Nr. " + std::to_string(schicht) + ": " + text;
+}
+
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil)
 {
     if (!bauteil.SchichtenBenutzen)

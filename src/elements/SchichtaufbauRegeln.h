@@ -30,6 +30,19 @@ ZeileR ComputeZeileR(const DSchicht& schicht, bool nachBelueftung, int richtung)
 // digits, or "-  ".
 std::string ZeileRText(const ZeileR& r, const Zahlenstil& stil);
 
+// The lowest thermal conductivity of any building material, W/mK. A smaller λ is a slip of the
+// keyboard: 0,0000001 would make a wall all but adiabatic, and 0 would leave the layer out.
+inline constexpr double kLambdaMin = 0.001;
+
+// Whether the λ of a typed layer may stand: air and ventilated layers take their resistance
+// from their thickness alone, a row of only a name counts nothing, and every other layer
+// needs at least kLambdaMin.
+bool LambdaZulaessig(const DSchicht& schicht);
+// The same for a material, which is laid in some thickness.
+bool MaterialLambdaZulaessig(const std::string& name, double lambda);
+// The message for a refused λ; a layer number above 0 names the layer.
+std::string TextLambdaZuKlein(int schicht = 0);
+
 // After a construction was taken from the catalogue: an element that uses its build-up keeps
 // its cavity-renovation flag only while some layer is an unventilated air layer.
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "model/Haus.h"
 #include "model/Zone.h"
@@ -268,21 +269,23 @@ Grundrissanzeige C2DEingabe::GrundrissBewegung(Haus& haus, const Punkt2D& p) {
   return anzeige;
 }
 
-void C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
+Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
+  m_ergebnis = Grundrissergebnis::Nichts;
   Zone* zone = GetZone(haus, 0);
-  if (!zone) return;
+  if (!zone) return m_ergebnis;
   Punkt2DArray& u = zone->Umriss;
   const int n = u.GetSize();
   const bool imFeld =
       p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
+  const bool offen = n == 0 || (n >= 2 && Zeichnen);
+  if (offen && !imFeld) return m_ergebnis = Grundrissergebnis::Ausserhalb;
   if (n == 0) {
-    if (!imFeld) return;
     u.Add(p);
     u.Add(p);
     Zeichnen = 1;
-    return;
+    return m_ergebnis;
   }
-  if (n < 2 || !Zeichnen || !imFeld) return;
+  if (!offen) return m_ergebnis;
 
   const Punkt2D q = u[n - 2];
   const Punkt2D f = u[0];
@@ -300,54 +303,196 @@ void C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
 
   const double fang = 4 * haus.Rasterweite3D;
   const double abstandF = GetAbstand(p, f);
-  // A click near the first corner closes the outline on that corner, whatever the rubber
-  // band crossed: the click means the first corner, not a new one.
+  // A click near the first corner closes the outline on that corner: the click means the
+  // first corner, not a new one. The outline it closes must not cross itself.
   if (abstandF <= fang && n >= 4) {
-    Zeichnen = 0;
-    u.RemoveAt(n - 1);
-    if (qGerade && u.GetSize() > kMindestEcken) u.RemoveAt(u.GetSize() - 1);
-    if (fGerade && u.GetSize() > kMindestEcken) u.RemoveAt(0);
-    SchliesseGrundriss(haus);
-    return;
+    Punkt2DArray ecken = u;
+    ecken.RemoveAt(n - 1);
+    if (qGerade && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(ecken.GetSize() - 1);
+    if (fGerade && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(0);
+    SchliesseMitEcken(haus, u, ecken);
+    return m_ergebnis;
   }
-  if (p != q && haus.GrundrissStatus == 0 && abstandF > fang) {
+  if (haus.GrundrissStatus != 0) return m_ergebnis = Grundrissergebnis::Kreuzt;
+  if (p != q && abstandF > fang) {
     // The moving end stays where the last mouse move put it and becomes a corner.
     u.Add(p);
     if (qGerade) u.RemoveAt(n - 2);
   }
+  return m_ergebnis;
 }
 
 bool C2DEingabe::GrundrissDoppelklick(Haus& haus) {
+  m_ergebnis = Grundrissergebnis::Nichts;
   Zone* zone = GetZone(haus, 0);
   if (!zone) return false;
   Punkt2DArray& u = zone->Umriss;
   const int n = u.GetSize();
-  if (n < 4 || !Zeichnen || haus.GrundrissStatus != 0 || haus.ZonenZaehler != 1) return false;
+  if (!Zeichnen || haus.ZonenZaehler != 1) return false;
+  if (haus.GrundrissStatus != 0) {
+    m_ergebnis = Grundrissergebnis::Kreuzt;
+    return false;
+  }
+  if (n < 4) {
+    if (n >= 2) m_ergebnis = Grundrissergebnis::ZuWenigEcken;
+    return false;
+  }
 
   const Punkt2D q = u[n - 2];
   const Punkt2D f = u[0];
   const Punkt2D r = u[n - 3];
-  Punkt2D s;
-  const int art = TestKreuzung(f, q, s, u, 1);
-  bool geschlossen = false;
-  if (art != 0 && s != f && s != r && s != q) {
-    haus.Markierungspunkt = s;
-    haus.GrundrissStatus = 1;
-    Zeichnen = 0;
-    u.RemoveAt(n - 1);
-  } else {
-    u.RemoveAt(n - 1);
-    Zeichnen = 0;
-    const double d = GetRichtung(q, f);
-    if (IstGerade(d, GetRichtung(r, q)) && u.GetSize() > kMindestEcken) {
-      u.RemoveAt(u.GetSize() - 1);
-    }
-    if (IstGerade(d, GetRichtung(u[0], u[1])) && u.GetSize() > kMindestEcken) u.RemoveAt(0);
-    SchliesseGrundriss(haus);
-    geschlossen = true;
-  }
+  Punkt2DArray ecken = u;
+  ecken.RemoveAt(n - 1);
+  const double d = GetRichtung(q, f);
+  if (IstGerade(d, GetRichtung(r, q)) && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(ecken.GetSize() - 1);
+  if (IstGerade(d, GetRichtung(ecken[0], ecken[1])) && ecken.GetSize() > kMindestEcken) ecken.RemoveAt(0);
+  if (!SchliesseMitEcken(haus, u, ecken)) return false;
+  // The double click tests the orientation once more, so its flag tells the stored sense.
   NormiereUmlaufsinn(haus);
-  return geschlossen;
+  return true;
+}
+
+bool C2DEingabe::SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt2DArray& ecken) {
+  // The moving end goes either way.
+  umriss.RemoveAt(umriss.GetSize() - 1);
+  Punkt2D punkt;
+  std::array<Punkt2D, 4> kanten{};
+  if (Selbstkreuzung(ecken, punkt, kanten)) {
+    WeiseSchliessenAb(haus, punkt, kanten);
+    return false;
+  }
+  Zeichnen = 0;
+  umriss = ecken;
+  SchliesseGrundriss(haus);
+  m_ergebnis = Grundrissergebnis::Geschlossen;
+  return true;
+}
+
+void C2DEingabe::WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::array<Punkt2D, 4>& kanten) {
+  // Stopped: the corners stay for the user to take back with the right button.
+  Zeichnen = 0;
+  haus.GrundrissStatus = 1;
+  haus.Markierungspunkt = punkt;
+  Segmentpunkte = kanten;
+  Segmentart = 1;
+  m_ergebnis = Grundrissergebnis::Selbstkreuzung;
+  NormiereUmlaufsinn(haus);
+}
+
+namespace {
+
+// Points this close to a line lie on it; far below the raster of any input.
+constexpr double kLageToleranz = 1e-9;
+
+// The side of the line a-b that c lies on: 1 left, -1 right, 0 on it.
+int Seite(const Punkt2D& a, const Punkt2D& b, const Punkt2D& c) {
+  const double k = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (std::fabs(k) <= kLageToleranz * std::max(C2DEingabe::GetAbstand(a, b), 1.0)) return 0;
+  return k > 0 ? 1 : -1;
+}
+
+// c, on the line through a and b, lies between them.
+bool Zwischen(const Punkt2D& a, const Punkt2D& b, const Punkt2D& c) {
+  return c.x >= std::min(a.x, b.x) - kLageToleranz && c.x <= std::max(a.x, b.x) + kLageToleranz &&
+         c.y >= std::min(a.y, b.y) - kLageToleranz && c.y <= std::max(a.y, b.y) + kLageToleranz;
+}
+
+// Whether the segments a-b and c-d meet (crossing or touching), and where.
+bool Treffen(const Punkt2D& a, const Punkt2D& b, const Punkt2D& c, const Punkt2D& d, Punkt2D& s) {
+  const int s1 = Seite(a, b, c), s2 = Seite(a, b, d), s3 = Seite(c, d, a), s4 = Seite(c, d, b);
+  if (s1 * s2 < 0 && s3 * s4 < 0) {
+    const double ka = (d.x - c.x) * (a.y - c.y) - (d.y - c.y) * (a.x - c.x);
+    const double kb = (d.x - c.x) * (b.y - c.y) - (d.y - c.y) * (b.x - c.x);
+    s = a + (b - a) * (ka / (ka - kb));
+    return true;
+  }
+  const std::pair<const Punkt2D*, bool> enden[] = {{&c, s1 == 0 && Zwischen(a, b, c)},
+                                                     {&d, s2 == 0 && Zwischen(a, b, d)},
+                                                     {&a, s3 == 0 && Zwischen(c, d, a)},
+                                                     {&b, s4 == 0 && Zwischen(c, d, b)}};
+  for (const auto& [punkt, trifft] : enden) {
+    if (trifft) {
+      s = *punkt;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool C2DEingabe::Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten) {
+  // A corner given twice in a row is one corner.
+  std::vector<Punkt2D> e;
+  for (const Punkt2D& p : ecken) {
+    if (e.empty() || p != e.back()) e.push_back(p);
+  }
+  while (e.size() > 1 && e.back() == e.front()) e.pop_back();
+  const std::size_t n = e.size();
+  if (n < 3) return false;
+  auto ende = [&](std::size_t i) { return e[(i + 1) % n]; };
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      Punkt2D s;
+      bool trifft = false;
+      if (j == i + 1 || (i == 0 && j == n - 1)) {
+        // Neighbours share a corner; they only meet elsewhere when one folds back along the
+        // other.
+        const Punkt2D& gemeinsam = j == i + 1 ? e[j] : e[0];
+        const Punkt2D& x = j == i + 1 ? e[i] : ende(0);
+        const Punkt2D& y = j == i + 1 ? ende(j) : e[j];
+        if (Seite(gemeinsam, x, y) == 0 && Zwischen(gemeinsam, x, y)) {
+          s = y;
+          trifft = true;
+        } else if (Seite(gemeinsam, y, x) == 0 && Zwischen(gemeinsam, y, x)) {
+          s = x;
+          trifft = true;
+        }
+      } else {
+        trifft = Treffen(e[i], ende(i), e[j], ende(j), s);
+      }
+      if (trifft) {
+        punkt = s;
+        kanten = {e[i], ende(i), e[j], ende(j)};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string C2DEingabe::Hinweis(Grundrissergebnis ergebnis) {
+  // Short enough for the status line of a small screen.
+  switch (ergebnis) {
+    case Grundrissergebnis::Ausserhalb:
+      return "Punkt außerhalb der Zeichenfläche: bitte innerhalb des umrandeten Bereichs klicken.";
+    case Grundrissergebnis::Kreuzt: return "Die neue Linie kreuzt den Grundriss (rot markiert): kein Punkt gesetzt.";
+    case Grundrissergebnis::Selbstkreuzung:
+      return "Nicht geschlossen: die Linien kreuzen sich (rot). - rechte Maustaste: weiterzeichnen";
+    case Grundrissergebnis::ZuWenigEcken: return "Ein Grundriss braucht mindestens drei Ecken.";
+    case Grundrissergebnis::Geschlossen:
+      return "Grundriss geschlossen. - Weiter >>: Nordrichtung - rechte Maustaste: wieder öffnen";
+    case Grundrissergebnis::Nichts: break;
+  }
+  return {};
+}
+
+std::string C2DEingabe::GrundrissFehlt(const Haus& haus) const {
+  const Zone* zone = haus.Zonen.GetSize() > 0 ? haus.Zonen[0] : nullptr;
+  const int n = zone ? zone->Umriss.GetSize() : 0;
+  if (n == 0) {
+    return "Es ist noch kein Grundriss gezeichnet.\nSetzen Sie die Ecken des Gebäudes mit der linken Maustaste "
+           "in die umrandete Zeichenfläche und schließen Sie den Grundriss mit einem Klick auf den ersten Punkt "
+           "oder einem Doppelklick.";
+  }
+  if (!Zeichnen && haus.ZonenZaehler >= 2 && n >= kMindestEcken) return {};
+  if (!Zeichnen && haus.GrundrissStatus != 0) {
+    return "Der Grundriss ist nicht geschlossen, weil sich seine Linien kreuzen (rot markiert).\nÖffnen Sie "
+           "ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und schließen Sie ihn ohne "
+           "Kreuzung.";
+  }
+  return "Der Grundriss ist noch nicht geschlossen.\nSchließen Sie ihn mit einem Klick auf den ersten Punkt "
+         "oder einem Doppelklick; ein Grundriss braucht mindestens drei Ecken.";
 }
 
 void C2DEingabe::SchliesseGrundriss(Haus& haus) {
@@ -366,6 +511,7 @@ void C2DEingabe::NormiereUmlaufsinn(Haus& haus) {
 }
 
 void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
+  m_ergebnis = Grundrissergebnis::Nichts;
   int k = haus.ZonenZaehler;
   Zone* zone = GetZone(haus, k - 1);
   if (!zone) return;

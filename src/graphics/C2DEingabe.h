@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "graphics/CGaubenEingabe.h"
 #include "model/Punkt2D.h"
@@ -18,6 +19,16 @@ struct Grundrissanzeige {
   double laenge = 0;
   double xVersatz = 0;
   double yVersatz = 0;
+};
+
+// What a click or double click of the floor-plan input did, for the status line.
+enum class Grundrissergebnis {
+  Nichts,          // nothing to report (a plain step, or nothing to do)
+  Ausserhalb,      // the point lies outside the drawing area: ignored
+  Kreuzt,          // the new edge would cross the outline: no corner set
+  Selbstkreuzung,  // closing refused: the outline would cross itself
+  ZuWenigEcken,    // a double click with fewer than three corners
+  Geschlossen,     // the outline was closed
 };
 
 // The window-free part of the 2D input view: its input state, the projection of the client
@@ -81,10 +92,21 @@ class C2DEingabe {
 
   // Floor-plan input (phase 8). Each takes the mouse point already snapped to the raster.
   Grundrissanzeige GrundrissBewegung(Haus& haus, const Punkt2D& p);
-  void AddGrundrissPunkt(Haus& haus, const Punkt2D& p);
+  Grundrissergebnis AddGrundrissPunkt(Haus& haus, const Punkt2D& p);
   // Closes the outline; false when nothing was done (too few corners, a crossing, ...).
   bool GrundrissDoppelklick(Haus& haus);
   void GrundrissRechtsklick(Haus& haus);
+  // What the last click, double click or right click did.
+  Grundrissergebnis GetErgebnis() const { return m_ergebnis; }
+  // The status-line text for a result; empty where the phase's own guidance fits.
+  static std::string Hinweis(Grundrissergebnis ergebnis);
+  // Why the floor plan cannot be left yet (no corners, still open, stopped at a crossing);
+  // empty when its outline is closed.
+  std::string GrundrissFehlt(const Haus& haus) const;
+  // The first two edges of the closed outline through the corners that cross, touch or run
+  // along each other, other than neighbours meeting at their common corner: the edges go to
+  // kanten (start and end of each), a point they share to punkt. False for a simple outline.
+  static bool Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten);
 
   // North direction (phase 10): the north angle becomes the direction from the centre of the
   // input area towards p; false, with the angle unchanged, for the centre itself.
@@ -113,6 +135,13 @@ class C2DEingabe {
   // Closing after the corners were settled: new empty zone, closed flag, counter, orientation.
   void SchliesseGrundriss(Haus& haus);
   void NormiereUmlaufsinn(Haus& haus);
+  // Closes the outline being drawn on the corners given (it without its moving end, less the
+  // corners on straight joints), unless they cross themselves. False when refused.
+  bool SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt2DArray& ecken);
+  // Closing refused: the crossing is marked, the input stops with the corners as they are.
+  void WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::array<Punkt2D, 4>& kanten);
+
+  Grundrissergebnis m_ergebnis = Grundrissergebnis::Nichts;
 
   int m_breite = 0;
   int m_hoehe = 0;

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <string>
 
 #include "app/CMainFrame.h"
@@ -41,6 +42,17 @@ C2DView::C2DView(QWidget* parent, int modus)
   };
   m_melder = [] {
     if (CZAVIDoc* doc = AktivesDokument()) doc->SetModifiedFlag(true);
+  };
+  m_status = [](const QString& text) {
+    CZAVIApp* app = CZAVIApp::Instanz();
+    CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+    QStatusBar* leiste = rahmen ? rahmen->StatusBar() : nullptr;
+    if (!leiste) return;
+    if (text.isEmpty()) {
+      leiste->clearMessage();
+    } else {
+      leiste->showMessage(text);
+    }
   };
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
@@ -196,6 +208,9 @@ void C2DView::paintGL() {
   const int phase = m_eingabe.Modus == 1 ? 8 : haus->Phase;
   if (phase >= 8 && phase <= 16) {
     glPushMatrix();
+    DachZeichnung aussen;
+    aussen.flaechen = C2DZeichnung::Aussenbereich(*haus, m_eingabe, phase);
+    Zeichne(aussen);
     for (const Strich& s : C2DZeichnung::Bild(*haus, m_eingabe, phase)) {
       glColor3f(s.r, s.g, s.bl);
       glLineWidth(s.breite);
@@ -270,6 +285,7 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
     m_eingabe.Druckpunkt = Mauspunkt(event, true);
     if (haus->Phase == Eingabephasen::kGrundriss) {
       m_eingabe.AddGrundrissPunkt(*haus, m_eingabe.Druckpunkt);
+      MeldeGrundriss(*haus);
     } else if (haus->Phase == Eingabephasen::kNordrichtung) {
       Nordpfeil(m_eingabe.Druckpunkt);
       m_eingabe.Zeichnen = 1;
@@ -281,6 +297,7 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
     Geaendert();
     if (haus->Phase == Eingabephasen::kGrundriss) {
       m_eingabe.GrundrissRechtsklick(*haus);
+      MeldeGrundriss(*haus);
     } else if (haus->Phase == Eingabephasen::kDachumrisse) {
       DachRechtsklick(event);
     }
@@ -346,8 +363,18 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
   Haus* haus = HoleHaus();
   if (!haus) return;
   Geaendert();
-  if (haus->Phase == Eingabephasen::kGrundriss) m_eingabe.GrundrissDoppelklick(*haus);
+  if (haus->Phase == Eingabephasen::kGrundriss) {
+    m_eingabe.GrundrissDoppelklick(*haus);
+    MeldeGrundriss(*haus);
+  }
   Aktualisiere();
+}
+
+void C2DView::MeldeGrundriss(const Haus& haus) {
+  if (!m_status) return;
+  std::string text = C2DEingabe::Hinweis(m_eingabe.GetErgebnis());
+  if (text.empty()) text = Eingabephasen::Hinweistext(haus.Phase);
+  m_status(QString::fromStdString(text));
 }
 
 // ---- North direction ----
@@ -358,10 +385,7 @@ void C2DView::Nordpfeil(const Punkt2D& p) {
   C2DEingabe::Nordrichtung(*haus, p);
   Eingabeanzeige* anzeige = Anzeige();
   if (!anzeige) return;
-  // A bearing that rounds below 0 shows nothing.
-  const double v = Eingabephasen::NordwinkelAnzeige(haus->Nordwinkel);
-  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
-                      v < 0 ? std::string() : Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge, Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 

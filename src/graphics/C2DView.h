@@ -59,6 +59,9 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   // the application's active document.
   void SetHausQuelle(std::function<Haus*()> quelle) { m_hausQuelle = std::move(quelle); }
   void SetAenderungsMelder(std::function<void()> melder) { m_melder = std::move(melder); }
+  // Where the view says what a click of the floor-plan input did (the status line); by
+  // default the main window's status bar.
+  void SetStatusMelder(std::function<void(const QString&)> melder) { m_status = std::move(melder); }
   // The panel that shows the read-outs of the input; not owned.
   void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }
   // The roof panel of the roof phase, which finds, makes and deletes the roofs; not owned.
@@ -84,8 +87,6 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   // The dormer input of phase 16 on a copy of the roof face, for the dormer of that index or
   // a new one (-1); shows the view.
   void SetupGaube(const Plane& dachflaeche, int index);
-  // The dormer points and the panel's read-outs from the lines.
-  void UpdateGaube();
   // Ends the dormer input: checks it, asks "Gaubendaten übernehmen?" and writes it into the
   // building on Yes. True when the dormer was written; nothing happens without an input.
   bool ApplyGaube();
@@ -124,6 +125,9 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void Zeichne(const DachZeichnung& zeichnung);
   void ZeigeGaube();
   void Beende3D();
+  // The status line after a step of the floor-plan input: why it was refused, or the phase's
+  // guidance.
+  void MeldeGrundriss(const Haus& haus);
 
   C2DEingabe m_eingabe;
   CGLKontext m_gl;
@@ -131,6 +135,7 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   Haus* m_pHaus = nullptr;
   std::function<Haus*()> m_hausQuelle;
   std::function<void()> m_melder;
+  std::function<void(const QString&)> m_status;
   Eingabeanzeige* m_anzeige = nullptr;
   QPointer<CDacheingabeDlg> m_dachPanel;
 };

@@ -40,13 +40,6 @@ void C2DView::SetupGaube(const Plane& dachflaeche, int index) {
   Aktualisiere();
 }
 
-void C2DView::UpdateGaube() {
-  Haus* haus = HoleHaus();
-  if (!haus) return;
-  m_eingabe.Gaube.Update(*haus);
-  ZeigeGaube();
-}
-
 void C2DView::ZeigeGaube() {
   Eingabeanzeige* anzeige = Anzeige();
   if (!anzeige) return;

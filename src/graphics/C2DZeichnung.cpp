@@ -69,6 +69,24 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
   return out;
 }
 
+std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase) {
+  std::vector<DachFuellung> out;
+  if (eingabe.Modus != 0 || (phase != 8 && phase != 10 && phase != 14)) return out;
+  const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
+  const double xMax = eingabe.GetXMax(), yMax = eingabe.GetYMax();
+  auto rechteck = [&](double x0, double y0, double x1, double y1) {
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    DachFuellung f;
+    f.punkte = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    f.r = f.g = f.b = 0.9f;
+    f.a = 1;
+    out.push_back(f);
+  };
+  rechteck(std::max(X, 0.0), 0, xMax, yMax);
+  rechteck(0, std::max(Y, 0.0), std::min(X, xMax), yMax);
+  return out;
+}
+
 void C2DZeichnung::Raster(const Haus& haus, double aspekt, std::vector<Strich>& out) {
   const double G = haus.Eingabebreite3D;
   const double Gy = haus.Eingabehoehe3D;
@@ -117,14 +135,15 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
 void C2DZeichnung::Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {
   if (!haus.GrundrissStatus) return;
   const auto& s = eingabe.Segmentpunkte;
-  Linie(out, s[0], s[1], 1, 0, 0);
-  Linie(out, s[2], s[3], 1, 0, 0);
+  // Drawn wide, over the black edges it marks.
+  Linie(out, s[0], s[1], 1, 0, 0, 2);
+  Linie(out, s[2], s[3], 1, 0, 0, 2);
   // A small square marks the crossing point itself.
   const Punkt2D m = haus.Markierungspunkt;
   const double e = 2 * haus.Rasterweite3D;
   const Punkt2D ecken[4] = {m + Punkt2D(-e, -e), m + Punkt2D(e, -e), m + Punkt2D(e, e),
                             m + Punkt2D(-e, e)};
-  for (int i = 0; i < 4; ++i) Linie(out, ecken[i], ecken[(i + 1) % 4], 1, 0, 0);
+  for (int i = 0; i < 4; ++i) Linie(out, ecken[i], ecken[(i + 1) % 4], 1, 0, 0, 2);
 }
 
 void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {

@@ -7,6 +7,7 @@
 class C2DEingabe;
 class CGaubenEingabe;
 class Haus;
+struct DachFuellung;
 struct DachZeichnung;
 
 // One line of the 2D view's picture, in model coordinates.
@@ -41,6 +42,9 @@ class C2DZeichnung {
   // only copy always gets the phase-8 picture without grid.
   static std::vector<Strich> Bild(const Haus& haus, const C2DEingabe& eingabe, int phase);
 
+  // The part of the input view beyond the drawing area, shaded below the grid so that the
+  // area's border shows (input view with the grid only).
+  static std::vector<DachFuellung> Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase);
   static void Raster(const Haus& haus, double aspekt, std::vector<Strich>& out);
   static void Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase,
                          std::vector<Strich>& out);

@@ -99,10 +99,16 @@ void C3DView::OnGaubePlazieren() {
   CMainFrame* rahmen = Hauptfenster();
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
+  // The face is checked before the dormer phase begins, so that a refused one leaves the
+  // user in the 3D view.
+  Plane dach;
+  const std::string fehler = CGaubenEingabe::PruefePlatzieren(*haus, m_gewaehlt, dach);
+  if (!fehler.empty()) {
+    ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
+    return;
+  }
   haus->Phase = Eingabephasen::kGaube;
   rahmen->SetupPhase();
-  Plane dach;
-  if (!CGaubenEingabe::Dachflaeche(*haus, m_gewaehlt, dach)) return;
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, -1);
 }
 
@@ -110,13 +116,15 @@ void C3DView::OnGaubeBearbeiten() {
   CMainFrame* rahmen = Hauptfenster();
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
+  int index = -1;
+  Plane dach;
+  const std::string fehler = CGaubenEingabe::PruefeBearbeiten(*haus, m_gewaehlt, index, dach);
+  if (!fehler.empty()) {
+    ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
+    return;
+  }
   haus->Phase = Eingabephasen::kGaube;
   rahmen->SetupPhase();
-  const int index = CGaubenEingabe::GaubeZuFlaeche(*haus, m_gewaehlt);
-  if (index < 0) return;
-  Plane dach = CGaubenEingabe::FindFlaeche(*haus, haus->Gauben[index]->Dachflaechencode);
-  Plane mitEcken;
-  if (CGaubenEingabe::Dachflaeche(*haus, dach.Code, mitEcken)) dach.Ecken = mitEcken.Ecken;
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, index);
 }
 

@@ -9,7 +9,6 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CGeschossflaechen.h"
-#include "graphics/CHausGenerator.h"
 #include "graphics/COptionen3DDlg.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
@@ -124,14 +123,10 @@ bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent
   flaechen.ComputeFlaechen();
   flaechen.ComputeVolumen();
   haus->ModellGeaendert = 1;
-  std::int32_t ergebnis;
-  if (C3DView* v = rahmen.Ansicht3D()) {
-    ergebnis = v->RebuildHaus();
-  } else {
-    CHausGenerator generator(nullptr, haus);
-    ergebnis = generator.GenerateHaus();
-    rahmen.SetModifiedFlag();
-  }
+  // The main window makes both input views before it shows any panel of the graphical input.
+  C3DView* ansicht3D = rahmen.Ansicht3D();
+  if (!ansicht3D) return false;
+  const std::int32_t ergebnis = ansicht3D->RebuildHaus();
   if (C2DView* v = rahmen.Ansicht2D()) v->SetupProjection();
   if (ergebnis != 0 || !warnen) return true;
   Meldung m;
@@ -147,9 +142,18 @@ bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent
 
 void CEingabeassistentDlg::OnWeiter() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
-  if (!haus || ZeichnetNoch()) return;
+  if (!haus) return;
   const int phase = haus->Phase;
-  if (phase == 8 && (haus->Zonen.GetSize() == 0 || !haus->Zonen[0] || haus->Zonen[0]->Umriss.GetSize() == 0)) return;
+  if (phase == 8) {
+    // Only a closed outline makes a building; say what is missing.
+    const C2DView* v = m_rahmen->Ansicht2D();
+    const std::string fehlt = v ? v->Eingabe().GrundrissFehlt(*haus) : C2DEingabe().GrundrissFehlt(*haus);
+    if (!fehlt.empty()) {
+      ZeigeMeldung(this, QString::fromStdString(fehlt), Knoepfe::Ok, Symbol::Information);
+      return;
+    }
+  }
+  if (ZeichnetNoch()) return;
   if (phase == 14 && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
   m_rahmen->NextPhase();
   RefreshAnsichten();

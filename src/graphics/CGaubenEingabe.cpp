@@ -432,6 +432,55 @@ int CGaubenEingabe::GaubeZuFlaeche(const Haus& haus, std::int32_t code) {
   return -1;
 }
 
+namespace {
+
+// A face that rises by less than this carries no dormer: its two views would have no height.
+constexpr double kMindestanstieg = 0.01;
+
+bool Geneigt(const Plane& f) {
+  double unten = f.Ecken[0].y, oben = f.Ecken[0].y;
+  for (const Punkt3D& e : f.Ecken) {
+    unten = std::min(unten, e.y);
+    oben = std::max(oben, e.y);
+  }
+  const Punkt3D n = f.GetNormale();
+  // Not flat, and not standing upright either (a face without a horizontal direction).
+  return oben - unten >= kMindestanstieg && std::fabs(n.y) > 1e-6 && std::hypot(n.x, n.z) > 1e-6;
+}
+
+}  // namespace
+
+std::string CGaubenEingabe::PruefePlatzieren(const Haus& haus, std::int32_t code, Plane& dach) {
+  if (ElementCode::GetBand(code) != ElementCode::BandDachflaeche || !Dachflaeche(haus, code, dach)) {
+    return "Auf diese Fläche kann keine Gaube plaziert werden.\nGauben sitzen auf den geneigten Flächen "
+           "eines Steildachs.";
+  }
+  if (!Geneigt(dach)) {
+    return "Diese Dachfläche ist nicht geneigt.\nEine Gaube braucht eine geneigte Dachfläche.";
+  }
+  return {};
+}
+
+std::string CGaubenEingabe::PruefeBearbeiten(const Haus& haus, std::int32_t code, int& index, Plane& dach) {
+  const int band = ElementCode::GetBand(code);
+  index = band >= ElementCode::BandGaubendach && band <= ElementCode::BandGaubeSonstige ? GaubeZuFlaeche(haus, code) : -1;
+  if (index < 0) {
+    return "Zu dieser Fläche gehört keine Gaube, die bearbeitet werden könnte.\nWählen Sie eine Fläche der Gaube "
+           "(Dach, Front oder Wange).";
+  }
+  const std::int32_t flaeche = haus.Gauben[index]->Dachflaechencode;
+  Plane mitEcken;
+  if (!Dachflaeche(haus, flaeche, mitEcken)) {
+    return "Die Dachfläche dieser Gaube gibt es nicht mehr.\nDie Gaube kann nur gelöscht werden.";
+  }
+  dach = FindFlaeche(haus, flaeche);
+  dach.Ecken = mitEcken.Ecken;
+  if (!Geneigt(dach)) {
+    return "Die Dachfläche dieser Gaube ist nicht geneigt.\nDie Gaube kann nur gelöscht werden.";
+  }
+  return {};
+}
+
 std::int32_t CGaubenEingabe::GaubencodeZuLoeschen(const Haus& haus, std::int32_t code) {
   std::int32_t gefunden = -1;
   auto suche = [&](const auto& liste) {

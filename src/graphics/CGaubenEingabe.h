@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/Plane.h"
 #include "model/Punkt2D.h"
@@ -65,6 +66,13 @@ class CGaubenEingabe {
   static bool Dachflaeche(const Haus& haus, std::int32_t code, Plane& out);
   // The dormer a picked dormer surface belongs to: its index in the building's list, -1.
   static int GaubeZuFlaeche(const Haus& haus, std::int32_t code);
+  // Why a new dormer cannot go onto the picked surface ("Gaube plazieren"): it must be a
+  // pitched roof face with its element. Empty when it can; dach is then the face to use.
+  static std::string PruefePlatzieren(const Haus& haus, std::int32_t code, Plane& dach);
+  // Why the dormer of the picked surface cannot be edited ("Gaube bearbeiten"): the surface
+  // must belong to a dormer whose pitched roof face is still there. Empty when it can; index
+  // and dach are then the dormer and its face.
+  static std::string PruefeBearbeiten(const Haus& haus, std::int32_t code, int& index, Plane& dach);
   // The dormer code "Gaube löschen" acts on: the dormer link of the last record of the
   // picked surface's kind (band 11 pitched roofs, 12-14 walls, 15 ceilings), -1 for none.
   static std::int32_t GaubencodeZuLoeschen(const Haus& haus, std::int32_t code);

@@ -23,6 +23,17 @@ TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
     ASSERT_FALSE(thema.isEmpty()) << phase;
     EXPECT_TRUE(inhalt.contains(QStringLiteral("name=\"%1\"").arg(thema))) << thema.toStdString();
   }
+  // North, roof editing and dormers each have a section of their own, and the dormer's tells
+  // how to place, drag and accept.
+  for (int phase : {10, 14, 16}) {
+    const QString thema = QString::fromStdString(Eingabephasen::Hilfethema(phase));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("<h3><a name=\"%1\"></a>").arg(thema))) << thema.toStdString();
+  }
+  const qsizetype gaube = inhalt.indexOf(QStringLiteral("<h3><a name=\"gaube\"></a>"));
+  const QString abschnitt = inhalt.mid(gaube, inhalt.indexOf(QStringLiteral("<h3>"), gaube + 1) - gaube);
+  for (const char* wort : {"Plazieren:", "Ziehen:", "Übernehmen:", "Gaubendaten übernehmen?"}) {
+    EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(wort))) << wort;
+  }
 }
 
 TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
@@ -33,7 +44,7 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
     int phase;
     const char* thema;
   };
-  for (const Fall& fall : {Fall{0, "intro"}, Fall{8, "grundriss"}, Fall{19, "ergebnis"}}) {
+  for (const Fall& fall : {Fall{0, "intro"}, Fall{8, "grundriss"}, Fall{16, "gaube"}, Fall{19, "ergebnis"}}) {
     p.Gebaeude()->Phase = fall.phase;
     ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Hilfe));
     CHilfeFenster* hilfe = p.Rahmen()->Hilfefenster();

@@ -10,6 +10,7 @@
 #include "catalog/CFlachdachSpeichernDlg.h"
 #include "catalog/CSteildachSpeichernDlg.h"
 #include "catalog/CWandSpeichernDlg.h"
+#include "elements/SchichtaufbauRegeln.h"
 #include "calc/Zahlen.h"
 #include "platform/gui/Befehle.h"
 
@@ -264,6 +265,35 @@ TEST_F(BauteilSpeichernTest, LayerSubDialogWalksTheLayersAndTrimsEmptyOnesAtTheO
     EXPECT_EQ(TextVon(leer, B::IdDicke), QStringLiteral("0"));
     EXPECT_EQ(TextVon(leer, B::IdKWert), QStringLiteral("6,061"));
     EXPECT_TRUE(Boxen.gezeigt.empty());
+}
+
+TEST_F(BauteilSpeichernTest, LayerSubDialogRefusesAConductivityBelowAnyMaterial)
+{
+    CWandSpeichernDlg dlg;
+    Setze(dlg.Bauteil.Schichtaufbau, {Schicht("Putz", 0.015, 0.87), Schicht("Ziegel", 0.24, 0.81)});
+    dlg.Initialisiere();
+    const QString meldung = QString::fromStdString(TextLambdaZuKlein(1));
+    MitSchichten(dlg, [&](L& sub) {
+        Tippe(sub, L::IdLambda, QStringLiteral("0"));
+        // Neither another layer nor closing: the first layer stays with the typed value.
+        Tippe(sub, L::IdNummer, QStringLiteral("2"));
+        ASSERT_EQ(Boxen.gezeigt.size(), 1u);
+        EXPECT_EQ(Boxen.gezeigt[0].text, meldung);
+        EXPECT_EQ(TextVon(sub, L::IdNummer), QStringLiteral("1"));
+        EXPECT_EQ(TextVon(sub, L::IdName), QStringLiteral("Putz"));
+        EXPECT_EQ(TextVon(sub, L::IdLambda), QStringLiteral("0"));
+        Klick(sub, IDOK);
+        EXPECT_FALSE(sub.IstBeendet());
+        ASSERT_EQ(Boxen.gezeigt.size(), 2u);
+        EXPECT_EQ(Boxen.gezeigt[1].text, meldung);
+        EXPECT_DOUBLE_EQ(dlg.Bauteil.Schichtaufbau[0]->Lambda, 0.87);
+        Tippe(sub, L::IdLambda, QStringLiteral("0,7"));
+        Tippe(sub, L::IdNummer, QStringLiteral("2"));
+        EXPECT_EQ(TextVon(sub, L::IdName), QStringLiteral("Ziegel"));
+        Klick(sub, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(dlg.Bauteil.Schichtaufbau[0]->Lambda, 0.7);
+    EXPECT_EQ(Boxen.gezeigt.size(), 2u);
 }
 
 // The save dialog counts an air layer as the layer build-up dialog does: walls with the

@@ -6,6 +6,7 @@
 #include "SpeichernFixture.h"
 #include "catalog/CSchichtSpeichernDlg.h"
 #include "catalog/CSchichtenDatenbankDlg.h"
+#include "elements/SchichtaufbauRegeln.h"
 #include "platform/gui/Befehle.h"
 
 using P = CSchichtenDatenbankDlg;
@@ -168,6 +169,9 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory)
             {S::IdLambda, QStringLiteral("-0,1"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
             {S::IdMu, QStringLiteral("1e13"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
             {S::IdMu, QStringLiteral("viel"), QStringLiteral("Geben Sie eine Zahl ein.")},
+            // Below any building material.
+            {S::IdLambda, QStringLiteral("0"), QString::fromStdString(TextLambdaZuKlein())},
+            {S::IdLambda, QStringLiteral("0,0000001"), QString::fromStdString(TextLambdaZuKlein())},
         };
         for (const Fall& f : faelle) {
             Boxen.gezeigt.clear();
@@ -196,6 +200,7 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory)
     {
         S dlg;
         dlg.Name = QStringLiteral("Kalkputz innen");
+        dlg.Lambda = 0.7;
         dlg.Initialisiere();
         Klick(dlg, IDOK);
     }
@@ -212,6 +217,7 @@ TEST_F(MaterialTest, FailedWriteIsRolledBackReportedAndCloses)
     SperreSchreiben(QStringLiteral("Schicht"));
     S dlg;
     dlg.Name = QStringLiteral("Putz");
+    dlg.Lambda = 0.7;
     dlg.Initialisiere();
     Klick(dlg, IDOK);
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
@@ -231,6 +237,7 @@ TEST_F(MaterialTest, PictureMustLieInsideTheProgramFolder)
                          ordner + QStringLiteral("/Bilder/Putz.WMF")};
     S dlg;
     dlg.Name = QStringLiteral("Putz");
+    dlg.Lambda = 0.7;
     dlg.Initialisiere();
     // What was typed but not yet taken over stays in its field.
     Tippe(dlg, S::IdName, QStringLiteral("Putz neu"));

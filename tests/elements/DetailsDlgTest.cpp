@@ -14,6 +14,7 @@
 #include "elements/CWandDetailsDlg.h"
 #include "elements/CBitmapKnopf.h"
 #include "elements/SchichtKatalog.h"
+#include "elements/SchichtaufbauRegeln.h"
 #include "calc/Zahlen.h"
 #include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
@@ -138,6 +139,41 @@ TEST(DetailsDlg, IncompleteRowsBlockScrollingAndOk) {
   EXPECT_EQ(d->result(), IDOK);
   ASSERT_EQ(d->Bauteil.Schichtaufbau.GetSize(), 2);
   EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Name, "Folie");
+}
+
+TEST(DetailsDlg, AConductivityBelowAnyMaterialIsRefusedWithTheLayersNumber) {
+  struct Fall {
+    const char* name;
+    const char* lambda;
+    bool zulaessig;
+  };
+  const Fall faelle[] = {
+      {"Ziegel", "0", false},        {"Ziegel", "0,0000001", false}, {"Ziegel", "0,00099", false},
+      {"Ziegel", "0,001", true},     {"Luftschicht", "0", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + " " + f.lambda);
+    SkriptDialoge skript;
+    auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel}));
+    Setze(*d, D::IdMaterial[1], QString::fromUtf8(f.name));
+    Setze(*d, D::IdLambda[1], QString::fromUtf8(f.lambda));
+    if (!f.zulaessig) {
+      const QString meldung = QString::fromStdString(TextLambdaZuKlein(2));
+      // Neither scrolling nor OK goes on; the typed value stays for correction.
+      skript.Erwarte(meldung);
+      Klick(*d, D::IdRunter);
+      EXPECT_EQ(d->Fenster()->Offset(), 0);
+      skript.Erwarte(meldung);
+      d->accept();
+      EXPECT_EQ(d->result(), 0);
+      EXPECT_EQ(Text(*d, D::IdLambda[1]), QString::fromUtf8(f.lambda));
+      EXPECT_EQ(skript.gezeigt.back().symbol, Symbol::Fehler);
+      continue;
+    }
+    d->accept();
+    EXPECT_EQ(d->result(), IDOK);
+    EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Name, f.name);
+  }
 }
 
 TEST(DetailsDlg, RangeChecksOfTheRows) {

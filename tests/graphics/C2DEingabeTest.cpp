@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "graphics/C2DEingabe.h"
@@ -295,20 +296,23 @@ TEST(Grundrisseingabe, KreuzendesGummibandWirdAbgewiesen) {
   EXPECT_NEAR(b.haus.Markierungspunkt.y, 2, 1e-9);
   b.Klick(6, 0.5);
   EXPECT_EQ(b.Umriss().GetSize(), 5);  // nothing added
+  EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Kreuzt);
   // Moving away from the crossing clears the flag.
   b.Bewegen(4, 13);
   EXPECT_EQ(b.haus.GrundrissStatus, 0);
-  // A click near the start closes the outline on its first corner even while the band
-  // crosses an edge: the click means that corner.
+  // A click near the start means the first corner, but the outline it would close here
+  // crosses itself (the closing edge runs through the edge at y = 8): refused and marked.
   Benutzer c;
   c.Ecken({{5, 5}, {10, 5}, {10, 8}, {2, 8}, {2, 12}, {5, 12}});
   c.Bewegen(5.2, 5.1);
   ASSERT_NE(c.haus.GrundrissStatus, 0);
   c.Klick(5.2, 5.1);
-  EXPECT_EQ(c.haus.ZonenZaehler, 2);
+  EXPECT_EQ(c.e.GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
+  EXPECT_EQ(c.haus.ZonenZaehler, 1);
   EXPECT_EQ(c.e.Zeichnen, 0);
-  EXPECT_EQ(c.haus.GrundrissStatus, 0);
-  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 1);
+  EXPECT_NE(c.haus.GrundrissStatus, 0);
+  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 0);
+  EXPECT_EQ(c.haus.Markierungspunkt, Punkt2D(5, 8));
   EXPECT_EQ(c.Umriss().GetSize(), 6);
 }
 
@@ -394,4 +398,97 @@ TEST(Grundrisseingabe, FremdeDokumenteOhneZonen) {
   b.Klick(3, 3);
   EXPECT_FALSE(b.e.GrundrissDoppelklick(b.haus));
   EXPECT_EQ(b.haus.ZonenZaehler, 7);
+}
+
+TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
+  struct Fall {
+    const char* name;
+    std::vector<Punkt2D> ecken;
+    bool schliesst;
+    Punkt2D kreuzung;
+  };
+  const Fall faelle[] = {
+      {"L", {{4, 4}, {16, 4}, {16, 10}, {10, 10}, {10, 16}, {4, 16}}, true, {}},
+      {"triangle", {{2, 2}, {10, 2}, {6, 9}}, true, {}},
+      {"U, closing edge beside the notch", {{2, 2}, {14, 2}, {14, 12}, {10, 12}, {10, 6}, {6, 6}, {6, 12}, {2, 12}}, true, {}},
+      {"bow-tie", {{2, 2}, {10, 2}, {2, 10}, {10, 10}}, false, {6, 6}},
+      {"closing edge through a corner", {{2, 2}, {10, 2}, {6, 6}, {6, 10}, {10, 10}}, false, {6, 6}},
+      // The band crossed the first edge half a metre from its end, which the band's own test
+      // lets pass as a joint.
+      {"corner set just across an edge", {{2, 2}, {10, 2}, {10, 10}, {2.6, 10}, {2.6, 1.5}}, false, {2.6, 2}},
+      {"closing edge along the first edge", {{2, 2}, {10, 2}, {10, 6}, {6, 2}}, false, {6, 2}},
+  };
+  for (const Fall& f : faelle) {
+    for (const bool doppelklick : {true, false}) {
+      SCOPED_TRACE(std::string(f.name) + (doppelklick ? ", double click" : ", click on the first corner"));
+      Benutzer b;
+      b.Ecken(f.ecken);
+      ASSERT_EQ(b.Umriss().GetSize(), static_cast<int>(f.ecken.size()) + 1);
+      if (doppelklick) {
+        EXPECT_EQ(b.e.GrundrissDoppelklick(b.haus), f.schliesst);
+      } else {
+        b.Klick(f.ecken[0].x + 0.1, f.ecken[0].y + 0.2);
+      }
+      EXPECT_EQ(b.haus.ZonenZaehler, f.schliesst ? 2 : 1);
+      EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? 1 : 0);
+      EXPECT_EQ(b.e.Zeichnen, 0);
+      EXPECT_EQ(b.Umriss().GetSize(), static_cast<int>(f.ecken.size()));
+      if (f.schliesst) {
+        EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Geschlossen);
+        EXPECT_EQ(b.haus.GrundrissStatus, 0);
+        continue;
+      }
+      EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
+      EXPECT_FALSE(C2DEingabe::Hinweis(b.e.GetErgebnis()).empty());
+      // Marked: the crossing point, and the two edges that meet there.
+      EXPECT_EQ(b.haus.GrundrissStatus, 1);
+      EXPECT_EQ(b.haus.Markierungspunkt, f.kreuzung);
+      const auto& k = b.e.Segmentpunkte;
+      for (int kante : {0, 2}) {
+        const Punkt2D a = k[static_cast<std::size_t>(kante)], e = k[static_cast<std::size_t>(kante) + 1];
+        EXPECT_NEAR(C2DEingabe::GetAbstand(a, f.kreuzung) + C2DEingabe::GetAbstand(f.kreuzung, e),
+                    C2DEingabe::GetAbstand(a, e), 1e-9)
+            << "edge " << kante / 2;
+      }
+      // Leaving the floor plan says why; the right button goes on drawing.
+      EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kreuzen"), std::string::npos);
+      b.e.GrundrissRechtsklick(b.haus);
+      EXPECT_EQ(b.e.Zeichnen, 1);
+      EXPECT_EQ(b.haus.GrundrissStatus, 0);
+    }
+  }
+}
+
+TEST(Grundrisseingabe, AusserhalbDerFlaecheUndOffenerGrundrissWerdenGemeldet) {
+  Benutzer b;
+  EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kein Grundriss"), std::string::npos);
+  // A first corner outside the area (20 m x 20 m) is reported; inside it is not.
+  for (const Punkt2D p : {Punkt2D(25, 5), Punkt2D(5, 20), Punkt2D(0, 5)}) {
+    b.Klick(p.x, p.y);
+    EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Ausserhalb) << p.x << "," << p.y;
+    EXPECT_FALSE(C2DEingabe::Hinweis(b.e.GetErgebnis()).empty());
+  }
+  EXPECT_TRUE(b.Umriss().IsEmpty());
+  b.Klick(2, 2);
+  EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Nichts);
+  EXPECT_EQ(C2DEingabe::Hinweis(Grundrissergebnis::Nichts), "");
+  b.Klick(2, 8);
+  b.Klick(21, 8);
+  EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Ausserhalb);
+  // Open: not yet to be left, and a double click needs three corners.
+  EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("noch nicht geschlossen"), std::string::npos);
+  EXPECT_FALSE(b.e.GrundrissDoppelklick(b.haus));
+  EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::ZuWenigEcken);
+  b.Ecken({{9, 8}, {9, 2}});
+  ASSERT_TRUE(b.e.GrundrissDoppelklick(b.haus));
+  EXPECT_EQ(b.e.GrundrissFehlt(b.haus), "");
+  // Reopened by the right button it is open again.
+  b.e.GrundrissRechtsklick(b.haus);
+  EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("noch nicht geschlossen"), std::string::npos);
+  // Once closed, a click outside concerns no outline.
+  Benutzer c;
+  c.Ecken({{2, 2}, {2, 8}, {9, 8}, {9, 2}});
+  ASSERT_TRUE(c.e.GrundrissDoppelklick(c.haus));
+  c.Klick(25, 5);
+  EXPECT_EQ(c.e.GetErgebnis(), Grundrissergebnis::Nichts);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "graphics/C3DPicker.h"
 #include "graphics/C3DSzene.h"
@@ -275,4 +276,46 @@ TEST(GaubenEingabe, GaubenflaechenWerdenGepickt) {
   // Beside the dormer the roof face itself.
   ASSERT_TRUE(picker.Modellpunkt(Punkt3D(7, 6, 4.0 / 3), x, y));
   EXPECT_EQ(picker.Waehle(szene, x, y), 9000001);
+}
+
+TEST(GaubenEingabe, DieBefehlePruefenDieGewaehlteFlaeche) {
+  Dach d;
+  auto wand = std::make_unique<Plane>();
+  wand->Ecken = {Punkt3D(0, 5, 0), Punkt3D(10, 5, 0), Punkt3D(10, 0, 0), Punkt3D(0, 0, 0)};
+  wand->Code = wand->Traegercode = 4000001;
+  d.haus.Flaechen.Add(std::move(wand));
+  Plane dach;
+  // Onto a pitched roof face: allowed, with the corners of the whole face.
+  EXPECT_EQ(CGaubenEingabe::PruefePlatzieren(d.haus, 9000001, dach), "");
+  EXPECT_EQ(dach.Traegercode, 9000001);
+  ErwartePunkt(dach.Ecken[0], Punkt3D(0, 8, 4));
+  // A wall, a face without its element, a code nothing has: refused with a reason.
+  for (const std::int32_t code : {4000001, 90000001, 9000007}) {
+    EXPECT_NE(CGaubenEingabe::PruefePlatzieren(d.haus, code, dach).find("keine Gaube"), std::string::npos) << code;
+  }
+  // A roof face that does not rise (a roof of no height).
+  Dach flach;
+  for (Plane* p : flach.haus.Flaechen) {
+    for (Punkt3D& e : p->Ecken) e.y = 5;
+  }
+  EXPECT_NE(CGaubenEingabe::PruefePlatzieren(flach.haus, 9000001, dach).find("nicht geneigt"), std::string::npos);
+
+  // Editing needs a dormer: not the roof face itself, but any surface of a dormer.
+  int index = 7;
+  EXPECT_NE(CGaubenEingabe::PruefeBearbeiten(d.haus, 9000001, index, dach).find("keine Gaube"), std::string::npos);
+  EXPECT_EQ(index, -1);
+  CGaubenEingabe g;
+  g.Setup(d.haus, d.flaeche, -1);
+  Setze(g, d.haus, 2, 4, 5.5, 6.5, 7);
+  g.Uebernehme(d.haus);
+  for (const std::int32_t code : {12000000, 13000000}) {
+    dach = Plane();
+    EXPECT_EQ(CGaubenEingabe::PruefeBearbeiten(d.haus, code, index, dach), "") << code;
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(dach.Code, 9000001);
+    ErwartePunkt(dach.Ecken[2], Punkt3D(10, 5, 0));
+  }
+  // A dormer whose roof face has gone can only be deleted.
+  d.haus.Steildaecher.RemoveAt(0);
+  EXPECT_NE(CGaubenEingabe::PruefeBearbeiten(d.haus, 12000000, index, dach).find("nicht mehr"), std::string::npos);
 }

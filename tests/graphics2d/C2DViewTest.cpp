@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/CDach.h"
 #include "graphics/Eingabeanzeige.h"
@@ -184,6 +186,44 @@ TEST(C2DView, RasterUndKreuzungsmarker) {
   ASSERT_NE(a.haus.GrundrissStatus, 0);
   EXPECT_TRUE(a.Rot(4, 2, 60));
   EXPECT_FALSE(a.Rot(4, 8, 60));
+}
+
+TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
+  ZAVI_BRAUCHT_GL();
+  Ansicht a(0, 600, 400);
+  std::vector<QString> status;
+  a.view->SetStatusMelder([&](const QString& text) { status.push_back(text); });
+  auto sagt = [&](Grundrissergebnis e) {
+    return !status.empty() && status.back() == QString::fromStdString(C2DEingabe::Hinweis(e));
+  };
+  // The drawing area is 20 m wide; the view beyond it is shaded.
+  EXPECT_EQ(a.Farbe(5.25, 5.25), QColor(Qt::white));
+  const int aussen = qGray(a.Farbe(25.25, 5.25).rgb());
+  EXPECT_GT(aussen, 200);
+  EXPECT_LT(aussen, 245);
+  a.Klick(25, 5);
+  EXPECT_TRUE(a.haus.Zonen[0]->Umriss.IsEmpty());
+  EXPECT_TRUE(sagt(Grundrissergebnis::Ausserhalb));
+  // Inside, the guidance of the phase comes back.
+  a.Klick(2, 2);
+  ASSERT_FALSE(status.empty());
+  EXPECT_EQ(status.back(), QString::fromStdString(Eingabephasen::Hinweistext(8)));
+
+  // A bow-tie closed by a click on its first corner: refused, both crossing edges red.
+  for (const Punkt2D& p : {Punkt2D(10, 2), Punkt2D(2, 10), Punkt2D(10, 10), Punkt2D(2.1, 2.2)}) a.Klick(p.x, p.y);
+  EXPECT_EQ(a.haus.ZonenZaehler, 1);
+  EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, 0);
+  EXPECT_TRUE(sagt(Grundrissergebnis::Selbstkreuzung));
+  EXPECT_TRUE(a.Rot(4, 8, 60));
+  EXPECT_TRUE(a.Rot(8, 8, 60));
+  EXPECT_TRUE(a.Rot(6, 6, 60));
+  EXPECT_FALSE(a.Rot(6, 2, 60));
+  // A double click does not close it either; the right button goes on drawing.
+  a.Doppelklick(2, 2);
+  EXPECT_EQ(a.haus.ZonenZaehler, 1);
+  a.Klick(5, 5, Qt::RightButton);
+  EXPECT_EQ(a.view->Eingabe().Zeichnen, 1);
+  EXPECT_FALSE(a.Rot(8, 8, 60));
 }
 
 TEST(C2DView, HoehenschnittUndHervorgehobeneZone) {

@@ -17,23 +17,29 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
 
-// The main window as the panels see it: one building, the steps counted.
+// The main window as the panels see it: one building, the steps counted, and the 3D view
+// through which the panels build the model, as the main window has it before any panel.
 struct Rahmen : GrafikRahmen {
   Haus haus;
   int weiter = 0;
   int zurueck = 0;
   int geaendert = 0;
+  std::unique_ptr<C3DView> ansicht3D;
+  Rahmen() : ansicht3D(std::make_unique<C3DView>(nullptr, 0)) {
+    ansicht3D->SetHausQuelle([this] { return &haus; });
+  }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
   C2DView* Ansicht2D() const override { return nullptr; }
-  C3DView* Ansicht3D() const override { return nullptr; }
+  C3DView* Ansicht3D() const override { return ansicht3D.get(); }
   void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
 };
 
@@ -71,11 +77,22 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   SkriptDialoge dialoge;
   Mit<CEingabeassistentDlg> m;
   Haus& haus = m.r.haus;
-  // The floor plan without a corner: nothing happens.
+  // The floor plan without a corner, or with an open outline: the user is told what is
+  // missing and stays.
   haus.Phase = 8;
+  dialoge.Erwarte(QString::fromStdString(C2DEingabe().GrundrissFehlt(haus)));
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 0);
   Quadrat(haus);
+  const QString offen = QString::fromStdString(C2DEingabe().GrundrissFehlt(haus));
+  EXPECT_TRUE(offen.contains(QStringLiteral("nicht geschlossen")));
+  dialoge.Erwarte(offen);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains(QStringLiteral("kein Grundriss")));
+  // Closed (the counter stands one above the outline's zone): on to the north.
+  haus.ZonenZaehler = 2;
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 1);
   m.Klicke(CEingabeassistentDlg::IdZurueck);
@@ -91,8 +108,8 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   m.Klicke(CEingabeassistentDlg::IdZurueck);
   EXPECT_EQ(m.r.zurueck, 1);
   EXPECT_EQ(haus.AnzahlVarianten, 2);
-  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
+  ASSERT_EQ(dialoge.gezeigt.size(), 3u);
+  EXPECT_EQ(dialoge.gezeigt[2].vorgabe, Antwort::Nein);
   // Yes: no variant is left to refer to elements that the next generation replaces.
   dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   m.Klicke(CEingabeassistentDlg::IdZurueck);

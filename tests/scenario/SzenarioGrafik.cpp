@@ -83,7 +83,8 @@ void SzenarioGrafik(Szenario& s) {
   EXPECT_TRUE(assistent->isVisible());
   EXPECT_EQ(assistent->windowTitle(), QStringLiteral("Grundrißeingabe"));
   EXPECT_EQ(Wert(assistent, CEingabeassistentDlg::IdLabelA), QStringLiteral("Linienlänge :"));
-  // Nothing drawn yet: "Weiter" stays.
+  // Nothing drawn yet: "Weiter" says so and stays.
+  s.dialoge.Erwarte(QString::fromStdString(v->Eingabe().GrundrissFehlt(*haus)));
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
   EXPECT_EQ(s.Phase(), 8);
 

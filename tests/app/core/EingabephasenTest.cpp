@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "app/Eingabephasen.h"
@@ -73,17 +75,31 @@ TEST(Eingabephasen, GuidanceTexts) {
             "linke Maustaste drücken und gedrückt halten, um die Grundfläche des Dachs aufzuziehen. - rechte "
             "Maustaste: Dach löschen");
   EXPECT_EQ(Hinweistext(kNordrichtung), "linke Maustaste: Nordpfeilausrichtung festlegen");
-  for (int ohne : {0, 1, 2, 3, 4, 6, 7, 16, 18, 19}) EXPECT_EQ(Hinweistext(ohne), "") << ohne;
+  // The dormer input says how to place, drag and accept.
+  const std::string gaube = Hinweistext(kGaube);
+  for (const char* wort : {"plazieren", "ziehen", "übernehmen"}) {
+    EXPECT_NE(gaube.find(wort), std::string::npos) << wort;
+  }
+  for (int ohne : {0, 1, 2, 3, 4, 6, 7, 18, 19}) EXPECT_EQ(Hinweistext(ohne), "") << ohne;
 }
 
 TEST(Eingabephasen, NorthAngleAsThePanelShowsIt) {
   const struct {
     double winkel;
     const char* text;
-  } faelle[] = {{90, "0"}, {180, "270"}, {30, "60"}, {90.5, "359"}, {90.4, "0"}, {91, "359"}, {0, "90"}, {45.6, "44"}};
+  } faelle[] = {{90, "0"},   {180, "270"}, {30, "60"},    {90.5, "359"}, {90.4, "0"},   {91, "359"},
+                 {0, "90"},   {45.6, "44"}, // a stored angle beyond one turn
+                 {900, "270"}, {810.6, "359"}, {-270, "0"}, {-1000, "10"}};
   for (const auto& f : faelle) {
     EXPECT_EQ(NordwinkelText(f.winkel, Zahlenstil::Deutsch()), f.text) << f.winkel;
   }
+  // Whatever the document holds, the bearing lies within one turn.
+  for (double w = -2000; w <= 2000; w += 7.3) {
+    const double v = NordwinkelAnzeige(w);
+    EXPECT_GE(v, 0) << w;
+    EXPECT_LT(v, 360) << w;
+  }
+  EXPECT_EQ(NordwinkelAnzeige(std::nan("")), 0);
 }
 
 TEST(Eingabephasen, LeavingPhasesComputesOnTheBuilding) {

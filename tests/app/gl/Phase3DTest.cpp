@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -10,8 +12,10 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
+#include "graphics/CGaubenEingabe.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics2d/GLUmgebung.h"
+#include "model/ElementCode.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Drucken.h"
 #include "reports/DruckAuswahl.h"
@@ -118,6 +122,67 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   EXPECT_EQ(haus.Phase, 13);
   EXPECT_FALSE(ansicht->isVisible());
   EXPECT_TRUE(s.f()->Ansicht2D()->isVisible());
+}
+
+TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Phase3D s;
+  Haus& haus = *s.p.Gebaeude();
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  ASSERT_EQ(haus.Phase, 15);
+  C3DView* ansicht = s.f()->Ansicht3D();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  // Roof faces without their element (no pitched-roof record), standing where the storey
+  // walls were, in a heated roof space: the popup offers "Gaube plazieren" on them.
+  constexpr std::int32_t kOhneElement = 9000090;
+  int n = 0;
+  for (Plane* p : haus.Flaechen) {
+    if (ElementCode::GetBand(p->Code) != ElementCode::BandGeschosswand) continue;
+    p->Code = p->Traegercode = p->Ursprungscode = kOhneElement + n++;
+  }
+  ASSERT_EQ(n, 4);
+  haus.DachraumBeheizt = 1;
+  haus.ModellGeaendert = 1;
+  QPoint punkt(-1, -1);
+  std::int32_t code = -1;
+  for (int y = 0; y < ansicht->height() && punkt.x() < 0; y += 4) {
+    for (int x = 0; x < ansicht->width(); x += 4) {
+      code = ansicht->Waehle(x, y);
+      if (code >= kOhneElement && code < kOhneElement + n) {
+        punkt = QPoint(x, y);
+        break;
+      }
+    }
+  }
+  ASSERT_GE(punkt.x(), 0) << "no face in view";
+  ansicht->OnContextMenu(punkt, ansicht->mapToGlobal(punkt));
+  ASSERT_TRUE(ansicht->Kontextmenue());
+  QAction* plazieren = nullptr;
+  for (QAction* a : ansicht->Kontextmenue()->actions()) {
+    if (a->text() == QStringLiteral("Gaube plazieren")) plazieren = a;
+  }
+  ASSERT_TRUE(plazieren && plazieren->isEnabled());
+  Plane dach;
+  const QString warum = QString::fromStdString(CGaubenEingabe::PruefePlatzieren(haus, code, dach));
+  ASSERT_FALSE(warum.isEmpty());
+  dialoge.Erwarte(warum);
+  plazieren->trigger();
+  ansicht->Kontextmenue()->close();
+  QApplication::processEvents();
+  // Refused with the reason: still the 3D phase, the 3D view in front.
+  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_FALSE(s.f()->Ansicht2D()->isVisible());
+  EXPECT_FALSE(s.f()->Ansicht2D()->Gaube().Aktiv);
+  // Editing needs a dormer on the face.
+  int index = -1;
+  dialoge.Erwarte(QString::fromStdString(CGaubenEingabe::PruefeBearbeiten(haus, code, index, dach)));
+  ansicht->OnGaubeBearbeiten();
+  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_TRUE(ansicht->isVisible());
+  EXPECT_EQ(dialoge.gezeigt.size(), 3u);
 }
 
 TEST(Phase3D, ThePictureMessageWritesThe3DViewAtItsPictureSize) {

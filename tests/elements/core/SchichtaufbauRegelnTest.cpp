@@ -131,3 +131,31 @@ TEST(Schichtfenster, DeletingKeepsFiveRowsAndTheWindowFilled) {
   f.Letzte();
   EXPECT_EQ(f.AusgewaehlteZeile(), 1);
 }
+
+TEST(LambdaRegel, BelowAnyBuildingMaterialIsRefusedAirLayersAndBareNamesStand) {
+  struct Fall {
+    DSchicht schicht;
+    bool zulaessig;
+  };
+  const Fall faelle[] = {
+      {Schicht("Mineralwolle", 0.1, 0.035), true},
+      {Schicht("Vakuumpaneel", 0.02, 0.001), true},
+      {Schicht("Mineralwolle", 0.1, 0.0), false},
+      {Schicht("Mineralwolle", 0.1, 0.0000001), false},
+      {Schicht("Mineralwolle", 0.1, 0.00099), false},
+      // Without a thickness a tiny λ is still a slip; a bare name counts nothing.
+      {Schicht("Folie", 0.0, 0.0000001), false},
+      {Schicht("Folie", 0.0, 0.0), true},
+      // Air layers take their resistance from the thickness.
+      {Schicht("Luftschicht", 0.04, 0.0), true},
+      {Schicht("Hinterlüftung", 0.02, 0.0), true},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(LambdaZulaessig(f.schicht), f.zulaessig) << f.schicht.Name << " " << f.schicht.Dicke << " " << f.schicht.Lambda;
+  }
+  EXPECT_FALSE(MaterialLambdaZulaessig("Kalkputz", 0.0));
+  EXPECT_TRUE(MaterialLambdaZulaessig("Kalkputz", 0.7));
+  EXPECT_TRUE(MaterialLambdaZulaessig("Luftschicht", 0.0));
+  EXPECT_EQ(TextLambdaZuKlein(3).rfind("Schicht Nr. 3: ", 0), 0u);
+  EXPECT_NE(TextLambdaZuKlein().find("0,001 W/mK"), std::string::npos);
+}
