@@ -1,33 +1,25 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Existing constructions of floors, table [Boden] of the construction catalogue.
-class DBODBCBodenSet : public KatalogRecordset
+class DBODBCBodenSet : public DBODBCAufbauSet
 {
 public:
-    explicit DBODBCBodenSet(KatalogDatenbank* datenbank);
+    explicit DBODBCBodenSet(KatalogDatenbank* datenbank) : DBODBCAufbauSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCBodenSet(const DBODBCBodenSet&) = default;
 
     int BodenID = 0;  // [Boden-ID]
-    int Kategorie = 0;  // [Kategorie]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Schichtzahl = 0;  // [Schichtzahl]
-    double Dicke = 0.0;  // [Dicke]
-    double kWert = 0.0;  // [kWert]
-    int BaujahrAb = 0;  // [BaujahrAb]
-    int BaujahrBis = 0;  // [BaujahrBis]
-    QString Bitmappfad;  // [Bitmappfad]
-
-    int BJParam = 0;
     int BodenIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle =
+            Aufbautabelle::Konstruktion("DBODBCBodenSet", "Boden", "Boden-ID", "BodenIDParam", false);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, BodenID, BodenIDParam); }
 };

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Layers of the existing floors, table [Bodenschicht]; position 1 is the innermost layer.
-class DBODBCBodenschichtSet : public KatalogRecordset
+class DBODBCBodenschichtSet : public DBODBCAufbauschichtSet<double>
 {
 public:
-    explicit DBODBCBodenschichtSet(KatalogDatenbank* datenbank);
+    explicit DBODBCBodenschichtSet(KatalogDatenbank* datenbank) : DBODBCAufbauschichtSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCBodenschichtSet(const DBODBCBodenschichtSet&) = default;
 
-    int LfdNr = 0;  // [LfdNr]
     int BodenID = 0;  // [Boden-ID]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Position = 0;  // [Position]
-    double Dicke = 0.0;  // [Dicke]
-    double Lambda = 0.0;  // [Lambda]
-    double Mu = 0.0;  // [Mu]
-    QString BitmapPfad;  // [BitmapPfad]
 
     int BodenIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle = Aufbautabelle::Schichten(
+            "DBODBCBodenschichtSet", "Bodenschicht", "Boden-ID", "BodenIDParam", MuFeld);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, BodenID, BodenIDParam); }
 };

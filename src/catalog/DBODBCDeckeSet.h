@@ -1,33 +1,25 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Existing constructions of ceilings, table [Decke] of the construction catalogue.
-class DBODBCDeckeSet : public KatalogRecordset
+class DBODBCDeckeSet : public DBODBCAufbauSet
 {
 public:
-    explicit DBODBCDeckeSet(KatalogDatenbank* datenbank);
+    explicit DBODBCDeckeSet(KatalogDatenbank* datenbank) : DBODBCAufbauSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCDeckeSet(const DBODBCDeckeSet&) = default;
 
     int DeckeID = 0;  // [Decke-ID]
-    int Kategorie = 0;  // [Kategorie]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Schichtzahl = 0;  // [Schichtzahl]
-    double Dicke = 0.0;  // [Dicke]
-    double kWert = 0.0;  // [kWert]
-    int BaujahrAb = 0;  // [BaujahrAb]
-    int BaujahrBis = 0;  // [BaujahrBis]
-    QString Bitmappfad;  // [Bitmappfad]
-
-    int BJParam = 0;
     int DeckeIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle =
+            Aufbautabelle::Konstruktion("DBODBCDeckeSet", "Decke", "Decke-ID", "DeckeIDParam", false);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, DeckeID, DeckeIDParam); }
 };

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Layers of the existing ceilings, table [Deckeschicht]; position 1 is the innermost layer.
-class DBODBCDeckeschichtSet : public KatalogRecordset
+class DBODBCDeckeschichtSet : public DBODBCAufbauschichtSet<double>
 {
 public:
-    explicit DBODBCDeckeschichtSet(KatalogDatenbank* datenbank);
+    explicit DBODBCDeckeschichtSet(KatalogDatenbank* datenbank) : DBODBCAufbauschichtSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCDeckeschichtSet(const DBODBCDeckeschichtSet&) = default;
 
-    int LfdNr = 0;  // [LfdNr]
     int DeckeID = 0;  // [Decke-ID]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Position = 0;  // [Position]
-    double Dicke = 0.0;  // [Dicke]
-    double Lambda = 0.0;  // [Lambda]
-    double Mu = 0.0;  // [Mu]
-    QString BitmapPfad;  // [BitmapPfad]
 
     int DeckeIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle = Aufbautabelle::Schichten(
+            "DBODBCDeckeschichtSet", "Deckeschicht", "Decke-ID", "DeckeIDParam", MuFeld);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, DeckeID, DeckeIDParam); }
 };

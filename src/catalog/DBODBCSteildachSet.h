@@ -1,33 +1,25 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Existing constructions of pitched roofs, table [Steildach] of the construction catalogue.
-class DBODBCSteildachSet : public KatalogRecordset
+class DBODBCSteildachSet : public DBODBCAufbauSet
 {
 public:
-    explicit DBODBCSteildachSet(KatalogDatenbank* datenbank);
+    explicit DBODBCSteildachSet(KatalogDatenbank* datenbank) : DBODBCAufbauSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCSteildachSet(const DBODBCSteildachSet&) = default;
 
     int SteildachID = 0;  // [Steildach-ID]
-    int Kategorie = 0;  // [Kategorie]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Schichtzahl = 0;  // [Schichtzahl]
-    double Dicke = 0.0;  // [Dicke]
-    double kWert = 0.0;  // [kWert]
-    int BaujahrAb = 0;  // [BaujahrAb]
-    int BaujahrBis = 0;  // [BaujahrBis]
-    QString Bitmappfad;  // [Bitmappfad]
-
-    int BJParam = 0;
     int SteildachIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle =
+            Aufbautabelle::Konstruktion("DBODBCSteildachSet", "Steildach", "Steildach-ID", "SteildachIDParam", false);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, SteildachID, SteildachIDParam); }
 };

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "catalog/KatalogRecordset.h"
-
-#include <QString>
+#include "catalog/DBODBCAufbauSet.h"
 
 // Layers of the existing walls, table [Wandschicht]; position 1 is the innermost layer.
-class DBODBCWandschichtSet : public KatalogRecordset
+class DBODBCWandschichtSet : public DBODBCAufbauschichtSet<double>
 {
 public:
-    explicit DBODBCWandschichtSet(KatalogDatenbank* datenbank);
+    explicit DBODBCWandschichtSet(KatalogDatenbank* datenbank) : DBODBCAufbauschichtSet(datenbank, Tabelle()) {}
     // A copy holds the column values of the source's current row, on no connection.
     DBODBCWandschichtSet(const DBODBCWandschichtSet&) = default;
 
-    int LfdNr = 0;  // [LfdNr]
     int WandID = 0;  // [Wand-ID]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Position = 0;  // [Position]
-    double Dicke = 0.0;  // [Dicke]
-    double Lambda = 0.0;  // [Lambda]
-    double Mu = 0.0;  // [Mu]
-    QString BitmapPfad;  // [BitmapPfad]
 
     int WandIDParam = 0;
 
-    static const Tabellenbeschreibung& Tabelle();
+    static const Tabellenbeschreibung& Tabelle()
+    {
+        static const Aufbautabelle tabelle = Aufbautabelle::Schichten(
+            "DBODBCWandschichtSet", "Wandschicht", "Wand-ID", "WandIDParam", MuFeld);
+        return tabelle.Beschreibung();
+    }
 
 protected:
-    void DoFieldExchange(Feldaustausch& fx) override;
+    void DoFieldExchange(Feldaustausch& fx) override { Austausch(fx, WandID, WandIDParam); }
 };
