@@ -5,6 +5,7 @@
 
 #include "model/DSBauteilOpaque.h"
 #include "model/DSchichtArray.h"
+#include "model/OwnedArray.h"
 #include "model/Plane.h"
 #include "platform/Persistent.h"
 
@@ -72,4 +73,37 @@ protected:
     void SerializeBauteil(Archive& ar, std::span<int* const> ganzzahlen);
     // Checks slot n before it is used.
     void PruefeSlot(int n) const;
+};
+
+// One opaque kind with its own measure class: the measure list and its slots, the deep copy of
+// the common fields with the measures, and the stored form that ends with the measures.
+template <class Massnahme>
+class DBauteilArt : public DBauteilOpaque
+{
+public:
+    DSBauteilOpaque& GetMassnahme(int n) override
+    {
+        PruefeSlot(n);
+        return *Massnahmen[n];
+    }
+    using DBauteilOpaque::GetMassnahme;
+    int GetMassnahmenAnzahl() const override { return Massnahmen.GetSize(); }
+
+    OwnedArray<Massnahme> Massnahmen;  // one measure per variant index
+
+protected:
+    using DBauteilOpaque::DBauteilOpaque;
+    DBauteilArt(const DBauteilArt& other) : DBauteilOpaque(0, 0) { *this = other; }
+    DBauteilArt& operator=(const DBauteilArt& other)
+    {
+        AssignBauteil(other);
+        Massnahmen = other.Massnahmen;
+        return *this;
+    }
+
+    void SerializeArt(Archive& ar, std::span<int* const> ganzzahlen)
+    {
+        SerializeBauteil(ar, ganzzahlen);
+        Massnahmen.Serialize(ar);
+    }
 };

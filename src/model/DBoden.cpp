@@ -4,27 +4,6 @@
 
 ZAVI_REGISTER_PERSISTENT(DBoden)
 
-DBoden::DBoden()
-    : DBauteilOpaque(1, 0)
-{
-}
-
-DBoden::DBoden(const DBoden& other)
-    : DBoden()
-{
-    *this = other;
-}
-
-DBoden& DBoden::operator=(const DBoden& other)
-{
-    if (this == &other)
-        return *this;
-    AssignBauteil(other);
-    Angrenzung = other.Angrenzung;
-    Massnahmen = other.Massnahmen;
-    return *this;
-}
-
 void DBoden::Serialize(Archive& ar)
 {
     int* const ganzzahlen[] = {&Angrenzung,
@@ -34,12 +13,5 @@ void DBoden::Serialize(Archive& ar)
                              &SanierungMoeglichAussen,
                              &SanierungErforderlichInnen,
                              &SanierungErforderlichAussen};
-    SerializeBauteil(ar, ganzzahlen);
-    Massnahmen.Serialize(ar);
-}
-
-DSBauteilOpaque& DBoden::GetMassnahme(int n)
-{
-    PruefeSlot(n);
-    return *Massnahmen[n];
+    SerializeArt(ar, ganzzahlen);
 }

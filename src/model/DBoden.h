@@ -5,23 +5,16 @@
 #include "model/OwnedArray.h"
 
 // A floor of the building.
-class DBoden : public DBauteilOpaque
+class DBoden : public DBauteilArt<DSBoden>
 {
     ZAVI_PERSISTENT(DBoden)
 
 public:
-    DBoden();
-    DBoden(const DBoden& other);
-    DBoden& operator=(const DBoden& other);
+    DBoden() : DBauteilArt(1, 0) {}
 
     void Serialize(Archive& ar) override;
 
-    DSBauteilOpaque& GetMassnahme(int n) override;
-    using DBauteilOpaque::GetMassnahme;
-    int GetMassnahmenAnzahl() const override { return Massnahmen.GetSize(); }
-
     int Angrenzung = 0;   // 0 outside air, 1 heated, 2 ground, 3..6 unheated + 2, 4, 6, 8 K
-    DSBodenArray Massnahmen;  // one measure per variant index
 };
 
 using DBodenArray = OwnedArray<DBoden>;

@@ -5,22 +5,15 @@
 #include "model/OwnedArray.h"
 
 // A pitched roof of the building.
-class DSteildach : public DBauteilOpaque
+class DSteildach : public DBauteilArt<DSSteildach>
 {
     ZAVI_PERSISTENT(DSteildach)
 
 public:
-    DSteildach();
-    DSteildach(const DSteildach& other);
-    DSteildach& operator=(const DSteildach& other);
+    DSteildach() : DBauteilArt(1, 1) {}
 
     void Serialize(Archive& ar) override;
 
-    DSBauteilOpaque& GetMassnahme(int n) override;
-    using DBauteilOpaque::GetMassnahme;
-    int GetMassnahmenAnzahl() const override { return Massnahmen.GetSize(); }
-
-    DSSteildachArray Massnahmen;  // one measure per variant index
 };
 
 using DSteildachArray = OwnedArray<DSteildach>;
