@@ -331,24 +331,7 @@ void CXmlArchive::Load(const std::string& path) {
   m_current = m_child = nullptr;
   QuietParser();
   xmlParserCtxtPtr ctxt = NeuerParser();
-  xmlDocPtr doc = xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kParseOptions);
-  if (!doc || !ctxt->wellFormed) {
-    if (doc) xmlFreeDoc(doc);
-    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
-    try {
-      ThrowParseError(ctxt);
-    } catch (...) {
-      xmlFreeParserCtxt(ctxt);
-      throw;
-    }
-  }
-  xmlFreeParserCtxt(ctxt);
-  if (ZuVielEntitaetentext(doc)) {
-    xmlFreeDoc(doc);
-    ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));
-    throw CXmlArchiveException(XmlError::kFail, 0, 0, "entity references expand to too much text");
-  }
-  ReplaceDocument(doc);
+  TakeParsed(ctxt, xmlCtxtReadFile(ctxt, path.c_str(), nullptr, kParseOptions));
 }
 
 void CXmlArchive::LoadXml(const std::string& text) {
@@ -360,6 +343,10 @@ void CXmlArchive::LoadXml(const std::string& text) {
     doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                             kParseOptions);
   }
+  TakeParsed(ctxt, doc);
+}
+
+void CXmlArchive::TakeParsed(xmlParserCtxtPtr ctxt, xmlDocPtr doc) {
   if (!doc || !ctxt->wellFormed) {
     if (doc) xmlFreeDoc(doc);
     ReplaceDocument(xmlNewDoc(BAD_CAST "1.0"));

@@ -90,6 +90,9 @@ class CXmlArchive {
 
  private:
   void ReplaceDocument(xmlDocPtr doc);
+  // Takes over the document the parser read and frees the parser; a document that is
+  // missing, not well-formed or expands too much is refused with the parser's error.
+  void TakeParsed(xmlParserCtxtPtr ctxt, xmlDocPtr doc);
   [[noreturn]] static void ThrowParseError(const void* parserContext);
 
   xmlDocPtr m_doc = nullptr;
