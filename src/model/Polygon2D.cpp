@@ -1,7 +1,6 @@
 #include "model/Polygon2D.h"
 
 #include <cmath>
-#include <utility>
 
 #include "calc/Zahlen.h"
 #include "model/Plane.h"
@@ -53,32 +52,10 @@ bool Polygon2D::AddPunktXZ(const Punkt3D& p) {
 }
 
 void Polygon2D::SortEcken(int orientation) {
-  const int n = GetSize();
-  if (n < 3) return;
-  const Punkt2D r = m_punkte[0];
-  auto falsch = [&](const Punkt2D& s, const Punkt2D& q) {
+  SortiereUmErste([orientation](const Punkt2D& r, const Punkt2D& s, const Punkt2D& q) {
     const double turn = (s.x - r.x) * (q.y - s.y) - (s.y - r.y) * (q.x - s.x);
     return orientation == 1 ? turn < 0 : turn > 0;
-  };
-  // Swapping the first wrong neighbouring pair and walking again from the start. The walk
-  // resumes one pair before the swap, which finds the same next pair: the pairs before it
-  // did not change. Corners within a half-turn are ordered after at most one swap per pair
-  // out of order; more swaps mean points all around the first one, which have no such order,
-  // and the sort stops there instead of turning them round for ever.
-  const long grenze = static_cast<long>(n) * n;
-  long tausche = 0;
-  int i = 1;
-  while (i <= n - 2) {
-    Punkt2D& s = m_punkte[static_cast<std::size_t>(i)];
-    Punkt2D& q = m_punkte[static_cast<std::size_t>(i + 1)];
-    if (falsch(s, q)) {
-      if (++tausche > grenze) return;
-      std::swap(s, q);
-      i = i > 1 ? i - 1 : 1;
-    } else {
-      ++i;
-    }
-  }
+  });
 }
 
 bool Polygon2D::AddEcken(const Plane& plane) {

@@ -1,7 +1,6 @@
 #include "model/Polygon3D.h"
 
 #include <cmath>
-#include <utility>
 
 #include "calc/Zahlen.h"
 #include "model/Plane.h"
@@ -61,28 +60,9 @@ bool Polygon3D::IntersectLinie(const Linie3D& line, Punkt3D& out) const {
 }
 
 void Polygon3D::SortEcken() {
-  const int n = GetSize();
-  if (n < 3) return;
-  const Punkt3D r = m_punkte[0];
-  auto falsch = [&](const Punkt3D& s, const Punkt3D& q) {
+  SortiereUmErste([](const Punkt3D& r, const Punkt3D& s, const Punkt3D& q) {
     return (s.x - r.x) * (q.z - s.z) - (s.z - r.z) * (q.x - s.x) < 0;
-  };
-  // As Polygon2D::SortEcken: resume one pair before a swap, and stop after more swaps than
-  // corners within a half-turn can ever need.
-  const long grenze = static_cast<long>(n) * n;
-  long tausche = 0;
-  int i = 1;
-  while (i <= n - 2) {
-    Punkt3D& s = m_punkte[static_cast<std::size_t>(i)];
-    Punkt3D& q = m_punkte[static_cast<std::size_t>(i + 1)];
-    if (falsch(s, q)) {
-      if (++tausche > grenze) return;
-      std::swap(s, q);
-      i = i > 1 ? i - 1 : 1;
-    } else {
-      ++i;
-    }
-  }
+  });
 }
 
 bool Polygon3D::AddEcken(const Plane& plane) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // The point storage of the polygons: an ordered list of points by value whose capacity starts
@@ -52,5 +53,32 @@ class PunktFolge {
   void RemoveAll() { m_punkte.clear(); }
 
  protected:
+  // Orders the corners after the first around it by swapping the first neighbouring pair
+  // (s, q) that turns the wrong way, falsch(first, s, q), and walking again. The walk resumes
+  // one pair before the swap, which finds the same next pair: the pairs before it did not
+  // change. Corners within a half-turn are ordered after at most one swap per pair out of
+  // order; more swaps mean points all around the first one, which have no such order, and
+  // the sort stops there instead of turning them round for ever.
+  template <class Falsch>
+  void SortiereUmErste(Falsch falsch) {
+    const int n = GetSize();
+    if (n < 3) return;
+    const P r = m_punkte[0];
+    const long grenze = static_cast<long>(n) * n;
+    long tausche = 0;
+    int i = 1;
+    while (i <= n - 2) {
+      P& s = m_punkte[static_cast<std::size_t>(i)];
+      P& q = m_punkte[static_cast<std::size_t>(i + 1)];
+      if (falsch(r, s, q)) {
+        if (++tausche > grenze) return;
+        std::swap(s, q);
+        i = i > 1 ? i - 1 : 1;
+      } else {
+        ++i;
+      }
+    }
+  }
+
   std::vector<P> m_punkte;
 };
