@@ -18,6 +18,7 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/FensterUmgebung.h"
+#include "calc/Klimadaten.h"
 #include "calc/Zahlen.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -30,21 +31,7 @@ namespace {
 const char* const kGebaeudetypen[] = {"Ein- bis Zweifamilien-Wohnhaus", "Mehrfamilien-Wohnhaus",
                                       "Verwaltungsgebäude", "Schule", "Heim", "(Sonstige)"};
 
-const char* const kKlimaregionen[] = {"0: Klimadaten nach DIN 4108-6",
-                                      "1: Nord-/Ostsee",
-                                      "2: Norddeutsches Tiefland",
-                                      "3: Ballungsgebiete",
-                                      "4: Mittelgebirge ohne Hochlagen",
-                                      "5: Franken / nördl. Baden-Württemberg",
-                                      "6: Nördl. Oberrheingraben",
-                                      "7: Südl. Oberrheingraben",
-                                      "8: Donaubecken",
-                                      "9: Alpenvorland (600 - 1000 m)",
-                                      "10: Schwarzwald",
-                                      "11: Mittelgebirge / Hochlagen",
-                                      "12: Bodensee"};
-
-constexpr int kReferenzklima = 13;
+constexpr int kReferenzklima = kKlimaregionen;
 constexpr int kAnzahlKlimaeintraege = 13;
 
 QLineEdit* Feld(QWidget* parent, int id) {
@@ -116,7 +103,11 @@ bool CProjektDlg::Create() {
   zeile(ag, 1, QStringLiteral("&Gebäudetyp"), typ);
   auto* klima = new QComboBox(allgemein);
   SetControlId(klima, kKlimaregion);
-  for (const char* t : kKlimaregionen) klima->addItem(QString::fromUtf8(t));
+  // The reference climate comes first, as entry 0.
+  for (int eintrag = 0; eintrag < kAnzahlKlimaeintraege; ++eintrag) {
+    const int region = eintrag == 0 ? kReferenzklima : eintrag;
+    klima->addItem(QString::number(eintrag) + QStringLiteral(": ") + QString::fromUtf8(KlimaregionName(region)));
+  }
   zeile(ag, 2, QStringLiteral("Kli&maregion"), klima);
   auto* plz = Knopf(allgemein, QStringLiteral("Aus PL&Z ..."), kAusPlz);
   ag->addWidget(plz, 2, 2);

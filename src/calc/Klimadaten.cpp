@@ -334,6 +334,27 @@ std::string KlimaFehler::Meldung() const {
   return text;
 }
 
+const char* KlimaregionName(int region) {
+  static const char* const kNamen[kKlimaregionen + 1] = {
+      "",
+      "Nord-/Ostsee",
+      "Norddeutsches Tiefland",
+      "Ballungsgebiete",
+      "Mittelgebirge ohne Hochlagen",
+      "Franken / nördl. Baden-Württemberg",
+      "Nördl. Oberrheingraben",
+      "Südl. Oberrheingraben",
+      "Donaubecken",
+      "Alpenvorland (600 - 1000 m)",
+      "Schwarzwald",
+      "Mittelgebirge / Hochlagen",
+      "Bodensee",
+      "Klimadaten nach DIN 4108-6",
+  };
+  if (region < 0 || region > kKlimaregionen) return "";
+  return kNamen[region];
+}
+
 // The program's folder is where it was started from; asked once, not for every building.
 std::string GetKlimadateiPfad() {
   static const std::string pfad = GetProgrammVerzeichnis() + "/klima/klima.rdt";

@@ -36,6 +36,10 @@ struct KlimaFehler {
 
 constexpr int kKlimaregionen = 13;  // 1-12 climate regions, 13 the reference climate
 
+// The name of climate region 1-12 or of the reference climate (13); the empty text for any
+// other number. The one list of the names that every page and the report show.
+const char* KlimaregionName(int region);
+
 // Path of the installed climate file (program folder + "/klima/klima.rdt").
 std::string GetKlimadateiPfad();
 

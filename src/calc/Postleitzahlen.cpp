@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "calc/Klimadaten.h"
 #include "platform/ProgrammVerzeichnis.h"
 
 namespace {
@@ -75,20 +76,6 @@ int Postleitzahlen::SucheErgebnis(std::string_view text, bool parsed, double val
 }
 
 std::string Postleitzahlen::GetRegionText(int region) {
-  static const char* const kNamen[12] = {
-      "Nord-/Ostsee",
-      "Norddeutsches Tiefland",
-      "Ballungsgebiete",
-      "Mittelgebirge ohne Hochlagen",
-      "Franken / nördl. Baden-Württemberg",
-      "Nördl. Oberrheingraben",
-      "Südl. Oberrheingraben",
-      "Donaubecken",
-      "Alpenvorland (600 - 1000 m)",
-      "Schwarzwald",
-      "Mittelgebirge / Hochlagen",
-      "Bodensee",
-  };
   if (region < 1 || region > 12) return {};
-  return "Klimaregion " + std::to_string(region) + ": " + kNamen[region - 1];
+  return "Klimaregion " + std::to_string(region) + ": " + KlimaregionName(region);
 }

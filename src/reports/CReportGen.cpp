@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "calc/Klimadaten.h"
 #include "calc/Zahlen.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
@@ -28,23 +29,6 @@ constexpr const char* kVorlage =
     "<?xml version=\"1.0\"?>\n"
     "<?xml-stylesheet type=\"text/xsl\" href=\"Report.xsl\"?>\n"
     "<VavizuVozuzi/>\n";
-
-constexpr const char* kKlimaregionen[14] = {
-    "",
-    "Nord-/Ostsee",
-    "Norddeutsches Tiefland",
-    "Ballungsgebiete",
-    "Mittelgebirge ohne Hochlagen",
-    "Franken / nördl. Baden-Württemberg",
-    "Nördl. Oberrheingraben",
-    "Südl. Oberrheingraben",
-    "Donaubecken",
-    "Alpenvorland (600 - 1000 m)",
-    "Schwarzwald",
-    "Mittelgebirge / Hochlagen",
-    "Bodensee",
-    "Klimadaten nach DIN 4108-6",
-};
 
 std::string Pfad(const std::string& ordner, const char* datei) {
   return (std::filesystem::path(ordner) / datei).string();
@@ -141,10 +125,7 @@ XmlWert CReportGen::VariantFromString(const std::string& text) {
   return out;
 }
 
-std::string CReportGen::GetKlimaregionName(int region) {
-  if (region < 0 || region > 13) return {};
-  return kKlimaregionen[region];
-}
+std::string CReportGen::GetKlimaregionName(int region) { return KlimaregionName(region); }
 
 double CReportGen::GetSanierterUWert(double u, const DSBauteilOpaque& m) {
   double nenner = 0;

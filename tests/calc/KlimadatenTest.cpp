@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "calc/Klimadaten.h"
 #include "calc/Postleitzahlen.h"
@@ -180,6 +181,20 @@ TEST(Postleitzahlen, InstalledTableAndRegionTexts) {
   EXPECT_EQ(Postleitzahlen::GetRegionText(12), "Klimaregion 12: Bodensee");
   EXPECT_EQ(Postleitzahlen::GetRegionText(13), "");
   EXPECT_FALSE(plz.Lade("/nonexistent/plz.rdt"));
+}
+
+// The one list of region names: the regions, the reference climate behind them, nothing around.
+TEST(Klimadaten, RegionNames) {
+  const std::pair<int, const char*> faelle[] = {
+      {1, "Nord-/Ostsee"},
+      {6, "Nördl. Oberrheingraben"},
+      {12, "Bodensee"},
+      {13, "Klimadaten nach DIN 4108-6"},
+      {0, ""},
+      {14, ""},
+      {-1, ""},
+  };
+  for (const auto& [region, name] : faelle) EXPECT_STREQ(KlimaregionName(region), name) << region;
 }
 
 TEST(Postleitzahlen, ReadingStopsAtTheFirstNonPair) {
