@@ -1,5 +1,6 @@
 #include "model/DBauteilOpaque.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -116,6 +117,9 @@ void DBauteilOpaque::SerializeBauteil(Archive& ar, std::span<int* const> ganzzah
     ar.Serialize(Flaeche);
     ar.Serialize(kWert);
     for (int* wert : ganzzahlen)
+        ar.Serialize(*wert);
+    for (int* wert : {&SanierungMoeglichInnen, &SanierungMoeglichZwischen, &SanierungMoeglichAussen,
+                      &SanierungErforderlichInnen, &SanierungErforderlichAussen})
         ar.Serialize(*wert);
     ar.Serialize(Zusatztext1);
     ar.Serialize(SowiesoKostenInnen);

@@ -68,8 +68,8 @@ protected:
 
     // Copies the common fields (layers by list assignment).
     void AssignBauteil(const DBauteilOpaque& other);
-    // The common stored form up to the layer build-up; the integers that follow the U-value
-    // differ between the kinds and are passed in their stored order.
+    // The common stored form up to the layer build-up. After the U-value come the kind's own
+    // integers (passed in their stored order), then the five renovation options.
     void SerializeBauteil(Archive& ar, std::span<int* const> ganzzahlen);
     // Checks slot n before it is used.
     void PruefeSlot(int n) const;

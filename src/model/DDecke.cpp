@@ -6,12 +6,6 @@ ZAVI_REGISTER_PERSISTENT(DDecke)
 
 void DDecke::Serialize(Archive& ar)
 {
-    int* const ganzzahlen[] = {&Angrenzung,
-                             &SchichtenBenutzen,
-                             &SanierungMoeglichInnen,
-                             &SanierungMoeglichZwischen,
-                             &SanierungMoeglichAussen,
-                             &SanierungErforderlichInnen,
-                             &SanierungErforderlichAussen};
+    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
     SerializeArt(ar, ganzzahlen);
 }

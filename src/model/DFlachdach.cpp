@@ -6,13 +6,6 @@ ZAVI_REGISTER_PERSISTENT(DFlachdach)
 
 void DFlachdach::Serialize(Archive& ar)
 {
-    int* const ganzzahlen[] = {&Angrenzung,
-                             &SchichtenBenutzen,
-                             &Warmdach,
-                             &SanierungMoeglichInnen,
-                             &SanierungMoeglichZwischen,
-                             &SanierungMoeglichAussen,
-                             &SanierungErforderlichInnen,
-                             &SanierungErforderlichAussen};
+    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen, &Warmdach};
     SerializeArt(ar, ganzzahlen);
 }

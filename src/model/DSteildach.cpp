@@ -6,11 +6,6 @@ ZAVI_REGISTER_PERSISTENT(DSteildach)
 
 void DSteildach::Serialize(Archive& ar)
 {
-    int* const ganzzahlen[] = {&SchichtenBenutzen,
-                             &SanierungMoeglichInnen,
-                             &SanierungMoeglichZwischen,
-                             &SanierungMoeglichAussen,
-                             &SanierungErforderlichInnen,
-                             &SanierungErforderlichAussen};
+    int* const ganzzahlen[] = {&SchichtenBenutzen};
     SerializeArt(ar, ganzzahlen);
 }
