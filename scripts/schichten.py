@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Checks that the folders of the source tree are layers.
+
+A file may include its own folder and the folders of the layers below its own; an include of a
+folder above it, or of another folder of its own layer, is a fault. A folder's sources belong
+to one library: a folder whose CMakeLists.txt adds sources to two targets is a fault. Files
+directly in the source folder (the program's entry) stand above every layer.
+
+    python3 scripts/schichten.py [--summe] [SRC]
+
+SRC is the source folder (default: src/ beside this script's folder). --summe prints the
+counts per folder pair only. Exit status 0 when the tree is clean, 1 with the faults listed,
+2 on bad use.
+"""
+
+import os
+import re
+import sys
+
+# The layers, bottom up. Folders of one entry form one layer: each may include the layers
+# below it, none includes another folder of its own layer.
+SCHICHTEN = [
+    ["platform"],  # file, archive and number stand-ins
+    ["model"],  # the stored data
+    ["calc"],  # the calculations
+    ["catalog"],  # the catalogue databases
+    ["platform/gui"],  # the window layer
+    ["elements", "graphics", "renovation", "reports"],  # the GUI folders
+    ["app"],  # the program shell
+]
+
+QUELLEN = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+ZIEL = re.compile(r"\b(add_library|target_sources)\s*\(\s*([A-Za-z0-9_.+-]+)([^)]*)\)", re.S)
+
+EBENE = {ordner: i for i, schicht in enumerate(SCHICHTEN) for ordner in schicht}
+
+
+def ordner_von(pfad):
+    """The layer folder a path below SRC lies in (longest match), '' for SRC itself, None
+    for a folder outside the order."""
+    teile = pfad.split("/")[:-1]
+    if not teile:
+        return ""
+    for n in range(len(teile), 0, -1):
+        kandidat = "/".join(teile[:n])
+        if kandidat in EBENE:
+            return kandidat
+    return None
+
+
+def includes(datei):
+    with open(datei, encoding="utf-8", errors="replace") as f:
+        for nr, zeile in enumerate(f, 1):
+            m = INCLUDE.match(zeile)
+            if m:
+                yield nr, m.group(1)
+
+
+def bibliotheken(cmake):
+    """The targets a CMakeLists.txt adds sources to (comments left out)."""
+    with open(cmake, encoding="utf-8", errors="replace") as f:
+        text = "\n".join(re.sub(r"#.*", "", z) for z in f.read().splitlines())
+    namen = set()
+    for art, name, rest in ZIEL.findall(text):
+        woerter = rest.split()
+        if art == "add_library" and ("ALIAS" in woerter or "IMPORTED" in woerter):
+            continue
+        namen.add(name)
+    return namen
+
+
+def pruefe(src):
+    rueck = {}  # (from, to) -> [(file, line, include)]
+    fremd = []  # files in folders outside the order
+    for wurzel, ordner, dateien in os.walk(src):
+        ordner.sort()
+        for name in sorted(dateien):
+            if not name.endswith(QUELLEN):
+                continue
+            pfad = os.path.relpath(os.path.join(wurzel, name), src).replace(os.sep, "/")
+            eigen = ordner_von(pfad)
+            if eigen is None:
+                fremd.append(pfad)
+                continue
+            oben = eigen == ""
+            for nr, inc in includes(os.path.join(wurzel, name)):
+                if "/" not in inc:
+                    continue  # beside the file
+                ziel = ordner_von(inc)
+                if not ziel or ziel == eigen or oben:
+                    continue
+                if EBENE[ziel] >= EBENE[eigen]:
+                    rueck.setdefault((eigen, ziel), []).append((pfad, nr, inc))
+    doppelt = {}
+    for ordner in EBENE:
+        cmake = os.path.join(src, ordner, "CMakeLists.txt")
+        if os.path.isfile(cmake):
+            namen = bibliotheken(cmake)
+            if len(namen) > 1:
+                doppelt[ordner] = sorted(namen)
+    return rueck, fremd, doppelt
+
+
+def main(argv):
+    summe = "--summe" in argv
+    argv = [a for a in argv if a != "--summe"]
+    if len(argv) > 1 or any(a.startswith("-") for a in argv):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    src = argv[0] if argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+    if not os.path.isdir(src):
+        print(f"schichten: no folder {src}", file=sys.stderr)
+        return 2
+    rueck, fremd, doppelt = pruefe(src)
+    fehler = 0
+    for (von, nach), faelle in sorted(rueck.items(), key=lambda p: (EBENE[p[0][0]], p[0][0], EBENE[p[0][1]], p[0][1])):
+        art = "same layer" if EBENE[von] == EBENE[nach] else "layer above"
+        dateien = len({f[0] for f in faelle})
+        print(f"{von} -> {nach} ({art}): {len(faelle)} includes in {dateien} files")
+        if not summe:
+            for pfad, nr, inc in faelle:
+                print(f"  {pfad}:{nr}: {inc}")
+        fehler += len(faelle)
+    for pfad in fremd:
+        print(f"{pfad}: its folder is not in the layer order")
+        fehler += 1
+    for ordner, namen in sorted(doppelt.items()):
+        print(f"{ordner}: files of {len(namen)} libraries ({', '.join(namen)})")
+        fehler += 1
+    if fehler:
+        print(f"{fehler} faults")
+        return 1
+    print("layers clean")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

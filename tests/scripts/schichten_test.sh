@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The layer check on planted trees: a clean tree passes, every kind of fault fails and is named.
+# usage: schichten_test.sh PYTHON SCRIPT
+set -u
+python=$1
+skript=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fehler=0
+
+datei() {  # datei PATH LINE... : writes the lines into the file below the current tree
+  mkdir -p "$(dirname "$baum/$1")"
+  local p=$1; shift
+  printf '%s\n' "$@" > "$baum/$p"
+}
+
+# A clean tree: every layer includes only below itself; a commented include, an include beside
+# the file, a system header and a target named in a CMake comment do not count.
+gut() {
+  baum=$tmp/$1/src
+  datei platform/Archive.h '#pragma once'
+  datei platform/CMakeLists.txt 'target_sources(zavi_core PRIVATE Archive.cpp)'
+  datei model/Haus.h '#pragma once' '#include "platform/Archive.h"' '#include "Zone.h"' '#include <vector>' \
+    '// #include "app/CMainFrame.h"'
+  datei model/CMakeLists.txt '# later: target_sources(zavi_ui PRIVATE Haus.cpp)' \
+    'file(GLOB _s *.cpp)' 'target_sources(zavi_core PRIVATE ${_s})'
+  datei calc/Huelle.cpp '#include "model/Haus.h"'
+  datei catalog/Katalog.cpp '#include "calc/Huelle.h"' '#include "model/Haus.h"'
+  datei catalog/CMakeLists.txt 'add_library(zavi_catalog STATIC Katalog.cpp)' \
+    'add_library(zavi::catalog ALIAS zavi_catalog)'
+  datei platform/gui/Fenster.cpp '#include "catalog/Katalog.h"'
+  datei platform/gui/CMakeLists.txt 'add_library(zavi_ui STATIC)' 'target_sources(zavi_ui PRIVATE' '  Fenster.cpp' ')'
+  datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"'
+  datei reports/CReportView.cpp '#include "model/Haus.h"'
+  datei app/CMainFrame.cpp '#include "graphics/C2DView.h"' '#include "reports/CReportView.h"'
+  datei main.cpp '#include "app/CMainFrame.h"'
+}
+
+# fall NAME RC PATTERN : runs the check on tree NAME, expects exit status RC and PATTERN in
+# the output (a fixed string).
+fall() {
+  local name=$1 erwartet=$2 muster=$3 ausgabe rc
+  ausgabe=$("$python" "$skript" "$tmp/$name/src" 2>&1)
+  rc=$?
+  if [[ $rc -ne $erwartet ]] || ! grep -qF -- "$muster" <<<"$ausgabe"; then
+    echo "FAIL $name: exit $rc (expected $erwartet), output lacks '$muster':"
+    echo "$ausgabe"
+    fehler=1
+  else
+    echo "ok   $name"
+  fi
+}
+
+gut gut
+fall gut 0 "layers clean"
+
+gut rueck
+datei model/Zone.h '#pragma once' '#include "graphics/CDach.h"'
+fall rueck 1 "model -> graphics (layer above): 1 includes in 1 files"
+fall rueck 1 "model/Zone.h:2: graphics/CDach.h"
+
+# The window layer is above the core although its folder lies in platform/.
+gut fenster
+datei calc/Huelle.cpp '#include "model/Haus.h"' '#include "platform/gui/Fenster.h"'
+fall fenster 1 "calc -> platform/gui (layer above)"
+
+# The GUI folders do not include each other.
+gut nachbar
+datei graphics/C2DView.cpp '#  include "reports/CReportView.h"'
+fall nachbar 1 "graphics -> reports (same layer)"
+
+gut zwei
+datei catalog/CMakeLists.txt 'add_library(zavi_catalog STATIC Katalog.cpp)' \
+  'target_sources(' '  zavi_ui PRIVATE CKatalogDialog.cpp)'
+fall zwei 1 "catalog: files of 2 libraries (zavi_catalog, zavi_ui)"
+
+gut fremd
+datei extra/Neu.cpp '#include "model/Haus.h"'
+fall fremd 1 "extra/Neu.cpp: its folder is not in the layer order"
+
+gut summe
+datei model/Zone.h '#include "app/CMainFrame.h"'
+ausgabe=$("$python" "$skript" --summe "$tmp/summe/src")
+if grep -qF "model/Zone.h:1" <<<"$ausgabe" || ! grep -qF "model -> app" <<<"$ausgabe"; then
+  echo "FAIL summe: the summary lists single includes or lacks the pair:"; echo "$ausgabe"; fehler=1
+else
+  echo "ok   summe"
+fi
+
+exit $fehler
