@@ -4,40 +4,16 @@
 
 #include <QString>
 
-#include <cstddef>
 #include <type_traits>
 
-// The description of one kind's table built from its names, kept for the program's run (the
-// table description points into it).
-class Aufbautabelle
-{
-public:
-    // A table of constructions: the key, the common columns ([Warmdach] after the texts for
-    // flat roofs), then the parameters BJParam and the key parameter.
-    static Aufbautabelle Konstruktion(const char* klasse, const char* tabelle, const char* schluessel,
-                                      const char* schluesselParameter, bool warmdach);
-    // A table of layers: [LfdNr], then the construction's key and the layer columns, [Mu] of
-    // the given type; the key parameter is the only parameter.
-    static Aufbautabelle Schichten(const char* klasse, const char* tabelle, const char* schluessel,
-                                   const char* schluesselParameter, Feldtyp mu);
-
-    Aufbautabelle(const Aufbautabelle& quelle);
-    Aufbautabelle& operator=(const Aufbautabelle&) = delete;
-
-    const Tabellenbeschreibung& Beschreibung() const { return Tabelle; }
-
-private:
-    Aufbautabelle(const char* klasse, const char* tabelle, bool schluesselAutomatisch);
-    void Spalte(const char* name, Feldtyp typ) { Spalten[SpaltenAnzahl++] = {name, typ}; }
-    void Parameter(const char* name) { Parameterliste[ParameterAnzahl++] = {name, Feldtyp::Integer}; }
-    void Binde();
-
-    Feldbeschreibung Spalten[11] = {};
-    Feldbeschreibung Parameterliste[2] = {};
-    std::size_t SpaltenAnzahl = 0;
-    std::size_t ParameterAnzahl = 0;
-    Tabellenbeschreibung Tabelle;
-};
+// A table of constructions: the key, the common columns ([Warmdach] after the texts for flat
+// roofs), then the parameters BJParam and the key parameter.
+Tabellenbau Konstruktionstabelle(const char* klasse, const char* tabelle, const char* schluessel,
+                                 const char* schluesselParameter, bool warmdach);
+// A table of layers: [LfdNr], then the construction's key and the layer columns, [Mu] of the
+// given type; the key parameter is the only parameter.
+Tabellenbau Schichttabelle(const char* klasse, const char* tabelle, const char* schluessel,
+                           const char* schluesselParameter, Feldtyp mu);
 
 // What the tables of existing constructions ([Boden], [Decke], [Flachdach], [Steildach],
 // [Wand]) share; each kind names its key field "<kind>ID" and its parameter "<kind>IDParam".

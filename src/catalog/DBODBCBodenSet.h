@@ -15,8 +15,8 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle =
-            Aufbautabelle::Konstruktion("DBODBCBodenSet", "Boden", "Boden-ID", "BodenIDParam", false);
+        static const Tabellenbau tabelle =
+            Konstruktionstabelle("DBODBCBodenSet", "Boden", "Boden-ID", "BodenIDParam", false);
         return tabelle.Beschreibung();
     }
 

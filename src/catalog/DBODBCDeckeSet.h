@@ -15,8 +15,8 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle =
-            Aufbautabelle::Konstruktion("DBODBCDeckeSet", "Decke", "Decke-ID", "DeckeIDParam", false);
+        static const Tabellenbau tabelle =
+            Konstruktionstabelle("DBODBCDeckeSet", "Decke", "Decke-ID", "DeckeIDParam", false);
         return tabelle.Beschreibung();
     }
 

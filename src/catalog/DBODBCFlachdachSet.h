@@ -16,8 +16,8 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle =
-            Aufbautabelle::Konstruktion("DBODBCFlachdachSet", "Flachdach", "Flachdach-ID", "FlachdachIDParam", true);
+        static const Tabellenbau tabelle =
+            Konstruktionstabelle("DBODBCFlachdachSet", "Flachdach", "Flachdach-ID", "FlachdachIDParam", true);
         return tabelle.Beschreibung();
     }
 

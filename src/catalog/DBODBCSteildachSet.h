@@ -15,8 +15,8 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle =
-            Aufbautabelle::Konstruktion("DBODBCSteildachSet", "Steildach", "Steildach-ID", "SteildachIDParam", false);
+        static const Tabellenbau tabelle =
+            Konstruktionstabelle("DBODBCSteildachSet", "Steildach", "Steildach-ID", "SteildachIDParam", false);
         return tabelle.Beschreibung();
     }
 

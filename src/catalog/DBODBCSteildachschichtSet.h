@@ -16,7 +16,7 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle = Aufbautabelle::Schichten(
+        static const Tabellenbau tabelle = Schichttabelle(
             "DBODBCSteildachschichtSet", "Steildachschicht", "Steildach-ID", "SteildachIDParam", MuFeld);
         return tabelle.Beschreibung();
     }

@@ -15,8 +15,8 @@ public:
 
     static const Tabellenbeschreibung& Tabelle()
     {
-        static const Aufbautabelle tabelle =
-            Aufbautabelle::Konstruktion("DBODBCWandSet", "Wand", "Wand-ID", "WandIDParam", false);
+        static const Tabellenbau tabelle =
+            Konstruktionstabelle("DBODBCWandSet", "Wand", "Wand-ID", "WandIDParam", false);
         return tabelle.Beschreibung();
     }
 

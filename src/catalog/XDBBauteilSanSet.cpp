@@ -2,69 +2,53 @@
 
 namespace {
 
-const Feldbeschreibung spalten[] = {
-    {"ID", Feldtyp::Integer},
-    {"Kategorie", Feldtyp::Integer},
-    {"Name", Feldtyp::Text},
-    {"Langtext", Feldtyp::Memo},
-    {"Innen", Feldtyp::Integer},
-    {"Zwischen", Feldtyp::Integer},
-    {"Aussen", Feldtyp::Integer},
-    {"Schichten", Feldtyp::Text},
-    {"kWert", Feldtyp::Double},
-    {"Dicke", Feldtyp::Double},
-    {"Lebensdauer", Feldtyp::Double},
-    {"Sowiesokostenfix", Feldtyp::Double},
-    {"Sowiesokosten", Feldtyp::Double},
-    {"Zusatzkostenfix", Feldtyp::Double},
-    {"Zusatzkosten", Feldtyp::Double},
-    {"KEA", Feldtyp::Double},
-    {"CO2", Feldtyp::Double},
-    {"Bitmappfad", Feldtyp::Text},
-};
-const Feldbeschreibung parameter[] = {
-    {"AussenParam", Feldtyp::Integer},
-    {"InnenParam", Feldtyp::Integer},
-    {"ZwischenParam", Feldtyp::Integer},
-};
+// The columns and parameters of the five tables; the flat-roof table has [Warmdach] after
+// [Langtext] and its parameter first.
+Tabellenbau Massnahmentabelle(bool mitWarmdach)
+{
+    Tabellenbau t("", "", false);
+    t.Spalte("ID", Feldtyp::Integer)
+        .Spalte("Kategorie", Feldtyp::Integer)
+        .Spalte("Name", Feldtyp::Text)
+        .Spalte("Langtext", Feldtyp::Memo);
+    if (mitWarmdach)
+        t.Spalte("Warmdach", Feldtyp::Integer).Parameter("WarmdachParam");
+    t.Spalte("Innen", Feldtyp::Integer)
+        .Spalte("Zwischen", Feldtyp::Integer)
+        .Spalte("Aussen", Feldtyp::Integer)
+        .Spalte("Schichten", Feldtyp::Text)
+        .Spalte("kWert", Feldtyp::Double)
+        .Spalte("Dicke", Feldtyp::Double)
+        .Spalte("Lebensdauer", Feldtyp::Double)
+        .Spalte("Sowiesokostenfix", Feldtyp::Double)
+        .Spalte("Sowiesokosten", Feldtyp::Double)
+        .Spalte("Zusatzkostenfix", Feldtyp::Double)
+        .Spalte("Zusatzkosten", Feldtyp::Double)
+        .Spalte("KEA", Feldtyp::Double)
+        .Spalte("CO2", Feldtyp::Double)
+        .Spalte("Bitmappfad", Feldtyp::Text)
+        .Parameter("AussenParam")
+        .Parameter("InnenParam")
+        .Parameter("ZwischenParam");
+    return t;
+}
 
-// The flat-roof table: [Warmdach] after [Langtext], its parameter first.
-const Feldbeschreibung spaltenWarmdach[] = {
-    {"ID", Feldtyp::Integer},
-    {"Kategorie", Feldtyp::Integer},
-    {"Name", Feldtyp::Text},
-    {"Langtext", Feldtyp::Memo},
-    {"Warmdach", Feldtyp::Integer},
-    {"Innen", Feldtyp::Integer},
-    {"Zwischen", Feldtyp::Integer},
-    {"Aussen", Feldtyp::Integer},
-    {"Schichten", Feldtyp::Text},
-    {"kWert", Feldtyp::Double},
-    {"Dicke", Feldtyp::Double},
-    {"Lebensdauer", Feldtyp::Double},
-    {"Sowiesokostenfix", Feldtyp::Double},
-    {"Sowiesokosten", Feldtyp::Double},
-    {"Zusatzkostenfix", Feldtyp::Double},
-    {"Zusatzkosten", Feldtyp::Double},
-    {"KEA", Feldtyp::Double},
-    {"CO2", Feldtyp::Double},
-    {"Bitmappfad", Feldtyp::Text},
-};
-const Feldbeschreibung parameterWarmdach[] = {
-    {"WarmdachParam", Feldtyp::Integer},
-    {"AussenParam", Feldtyp::Integer},
-    {"InnenParam", Feldtyp::Integer},
-    {"ZwischenParam", Feldtyp::Integer},
-};
+const Tabellenbeschreibung& Massnahmenspalten(bool mitWarmdach)
+{
+    static const Tabellenbau ohne = Massnahmentabelle(false);
+    static const Tabellenbau mit = Massnahmentabelle(true);
+    return (mitWarmdach ? mit : ohne).Beschreibung();
+}
 
 }  // namespace
 
 Tabellenbeschreibung XDBBauteilSanSet::Beschreibe(const char* klasse, const char* tabelle,
                                                   bool mitWarmdach)
 {
-    if (mitWarmdach)
-        return {klasse, tabelle, spaltenWarmdach, parameterWarmdach, 0, false};
-    return {klasse, tabelle, spalten, parameter, 0, false};
+    Tabellenbeschreibung t = Massnahmenspalten(mitWarmdach);
+    t.Klasse = klasse;
+    t.Name = tabelle;
+    return t;
 }
 
 XDBBauteilSanSet::XDBBauteilSanSet(KatalogDatenbank* datenbank, const Tabellenbeschreibung& tabelle)
@@ -74,7 +58,7 @@ XDBBauteilSanSet::XDBBauteilSanSet(KatalogDatenbank* datenbank, const Tabellenbe
 
 bool XDBBauteilSanSet::HatWarmdach() const
 {
-    return Beschreibung().Spalten.data() == spaltenWarmdach;
+    return Beschreibung().Spalten.data() == Massnahmenspalten(true).Spalten.data();
 }
 
 void XDBBauteilSanSet::DoFieldExchange(Feldaustausch& fx)
