@@ -44,18 +44,20 @@ bool DHeizung::IsEmpty() const {
 }
 
 double DHeizung::ComputeKesselnutzungsgrad(double q) {
-  if (Einzelheizung) {
+  const auto keineErgebnisse = [this] {
     Volllaststunden = 0.0;
-    if (Wirkungsgrad > 1e-8) {
-      Brennstoffenergie = q / Wirkungsgrad;
-      Erzeugerverluste = Brennstoffenergie - q;
-    } else {
-      Brennstoffenergie = 0.0;
-      Erzeugerverluste = 0.0;
-    }
+    Brennstoffenergie = 0.0;
+    Erzeugerverluste = 0.0;
     Kesselnutzungsgrad = 0.0;
     Bereitschaftsverluste = 0.0;
     Verteilungsverluste = 0.0;
+  };
+  if (Einzelheizung) {
+    keineErgebnisse();
+    if (Wirkungsgrad > 1e-8) {
+      Brennstoffenergie = q / Wirkungsgrad;
+      Erzeugerverluste = Brennstoffenergie - q;
+    }
     return 0.0;
   }
 
@@ -69,12 +71,7 @@ double DHeizung::ComputeKesselnutzungsgrad(double q) {
   const bool gueltig = eV > 0.01 && qB >= 0.0 && qB <= 1.0 && qS >= 0.0 && qS <= 1.0 &&
                        qA >= 0.0 && qA <= 1.0 && p > 0.1 && h >= 0.0 && h <= 8760.0;
   if (!gueltig) {
-    Volllaststunden = 0.0;
-    Brennstoffenergie = 0.0;
-    Erzeugerverluste = 0.0;
-    Kesselnutzungsgrad = 0.0;
-    Bereitschaftsverluste = 0.0;
-    Verteilungsverluste = 0.0;
+    keineErgebnisse();
     return 0.0;
   }
 
