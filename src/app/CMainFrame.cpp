@@ -403,19 +403,14 @@ int CMainFrame::OnStartseite(bool kommandozeile) {
 }
 
 void CMainFrame::OnFileNew() {
-  Programmoptionen.SetVorgaben();
-  Programmoptionen.LoadFromRegistry(app_.GetProfil());
-  HideStartView();
   CZAVIDoc* doc = GetActiveDocument();
   if (!doc) return;
-  if (doc->IsModified() &&
-      ZeigeMeldung(this,
-                   QStringLiteral("Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu "
-                                  "speichern fortfahren?"),
-                   Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
-    return;
-  }
-  DeleteAllVarianten();
+  // Cancel keeps everything, the options of the project included: they are read only after
+  // the question.
+  if (!doc->SaveModified()) return;
+  HideStartView();
+  Programmoptionen.SetVorgaben();
+  Programmoptionen.LoadFromRegistry(app_.GetProfil());
   SchliesseErgebnisansichten();
   HideAllPhasePages();
   doc->OnNewDocument();
@@ -568,10 +563,19 @@ void CMainFrame::Aufraeumen() {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  // The optimiser writes into the document's building until its run ends.
+  if (optimiererLaeuft_) {
+    event->ignore();
+    return;
+  }
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
+  if (optimiererLaeuft_) {
+    event->ignore();
+    return;
+  }
   for (const QUrl& url : event->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
     event->acceptProposedAction();

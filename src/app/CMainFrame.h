@@ -48,6 +48,7 @@ class CRollupCtrl;
 class CZAVIApp;
 class CZAVIDoc;
 class CZAVIView;
+class OffeneEingabe;
 class QAction;
 class QMenu;
 class QStatusBar;
@@ -146,6 +147,9 @@ class CMainFrame : public QMainWindow,
   void NextPhase() override;
   void PreviousPhase() override;
   void HideAllPhasePages();
+  // The open page of the input whose typed values the building does not have yet, null for
+  // none.
+  OffeneEingabe* SeiteMitOffenerEingabe() const;
   void OnZurueckZurEingabe();
   static QString TextZurueckZurEingabe();
   // The pages of the phases, null while they do not exist.
