@@ -69,8 +69,29 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
   if (arbeitsbereich_.isEmpty()) {
     if (QScreen* s = QGuiApplication::primaryScreen()) arbeitsbereich_ = s->availableGeometry();
   }
-  // Exactly over the work area of the screen.
-  setGeometry(arbeitsbereich_);
+  // Exactly over the work area of the screen, the frame included: its size is known once the
+  // window is on the screen.
+  resize(arbeitsbereich_.size());
+  move(arbeitsbereich_.topLeft());
+}
+
+QRect CMainFrame::Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen) {
+  return arbeitsbereich.marginsRemoved(rahmen);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (eingepasst_) return;
+  eingepasst_ = true;
+  // The title bar stays on the screen: the window manager adds its frame around the client
+  // area, which therefore gets the work area less the frame.
+  QTimer::singleShot(0, this, [this] {
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    if (!rahmen.isNull()) setGeometry(Fensterrechteck(arbeitsbereich_, rahmen));
+  });
 }
 
 CMainFrame::~CMainFrame() {

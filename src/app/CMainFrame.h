@@ -81,6 +81,8 @@ class CMainFrame : public QMainWindow,
   // The side-bar width for a window of that width: 242 up to 800 pixels, else a quarter.
   static int SeitenleistenBreite(int fensterbreite);
   static bool IstSchmal(int fensterbreite) { return fensterbreite <= 800; }
+  // The client rectangle of a window whose frame, title bar included, covers the work area.
+  static QRect Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen);
 
   // Creates bars, side bars and the main area and reads the options from the profile; false
   // when the window cannot be used.
@@ -299,6 +301,7 @@ class CMainFrame : public QMainWindow,
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -373,6 +376,7 @@ class CMainFrame : public QMainWindow,
   QAction* letzteDateiPlatz_ = nullptr;
   QList<QAction*> letzteDateiAktionen_;
   bool aufgeraeumt_ = false;
+  bool eingepasst_ = false;
 
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;

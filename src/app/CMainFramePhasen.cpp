@@ -50,7 +50,7 @@ void CMainFrame::HideAllPhasePages() {
 }
 
 OffeneEingabe* CMainFrame::SeiteMitOffenerEingabe() const {
-  std::vector<OffeneEingabe*> seiten{projektSeite_.data()};
+  std::vector<OffeneEingabe*> seiten{projektSeite_.data(), heizungSeite_.data()};
   for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) seiten.push_back(seite.data());
   for (OffeneEingabe* seite : seiten) {
     if (seite && seite->HatOffeneEingabe()) return seite;

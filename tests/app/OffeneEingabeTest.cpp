@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
@@ -106,4 +107,25 @@ TEST(OffeneEingabe, InputTakenByWeiterOrUntouchedAsksNothing) {
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_TRUE(dialoge.gezeigt.empty());
   EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+}
+
+TEST(OffeneEingabe, TheHeatingPageCountsToo) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Doc()->Gebaeude = std::make_unique<Haus>();
+  p.Gebaeude()->Phase = 17;
+  p.Rahmen()->SetupPhase();
+  Programm::Warte();
+  CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
+  ASSERT_TRUE(seite && seite->isVisible());
+  EXPECT_FALSE(p.Rahmen()->SeiteMitOffenerEingabe());
+  auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(CHeizungEingabeDlg::IdName));
+  ASSERT_TRUE(name && name->isVisible());
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral(" neu"));
+  EXPECT_EQ(p.Rahmen()->SeiteMitOffenerEingabe(), seite);
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  EXPECT_FALSE(p.Rahmen()->close());
+  EXPECT_TRUE(seite->isVisible());
 }
