@@ -181,6 +181,7 @@ void CEingabeassistentDlg::OnZurueck() {
     // The model is built anew on the way back in: no variant may keep measures for elements
     // that will no longer exist, and the change guard asks for them as for every change.
     if (!ElementRahmen::BestaetigeAenderung(this)) return;
+    m_rahmen->DeleteAllVarianten();
   }
   m_rahmen->PreviousPhase();
   RefreshAnsichten();

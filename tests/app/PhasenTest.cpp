@@ -316,13 +316,22 @@ TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
   EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
 }
 
-TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
-  SkriptDialoge dialoge;
-  Phasen s(19);
+namespace {
+
+// The optimiser's small house in the results phase, to give that many combinations.
+void ZumOptimieren(Phasen& s, int anzahl) {
   s.p.Doc()->Gebaeude = TestHaus();
   s.p.Gebaeude()->Phase = 19;
   s.f()->Programmoptionen.mo_Index = 0;
-  s.f()->Programmoptionen.mo_Anzahl = 2;
+  s.f()->Programmoptionen.mo_Anzahl = anzahl;
+}
+
+}  // namespace
+
+TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 2);
   const int vorher = s.p.Gebaeude()->AnzahlVarianten;
   dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
@@ -333,10 +342,7 @@ TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
 TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
   SkriptDialoge dialoge;
   Phasen s(19);
-  s.p.Doc()->Gebaeude = TestHaus();
-  s.p.Gebaeude()->Phase = 19;
-  s.f()->Programmoptionen.mo_Index = 0;
-  s.f()->Programmoptionen.mo_Anzahl = 1;
+  ZumOptimieren(s, 1);
   const QString anderes = s.p.Dokument("Anderes.zvi", 4);
   Haus* laufend = s.p.Gebaeude();
   bool geprueft = false;
