@@ -69,8 +69,29 @@ CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
   if (arbeitsbereich_.isEmpty()) {
     if (QScreen* s = QGuiApplication::primaryScreen()) arbeitsbereich_ = s->availableGeometry();
   }
-  // Exactly over the work area of the screen.
-  setGeometry(arbeitsbereich_);
+  // Exactly over the work area of the screen, the frame included: its size is known once the
+  // window is on the screen.
+  resize(arbeitsbereich_.size());
+  move(arbeitsbereich_.topLeft());
+}
+
+QRect CMainFrame::Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen) {
+  return arbeitsbereich.marginsRemoved(rahmen);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (eingepasst_) return;
+  eingepasst_ = true;
+  // The title bar stays on the screen: the window manager adds its frame around the client
+  // area, which therefore gets the work area less the frame.
+  QTimer::singleShot(0, this, [this] {
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    if (!rahmen.isNull()) setGeometry(Fensterrechteck(arbeitsbereich_, rahmen));
+  });
 }
 
 CMainFrame::~CMainFrame() {
@@ -403,19 +424,14 @@ int CMainFrame::OnStartseite(bool kommandozeile) {
 }
 
 void CMainFrame::OnFileNew() {
-  Programmoptionen.SetVorgaben();
-  Programmoptionen.LoadFromRegistry(app_.GetProfil());
-  HideStartView();
   CZAVIDoc* doc = GetActiveDocument();
   if (!doc) return;
-  if (doc->IsModified() &&
-      ZeigeMeldung(this,
-                   QStringLiteral("Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu "
-                                  "speichern fortfahren?"),
-                   Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
-    return;
-  }
-  DeleteAllVarianten();
+  // Cancel keeps everything, the options of the project included: they are read only after
+  // the question.
+  if (!doc->SaveModified()) return;
+  HideStartView();
+  Programmoptionen.SetVorgaben();
+  Programmoptionen.LoadFromRegistry(app_.GetProfil());
   SchliesseErgebnisansichten();
   HideAllPhasePages();
   doc->OnNewDocument();
@@ -568,10 +584,19 @@ void CMainFrame::Aufraeumen() {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  // The optimiser writes into the document's building until its run ends.
+  if (optimiererLaeuft_) {
+    event->ignore();
+    return;
+  }
   if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
+  if (optimiererLaeuft_) {
+    event->ignore();
+    return;
+  }
   for (const QUrl& url : event->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
     event->acceptProposedAction();

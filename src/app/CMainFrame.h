@@ -48,6 +48,7 @@ class CRollupCtrl;
 class CZAVIApp;
 class CZAVIDoc;
 class CZAVIView;
+class OffeneEingabe;
 class QAction;
 class QMenu;
 class QStatusBar;
@@ -80,6 +81,8 @@ class CMainFrame : public QMainWindow,
   // The side-bar width for a window of that width: 242 up to 800 pixels, else a quarter.
   static int SeitenleistenBreite(int fensterbreite);
   static bool IstSchmal(int fensterbreite) { return fensterbreite <= 800; }
+  // The client rectangle of a window whose frame, title bar included, covers the work area.
+  static QRect Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen);
 
   // Creates bars, side bars and the main area and reads the options from the profile; false
   // when the window cannot be used.
@@ -146,6 +149,9 @@ class CMainFrame : public QMainWindow,
   void NextPhase() override;
   void PreviousPhase() override;
   void HideAllPhasePages();
+  // The open page of the input whose typed values the building does not have yet, null for
+  // none.
+  OffeneEingabe* SeiteMitOffenerEingabe() const;
   void OnZurueckZurEingabe();
   static QString TextZurueckZurEingabe();
   // The pages of the phases, null while they do not exist.
@@ -295,6 +301,7 @@ class CMainFrame : public QMainWindow,
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -369,6 +376,7 @@ class CMainFrame : public QMainWindow,
   QAction* letzteDateiPlatz_ = nullptr;
   QList<QAction*> letzteDateiAktionen_;
   bool aufgeraeumt_ = false;
+  bool eingepasst_ = false;
 
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;

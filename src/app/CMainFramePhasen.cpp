@@ -16,6 +16,7 @@
 #include "app/Eingabephasen.h"
 #include "calc/BerechnungsStatus.h"
 #include "elements/Boden_einzel.h"
+#include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/Decke_einzel.h"
 #include "elements/Fenster_einzel.h"
@@ -46,6 +47,15 @@ void CMainFrame::HideAllPhasePages() {
   if (ansicht2D_) ansicht2D_->hide();
   if (ansicht3D_) ansicht3D_->hide();
   VerbergeGrafikPanels();
+}
+
+OffeneEingabe* CMainFrame::SeiteMitOffenerEingabe() const {
+  std::vector<OffeneEingabe*> seiten{projektSeite_.data(), heizungSeite_.data()};
+  for (const QPointer<CEinzelSeite>& seite : einzelSeiten_) seiten.push_back(seite.data());
+  for (OffeneEingabe* seite : seiten) {
+    if (seite && seite->HatOffeneEingabe()) return seite;
+  }
+  return nullptr;
 }
 
 void CMainFrame::NextPhase() {

@@ -313,8 +313,17 @@ void CMainFrame::OnVarianteLoeschen() {
         Antwort::Ok) {
       return;
     }
-    // Their input is not taken over: their variants are deleted or renumbered now.
+    // As the question says: the editors of the later variants take their input over before
+    // those variants move down; only the deleted variant's editor is discarded. From the top
+    // down, so that a variant an editor removes as unchanged moves none still to be closed.
+    for (int v = static_cast<int>(Sanierungsfenster.size()) - 1; v > n; --v) {
+      if (CSanEingabeDlg* e = SanEingabe(v)) e->OnOK();
+      // An editor whose input its checks refuse stays open and says why; nothing is deleted.
+      if (SanEingabe(v)) return;
+    }
     VerwirfEditoren(n);
+    haus = GetHaus();
+    if (!haus || n > haus->AnzahlVarianten) return;
   }
   haus->DeleteVariante(n);
   SetModifiedFlag();
@@ -323,7 +332,7 @@ void CMainFrame::OnVarianteLoeschen() {
 }
 
 void CMainFrame::OnAlleVariantenLoeschen() {
-  if (ZeigeMeldung(this, TextAlleVariantenLoeschen(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) {
+  if (ZeigeMeldung(this, TextAlleVariantenLoeschen(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
     return;
   }
   Haus* haus = GetHaus();

@@ -229,6 +229,21 @@ void CProjektDlg::Laden() {
   }
   UpdateData(false);
   ZeigeDachform();
+  geladen_ = Feldstand(this);
+}
+
+bool CProjektDlg::HatOffeneEingabe() const {
+  return isVisible() && IstInitialisiert() && Feldstand(this) != geladen_;
+}
+
+bool CProjektDlg::UebernimmEingabe() {
+  if (!StoreData(true)) return false;
+  if (Haus* haus = GetHaus()) {
+    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;   // ground : unheated + 8 K
+    if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
+  }
+  geladen_ = Feldstand(this);
+  return true;
 }
 
 void CProjektDlg::ZeigeDachform() {
@@ -339,11 +354,7 @@ void CProjektDlg::OnAusPlz() {
 }
 
 void CProjektDlg::OnWeiter() {
-  if (!StoreData(true)) return;
-  if (Haus* haus = GetHaus()) {
-    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;   // ground : unheated + 8 K
-    if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
-  }
+  if (!UebernimmEingabe()) return;
   emit weiter();
 }
 

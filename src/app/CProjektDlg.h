@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CMainFrame;
@@ -17,7 +18,7 @@ class QRadioButton;
 // buttons write the values into the building and then ask for the next or previous phase
 // (signals weiter and zurueck, which the phase set-up connects). Neither Enter nor Escape
 // commits or closes anything.
-class CProjektDlg : public ZaviDialog {
+class CProjektDlg : public ZaviDialog, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int kTemplate = 163;
@@ -66,6 +67,10 @@ class CProjektDlg : public ZaviDialog {
   // The building's values into the members and the controls (every show does it; the main
   // window calls it after the building was replaced).
   void Laden();
+
+  // Typed but not yet written by "Weiter >>" or "<< Zurück".
+  bool HatOffeneEingabe() const override;
+  bool UebernimmEingabe() override;
 
   // The climate list: index 0 is the reference climate (region 13), index k region k.
   static int KlimaIndexOfRegion(int region);
@@ -124,4 +129,6 @@ class CProjektDlg : public ZaviDialog {
   QRadioButton* steildach_ = nullptr;
   QRadioButton* flachdach_ = nullptr;
   QCheckBox* dachraum_ = nullptr;
+  // The fields as the building filled them.
+  QStringList geladen_;
 };

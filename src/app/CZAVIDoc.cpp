@@ -9,6 +9,7 @@
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/OffeneEingabe.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ void CZAVIDoc::SetPathName(const QString& pfad, bool letzteDatei) {
   pfad_ = QFileInfo(pfad).absoluteFilePath();
   if (letzteDatei) app_.AddToRecentFileList(pfad_);
   SetTitle(QFileInfo(pfad_).fileName());
+}
+
+QString CZAVIDoc::TextSpeicherfehler(const QString& fehler, int fehlernummer) {
+  // The document's own reasons ("schreibgeschützt", "keine Datei") stand as they are; what the
+  // system refused is said with its reason.
+  if (!fehler.isEmpty() && !fehler.endsWith(QString::fromUtf8(Projektdokument::kNichtGeschrieben))) return fehler;
+  QString text = QStringLiteral("Fehler beim Speichern des Dokuments.");
+  if (fehlernummer != 0) text += u'\n' + QString::fromStdString(Projektdokument::Schreibursache(fehlernummer));
+  return text;
 }
 
 QString CZAVIDoc::TextKlimaFehlt(int region, const QString& grund) {
@@ -97,16 +107,14 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
   const QString altesBild = BildName(rahmen->Startordner, titel_);
 
   std::string fehler;
-  const bool ok =
-      Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler);
+  int fehlernummer = 0;
+  const bool ok = Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler,
+                                             &fehlernummer);
   if (ok) {
     modified_ = false;
   } else {
-    QString text = QString::fromStdString(fehler);
-    if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeschrieben)) {
-      text = QStringLiteral("Fehler beim Speichern des Dokuments.");
-    }
-    ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
+    ZeigeMeldung(rahmen, TextSpeicherfehler(QString::fromStdString(fehler), fehlernummer), Knoepfe::Ok,
+                 Symbol::Warnung);
   }
 
   // The picture follows the document to its new name, whether or not the writing succeeded.
@@ -121,10 +129,10 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
       QFile::remove(neuesBild);
       QFile::copy(altesBild, neuesBild);
     };
+    // Without a picture the document has none under its new name either; that is no concern
+    // of the user's, who could not make one from the results anyway.
     if (lesbar(altesBild)) {
       kopiere();
-    } else if (Gebaeude->Phase > 15) {
-      ZeigeMeldung(rahmen, QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!"));
     } else if (Gebaeude->Phase == 15) {
       if (rahmen->HausbildSchreiber && rahmen->HausbildSchreiber(altesBild) && lesbar(altesBild)) {
         kopiere();
@@ -137,13 +145,21 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
 void CZAVIDoc::OnCloseDocument() { Gebaeude.reset(); }
 
 bool CZAVIDoc::FrageSpeichern() {
-  if (!modified_) return true;
+  CMainFrame* rahmen = Rahmen();
+  // What is typed on an open page is a change, although the building does not have it yet.
+  OffeneEingabe* seite = rahmen ? rahmen->SeiteMitOffenerEingabe() : nullptr;
+  if (!modified_ && !seite) return true;
   const QString name = pfad_.isEmpty() ? titel_ : pfad_;
-  const Antwort a = ZeigeMeldung(Rahmen(), QStringLiteral("Änderungen in %1 speichern?").arg(name),
-                                 Knoepfe::JaNeinAbbrechen, Symbol::Warnung, Antwort::Ja);
-  if (a == Antwort::Abbrechen) return false;
-  if (a == Antwort::Ja) return DoFileSave();
-  return true;
+  const Antwort a = ZeigeMeldung(rahmen, TextFrageSpeichern(name), Knoepfe::SpeichernAbbrechen, Symbol::Warnung,
+                                 Antwort::Speichern);
+  if (a == Antwort::NichtSpeichern) return true;
+  if (a != Antwort::Speichern) return false;
+  if (seite && !seite->UebernimmEingabe()) return false;
+  return DoFileSave();
+}
+
+QString CZAVIDoc::TextFrageSpeichern(const QString& name) {
+  return QStringLiteral("Änderungen in %1 speichern?").arg(name);
 }
 
 bool CZAVIDoc::SaveModified() {

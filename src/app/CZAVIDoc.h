@@ -20,6 +20,8 @@ class CZAVIDoc {
   static QString UnbenanntTitel() { return QStringLiteral("Unbenannt"); }
   // The message after opening a document whose climate region could not be loaded.
   static QString TextKlimaFehlt(int region, const QString& grund);
+  // The message of a failed save: the document's reason, or what the system refused and why.
+  static QString TextSpeicherfehler(const QString& fehler, int fehlernummer);
 
   // A fresh building in phase 0 under the title "Unbenannt".
   bool OnNewDocument();
@@ -31,9 +33,11 @@ class CZAVIDoc {
   bool OnSaveDocument(const QString& pfad);
   void OnCloseDocument();
 
-  // The save question of a modified document ("Änderungen in %1 speichern?"); false on Cancel
-  // or when saving failed. It deletes nothing.
+  // The save question of a modified document or of input still open on a page, asked
+  // wherever the document is given up: "Speichern" (the page's input first), "Nicht
+  // speichern" or "Abbrechen"; false on Cancel or when saving failed. It deletes nothing.
   bool FrageSpeichern();
+  static QString TextFrageSpeichern(const QString& name);
   // The save question, then the variant editors are closed and the variants deleted; false
   // when the user cancelled or saving failed.
   bool SaveModified();

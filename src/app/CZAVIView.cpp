@@ -142,8 +142,9 @@ QString CZAVIView::MruEintrag(int slot, const QString& pfad) {
 
 QString CZAVIView::MruListe(const QStringList& pfade) {
   QString html;
-  for (int slot = 0; slot < kMruSlots; ++slot) {
-    html += MruEintrag(slot, slot < pfade.size() ? pfade[slot] : QString());
+  // Only the projects there are: an empty slot would show as a numbered line with nothing.
+  for (int slot = 0; slot < kMruSlots && slot < pfade.size(); ++slot) {
+    if (!pfade[slot].isEmpty()) html += MruEintrag(slot, pfade[slot]);
   }
   return html;
 }

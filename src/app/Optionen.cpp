@@ -112,7 +112,7 @@ void Optionen::OnOK() {
 }
 
 void Optionen::OnVorgabe() {
-  if (ZeigeMeldung(this, TextVorgabe(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) return;
+  if (ZeigeMeldung(this, TextVorgabe(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) return;
   Daten.SetVorgaben();
   if (OptSeite* s = GetActivePage()) s->OnSetActive();
   vorgabe_->setFocus(Qt::OtherFocusReason);

@@ -236,5 +236,5 @@ void CKatalogDialog::Meldung(const QString& text) {
 }
 
 bool CKatalogDialog::FrageLoeschen(const QString& text) {
-  return ZeigeMeldung(this, text, Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) == Antwort::Ja;
+  return ZeigeMeldung(this, text, Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) == Antwort::Ja;
 }

@@ -16,19 +16,19 @@ namespace {
 
 std::atomic<int> naechsteVerbindung{1};
 
+// SQLite's primary result codes for a file that is damaged or no database at all.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADb = 26;
+
 QString FehlerText(const QSqlError& fehler)
 {
     QString text = fehler.databaseText().trimmed();
     if (text.isEmpty())
         text = fehler.driverText().trimmed();
-    if (text.isEmpty())
-        text = QStringLiteral("unknown error");
-    return text;
+    bool ok = false;
+    const int code = fehler.nativeErrorCode().toInt(&ok);
+    return KatalogDatenbank::Fehlertext(ok ? code : -1, text);
 }
-
-// SQLite's primary result codes for a file that is damaged or no database at all.
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteNotADb = 26;
 
 bool IstBeschaedigt(const QSqlError& fehler)
 {
@@ -38,6 +38,31 @@ bool IstBeschaedigt(const QSqlError& fehler)
 }
 
 }  // namespace
+
+QString KatalogDatenbank::Fehlertext(int code, const QString& treiberText)
+{
+    // What a user can meet is said in German; the rest in the driver's words.
+    switch (code < 0 ? -1 : code & 0xff) {
+    case 3:
+    case 23: return QStringLiteral("keine Berechtigung für die Katalogdatei");
+    case 5: return QStringLiteral("die Katalogdatei wird gerade von einem anderen Programm benutzt");
+    case 6: return QStringLiteral("eine Tabelle des Katalogs ist gesperrt");
+    case 7: return QStringLiteral("nicht genug Arbeitsspeicher");
+    case 8: return QStringLiteral("die Katalogdatei kann nur gelesen werden");
+    case 10: return QStringLiteral("Lese- oder Schreibfehler auf dem Datenträger");
+    case kSqliteCorrupt: return QStringLiteral("der Inhalt der Datei ist beschädigt");
+    case 13: return QStringLiteral("der Datenträger ist voll");
+    case 14: return QStringLiteral("die Katalogdatei kann nicht geöffnet werden");
+    case 19:
+        // A rule of the catalogue's own names itself; SQLite's own rules are said in general.
+        if (!treiberText.isEmpty() && !treiberText.contains(QStringLiteral("constraint failed")))
+            return QStringLiteral("der Eintrag verstößt gegen eine Regel des Katalogs (%1)").arg(treiberText);
+        return QStringLiteral("der Eintrag verstößt gegen eine Regel des Katalogs (z. B. einen doppelten Namen)");
+    case kSqliteNotADb: return QStringLiteral("die Datei ist keine Katalogdatenbank");
+    default: break;
+    }
+    return treiberText.isEmpty() ? QStringLiteral("unbekannter Fehler") : treiberText;
+}
 
 BeschaedigterKatalog::BeschaedigterKatalog(const QString& pfad, const QString& treiberText)
     : DatenbankFehler(QStringLiteral("Die Katalogdatei %1 ist beschädigt (%2).")
@@ -88,22 +113,23 @@ QString KatalogDatenbank::BereitstellenBenutzerKopie(Katalog katalog)
         return ziel;
     const QString quelle = InstallierterPfad(katalog);
     if (!QFileInfo(quelle).isFile())
-        throw DatenbankFehler(QStringLiteral("unable to open database file: ") + QDir::toNativeSeparators(quelle));
+        throw DatenbankFehler(QStringLiteral("Die Katalogdatei %1 fehlt.").arg(QDir::toNativeSeparators(quelle)));
     if (!QDir().mkpath(QFileInfo(ziel).absolutePath()))
-        throw DatenbankFehler(QStringLiteral("unable to create folder: ") + QFileInfo(ziel).absolutePath());
+        throw DatenbankFehler(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(ziel).absolutePath())));
     // Copy under a temporary name and rename, so that a broken copy is never taken for the
     // catalogue.
     const QString temp = ziel + QStringLiteral(".part");
     QFile::remove(temp);
     if (!QFile::copy(quelle, temp)) {
         QFile::remove(temp);
-        throw DatenbankFehler(QStringLiteral("unable to copy database file to ") + QDir::toNativeSeparators(ziel));
+        throw DatenbankFehler(QStringLiteral("Der Katalog kann nicht nach %1 kopiert werden.").arg(QDir::toNativeSeparators(ziel)));
     }
     QFile::setPermissions(temp, QFile::permissions(temp) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     if (!QFile::rename(temp, ziel)) {
         QFile::remove(temp);
         if (!QFileInfo(ziel).isFile())
-            throw DatenbankFehler(QStringLiteral("unable to copy database file to ") + QDir::toNativeSeparators(ziel));
+            throw DatenbankFehler(QStringLiteral("Der Katalog kann nicht nach %1 kopiert werden.").arg(QDir::toNativeSeparators(ziel)));
     }
     return ziel;
 }
@@ -131,7 +157,7 @@ QString KatalogDatenbank::WiederherstellenInstallierten(Katalog katalog)
     for (int n = 2; QFileInfo::exists(aufbewahrt); ++n)
         aufbewahrt = ziel + QStringLiteral(".beschaedigt-%1").arg(n);
     if (QFileInfo::exists(ziel) && !QFile::rename(ziel, aufbewahrt))
-        throw DatenbankFehler(QStringLiteral("unable to rename ") + QDir::toNativeSeparators(ziel));
+        throw DatenbankFehler(QStringLiteral("Die Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(ziel)));
     try {
         BereitstellenBenutzerKopie(katalog);
     } catch (...) {
@@ -147,7 +173,7 @@ void KatalogDatenbank::OpenFile(const QString& pfad, bool nurLesen)
     Close();
     // SQLite would create a missing file; a catalogue must exist.
     if (!QFileInfo(pfad).isFile())
-        throw DatenbankFehler(QStringLiteral("unable to open database file: ") + QDir::toNativeSeparators(pfad));
+        throw DatenbankFehler(QStringLiteral("Die Katalogdatei %1 fehlt.").arg(QDir::toNativeSeparators(pfad)));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Verbindungsname);
         db.setDatabaseName(pfad);
@@ -174,7 +200,7 @@ void KatalogDatenbank::OpenFile(const QString& pfad, bool nurLesen)
         }
         const QString ergebnis = q.next() ? q.value(0).toString() : QString();
         if (ergebnis != QStringLiteral("ok"))
-            throw BeschaedigterKatalog(pfad, ergebnis.isEmpty() ? QStringLiteral("quick_check") : ergebnis);
+            throw BeschaedigterKatalog(pfad, QStringLiteral("die Prüfung der Datei fand Fehler"));
     } catch (...) {
         Close();
         throw;

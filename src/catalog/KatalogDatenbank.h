@@ -61,6 +61,9 @@ public:
     bool IstNurLesbar() const { return NurLesen; }
     // The message of a write refused on a catalogue open for reading only.
     static QString TextNurLesbar(const QString& pfad);
+    // The reason of a driver's failure with SQLite's result code (-1 for none), in German for
+    // the kinds a user can meet, else the driver's text.
+    static QString Fehlertext(int code, const QString& treiberText);
 
     // Puts the installed catalogue in the place of a damaged user copy; the damaged copy is
     // kept beside it under a new name, which is returned. Throws DatenbankFehler.

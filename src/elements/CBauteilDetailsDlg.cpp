@@ -534,7 +534,7 @@ void CBauteilDetailsDlg::OnLoeschen() {
   const int nummer = fenster_->Ausgewaehlt();
   if (nummer < 1 || nummer > fenster_->Anzahl()) return;
   const QString frage = QStringLiteral("Schicht Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
-  if (ZeigeMeldung(this, frage, Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) return;
+  if (ZeigeMeldung(this, frage, Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) return;
   fenster_->LoescheAusgewaehlte();
   ShowZeilen();
 }

@@ -183,6 +183,18 @@ void CEinzelSeite::LoadEingabe() {
     }
   }
   UpdateData(false);
+  geladen_ = Feldstand(this);
+}
+
+bool CEinzelSeite::HatOffeneEingabe() const {
+  return isVisible() && IstInitialisiert() && Feldstand(this) != geladen_;
+}
+
+bool CEinzelSeite::UebernimmEingabe() {
+  if (!SaveEingabe() || !CheckEingabe()) return false;
+  if (rahmen_) rahmen_->SetModifiedFlag();
+  geladen_ = Feldstand(this);
+  return true;
 }
 
 bool CEinzelSeite::SaveEingabe() {
@@ -198,9 +210,7 @@ bool CEinzelSeite::CheckEingabe() {
 }
 
 void CEinzelSeite::OnWeiter() {
-  if (!SaveEingabe() || !CheckEingabe()) return;
-  if (!rahmen_) return;
-  rahmen_->SetModifiedFlag();
+  if (!UebernimmEingabe() || !rahmen_) return;
   rahmen_->NextPhase();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
 
 class EingabeRahmen;
@@ -16,7 +17,7 @@ class QComboBox;
 // "&Weiter >>" and "<< &Zurück" store the page and move the input on or back through the
 // main window. A modeless page; Enter and Escape do nothing. The kinds differ in their
 // control ids, texts and the dialogs they open (derived classes).
-class CEinzelSeite : public ZaviDialog {
+class CEinzelSeite : public ZaviDialog, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int IdFlaeche = 1128;
@@ -72,6 +73,10 @@ class CEinzelSeite : public ZaviDialog {
   // The template is a usable construction; otherwise says so and returns false.
   bool CheckEingabe();
 
+  // Typed but not yet stored by "&Weiter >>" or "<< &Zurück".
+  bool HatOffeneEingabe() const override;
+  bool UebernimmEingabe() override;
+
   void OnWeiter();
   void OnZurueck();
   void OnDetails();
@@ -123,4 +128,6 @@ class CEinzelSeite : public ZaviDialog {
   EingabeRahmen* rahmen_;
   Art art_;
   QComboBox* gegen_ = nullptr;
+  // The fields as the template filled them.
+  QStringList geladen_;
 };

@@ -266,7 +266,7 @@ void CElementListeDlg::OnLoeschen() {
   if (AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
   const QString frage =
       QString::fromUtf8(art_.Praefix) + QString::number(AktuelleZeile) + QStringLiteral(" löschen?");
-  if (ZeigeMeldung(this, frage, Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja) return;
+  if (ZeigeMeldung(this, frage, Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) return;
   const int index = AktuelleZeile - 1;
   const int code = Element(index).Ebene.Code;
   for (int i = Fensterliste.GetSize() - 1; i >= 0; --i) {

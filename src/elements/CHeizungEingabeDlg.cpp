@@ -317,7 +317,12 @@ bool CHeizungEingabeDlg::OnInitDialog() {
   Zeige();
   UpdateWeiter();
   if (!Heizung.Einzelheizung) UpdateKesselnutzungsgrad();
+  geladen_ = Feldstand(this);
   return true;
+}
+
+bool CHeizungEingabeDlg::HatOffeneEingabe() const {
+  return isVisible() && IstInitialisiert() && Feldstand(this) != geladen_;
 }
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
@@ -555,25 +560,29 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
 }
 
 void CHeizungEingabeDlg::OnWeiter() {
-  if (!UpdateData(true)) return;
+  if (UebernimmEingabe()) rahmen_->NextPhase();
+}
+
+bool CHeizungEingabeDlg::UebernimmEingabe() {
+  if (!UpdateData(true)) return false;
   Haus* haus = Gebaeude();
-  if (!haus) return;
+  if (!haus || !rahmen_) return false;
   const DHeizung neu = AusFeldern();
   // A heating that cannot produce heat would give no final energy, fuel or cost: the page
   // keeps it until the field in question is mended.
   if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner) {
     ZeigeMeldung(this, QString::fromStdString(GetHeizungsmangelText(mangel)), Knoepfe::Ok, Symbol::Warnung);
     if (QWidget* feld = GetDlgItem(FeldDesMangels(mangel))) feld->setFocus(Qt::OtherFocusReason);
-    return;
+    return false;
   }
   if (!neu.Einzelheizung) {
     const double q = haus->ComputeHeizwaermebedarf();
     if (Leistung * Einschaltdauer * kMJproKWh < q &&
         ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
-      return;
+      return false;
     if (Leistung < haus->ComputeNormwaermebedarf(0) &&
         ZeigeMeldung(this, TextNormwaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
-      return;
+      return false;
   }
   Heizung = neu;
   if (haus->Heizungen.GetSize() == 0) haus->Heizungen.SetSize(1);
@@ -582,7 +591,8 @@ void CHeizungEingabeDlg::OnWeiter() {
   haus->ComputeEndenergie(0, &st);
   if (st != BerechnungsStatus::Ok)
     ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(st)), Knoepfe::Ok, Symbol::Warnung);
-  rahmen_->NextPhase();
+  geladen_ = Feldstand(this);
+  return true;
 }
 
 void CHeizungEingabeDlg::OnZurueck() {

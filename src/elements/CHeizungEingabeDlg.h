@@ -6,6 +6,7 @@
 
 #include "calc/Heizungspruefung.h"
 #include "model/DHeizung.h"
+#include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
 
 class EingabeRahmen;
@@ -17,7 +18,7 @@ class Haus;
 // user types. "&Weiter >>" stores the heating as the building's heating of variant 0, computes
 // the final energy and moves the input on. A modeless page of the main window; Enter marks
 // the document as changed, Escape does nothing.
-class CHeizungEingabeDlg : public ZaviDialog {
+class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int kTemplateId = 168;
@@ -74,6 +75,10 @@ class CHeizungEingabeDlg : public ZaviDialog {
   bool Create();
   // Shows the heating of the active document's building again (after it was replaced).
   void Laden();
+
+  // Chosen or typed but not yet taken by "Weiter >>".
+  bool HatOffeneEingabe() const override;
+  bool UebernimmEingabe() override;
   // Fits the screen: on a small one the fields scroll and the buttons stay in view.
   QSize sizeHint() const override;
 
@@ -134,4 +139,6 @@ class CHeizungEingabeDlg : public ZaviDialog {
 
   EingabeRahmen* rahmen_;
   bool zeigt_ = false;
+  // The fields as the building filled them.
+  QStringList geladen_;
 };

@@ -24,6 +24,11 @@ class ElementRahmen {
   // Cancel): the input panel and the views take the input again and show the building.
   virtual void OnListeGeschlossen(Art art) = 0;
 
+  // The building's change guard for a change about to be made from parent: without variants
+  // true at once; with variants the question, and after Yes they are gone. False when the
+  // change must not be made (No, or no building); true without installed services.
+  static bool BestaetigeAenderung(QWidget* parent);
+
   // Installs the main window's services; returns the ones installed before (null for none).
   static ElementRahmen* Set(ElementRahmen* rahmen);
   static ElementRahmen* Get();

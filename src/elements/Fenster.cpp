@@ -238,7 +238,7 @@ bool Fenster::eventFilter(QObject* watched, QEvent* event) {
 void Fenster::OnLoeschen() {
   if (!SaveZeilen(1)) return;
   if (AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
-  if (ZeigeMeldung(this, LoeschFrage(AktuelleZeile), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) != Antwort::Ja)
+  if (ZeigeMeldung(this, LoeschFrage(AktuelleZeile), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
     return;
   const bool mehrAlsFuenf = Zeilenzahl > kZeilen;
   Zeilen.RemoveAt(AktuelleZeile - 1);

@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "calc/Zahlen.h"
+#include "elements/ElementRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
@@ -73,6 +74,12 @@ bool C2DView::ApplyGaube() {
   }
   if (ZeigeMeldung(this, QStringLiteral("Gaubendaten übernehmen?"), Knoepfe::JaNein, Symbol::Frage,
                    Antwort::Nein) != Antwort::Ja) {
+    g.Aktiv = false;
+    Beende3D();
+    return false;
+  }
+  // A new dormer changes the existing building: the variants' measures would no longer fit.
+  if (!ElementRahmen::BestaetigeAenderung(this) || !(haus = HoleHaus())) {
     g.Aktiv = false;
     Beende3D();
     return false;

@@ -9,6 +9,7 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/Eingabephasen.h"
+#include "elements/ElementRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DPicker.h"
 #include "graphics/C3DView.h"
@@ -137,7 +138,9 @@ void C3DView::OnGaubeLoeschen() {
                    Antwort::Nein) != Antwort::Ja) {
     return;
   }
-  // The answer's modal loop may have replaced the building.
+  // Deleting a dormer changes the existing building as adding one does.
+  if (!ElementRahmen::BestaetigeAenderung(this)) return;
+  // The answers' modal loops may have replaced the building.
   haus = HoleHaus();
   if (!haus) return;
   if (CMainFrame* rahmen = Hauptfenster()) rahmen->SetModifiedFlag();

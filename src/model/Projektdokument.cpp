@@ -158,11 +158,32 @@ void SyncOrdner(const std::string& ordner) {
 
 std::string TempPfad(const std::string& ziel) { return ziel + ".tmp"; }
 
+std::string Schreibursache(int fehlernummer) {
+  switch (fehlernummer) {
+    case EACCES:
+    case EPERM: return "Sie haben keine Berechtigung, in diesen Ordner zu schreiben.";
+    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    case ENOSPC:
+    case EDQUOT: return "Auf dem Datenträger ist nicht genug Platz frei.";
+    case ENOENT:
+    case ENOTDIR: return "Der Ordner existiert nicht.";
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case EIO: return "Der Datenträger meldet einen Schreibfehler.";
+    default: return "Das System meldet den Fehler Nr. " + std::to_string(fehlernummer) + ".";
+  }
+}
+
 bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
-               std::string* fehler) {
+               std::string* fehler, int* fehlernummer) {
+  if (fehlernummer) *fehlernummer = 0;
   const auto fail = [&](const char* text) {
     if (fehler) *fehler = Meldung(path, text);
     return false;
+  };
+  // A step the system refused: its reason goes with the message.
+  const auto systemfehler = [&](int nummer) {
+    if (fehlernummer) *fehlernummer = nummer;
+    return fail(kNichtGeschrieben);
   };
   std::vector<std::uint8_t> bytes;
   try {
@@ -188,22 +209,27 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
   ::unlink(temp.c_str());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         vorhanden ? 0600 : 0666);
-  if (fd < 0) return fail(kNichtGeschrieben);
-  bool ok = SchreibeAlles(fd, bytes.data(), bytes.size());
+  if (fd < 0) return systemfehler(errno);
+  int nummer = 0;
+  const auto merke = [&nummer](bool gelungen) {
+    if (!gelungen && nummer == 0) nummer = errno;
+    return gelungen;
+  };
+  bool ok = merke(SchreibeAlles(fd, bytes.data(), bytes.size()));
   if (ok && vorhanden) {
     // The file keeps its permissions and, where the system lets us, its owner and group.
-    ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    ok = merke(::fchmod(fd, st.st_mode & 07777) == 0);
     if (ok && ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
       // Another owner cannot be kept; the permissions are.
     }
   }
   // The data is on the disk before the name points at it.
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), ziel.c_str()) == 0;
+  ok = ok && merke(::fsync(fd) == 0);
+  ok = merke(::close(fd) == 0) && ok;
+  if (ok) ok = merke(::rename(temp.c_str(), ziel.c_str()) == 0);
   if (!ok) {
     ::unlink(temp.c_str());
-    return fail(kNichtGeschrieben);
+    return systemfehler(nummer);
   }
   SyncOrdner(std::filesystem::path(ziel).parent_path().string());
   return true;

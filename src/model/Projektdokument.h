@@ -40,8 +40,12 @@ inline constexpr std::uint64_t kMaxDokumentgroesse = 64u << 20;
 // and renames it over the file only when the whole document was written; the old file stays
 // untouched otherwise. The file keeps its permissions; a symbolic link is written through to
 // its target and stays a link; a read-only file is refused.
+// When the system refused a step (no permission, a full disk, a missing folder), the message
+// ends with kNichtGeschrieben and `fehlernummer` gets the system's error number, else 0.
 bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
-               std::string* fehler = nullptr);
+               std::string* fehler = nullptr, int* fehlernummer = nullptr);
+// Why the system refused to write, in the user's words.
+std::string Schreibursache(int fehlernummer);
 // The temporary file of a save of the file ziel.
 std::string TempPfad(const std::string& ziel);
 

@@ -34,7 +34,7 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_EQ(f->GetStartView()->GetMode(), 1);
   EXPECT_EQ(GetControlId(f->GetStartView()), 0xE900);
   EXPECT_EQ(f->Versionstext, QStringLiteral("ZAVI Version Nr.: 2.1"));
-  EXPECT_EQ(f->size(), QSize(1280, 1024));
+  EXPECT_EQ(f->frameGeometry().size(), QSize(1280, 1024));
 
   // Tool bar hidden, status bar shown, the right bar without its collapse button.
   EXPECT_FALSE(f->ToolBar()->isVisible());
@@ -78,6 +78,17 @@ TEST(Start, SideBarWidthFollowsTheWorkArea) {
       EXPECT_EQ(bar->m_BarFlags, schmal ? CSizingControlBar::kScrollen : CSizingControlBar::kFuellen);
     }
   }
+}
+
+TEST(Start, TheWindowsFrameTitleBarIncludedCoversTheWorkArea) {
+  SkriptDialoge dialoge;
+  Programm p({}, QRect(0, 30, 1024, 700));
+  ASSERT_TRUE(p.Start());
+  // Where no window manager draws a frame, the window is the work area.
+  EXPECT_EQ(p.Rahmen()->frameGeometry().topLeft(), QPoint(0, 30));
+  EXPECT_EQ(p.Rahmen()->frameGeometry().size(), QSize(1024, 700));
+  // With a title bar of 24 pixels and a border of 4 the client area gives way below it.
+  EXPECT_EQ(CMainFrame::Fensterrechteck(QRect(0, 30, 1024, 700), QMargins(4, 24, 4, 4)), QRect(4, 54, 1016, 672));
 }
 
 TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {

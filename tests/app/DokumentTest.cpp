@@ -15,9 +15,6 @@
 namespace {
 
 const QString kFrageSpeichern = QStringLiteral("Änderungen in %1 speichern?");
-const QString kFrageNeu = QStringLiteral(
-    "Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern fortfahren?");
-const QString kKeinBild = QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!");
 
 }  // namespace
 
@@ -76,7 +73,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   };
   for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), QStringLiteral("Unerwartetes Dateiformat.")},
                         Fall{p.Pfad("Fehlt.zvi"), QStringLiteral("Fehler beim Öffnen des Dokuments.")}}) {
-    dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::Nein);
+    dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::NichtSpeichern);
     dialoge.Erwarte(c.meldung);
     bool lesefehler = false;
     EXPECT_EQ(p.app->OpenDocumentFile(c.pfad, &lesefehler), nullptr);
@@ -104,12 +101,12 @@ TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
   p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
   EXPECT_EQ(p.app->GetLetzteDateien().Anzahl(), 2);
 
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));
   p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege(), QStringList{gut});
 
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   p.app->Router().Ausfuehren(Befehl::LetzteDatei);
   EXPECT_EQ(p.Doc()->GetPathName(), gut);
   EXPECT_EQ(p.Gebaeude()->Phase, 2);
@@ -123,9 +120,9 @@ TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
   p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.0625;
   p.Doc()->SetModifiedFlag(true);
   const QString pfad = p.Pfad("Neu.zvi");
-  // An untitled document is proposed in the user's documents folder.
-  const QString vorschlag = QDir(DialogOrdner()).filePath(QStringLiteral("Unbenannt.zvi"));
-  EXPECT_EQ(vorschlag, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Unbenannt.zvi")));
+  // An untitled document is proposed in the user's documents folder, one that exists.
+  const QString vorschlag = QDir(Dokumentenordner()).filePath(QStringLiteral("Unbenannt.zvi"));
+  EXPECT_TRUE(QFileInfo(Dokumentenordner()).isDir());
   dialoge.ErwarteDatei(pfad);
   p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
   ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
@@ -154,7 +151,8 @@ TEST(Speichern, AFailedWriteIsReportedAndKeepsTheOldFile) {
   Programm p;
   ASSERT_TRUE(p.Start());
   p.Doc()->SetModifiedFlag(true);
-  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments."));
+  // The message names why.
+  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments.\nDer Ordner existiert nicht."));
   EXPECT_FALSE(p.Doc()->DoSave(p.Pfad("fehlt/Haus.zvi")));
   EXPECT_TRUE(p.Doc()->IsModified());
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
@@ -175,14 +173,14 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Haus.zvi")));
   EXPECT_FALSE(QFile::exists(p.Pfad("Haus.jpg")));
 
-  // No picture of the old name: silent below phase 15, a message above it.
-  p.Gebaeude()->Phase = 14;
-  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Zwei.zvi")));
-  EXPECT_FALSE(QFile::exists(p.Pfad("Zwei.jpg")));
-  p.Gebaeude()->Phase = 16;
-  dialoge.Erwarte(kKeinBild);
-  ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Drei.zvi")));
-  EXPECT_FALSE(QFile::exists(p.Pfad("Drei.jpg")));
+  // No picture of the old name: nothing to carry over, and nothing the user must do about it
+  // (the results phase has no 3D view to make one).
+  for (const auto& [phase, name] : {std::pair{14, "Zwei"}, {19, "Drei"}}) {
+    p.Gebaeude()->Phase = phase;
+    ASSERT_TRUE(p.Doc()->DoSave(p.Pfad(name) + QStringLiteral(".zvi")));
+    EXPECT_FALSE(QFile::exists(p.Pfad(name) + QStringLiteral(".jpg")));
+  }
+  EXPECT_TRUE(dialoge.gezeigt.empty());
 
   // Phase 15: the 3D view writes the old picture first, then it is copied.
   p.Gebaeude()->Phase = 15;
@@ -197,7 +195,7 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   EXPECT_EQ(Programm::Lies(p.Pfad("Vier.jpg")), QByteArray("AUS-3D"));
 
   // A failed write still carries the picture over.
-  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments."));
+  dialoge.Erwarte(QStringLiteral("Fehler beim Speichern des Dokuments.\nDer Ordner existiert nicht."));
   EXPECT_FALSE(p.Doc()->DoSave(p.Pfad("fehlt/Fuenf.zvi")));
   EXPECT_EQ(Programm::Lies(p.Pfad("Fuenf.jpg")), QByteArray("AUS-3D"));
 }
@@ -218,19 +216,19 @@ TEST(Schliessen, CancelKeepsEverythingOtherwiseTheProjectCloses) {
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
 
   // Yes with a cancelled Save As dialog is a cancel as well.
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Ja);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Speichern);
   dialoge.ErwarteDatei(QString());
   EXPECT_FALSE(p.Rahmen()->close());
   EXPECT_EQ(p.Gebaeude(), vorher);
 
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   EXPECT_TRUE(p.Rahmen()->close());
   EXPECT_FALSE(p.Rahmen()->isVisible());
   EXPECT_EQ(p.Doc()->GetHaus(), nullptr);
   EXPECT_FALSE(QFile::exists(p.Pfad("Unben.bmp")));
 }
 
-TEST(DateiNeu, AskedWhenModifiedAndTheOptionsComeFromTheProfile) {
+TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
@@ -244,27 +242,39 @@ TEST(DateiNeu, AskedWhenModifiedAndTheOptionsComeFromTheProfile) {
   p.Doc()->SetModifiedFlag(true);
   Haus* vorher = p.Gebaeude();
 
-  // No: the project stays, but the options were already reloaded.
-  dialoge.Erwarte(kFrageNeu, Antwort::Nein);
+  // Cancel: the project stays with its own options.
+  dialoge.Erwarte(kFrageSpeichern.arg(pfad), Antwort::Abbrechen);
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);
-  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
+  EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::SpeichernAbbrechen);
+  EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Speichern);
   EXPECT_EQ(p.Gebaeude(), vorher);
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
   EXPECT_EQ(p.Doc()->GetPathName(), pfad);
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.5);
+  EXPECT_TRUE(p.Doc()->IsModified());
+  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.75);
 
-  dialoge.Erwarte(kFrageNeu, Antwort::Ja);
+  // Speichern writes the project first; the new one takes the profile's options.
+  dialoge.Erwarte(kFrageSpeichern.arg(pfad), Antwort::Speichern);
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  DOptionen o;
+  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->AnzahlVarianten, 1);
   EXPECT_EQ(p.Gebaeude()->Phase, 0);
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
   EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
+  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.5);
 
-  // An unmodified project is replaced without a question.
+  // Nicht speichern discards; an unmodified project is replaced without a question.
+  p.Gebaeude()->Phase = 2;
+  p.Doc()->SetModifiedFlag(true);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(p.Gebaeude()->Phase, 0);
   p.Gebaeude()->Phase = 2;
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_EQ(p.Gebaeude()->Phase, 0);
@@ -280,7 +290,7 @@ TEST(DateiNeu, TheCommandLinesFileNewAsksTheSaveQuestion) {
   EXPECT_FALSE(p.app->ProcessCommandLine());
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
   // No: the variants go with the old building, a fresh one takes its place.
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Nein);
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   EXPECT_TRUE(p.app->ProcessCommandLine());
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_FALSE(p.Doc()->IsModified());

@@ -235,7 +235,7 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
   });
   s.f()->PreviousPhase();
   EXPECT_TRUE(gelaufen);
-  dialoge.Erwarte(QStringLiteral("Änderungen in Unbenannt speichern?"), Antwort::Nein);
+  dialoge.Erwarte(QStringLiteral("Änderungen in Unbenannt speichern?"), Antwort::NichtSpeichern);
   QTest::qWait(20);
   Programm::Warte();
   EXPECT_FALSE(s.f()->isVisible());

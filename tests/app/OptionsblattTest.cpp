@@ -215,6 +215,7 @@ TEST(Optionsblatt, VorgabeResetsTheCopyAndReloadsTheActivePage) {
   dialoge.Erwarte(Optionen::TextVorgabe(), Antwort::Nein);
   b.KlickeBlatt(Optionen::kVorgabeId);
   EXPECT_EQ(b.Text(1257), QStringLiteral("0,5"));
+  EXPECT_EQ(dialoge.gezeigt.back().vorgabe, Antwort::Nein);  // Enter resets nothing
   dialoge.Erwarte(Optionen::TextVorgabe(), Antwort::Ja);
   b.KlickeBlatt(Optionen::kVorgabeId);
   EXPECT_EQ(dialoge.gezeigt.back().symbol, Symbol::Frage);

@@ -1,10 +1,14 @@
 #include <QAction>
+#include <QDropEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
 #include "AppFixture.h"
 #include "app/CHideBar.h"
@@ -312,18 +316,54 @@ TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
   EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
 }
 
-TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
-  SkriptDialoge dialoge;
-  Phasen s(19);
+namespace {
+
+// The optimiser's small house in the results phase, to give that many combinations.
+void ZumOptimieren(Phasen& s, int anzahl) {
   s.p.Doc()->Gebaeude = TestHaus();
   s.p.Gebaeude()->Phase = 19;
   s.f()->Programmoptionen.mo_Index = 0;
-  s.f()->Programmoptionen.mo_Anzahl = 2;
+  s.f()->Programmoptionen.mo_Anzahl = anzahl;
+}
+
+}  // namespace
+
+TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 2);
   const int vorher = s.p.Gebaeude()->AnzahlVarianten;
   dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, vorher + 2);
   EXPECT_TRUE(s.p.Doc()->IsModified());
+}
+
+TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 1);
+  const QString anderes = s.p.Dokument("Anderes.zvi", 4);
+  Haus* laufend = s.p.Gebaeude();
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    geprueft = s.f()->OptimiererLaeuft();
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(anderes)});
+    const QPoint mitte = s.f()->rect().center();
+    QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.f(), &hinein);
+    EXPECT_FALSE(hinein.isAccepted());
+    QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s.f(), &ablegen);
+    EXPECT_FALSE(ablegen.isAccepted());
+    EXPECT_EQ(s.p.Gebaeude(), laufend);
+  });
+  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  EXPECT_TRUE(geprueft);
+  EXPECT_EQ(s.p.Gebaeude(), laufend);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 19);
 }
 
 TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {

@@ -104,28 +104,30 @@ TEST(Startansicht, RecentProjectItemsHaveTheirFormat) {
   EXPECT_EQ(CZAVIView::Anzeigename(QDir::homePath() + QStringLiteral("/p/a.zvi")), QStringLiteral("~/p/a.zvi"));
 }
 
-TEST(Startansicht, ThreeRecentProjectsGiveThreeLinksAndSevenEmptyItems) {
+TEST(Startansicht, TheRecentProjectsListShowsExactlyTheProjectsThereAre) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
+  CZAVIView* v = p.Rahmen()->GetStartView();
+  // A fresh start: no numbered line at all.
+  EXPECT_TRUE(Listeneintraege(v->document()).empty());
+  EXPECT_TRUE(CZAVIView::MruListe({}).isEmpty());
+
   for (const char* name : {"c.zvi", "b.zvi", "a.zvi"}) p.app->AddToRecentFileList(p.Pfad(name));
   SendeNachricht(p.Rahmen(), PrivateNachricht::Startseite(false));
-  CZAVIView* v = p.Rahmen()->GetStartView();
   ASSERT_EQ(v->GetResource(), CZAVIView::kStartseite);
   EXPECT_EQ(v->documentTitle(), QStringLiteral("Welcome"));
-  // The empty items carry no text, so the page shows the three named ones in slot order.
-  std::vector<QString> eintraege = Listeneintraege(v->document());
-  std::erase_if(eintraege, [](const QString& t) { return t.isEmpty(); });
-  EXPECT_EQ(eintraege, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  EXPECT_EQ(Listeneintraege(v->document()),
+            (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
   const QString liste = CZAVIView::MruListe(p.app->GetLetzteDateien().Eintraege());
-  EXPECT_EQ(liste.count(QStringLiteral("<li")), 10);
+  EXPECT_EQ(liste.count(QStringLiteral("<li")), 3);
   EXPECT_EQ(liste.count(QStringLiteral(" class=\"odd\"")), 2);
   EXPECT_TRUE(liste.startsWith(QStringLiteral("<li class=\"odd\"><a accesskey=\"0\"")));
   EXPECT_TRUE(liste.contains(QStringLiteral("<li class=\"odd\"><a accesskey=\"2\"")));
-  // The digits are the access keys of the ten slots, "Ö" and "N" those of the two buttons.
+  // The digits are the access keys of the three projects, "Ö" and "N" those of the buttons.
   int ziffern = 0;
   for (const auto& l : v->Links()) ziffern += l.zugriffstaste.size() == 1 && l.zugriffstaste[0].isDigit();
-  EXPECT_EQ(ziffern, 10);  // an empty slot links to "zavi:///", which opens nothing
+  EXPECT_EQ(ziffern, 3);
 }
 
 TEST(Startansicht, ClickingOpenAsksForAFileAndTheStartPageStays) {

@@ -98,6 +98,8 @@ TEST(VariantenBefehle, DeleteAllAsksFirst) {
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Frage);
+    // Enter does not delete.
+    EXPECT_EQ(dialoge.gezeigt[0].vorgabe, Antwort::Nein);
     const bool ja = antwort == Antwort::Ja;
     EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, ja ? 0 : 2);
     EXPECT_EQ(s.p.Gebaeude()->Heizungen.GetSize(), ja ? 1 : 3);

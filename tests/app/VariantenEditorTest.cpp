@@ -150,7 +150,7 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
 }
 
-TEST(VariantenEditor, DeletingAVariantClosesTheEditorsFromItOnWithoutTakingTheirInput) {
+TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnlyItsOwn) {
   SkriptDialoge dialoge;
   ImErgebnis s;
   CSanEingabeDlg* e1 = s.Neu();
@@ -168,6 +168,7 @@ TEST(VariantenEditor, DeletingAVariantClosesTheEditorsFromItOnWithoutTakingTheir
   ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 3));
   Programm::Warte();
   ImErgebnis::Renoviere(s.F()->SanEingabe(2), "halb bearbeitet");
+  ImErgebnis::Renoviere(s.F()->SanEingabe(3), "drei geändert");
   EXPECT_TRUE(s.F()->SanEingabe(2) && s.F()->SanEingabe(3));
 
   for (const Antwort antwort : {Antwort::Abbrechen, Antwort::Ok}) {
@@ -185,8 +186,10 @@ TEST(VariantenEditor, DeletingAVariantClosesTheEditorsFromItOnWithoutTakingTheir
   EXPECT_FALSE(s.F()->SanEingabe(2));
   EXPECT_FALSE(s.F()->SanEingabe(3));
   EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(1).Name, "eins");
-  EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "drei");
+  // "Daten übernehmen": the later editor's input is in its variant, which moved down.
+  EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "drei geändert");
   EXPECT_EQ(s.F()->OffeneEditoren, 0);
+  EXPECT_TRUE(s.p.Doc()->IsModified());
 }
 
 TEST(VariantenEditor, WallPageSeveralRowsDeleteAndTheCavityCheck) {

@@ -72,13 +72,42 @@ TEST_F(KatalogTest, AMissingOrForeignFileIsAnErrorAndNoDatabaseIsCreated)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
-    EXPECT_THROW(db.OpenFile(fremd), DatenbankFehler);
+    try {
+        db.OpenFile(fremd);
+        FAIL() << "opened a foreign file";
+    } catch (const DatenbankFehler& f) {
+        // The reason in the user's language, not the driver's.
+        EXPECT_TRUE(f.TreiberText().contains(QStringLiteral("die Datei ist keine Katalogdatenbank")))
+            << f.TreiberText().toStdString();
+    }
     EXPECT_FALSE(db.IsOpen());
 
     // A recordset on a closed connection reports the failure the same way.
     DBODBCWandSet set(&db);
     EXPECT_THROW(set.Open(), DatenbankFehler);
     EXPECT_FALSE(set.IsOpen());
+}
+
+TEST(KatalogFehler, TheReasonsAUserCanMeetAreGerman)
+{
+    struct Fall {
+        int code;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{26, "die Datei ist keine Katalogdatenbank"}, Fall{11, "der Inhalt der Datei ist beschädigt"},
+                          Fall{267, "der Inhalt der Datei ist beschädigt"},  // an extended code of the same kind
+                          Fall{5, "die Katalogdatei wird gerade von einem anderen Programm benutzt"},
+                          Fall{8, "die Katalogdatei kann nur gelesen werden"}, Fall{13, "der Datenträger ist voll"},
+                          Fall{14, "die Katalogdatei kann nicht geöffnet werden"},
+                          Fall{10, "Lese- oder Schreibfehler auf dem Datenträger"},
+                          Fall{1, "no such table: Wand"}, Fall{-1, "no such table: Wand"}}) {
+        EXPECT_EQ(KatalogDatenbank::Fehlertext(f.code, QStringLiteral("no such table: Wand")).toStdString(), f.text) << f.code;
+    }
+    EXPECT_EQ(KatalogDatenbank::Fehlertext(2067, QStringLiteral("UNIQUE constraint failed: Wand.Name")),
+              QStringLiteral("der Eintrag verstößt gegen eine Regel des Katalogs (z. B. einen doppelten Namen)"));
+    EXPECT_EQ(KatalogDatenbank::Fehlertext(1811, QStringLiteral("gesperrt")),
+              QStringLiteral("der Eintrag verstößt gegen eine Regel des Katalogs (gesperrt)"));
+    EXPECT_EQ(KatalogDatenbank::Fehlertext(-1, QString()), QStringLiteral("unbekannter Fehler"));
 }
 
 TEST_F(KatalogTest, ValuesOutsideTheirColumnTypeAreRefused)

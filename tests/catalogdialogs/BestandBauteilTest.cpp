@@ -283,7 +283,7 @@ TEST_F(BestandBauteilTest, UserEntriesAreDeletedAfterTheQuestionWithTheirLayers)
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
     EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Boden ''Kellerboden 'alt''' aus der Datenbank löschen?"));
     EXPECT_EQ(Boxen.gezeigt[0].knoepfe, Knoepfe::JaNein);
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(Eintraege(dlg, Name).size(), 15);
 
     Boxen.Antworte(Antwort::Ja);

@@ -77,7 +77,7 @@ TEST_F(BestandFensterTest, DeletingAUserGlazingLeavesTheFrameAlone)
     Klick(dlg, D::IdVerglasungLoeschen);
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
     EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Verglasung ''Mein Glas'' aus der Datenbank löschen?"));
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(Eintraege(dlg, D::IdVerglasung).size(), 9);
     EXPECT_EQ(Combo(dlg, D::IdVerglasung)->currentText(), QStringLiteral("2-fach Isolierverglasung"));
     EXPECT_EQ(Combo(dlg, D::IdRahmen)->currentText(), QStringLiteral("Kunststoffrahmen, 5 Kammern"));

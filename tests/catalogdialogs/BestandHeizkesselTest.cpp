@@ -76,7 +76,7 @@ TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoiler
     Klick(dlg, D::IdLoeschen);
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
     EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Heizkessel ''Alter Eigenbau'' aus der Datenbank löschen?"));
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("Fernwärme-Übergabestation")}));
     EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
     EXPECT_FALSE(dlg.ZeigtVerluste());

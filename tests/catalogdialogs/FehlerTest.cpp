@@ -127,7 +127,7 @@ TEST_F(PickerFehlerTest, ADamagedCopyIsNamedAndTheInstalledCatalogueCanTakeItsPl
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
     EXPECT_EQ(Boxen.gezeigt[0].text.toStdString(),
               CKatalogDialog::TextWiederherstellen(
-                  QStringLiteral("Die Katalogdatei %1 ist beschädigt (file is not a database).").arg(kopie))
+                  QStringLiteral("Die Katalogdatei %1 ist beschädigt (die Datei ist keine Katalogdatenbank).").arg(kopie))
                   .toStdString());
     // The picker lists the installed catalogue; the damaged copy is kept under a new name.
     EXPECT_GT(Combo(dlg, CBestandWandDlg::IdName)->count(), 1);

@@ -76,7 +76,7 @@ TEST_F(MaterialTest, EmptyUserCategoryOffersDeletingButHasNothingToDelete)
     ASSERT_EQ(Boxen.gezeigt.size(), 2u);
     EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Diese Schicht löschen?"));
     EXPECT_EQ(Boxen.gezeigt[0].knoepfe, Knoepfe::JaNein);
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(Boxen.gezeigt[1].text, QStringLiteral("Kann Datensatz nicht löschen"));
     EXPECT_EQ(Eintraege(dlg, P::IdSchicht), QStringList{Unbekannt()});
 }

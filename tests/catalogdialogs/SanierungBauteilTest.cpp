@@ -124,7 +124,7 @@ TEST_F(SanierungBauteilTest, DeletingKeepsTheListPosition)
     ASSERT_EQ(Boxen.gezeigt.size(), 2u);
     EXPECT_EQ(Boxen.gezeigt[1].text, QStringLiteral("Sanierungsmaßnahme ''Aa eigene'' aus der Datenbank löschen?"));
     EXPECT_EQ(Boxen.gezeigt[1].knoepfe, Knoepfe::JaNein);
-    EXPECT_EQ(Boxen.gezeigt[1].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[1].vorgabe, Antwort::Nein);
     // The entry at the same position is selected.
     EXPECT_EQ(Combo(dlg, D::IdName)->count(), n - 1);
     EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);

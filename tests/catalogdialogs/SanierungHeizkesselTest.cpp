@@ -136,7 +136,7 @@ TEST_F(SanierungHeizkesselTest, LossesShowInPerCentAndAUserBoilerIsDeleted)
     Klick(dlg, D::IdLoeschen);
     ASSERT_EQ(Boxen.gezeigt.size(), 1u);
     EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Sanierungsmaßnahme ''Aa Ölkessel'' aus der Datenbank löschen?"));
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Ja);
+    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("Öl-Brennwertkessel 11-30 kW")}));
     EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
     EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));

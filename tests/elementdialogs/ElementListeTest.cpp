@@ -190,12 +190,15 @@ TEST_F(ElementListe, WindowsCoveringRowOneAndTheChangeGuardKeepTheDialogOpen) {
   d->Fensterliste[0]->Flaeche = 20.0;
   skript.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
   Klick(*d, L::IdOk);
+  // The questions before a deletion default to No.
+  EXPECT_EQ(skript.gezeigt.back().vorgabe, Antwort::Nein);
   EXPECT_FALSE(d.isNull());
   EXPECT_TRUE(rahmen.geschlossen.empty());
   // Cancel leaves the building as it was, after rows were deleted too.
   d->OnZeile(2);
   skript.Erwarte(QStringLiteral("Decke Nr. 2 löschen?"), Antwort::Ja);
   Klick(*d, L::IdLoeschen);
+  EXPECT_EQ(skript.gezeigt.back().vorgabe, Antwort::Nein);
   EXPECT_EQ(d->Zeilenzahl, 5);
   EXPECT_EQ(d->Fensterliste.GetSize(), 1);
   d->OnZeile(1);

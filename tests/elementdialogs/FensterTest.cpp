@@ -256,6 +256,7 @@ TEST_F(FensterListe, DeletingAndTextThatIsNoNumber) {
   d->OnZeile(1);
   skript.Erwarte(F::LoeschFrage(1), Antwort::Nein);
   Klick(*d, F::IdLoeschen);
+  EXPECT_EQ(skript.gezeigt.back().vorgabe, Antwort::Nein);  // Enter keeps the window
   EXPECT_EQ(Text(*d, F::IdName[0]), QStringLiteral("1"));
   skript.Erwarte(F::LoeschFrage(1), Antwort::Ja);
   Klick(*d, F::IdLoeschen);

@@ -246,6 +246,7 @@ TEST(DetailsDlg, SelectingAndDeletingALayer) {
   EXPECT_TRUE(Aktiv(*d, D::IdNachDB));
   skript.Erwarte(QStringLiteral("Schicht Nr. 2 löschen?"), Antwort::Nein);
   Klick(*d, D::IdLoeschen);
+  EXPECT_EQ(skript.gezeigt.back().vorgabe, Antwort::Nein);  // Enter keeps the layer
   EXPECT_EQ(Text(*d, D::IdMaterial[1]), QStringLiteral("Ziegel"));
   skript.Erwarte(QStringLiteral("Schicht Nr. 2 löschen?"), Antwort::Ja);
   Klick(*d, D::IdLoeschen);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +48,44 @@ TEST(Benutzerdialoge, RealBoxesHaveTheCaptionGermanButtonsAndTheNamedDefault) {
   EXPECT_EQ(ZeigeMeldung(nullptr, "Frage", Knoepfe::JaNeinAbbrechen, Symbol::Frage,
                          Antwort::Nein),
             Antwort::Abbrechen);
+  EXPECT_TRUE(geprueft);
+}
+
+TEST(Benutzerdialoge, TheSaveQuestionsButtonsSayWhatTheyDo) {
+  for (const auto& [klick, antwort] : {std::pair{"&Speichern", Antwort::Speichern},
+                                       {"&Nicht speichern", Antwort::NichtSpeichern}, {"Abbrechen", Antwort::Abbrechen}}) {
+    bool geprueft = false;
+    BeantworteBox({"&Speichern", "&Nicht speichern", "Abbrechen"}, "&Speichern", klick, &geprueft);
+    EXPECT_EQ(ZeigeMeldung(nullptr, "Änderungen in Haus.zvi speichern?", Knoepfe::SpeichernAbbrechen,
+                           Symbol::Warnung, Antwort::Speichern),
+              antwort);
+    EXPECT_TRUE(geprueft);
+  }
+}
+
+TEST(Benutzerdialoge, BoxesAndFileDialogsOpenOverTheProgramsWindow) {
+  QMainWindow haupt;
+  haupt.setGeometry(200, 150, 800, 600);
+  haupt.show();
+  QWidget versteckt(&haupt, Qt::Window);
+  // Without a parent, or with a hidden one, the program's window is the parent.
+  EXPECT_EQ(DialogParent(nullptr), &haupt);
+  EXPECT_EQ(DialogParent(&versteckt), &haupt);
+  QWidget kind(&haupt);
+  EXPECT_EQ(DialogParent(&kind), &haupt);
+
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    geprueft = true;
+    EXPECT_EQ(box->parentWidget(), &haupt);
+    // Centred on the program, not at the screen's corner.
+    const QPoint abstand = box->frameGeometry().center() - haupt.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 40) << abstand.x() << "," << abstand.y();
+    box->buttons().front()->click();
+  });
+  ZeigeMeldung(nullptr, "Hinweis");
   EXPECT_TRUE(geprueft);
 }
 

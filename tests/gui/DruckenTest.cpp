@@ -75,3 +75,39 @@ TEST(Dateidialoge, StartInTheDocumentsFolderElseTheUsersDocuments) {
   EXPECT_NE(DialogOrdner(), QDir::currentPath());
   SetDokumentpfadQuelle({});
 }
+
+TEST(Dateidialoge, AFolderThatIsNotThereIsNeverProposed) {
+  // A fresh machine: a home folder without a documents folder.
+  QTemporaryDir heim;
+  const QByteArray altHeim = qgetenv("HOME");
+  const QByteArray altKonfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(heim.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.filePath(QStringLiteral("konfig"))));
+  const QString home = QDir(heim.path()).absolutePath();
+  {
+    QString dokument;
+    SetDokumentpfadQuelle([&dokument] { return dokument; });
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("p19.zvi"));
+    // Saving, printing and pictures alike start in the home folder, and the print is named
+    // after the document without its extension.
+    EXPECT_EQ(Dokumentenordner(), home);
+    EXPECT_EQ(DialogOrdner(), home);
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi")), home + QStringLiteral("/Unbenannt.zvi"));
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("*.jpg")), home + QStringLiteral("/*.jpg"));
+    EXPECT_EQ(PdfVorschlag(printer), home + QStringLiteral("/p19.pdf"));
+    // Once it exists, the documents folder is the place; a document whose folder has gone
+    // does not hold on to it.
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(DialogOrdner(), home + QStringLiteral("/Documents"));
+    dokument = home + QStringLiteral("/weg/Haus.zvi");
+    EXPECT_EQ(DialogOrdner(), home + QStringLiteral("/Documents"));
+    SetDokumentpfadQuelle({});
+  }
+  qputenv("HOME", altHeim);
+  if (altKonfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", altKonfig);
+  }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -523,5 +524,41 @@ TEST(Projektdokument, SnapPointsOfManyRoofsAreComputedOnceWithTheSameResult) {
     const Punkt2DArray& b = back->Daecher[i]->Fangpunkte;
     ASSERT_EQ(a.GetSize(), b.GetSize()) << i;
     for (int k = 0; k < a.GetSize(); ++k) EXPECT_EQ(a[k], b[k]) << i;
+  }
+}
+
+TEST(Projektdokument, ASaveTheSystemRefusesSaysWhyInGerman) {
+  Ordner dir;
+  DOptionen opt;
+  Haus h;
+  struct Case {
+    std::string pfad;
+    int nummer;
+  };
+  for (const Case& c : {Case{dir / "fehlt/Haus.zvi", ENOENT},
+                        Case{(dir.pfad / (std::string(300, 'n') + ".zvi")).string(), ENAMETOOLONG}}) {
+    std::string fehler;
+    int nummer = -1;
+    EXPECT_FALSE(Projektdokument::Speichere(c.pfad, h, opt, &fehler, &nummer));
+    EXPECT_EQ(nummer, c.nummer);
+    EXPECT_EQ(fehler, "Die Datei " + c.pfad + Projektdokument::kNichtGeschrieben);
+  }
+  // A refusal of the document's own carries no system reason.
+  int nummer = -1;
+  EXPECT_FALSE(Projektdokument::Speichere(dir.pfad.string(), h, opt, nullptr, &nummer));
+  EXPECT_EQ(nummer, 0);
+  EXPECT_TRUE(Projektdokument::Speichere(dir / "gut.zvi", h, opt, nullptr, &nummer));
+  EXPECT_EQ(nummer, 0);
+
+  for (const auto& [n, text] : {std::pair{EACCES, "Sie haben keine Berechtigung, in diesen Ordner zu schreiben."},
+                                {EPERM, "Sie haben keine Berechtigung, in diesen Ordner zu schreiben."},
+                                {ENOSPC, "Auf dem Datenträger ist nicht genug Platz frei."},
+                                {EDQUOT, "Auf dem Datenträger ist nicht genug Platz frei."},
+                                {EROFS, "Der Datenträger ist schreibgeschützt."},
+                                {ENOENT, "Der Ordner existiert nicht."},
+                                {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+                                {EIO, "Der Datenträger meldet einen Schreibfehler."},
+                                {EXDEV, "Das System meldet den Fehler Nr. 18."}}) {
+    EXPECT_EQ(Projektdokument::Schreibursache(n), text) << n;
   }
 }

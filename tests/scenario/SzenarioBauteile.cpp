@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/FensterUmgebung.h"
 #include "catalog/CBestandFensterDlg.h"
 #include "catalog/CBestandHeizkesselDlg.h"
 #include "catalog/CBestandWandDlg.h"
@@ -367,6 +368,18 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*front)), Qt::RightButton);
   Szenario::Warte();
   EXPECT_EQ(v3->GetGewaehlt(), 12000000);
+  // With a variant the change guard asks as for every change; No keeps the dormer.
+  haus->AddVariante(true, f->Programmoptionen);
+  s.dialoge.Erwarte(QStringLiteral("Gaube wirklich löschen?"), Antwort::Ja);
+  s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
+  Menuepunkt(v3, QStringLiteral("Gaube löschen"));
+  EXPECT_EQ(haus->Gauben.GetSize(), 1);
+  EXPECT_EQ(haus->AnzahlVarianten, 1);
+  haus->DeleteAlleVarianten();
+  v3->repaint();
+  Szenario::Warte();
+  Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*front)), Qt::RightButton);
+  Szenario::Warte();
   s.dialoge.Erwarte(QStringLiteral("Gaube wirklich löschen?"), Antwort::Ja);
   Menuepunkt(v3, QStringLiteral("Gaube löschen"));
   EXPECT_EQ(haus->Gauben.GetSize(), 0);
@@ -381,9 +394,13 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Warte();
   Menuepunkt(v3, QStringLiteral("Gaube plazieren"));
   ASSERT_EQ(s.Phase(), 16);
+  // A variant meanwhile: taking the dormer over asks the change guard, whose Yes removes it.
+  haus->AddVariante(true, f->Programmoptionen);
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
+  s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
   ASSERT_EQ(s.Phase(), 15);
+  EXPECT_EQ(haus->AnzahlVarianten, 0);
   ASSERT_EQ(haus->Gauben.GetSize(), 1);
   EXPECT_EQ(haus->Gauben[0]->Code, 10000000);  // the number of the deleted one is free again
   const std::array<double, 6> linien = g.Linie;

@@ -300,9 +300,8 @@ void SzenarioVarianten(Szenario& s) {
   // Reopened in the editor and cancelled, the stored document is byte for byte the same.
   // A new project is saved under a name first.
   if (s.p.Doc()->GetPathName().isEmpty()) {
+    // Without a companion picture (the results phase shows no 3D view) nothing is asked.
     s.dialoge.ErwarteDatei(s.p.Pfad("szenario.zvi"));
-    // The companion picture comes from the 3D view, which the results phase does not show.
-    s.dialoge.Erwarte(QStringLiteral("Kein Bild vorhanden, bitte 3D-Ansicht aufrufen!"));
   }
   ASSERT_TRUE(s.Befehl(Befehl::DateiSpeichern));
   const QByteArray vorher = Programm::Lies(s.p.Doc()->GetPathName());
@@ -374,9 +373,7 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   ASSERT_GT(s.Gebaeude()->AnzahlVarianten, 1);
   // Datei > Neu afterwards closes the editors with the variants.
-  s.dialoge.Erwarte(QStringLiteral("Die Änderungen wurden noch nicht gespeichert.\nMöchten Sie ohne zu speichern "
-                                   "fortfahren?"),
-                    Antwort::Ja);
+  s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetPathName()), Antwort::NichtSpeichern);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
   for (int v = 1; v < static_cast<int>(f->Sanierungsfenster.size()); ++v) EXPECT_FALSE(f->SanEingabe(v));

@@ -25,7 +25,7 @@ class EchteDialoge final : public DialogSeam {
  public:
   Antwort Frage(QWidget* parent, const Meldung& m) override {
     QMessageBox box(IconVon(m.symbol), m.titel.isEmpty() ? ProgrammTitel() : m.titel, m.text,
-                    QMessageBox::NoButton, parent);
+                    QMessageBox::NoButton, DialogParent(parent));
     struct Knopf {
       Antwort antwort;
       const char* text;
@@ -47,6 +47,11 @@ class EchteDialoge final : public DialogSeam {
                    {Antwort::Nein, "&Nein", QMessageBox::NoRole},
                    {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
         break;
+      case Knoepfe::SpeichernAbbrechen:
+        knoepfe = {{Antwort::Speichern, "&Speichern", QMessageBox::AcceptRole},
+                   {Antwort::NichtSpeichern, "&Nicht speichern", QMessageBox::DestructiveRole},
+                   {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
     }
     std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
     for (const Knopf& k : knoepfe) {
@@ -65,7 +70,7 @@ class EchteDialoge final : public DialogSeam {
   }
 
   QString Datei(QWidget* parent, const DateiAnfrage& a) override {
-    QFileDialog dialog(parent, a.titel, a.vorgabe, a.filter);
+    QFileDialog dialog(DialogParent(parent), a.titel, a.vorgabe, a.filter);
     dialog.setAcceptMode(a.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(a.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!a.endung.isEmpty()) dialog.setDefaultSuffix(a.endung);
@@ -136,8 +141,29 @@ QString DialogOrdner() {
     const QFileInfo info(dokument);
     if (info.absoluteDir().exists()) return info.absolutePath();
   }
+  return Dokumentenordner();
+}
+
+QString Dokumentenordner() {
+  // On a fresh machine the documents folder may not exist yet; a dialog would then start
+  // somewhere else and propose the folder's name as a file name.
   const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return dokumente.isEmpty() ? QDir::homePath() : dokumente;
+  if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir()) return QDir(dokumente).absolutePath();
+  return QDir::homePath();
+}
+
+QWidget* DialogParent(QWidget* parent) {
+  // A box over a hidden window would open at the screen's corner.
+  if (parent && parent->window()->isVisible()) return parent->window();
+  if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+  QWidget* sichtbar = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->windowType() != Qt::Window) continue;
+    if (w->inherits("QMainWindow")) return w;
+    if (!sichtbar) sichtbar = w;
+  }
+  if (sichtbar) return sichtbar;
+  return parent ? parent->window() : nullptr;
 }
 
 QString ImDialogOrdner(const QString& vorgabe) {

@@ -9,10 +9,11 @@ class QWidget;
 // through these functions, so that tests can install answers and notice a question they did
 // not expect.
 
-enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+// SpeichernAbbrechen: the save question, "Speichern", "Nicht speichern", "Abbrechen".
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, SpeichernAbbrechen };
 enum class Symbol { Keins, Information, Warnung, Frage, Fehler };
 // The button the user chose; Abbrechen also when the box was closed otherwise.
-enum class Antwort { Ok, Abbrechen, Ja, Nein };
+enum class Antwort { Ok, Abbrechen, Ja, Nein, Speichern, NichtSpeichern };
 
 struct Meldung {
   QString titel;  // "ZAVI" unless a caller names another caption
@@ -57,8 +58,15 @@ QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QStrin
 // the user's documents folder. The main window tells where the current document lies.
 void SetDokumentpfadQuelle(std::function<QString()> quelle);
 QString DialogOrdner();
+// The user's documents folder when it exists, else the home folder: a folder that is not
+// there is never proposed (saving, printing and pictures alike).
+QString Dokumentenordner();
 // A proposed file name without a folder of its own is placed in DialogOrdner().
 QString ImDialogOrdner(const QString& vorgabe);
+
+// The window a message box or file dialog opens over: the parent given, else the program's
+// active window, else its main window; null only while the program has no window.
+QWidget* DialogParent(QWidget* parent);
 
 // Ends the program with the exit code, after the event loop has returned.
 void BeendeProgramm(int exitCode);

@@ -19,6 +19,8 @@ QString PdfVorschlag(const QPrinter& printer) {
   for (QChar& c : name) {
     if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control) c = u'-';
   }
+  // The document's own extension is no part of the print's name: "Haus.zvi" prints as "Haus.pdf".
+  if (name.endsWith(QStringLiteral(".zvi"), Qt::CaseInsensitive)) name.chop(4);
   if (name.isEmpty()) name = QStringLiteral("Ausdruck");
   return QDir(DialogOrdner()).filePath(name + QStringLiteral(".pdf"));
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/AppFixture.h"
+#include "app/FensterUmgebung.h"
 #include "app/CHilfeFenster.h"
 #include "app/Eingabephasen.h"
 #include "graphics/C2DView.h"
@@ -68,12 +69,19 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
   EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdWertA)->isVisible());
   EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdOptionen)->isVisible());
 
-  // Back out of the 3D phase with two variants: asked; Yes leaves none.
+  // Back out of the 3D phase with two variants: the warning, then the change guard's
+  // question as for every change; No keeps the phase and the variants, Yes leaves none.
   DOptionen optionen;
   haus.AddVariante(true, optionen);
   haus.AddVariante(true, optionen);
   ASSERT_EQ(haus.AnzahlVarianten, 2);
   dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
+  QTest::mouseClick(assistent->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
+  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_EQ(haus.AnzahlVarianten, 2);
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
   QTest::mouseClick(assistent->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
   EXPECT_EQ(haus.Phase, 14);
   EXPECT_EQ(haus.AnzahlVarianten, 0);

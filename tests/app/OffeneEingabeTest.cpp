@@ -1,0 +1,131 @@
+// Input typed on a page of the input phases but not yet written into the building by the
+// page's forward button: every save question knows of it.
+#include <QLineEdit>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/CProjektDlg.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+
+namespace {
+
+// A started program with the new building's page of that phase on the screen.
+struct Seitenphase {
+  explicit Seitenphase(int phase) {
+    EXPECT_TRUE(p.Start());
+    p.Gebaeude()->Dachform = 1;
+    p.Gebaeude()->Phase = phase;
+    p.Rahmen()->SetupPhase();
+    Programm::Warte();
+  }
+  QWidget* Seite() const {
+    const int phase = p.Gebaeude()->Phase;
+    if (phase == 1 || phase == 18) return p.Rahmen()->ProjektSeite();
+    return p.Rahmen()->EinzelSeite(phase);
+  }
+  void Tippe(int id, const QString& text) const {
+    auto* feld = qobject_cast<QLineEdit*>(FindControl(Seite(), id));
+    ASSERT_TRUE(feld);
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+  }
+  Programm p;
+};
+
+const QString kFrage = QStringLiteral("Änderungen in Unbenannt speichern?");
+
+}  // namespace
+
+TEST(OffeneEingabe, FileNewAsksForTextTypedOnThePageAndCancelKeepsIt) {
+  SkriptDialoge dialoge;
+  Seitenphase s(1);
+  ASSERT_TRUE(s.Seite() && s.Seite()->isVisible());
+  // Showing the building is no input of the user's.
+  EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+  s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau Nord"));
+  ASSERT_FALSE(s.p.Doc()->IsModified());
+
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 1);
+  EXPECT_TRUE(s.Seite()->isVisible());
+  EXPECT_EQ(GetFensterText(FindControl(s.Seite(), CProjektDlg::kBeschreibung)), QStringLiteral("Altbau Nord"));
+
+  // Speichern writes the page into the building first, then the document.
+  const QString pfad = s.p.Pfad("Nord.zvi");
+  dialoge.Erwarte(kFrage, Antwort::Speichern);
+  dialoge.ErwarteDatei(pfad);
+  s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  DOptionen o;
+  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->Beschreibung, "Altbau Nord");
+  EXPECT_EQ(gelesen->Phase, 1);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_TRUE(s.p.Gebaeude()->Beschreibung.empty());
+}
+
+TEST(OffeneEingabe, EveryWayOfGivingTheDocumentUpAsksOnTheGuidedPages) {
+  SkriptDialoge dialoge;
+  Seitenphase s(2);
+  ASSERT_TRUE(s.Seite());
+  const int name = qobject_cast<CEinzelSeite*>(s.Seite())->GetArt().IdName;
+  const QString anderes = s.p.Dokument("Anderes.zvi", 3);
+  s.Tippe(name, QStringLiteral("Eigene Wand"));
+
+  // Opening another document, a recent one and closing the program all ask; "Nicht
+  // speichern" lets the last one go.
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  EXPECT_EQ(s.p.app->OpenDocumentFile(anderes), nullptr);
+  s.p.app->AddToRecentFileList(anderes);
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  s.p.app->Router().Ausfuehren(Befehl::LetzteDatei);
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  EXPECT_FALSE(s.p.Rahmen()->close());
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 2);
+  dialoge.Erwarte(kFrage, Antwort::NichtSpeichern);
+  EXPECT_NE(s.p.app->OpenDocumentFile(anderes), nullptr);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 3);
+}
+
+TEST(OffeneEingabe, InputTakenByWeiterOrUntouchedAsksNothing) {
+  SkriptDialoge dialoge;
+  Seitenphase s(1);
+  s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau"));
+  qobject_cast<CProjektDlg*>(s.Seite())->OnWeiter();
+  Programm::Warte();
+  ASSERT_EQ(s.p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(s.p.Gebaeude()->Beschreibung, "Altbau");
+  // The building has the text: the document's own mark asks, the page adds nothing.
+  EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+  s.p.Doc()->SetModifiedFlag(false);
+  s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+}
+
+TEST(OffeneEingabe, TheHeatingPageCountsToo) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Doc()->Gebaeude = std::make_unique<Haus>();
+  p.Gebaeude()->Phase = 17;
+  p.Rahmen()->SetupPhase();
+  Programm::Warte();
+  CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
+  ASSERT_TRUE(seite && seite->isVisible());
+  EXPECT_FALSE(p.Rahmen()->SeiteMitOffenerEingabe());
+  auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(CHeizungEingabeDlg::IdName));
+  ASSERT_TRUE(name && name->isVisible());
+  name->setFocus();
+  QTest::keyClicks(name, QStringLiteral(" neu"));
+  EXPECT_EQ(p.Rahmen()->SeiteMitOffenerEingabe(), seite);
+  dialoge.Erwarte(kFrage, Antwort::Abbrechen);
+  EXPECT_FALSE(p.Rahmen()->close());
+  EXPECT_TRUE(seite->isVisible());
+}
