@@ -41,6 +41,37 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- A text with the user's line breaks (CR LF, LF or CR) kept as breaks of the page. -->
+  <xsl:template name="zeilen">
+    <xsl:param name="text"/>
+    <xsl:variable name="t">
+      <xsl:call-template name="crlf"><xsl:with-param name="text" select="$text"/></xsl:call-template>
+    </xsl:variable>
+    <xsl:call-template name="umbrueche"><xsl:with-param name="text" select="string($t)"/></xsl:call-template>
+  </xsl:template>
+  <!-- CR LF and a lone CR become LF. -->
+  <xsl:template name="crlf">
+    <xsl:param name="text"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, '&#13;&#10;')">
+        <xsl:value-of select="translate(substring-before($text, '&#13;&#10;'), '&#13;', '&#10;')"/>
+        <xsl:text>&#10;</xsl:text>
+        <xsl:call-template name="crlf"><xsl:with-param name="text" select="substring-after($text, '&#13;&#10;')"/></xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="translate($text, '&#13;', '&#10;')"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+  <xsl:template name="umbrueche">
+    <xsl:param name="text"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, '&#10;')">
+        <xsl:value-of select="substring-before($text, '&#10;')"/><br/>
+        <xsl:call-template name="umbrueche"><xsl:with-param name="text" select="substring-after($text, '&#10;')"/></xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
   <xsl:template match="/">
     <html>
       <head>
@@ -94,7 +125,7 @@
           <tr><th>Ort</th><td><xsl:value-of select="Ort"/></td></tr>
           <tr><th>Baujahr</th><td><xsl:value-of select="Baujahr"/></td></tr>
           <xsl:if test="normalize-space(Kommentar) != ''">
-            <tr><th>Kommentar</th><td><xsl:value-of select="Kommentar"/></td></tr>
+            <tr><th>Kommentar</th><td><xsl:call-template name="zeilen"><xsl:with-param name="text" select="Kommentar"/></xsl:call-template></td></tr>
           </xsl:if>
         </xsl:if>
         <xsl:if test="$details = 'Klima'">
@@ -174,7 +205,7 @@
     <xsl:if test="$liste">
       <h3><xsl:value-of select="$titel"/></h3>
       <table>
-        <tr><th>Nr.</th><th>Name</th><th>Position</th><th>Fläche [m²]</th><th>U-Wert [W/(m²K)]</th></tr>
+        <thead><tr><th>Nr.</th><th>Name</th><th>Position</th><th>Fläche [m²]</th><th>U-Wert [W/(m²K)]</th></tr></thead>
         <xsl:for-each select="$liste">
           <tr>
             <td class="z"><xsl:value-of select="@Nummer"/></td>
@@ -194,10 +225,10 @@
                   $details = 'Energiebedarf' or $details = 'Brennstoffkosten'">
       <h2>Energiebilanz</h2>
       <table>
-        <tr>
+        <thead><tr>
           <th></th><th>Einheit</th><th>Bestand</th>
           <xsl:if test="$variante"><th>Variante <xsl:value-of select="$nr"/></th></xsl:if>
-        </tr>
+        </tr></thead>
         <xsl:if test="$details = 'Waermeverluste'">
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Wärmeverluste Dach'"/><xsl:with-param name="pfad" select="'Waermeverluste/Dach'"/></xsl:call-template>
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Wärmeverluste Decke'"/><xsl:with-param name="pfad" select="'Waermeverluste/Decke'"/></xsl:call-template>
@@ -209,9 +240,9 @@
         </xsl:if>
         <xsl:if test="$details = 'Gewinne'">
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Interne Gewinne'"/><xsl:with-param name="pfad" select="'InterneGewinne'"/></xsl:call-template>
-          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Interne Gewinne, nutzbar'"/><xsl:with-param name="pfad" select="'InterneGewinneNutzbar'"/></xsl:call-template>
+          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Nutzbare interne Gewinne'"/><xsl:with-param name="pfad" select="'InterneGewinneNutzbar'"/></xsl:call-template>
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Solare Gewinne'"/><xsl:with-param name="pfad" select="'SolareGewinne'"/></xsl:call-template>
-          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Solare Gewinne, nutzbar'"/><xsl:with-param name="pfad" select="'SolareGewinneNutzbar'"/></xsl:call-template>
+          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Nutzbare solare Gewinne'"/><xsl:with-param name="pfad" select="'SolareGewinneNutzbar'"/></xsl:call-template>
         </xsl:if>
         <xsl:if test="$details = 'Energiebedarf'">
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Heizwärmebedarf'"/><xsl:with-param name="pfad" select="'Heizwaermebedarf'"/></xsl:call-template>
@@ -267,7 +298,7 @@
           <xsl:variable name="b" select="/VavizuVozuzi/Bauteile"/>
           <h3>Maßnahmen der Variante <xsl:value-of select="$nr"/></h3>
           <table>
-            <tr><th>Bauteil</th><th>Nr.</th><th>Bestand</th><th>Maßnahme</th><th>U-Wert neu [W/(m²K)]</th><th>Preis [€]</th></tr>
+            <thead><tr><th>Bauteil</th><th>Nr.</th><th>Bestand</th><th>Maßnahme</th><th>U-Wert neu [W/(m²K)]</th><th>Preis [€]</th></tr></thead>
             <xsl:for-each select="$b/Waende/Wand | $b/Flachdaecher/Flachdach | $b/Steildaecher/Steildach |
                                   $b/Decken/Decke | $b/Boeden/Boden | $b/Fenster/Fenster">
               <xsl:variable name="m" select="Sanierung[@VarianteNr = $nr]"/>
@@ -318,7 +349,7 @@
       <xsl:if test="$details = 'Variantenvergleich'">
         <h3>Variantenvergleich</h3>
         <table>
-          <tr><th>Variante</th><th>Heizenergiebedarf [kWh/(m²a)]</th><th>Brennstoffkosten [€/a]</th><th>Gesamtkosten [€]</th></tr>
+          <thead><tr><th>Variante</th><th>Heizenergiebedarf [kWh/(m²a)]</th><th>Brennstoffkosten [€/a]</th><th>Gesamtkosten [€]</th></tr></thead>
           <tr>
             <td>Bestand</td>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$bestand/Heizenergiebedarf"/></xsl:call-template></td>
@@ -335,11 +366,16 @@
           </xsl:for-each>
         </table>
       </xsl:if>
-      <xsl:if test="$details = 'Legende' and /VavizuVozuzi/Legenden/Legende">
+      <!-- The legend of the variant shown: the measures and the heating of that variant. -->
+      <xsl:variable name="b" select="/VavizuVozuzi/Bauteile"/>
+      <xsl:variable name="eigene"
+                    select="/VavizuVozuzi/Legenden/Legende[Name = $b/*/*/Sanierung[@VarianteNr = $nr]/Name or
+                                                            Name = $b/Heizungen/Heizung[@VarianteNr = $nr and @VarianteNr &gt; 0]/Name]"/>
+      <xsl:if test="$details = 'Legende' and $eigene">
         <h3>Legende</h3>
         <table>
-          <tr><th>Bauteilgruppe</th><th>Name</th><th>Beschreibung</th></tr>
-          <xsl:for-each select="/VavizuVozuzi/Legenden/Legende">
+          <thead><tr><th>Bauteilgruppe</th><th>Name</th><th>Beschreibung</th></tr></thead>
+          <xsl:for-each select="$eigene">
             <tr>
               <td><xsl:value-of select="Bauteilgruppe"/></td>
               <td><xsl:value-of select="Name"/></td>
@@ -363,6 +399,9 @@
       <tr><th>Böden</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Boeden"/></xsl:call-template></td></tr>
       <tr><th>Fenster</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Fenster"/></xsl:call-template></td></tr>
       <tr><th>Heizung</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Heizung"/></xsl:call-template></td></tr>
+      <xsl:if test="$knoten/Wechselwirkungen">
+        <tr><th>Wechselwirkungen</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Wechselwirkungen"/></xsl:call-template></td></tr>
+      </xsl:if>
       <tr class="summe"><td>Summe</td><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="sum($knoten/*[string(number(.)) != 'NaN'])"/></xsl:call-template></td></tr>
     </table>
   </xsl:template>

@@ -111,7 +111,7 @@ bool CProjektDlg::Create() {
   zeile(ag, 2, QStringLiteral("Kli&maregion"), klima);
   auto* plz = Knopf(allgemein, QStringLiteral("Aus PL&Z ..."), kAusPlz);
   ag->addWidget(plz, 2, 2);
-  auto* hinweis = new QLabel(QStringLiteral("Änderungen in den allgemeinen Gebäude- daten wirken sich auf die "
+  auto* hinweis = new QLabel(QStringLiteral("Änderungen in den allgemeinen Gebäudedaten wirken sich auf die "
                                             "Lüftungsverluste und die internen Gewinne aus."),
                              allgemein);
   hinweis->setWordWrap(true);

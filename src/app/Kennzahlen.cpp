@@ -27,7 +27,8 @@ GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, dou
   GeoKennzahlen k;
   k.huellflaeche = Abgerundet(huellflaeche);
   k.luftvolumen = Abgerundet(luftvolumen);
-  k.bezugsflaeche = Abgerundet(bezugsflaeche);
+  // The reference area is rounded to whole m² as everywhere else (the report, the areas view).
+  k.bezugsflaeche = Abgerundet(std::round(bezugsflaeche));
   // The figure is taken from the area as shown, so that it agrees with the label above it.
   if (luftvolumen > 0 && std::isfinite(luftvolumen)) {
     const double a = std::isfinite(huellflaeche) ? std::floor(huellflaeche) : 0.0;

@@ -58,7 +58,7 @@ void FuelleFenster(const DFensterArray& liste, int variante, std::vector<Fenster
     w.Neigung = f->Neigung;
     if (variante > 0) {
       const auto* m = MassnahmeAt(*f, variante);
-      if (m && !m->IsEmpty()) {
+      if (m && m->IstMassnahme()) {
         w.kWertGlas = m->kWertGlas;
         w.gWert = m->gWert;
         w.kWertRahmen = m->kWertRahmen;

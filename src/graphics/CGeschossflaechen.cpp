@@ -137,7 +137,6 @@ double CGeschossflaechen::ComputeVolumen() {
       if (d && d->IsBeheizt()) brutto += d->ComputeVolumen();
     }
   }
-  const double faktor = m_haus.Gebaeudetyp != 0 || m_haus.Vollgeschosse > 2 ? 0.8 : 0.76;
-  m_haus.BeheiztesLuftvolumen = brutto * faktor;
+  m_haus.BeheiztesLuftvolumen = brutto * m_haus.GetLuftvolumenAnteil();
   return m_haus.BeheiztesLuftvolumen;
 }

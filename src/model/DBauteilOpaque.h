@@ -36,6 +36,12 @@ public:
         return const_cast<DBauteilOpaque*>(this)->GetMassnahme(n);
     }
     virtual int GetMassnahmenAnzahl() const = 0;
+    // Whether variant n (1 and above) renovates the element. Every view and step that asks
+    // "has this element a measure" asks here.
+    bool HatMassnahme(int n) const
+    {
+        return n >= 1 && n < GetMassnahmenAnzahl() && GetMassnahme(n).IstMassnahme();
+    }
 
     // Summed thickness of the layers named "Luftschicht", in build-up order.
     double GetLuftschichtDicke() const;

@@ -36,6 +36,13 @@ public:
     // std::out_of_range when slot n does not exist.
     void ResetMassnahme(int n);
 
+    // Whether variant n (1 and above) gives the window new glazing; the one rule for every
+    // view and step that asks.
+    bool HatMassnahme(int n) const
+    {
+        return n >= 1 && n < Massnahmen.GetSize() && Massnahmen[n] && Massnahmen[n]->IstMassnahme();
+    }
+
     // U-value of the whole window: glazing and frame weighted by the frame share.
     double GetUWert() const;
 

@@ -79,6 +79,12 @@ bool DSBauteilOpaque::IsEmpty() const
            kWert == 0.0 && Verwendung == KeineMassnahme;
 }
 
+bool DSBauteilOpaque::IstMassnahme() const
+{
+    return !(DSBauteil::IsEmpty() && Schichten.empty() && Dicke == 0.0 && kWert == 0.0 &&
+             Verwendung == KeineMassnahme);
+}
+
 void DSBauteilOpaque::Reset()
 {
     DSBauteil::Reset();

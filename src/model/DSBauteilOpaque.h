@@ -23,6 +23,9 @@ public:
     using DSBauteil::operator=;
     virtual DSBauteilOpaque& operator=(const DSBauteilOpaque& other);
     bool IsEmpty() const override;
+    // Whether the slot holds a measure. The condensate a variant editor notes on a slot is
+    // computed from the build-up (also of an element left as it is) and is no measure.
+    bool IstMassnahme() const;
     void Reset() override;
 
     std::vector<XmlMapEntry> GetXmlMap();

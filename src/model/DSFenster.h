@@ -22,6 +22,8 @@ public:
     using DSBauteil::operator=;
     virtual DSFenster& operator=(const DSFenster& other);
     bool IsEmpty() const override;
+    // Whether the slot holds a measure (the frame share alone is none).
+    bool IstMassnahme() const { return !IsEmpty(); }
     void Reset() override;
 
     std::vector<XmlMapEntry> GetXmlMap();

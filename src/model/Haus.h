@@ -93,6 +93,12 @@ class Haus : public Persistent {
   // Returns the number of elements whose net area would have been negative (stored as 0).
   int ComputeNettoflaechen();
   double GetHuellflaeche() const;
+  // The share of the gross heated volume that the volume computation counts as air.
+  double GetLuftvolumenAnteil() const;
+  // The gross heated volume behind the air volume: what the volume computation summed up.
+  double GetBeheiztesBruttovolumen() const;
+  // The reference area as every view and the report show it: whole square metres.
+  double GetEnergiebezugsflaecheGerundet() const;
 
   // Templates of the guided input pages.
   std::unique_ptr<DBoden> VorlageBoden;

@@ -1,5 +1,6 @@
 // Position codes ("Wa-EG-03-01") and net areas, both derived from the element codes of the
 // elements' surfaces.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -202,4 +203,12 @@ double Haus::GetHuellflaeche() const {
   for (const auto* e : Flachdaecher) sum += e ? e->Flaeche : 0;
   for (const auto* e : Boeden) sum += e ? e->Flaeche : 0;
   return sum;
+}
+
+double Haus::GetLuftvolumenAnteil() const { return Gebaeudetyp != 0 || Vollgeschosse > 2 ? 0.8 : 0.76; }
+
+double Haus::GetBeheiztesBruttovolumen() const { return BeheiztesLuftvolumen / GetLuftvolumenAnteil(); }
+
+double Haus::GetEnergiebezugsflaecheGerundet() const {
+  return std::isfinite(Energiebezugsflaeche) ? std::round(Energiebezugsflaeche) : 0.0;
 }

@@ -60,7 +60,7 @@ bool AddKosten(const List& list, int k, double& total, double& perYear, Sowieso&
   for (const auto* e : list) {
     if (!e) continue;
     const auto* m = MassnahmeAt(e, k);
-    if (!m || m->IsEmpty()) {
+    if (!m || !m->IstMassnahme()) {
       total += sowieso(*e);
       continue;
     }
@@ -139,7 +139,7 @@ void Haus::ApplyVariante(int k) {
   ForEachOpaqueList(*this, [k](auto& list, int direction) { ApplyOpaque(list, k, direction); });
   for (auto* f : Fenster) {
     const auto* m = MassnahmeAt(f, k);
-    if (!m || m->IsEmpty()) continue;
+    if (!m || !m->IstMassnahme()) continue;
     f->kWertGlas = m->kWertGlas;
     f->gWert = m->gWert;
     f->kWertRahmen = m->kWertRahmen;

@@ -28,8 +28,7 @@ constexpr const char* kTexte[] = {"Dach", "Decke", "Wand", "Fenster", "Boden", "
 template <class Liste>
 bool Renoviert(const Liste& liste, int v) {
   for (int i = 0; i < liste.GetSize(); ++i) {
-    const auto* e = liste[i];
-    if (e && v < e->GetMassnahmenAnzahl() && !e->GetMassnahme(v).IsEmpty()) return true;
+    if (liste[i] && liste[i]->HatMassnahme(v)) return true;
   }
   return false;
 }
@@ -122,8 +121,7 @@ void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   const bool dach = Renoviert(haus.Flachdaecher, v) || Renoviert(haus.Steildaecher, v);
   bool fenster = false;
   for (int i = 0; i < haus.Fenster.GetSize(); ++i) {
-    const DFenster* w = haus.Fenster[i];
-    if (w && v < w->Massnahmen.GetSize() && !w->Massnahmen[v]->IsEmpty()) fenster = true;
+    if (haus.Fenster[i] && haus.Fenster[i]->HatMassnahme(v)) fenster = true;
   }
   const bool heizung = v < haus.Heizungen.GetSize() && haus.Heizungen[v] && haus.Heizungen[0] &&
                        *haus.Heizungen[v] != *haus.Heizungen[0];

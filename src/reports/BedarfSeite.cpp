@@ -48,10 +48,10 @@ void BedarfSeite::AddBedarf(std::string& text) const {
   if (haus_.Berechnungsverfahren == 0 || haus_.Berechnungsverfahren == 1) {
     const Zeile zeilen[] = {
         {"Heizenergiebedarf", b->Heizenergiebedarf},
-        {"Heizwärmebedarf", b->Heizwaermebedarf - NutzbarIntern(*b) - b->SolareGewinneNutzbar}};
+        {"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
     AddZeilen(*this, text, zeilen);
   } else if (haus_.Berechnungsverfahren == 2) {
-    const Zeile zeilen[] = {{"Heizwärmebedarf", b->Heizwaermebedarf}};
+    const Zeile zeilen[] = {{"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
     AddZeilen(*this, text, zeilen);
   }
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "calc/Klimadaten.h"
 #include "calc/Zahlen.h"
@@ -17,6 +18,7 @@
 #include "model/DSBauteilOpaque.h"
 #include "model/Haus.h"
 #include "platform/Codepage.h"
+#include "reports/Einsparungen.h"
 
 namespace {
 
@@ -256,9 +258,10 @@ void CReportGen::WriteProjektDaten() {
   for (const double g : h.Heizgradtage) gradtage += g;
   AddWert("Heizgradtage", VariantFromDouble(gradtage, 1));
   AddWert("Klimaregion", VariantFromString(GetKlimaregionName(h.Klimaregion)));
-  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(1.25 * h.BeheiztesLuftvolumen, 1));
+  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(h.GetBeheiztesBruttovolumen(), 1));
   AddWert("BeheiztesLuftvolumen", VariantFromDouble(h.BeheiztesLuftvolumen, 1));
-  AddWert("Energiebezugsflaeche", VariantFromDouble(h.Energiebezugsflaeche, 1));
+  // Whole square metres, the number every view shows.
+  AddWert("Energiebezugsflaeche", VariantFromDouble(h.GetEnergiebezugsflaecheGerundet(), 0));
   EndElement();
 }
 
@@ -294,8 +297,8 @@ void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBaut
   AddWert("kWert", VariantFromDouble(e.kWert, 1));
   // Slot 0 is the existing state.
   for (int j = 1; j < e.GetMassnahmenAnzahl(); ++j) {
+    if (!e.HatMassnahme(j)) continue;
     const DSBauteilOpaque& m = e.GetMassnahme(j);
-    if (m.IsEmpty()) continue;
     AddLegende(eintrag, m.Name, m.Langtext);
     WriteSanierung(j, m.Preis, m.Name, GetSanierterUWert(e.kWert, m));
   }
@@ -325,8 +328,8 @@ void CReportGen::WriteFenster() {
     AddWert("Flaeche", VariantFromDouble(f->Flaeche, 0));
     AddWert("kWert", VariantFromDouble(f->GetUWert(), 1));
     for (int j = 1; j < f->Massnahmen.GetSize(); ++j) {
+      if (!f->HatMassnahme(j)) continue;
       const DSFenster* m = f->Massnahmen[j];
-      if (!m || m->IsEmpty()) continue;
       AddLegende("Fenster", m->Name, m->Langtext);
       WriteSanierung(j, m->Preis, m->Name, m->GetUWert());
     }
@@ -378,7 +381,7 @@ void CReportGen::WriteErgebnis(const DBedarf& e, double preis) {
   AddWert("SolareGewinne", VariantFromDouble(e.SolareGewinne, 1));
   AddWert("SolareGewinneNutzbar", VariantFromDouble(e.SolareGewinneNutzbar, 1));
   AddWert("Heizenergiebedarf", VariantFromDouble(q, 1));
-  AddWert("Heizwaermebedarf", VariantFromDouble(e.Heizwaermebedarf, 1));
+  AddWert("Heizwaermebedarf", VariantFromDouble(e.GetHeizwaermebedarf(m_haus->Berechnungsverfahren), 1));
   AddWert("VerlusteImHeizungssystem", VariantFromDouble(e.VerlusteImHeizungssystem, 1));
   AddWert("Lueftungsverluste", VariantFromDouble(e.Lueftungsverluste, 1));
   BeginElement("Waermeverluste");
@@ -413,41 +416,38 @@ void CReportGen::WriteSanierungsvariante(int i) {
   if (e) {
     WriteErgebnis(*e, GetPreis(i));
     AddWert("Gesamtkosten", VariantFromDouble(e->Gesamtkosten, 1));
-    WriteEnergieeinsparungen(*e);
-    WriteHeizkosteneinsparungen(*e, i);
+    WriteEnergieeinsparungen(i);
+    WriteHeizkosteneinsparungen(i);
   }
   EndElement();
 }
 
-void CReportGen::WriteEnergieeinsparungen(const DBedarf& e) {
-  const DBedarf& b = *GetErgebnis(0);
-  const double a = m_haus->Energiebezugsflaeche;
-  BeginElement("Energieeinsparungen");
-  AddWert("Daecher", Einsparung((b.VerlusteFlachdach + b.VerlusteSteildach -
-                                 (e.VerlusteFlachdach + e.VerlusteSteildach)) * a));
-  AddWert("Decken", Einsparung((b.VerlusteDecke - e.VerlusteDecke) * a));
-  AddWert("Waende", Einsparung((b.VerlusteWand - e.VerlusteWand) * a));
-  AddWert("Boeden", Einsparung((b.VerlusteBoden - e.VerlusteBoden) * a));
-  AddWert("Fenster", Einsparung((b.VerlusteFenster - e.VerlusteFenster) * a));
-  AddWert("Heizung", Einsparung((b.VerlusteImHeizungssystem - e.VerlusteImHeizungssystem) * a));
+void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a) {
+  using namespace Einsparungen;
+  static constexpr std::pair<const char*, int> kTeile[] = {
+      {"Daecher", Dach}, {"Decken", Decke}, {"Waende", Wand},
+      {"Boeden", Boden}, {"Fenster", Fenster}, {"Heizung", Heizung}};
+  BeginElement(name);
+  // The interaction share is taken from the parts as written, so that the rows of the report
+  // add up to the variant's total as written.
+  double teile = 0;
+  for (const auto& [element, gruppe] : kTeile) {
+    const XmlWert wert = Einsparung(a.gruppen[static_cast<std::size_t>(gruppe)]);
+    if (const double* d = std::get_if<double>(&wert)) teile += *d;
+    AddWert(element, wert);
+  }
+  const XmlWert gesamt = Einsparung(a.gesamt);
+  const double* g = std::get_if<double>(&gesamt);
+  AddWert("Wechselwirkungen", g ? XmlWert(RoundDecimals(*g - teile, 3) + 0.0) : XmlWert{});
   EndElement();
 }
 
-void CReportGen::WriteHeizkosteneinsparungen(const DBedarf& e, int variante) {
-  const DBedarf& b = *GetErgebnis(0);
-  const double a = m_haus->Energiebezugsflaeche;
-  const double p0 = GetPreis(0);
-  const double pi = GetPreis(variante);
-  BeginElement("Heizkosteneinsparungen");
-  AddWert("Daecher", Einsparung((p0 * (b.VerlusteFlachdach + b.VerlusteSteildach) -
-                                 pi * (e.VerlusteFlachdach + e.VerlusteSteildach)) * a));
-  AddWert("Decken", Einsparung((p0 * b.VerlusteDecke - pi * e.VerlusteDecke) * a));
-  AddWert("Waende", Einsparung((p0 * b.VerlusteWand - pi * e.VerlusteWand) * a));
-  AddWert("Boeden", Einsparung((p0 * b.VerlusteBoden - pi * e.VerlusteBoden) * a));
-  AddWert("Fenster", Einsparung((p0 * b.VerlusteFenster - pi * e.VerlusteFenster) * a));
-  AddWert("Heizung", Einsparung((p0 * b.VerlusteImHeizungssystem -
-                                 pi * e.VerlusteImHeizungssystem) * a));
-  EndElement();
+void CReportGen::WriteEnergieeinsparungen(int variante) {
+  WriteEinsparungen("Energieeinsparungen", Einsparungen::Energie(*m_haus, variante));
+}
+
+void CReportGen::WriteHeizkosteneinsparungen(int variante) {
+  WriteEinsparungen("Heizkosteneinsparungen", Einsparungen::Heizkosten(*m_haus, m_optionen, variante));
 }
 
 void CReportGen::WriteLegenden() {

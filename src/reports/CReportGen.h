@@ -10,6 +10,7 @@
 #include "model/XmlWert.h"
 #include "reports/CMemStream.h"
 #include "reports/CReportLegende.h"
+#include "reports/Einsparungen.h"
 
 class DBauteilOpaque;
 class DBedarf;
@@ -94,8 +95,11 @@ class CReportGen {
   void WriteSanierungsvariante(int variante);
   void WriteErgebnis(const DBedarf& ergebnis, double preis);
   void WriteProAProQmA(const std::string& name, double proA, double proQmA);
-  void WriteEnergieeinsparungen(const DBedarf& ergebnis);
-  void WriteHeizkosteneinsparungen(const DBedarf& ergebnis, int variante);
+  // Savings of variant i against the existing building, by element group, with the
+  // interaction share that makes the rows add up to the total.
+  void WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& aufteilung);
+  void WriteEnergieeinsparungen(int variante);
+  void WriteHeizkosteneinsparungen(int variante);
   void WriteLegenden();
 
   // Energy price (EUR/kWh) of the fuel of variant i's heating; 0 without one.

@@ -1,7 +1,9 @@
 #include "reports/FlaechenSeite.h"
 
 #include <array>
+#include <cstdio>
 
+#include "calc/Zahlen.h"
 #include "model/Haus.h"
 #include "reports/ErgebnisSeite.h"
 
@@ -31,13 +33,20 @@ Summe Summiere(const Liste& liste) {
 }  // namespace
 
 void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double wert, bool kubik,
-                             bool mitUWert, double uWert) {
+                             bool mitUWert, double uWert, bool ganz) {
   text += "<tr class=\"";
   text += ErgebnisSeite::ZeilenKlasse(zeilen_++);
   text += "\"><td class=\"dataName\">";
   text += name;
   text += "</td><td class=\"dataValue\">";
-  text += ErgebnisSeite::WertText(wert, stil_);
+  if (ganz) {
+    char puffer[400];
+    std::snprintf(puffer, sizeof puffer, "%.0f", wert);
+    std::string zahl = puffer;
+    text += FormatZahlLocale(zahl, false, 0, stil_) ? zahl : std::string(puffer);
+  } else {
+    text += ErgebnisSeite::WertText(wert, stil_);
+  }
   text += kubik ? " m³" : " m²";
   if (mitUWert) {
     text += "</td><td class=\"dataValue\">";
@@ -80,7 +89,7 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   auto gruppe = [&](const char* name, const Summe& s) {
     AddZeile(text, name, s.flaeche, false, s.HatFlaeche(), s.MittlererU());
   };
-  AddZeile(text, "beheiztes Bruttovolumen:", haus.BeheiztesLuftvolumen * 1.25, true, false, 0);
+  AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0);
   AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0);
   AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false,
            false, 0);
@@ -98,7 +107,7 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   gruppe("Gesamtfläche Steildach:", steildaecher);
   gruppe("Gesamtfläche Flachdach:", flachdaecher);
   gruppe("Gesamtfläche Boden:", boeden);
-  AddZeile(text, "Energiebezugsfläche:", haus.Energiebezugsflaeche, false, false, 0);
+  AddZeile(text, "Energiebezugsfläche:", haus.GetEnergiebezugsflaecheGerundet(), false, false, 0, true);
 }
 
 std::string FlaechenSeite::Text(const Haus& haus) {

@@ -8,6 +8,7 @@
 #include "calc/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "reports/Einsparungen.h"
 #include "reports/ErgebnisSeite.h"
 
 namespace SanDetail {
@@ -43,8 +44,7 @@ double Listenkosten(const Liste& liste, int v) {
   for (int i = 0; i < liste.GetSize(); ++i) {
     const DBauteilOpaque* e = liste[i];
     if (!e) continue;
-    const bool mitMassnahme = v >= 0 && v < e->GetMassnahmenAnzahl() && !e->GetMassnahme(v).IsEmpty();
-    if (mitMassnahme) {
+    if (e->HatMassnahme(v)) {
       summe += e->GetMassnahme(v).Preis;
       continue;
     }
@@ -59,9 +59,8 @@ double Fensterkosten(const Haus& h, int v) {
   for (int i = 0; i < h.Fenster.GetSize(); ++i) {
     const DFenster* f = h.Fenster[i];
     if (!f) continue;
-    const DSFenster* m = v >= 0 && v < f->Massnahmen.GetSize() ? f->Massnahmen[v] : nullptr;
-    if (m && !m->IsEmpty()) {
-      summe += m->Preis;
+    if (f->HatMassnahme(v)) {
+      summe += f->Massnahmen[v]->Preis;
     } else if (f->SanierungErforderlich == 1) {
       summe += f->SowiesoKosten;
     }
@@ -75,24 +74,6 @@ const DBedarf* Ergebnis(const Haus& h, int v) {
 
 const DHeizung* Heizung(const Haus& h, int v) {
   return v >= 0 && v < h.Heizungen.GetSize() ? h.Heizungen[v] : nullptr;
-}
-
-double Preis(const Haus& h, const DOptionen& o, int v) {
-  const DHeizung* hz = Heizung(h, v);
-  if (!hz || !DHeizung::IsBrennstoff(hz->Brennstoff)) return 0;
-  return o.mk_Preis[static_cast<std::size_t>(hz->Brennstoff)];
-}
-
-// The loss terms of a group, per m² and year: "Dach" has two, flat and pitched roofs.
-int Verluste(const DBedarf& b, int gruppe, double (&x)[2]) {
-  switch (gruppe) {
-    case 0: x[0] = b.VerlusteFlachdach; x[1] = b.VerlusteSteildach; return 2;
-    case 1: x[0] = b.VerlusteDecke; return 1;
-    case 2: x[0] = b.VerlusteWand; return 1;
-    case 3: x[0] = b.VerlusteFenster; return 1;
-    case 4: x[0] = b.VerlusteBoden; return 1;
-    default: x[0] = b.VerlusteImHeizungssystem; return 1;
-  }
 }
 
 // Costs and savings in EUR are money: to the euro as computed.
@@ -139,29 +120,13 @@ double Investition(const Haus& h, const DOptionen& o, int v, int gruppe) {
 }
 
 double Energieeinsparung(const Haus& h, int v, int gruppe) {
-  const DBedarf* r0 = Ergebnis(h, 0);
-  const DBedarf* rv = Ergebnis(h, v);
-  if (!r0 || !rv || !GueltigeGruppe(gruppe)) return 0;
-  double x0[2], xv[2];
-  const int n = Verluste(*r0, gruppe, x0);
-  Verluste(*rv, gruppe, xv);
-  double summe = 0;
-  for (int i = 0; i < n; ++i) summe += h.Energiebezugsflaeche * (x0[i] - xv[i]);
-  return summe;
+  if (!GueltigeGruppe(gruppe)) return 0;
+  return Einsparungen::Energie(h, v).gruppen[static_cast<std::size_t>(gruppe)];
 }
 
 double Heizkosteneinsparung(const Haus& h, const DOptionen& o, int v, int gruppe) {
-  const DBedarf* r0 = Ergebnis(h, 0);
-  const DBedarf* rv = Ergebnis(h, v);
-  if (!r0 || !rv || !GueltigeGruppe(gruppe)) return 0;
-  const double p0 = Preis(h, o, 0);
-  const double pv = Preis(h, o, v);
-  double x0[2], xv[2];
-  const int n = Verluste(*r0, gruppe, x0);
-  Verluste(*rv, gruppe, xv);
-  double summe = 0;
-  for (int i = 0; i < n; ++i) summe += h.Energiebezugsflaeche * (p0 * x0[i] - pv * xv[i]);
-  return summe;
+  if (!GueltigeGruppe(gruppe)) return 0;
+  return Einsparungen::Heizkosten(h, &o, v).gruppen[static_cast<std::size_t>(gruppe)];
 }
 
 double Gruppenwert(const Haus& h, const DOptionen& o, int k, int v, int gruppe) {
@@ -219,6 +184,18 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
                   "href=\"#%d\">%s</a></td><td class=\"dataValue\">%s</td></tr>",
                   ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name,
                   Wert(k, wert, stil).c_str());
+    text += puffer;
+  }
+  // A saving's parts leave the interaction share; with it the rows add up to the total.
+  if (k == 3 || k == 4) {
+    const Einsparungen::Aufteilung a =
+        k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v);
+    if (v >= 1 && v <= h.AnzahlVarianten) gesamt += a.wechselwirkung;
+    std::snprintf(puffer, sizeof puffer,
+                  "<tr class=\"%s\"><td class=\"dataRef\">&nbsp;</td><td class=\"dataName\">"
+                  "Wechselwirkungen</td><td class=\"dataValue\">%s</td></tr>",
+                  ErgebnisSeite::ZeilenKlasse(kGruppen),
+                  Wert(k, v >= 1 && v <= h.AnzahlVarianten ? a.wechselwirkung : 0, stil).c_str());
     text += puffer;
   }
   text += Format(

@@ -273,7 +273,8 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.S(p + "Baujahr"), "1962");
   EXPECT_EQ(x.S(p + "Heizgradtage"), "3560");
   EXPECT_EQ(x.S(p + "Klimaregion"), "Franken / nördl. Baden-Württemberg");
-  EXPECT_EQ(x.S(p + "BeheiztesGebaeudebruttovolumen"), "1540");
+  // The gross volume the air volume was taken from: 1234.5 / 0.76.
+  EXPECT_EQ(x.S(p + "BeheiztesGebaeudebruttovolumen"), "1620");
   EXPECT_EQ(x.S(p + "BeheiztesLuftvolumen"), "1230");
   EXPECT_EQ(x.S(p + "Energiebezugsflaeche"), "150");
 
@@ -341,17 +342,19 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
             "Heizenergiebedarf Heizwaermebedarf VerlusteImHeizungssystem Lueftungsverluste "
             "Waermeverluste Brennstoffbedarf Brennstoffkosten Gesamtkosten "
             "Energieeinsparungen Heizkosteneinsparungen");
-  EXPECT_EQ(x.Kinder(v + "[1]/Energieeinsparungen"), "Daecher Decken Waende Boeden Fenster Heizung");
+  EXPECT_EQ(x.Kinder(v + "[1]/Energieeinsparungen"),
+            "Daecher Decken Waende Boeden Fenster Heizung Wechselwirkungen");
   // The costs are recomputed: every measure of variant 1 (the heating is kept).
   EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "4730");
   EXPECT_EQ(x.S(v + "[1]/Brennstoffkosten/ProA"), "1350");
   EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Waende"), "3000");
   // (15 - 11.1234) * 150 = 581.49
   EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Daecher"), "581");
-  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Heizung"), "-150");
+  // Variant 1 keeps the heating: its heating losses shift, but the heating saves nothing.
+  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Heizung"), "0");
   EXPECT_EQ(x.S(v + "[1]/Heizkosteneinsparungen/Waende"), "180");
-  // Variant 2 burns oil: (0.06 * 50 - 0.07 * 49) * 150 = -64.5
-  EXPECT_EQ(x.S(v + "[2]/Heizkosteneinsparungen/Waende"), "-64.5");
+  // Variant 2 has no wall measure: its walls save nothing, whatever the fuel.
+  EXPECT_EQ(x.S(v + "[2]/Heizkosteneinsparungen/Waende"), "0");
   EXPECT_EQ(x.S(v + "[2]/Brennstoffkosten/ProQmA"), "14");
   EXPECT_EQ(x.S(v + "[2]/Gesamtkosten"), "5000");
 }

@@ -9,6 +9,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
+// The reference area rounds to the nearest whole m², as the report and the areas view show it.
 TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Fall {
@@ -17,7 +18,8 @@ TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
     double kompakt;
     int volumen, ebf;
   } faelle[] = {
-      {345.9, 500, 150.99, 345, 0.69, 500, 150},  // 345 / 500, two digits below 1
+      {345.9, 500, 150.99, 345, 0.69, 500, 151},  // 345 / 500, two digits below 1
+      {345.9, 500, 131.49, 345, 0.69, 500, 131},
       {345.9, 1000.7, 0, 345, 0.34, 1000, 0},     // 0.3447...
       {1234.9, 1000, 0, 1234, 1.23, 1000, 0},     // three digits from 1 on
       {999.99, 333.3, 0, 999, 3.0, 333, 0},       // 2.9973

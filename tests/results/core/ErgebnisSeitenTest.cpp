@@ -267,8 +267,9 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
   // Windows: U = 0.75 × 1 + 0.25 × 2 = 1.25 and 2.0 in the south, 3.0 in the north.
   // South: 6 m², (5 + 4) / 6 = 1.5; all: 9 m², (5 + 4 + 9) / 9 = 2.
   // Walls: outside 80 m² at (50 + 15) / 80; all 115 m² at (50 + 15 + 30 + 8 + 3) / 115.
+  // The gross volume is the one the air volume was taken from: 400 / 0.76.
   const std::vector<Zeile> erwartet = {
-      {"evenLine", "beheiztes Bruttovolumen:", "500,00 m³", "-"},
+      {"evenLine", "beheiztes Bruttovolumen:", "526,00 m³", "-"},
       {"oddLine", "beheiztes Luftvolumen:", "400,00 m³", "-"},
       {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "244,00 m²", "-"},
       {"oddLine", "Fensterfläche Nord:", "3,00 m²", "3,00"},

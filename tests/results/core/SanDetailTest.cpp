@@ -63,9 +63,12 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   d.h.Heizungen[0]->SanierungErforderlich = 0;
   d.h.Heizungen[2]->SanierungErforderlich = 0;
   EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 5), 0);
-  // Roof savings are flat plus pitched roofs: (4 + 16) × 0.5 × 100 m².
-  EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 0), 1000);
-  EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 0), 100);
+  // Variant 1 leaves the roofs as they are: they save nothing, though their losses fell.
+  EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 0), 0);
+  EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 0), 0);
+  // The new window saves its own losses: 25 × 0.5 × 100 m².
+  EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 3), 1250);
+  EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 3), 125);
   // KEA and CO2 have no figures; a variant the building lacks has none either.
   for (int k : {1, 2}) EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, k, 1, 2), 0) << k;
   EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 3, 2), 0);

@@ -73,7 +73,8 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
   const QString text = view->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Volumen und Flächen")));
   EXPECT_TRUE(text.contains(QStringLiteral("Musterhaus")));
-  EXPECT_TRUE(text.contains(QStringLiteral("125,00 m³")));
+  // The gross volume behind the air volume: 100 / 0.76.
+  EXPECT_TRUE(text.contains(QStringLiteral("132,00 m³")));
   EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
 
   // Hovering the link names it in the status bar; clicking it asks to close the view.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+class DOptionen;
+class Haus;
+
+// How the saving of a variant breaks down by element group, for the report and the detail
+// view alike. A group the variant leaves unchanged saves nothing; a changed group saves what
+// its own losses fall by. What the groups' parts do not explain (the usable gains and the
+// heating losses shift with every measure) is the interaction share, so that the parts and
+// that share add up to the variant's total saving, the figure of the variant panel.
+namespace Einsparungen {
+
+// The groups in the order of the detail view: roofs (flat and pitched), ceilings, walls,
+// windows, floors, the heating.
+enum Gruppe : int { Dach, Decke, Wand, Fenster, Boden, Heizung, kGruppen };
+
+// Whether variant v changes the group: an element of it has a measure, or the heating differs
+// from the existing one.
+bool Geaendert(const Haus& haus, int variante, int gruppe);
+
+struct Aufteilung {
+  std::array<double, kGruppen> gruppen{};
+  double wechselwirkung = 0;
+  double gesamt = 0;
+};
+
+// Saved final energy, kWh/a; and saved fuel costs, EUR/a, at the prices of the existing and
+// the variant's fuel (no options: no prices). Zeros for a variant without a result record.
+Aufteilung Energie(const Haus& haus, int variante);
+Aufteilung Heizkosten(const Haus& haus, const DOptionen* optionen, int variante);
+
+}  // namespace Einsparungen
