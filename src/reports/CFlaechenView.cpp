@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
@@ -63,7 +64,7 @@ QString CFlaechenView::OnStatusTextChange(const QString& text) {
   return status;
 }
 
-void CFlaechenView::Drucke(QPrinter* printer) { document()->print(printer); }
+void CFlaechenView::Drucke(QPrinter* printer) { DruckeTextdokument(*document(), printer); }
 
 bool CFlaechenView::HatBefehl(int id) const {
   return id == Befehl::Drucken || id == Befehl::Druckvorschau;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Drucken.h"
 #include "reports/AktivesDokument.h"
 #include "reports/CMemStream.h"
 #include "reports/DruckAuswahl.h"
@@ -90,7 +91,7 @@ void CReportView::Drucke(QPrinter* printer) const {
   QTextDocument dokument;
   dokument.setDefaultFont(document()->defaultFont());
   dokument.setHtml(DruckHtml());
-  dokument.print(printer);
+  DruckeTextdokument(dokument, printer);
 }
 
 bool CReportView::HatBefehl(int id) const { return id == Befehl::Drucken || id == Befehl::Druckvorschau; }

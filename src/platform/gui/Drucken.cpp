@@ -6,8 +6,19 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/gui/Benutzerdialoge.h"
 
@@ -73,4 +84,162 @@ bool ZeigeDruckdialog(QWidget* parent, QPrinter& printer) {
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
   if (dialog.exec() != QDialog::Accepted) return false;
   return DruckzielBeschreibbar(parent, printer);
+}
+
+namespace {
+
+// The tables directly in the document's flow (not inside other tables), in their order.
+void SammleTabellen(QTextFrame* rahmen, std::vector<QTextTable*>& tabellen) {
+  for (QTextFrame* kind : rahmen->childFrames()) {
+    if (auto* t = qobject_cast<QTextTable*>(kind)) {
+      tabellen.push_back(t);
+    } else {
+      SammleTabellen(kind, tabellen);
+    }
+  }
+}
+
+bool IstUeberschrift(const QTextBlock& b) { return b.isValid() && b.blockFormat().headingLevel() > 0; }
+bool IstLeer(const QTextBlock& b) { return b.isValid() && b.text().trimmed().isEmpty() && !IstUeberschrift(b); }
+
+// The lowest edge of the table's row, in document coordinates.
+double Zeilenunterkante(QTextDocument& d, QTextTable* t, int zeile) {
+  double unten = 0;
+  for (int c = 0; c < t->columns(); ++c) {
+    const QTextTableCell zelle = t->cellAt(zeile, c);
+    if (!zelle.isValid()) continue;
+    const QRectF r = d.documentLayout()->blockBoundingRect(zelle.lastCursorPosition().block());
+    unten = std::max(unten, r.bottom());
+  }
+  return unten;
+}
+
+// A table whose header rows and first two rows do not fit on the page it starts on begins on
+// the next page, and the headings right before it go along.
+void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
+  std::vector<QTextTable*> tabellen;
+  SammleTabellen(d.rootFrame(), tabellen);
+  const auto seite = [seitenhoehe](double y) { return static_cast<int>(std::floor(y / seitenhoehe)); };
+  for (QTextTable* t : tabellen) {
+    if (t->rows() == 0) continue;
+    const QRectF rahmen = d.documentLayout()->frameBoundingRect(t);
+    const int kopf = std::clamp(t->format().headerRowCount(), 0, t->rows());
+    const int zeile = std::min(t->rows() - 1, kopf + 1);
+    // A few pixels below the edge count as the edge: rows of equal height end exactly there.
+    const double unten = Zeilenunterkante(d, t, zeile) - 0.5;
+    if (seite(unten) == seite(rahmen.top())) continue;
+    // What does not fit on a whole page either is left to break where it must.
+    if (unten - rahmen.top() >= seitenhoehe * 0.8) continue;
+    QTextBlock vor = d.findBlock(t->firstPosition() - 1);
+    if (vor.isValid() && vor.position() >= t->firstPosition()) vor = vor.previous();
+    QTextBlock anfang;
+    while (IstUeberschrift(vor) || (IstLeer(vor) && IstUeberschrift(vor.previous()))) {
+      if (IstUeberschrift(vor)) anfang = vor;
+      vor = vor.previous();
+    }
+    if (anfang.isValid()) {
+      QTextBlockFormat f;
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      QTextCursor(anfang).mergeBlockFormat(f);
+    } else {
+      QTextTableFormat f = t->format();
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      t->setFormat(f);
+    }
+  }
+}
+
+bool Unsichtbar(char32_t c) {
+  const QChar::Category k = QChar::category(c);
+  return c < 0x20 || QChar::isSpace(c) || k == QChar::Other_Format || k == QChar::Other_Control ||
+         k == QChar::Mark_NonSpacing || k == QChar::Mark_Enclosing || c == QChar::ObjectReplacementCharacter ||
+         (c >= 0xFDD0 && c <= 0xFDEF) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Signs that no installed font can draw would be left out of the print without a trace: they
+// become U+FFFD, or "?" where not even that can be drawn.
+void ErsetzeFehlendeZeichen(QTextDocument& d, QPaintDevice* geraet) {
+  struct Stelle {
+    int position, laenge;
+    QTextCharFormat format;
+    QString ersatz;
+  };
+  std::vector<Stelle> stellen;
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      const QFont schrift = frag.charFormat().font().resolve(d.defaultFont());
+      const QFontMetricsF mass = geraet ? QFontMetricsF(schrift, geraet) : QFontMetricsF(schrift);
+      const QString text = frag.text();
+      for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype n = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+          c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+          n = 2;
+        }
+        if (!Unsichtbar(c) && !mass.inFontUcs4(c)) {
+          const QString ersatz = mass.inFontUcs4(0xFFFD) ? QString(QChar(0xFFFD)) : QStringLiteral("?");
+          stellen.push_back({frag.position() + static_cast<int>(i), static_cast<int>(n), frag.charFormat(), ersatz});
+        }
+        i += n;
+      }
+    }
+  }
+  // From the end, so that the positions before stay valid.
+  for (auto it = stellen.rbegin(); it != stellen.rend(); ++it) {
+    QTextCursor c(&d);
+    c.setPosition(it->position);
+    c.setPosition(it->position + it->laenge, QTextCursor::KeepAnchor);
+    c.insertText(it->ersatz, it->format);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSizeF seite, QPaintDevice* geraet) {
+  std::unique_ptr<QTextDocument> d(dokument.clone());
+  if (geraet) d->documentLayout()->setPaintDevice(geraet);
+  QTextOption option = d->defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  d->setDefaultTextOption(option);
+  ErsetzeFehlendeZeichen(*d, geraet);
+  // The foot of each page holds its number.
+  const QFontMetricsF mass = geraet ? QFontMetricsF(d->defaultFont(), geraet) : QFontMetricsF(d->defaultFont());
+  QTextFrameFormat rand = d->rootFrame()->frameFormat();
+  rand.setMargin(0);
+  rand.setBottomMargin(2 * mass.height());
+  d->rootFrame()->setFrameFormat(rand);
+  d->setPageSize(seite);
+  BrichVorTabellen(*d, seite.height());
+  return d;
+}
+
+void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
+  if (!printer) return;
+  // A printer without margins would print to the paper's edge.
+  const QMarginsF raender = printer->pageLayout().margins(QPageLayout::Millimeter);
+  if (raender.left() == 0 && raender.right() == 0 && raender.top() == 0 && raender.bottom() == 0) {
+    printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  }
+  QPainter maler(printer);
+  if (!maler.isActive()) return;
+  const QSizeF seite(printer->width(), printer->height());
+  const std::unique_ptr<QTextDocument> d = Seitendokument(dokument, seite, printer);
+  const int seiten = std::max(1, d->pageCount());
+  const QFont fuss(d->defaultFont(), printer);
+  for (int i = 0; i < seiten; ++i) {
+    if (i > 0) printer->newPage();
+    maler.save();
+    maler.translate(0, -i * seite.height());
+    const QRectF sicht(0, i * seite.height(), seite.width(), seite.height());
+    maler.setClipRect(sicht);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.clip = sicht;
+    kontext.palette.setColor(QPalette::Text, Qt::black);
+    d->documentLayout()->draw(&maler, kontext);
+    maler.restore();
+    maler.setFont(fuss);
+    maler.drawText(QRectF(0, 0, seite.width(), seite.height()), Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
+  }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
+#include <memory>
 
+class QPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -30,3 +33,16 @@ void BereiteDruckerVor(QPrinter& printer);
 bool ZeigeDruckdialog(QWidget* parent, QPrinter& printer);
 // The output file, when the printer prints into one, can be written; otherwise says so.
 bool DruckzielBeschreibbar(QWidget* parent, const QPrinter& printer);
+
+class QTextDocument;
+// Prints a text document (a report, a page of figures) page by page, on a copy laid out for
+// the printer: words break only where a line may break (a word wider than its column widens
+// it); a table whose first rows would not fit on the page starts on the next one, together
+// with the headings right before it, and its header rows repeat on every page it spans; a
+// sign no installed font can draw is printed as U+FFFD (or "?"), never left out. Each page
+// carries its number at the foot.
+void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer);
+// The rules above without the printing: the copy laid out for pages of that size (device
+// pixels of the paint device, or of the screen without one). For the preview and the tests.
+std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSizeF seite,
+                                              QPaintDevice* geraet = nullptr);
