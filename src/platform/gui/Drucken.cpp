@@ -122,14 +122,6 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
   const auto seite = [seitenhoehe](double y) { return static_cast<int>(std::floor(y / seitenhoehe)); };
   for (QTextTable* t : tabellen) {
     if (t->rows() == 0) continue;
-    const QRectF rahmen = d.documentLayout()->frameBoundingRect(t);
-    const int kopf = std::clamp(t->format().headerRowCount(), 0, t->rows());
-    const int zeile = std::min(t->rows() - 1, kopf + 1);
-    // A few pixels below the edge count as the edge: rows of equal height end exactly there.
-    const double unten = Zeilenunterkante(d, t, zeile) - 0.5;
-    if (seite(unten) == seite(rahmen.top())) continue;
-    // What does not fit on a whole page either is left to break where it must.
-    if (unten - rahmen.top() >= seitenhoehe * 0.8) continue;
     QTextBlock vor = d.findBlock(t->firstPosition() - 1);
     if (vor.isValid() && vor.position() >= t->firstPosition()) vor = vor.previous();
     QTextBlock anfang;
@@ -137,6 +129,15 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
       if (IstUeberschrift(vor)) anfang = vor;
       vor = vor.previous();
     }
+    const double oben = anfang.isValid() ? d.documentLayout()->blockBoundingRect(anfang).top()
+                                         : d.documentLayout()->frameBoundingRect(t).top();
+    const int kopf = std::clamp(t->format().headerRowCount(), 0, t->rows());
+    const int zeile = std::min(t->rows() - 1, kopf + 1);
+    // A few pixels below the edge count as the edge: rows of equal height end exactly there.
+    const double unten = Zeilenunterkante(d, t, zeile) - 0.5;
+    if (seite(unten) == seite(oben)) continue;
+    // What does not fit on a whole page either is left to break where it must.
+    if (unten - oben >= seitenhoehe * 0.8) continue;
     if (anfang.isValid()) {
       QTextBlockFormat f;
       f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "platform/gui/Drucken.h"
+
+namespace {
+
+// The text of each page of a PDF file, as the PDF tools read it.
+QStringList PdfSeiten(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
+  if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty()) seiten.removeLast();
+  return seiten;
+}
+
+int SeiteMit(const QStringList& seiten, const QString& text) {
+  for (int i = 0; i < seiten.size(); ++i) {
+    if (seiten[i].contains(text)) return i;
+  }
+  return -1;
+}
+
+QStringList Drucke(const QString& html, const QTemporaryDir& ordner) {
+  QTextDocument dokument;
+  dokument.setHtml(html);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const QString datei = ordner.filePath(QStringLiteral("text.pdf"));
+  printer.setOutputFileName(datei);
+  DruckeTextdokument(dokument, &printer);
+  return PdfSeiten(datei);
+}
+
+QString Absaetze(int n) {
+  QString html;
+  for (int i = 0; i < n; ++i) html += QStringLiteral("<p>Absatz %1 mit etwas Text davor.</p>").arg(i);
+  return html;
+}
+
+}  // namespace
+
+// Near a page's end a heading, a table's header row and its first row go to the next page
+// together, whether or not the table marks its header; a marked header repeats on each further
+// page of a long table.
+TEST(Textdruck, ATableStartsWhereItsFirstRowsFitAndRepeatsItsHeader) {
+  QTemporaryDir ordner;
+  for (const bool markiert : {false, true}) {
+    // The heading passes the page's end line by line; a marked header needs fewer cases.
+    for (int davor = 24; davor <= 60; davor += markiert ? 4 : 1) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(markiert).arg(davor).toStdString());
+      const QString kopfzeile = QStringLiteral("<tr><th>Kopfzeile</th><th>Wert</th></tr>");
+      QString html = Absaetze(davor) + QStringLiteral("<h3>Wände</h3><table border=\"1\">") +
+                     (markiert ? QStringLiteral("<thead>") + kopfzeile + QStringLiteral("</thead>") : kopfzeile);
+      for (int z = 0; z < 90; ++z) html += QStringLiteral("<tr><td>Zeile%1</td><td>%2</td></tr>").arg(z).arg(z * 3);
+      html += QStringLiteral("</table>");
+      const QStringList seiten = Drucke(html, ordner);
+      ASSERT_GE(seiten.size(), 2);
+      const int kopf = SeiteMit(seiten, QStringLiteral("Wände"));
+      EXPECT_EQ(SeiteMit(seiten, QStringLiteral("Kopfzeile")), kopf);
+      EXPECT_EQ(SeiteMit(seiten, QStringLiteral("Zeile0 ")), kopf);
+      if (!markiert) continue;
+      const int letzte = SeiteMit(seiten, QStringLiteral("Zeile89"));
+      for (int s = kopf; s <= letzte; ++s) EXPECT_TRUE(seiten[s].contains(QStringLiteral("Kopfzeile"))) << s;
+    }
+  }
+}
+
+// A narrow column widens for its longest word instead of breaking it; the user's line breaks
+// stay; a sign without a font is printed as a replacement, one with a font as itself.
+TEST(Textdruck, WordsStayWholeAndNoSignVanishes) {
+  QTemporaryDir ordner;
+  const QString html = QStringLiteral(
+      "<table border=\"1\" width=\"100%\"><tr><td width=\"2%\">Wärmeschutzverglasung</td>"
+      "<td width=\"98%\">Ein langer Text, der die Breite der Seite für sich haben will.</td></tr></table>"
+      "<p>Zeile eins<br/>Zeile zwei</p>"
+      "<p>A\U0001FAE0B C\u00E4D E\u2764F</p>");
+  const QStringList seiten = Drucke(html, ordner);
+  ASSERT_EQ(seiten.size(), 1);
+  const QString text = seiten[0];
+  EXPECT_TRUE(text.contains(QStringLiteral("Wärmeschutzverglasung"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Zeile eins\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("A\uFFFDB"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("C\u00E4D")));
+  EXPECT_TRUE(text.contains(QStringLiteral("E\u2764F"))) << text.toStdString();
+}
