@@ -21,8 +21,9 @@ struct GeoKennzahlen {
   int luftvolumen = 0;       // m³
   int bezugsflaeche = 0;     // m²
 };
-// Envelope area and air volume rounded down; the compactness is the rounded envelope area over
-// the air volume, to two significant digits below 1 and three from 1 on, 0 without volume.
+// Envelope area and air volume rounded down, the reference area to the nearest m²; the
+// compactness is the rounded envelope area over the air volume, to two significant digits
+// below 1 and three from 1 on, 0 without volume.
 GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche);
 GeoKennzahlen GeoKennzahlenVon(const Haus& haus);
 // The envelope area from net areas as they are now, without changing the building.
