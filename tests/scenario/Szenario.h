@@ -227,3 +227,6 @@ void SzenarioErgebnisse(Szenario& s);
 // figures in the demand view and the side bar's page "Heizung" are those of the first view;
 // the building keeps innentemperatur, its own indoor temperature, throughout.
 void SzenarioMethoden(Szenario& s, double innentemperatur);
+// Phase 19 with a variant: the report's figures against the demand panel's, the side bar's and
+// the variant panel's, for the existing building and for variant 1, on the page and printed.
+void SzenarioReport(Szenario& s);

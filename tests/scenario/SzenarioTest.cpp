@@ -16,5 +16,7 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   if (HasFatalFailure()) return;
   SzenarioMethoden(s, Haus().Innentemperatur);  // a new project's, which no page changes
   if (HasFatalFailure()) return;
+  SzenarioReport(s);
+  if (HasFatalFailure()) return;
   SzenarioNeuSchliesstVarianten(s);
 }

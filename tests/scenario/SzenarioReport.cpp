@@ -1,0 +1,159 @@
+// The report against the figures the user saw before: the demand panel's balance, the side
+// bar's heating figures and reference area, the variant panel's savings; on the page and in the
+// printed PDF, for the existing building and a variant.
+#include <QComboBox>
+#include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "app/CGeoKGDlg.h"
+#include "app/CHeizungDlg.h"
+#include "app/CValueLabel.h"
+#include "app/Kennzahlseiten.h"
+#include "calc/Zahlen.h"
+#include "platform/gui/Befehle.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
+#include "reports/CReportGenDlg.h"
+#include "reports/CReportView.h"
+#include "renovation/CSanKenndatenDlg.h"
+#include "renovation/CSanVariantenDlg.h"
+#include "results/ui/ErgebnisFixture.h"
+#include "scenario/Szenario.h"
+
+namespace {
+
+QString Zellentext(const QTextTableCell& zelle) {
+  QTextCursor c = zelle.firstCursorPosition();
+  c.setPosition(zelle.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText().trimmed();
+}
+
+// The text shown "versatz" cells right of the first cell that reads "name", in any table of
+// the page; empty when there is none.
+QString Zelle(QTextFrame* rahmen, const QString& name, int versatz) {
+  for (QTextFrame* kind : rahmen->childFrames()) {
+    if (auto* t = qobject_cast<QTextTable*>(kind)) {
+      for (int r = 0; r < t->rows(); ++r) {
+        for (int c = 0; c + versatz < t->columns(); ++c) {
+          if (Zellentext(t->cellAt(r, c)) == name) return Zellentext(t->cellAt(r, c + versatz));
+        }
+      }
+    }
+    const QString innen = Zelle(kind, name, versatz);
+    if (!innen.isEmpty()) return innen;
+  }
+  return {};
+}
+QString Zelle(const QTextDocument* d, const QString& name, int versatz) {
+  return d ? Zelle(d->rootFrame(), name, versatz) : QString();
+}
+
+// A shown number ("1.234,5 m²") to three significant digits, as every view rounds.
+double Gerundet(QString text) {
+  text = text.section(u' ', 0, 0);
+  text.remove(u'.').replace(u',', u'.');
+  bool ok = false;
+  const double x = text.toDouble(&ok);
+  EXPECT_TRUE(ok) << text.toStdString();
+  return RoundSignificant(x, 3);
+}
+
+QString PdfText(const QString& pfad) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What the side bar and the variant panel show for variant v.
+struct Seitenleiste {
+  QString heizenergie, bezugsflaeche, einsparung;
+};
+
+}  // namespace
+
+void SzenarioReport(Szenario& s) {
+  ASSERT_TRUE(s.Gebaeude());
+  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_GE(s.Gebaeude()->AnzahlVarianten, 1);
+  CMainFrame* f = s.Rahmen();
+  const Kennzahlseiten* seiten = Kennzahlseiten::Von(*f);
+  ASSERT_TRUE(seiten && seiten->Heizung() && seiten->GeoKG());
+  CSanVariantenDlg* varPanel = f->VariantenPanel();
+  ASSERT_TRUE(varPanel && varPanel->isVisible());
+
+  Szenario::WaehleEintrag(varPanel->Varianten(), 1);
+  Seitenleiste bericht[2];
+
+  ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
+  CBedarfDlg* panel = f->BedarfPanel();
+  ASSERT_TRUE(panel);
+  auto* varianten = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVariante));
+  const QStringList zeilen = {QStringLiteral("Heizwärmebedarf"), QStringLiteral("Heizenergiebedarf"),
+                              QStringLiteral("Nutzbare solare Gewinne"), QStringLiteral("Lüftungsverluste"),
+                              QStringLiteral("Wärmeverluste Wand"), QStringLiteral("Wärmeverluste Fenster"),
+                              QStringLiteral("Verluste im Heizungssystem")};
+  for (int v : {0, 1}) {
+    SCOPED_TRACE(v);
+    Szenario::WaehleEintrag(varianten, v);
+    const QTextDocument* bedarf = f->BedarfAnsicht() ? f->BedarfAnsicht()->document() : nullptr;
+    ASSERT_TRUE(bedarf);
+    ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
+    Szenario::Warte();
+    CReportGenDlg* vorgaben = f->ReportPanel();
+    ASSERT_TRUE(vorgaben && f->ReportAnsicht());
+    // The whole report.
+    Szenario::WaehleEintrag(vorgaben->Voreinstellungen(), 0);
+    ASSERT_TRUE(s.Klicke(QStringLiteral("Aktualisieren"), vorgaben));
+    Szenario::Warte();
+    const QTextDocument* report = f->ReportAnsicht()->document();
+    // The balance table: name, unit, existing building, variant.
+    const int spalte = v == 0 ? 2 : 3;
+    for (const QString& name : zeilen) {
+      const QString imBericht = Zelle(report, name, spalte);
+      ASSERT_FALSE(imBericht.isEmpty()) << name.toStdString();
+      EXPECT_EQ(Gerundet(imBericht), Gerundet(Zelle(bedarf, name, 1))) << name.toStdString();
+    }
+    bericht[v].heizenergie = Zelle(report, QStringLiteral("Heizenergiebedarf"), spalte);
+    bericht[v].bezugsflaeche = Zelle(report, QStringLiteral("Energiebezugsfläche"), 1);
+    if (v == 1) {
+      bericht[v].einsparung = Zelle(report, QStringLiteral("Summe"), 1);
+      EXPECT_FALSE(Zelle(report, QStringLiteral("Wechselwirkungen"), 1).isEmpty());
+      // The printed report carries the same figure.
+      PdfDrucker drucker;
+      ASSERT_TRUE(s.Klicke(QStringLiteral("Drucken..."), vorgaben));
+      ASSERT_GT(drucker.Groesse(), 0);
+      const QString pdf = PdfText(drucker.Datei()).simplified();
+      const QString zeile = QStringLiteral("Heizwärmebedarf kWh/(m²a) %1 %2")
+                                .arg(Zelle(report, QStringLiteral("Heizwärmebedarf"), 2),
+                                     Zelle(report, QStringLiteral("Heizwärmebedarf"), 3));
+      EXPECT_TRUE(pdf.contains(zeile)) << zeile.toStdString() << "\n" << pdf.toStdString();
+    }
+    ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
+    Szenario::Warte();
+  }
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Schließen"), panel));
+  Szenario::Warte();
+  EXPECT_FALSE(f->BedarfPanel());
+  ASSERT_TRUE(varPanel->isVisible());
+
+  // What the user reads beside: the left side bar for the building, the variant panel for
+  // the variant, with its savings' total.
+  Seitenleiste leiste[2];
+  leiste[0].heizenergie = seiten->Heizung()->Heizenergiebedarf->ValueText(1);
+  leiste[0].bezugsflaeche = seiten->GeoKG()->Bezugsflaeche->ValueText();
+  ASSERT_TRUE(varPanel->Heizung() && varPanel->Kenndaten());
+  ASSERT_EQ(varPanel->Varianten()->currentIndex(), 1);
+  leiste[1].heizenergie = varPanel->Heizung()->Heizenergiebedarf->ValueText(1);
+  leiste[1].bezugsflaeche = leiste[0].bezugsflaeche;
+  leiste[1].einsparung = varPanel->Kenndaten()->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0);
+  for (int v : {0, 1}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(Gerundet(bericht[v].heizenergie), Gerundet(leiste[v].heizenergie));
+    EXPECT_EQ(Gerundet(bericht[v].bezugsflaeche), Gerundet(leiste[v].bezugsflaeche));
+  }
+  EXPECT_EQ(Gerundet(bericht[1].einsparung), Gerundet(leiste[1].einsparung));
+}
