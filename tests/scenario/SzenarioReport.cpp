@@ -85,7 +85,8 @@ void SzenarioReport(Szenario& s) {
   CSanVariantenDlg* varPanel = f->VariantenPanel();
   ASSERT_TRUE(varPanel && varPanel->isVisible());
 
-  Szenario::WaehleEintrag(varPanel->Varianten(), 1);
+  // The variant panel lists the variants from 1 on.
+  Szenario::WaehleEintrag(varPanel->Varianten(), 0);
   Seitenleiste bericht[2];
 
   ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
@@ -146,7 +147,7 @@ void SzenarioReport(Szenario& s) {
   leiste[0].heizenergie = seiten->Heizung()->Heizenergiebedarf->ValueText(1);
   leiste[0].bezugsflaeche = seiten->GeoKG()->Bezugsflaeche->ValueText();
   ASSERT_TRUE(varPanel->Heizung() && varPanel->Kenndaten());
-  ASSERT_EQ(varPanel->Varianten()->currentIndex(), 1);
+  ASSERT_EQ(varPanel->Varianten()->currentIndex(), 0);
   leiste[1].heizenergie = varPanel->Heizung()->Heizenergiebedarf->ValueText(1);
   leiste[1].bezugsflaeche = leiste[0].bezugsflaeche;
   leiste[1].einsparung = varPanel->Kenndaten()->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0);
