@@ -19,6 +19,8 @@ CFlaechenView::CFlaechenView(QWidget* parent)
   setOpenLinks(false);
   // The page offers no context menu.
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Words wrap whole, never in the middle.
+  setWordWrapMode(QTextOption::WordWrap);
   const QUrl basis(SeitenAdresse());
   connect(this, &QTextBrowser::anchorClicked, this,
           [this, basis](const QUrl& url) { OnBeforeNavigate2(basis.resolved(url).toString()); });

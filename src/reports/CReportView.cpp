@@ -45,6 +45,8 @@ CReportView::CReportView(QWidget* parent, std::string ordner) : QTextBrowser(par
   setObjectName(QStringLiteral("CReportView"));
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  // A word wider than its column widens the column rather than breaking in the middle.
+  setWordWrapMode(QTextOption::WordWrap);
   // Pictures of the report are looked up in the report folder.
   setSearchPaths({QString::fromStdString(ordner_)});
 }

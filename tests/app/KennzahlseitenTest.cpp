@@ -110,7 +110,8 @@ TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
   EXPECT_EQ(g->Huellflaeche->ValueText(), QStringLiteral("345"));
   EXPECT_EQ(g->Kompaktheitsgrad->ValueText(), QStringLiteral("0,69"));
   EXPECT_EQ(g->Luftvolumen->ValueText(), QStringLiteral("500"));
-  EXPECT_EQ(g->Bezugsflaeche->ValueText(), QStringLiteral("1.180"));
+  // 1180.6 m² to the nearest whole m², as the report and the areas view show it.
+  EXPECT_EQ(g->Bezugsflaeche->ValueText(), QStringLiteral("1.181"));
   EXPECT_EQ(g->Luftvolumen->UnitText(), QStringLiteral("m³"));
 
   EXPECT_EQ(p.seiten->Heizung()->Energietraeger->ValueText(), QStringLiteral("Öl"));
