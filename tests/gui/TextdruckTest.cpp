@@ -60,8 +60,11 @@ TEST(Textdruck, ATableStartsWhereItsFirstRowsFitAndRepeatsItsHeader) {
       QString html = Absaetze(davor) + QStringLiteral("<h3>Wände</h3><table border=\"1\">") +
                      (markiert ? QStringLiteral("<thead>") + kopfzeile + QStringLiteral("</thead>") : kopfzeile);
       for (int z = 0; z < 90; ++z) html += QStringLiteral("<tr><td>Zeile%1</td><td>%2</td></tr>").arg(z).arg(z * 3);
-      html += QStringLiteral("</table>");
+      html += QStringLiteral("</table><h2>Danach</h2><p>Schlusswort</p><table><tr><td>Letzte</td></tr></table>");
       const QStringList seiten = Drucke(html, ordner);
+      // What follows a table moved to the next page is printed too.
+      EXPECT_GE(SeiteMit(seiten, QStringLiteral("Danach")), 0);
+      EXPECT_GE(SeiteMit(seiten, QStringLiteral("Schlusswort")), 0);
       ASSERT_GE(seiten.size(), 2);
       const int kopf = SeiteMit(seiten, QStringLiteral("Wände"));
       EXPECT_EQ(SeiteMit(seiten, QStringLiteral("Kopfzeile")), kopf);

@@ -147,6 +147,9 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
       f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       t->setFormat(f);
     }
+    // The layout is made in steps: after the break, the blocks behind it may keep an empty
+    // one (and be left out of the print) unless laid out again.
+    d.markContentsDirty(0, d.characterCount());
   }
 }
 
