@@ -61,6 +61,11 @@ TEST(Textdruck, ATableStartsWhereItsFirstRowsFitAndRepeatsItsHeader) {
                      (markiert ? QStringLiteral("<thead>") + kopfzeile + QStringLiteral("</thead>") : kopfzeile);
       for (int z = 0; z < 90; ++z) html += QStringLiteral("<tr><td>Zeile%1</td><td>%2</td></tr>").arg(z).arg(z * 3);
       html += QStringLiteral("</table><h2>Danach</h2><p>Schlusswort</p><table><tr><td>Letzte</td></tr></table>");
+      // A short table after the same paragraphs stays on one page.
+      QString kurz = Absaetze(davor) + QStringLiteral("<table border=\"1\">");
+      for (int z = 0; z < 8; ++z) kurz += QStringLiteral("<tr><td>Kurz%1</td></tr>").arg(z);
+      const QStringList kurzSeiten = Drucke(kurz + QStringLiteral("</table>"), ordner);
+      EXPECT_EQ(SeiteMit(kurzSeiten, QStringLiteral("Kurz0")), SeiteMit(kurzSeiten, QStringLiteral("Kurz7")));
       const QStringList seiten = Drucke(html, ordner);
       // What follows a table moved to the next page is printed too.
       EXPECT_GE(SeiteMit(seiten, QStringLiteral("Danach")), 0);

@@ -114,8 +114,8 @@ double Zeilenunterkante(QTextDocument& d, QTextTable* t, int zeile) {
   return unten;
 }
 
-// A table whose header rows and first two rows do not fit on the page it starts on begins on
-// the next page, and the headings right before it go along.
+// A table whose header rows and first two rows (a short table: all its rows) do not fit on the
+// page it starts on begins on the next page, and the headings right before it go along.
 void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
   std::vector<QTextTable*> tabellen;
   SammleTabellen(d.rootFrame(), tabellen);
@@ -131,8 +131,10 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
     }
     const double oben = anfang.isValid() ? d.documentLayout()->blockBoundingRect(anfang).top()
                                          : d.documentLayout()->frameBoundingRect(t).top();
+    // A short table stays whole; a longer one needs its header rows and two more.
     const int kopf = std::clamp(t->format().headerRowCount(), 0, t->rows());
-    const int zeile = std::min(t->rows() - 1, kopf + 1);
+    const double ende = Zeilenunterkante(d, t, t->rows() - 1);
+    const int zeile = ende - oben < seitenhoehe * 0.4 ? t->rows() - 1 : std::min(t->rows() - 1, kopf + 1);
     // A few pixels below the edge count as the edge: rows of equal height end exactly there.
     const double unten = Zeilenunterkante(d, t, zeile) - 0.5;
     if (seite(unten) == seite(oben)) continue;
@@ -142,10 +144,11 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
       QTextBlockFormat f;
       f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       QTextCursor(anfang).mergeBlockFormat(f);
-    } else {
-      QTextTableFormat f = t->format();
-      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      t->setFormat(f);
+    } else if (vor.isValid()) {
+      // The layout honours a break after the block before the table, not one on the table.
+      QTextBlockFormat f;
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+      QTextCursor(vor).mergeBlockFormat(f);
     }
     // The layout is made in steps: after the break, the blocks behind it may keep an empty
     // one (and be left out of the print) unless laid out again.
@@ -208,11 +211,11 @@ std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSi
   option.setWrapMode(QTextOption::WordWrap);
   d->setDefaultTextOption(option);
   ErsetzeFehlendeZeichen(*d, geraet);
-  // The foot of each page holds its number.
-  const QFontMetricsF mass = geraet ? QFontMetricsF(d->defaultFont(), geraet) : QFontMetricsF(d->defaultFont());
+  // The foot of each page holds its number. Frame margins are lengths of the screen, which the
+  // layout scales to the device itself.
   QTextFrameFormat rand = d->rootFrame()->frameFormat();
   rand.setMargin(0);
-  rand.setBottomMargin(2 * mass.height());
+  rand.setBottomMargin(2 * QFontMetricsF(d->defaultFont()).height());
   d->rootFrame()->setFrameFormat(rand);
   d->setPageSize(seite);
   BrichVorTabellen(*d, seite.height());

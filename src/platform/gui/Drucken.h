@@ -37,7 +37,8 @@ bool DruckzielBeschreibbar(QWidget* parent, const QPrinter& printer);
 class QTextDocument;
 // Prints a text document (a report, a page of figures) page by page, on a copy laid out for
 // the printer: words break only where a line may break (a word wider than its column widens
-// it); a table whose first rows would not fit on the page starts on the next one, together
+// it); a table whose first rows (a short table: all of them) would not fit on the page starts
+// on the next one, together
 // with the headings right before it, and its header rows repeat on every page it spans; a
 // sign no installed font can draw is printed as U+FFFD (or "?"), never left out. Each page
 // carries its number at the foot.
