@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -203,12 +204,16 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
       EXPECT_EQ(std::stod(bericht.Xml(knoten + "/Heizung")), RoundSignificant(heizung, 3));
 
       // The detail view: the same parts, the interaction share as a row, the total below.
+      // Energy to three digits, money to the euro.
+      const auto zahl = [art](double x) {
+        return art == 0 ? ErgebnisSeite::WertText(x, Stil()) : ErgebnisSeite::GeldText(x, Stil());
+      };
       SanDetail::Werte w{};
       const std::string text = SanDetail::Text(h, r.o, art == 0 ? 3 : 4, f.variante, Stil(), w);
-      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" +
-                          ErgebnisSeite::WertText(teile[art].wechselwirkung, Stil())), std::string::npos);
-      EXPECT_NE(text.find("<td class=\"sumValue\">" + ErgebnisSeite::WertText(gesamt[art], Stil())), std::string::npos);
-      EXPECT_EQ(w[SanDetail::kGruppen], RoundSignificant(gesamt[art], 3));
+      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" + zahl(teile[art].wechselwirkung)),
+                std::string::npos);
+      EXPECT_NE(text.find("<td class=\"sumValue\">" + zahl(gesamt[art])), std::string::npos);
+      EXPECT_EQ(w[SanDetail::kGruppen], art == 0 ? RoundSignificant(gesamt[art], 3) : std::round(gesamt[art]));
     }
     // The report's page: the rows, the interaction share and the sum, which is the total.
     const std::string html = bericht.Html(f.variante, {"Energieeinsparungen"});

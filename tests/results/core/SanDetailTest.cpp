@@ -99,10 +99,11 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
   // Savings of money likewise; savings of energy keep their three digits.
   d.o.mk_Preis[0] = 0.0712345;
   text = SanDetail::Text(d.h, d.o, 4, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Dach</a></td><td class=\"dataValue\">71</td>"), std::string::npos) << text;
+  // The new window: 25 × 0.5 × 100 m² × 0.0712345 EUR/kWh.
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">89</td>"), std::string::npos) << text;
   d.h.Energiebezugsflaeche = 123.4;
   text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Dach</a></td><td class=\"dataValue\">1.230,00</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540,00</td>"), std::string::npos) << text;
 
   struct Fall {
     double wert;
