@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -195,6 +196,14 @@ struct Szenario {
   static void KlickeIn(QWidget* w, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
     QTest::mouseClick(w, knopf, {}, punkt);
     Warte();
+  }
+
+  // The text of a PDF file, as the PDF tools read it; empty when they cannot.
+  static QString PdfText(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
   }
 
   // Declared first so that it outlives the program: the program's last questions (closing)

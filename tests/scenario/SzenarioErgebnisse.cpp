@@ -51,13 +51,7 @@ QString Bedarfstext(const Haus& haus, int verfahren) {
 
 void Waehle(QComboBox* combo, int index) { Szenario::WaehleEintrag(combo, index); }
 
-// The text of a PDF file and its number of pages, read by the PDF tools.
-QString PdfText(const QString& pfad) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-  if (!p.waitForFinished(30000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+// The number of pages of a PDF file, read by the PDF tools.
 int PdfSeiten(const QString& pfad) {
   QProcess p;
   p.start(QStringLiteral("pdfinfo"), {pfad});
@@ -263,7 +257,7 @@ void SzenarioErgebnisse(Szenario& s) {
     EXPECT_EQ(drucker.gefragt, 1);
     ASSERT_GT(drucker.Groesse(), 0);
     EXPECT_GE(PdfSeiten(drucker.Datei()), 2);
-    const QString pdf = PdfText(drucker.Datei()).simplified();
+    const QString pdf = Szenario::PdfText(drucker.Datei()).simplified();
     EXPECT_TRUE(pdf.contains(projekt)) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Energiebezugsfläche"))) << pdf.toStdString();
     std::snprintf(puffer, sizeof puffer, "%g", RoundSignificant(s.Gebaeude()->Energiebezugsflaeche, 3));

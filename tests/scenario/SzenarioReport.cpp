@@ -2,7 +2,6 @@
 // bar's heating figures and reference area, the variant panel's savings; on the page and in the
 // printed PDF, for the existing building and a variant.
 #include <QComboBox>
-#include <QProcess>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -59,13 +58,6 @@ double Gerundet(QString text) {
   const double x = text.toDouble(&ok);
   EXPECT_TRUE(ok) << text.toStdString();
   return RoundSignificant(x, 3);
-}
-
-QString PdfText(const QString& pfad) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
-  if (!p.waitForFinished(30000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // What the side bar and the variant panel show for variant v.
@@ -127,7 +119,7 @@ void SzenarioReport(Szenario& s) {
       PdfDrucker drucker;
       ASSERT_TRUE(s.Klicke(QStringLiteral("Drucken..."), vorgaben));
       ASSERT_GT(drucker.Groesse(), 0);
-      const QString pdf = PdfText(drucker.Datei()).simplified();
+      const QString pdf = Szenario::PdfText(drucker.Datei()).simplified();
       const QString zeile = QStringLiteral("Heizwärmebedarf kWh/(m²a) %1 %2")
                                 .arg(Zelle(report, QStringLiteral("Heizwärmebedarf"), 2),
                                      Zelle(report, QStringLiteral("Heizwärmebedarf"), 3));
