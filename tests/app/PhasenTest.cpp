@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLayout>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "AppFixture.h"
 #include "app/CHideBar.h"
@@ -435,4 +437,27 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   ASSERT_EQ(s.p.Gebaeude()->Heizungen[0]->Name, "Brennwertkessel Keller");
   ASSERT_EQ(s.f()->HeizungSeite(), seite);
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdName), QStringLiteral("Brennwertkessel Keller"));
+}
+
+TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
+  SkriptDialoge dialoge;
+  Phasen s(17);
+  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  ASSERT_TRUE(seite);
+  seite->setFocus();
+  const QList<QComboBox*> combos = seite->findChildren<QComboBox*>();
+  int geprueft = 0;
+  for (QComboBox* c : combos) {
+    if (!c->isVisible() || !c->isEnabled() || c->count() < 2) continue;
+    const int vorher = c->currentIndex();
+    const QPointF p(c->width() / 2.0, c->height() / 2.0);
+    // Towards an item that exists.
+    const QPoint winkel(0, vorher + 1 < c->count() ? -120 : 120);
+    QWheelEvent e(p, c->mapToGlobal(p), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &e);
+    EXPECT_EQ(c->currentIndex(), vorher) << GetControlId(c);
+    ++geprueft;
+  }
+  EXPECT_GE(geprueft, 2);
 }
