@@ -280,7 +280,17 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
       EXPECT_TRUE(rahmen->rect().contains(k)) << breite << " " << id;
     }
   }
-  seite->OnGruppe(CSanierungsseiteDlg::IdFenster);
+  // Each caption is a whole line of text high, and a click on the button as the window gets
+  // it reaches the button through the frame it sits in.
+  for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdFenster}) {
+    EXPECT_GE(seite->Knopf(id)->height(), seite->Knopf(id)->fontMetrics().height() + 4) << id;
+  }
+  CFlatButton* knopf = seite->Knopf(CSanierungsseiteDlg::IdFenster);
+  ASSERT_TRUE(knopf->isVisible());
+  QWidget* fenster = knopf->window();
+  const QPoint mitte = knopf->mapTo(fenster, knopf->rect().center());
+  ASSERT_EQ(fenster->childAt(mitte), knopf);
+  QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
   Programm::Warte();
   e = s.F()->SanEingabe(1);
   ASSERT_TRUE(e);
@@ -289,6 +299,43 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+
+  // At every font size the captions are whole lines and the buttons stay in their frame.
+  for (int pixel : {8, 13, 20}) {
+    QFont schrift = seite->font();
+    schrift.setPixelSize(pixel);
+    seite->setFont(schrift);
+    for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdBoden, CSanierungsseiteDlg::IdHeizung}) {
+      const CFlatButton* k = seite->Knopf(id);
+      EXPECT_GE(k->height(), k->fontMetrics().height() + 4) << pixel << " " << id;
+      EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry())) << pixel << " " << id;
+      EXPECT_TRUE(seite->rect().contains(k->parentWidget()->geometry())) << pixel << " " << id;
+    }
+  }
+}
+
+TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Renoviere(e, "Dämmung");
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  s.H()->Ergebnisse[1]->SetOptIndex(0);
+  s.F()->UpdateVariantenPanel();
+  Programm::Warte();
+  CSanierungsseiteDlg* seite = s.F()->VariantenPanel()->Sanierung();
+  EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Automatisch"));
+  const CValueLabel* ziel = seite->Optimiert();
+  ASSERT_TRUE(ziel->isVisible());
+  EXPECT_FALSE(ziel->ValueText().isEmpty());
+  // The line lies in the page, between the method and the measures, and the page shows whole.
+  EXPECT_TRUE(seite->rect().contains(ziel->geometry()));
+  EXPECT_GE(ziel->geometry().top(), seite->Methode()->geometry().bottom());
+  EXPECT_LE(ziel->geometry().bottom(), seite->Knopf(CSanierungsseiteDlg::IdDach)->parentWidget()->geometry().top());
+  EXPECT_FALSE(ziel->visibleRegion().isEmpty());
+  EXPECT_EQ(seite->visibleRegion().boundingRect().height(), seite->height());
 }
 
 TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
