@@ -123,6 +123,11 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   CSanEingabeDlg* e3 = s.Neu();
   ASSERT_TRUE(e1 && e2 && e3);
   EXPECT_EQ(s.F()->OffeneEditoren, 3);
+  // They cascade on the screen, each whole on it.
+  for (CSanEingabeDlg* e : {e1, e2, e3}) {
+    EXPECT_TRUE(e->screen()->availableGeometry().contains(e->frameGeometry())) << e->Variante();
+  }
+  EXPECT_NE(e1->pos(), e2->pos());
   ImErgebnis::Renoviere(e3, "Dämmung drei");
 
   // OK without a change removes variant 1; the editors of 2 and 3 now edit 1 and 2.
