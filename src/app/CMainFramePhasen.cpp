@@ -196,6 +196,9 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
   seite->show();
   seite->raise();
   seite->activateWindow();
+  // Typing and the page's shortcuts go to the page that has just come up, not to the one
+  // before it.
+  FokusAufErstesFeld(seite);
 }
 
 void CMainFrame::SetupRechteLeiste(int phase) {
@@ -278,6 +281,9 @@ void CMainFrame::SetupProjektSeite(int phase) {
                  CProjektDlg::kKellerBeheizt}) {
     if (QWidget* k = projektSeite_->GetDlgItem(id)) k->setEnabled(erste);
   }
+  projektSeite_->raise();
+  projektSeite_->activateWindow();
+  FokusAufErstesFeld(projektSeite_);
 }
 
 void CMainFrame::SetupHeizungSeite() {

@@ -1,13 +1,16 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -16,6 +19,7 @@
 #include "app/CHideBar.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
+#include "app/Eingabephasen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
@@ -461,3 +465,20 @@ TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
   }
   EXPECT_GE(geprueft, 2);
 }
+
+TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
+  SkriptDialoge dialoge;
+  for (const int phase : {Eingabephasen::kProjekt, Eingabephasen::kWand, Eingabephasen::kFenster,
+                          Eingabephasen::kBoden, Eingabephasen::kHeizung, Eingabephasen::kProjekt2}) {
+    Phasen s(phase, 1);
+    Programm::Warte();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus) << phase;
+    QWidget* seite = fokus->window();
+    EXPECT_NE(seite, s.f()) << phase;
+    EXPECT_TRUE(seite->isVisible()) << phase;
+    // The first field, not a button: what is typed lands in it.
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(fokus)) << phase << " " << fokus->metaObject()->className();
+  }
+}
+
