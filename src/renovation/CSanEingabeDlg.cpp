@@ -325,15 +325,9 @@ void CSanEingabeDlg::ZeigeBedarf() {
 }
 
 void CSanEingabeDlg::ZeigeGrafik() {
-  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
-  if (!doc) return;
-  // The diagram reads the document's building; while it runs that is the working copy.
-  std::swap(doc->Gebaeude, arbeitskopie_);
-  {
-    CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2);
-    dlg.DoModal();
-  }
-  std::swap(doc->Gebaeude, arbeitskopie_);
+  // The diagram shows the working copy; the document's building stays where it is.
+  CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2, arbeitskopie_.get());
+  dlg.DoModal();
 }
 
 bool CSanEingabeDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -504,14 +504,21 @@ TEST(VariantenEditor, TheDiagramShowsTheWorkingCopyWhileItIsOpen) {
   Haus* dokument = s.H();
   CSanEingabeDlg* e = s.Neu();
   bool gelaufen = false;
-  Haus* gezeigt = nullptr;
+  const Haus* gezeigt = nullptr;
+  Haus* imDokument = nullptr;
+  int variante = -1;
   BeiDialog<CBilanzGrafikDlg>(&gelaufen, [&](CBilanzGrafikDlg& d) {
-    gezeigt = s.p.Gebaeude();
+    gezeigt = d.Grafik().haus;
+    variante = d.Grafik().variante;
+    imDokument = s.p.Gebaeude();
     d.done(IDCANCEL);
   });
   QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdGrafik), Qt::LeftButton);
   EXPECT_TRUE(gelaufen);
+  // The diagram is given the copy; the document keeps its own building all the while.
   EXPECT_EQ(gezeigt, &e->Arbeitskopie());
+  EXPECT_EQ(variante, e->Variante());
+  EXPECT_EQ(imDokument, dokument);
   EXPECT_EQ(s.H(), dokument);
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
