@@ -579,3 +579,43 @@ TEST(VariantenEditor, TheWallListShowsTheWallsNewUValueNotThatOfTheLayer) {
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }
+
+TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  Haus& kopie = e->Arbeitskopie();
+  kopie.Flachdaecher.SetSize(2);
+  kopie.Steildaecher.SetSize(3);
+  kopie.Decken.SetSize(2);
+  kopie.Boeden.SetSize(2);
+  for (auto* d : kopie.Flachdaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Steildaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Decken) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Boeden) kopie.InitMassnahmen(*d);
+  const struct {
+    int tab;
+    const char* text;
+  } faelle[] = {{CSanEingabeDlg::Flachdach, "Mehrere Flachdächer (1 - 2)"},
+                {CSanEingabeDlg::Steildach, "Mehrere Steildächer (1 - 3)"},
+                {CSanEingabeDlg::Decke, "Mehrere Decken (1 - 2)"},
+                {CSanEingabeDlg::Boden, "Mehrere Böden (1 - 2)"}};
+  for (const auto& f : faelle) {
+    ImErgebnis::Waehle(e, f.tab);
+    CBauteilSanDlg* seite = e->BauteilSeite(f.tab);
+    ASSERT_TRUE(seite->isVisible()) << f.tab;
+    seite->Liste()->selectAll();
+    Programm::Warte();
+    auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(CBauteilSanDlg::IdGruppe));
+    EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
+    EXPECT_FALSE(seite->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled()) << f.tab;
+    // One row again: its own measure.
+    seite->Liste()->clearSelection();
+    seite->Liste()->topLevelItem(1)->setSelected(true);
+    seite->Liste()->setCurrentItem(seite->Liste()->topLevelItem(1));
+    Programm::Warte();
+    EXPECT_TRUE(gruppe->title().endsWith(QStringLiteral("Nr. 2"))) << gruppe->title().toStdString();
+  }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
