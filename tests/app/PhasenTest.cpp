@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -426,6 +428,14 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
     const QRect imFenster(k->mapTo(seite, QPoint(0, 0)), k->size());
     EXPECT_TRUE(seite->rect().contains(imFenster)) << id;
   }
+
+  // Not cut to a part of the screen: as wide as its fields ask, up to the screen; what still
+  // does not fit scrolls sideways, so that every field can be reached.
+  EXPECT_GE(seite->width(), std::min(seite->sizeHint().width(), frei.width() - 16));
+  auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
+  ASSERT_TRUE(rollbar && rollbar->widget());
+  const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
+  if (fehlt > 0) EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt);
 
   // Another project opened in the same phase: its boiler, not the one before.
   Haus anderes;
