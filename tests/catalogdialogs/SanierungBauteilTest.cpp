@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 
@@ -193,6 +194,14 @@ TEST_F(SanierungBauteilTest, ValuesShowWholeAtEveryFontSize)
                 EXPECT_GE(l->x(), 0);
             }
         }
+        // Names longer than the field: whole in the tip and in the opened list.
+        QComboBox* namen = Combo(dlg, D::IdName);
+        EXPECT_EQ(namen->toolTip(), namen->currentText());
+        int breitester = 0;
+        for (int i = 0; i < namen->count(); ++i) breitester = std::max(breitester, namen->view()->fontMetrics().horizontalAdvance(namen->itemText(i)));
+        namen->showPopup();
+        EXPECT_GE(namen->view()->viewport()->width(), breitester) << pixel;
+        namen->hidePopup();
         dlg.done(IDCANCEL);
     }
 }
