@@ -99,6 +99,13 @@ struct ImErgebnis {
     Programm::Warte();
     return F()->SanEingabe(H()->AnzahlVarianten);
   }
+  // A new variant with a measure, taken over by OK.
+  void NeuMitMassnahme(const char* name) {
+    CSanEingabeDlg* e = Neu();
+    Renoviere(e, name);
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+  }
   // A measure on the first wall of the editor's working copy.
   static void Renoviere(CSanEingabeDlg* e, const char* name) {
     DSBauteilOpaque& m = e->Arbeitskopie().Waende[0]->GetMassnahme(e->Variante());
@@ -322,10 +329,7 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
 TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
   SkriptDialoge dialoge;
   ImErgebnis s;
-  CSanEingabeDlg* e = s.Neu();
-  ImErgebnis::Renoviere(e, "Dämmung");
-  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
-  Programm::Warte();
+  s.NeuMitMassnahme("Dämmung");
   ASSERT_EQ(s.H()->AnzahlVarianten, 1);
   s.H()->Ergebnisse[1]->SetOptIndex(0);
   s.F()->UpdateVariantenPanel();
