@@ -179,8 +179,15 @@ void CMainFrame::SetupEinzelSeite(int phase) {
 void CMainFrame::ZeigeSeite(QWidget* seite) {
   if (!seite) return;
   if (!seite->isVisible()) {
+    // As large as it asks for, up to the screen (a window's own adjustment would stop at two
+    // thirds of a small screen and cut the page's right part off).
+    QSize groesse = seite->sizeHint().expandedTo(seite->minimumSizeHint());
+    if (const QScreen* s = seite->screen()) {
+      // Room for the window's frame and title.
+      groesse = groesse.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+    }
+    seite->resize(groesse);
     // Over the main area, where the user looks.
-    seite->adjustSize();
     const QRect bereich(Hauptbereich.left, Hauptbereich.top, Hauptbereich.right - Hauptbereich.left,
                         Hauptbereich.bottom - Hauptbereich.top);
     QRect ziel(QPoint(), seite->size());
@@ -194,8 +201,19 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
     seite->move(ziel.topLeft());
   }
   seite->show();
+  // The frame is known once the window is shown: the title and the buttons stay on the screen.
+  if (const QScreen* s = seite->screen()) {
+    const QRect frei = s->availableGeometry();
+    const QRect rahmen = seite->frameGeometry();
+    const int dx = std::max(frei.left() - rahmen.left(), std::min(0, frei.right() - rahmen.right()));
+    const int dy = std::max(frei.top() - rahmen.top(), std::min(0, frei.bottom() - rahmen.bottom()));
+    if (dx != 0 || dy != 0) seite->move(seite->pos() + QPoint(dx, dy));
+  }
   seite->raise();
   seite->activateWindow();
+  // Typing and the page's shortcuts go to the page that has just come up, not to the one
+  // before it.
+  FokusAufErstesFeld(seite);
 }
 
 void CMainFrame::SetupRechteLeiste(int phase) {
@@ -278,6 +296,9 @@ void CMainFrame::SetupProjektSeite(int phase) {
                  CProjektDlg::kKellerBeheizt}) {
     if (QWidget* k = projektSeite_->GetDlgItem(id)) k->setEnabled(erste);
   }
+  projektSeite_->raise();
+  projektSeite_->activateWindow();
+  FokusAufErstesFeld(projektSeite_);
 }
 
 void CMainFrame::SetupHeizungSeite() {

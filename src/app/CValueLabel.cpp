@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMetaObject>
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,10 +37,23 @@ CValueLabel::~CValueLabel() = default;
 
 void CValueLabel::SetStyle(std::uint16_t style) {
   Style = style;
-  // A plain label lets clicks through to the page beneath it.
-  setAttribute(Qt::WA_TransparentForMouseEvents, !Klickbar());
+  SetzeDurchlaessig();
   setMouseTracking(Klickbar());
   if (!Klickbar()) State = 0;
+}
+
+void CValueLabel::SetzeDurchlaessig() {
+  // A plain label lets clicks through to the page beneath it. A label that frames controls of
+  // its own must take the mouse, or they would never see it; its own clicks still go on to the
+  // page, as a plain widget's do.
+  bool kinder = false;
+  for (const QObject* o : children()) kinder = kinder || o->isWidgetType();
+  setAttribute(Qt::WA_TransparentForMouseEvents, !Klickbar() && !kinder);
+}
+
+void CValueLabel::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  if (event->added() || event->removed()) SetzeDurchlaessig();
 }
 
 void CValueLabel::SetValue(double value, int pair) {

@@ -46,9 +46,11 @@ class CValueLabel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
   bool Klickbar() const { return (Style & kWertKlickbar) != 0; }
+  void SetzeDurchlaessig();
   void Schritt(MausEreignis ereignis, bool innen, Qt::MouseButtons knoepfe);
   void ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsigned style, int indent) const;
 

@@ -19,6 +19,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Radschutz.h"
 
 namespace {
 CZAVIApp* instanz = nullptr;
@@ -76,6 +77,7 @@ bool CZAVIApp::InitInstance() {
   // number style, taken once here (unless a test has set one already).
   std::setlocale(LC_NUMERIC, "C");
   BenutzerZahlenstil();
+  Radschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
 
   // The toolkit's own texts (file dialogs, shortcut names) in German.
   uebersetzung_ = std::make_unique<QTranslator>();

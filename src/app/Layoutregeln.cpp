@@ -57,7 +57,8 @@ int SchriftBreitenGrenze(int arbeitsbereichBreite, int rahmenBreite) {
 
 int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breite) {
   int h = std::max(1, std::abs(start));
-  while (h > 1 && breite(h) >= grenze) --h;
+  const int boden = std::min(h, kMindestSchriftHoehe);
+  while (h > boden && breite(h) >= grenze) --h;
   return h;
 }
 

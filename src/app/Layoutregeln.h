@@ -36,7 +36,11 @@ Rechteck VerankertesRechteck(const Rechteck& r, int f, int g, int w0, int h0, in
 // The width that the text "Geometrische Kenngrößen" must stay below: a quarter of the work
 // area less ten frame widths, two thirds of that.
 int SchriftBreitenGrenze(int arbeitsbereichBreite, int rahmenBreite);
-// The character height: from start downwards until breite(h) is below grenze, never below 1.
+// The smallest character height a panel's text is readable at, in pixels.
+inline constexpr int kMindestSchriftHoehe = 10;
+// The character height: from start downwards until breite(h) is below grenze, never below
+// kMindestSchriftHoehe (nor above start, when the start is smaller): on a narrow screen the
+// panels' texts stay readable, and the side bar scrolls or widens instead.
 int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breite);
 
 // --- Rollup control -------------------------------------------------------------------------

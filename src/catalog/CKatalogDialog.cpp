@@ -113,7 +113,25 @@ QLabel* CKatalogDialog::Text(int id, const QString& text, int x, int y, int w, i
     }
   }
   l->setGeometry(r);
+  if (rechts) werte_.emplace_back(l);
   return l;
+}
+
+bool CKatalogDialog::event(QEvent* e) {
+  // A label's new text asks its parent for a new layout; on the first show the values are in.
+  if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) PasseWerteAn();
+  return ZaviDialog::event(e);
+}
+
+void CKatalogDialog::PasseWerteAn() {
+  for (const QPointer<QLabel>& l : werte_) {
+    if (!l) continue;
+    const int noetig = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+    if (noetig <= l->width()) continue;
+    QRect r = l->geometry();
+    r.setLeft(std::max(0, r.right() + 1 - noetig));
+    l->setGeometry(r);
+  }
 }
 
 QGroupBox* CKatalogDialog::Gruppe(const QString& text, int x, int y, int w, int h) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogDatenbank.h"
@@ -62,6 +64,10 @@ class CKatalogDialog : public ZaviDialog {
   void hilfeAngefordert();
 
  protected:
+  // A value shown right-aligned grows to the left when a longer value comes in.
+  bool event(QEvent* e) override;
+  void PasseWerteAn();
+
   // Size of the dialog in dialog units.
   void SetzeGroesse(int breite, int hoehe);
   QPushButton* Knopf(int id, const QString& text, int x, int y, int w, int h);
@@ -138,6 +144,7 @@ class CKatalogDialog : public ZaviDialog {
  private:
   QRect Einheiten(int x, int y, int w, int h) const;
 
+  std::vector<QPointer<QLabel>> werte_;  // the right-aligned texts that show values
   int basisX_ = 6;
   int basisY_ = 13;
   bool beendet_ = false;

@@ -1,5 +1,9 @@
 #include "catalog/CKatalogListe.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
+#include <algorithm>
+
 #include <QCollator>
 #include <QLocale>
 
@@ -19,6 +23,16 @@ const QCollator& Sortierung() {
 CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setMaxVisibleItems(12);
+  // A name longer than the field shows whole in its tip and in the opened list.
+  connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+void CKatalogListe::showPopup() {
+  int breite = 0;
+  for (int i = 0; i < count(); ++i) breite = std::max(breite, view()->fontMetrics().horizontalAdvance(itemText(i)));
+  view()->setMinimumWidth(breite + 2 * view()->frameWidth() + 24 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  QComboBox::showPopup();
 }
 
 int CKatalogListe::AddString(const QString& text) {

@@ -16,6 +16,8 @@ class CKatalogListe : public QComboBox {
   int FindStringPrefix(const QString& anfang) const;
   // The selected entry's text, empty when nothing is selected.
   QString AuswahlText() const;
+  // The opened list is as wide as its longest name.
+  void showPopup() override;
 
   // The list received the focus.
  signals:

@@ -101,7 +101,8 @@ void CHeizungEingabeDlg::Baue() {
   rollbar->setObjectName(QStringLiteral("Felder"));
   rollbar->setFrameShape(QFrame::NoFrame);
   rollbar->setWidgetResizable(true);
-  rollbar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Narrower than its fields, the page scrolls sideways rather than cut them off.
+  rollbar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* felder = new QWidget(rollbar);
   auto* haupt = new QVBoxLayout(felder);
   haupt->setContentsMargins(0, 0, 0, 0);

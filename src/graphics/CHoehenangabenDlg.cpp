@@ -1,5 +1,6 @@
 #include "graphics/CHoehenangabenDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -57,9 +58,10 @@ class HoehenBild : public QWidget {
     const double w = width();
     const double h = height();
     const double l = 0.2 * w, r = 0.7 * w, m = (l + r) / 2;
-    // Heights of the picture from the top: ridge, eaves, knee wall, two storeys, ground, basement.
+    // Heights of the picture from the top: ridge, eaves, knee wall, two storeys, the ground
+    // floor's floor, the terrain (the basement stands out above it), the basement's floor.
     const double first = 0.05 * h, traufe = 0.3 * h, drempel = 0.38 * h, og = 0.58 * h, boden = 0.78 * h,
-                 keller = 0.95 * h;
+                 gelaende = 0.84 * h, keller = 0.95 * h;
     p.setPen(QPen(Qt::gray, 1));
     p.drawLine(QPointF(l, traufe), QPointF(m, first));
     p.drawLine(QPointF(m, first), QPointF(r, traufe));
@@ -67,7 +69,7 @@ class HoehenBild : public QWidget {
     p.drawRect(QRectF(QPointF(l, drempel), QPointF(r, og)));
     p.drawRect(QRectF(QPointF(l, og), QPointF(r, boden)));
     p.drawRect(QRectF(QPointF(l, boden), QPointF(r, keller)));
-    p.drawLine(QPointF(0.05 * w, boden), QPointF(0.95 * w, boden));
+    p.drawLine(QPointF(0.05 * w, gelaende), QPointF(0.95 * w, gelaende));
     auto mass = [&](double oben, double unten) {
       p.setPen(QPen(Qt::red, 2));
       const double x = 0.82 * w;
@@ -76,7 +78,7 @@ class HoehenBild : public QWidget {
       p.drawLine(QPointF(x - 4, unten), QPointF(x + 4, unten));
     };
     switch (panel_->GetBild()) {
-      case 1: mass(boden, keller); break;
+      case 1: mass(boden, gelaende); break;
       case 2: mass(og, boden); break;
       case 3: mass(drempel, boden); break;
       case 4: mass(boden, keller); break;
@@ -244,11 +246,21 @@ void CHoehenangabenDlg::OnChangeHoehe() {
 }
 
 void CHoehenangabenDlg::OnKillfocusHoehe() {
+  // "Weiter >>" reads and checks the fields itself; checking on the way to it as well would
+  // report one wrong value twice.
+  const bool zuWeiter = m_ZuWeiter;
+  m_ZuWeiter = false;
+  if (zuWeiter) return;
   if (!UpdateData(true)) return;
   ApplyHoehen();
 }
 
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Seen before the field reports the end of its editing.
+  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
+    m_ZuWeiter = ereignis->type() == QEvent::FocusOut && QApplication::focusWidget() &&
+                 QApplication::focusWidget() == GetDlgItem(IdWeiter);
+  }
   if (ereignis->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objekt)) {
       m_Bild = BildVon(GetControlId(w));

@@ -76,4 +76,6 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   QComboBox* m_Bodenabschluss = nullptr;
   QComboBox* m_Zonen = nullptr;
   QWidget* m_pBild = nullptr;
+  // A field is left for "Weiter >>", which checks the fields itself.
+  bool m_ZuWeiter = false;
 };

@@ -173,8 +173,10 @@ std::vector<int> CBauteilSanDlg::Ausgewaehlt() const { return SanSeitenListe::Au
 void CBauteilSanDlg::OnItemchangedListe() {
   if (!haus_) return;
   const std::vector<int> auswahl = Ausgewaehlt();
-  if (MehrfachAuswahl() && auswahl.size() >= 2) {
-    gruppe_->setTitle(QStringLiteral("Mehrere Wände (%1 - %2) ausgewählt: , keine Detailausgabe möglich!")
+  // Several selected rows have no one measure to show, on every kind's page.
+  if (auswahl.size() >= 2) {
+    gruppe_->setTitle(QStringLiteral("Mehrere %1 (%2 - %3) ausgewählt: , keine Detailausgabe möglich!")
+                          .arg(QString::fromUtf8(GetArt().mehrere))
                           .arg(auswahl.front() + 1)
                           .arg(auswahl.back() + 1));
     Name.clear();

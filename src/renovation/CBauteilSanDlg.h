@@ -44,6 +44,7 @@ class CBauteilSanDlg : public CSanSeite {
     const char* keineAuswahl;  // "Aus &DB..." without a selected row
     const char* gruppe;        // caption prefix of the field group
     bool glaser;               // condensation check and its mark
+    const char* mehrere;       // the kind in the plural, for the caption of a multiple selection
   };
 
   // What the picker of a kind is given and gives back.
@@ -89,8 +90,6 @@ class CBauteilSanDlg : public CSanSeite {
   virtual DBauteilOpaque* Element(int i) const = 0;
   // Runs the kind's picker; true after OK with the chosen row and its prices.
   virtual bool WaehleMassnahme(Wahl& wahl) = 0;
-  // Only the wall page knows several selected rows as a state of its own.
-  virtual bool MehrfachAuswahl() const { return false; }
   // The floor page limits the thickness.
   virtual bool DickeBegrenzt() const { return false; }
 

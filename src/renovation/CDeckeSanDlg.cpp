@@ -8,7 +8,7 @@ CDeckeSanDlg::CDeckeSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
 CDeckeSanDlg::~CDeckeSanDlg() = default;
 
 const CBauteilSanDlg::Art& CDeckeSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Decke, "Bitte die zu sanierenden Decken bestimmen!", "Sanierungsmaßnahme für Decke Nr. ", false};
+  static const Art art{BenutzerMassnahmen::Tabelle::Decke, "Bitte die zu sanierenden Decken bestimmen!", "Sanierungsmaßnahme für Decke Nr. ", false, "Decken"};
   return art;
 }
 

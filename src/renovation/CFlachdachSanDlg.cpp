@@ -8,7 +8,7 @@ CFlachdachSanDlg::CFlachdachSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(edit
 CFlachdachSanDlg::~CFlachdachSanDlg() = default;
 
 const CBauteilSanDlg::Art& CFlachdachSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Flachdach, "Bitte die zu sanierenden Flachdächer bestimmen!", "Sanierungsmaßnahme für Flachdach Nr. ", true};
+  static const Art art{BenutzerMassnahmen::Tabelle::Flachdach, "Bitte die zu sanierenden Flachdächer bestimmen!", "Sanierungsmaßnahme für Flachdach Nr. ", true, "Flachdächer"};
   return art;
 }
 

@@ -120,14 +120,13 @@ void CSanEingabeDlg::SetzeTitel() { setWindowTitle(QStringLiteral("Sanierung Var
 bool CSanEingabeDlg::Create() {
   Initialisiere();
   adjustSize();
-  // Centred on the screen's work area, then moved by the variant's place in the cascade.
-  const QRect flaeche = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
-  QRect r = frameGeometry();
-  r.moveCenter(flaeche.center());
-  const QSize eltern = rahmen_ ? rahmen_->size() : flaeche.size();
-  const VariantenRegeln::Versatz v =
-      VariantenRegeln::Kaskade(variante_, eltern.width(), eltern.height(), r.width(), r.height());
-  move(r.topLeft() + QPoint(v.dx, v.dy));
+  // The variant's place in a cascade inside the work area of the main window's screen.
+  const QScreen* bildschirm = rahmen_ && rahmen_->screen() ? rahmen_->screen() : screen();
+  const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const QRect r = frameGeometry();
+  const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(
+      variante_, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height(), r.width(), r.height());
+  move(p.x, p.y);
   show();
   return true;
 }
@@ -326,15 +325,9 @@ void CSanEingabeDlg::ZeigeBedarf() {
 }
 
 void CSanEingabeDlg::ZeigeGrafik() {
-  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
-  if (!doc) return;
-  // The diagram reads the document's building; while it runs that is the working copy.
-  std::swap(doc->Gebaeude, arbeitskopie_);
-  {
-    CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2);
-    dlg.DoModal();
-  }
-  std::swap(doc->Gebaeude, arbeitskopie_);
+  // The diagram shows the working copy; the document's building stays where it is.
+  CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2, arbeitskopie_.get());
+  dlg.DoModal();
 }
 
 bool CSanEingabeDlg::eventFilter(QObject* watched, QEvent* event) {

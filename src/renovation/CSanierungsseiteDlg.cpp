@@ -59,7 +59,25 @@ void CSanierungsseiteDlg::Platziere() {
                                     {IdMassnahmen, "", {2, 48 - hoch, 96, 93 - hoch}}};
   if (!hoch) labels.push_back({IdOptimiert, "", {2, 20, 96, 46}});
   PlatziereKennzahlLabels(*this, KennzahlVorlage{98, 95 - hoch, labels});
+  // The frame holds its caption and three rows of buttons a line of text high, whatever the
+  // font: the page grows by what the template's lines leave missing.
+  const int fehlt = KnopfRahmenHoehe() - massnahmen_->height();
+  if (fehlt > 0) {
+    massnahmen_->resize(massnahmen_->width(), massnahmen_->height() + fehlt);
+    resize(width(), height() + fehlt);
+  }
   PlatziereKnoepfe();
+}
+
+int CSanierungsseiteDlg::KnopfHoehe() const { return knoepfe_[0]->fontMetrics().height() + 6; }
+
+int CSanierungsseiteDlg::KnopfRahmenHoehe() const {
+  return massnahmen_->fontMetrics().height() + 2 + 3 * (KnopfHoehe() + 2) + 8;
+}
+
+void CSanierungsseiteDlg::changeEvent(QEvent* event) {
+  CBaseDialog::changeEvent(event);
+  if (event->type() == QEvent::FontChange && massnahmen_ && IstInitialisiert()) PasseHoeheAn();
 }
 
 bool CSanierungsseiteDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -72,9 +90,9 @@ void CSanierungsseiteDlg::PlatziereKnoepfe() {
   // A button is no higher than a line of text: its check mark is as high as the button, and a
   // higher one would reach into the caption and out of the frame.
   const QRect r = massnahmen_->rect();
-  const int oben = fontMetrics().height() + 2;
+  const int oben = massnahmen_->fontMetrics().height() + 2;
   const int zeile = std::max(1, (r.height() - oben - 8) / 3);
-  const int hoehe = std::max(0, std::min(zeile - 2, fontMetrics().height() + 6));
+  const int hoehe = std::max(0, std::min(zeile - 2, KnopfHoehe()));
   const int bw = std::max(0, (r.width() - 24) / 2);
   for (int i = 0; i < 6; ++i) {
     knoepfe_[static_cast<std::size_t>(i)]->setGeometry(8 + (i % 2) * (bw + 8),
@@ -138,7 +156,9 @@ void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
 
 void CSanierungsseiteDlg::PasseHoeheAn() {
   // The rollup lays its pages out by their heights: without the target label the page is
-  // smaller, and the anchoring follows the new places.
+  // smaller, and the anchoring follows the new places. The old anchors must not move the
+  // labels back while the page takes its new size.
+  m_Resizer.Init(nullptr);
   Platziere();
   m_Resizer.Init(this);
   for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -38,8 +38,12 @@ class CSanierungsseiteDlg : public CBaseDialog {
   bool OnInitDialog() override;
   // The buttons follow the frame of the measures whenever it changes its size.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new font gives the buttons and their frame new heights.
+  void changeEvent(QEvent* event) override;
 
  private:
+  int KnopfHoehe() const;
+  int KnopfRahmenHoehe() const;
   void PasseHoeheAn();
   void Platziere();
   void PlatziereKnoepfe();

@@ -8,7 +8,7 @@ CSteildachSanDlg::CSteildachSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(edit
 CSteildachSanDlg::~CSteildachSanDlg() = default;
 
 const CBauteilSanDlg::Art& CSteildachSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Steildach, "Bitte die zu sanierenden Steildächer bestimmen!", "Sanierungsmaßnahme für Steildach Nr. ", true};
+  static const Art art{BenutzerMassnahmen::Tabelle::Steildach, "Bitte die zu sanierenden Steildächer bestimmen!", "Sanierungsmaßnahme für Steildach Nr. ", true, "Steildächer"};
   return art;
 }
 

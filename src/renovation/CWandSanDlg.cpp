@@ -11,7 +11,7 @@ CWandSanDlg::CWandSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
 CWandSanDlg::~CWandSanDlg() = default;
 
 const CBauteilSanDlg::Art& CWandSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!", "Sanierungsmaßnahme für Wand Nr. ", true};
+  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!", "Sanierungsmaßnahme für Wand Nr. ", true, "Wände"};
   return art;
 }
 

@@ -19,5 +19,4 @@ class CWandSanDlg : public CBauteilSanDlg {
   int Anzahl() const override;
   DBauteilOpaque* Element(int i) const override;
   bool WaehleMassnahme(Wahl& wahl) override;
-  bool MehrfachAuswahl() const override { return true; }
 };

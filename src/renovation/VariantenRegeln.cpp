@@ -269,12 +269,16 @@ std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
   }
 }
 
-Versatz Kaskade(int variante, int w, int h, int ew, int eh) {
-  const int k = (variante - 1) * 30;
-  const int mx = w - ew;
-  const int my = h - eh - 10;
-  // Without room for a cascade every editor takes the first place.
-  return {(mx > 0 ? k % mx : 0) + 10, (my > 0 ? k % my : 0) + 60};
+Platz Kaskade(int variante, int ax, int ay, int aw, int ah, int ew, int eh) {
+  constexpr int kSchritt = 30;
+  const long long schritt = static_cast<long long>(std::max(0, variante - 1)) * kSchritt;
+  auto achse = [schritt](int a, int laenge, int e) {
+    const int raum = laenge - e;  // the places the frame can take along this axis
+    if (raum <= 0) return a;
+    const int mitte = raum / 2;
+    return a + static_cast<int>((mitte + schritt) % (raum + 1));
+  };
+  return {achse(ax, aw, ew), achse(ay, ah, eh)};
 }
 
 }  // namespace VariantenRegeln

@@ -96,11 +96,14 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
 // The optimiser's target as the panel names it, with its limit in the user's number style.
 std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil);
 
-// Where the editor of variant v opens: its offset from its centred place, inside a parent
-// client area of w × h for an editor of ew × eh; the cascade restarts where it would leave.
-struct Versatz {
-  int dx = 0, dy = 0;
+// Where the editor of variant v opens: the top-left corner of its frame, ew × eh, on a work
+// area at (ax, ay) of aw × ah. The first editor is centred; each further one steps down and
+// right, and a step that would leave the area starts again at its near edge, so that every
+// editor stays inside, however many open. An editor larger than the area keeps its title bar
+// on it, at the area's top left.
+struct Platz {
+  int x = 0, y = 0;
 };
-Versatz Kaskade(int variante, int w, int h, int ew, int eh);
+Platz Kaskade(int variante, int ax, int ay, int aw, int ah, int ew, int eh);
 
 }  // namespace VariantenRegeln

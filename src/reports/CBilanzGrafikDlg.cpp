@@ -33,8 +33,8 @@ T* Steuerelement(QWidget* parent, int id, const QString& text, const QRect& lage
 
 }  // namespace
 
-CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art)
-    : ZaviDialog(parent), grafik_(AktivesHaus(), variante, art) {
+CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus* gebaeude)
+    : ZaviDialog(parent), grafik_(gebaeude ? gebaeude : AktivesHaus(), variante, art), gebaeude_(gebaeude) {
   InstalliereSankeyZeichner();
   // The control strip on the left; the chart fills the rest.
   auto* zustand = Steuerelement<QGroupBox>(this, IdZustandGruppe, {}, {5, 2, 170, 78});

@@ -35,8 +35,10 @@ class CBilanzGrafikDlg : public ZaviDialog {
   static constexpr int IdSchliessen = 1015;
   static constexpr int IdDrucken = 1016;
 
-  // kind: 1 Sankey, 2 yearly bars.
-  CBilanzGrafikDlg(QWidget* parent, int variante, int art);
+  // kind: 1 Sankey, 2 yearly bars. With a building given (a working copy that is not the
+  // document's, which must outlive the dialog) the dialog shows it instead of the active
+  // document's.
+  CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus* gebaeude = nullptr);
   ~CBilanzGrafikDlg() override;
 
   void OnZustand(int id);

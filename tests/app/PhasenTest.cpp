@@ -1,19 +1,27 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "AppFixture.h"
 #include "app/CHideBar.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
+#include "app/Eingabephasen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
@@ -421,6 +429,14 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
     EXPECT_TRUE(seite->rect().contains(imFenster)) << id;
   }
 
+  // Not cut to a part of the screen: as wide as its fields ask, up to the screen; what still
+  // does not fit scrolls sideways, so that every field can be reached.
+  EXPECT_GE(seite->width(), std::min(seite->sizeHint().width(), frei.width() - 16));
+  auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
+  ASSERT_TRUE(rollbar && rollbar->widget());
+  const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
+  if (fehlt > 0) EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt);
+
   // Another project opened in the same phase: its boiler, not the one before.
   Haus anderes;
   anderes.Phase = 17;
@@ -436,3 +452,43 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   ASSERT_EQ(s.f()->HeizungSeite(), seite);
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdName), QStringLiteral("Brennwertkessel Keller"));
 }
+
+TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
+  SkriptDialoge dialoge;
+  Phasen s(17);
+  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  ASSERT_TRUE(seite);
+  seite->setFocus();
+  const QList<QComboBox*> combos = seite->findChildren<QComboBox*>();
+  int geprueft = 0;
+  for (QComboBox* c : combos) {
+    if (!c->isVisible() || !c->isEnabled() || c->count() < 2) continue;
+    const int vorher = c->currentIndex();
+    const QPointF p(c->width() / 2.0, c->height() / 2.0);
+    // Towards an item that exists.
+    const QPoint winkel(0, vorher + 1 < c->count() ? -120 : 120);
+    QWheelEvent e(p, c->mapToGlobal(p), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &e);
+    EXPECT_EQ(c->currentIndex(), vorher) << GetControlId(c);
+    ++geprueft;
+  }
+  EXPECT_GE(geprueft, 2);
+}
+
+TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
+  SkriptDialoge dialoge;
+  for (const int phase : {Eingabephasen::kProjekt, Eingabephasen::kWand, Eingabephasen::kFenster,
+                          Eingabephasen::kBoden, Eingabephasen::kHeizung, Eingabephasen::kProjekt2}) {
+    Phasen s(phase, 1);
+    Programm::Warte();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus) << phase;
+    QWidget* seite = fokus->window();
+    EXPECT_NE(seite, s.f()) << phase;
+    EXPECT_TRUE(seite->isVisible()) << phase;
+    // The first field, not a button: what is typed lands in it.
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(fokus)) << phase << " " << fokus->metaObject()->className();
+  }
+}
+

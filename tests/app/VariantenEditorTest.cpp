@@ -99,6 +99,13 @@ struct ImErgebnis {
     Programm::Warte();
     return F()->SanEingabe(H()->AnzahlVarianten);
   }
+  // A new variant with a measure, taken over by OK.
+  void NeuMitMassnahme(const char* name) {
+    CSanEingabeDlg* e = Neu();
+    Renoviere(e, name);
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+  }
   // A measure on the first wall of the editor's working copy.
   static void Renoviere(CSanEingabeDlg* e, const char* name) {
     DSBauteilOpaque& m = e->Arbeitskopie().Waende[0]->GetMassnahme(e->Variante());
@@ -123,6 +130,11 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   CSanEingabeDlg* e3 = s.Neu();
   ASSERT_TRUE(e1 && e2 && e3);
   EXPECT_EQ(s.F()->OffeneEditoren, 3);
+  // They cascade on the screen, each whole on it.
+  for (CSanEingabeDlg* e : {e1, e2, e3}) {
+    EXPECT_TRUE(e->screen()->availableGeometry().contains(e->frameGeometry())) << e->Variante();
+  }
+  EXPECT_NE(e1->pos(), e2->pos());
   ImErgebnis::Renoviere(e3, "Dämmung drei");
 
   // OK without a change removes variant 1; the editors of 2 and 3 now edit 1 and 2.
@@ -280,7 +292,17 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
       EXPECT_TRUE(rahmen->rect().contains(k)) << breite << " " << id;
     }
   }
-  seite->OnGruppe(CSanierungsseiteDlg::IdFenster);
+  // Each caption is a whole line of text high, and a click on the button as the window gets
+  // it reaches the button through the frame it sits in.
+  for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdFenster}) {
+    EXPECT_GE(seite->Knopf(id)->height(), seite->Knopf(id)->fontMetrics().height() + 4) << id;
+  }
+  CFlatButton* knopf = seite->Knopf(CSanierungsseiteDlg::IdFenster);
+  ASSERT_TRUE(knopf->isVisible());
+  QWidget* fenster = knopf->window();
+  const QPoint mitte = knopf->mapTo(fenster, knopf->rect().center());
+  ASSERT_EQ(fenster->childAt(mitte), knopf);
+  QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
   Programm::Warte();
   e = s.F()->SanEingabe(1);
   ASSERT_TRUE(e);
@@ -289,6 +311,40 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+
+  // At every font size the captions are whole lines and the buttons stay in their frame.
+  for (int pixel : {8, 13, 20}) {
+    QFont schrift = seite->font();
+    schrift.setPixelSize(pixel);
+    seite->setFont(schrift);
+    for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdBoden, CSanierungsseiteDlg::IdHeizung}) {
+      const CFlatButton* k = seite->Knopf(id);
+      EXPECT_GE(k->height(), k->fontMetrics().height() + 4) << pixel << " " << id;
+      EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry())) << pixel << " " << id;
+      EXPECT_TRUE(seite->rect().contains(k->parentWidget()->geometry())) << pixel << " " << id;
+    }
+  }
+}
+
+TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  s.NeuMitMassnahme("Dämmung");
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  s.H()->Ergebnisse[1]->SetOptIndex(0);
+  s.F()->UpdateVariantenPanel();
+  Programm::Warte();
+  CSanierungsseiteDlg* seite = s.F()->VariantenPanel()->Sanierung();
+  EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Automatisch"));
+  const CValueLabel* ziel = seite->Optimiert();
+  ASSERT_TRUE(ziel->isVisible());
+  EXPECT_FALSE(ziel->ValueText().isEmpty());
+  // The line lies in the page, between the method and the measures, and the page shows whole.
+  EXPECT_TRUE(seite->rect().contains(ziel->geometry()));
+  EXPECT_GE(ziel->geometry().top(), seite->Methode()->geometry().bottom());
+  EXPECT_LE(ziel->geometry().bottom(), seite->Knopf(CSanierungsseiteDlg::IdDach)->parentWidget()->geometry().top());
+  EXPECT_FALSE(ziel->visibleRegion().isEmpty());
+  EXPECT_EQ(seite->visibleRegion().boundingRect().height(), seite->height());
 }
 
 TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
@@ -452,14 +508,21 @@ TEST(VariantenEditor, TheDiagramShowsTheWorkingCopyWhileItIsOpen) {
   Haus* dokument = s.H();
   CSanEingabeDlg* e = s.Neu();
   bool gelaufen = false;
-  Haus* gezeigt = nullptr;
+  const Haus* gezeigt = nullptr;
+  Haus* imDokument = nullptr;
+  int variante = -1;
   BeiDialog<CBilanzGrafikDlg>(&gelaufen, [&](CBilanzGrafikDlg& d) {
-    gezeigt = s.p.Gebaeude();
+    gezeigt = d.Grafik().haus;
+    variante = d.Grafik().variante;
+    imDokument = s.p.Gebaeude();
     d.done(IDCANCEL);
   });
   QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdGrafik), Qt::LeftButton);
   EXPECT_TRUE(gelaufen);
+  // The diagram is given the copy; the document keeps its own building all the while.
   EXPECT_EQ(gezeigt, &e->Arbeitskopie());
+  EXPECT_EQ(variante, e->Variante());
+  EXPECT_EQ(imDokument, dokument);
   EXPECT_EQ(s.H(), dokument);
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
@@ -517,6 +580,46 @@ TEST(VariantenEditor, TheWallListShowsTheWallsNewUValueNotThatOfTheLayer) {
   text = wand->Liste()->topLevelItem(1)->text(4);
   text.replace(u',', u'.');
   EXPECT_DOUBLE_EQ(text.toDouble(), 1.4) << text.toStdString();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  Haus& kopie = e->Arbeitskopie();
+  kopie.Flachdaecher.SetSize(2);
+  kopie.Steildaecher.SetSize(3);
+  kopie.Decken.SetSize(2);
+  kopie.Boeden.SetSize(2);
+  for (auto* d : kopie.Flachdaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Steildaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Decken) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Boeden) kopie.InitMassnahmen(*d);
+  const struct {
+    int tab;
+    const char* text;
+  } faelle[] = {{CSanEingabeDlg::Flachdach, "Mehrere Flachdächer (1 - 2)"},
+                {CSanEingabeDlg::Steildach, "Mehrere Steildächer (1 - 3)"},
+                {CSanEingabeDlg::Decke, "Mehrere Decken (1 - 2)"},
+                {CSanEingabeDlg::Boden, "Mehrere Böden (1 - 2)"}};
+  for (const auto& f : faelle) {
+    ImErgebnis::Waehle(e, f.tab);
+    CBauteilSanDlg* seite = e->BauteilSeite(f.tab);
+    ASSERT_TRUE(seite->isVisible()) << f.tab;
+    seite->Liste()->selectAll();
+    Programm::Warte();
+    auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(CBauteilSanDlg::IdGruppe));
+    EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
+    EXPECT_FALSE(seite->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled()) << f.tab;
+    // One row again: its own measure.
+    seite->Liste()->clearSelection();
+    seite->Liste()->topLevelItem(1)->setSelected(true);
+    seite->Liste()->setCurrentItem(seite->Liste()->topLevelItem(1));
+    Programm::Warte();
+    EXPECT_TRUE(gruppe->title().endsWith(QStringLiteral("Nr. 2"))) << gruppe->title().toStdString();
+  }
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }

@@ -1,3 +1,7 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+
 #include "PickerFixture.h"
 #include "catalog/CSanierungBodenDlg.h"
 #include "catalog/CSanierungDeckeDlg.h"
@@ -168,4 +172,36 @@ TEST_F(SanierungBauteilTest, EmptyTableShowsThePlaceholder)
     EXPECT_EQ(TextVon(dlg, D::IdLebensdauer), QString());
     EXPECT_FALSE(Aktiv(dlg, IDOK));
     EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
+}
+
+TEST_F(SanierungBauteilTest, ValuesShowWholeAtEveryFontSize)
+{
+    for (const int pixel : {10, 16}) {
+        CSanierungWandDlg dlg;
+        QFont schrift = dlg.font();
+        schrift.setPixelSize(pixel);
+        dlg.setFont(schrift);
+        dlg.SanierungMoeglichInnen = dlg.SanierungMoeglichZwischen = dlg.SanierungMoeglichAussen = 1;
+        dlg.Initialisiere();
+        dlg.show();
+        for (int eintrag = 0; eintrag < Combo(dlg, D::IdName)->count(); ++eintrag) {
+            Waehle(dlg, D::IdName, Combo(dlg, D::IdName)->itemText(eintrag));
+            QApplication::processEvents();
+            for (int id : {D::IdUWert, D::IdDicke, D::IdPreisfix, D::IdPreisProQm, D::IdLebensdauer}) {
+                auto* l = qobject_cast<QLabel*>(dlg.GetDlgItem(id));
+                ASSERT_TRUE(l);
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << pixel << " " << id << " " << l->text().toStdString();
+                EXPECT_GE(l->x(), 0);
+            }
+        }
+        // Names longer than the field: whole in the tip and in the opened list.
+        QComboBox* namen = Combo(dlg, D::IdName);
+        EXPECT_EQ(namen->toolTip(), namen->currentText());
+        int breitester = 0;
+        for (int i = 0; i < namen->count(); ++i) breitester = std::max(breitester, namen->view()->fontMetrics().horizontalAdvance(namen->itemText(i)));
+        namen->showPopup();
+        EXPECT_GE(namen->view()->viewport()->width(), breitester) << pixel;
+        namen->hidePopup();
+        dlg.done(IDCANCEL);
+    }
 }

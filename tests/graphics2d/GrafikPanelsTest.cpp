@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "graphics/CDach.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -275,4 +278,73 @@ TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
   m.Klicke(CHoehenangabenDlg::IdZurueck);
   EXPECT_EQ(m.r.zurueck, 1);
   EXPECT_EQ(haus.Vollgeschosse, 2);
+}
+
+namespace {
+
+// Answers like SkriptDialoge, but takes the focus while it asks, as a real message box does.
+struct FokusnehmendeDialoge : SkriptDialoge {
+  QWidget box;
+  int tiefe = 0;
+  Antwort Frage(QWidget* parent, const Meldung& m) override {
+    if (++tiefe == 1) {
+      QWidget* vorher = QApplication::activeWindow();
+      box.show();
+      QApplication::setActiveWindow(&box);
+      box.setFocus();
+      QApplication::processEvents();
+      box.hide();
+      if (vorher) QApplication::setActiveWindow(vorher);
+    }
+    const Antwort a = SkriptDialoge::Frage(parent, m);
+    --tiefe;
+    return a;
+  }
+};
+
+}  // namespace
+
+TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
+  Mit<CHoehenangabenDlg> m;
+  auto* e = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
+  ASSERT_TRUE(e);
+  const struct {
+    const char* name;
+    std::function<void()> schritt;
+  } wege[] = {{"Return", [&] { QTest::keyClick(e, Qt::Key_Return); }},
+              {"Weiter", [&] { m.Klicke(CHoehenangabenDlg::IdWeiter); }}};
+  for (const auto& w : wege) {
+    SCOPED_TRACE(w.name);
+    FokusnehmendeDialoge dialoge;
+    dialoge.Erwarte(DatenAustausch::TextZahl());
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("2,7x"));
+    w.schritt();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(m.r.weiter, 0);
+    // The field has the focus again, the wrong text selected for typing over.
+    EXPECT_TRUE(e->hasFocus());
+    e->setText(QStringLiteral("2,7"));
+  }
+}
+
+TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
+  Mit<CHoehenangabenDlg> m;
+  m.r.haus.Dachform = 1;
+  m.panel->Reinitialize();
+  QWidget* bild = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild);
+  ASSERT_TRUE(bild);
+  std::vector<std::pair<int, QImage>> bilder;
+  for (int id : {CHoehenangabenDlg::IdHoeheUeberGrund, CHoehenangabenDlg::IdVollgeschosshoehe,
+                 CHoehenangabenDlg::IdVollgeschosse, CHoehenangabenDlg::IdKellerhoehe,
+                 CHoehenangabenDlg::IdDrempelhoehe, CHoehenangabenDlg::IdDachhoehe,
+                 CHoehenangabenDlg::IdDachgeschosshoehe}) {
+    m.panel->GetDlgItem(id)->setFocus();
+    QApplication::processEvents();
+    const QImage b = bild->grab().toImage();
+    for (const auto& [anderes, a] : bilder) EXPECT_NE(a, b) << id << " shows the picture of " << anderes;
+    bilder.emplace_back(id, b);
+  }
 }

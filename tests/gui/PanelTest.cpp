@@ -65,11 +65,12 @@ TEST(CBaseDialog, FontIsTheLargestThatFitsTheLimit) {
       QGuiApplication::primaryScreen()->availableGeometry().width(), CBaseDialog::kRahmenBreite);
   QFont f = *CBaseDialog::s_pFont;
   const int h = CBaseDialog::s_nFontHeight;
-  ASSERT_GE(h, 1);
-  if (h > 1) {
+  const int start = QFontInfo(QApplication::font()).pixelSize();
+  // Readable on every screen: the font does not shrink below the readable height.
+  ASSERT_GE(h, std::min(start, kMindestSchriftHoehe));
+  if (h > std::min(start, kMindestSchriftHoehe)) {
     EXPECT_LT(QFontMetrics(f).horizontalAdvance(CBaseDialog::MassText()), grenze);
   }
-  const int start = QFontInfo(QApplication::font()).pixelSize();
   if (h < start) {
     f.setPixelSize(h + 1);
     EXPECT_GE(QFontMetrics(f).horizontalAdvance(CBaseDialog::MassText()), grenze);

@@ -2,10 +2,12 @@
 // window from the catalogue and its construction stored there; a dormer placed on a roof face
 // from the popup menu, dragged to its size, accepted and deleted again; then the heating from
 // the catalogue, the project data once more and into the results.
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -426,6 +428,16 @@ void SzenarioBauteile(Szenario& s) {
   ASSERT_EQ(s.Phase(), 17);
   CHeizungEingabeDlg* heizung = f->HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
+  // A careless user turns the wheel over the page to scroll: no choice changes under it.
+  for (QComboBox* c : heizung->findChildren<QComboBox*>()) {
+    if (!c->isVisible() || c->count() < 2 || c->hasFocus()) continue;
+    const int vorher = c->currentIndex();
+    const QPointF mitte(c->width() / 2.0, c->height() / 2.0);
+    QWheelEvent rad(mitte, c->mapToGlobal(mitte), QPoint(), QPoint(0, vorher + 1 < c->count() ? -120 : 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &rad);
+    EXPECT_EQ(c->currentIndex(), vorher) << GetControlId(c);
+  }
   QString kessel;
   ImDialog<CBestandHeizkesselDlg>(
       [&](CBestandHeizkesselDlg& picker) {

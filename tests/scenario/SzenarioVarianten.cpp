@@ -3,6 +3,7 @@
 // shown in the variant panel, reopened and cancelled; the Glaser diagram of a wall; a measure
 // the user stores and finds again; the optimiser run with the main window locked.
 #include <QComboBox>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -366,6 +367,8 @@ void SzenarioVarianten(Szenario& s) {
   for (int v = 2; v <= doc->AnzahlVarianten; ++v) {
     ASSERT_TRUE(f->SanEingabe(v)) << v;
     EXPECT_TRUE(f->SanEingabe(v)->isVisible());
+    // Every editor whole on the screen, however many the run gave.
+    EXPECT_TRUE(f->SanEingabe(v)->screen()->availableGeometry().contains(f->SanEingabe(v)->frameGeometry())) << v;
   }
 }
 

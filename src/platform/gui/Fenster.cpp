@@ -138,3 +138,23 @@ void SetNamensfeld(QLineEdit* edit) {
 void SetZahlenfeld(QLineEdit* edit, const QString& beispiel) {
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(beispiel) + 12);
 }
+
+QWidget* FokusAufErstesFeld(QWidget* fenster) {
+  if (!fenster) return nullptr;
+  QWidget* erstes = nullptr;
+  QWidget* feld = nullptr;
+  for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+    if (w->window() != fenster || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+        !w->isVisibleTo(fenster) || w->focusProxy()) {
+      continue;
+    }
+    if (!erstes) erstes = w;
+    if (!qobject_cast<QAbstractButton*>(w)) {
+      feld = w;
+      break;
+    }
+  }
+  QWidget* ziel = feld ? feld : erstes;
+  if (ziel) ziel->setFocus(Qt::TabFocusReason);
+  return ziel;
+}

@@ -41,3 +41,8 @@ void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
 
 // Shown without taking the activation and enabled, or hidden and disabled.
 void ShowEnableWindow(QWidget* window, bool show);
+
+// Gives the focus to the first field of a window that has just been shown: the first control in
+// its tab order that takes input (an edit, a list, a choice), else its first control that takes
+// the focus at all. Returns that control, null when the window has none.
+QWidget* FokusAufErstesFeld(QWidget* fenster);

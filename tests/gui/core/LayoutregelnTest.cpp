@@ -35,9 +35,13 @@ TEST(Schrift, WidthLimitAndShrinking) {
   EXPECT_EQ(SchriftBreitenGrenze(1280, 4), 186);
   // The font keeps its height while the text is narrower than the limit.
   EXPECT_EQ(SchriftHoeheFuer(-13, 144, [](int h) { return h * 10; }), 13);
-  EXPECT_EQ(SchriftHoeheFuer(13, 100, [](int h) { return h * 10; }), 9);
-  // A work area too narrow for any height ends at 1 pixel.
-  EXPECT_EQ(SchriftHoeheFuer(13, -5, [](int h) { return h * 10; }), 1);
+  EXPECT_EQ(SchriftHoeheFuer(13, 120, [](int h) { return h * 10; }), 11);
+  // A narrow work area (800 pixels: a limit of 106) shrinks the font only down to a readable
+  // height; a system font smaller than that is kept as it is.
+  for (const int grenze : {100, SchriftBreitenGrenze(800, 4), -5}) {
+    EXPECT_EQ(SchriftHoeheFuer(13, grenze, [](int h) { return h * 10; }), kMindestSchriftHoehe) << grenze;
+  }
+  EXPECT_EQ(SchriftHoeheFuer(8, -5, [](int h) { return h * 10; }), 8);
 }
 
 TEST(Rollup, FourCollapsedPagesStackBy21) {

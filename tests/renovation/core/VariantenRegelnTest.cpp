@@ -197,14 +197,35 @@ TEST(VariantenRegeln, TargetTextAndCascade) {
   EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinn pro 1.000 EUR Investition");
   EXPECT_EQ(ZielText(7, 0, kDeutsch), "Unbekannt");
 
-  const Versatz dritte = Kaskade(3, 1280, 1024, 600, 500);
-  EXPECT_EQ(dritte.dx, 70);
-  EXPECT_EQ(dritte.dy, 120);
-  const Versatz eng = Kaskade(3, 500, 400, 600, 500);
-  EXPECT_EQ(eng.dx, 10);
-  EXPECT_EQ(eng.dy, 60);
-  // The cascade wraps inside the parent.
-  EXPECT_EQ(Kaskade(30, 700, 1024, 600, 500).dx, (29 * 30) % 100 + 10);
+}
+
+TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
+  const struct {
+    int ax, ay, aw, ah, ew, eh;
+  } faelle[] = {{0, 0, 800, 600, 640, 520},   {0, 0, 1280, 1024, 720, 640},
+                {0, 30, 1280, 994, 1200, 900}, {1280, 0, 1920, 1050, 720, 640},
+                {0, 0, 800, 600, 800, 600}};
+  for (const auto& f : faelle) {
+    const Platz erster = Kaskade(1, f.ax, f.ay, f.aw, f.ah, f.ew, f.eh);
+    // The first editor is centred.
+    EXPECT_EQ(erster.x, f.ax + (f.aw - f.ew) / 2) << f.aw;
+    EXPECT_EQ(erster.y, f.ay + (f.ah - f.eh) / 2) << f.aw;
+    Platz vorher = erster;
+    for (int v = 1; v <= 100; ++v) {
+      const Platz p = Kaskade(v, f.ax, f.ay, f.aw, f.ah, f.ew, f.eh);
+      EXPECT_GE(p.x, f.ax) << v;
+      EXPECT_GE(p.y, f.ay) << v;
+      EXPECT_LE(p.x + f.ew, f.ax + f.aw) << f.aw << " " << v;
+      EXPECT_LE(p.y + f.eh, f.ay + f.ah) << f.ah << " " << v;
+      // The next one does not hide the one before, where there is room to step.
+      if (v > 1 && f.aw > f.ew) EXPECT_NE(p.x, vorher.x) << v;
+      vorher = p;
+    }
+  }
+  // No room: the title bar stays on the area, at its top left.
+  const Platz gross = Kaskade(7, 0, 20, 800, 580, 1000, 700);
+  EXPECT_EQ(gross.x, 0);
+  EXPECT_EQ(gross.y, 20);
 }
 
 TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculationTakesIt) {
