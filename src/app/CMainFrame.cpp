@@ -48,21 +48,6 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
-namespace {
-
-struct Eintrag {
-  int id;  // 0: separator
-  const char* text;
-  const char* kurz = nullptr;
-  const char* hinweis = nullptr;  // status-bar prompt
-};
-
-QKeySequence Kurz(const char* kurz) {
-  return kurz ? QKeySequence(QString::fromLatin1(kurz)) : QKeySequence();
-}
-
-}  // namespace
-
 CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
     : app_(app), arbeitsbereich_(arbeitsbereich) {
   setObjectName(QStringLiteral("CMainFrame"));
@@ -167,71 +152,6 @@ bool CMainFrame::Create() {
   return true;
 }
 
-void CMainFrame::ErzeugeMenues() {
-  BefehlsRouter& router = app_.Router();
-  const auto fuelle = [&](QMenu* menu, std::initializer_list<Eintrag> eintraege) {
-    for (const Eintrag& e : eintraege) {
-      if (e.id == 0) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* a = router.Aktion(e.id, QString::fromUtf8(e.text), this);
-      a->setShortcut(Kurz(e.kurz));
-      if (e.hinweis) a->setStatusTip(QString::fromUtf8(e.hinweis));
-      menu->addAction(a);
-    }
-    router.BindeMenue(menu);
-  };
-
-  dateiMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
-  connect(dateiMenu_, &QMenu::aboutToShow, this, [this] { FuelleLetzteDateien(dateiMenu_); });
-  fuelle(dateiMenu_, {{Befehl::DateiNeu, "&Neu", "Ctrl+N", "Erstellt ein neues Projekt."},
-                      {Befehl::DateiOeffnen, "Ö&ffnen...", "Ctrl+O", "Öffnet ein vorhandenes Projekt."},
-                      {Befehl::DateiSpeichern, "S&peichern", "Ctrl+S", "Speichert das Projekt."},
-                      {Befehl::DateiSpeichernUnter, "Speichern &unter...", "F12",
-                       "Speichert das Projekt unter einem neuen Namen."},
-                      {0, ""},
-                      {Befehl::DruckerEinrichtung, "Drucker&einrichtung..."},
-                      {0, ""},
-                      {Befehl::LetzteDatei, "Letzte Datei"},
-                      {0, ""},
-                      {Befehl::Beenden, "&Beenden", nullptr, "Beendet das Programm."}});
-  letzteDateiPlatz_ = Aktion(Befehl::LetzteDatei);
-
-  QMenu* berechnung = menuBar()->addMenu(QStringLiteral("&Berechnung"));
-  fuelle(berechnung, {{Befehl::BedarfBestand, "&Bestand", nullptr,
-                       "Öffnet das Berechnungsfenster für das bestehende Gebäude"}});
-  QMenu* sanierung = menuBar()->addMenu(QStringLiteral("&Sanierung"));
-  fuelle(sanierung, {{Befehl::NeueVariante, "Neu &Manuell", nullptr, "Fügt eine neue Sanierungsvariante hinzu."},
-                     {Befehl::AutomatischeSanierung, "Neu &Programm", nullptr,
-                      "Fügt eine neue Sanierungsvariante hinzu und führt eine automatische Sanierung durch."},
-                     {Befehl::VarianteLoeschen, "&Löschen", nullptr, "Löscht eine Sanierungsvariante."},
-                     {Befehl::AlleVariantenLoeschen, "&Alle löschen"}});
-  QMenu* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
-  fuelle(extras, {{Befehl::Symbolleiste, "&Symbolleiste ", nullptr, "Blendet die Symbolleiste ein oder aus."},
-                  {Befehl::Statusleiste, "S&tatusleiste", nullptr, "Blendet die Statusleiste ein oder aus."},
-                  {0, ""},
-                  {Befehl::Optionen, "&Optionen ..."}});
-  Aktion(Befehl::Symbolleiste)->setCheckable(true);
-  Aktion(Befehl::Statusleiste)->setCheckable(true);
-  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-  fuelle(hilfe, {{Befehl::HilfeThemen, "&Hilfethemen"},
-                 {0, ""},
-                 {Befehl::InfoUeber, "Inf&o über ZAVI...", nullptr,
-                  "Zeigt die Versionsnummer des Programms an."}});
-
-  // Accelerators without a menu entry.
-  for (const Eintrag& e : {Eintrag{Befehl::Drucken, "Drucken", "Ctrl+P"}, Eintrag{Befehl::Hilfe, "Hilfe", "F1"},
-                           Eintrag{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1"}}) {
-    QAction* a = router.Aktion(e.id, QString::fromUtf8(e.text), this);
-    a->setShortcut(Kurz(e.kurz));
-    // Help answers in every window of the program, the pages included.
-    if (e.id != Befehl::Drucken) a->setShortcutContext(Qt::ApplicationShortcut);
-    addAction(a);
-  }
-  Aktion(Befehl::Drucken)->setStatusTip(QStringLiteral("Druckt die Ansicht."));
-}
-
 void CMainFrame::ErzeugeToolbar() {
   toolbar_ = new QToolBar(this);
   toolbar_->setObjectName(QStringLiteral("Symbolleiste"));
@@ -264,13 +184,6 @@ void CMainFrame::ErzeugeToolbar() {
     a->setIcon(style()->standardIcon(k.bild));
     toolbar_->addAction(a);
   }
-  QAction* zurueck = Aktion(Befehl::ZurueckZurEingabe);
-  zurueck->setText(QStringLiteral("Eingabephase"));
-  zurueck->setStatusTip(QStringLiteral("Zurück zur Eingabe"));
-  QAction* foto = Aktion(Befehl::Bildschirmfoto);
-  foto->setText(QStringLiteral("Bildschirmfoto"));
-  foto->setStatusTip(QStringLiteral(
-      "Erstellt ein Bildschirmfoto der 3-D Ansicht und speichert dieses als Bitmap ab. "));
   // Hidden until the user shows it.
   toolbar_->hide();
 }
@@ -452,92 +365,6 @@ void CMainFrame::UpdateTitel() {
   setWindowTitle(titel.isEmpty() ? ProgrammTitel() : titel + QStringLiteral(" - ") + ProgrammTitel());
 }
 
-bool CMainFrame::OnBefehl(int id) {
-  if (BefehlHilfe(id)) return true;
-  if (VariantenBefehl(id)) return true;
-  if (ErgebnisBefehl(id)) return true;
-  CZAVIDoc* doc = GetActiveDocument();
-  switch (id) {
-    case Befehl::DateiNeu: OnFileNew(); return true;
-    case Befehl::DateiSpeichern:
-      if (doc) doc->DoFileSave();
-      return true;
-    case Befehl::DateiSpeichernUnter:
-      if (doc) doc->DoSave(QString());
-      return true;
-    case Befehl::Beenden: close(); return true;
-    case Befehl::Symbolleiste: toolbar_->setVisible(toolbar_->isHidden()); return true;
-    case Befehl::Statusleiste: statusbar_->setVisible(statusbar_->isHidden()); return true;
-    case Befehl::Optionen: OnOptionen(); return true;
-    case Befehl::ZurueckZurEingabe: OnZurueckZurEingabe(); return true;
-    case Befehl::AutomatischeSanierung: OnAutomatischeSanierung(); return true;
-    case Befehl::VarianteLoeschen: OnVarianteLoeschen(); return true;
-    case Befehl::AlleVariantenLoeschen: OnAlleVariantenLoeschen(); return true;
-    case Befehl::Drucken:
-    case Befehl::Bildschirmfoto: Befehl3D(id); return true;
-    default: return false;
-  }
-}
-
-bool CMainFrame::HatBefehl(int id) const {
-  if (HatVariantenBefehl(id)) return true;
-  if (HatErgebnisBefehl(id)) return true;
-  switch (id) {
-    case Befehl::DateiNeu:
-    case Befehl::DateiSpeichern:
-    case Befehl::DateiSpeichernUnter:
-    case Befehl::Beenden:
-    case Befehl::Hilfe:
-    case Befehl::KontextHilfe:
-    case Befehl::HilfeThemen:
-    case Befehl::HilfeIndex:
-    case Befehl::Symbolleiste:
-    case Befehl::Statusleiste:
-    case Befehl::Optionen:
-    case Befehl::ZurueckZurEingabe:
-    case Befehl::AutomatischeSanierung:
-    case Befehl::VarianteLoeschen:
-    case Befehl::AlleVariantenLoeschen:
-    case Befehl::Drucken:
-    case Befehl::Bildschirmfoto:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) {
-  if (UpdateVariantenBefehl(status)) return true;
-  if (ErgebnisUpdate(status)) return true;
-  if (status.id == Befehl::Symbolleiste) {
-    status.checked = !toolbar_->isHidden();
-    return true;
-  }
-  if (status.id == Befehl::Statusleiste) {
-    status.checked = !statusbar_->isHidden();
-    return true;
-  }
-  if (status.id == Befehl::VarianteLoeschen || status.id == Befehl::AlleVariantenLoeschen) {
-    const Haus* haus = const_cast<CMainFrame*>(this)->GetHaus();
-    status.enabled = haus && haus->AnzahlVarianten > 0;
-    return true;
-  }
-  if (status.id == Befehl::ZurueckZurEingabe) {
-    status.enabled = zurueckAktiv_;
-    return true;
-  }
-  if (status.id == Befehl::Drucken || status.id == Befehl::Bildschirmfoto) {
-    // A result view in the main area prints itself.
-    if (auto* ansicht = dynamic_cast<BefehlsZiel*>(GetActiveView()); ansicht && ansicht->HatBefehl(status.id)) {
-      return false;
-    }
-    Haus* haus = const_cast<CMainFrame*>(this)->GetHaus();
-    status.enabled = ansicht3D_ && haus && haus->Phase == Eingabephasen::k3D;
-    return true;
-  }
-  return false;
-}
-
 int CMainFrame::OnNachricht(const PrivateNachricht& nachricht) {
   if (nachricht.id == Nachricht::Startseite) return OnStartseite(nachricht.wparam != 0);
   if (nachricht.id == Nachricht::FlaechenAnsicht) return OnFlaechenAnsicht(nachricht.wparam);
@@ -555,7 +382,7 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The optimiser writes into the document's building until its run ends.
-  if (optimiererLaeuft_) {
+  if (OptimiererLaeuft()) {
     event->ignore();
     return;
   }
@@ -585,7 +412,7 @@ void CMainFrame::Aufraeumen() {
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
   // The optimiser writes into the document's building until its run ends.
-  if (optimiererLaeuft_) {
+  if (OptimiererLaeuft()) {
     event->ignore();
     return;
   }
@@ -593,7 +420,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  if (optimiererLaeuft_) {
+  if (OptimiererLaeuft()) {
     event->ignore();
     return;
   }

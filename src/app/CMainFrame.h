@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/Ansichtsverlauf.h"
+#include "app/Editorplaetze.h"
 #include "app/Layoutregeln.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
@@ -17,6 +19,8 @@
 #include "graphics/GrafikRahmen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Befehlstabelle.h"
+#include "platform/gui/Eingabesperre.h"
 #include "platform/gui/Nachrichten.h"
 
 class C2DView;
@@ -71,8 +75,11 @@ class CMainFrame : public QMainWindow,
   static constexpr int kRechteLeisteId = 0xE8FD;
   static constexpr int kRollupId = 2;
   static constexpr int kErstePaneId = 0xE900;
+  static constexpr int kMenuDatei = 0;
   static constexpr int kMenuBerechnung = 1;
   static constexpr int kMenuSanierung = 2;
+  static constexpr int kMenuExtras = 3;
+  static constexpr int kMenuHilfe = 4;
 
   // arbeitsbereich: the work area the window covers; empty for the primary screen's.
   CMainFrame(CZAVIApp& app, QRect arbeitsbereich = {});
@@ -248,18 +255,13 @@ class CMainFrame : public QMainWindow,
   void VerwirfEditoren(int ab);
   static QString TextEditorenSchliessen(int n);
   // While the optimiser runs the main window takes no input but the progress dialog's.
-  bool OptimiererLaeuft() const { return optimiererLaeuft_; }
-  // One slot per variant number.
-  std::vector<QPointer<CSanEingabeDlg>> Sanierungsfenster;
+  bool OptimiererLaeuft() const { return eingabesperre_.Gesperrt(); }
+  // One place per variant number.
+  Editorplaetze<CSanEingabeDlg, QPointer<CSanEingabeDlg>> Sanierungsfenster;
 
   // Main-area views. Opening a result view records what the main area showed before;
   // closing it restores that.
-  struct VerlaufEintrag {
-    QPointer<QWidget> Ansicht;    // the main-area view before
-    QPointer<QWidget> Zeigen;     // the right-hand panel to show on return
-    QPointer<QWidget> Verbergen;  // the right-hand panel to hide on return
-  };
-  static constexpr int kVerlaufGroesse = 64;
+  using VerlaufEintrag = Ansichtsverlauf<QPointer<QWidget>>::Eintrag;
   // False, recording nothing, when the history is full.
   bool PushViewHistory(const VerlaufEintrag& eintrag);
   // The start view with the renovation menu page.
@@ -291,8 +293,7 @@ class CMainFrame : public QMainWindow,
   CBedarfView* BedarfAnsicht() const;
   CFlaechenView* FlaechenAnsicht() const;
 
-  int VerlaufOben = -1;
-  std::array<VerlaufEintrag, kVerlaufGroesse> Ansichtsverlauf;
+  Ansichtsverlauf<QPointer<QWidget>> Verlauf;
   // The active view at the moment the first input view was created.
   QPointer<QWidget> VorherigeAnsicht;
   // Builds the report of the report view.
@@ -317,8 +318,8 @@ class CMainFrame : public QMainWindow,
 
   // Parts of the phase set-up.
   void SetupRechteLeiste(int phase);
-  // The help commands; false for any other command.
-  bool BefehlHilfe(int id);
+  // Every command of the main window: what runs it, its state, its menu entry or key.
+  static const Befehlstabelle<CMainFrame>& Befehle();
   void SetzeHilfeAnzeige(bool setzen);
   void SetupSeitenphase(int phase);
   void SetupIntroSeite();
@@ -344,9 +345,7 @@ class CMainFrame : public QMainWindow,
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
   void SchliesseErgebnisansichten();
-  // The result part of the command routing.
-  bool ErgebnisBefehl(int id);
-  bool HatErgebnisBefehl(int id) const;
+  // The state of the demand commands.
   bool ErgebnisUpdate(BefehlsStatus& status);
   // Shows the panel alone in the right side bar, sized to it; null hides them all.
   void ZeigeNurPanel(QWidget* panel);
@@ -419,12 +418,9 @@ class CMainFrame : public QMainWindow,
   bool kennzahlenFaellig_ = false;
 
   // Renovation variants by hand (CMainFrameVarianten.cpp).
-  bool VariantenBefehl(int id);
-  bool HatVariantenBefehl(int id) const;
-  bool UpdateVariantenBefehl(BefehlsStatus& status);
+  // The editor of the variant of a menu entry "Variante &n" of "&Sanierung".
+  void OnSanVariante(int id);
   void SetupVariantenPanel(int phase);
-  void SperreEingabe(bool sperren);
   QPointer<CSanVariantenDlg> sanVarianten_;
-  bool optimiererLaeuft_ = false;
-  QObject* eingabeSperre_ = nullptr;
+  Eingabesperre eingabesperre_;
 };

@@ -13,9 +13,7 @@
 // ---- Main-area views ----
 
 bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) {
-  if (VerlaufOben >= kVerlaufGroesse - 1) return false;
-  Ansichtsverlauf[++VerlaufOben] = eintrag;
-  return true;
+  return Verlauf.Push(eintrag);
 }
 
 void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
@@ -39,27 +37,15 @@ void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
 
 void CMainFrame::SchliesseAnsicht(QWidget* ansicht) {
   if (ansicht != GetActiveView()) {
-    // Closed out of order: the main area stays as it is. The view opened over this one
-    // returns to where this one would have, and this one's own entry goes.
-    for (int j = 0; j <= VerlaufOben; ++j) {
-      if (Ansichtsverlauf[j].Ansicht != ansicht) continue;
-      if (j == 0) {
-        Ansichtsverlauf[0].Ansicht = nullptr;
-        continue;
-      }
-      Ansichtsverlauf[j].Ansicht = Ansichtsverlauf[j - 1].Ansicht;
-      for (int k = j - 1; k < VerlaufOben; ++k) Ansichtsverlauf[k] = Ansichtsverlauf[k + 1];
-      Ansichtsverlauf[VerlaufOben--] = {};
-      --j;
-    }
+    // Closed out of order: the main area stays as it is.
+    Verlauf.Entferne(ansicht);
     SetControlId(ansicht, 0);
     ansicht->hide();
     ansicht->deleteLater();
     return;
   }
   QWidget* zurueck = nullptr;
-  VerlaufEintrag eintrag;
-  if (VerlaufOben >= 0) eintrag = Ansichtsverlauf[VerlaufOben--];
+  const VerlaufEintrag eintrag = Verlauf.Pop();
   zurueck = eintrag.Ansicht;
   // An empty history or a view that is gone gives the main area back to the start view; the
   // view being closed never becomes the active one.

@@ -42,19 +42,8 @@ CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetailDia_; }
 
 // ---- Commands ----
 
-bool CMainFrame::HatErgebnisBefehl(int id) const { return id == Befehl::BedarfBestand; }
-
-
-bool CMainFrame::ErgebnisBefehl(int id) {
-  if (id == Befehl::BedarfBestand) {
-    ShowBedarf(0);
-    return true;
-  }
-  return false;
-}
-
 bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
-  if (!HatErgebnisBefehl(status.id) && !IstBedarfVariante(status.id)) return false;
+  if (status.id != Befehl::BedarfBestand && !IstBedarfVariante(status.id)) return false;
   // The demand exists once the input is complete.
   const Haus* haus = GetHaus();
   status.enabled = haus && haus->Phase == Eingabephasen::kErgebnis &&

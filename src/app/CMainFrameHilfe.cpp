@@ -7,7 +7,6 @@
 #include "app/CHilfeFenster.h"
 #include "app/Eingabephasen.h"
 #include "model/Haus.h"
-#include "platform/gui/Befehle.h"
 #include "platform/gui/Hilfe.h"
 
 CHilfeFenster* CMainFrame::Hilfefenster() const { return hilfe_; }
@@ -35,16 +34,6 @@ void CMainFrame::OnHilfe(const QString& thema) {
   }
   if (!hilfe_) hilfe_ = new CHilfeFenster(this);
   hilfe_->Zeige(thema);
-}
-
-bool CMainFrame::BefehlHilfe(int id) {
-  switch (id) {
-    case Befehl::Hilfe:
-    case Befehl::KontextHilfe: OnHilfe(AktuellesHilfethema()); return true;
-    case Befehl::HilfeThemen:
-    case Befehl::HilfeIndex: OnHilfe(QString()); return true;
-    default: return false;
-  }
 }
 
 void CMainFrame::SetzeHilfeAnzeige(bool setzen) {

@@ -279,23 +279,7 @@ void CMainFrame::SetupProjektSeite(int phase) {
   projektSeite_->show();
   SetzeHinweis(phase);
 
-  const bool erste = phase == Eingabephasen::kProjekt;
-  if (QWidget* k = projektSeite_->GetDlgItem(CProjektDlg::kAusNutzflaeche)) k->hide();
-  if (!erste) {
-    // Showing loaded the building's values; the second round shows the computed ones as
-    // whole numbers.
-    Haus* haus = GetHaus();
-    const std::pair<int, double> felder[] = {{CProjektDlg::kNutzflaeche, haus->Energiebezugsflaeche},
-                                             {CProjektDlg::kLuftvolumen, haus->BeheiztesLuftvolumen}};
-    for (const auto& [id, wert] : felder) {
-      if (QWidget* f = projektSeite_->GetDlgItem(id)) SetFensterText(f, QString::asprintf("%.0f", wert));
-    }
-  }
-  // Roof form and heated spaces are fixed once the building is drawn.
-  for (int id : {CProjektDlg::kSteildach, CProjektDlg::kFlachdach, CProjektDlg::kDachraumBeheizt,
-                 CProjektDlg::kKellerBeheizt}) {
-    if (QWidget* k = projektSeite_->GetDlgItem(id)) k->setEnabled(erste);
-  }
+  projektSeite_->ZeigeRunde(phase == Eingabephasen::kProjekt, GetHaus());
   projektSeite_->raise();
   projektSeite_->activateWindow();
   FokusAufErstesFeld(projektSeite_);

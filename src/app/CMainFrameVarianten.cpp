@@ -2,8 +2,6 @@
 // of the menus, the variant panel, the automatic renovation and deleting variants.
 #include "app/CMainFrame.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
@@ -26,73 +24,16 @@
 
 namespace {
 
-// Swallows the user's input to every window but one while a long run pumps events.
-class Eingabesperre : public QObject {
- public:
-  Eingabesperre(QObject* parent, QWidget* erlaubt) : QObject(parent), erlaubt_(erlaubt) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Shortcut:
-      case QEvent::ShortcutOverride:
-      case QEvent::Close: {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && erlaubt_ && (w == erlaubt_ || erlaubt_->isAncestorOf(w))) return false;
-        // A message of the run waits for its answer.
-        if (QWidget* modal = QApplication::activeModalWidget(); w && modal && (w == modal || modal->isAncestorOf(w))) {
-          return false;
-        }
-        return w != nullptr || event->type() == QEvent::Shortcut;
-      }
-      default: return false;
-    }
-  }
-
- private:
-  QPointer<QWidget> erlaubt_;
-};
-
 QString VarianteText(int n) { return QStringLiteral("Variante &") + QString::number(n); }
 
 }  // namespace
 
 // ---- Commands ----
 
-bool CMainFrame::VariantenBefehl(int id) {
-  if (id == Befehl::NeueVariante) {
-    OnNeueVariante();
-    return true;
-  }
-  if (id >= Befehl::SanVarianteErste && id <= Befehl::SanVarianteLetzte) {
-    HideStartView();
-    Haus* haus = GetHaus();
-    if (haus && id - Befehl::SanVariante <= haus->AnzahlVarianten) OpenSanEingabeDlg(id - Befehl::SanVariante);
-    return true;
-  }
-  if (id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte) {
-    Haus* haus = GetHaus();
-    if (haus && id - Befehl::BedarfVariante <= haus->AnzahlVarianten) ShowBedarf(id - Befehl::BedarfVariante);
-    return true;
-  }
-  return false;
-}
-
-bool CMainFrame::HatVariantenBefehl(int id) const {
-  return id == Befehl::NeueVariante || (id >= Befehl::SanVarianteErste && id <= Befehl::SanVarianteLetzte) ||
-         (id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte);
-}
-
-bool CMainFrame::UpdateVariantenBefehl(BefehlsStatus& status) {
-  // Opening the menus brings their variant entries in line; the state follows the handlers.
-  if (status.id == Befehl::NeueVariante || status.id == Befehl::BedarfBestand) UpdateVarianteMenu();
-  return false;
+void CMainFrame::OnSanVariante(int id) {
+  HideStartView();
+  Haus* haus = GetHaus();
+  if (haus && id - Befehl::SanVariante <= haus->AnzahlVarianten) OpenSanEingabeDlg(id - Befehl::SanVariante);
 }
 
 void CMainFrame::OnNeueVariante() {
@@ -106,15 +47,11 @@ void CMainFrame::OnNeueVariante() {
 
 // ---- Editors ----
 
-CSanEingabeDlg* CMainFrame::SanEingabe(int variante) const {
-  if (variante < 0 || variante >= static_cast<int>(Sanierungsfenster.size())) return nullptr;
-  return Sanierungsfenster[static_cast<std::size_t>(variante)];
-}
+CSanEingabeDlg* CMainFrame::SanEingabe(int variante) const { return Sanierungsfenster.Get(variante); }
 
 CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
   if (variante < 1) return nullptr;
-  if (static_cast<int>(Sanierungsfenster.size()) < variante + 1) Sanierungsfenster.resize(variante + 1);
-  QPointer<CSanEingabeDlg>& slot = Sanierungsfenster[static_cast<std::size_t>(variante)];
+  QPointer<CSanEingabeDlg>& slot = Sanierungsfenster.Platz(variante);
   if (slot) {
     slot->show();
     slot->raise();
@@ -127,24 +64,14 @@ CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
 }
 
 void CMainFrame::OnSanEingabeDlgClosed(int variante, bool entfernt) {
-  if (variante >= 0 && variante < static_cast<int>(Sanierungsfenster.size())) {
-    Sanierungsfenster[static_cast<std::size_t>(variante)] = nullptr;
-  }
-  if (entfernt) {
-    // The later variants moved down by one, and so do their editors.
-    for (std::size_t k = static_cast<std::size_t>(variante) + 1; k < Sanierungsfenster.size(); ++k) {
-      if (CSanEingabeDlg* e = Sanierungsfenster[k]) e->VarianteEntfernt(variante);
-      Sanierungsfenster[k - 1] = Sanierungsfenster[k];
-      Sanierungsfenster[k] = nullptr;
-    }
-  }
+  Sanierungsfenster.Geschlossen(variante, entfernt);
   RedrawViews();
   UpdateVariantenPanel();
 }
 
 int CMainFrame::OnSanierungTab(int variante, int tab) {
   Haus* haus = GetHaus();
-  if (!haus || variante < 1 || variante > haus->AnzahlVarianten || optimiererLaeuft_) return 1;
+  if (!haus || variante < 1 || variante > haus->AnzahlVarianten || OptimiererLaeuft()) return 1;
   CSanEingabeDlg* editor = OpenSanEingabeDlg(variante);
   if (editor && tab >= 0 && tab < CSanEingabeDlg::AnzahlTabs) {
     editor->TabBar()->setCurrentIndex(tab);
@@ -153,11 +80,7 @@ int CMainFrame::OnSanierungTab(int variante, int tab) {
   return 1;
 }
 
-void CMainFrame::VerwirfEditoren(int ab) {
-  for (int v = static_cast<int>(Sanierungsfenster.size()) - 1; v >= std::max(ab, 0); --v) {
-    if (CSanEingabeDlg* e = SanEingabe(v)) e->Verwerfen();
-  }
-}
+void CMainFrame::VerwirfEditoren(int ab) { Sanierungsfenster.VerwirfAb(ab); }
 
 QString CMainFrame::TextEditorenSchliessen(int n) {
   return QStringLiteral("Für diese Aktion müssen alle Sanierungs- und Bedarfsfenster für die Variante %1 und "
@@ -250,18 +173,8 @@ QString CMainFrame::TextOptionenEingestellt() {
   return QStringLiteral("Haben Sie schon die Optionen für die programmgesteuerte Sanierung eingestellt?");
 }
 
-void CMainFrame::SperreEingabe(bool sperren) {
-  optimiererLaeuft_ = sperren;
-  app_.Router().SetGesperrt(sperren);
-  if (!sperren && eingabeSperre_) {
-    qApp->removeEventFilter(eingabeSperre_);
-    delete eingabeSperre_;
-    eingabeSperre_ = nullptr;
-  }
-}
-
 void CMainFrame::OnAutomatischeSanierung() {
-  if (optimiererLaeuft_) return;
+  if (OptimiererLaeuft()) return;
   HideStartView();
   const Antwort a =
       ZeigeMeldung(this, TextOptionenEingestellt(), Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Ja);
@@ -279,11 +192,9 @@ void CMainFrame::OnAutomatischeSanierung() {
   CProgSan optimierer(*haus, Programmoptionen, quelle, anzeige, BenutzerZahlenstil());
   // The run pumps events: the building it adds its variants to must stay, so nothing but its
   // progress dialog takes input meanwhile.
-  SperreEingabe(true);
-  eingabeSperre_ = new Eingabesperre(this, &anzeige);
-  qApp->installEventFilter(eingabeSperre_);
+  eingabesperre_.Sperren(app_.Router(), &anzeige);
   const bool gefunden = optimierer.RunOptimierung();
-  SperreEingabe(false);
+  eingabesperre_.Freigeben();
   if (gefunden) {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);
@@ -306,21 +217,15 @@ void CMainFrame::OnVarianteLoeschen() {
   // The building is asked for only now: the dialog's modal loop may have replaced it.
   Haus* haus = GetHaus();
   if (!haus || n > haus->AnzahlVarianten) return;
-  bool offen = false;
-  for (int v = n; v < static_cast<int>(Sanierungsfenster.size()); ++v) offen = offen || SanEingabe(v);
-  if (offen) {
+  if (Sanierungsfenster.OffenAb(n)) {
     if (ZeigeMeldung(this, TextEditorenSchliessen(n), Knoepfe::OkAbbrechen, Symbol::Frage, Antwort::Ok) !=
         Antwort::Ok) {
       return;
     }
     // As the question says: the editors of the later variants take their input over before
-    // those variants move down; only the deleted variant's editor is discarded. From the top
-    // down, so that a variant an editor removes as unchanged moves none still to be closed.
-    for (int v = static_cast<int>(Sanierungsfenster.size()) - 1; v > n; --v) {
-      if (CSanEingabeDlg* e = SanEingabe(v)) e->OnOK();
-      // An editor whose input its checks refuse stays open and says why; nothing is deleted.
-      if (SanEingabe(v)) return;
-    }
+    // those variants move down; only the deleted variant's editor is discarded. An editor
+    // whose input its checks refuse stays open and says why; nothing is deleted.
+    if (!Sanierungsfenster.UebernimmUeber(n)) return;
     VerwirfEditoren(n);
     haus = GetHaus();
     if (!haus || n > haus->AnzahlVarianten) return;

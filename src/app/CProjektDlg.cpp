@@ -207,6 +207,23 @@ void CProjektDlg::showEvent(QShowEvent* e) {
   if (!e->spontaneous() && IstInitialisiert()) Laden();
 }
 
+void CProjektDlg::ZeigeRunde(bool erste, const Haus* haus) {
+  if (QWidget* k = GetDlgItem(kAusNutzflaeche)) k->hide();
+  if (!erste && haus) {
+    // Showing loaded the building's values; the second round shows the computed ones as
+    // whole numbers.
+    const std::pair<int, double> felder[] = {{kNutzflaeche, haus->Energiebezugsflaeche},
+                                             {kLuftvolumen, haus->BeheiztesLuftvolumen}};
+    for (const auto& [id, wert] : felder) {
+      if (QWidget* f = GetDlgItem(id)) SetFensterText(f, QString::asprintf("%.0f", wert));
+    }
+  }
+  // Roof form and heated spaces are fixed once the building is drawn.
+  for (int id : {kSteildach, kFlachdach, kDachraumBeheizt, kKellerBeheizt}) {
+    if (QWidget* k = GetDlgItem(id)) k->setEnabled(erste);
+  }
+}
+
 void CProjektDlg::Laden() {
   if (Haus* haus = GetHaus()) {
     Baujahr = haus->Baujahr;

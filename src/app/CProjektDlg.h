@@ -67,6 +67,10 @@ class CProjektDlg : public ZaviDialog, public OffeneEingabe {
   // The building's values into the members and the controls (every show does it; the main
   // window calls it after the building was replaced).
   void Laden();
+  // The page of the first round (erste) or of the second, after the building was drawn: the
+  // latter shows the computed floor area and air volume as whole numbers and fixes the roof
+  // form and the heated spaces.
+  void ZeigeRunde(bool erste, const Haus* haus);
 
   // Typed but not yet written by "Weiter >>" or "<< Zurück".
   bool HatOffeneEingabe() const override;

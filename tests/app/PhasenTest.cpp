@@ -143,7 +143,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
-  EXPECT_EQ(s.f()->VerlaufOben, -1);
+  EXPECT_EQ(s.f()->Verlauf.Oben(), -1);
 }
 
 TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
@@ -228,7 +228,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_TRUE(bedarf->isVisible());
   EXPECT_FALSE(f->GetStartView()->isVisible());
   EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
-  EXPECT_EQ(f->VerlaufOben, 0);
+  EXPECT_EQ(f->Verlauf.Oben(), 0);
 
   PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
   Programm::Warte();
@@ -236,7 +236,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   ASSERT_TRUE(flaechen);
   EXPECT_EQ(f->GetActiveView(), flaechen);
   EXPECT_FALSE(bedarf->isVisible());
-  EXPECT_EQ(f->VerlaufOben, 1);
+  EXPECT_EQ(f->Verlauf.Oben(), 1);
   // The active result view takes the print command.
   EXPECT_TRUE(f->Aktion(Befehl::Drucken)->isEnabled());
 
@@ -247,7 +247,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_TRUE(weg.isNull());
   EXPECT_EQ(f->GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
-  EXPECT_EQ(f->VerlaufOben, 0);
+  EXPECT_EQ(f->Verlauf.Oben(), 0);
   // A second close of a view that is not open does nothing.
   PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
   Programm::Warte();
@@ -257,7 +257,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
   EXPECT_TRUE(f->GetStartView()->isVisible());
   EXPECT_EQ(f->GetStartView()->GetMode(), 2);
-  EXPECT_EQ(f->VerlaufOben, -1);
+  EXPECT_EQ(f->Verlauf.Oben(), -1);
 }
 
 TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
@@ -270,10 +270,10 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   f->OnFlaechenAnsicht(Nachricht::Schliessen);
   EXPECT_EQ(f->GetActiveView(), f->BedarfAnsicht());
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
-  EXPECT_EQ(f->VerlaufOben, 0);
+  EXPECT_EQ(f->Verlauf.Oben(), 0);
   f->ShowBedarfView(false);
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->VerlaufOben, -1);
+  EXPECT_EQ(f->Verlauf.Oben(), -1);
 
   f->ShowBedarf(0);
   f->OnFlaechenAnsicht(0);
@@ -281,7 +281,7 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   EXPECT_EQ(f->BedarfAnsicht(), nullptr);
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->VerlaufOben, -1);
+  EXPECT_EQ(f->Verlauf.Oben(), -1);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
   EXPECT_FALSE(MenusAktiv(f));
 }
@@ -292,11 +292,11 @@ TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   int aufgenommen = 0;
   for (int i = 0; i < 65; ++i) aufgenommen += s.f()->PushViewHistory({s.f()->GetStartView(), nullptr, nullptr});
   EXPECT_EQ(aufgenommen, 64);
-  EXPECT_EQ(s.f()->VerlaufOben, 63);
+  EXPECT_EQ(s.f()->Verlauf.Oben(), 63);
   // A full history still switches.
   s.f()->ShowBedarf(0);
   EXPECT_EQ(s.f()->GetActiveView(), s.f()->BedarfAnsicht());
-  EXPECT_EQ(s.f()->VerlaufOben, 63);
+  EXPECT_EQ(s.f()->Verlauf.Oben(), 63);
 }
 
 TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {

@@ -379,7 +379,7 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetPathName()), Antwort::NichtSpeichern);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
-  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster.size()); ++v) EXPECT_FALSE(f->SanEingabe(v));
+  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster.Anzahl()); ++v) EXPECT_FALSE(f->SanEingabe(v));
 }
 
 // The stage on its own, from a document of a complete building in phase 19.

@@ -1,0 +1,65 @@
+#include "platform/gui/Eingabesperre.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/gui/BefehlsRouter.h"
+
+namespace {
+
+class Filter : public QObject {
+ public:
+  explicit Filter(QWidget* erlaubt) : erlaubt_(erlaubt) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Close: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && erlaubt_ && (w == erlaubt_ || erlaubt_->isAncestorOf(w))) return false;
+        // A message of the run waits for its answer.
+        if (QWidget* modal = QApplication::activeModalWidget(); w && modal && (w == modal || modal->isAncestorOf(w))) {
+          return false;
+        }
+        return w != nullptr || event->type() == QEvent::Shortcut;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  QPointer<QWidget> erlaubt_;
+};
+
+}  // namespace
+
+Eingabesperre::Eingabesperre() = default;
+
+// A filter that is deleted leaves the application's list by itself.
+Eingabesperre::~Eingabesperre() = default;
+
+void Eingabesperre::Sperren(BefehlsRouter& router, QWidget* erlaubt) {
+  if (Gesperrt()) return;
+  router_ = &router;
+  router.SetGesperrt(true);
+  filter_ = std::make_unique<Filter>(erlaubt);
+  qApp->installEventFilter(filter_.get());
+}
+
+void Eingabesperre::Freigeben() {
+  if (!Gesperrt()) return;
+  BefehlsRouter* router = router_;
+  router_ = nullptr;
+  router->SetGesperrt(false);
+  if (filter_) qApp->removeEventFilter(filter_.get());
+  filter_.reset();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+class BefehlsRouter;
+class QObject;
+class QWidget;
+
+// While a long run pumps events the program takes no input but that of one window (its
+// progress) and of the messages the run asks: no command runs, every bound action is greyed,
+// and the user's mouse, key and close events to any other window are swallowed.
+class Eingabesperre {
+ public:
+  Eingabesperre();
+  ~Eingabesperre();
+  Eingabesperre(const Eingabesperre&) = delete;
+  Eingabesperre& operator=(const Eingabesperre&) = delete;
+
+  void Sperren(BefehlsRouter& router, QWidget* erlaubt);
+  void Freigeben();
+  bool Gesperrt() const { return router_ != nullptr; }
+
+ private:
+  BefehlsRouter* router_ = nullptr;
+  std::unique_ptr<QObject> filter_;
+};
