@@ -16,7 +16,7 @@
 namespace BenutzerMassnahmen {
 
 QString TextNichtVeraenderbar() { return QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"); }
-QString Langtext() { return QStringLiteral("Benutzerdefinierte Sanierungsmaßnahme!!!"); }
+QString Langtext() { return QString::fromStdString(VariantenRegeln::BenutzerLangtext()); }
 
 namespace {
 

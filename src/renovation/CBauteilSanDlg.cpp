@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -58,6 +59,14 @@ void CBauteilSanDlg::Baue() {
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Aussenbereich"), ort), IdAussen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
   g.raster->addWidget(ort, 1, 3, 3, 3);
+  for (int id : kEdits) {
+    if (auto* feld = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+      connect(feld, &QLineEdit::editingFinished, this, &CBauteilSanDlg::OnFeldGeaendert);
+    }
+  }
+  for (QRadioButton* r : ort->findChildren<QRadioButton*>()) {
+    connect(r, &QRadioButton::clicked, this, &CBauteilSanDlg::OnFeldGeaendert);
+  }
   auto* glaser = Mit(new QPushButton(QStringLiteral("Glaser-Diagramm"), gruppe_), IdGlaser);
   auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), gruppe_), IdLoeschen);
   for (QPushButton* b : {glaser, loeschen}) b->setAutoDefault(false);
@@ -238,6 +247,33 @@ void CBauteilSanDlg::OnLoeschen() {
     UpdateZeile(i, *e);
   }
   ShowMassnahme();
+}
+
+void CBauteilSanDlg::OnFeldGeaendert() {
+  // Several selected rows show no measure, so the fields stand for none of them.
+  if (!haus_ || uebernimmt_ || Ausgewaehlt().size() >= 2 || zeile_ < 0 || zeile_ >= Anzahl()) return;
+  DBauteilOpaque* e = Element(zeile_);
+  if (!e || variante_ >= e->GetMassnahmenAnzahl()) return;
+  QScopedValueRollback<bool> sperre(uebernimmt_, true);
+  if (!UpdateData(true)) return;
+  VariantenRegeln::MassnahmenFelder felder;
+  felder.name = Name.toStdString();
+  felder.verwendung = Verwendung;
+  felder.dickeCm = Dicke;
+  felder.uWert = UWert;
+  felder.mu = Mu;
+  felder.flaechenpreis = Flaechenpreis;
+  felder.lebensdauer = Lebensdauer;
+  const VariantenRegeln::Felduebernahme ergebnis =
+      VariantenRegeln::UebernimmFelder(*e, variante_, felder, BenutzerZahlenstil());
+  if (!ergebnis.fehler.empty()) {
+    ZeigeMeldung(this, QString::fromStdString(ergebnis.fehler), Knoepfe::Ok, Symbol::Warnung);
+    return;
+  }
+  if (!ergebnis.geaendert) return;
+  // The typed layer is what the condensation check sees now.
+  if (GetArt().glaser) e->GetMassnahme(variante_).Tauwassermenge = ComputeTauwassermenge(*e, variante_);
+  UpdateZeile(zeile_, *e);
 }
 
 double CBauteilSanDlg::ComputeTauwassermenge(const DBauteilOpaque& e, int v) {

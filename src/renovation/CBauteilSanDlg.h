@@ -70,6 +70,8 @@ class CBauteilSanDlg : public CSanSeite {
   void OnLoeschen();
   void OnGlaserDiagramm();
   void OnItemchangedListe();
+  // The user ended an entry in the field group: the current row's measure takes the fields.
+  void OnFeldGeaendert();
 
   QTreeWidget* Liste() const { return liste_; }
   int AktuelleZeile() const { return zeile_; }
@@ -128,6 +130,7 @@ class CBauteilSanDlg : public CSanSeite {
   QGroupBox* gruppe_ = nullptr;
   int zeile_ = 0;
   int auswahl_ = -1;
+  bool uebernimmt_ = false;  // a field's message box must not take the fields once more
   CSanAufbau aufbau_;
   GlaserBerechnung berechnung_;
 };

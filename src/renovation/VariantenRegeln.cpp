@@ -19,6 +19,18 @@ double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m) {
   return GetSanierterUWert(e.kWert, m, richtung);
 }
 
+namespace {
+
+void SetzePreis(const DBauteilOpaque& e, DSBauteilOpaque& m, double preisfix, double preisProQm) {
+  m.Preisfix = preisfix;
+  m.PreisProQm = preisProQm;
+  m.Preis = preisProQm * e.Flaeche + preisfix;
+}
+
+bool Gleich(double a, double b);
+
+}  // namespace
+
 void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
   DSBauteilOpaque& m = e.GetMassnahme(v);
   m.Name = r.Name;
@@ -32,9 +44,7 @@ void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, doub
   } else if (r.Zwischen) {
     m.Verwendung = DSBauteilOpaque::VerwendungZwischen;
   }
-  m.Preisfix = preisfix;
-  m.PreisProQm = preisProQm;
-  m.Preis = preisProQm * e.Flaeche + preisfix;
+  SetzePreis(e, m, preisfix, preisProQm);
   if (r.Zwischen && e.SchichtenBenutzen) {
     m.Dicke = e.GetLuftschichtDicke();
     m.kWert = m.Dicke > 1e-8 ? r.kWert * r.Dicke / m.Dicke : r.kWert * r.Dicke * 1e8;
@@ -78,6 +88,44 @@ std::string BenutzerSchichten(const std::string& name, int verwendung, double di
                                                                      : 0;
   return name + "/ " + std::to_string(code) + "/ " + FormatZahlKomma(dickeM, 5) + "/ " +
          FormatZahlKomma(uWert * dickeM, 5) + "/ " + FormatZahlKomma(mu, 5);
+}
+
+std::string BenutzerLangtext() { return "Benutzerdefinierte Sanierungsmaßnahme!!!"; }
+
+Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder& f, const Zahlenstil& stil) {
+  Felduebernahme ergebnis;
+  if (v < 1 || v >= e.GetMassnahmenAnzahl()) return ergebnis;
+  if (!e.SanierungMoeglichInnen && !e.SanierungMoeglichZwischen && !e.SanierungMoeglichAussen) return ergebnis;
+  DSBauteilOpaque& m = e.GetMassnahme(v);
+  const bool neu = m.Name.empty();
+  const double dicke = f.dickeCm * 0.01;
+  if (!neu && Gleich(m.kWert, f.uWert) && Gleich(m.Dicke, dicke) && Gleich(m.PreisProQm, f.flaechenpreis) &&
+      Gleich(m.Lebensdauer, f.lebensdauer) && m.Verwendung == f.verwendung && m.Name == f.name &&
+      Gleich(MuAusSchichten(m.Schichten, stil), f.mu)) {
+    return ergebnis;
+  }
+  // A row without a measure waits for its name and U-value.
+  if (neu && (f.name.empty() || f.uWert == 0)) return ergebnis;
+  if (f.name.empty()) {
+    ergebnis.fehler = "Bitte Sanierungsmaßnahme benennen!";
+  } else if (const std::string name = PruefeMassnahmenName(f.name); !name.empty()) {
+    ergebnis.fehler = name;
+  } else if (!(f.uWert > 0) || !std::isfinite(f.uWert)) {
+    ergebnis.fehler = "Bitte einen U-Wert grösser 0 eingeben!";
+  } else if (!(dicke >= 0) || !std::isfinite(dicke)) {
+    ergebnis.fehler = "Bitte eine Dicke von mindestens 0 cm eingeben!";
+  }
+  if (!ergebnis.fehler.empty()) return ergebnis;
+  m.Name = f.name;
+  m.Langtext = BenutzerLangtext();
+  m.kWert = f.uWert;
+  m.Dicke = dicke;
+  m.Lebensdauer = f.lebensdauer;
+  m.Verwendung = f.verwendung;
+  SetzePreis(e, m, m.Preisfix, f.flaechenpreis);
+  m.Schichten = BenutzerSchichten(f.name, f.verwendung, dicke, f.uWert, f.mu);
+  ergebnis.geaendert = true;
+  return ergebnis;
 }
 
 std::string PruefeMassnahmenName(const std::string& name) {

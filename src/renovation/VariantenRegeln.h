@@ -43,6 +43,31 @@ double MuAusSchichten(const std::string& schichten, const Zahlenstil& stil);
 // with a decimal comma.
 std::string BenutzerSchichten(const std::string& name, int verwendung, double dickeM, double uWert, double mu);
 
+// The long text of a measure the user entered himself.
+std::string BenutzerLangtext();
+
+// The fields of an opaque measure page as the user left them.
+struct MassnahmenFelder {
+  std::string name;
+  int verwendung = -1;  // 0 inside, 1 outside, 2 cavity, -1 none chosen
+  double dickeCm = 0, uWert = 0, mu = 0;
+  double flaechenpreis = 0;  // EUR/m²
+  double lebensdauer = 0;    // a
+};
+struct Felduebernahme {
+  bool geaendert = false;  // the measure record took the fields
+  std::string fehler;      // why it did not, to be said; empty when there is nothing to say
+};
+// Takes the page's fields into the element's measure of variant v: name, U-value, thickness
+// (cm to m), service life, place of use and area price, the price as for a catalogue measure
+// (the measure's base price kept), the layer text and long text of a user measure. Fields
+// equal to the record change nothing, so that a catalogue measure keeps its layers when the
+// user only passes through the fields. An element that cannot be renovated takes nothing. A
+// row without a measure gets one once it has a name and a U-value; until then nothing is taken
+// and nothing said. A measure keeps its name and needs a U-value above 0 and no negative
+// thickness.
+Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder& f, const Zahlenstil& stil);
+
 // Why a name cannot be stored as a measure name, empty when it can: the layer text separates
 // its fields by "/" and its layers by ";".
 std::string PruefeMassnahmenName(const std::string& name);

@@ -284,3 +284,88 @@ TEST(VariantenRegeln, KeyFiguresOfAFailedBalanceKeepTheCostsAndWithholdTheSaving
   EXPECT_DOUBLE_EQ(k.einsparung, 5000);
   EXPECT_TRUE(k.nichtBerechnet.empty());
 }
+
+TEST(VariantenRegeln, TheFieldsOfAMeasurePageTakeEffect) {
+  // A wall of 40 m² with a catalogue measure of two layers and a base price of 100 EUR.
+  const auto katalog = [](DWand& w) {
+    DSBauteilOpaque& m = w.GetMassnahme(1);
+    m.Name = "WDVS";
+    m.Langtext = "aus dem Katalog";
+    m.kWert = 0.25;
+    m.Dicke = 0.14;
+    m.Lebensdauer = 40;
+    m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+    m.Preisfix = 100;
+    m.PreisProQm = 80;
+    m.Preis = 80 * 40 + 100;
+    m.Schichten = "EPS/ -1/ 0,14/ 0,035/ 20,0;Putz/ -2/ 0,01/ 0,7/ 15,0";
+  };
+  const auto felder = [](const char* name, double u, double dickeCm = 14, double preis = 80, double mu = 15,
+                         int verwendung = DSBauteilOpaque::VerwendungAussen) {
+    MassnahmenFelder f;
+    f.name = name;
+    f.uWert = u;
+    f.dickeCm = dickeCm;
+    f.flaechenpreis = preis;
+    f.mu = mu;
+    f.lebensdauer = 40;
+    f.verwendung = verwendung;
+    return f;
+  };
+  const struct {
+    const char* fall;
+    bool massnahme;  // the row has the catalogue measure
+    bool sanierbar;
+    int variante;
+    MassnahmenFelder f;
+    bool geaendert;
+    bool fehler;
+  } faelle[] = {
+      {"a name and a U-value make a measure of an empty row", false, true, 1, felder("Eigene", 0.3, 12, 20, 1), true, false},
+      {"an empty row waits for its name", false, true, 1, felder("", 0.3), false, false},
+      {"an empty row waits for its U-value", false, true, 1, felder("Eigene", 0), false, false},
+      {"passing through the fields keeps the catalogue layers", true, true, 1, felder("WDVS", 0.25), false, false},
+      {"a new area price", true, true, 1, felder("WDVS", 0.25, 14, 90), true, false},
+      {"a new place of use", true, true, 1, felder("WDVS", 0.25, 14, 80, 15, DSBauteilOpaque::VerwendungInnen), true, false},
+      {"a measure keeps its name", true, true, 1, felder("", 0.25), false, true},
+      {"a name with the layer separator", true, true, 1, felder("1/2", 0.25), false, true},
+      {"a U-value of 0", true, true, 1, felder("WDVS", 0), false, true},
+      {"a negative U-value", true, true, 1, felder("WDVS", -0.2), false, true},
+      {"a negative thickness", true, true, 1, felder("WDVS", 0.25, -3), false, true},
+      {"an element that cannot be renovated", true, false, 1, felder("WDVS", 0.2), false, false},
+      {"the existing state", false, true, 0, felder("Eigene", 0.3), false, false},
+  };
+  for (const auto& c : faelle) {
+    auto h = TestHaus();
+    h->AddVariante(true, DOptionen());
+    DWand& w = *h->Waende[0];
+    w.Flaeche = 40;
+    if (c.massnahme) katalog(w);
+    if (!c.sanierbar) w.SanierungMoeglichInnen = w.SanierungMoeglichZwischen = w.SanierungMoeglichAussen = 0;
+    const DSBauteilOpaque vorher = w.GetMassnahme(c.variante);
+    const Felduebernahme r = UebernimmFelder(w, c.variante, c.f, kDeutsch);
+    EXPECT_EQ(r.geaendert, c.geaendert) << c.fall;
+    EXPECT_EQ(!r.fehler.empty(), c.fehler) << c.fall;
+    const DSBauteilOpaque& m = w.GetMassnahme(c.variante);
+    if (!c.geaendert) {
+      EXPECT_EQ(m.Name, vorher.Name) << c.fall;
+      EXPECT_EQ(m.Schichten, vorher.Schichten) << c.fall;
+      EXPECT_EQ(m.kWert, vorher.kWert) << c.fall;
+      EXPECT_EQ(m.Preis, vorher.Preis) << c.fall;
+      continue;
+    }
+    EXPECT_EQ(m.Name, c.f.name) << c.fall;
+    EXPECT_EQ(m.Langtext, BenutzerLangtext()) << c.fall;
+    EXPECT_DOUBLE_EQ(m.kWert, c.f.uWert) << c.fall;
+    EXPECT_DOUBLE_EQ(m.Dicke, c.f.dickeCm * 0.01) << c.fall;
+    EXPECT_EQ(m.Verwendung, c.f.verwendung) << c.fall;
+    EXPECT_DOUBLE_EQ(m.Lebensdauer, 40) << c.fall;
+    // Priced as a catalogue measure: area price times area plus the measure's base price.
+    EXPECT_DOUBLE_EQ(m.PreisProQm, c.f.flaechenpreis) << c.fall;
+    EXPECT_DOUBLE_EQ(m.Preis, c.f.flaechenpreis * 40 + vorher.Preisfix) << c.fall;
+    // One layer as a stored user measure has it, so the condensation check sees what was typed.
+    EXPECT_EQ(m.Schichten, BenutzerSchichten(c.f.name, c.f.verwendung, c.f.dickeCm * 0.01, c.f.uWert, c.f.mu))
+        << c.fall;
+    EXPECT_DOUBLE_EQ(MuAusSchichten(m.Schichten, kDeutsch), c.f.mu) << c.fall;
+  }
+}
