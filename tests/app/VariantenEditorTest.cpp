@@ -36,6 +36,7 @@
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/CWandSanDlg.h"
 #include "renovation/VariantenRegeln.h"
+#include "platform/gui/DatenAustausch.h"
 
 namespace {
 
@@ -622,4 +623,102 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
   }
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
+}
+
+namespace {
+
+// Types a value into a field of a measure page and leaves it by Tab, as a user ends an entry.
+void Tippe(CBauteilSanDlg* seite, int id, const QString& text) {
+  auto* feld = qobject_cast<QLineEdit*>(seite->GetDlgItem(id));
+  ASSERT_TRUE(feld) << id;
+  feld->setFocus();
+  ASSERT_TRUE(feld->hasFocus()) << id;
+  feld->selectAll();
+  QTest::keyClick(feld, Qt::Key_Delete);
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+  ASSERT_FALSE(feld->hasFocus()) << id;
+}
+
+QString Zahl(double x) { return DatenAustausch::FormatDouble(x); }
+
+}  // namespace
+
+TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  s.NeuMitMassnahme("Dämmung");
+  const DSBauteilOpaque dokument = s.H()->Waende[0]->GetMassnahme(1);
+  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  ASSERT_TRUE(e);
+  e->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+  CSanBerechnungDlg* b = e->BerechnungSeite();
+  const QString nachher = b->Text(CSanBerechnungDlg::IdNachher);
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
+  QTreeWidget* liste = wand->Liste();
+  Haus& kopie = e->Arbeitskopie();
+
+  // The measure of the current row takes a typed U-value, area price and place of use.
+  ASSERT_EQ(wand->AktuelleZeile(), 0);
+  ASSERT_EQ(liste->topLevelItem(0)->text(0), QStringLiteral("  1"));
+  Tippe(wand, CBauteilSanDlg::IdUWert, Zahl(0.3));
+  Tippe(wand, CBauteilSanDlg::IdDicke, Zahl(12));
+  Tippe(wand, CBauteilSanDlg::IdFlaechenpreis, Zahl(40));
+  Tippe(wand, CBauteilSanDlg::IdMu, Zahl(1));
+  QTest::mouseClick(wand->GetDlgItem(CBauteilSanDlg::IdInnen), Qt::LeftButton);
+  const DWand& w = *kopie.Waende[0];
+  const DSBauteilOpaque& m = w.GetMassnahme(1);
+  EXPECT_EQ(m.Name, "Dämmung");
+  EXPECT_DOUBLE_EQ(m.kWert, 0.3);
+  EXPECT_DOUBLE_EQ(m.Dicke, 0.12);
+  EXPECT_DOUBLE_EQ(m.Preis, 40 * 50.0);
+  EXPECT_EQ(m.Verwendung, DSBauteilOpaque::VerwendungInnen);
+  EXPECT_EQ(m.Schichten, VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1));
+  // The row shows the new U-value and costs, and the condensation mark of the typed layer.
+  QTreeWidgetItem* zeile = liste->topLevelItem(0);
+  QString u = zeile->text(4);
+  u.replace(u',', u'.');
+  EXPECT_NEAR(u.toDouble(), 1 / (1 / 1.4 + 1 / 0.3), 1e-3) << u.toStdString();
+  EXPECT_EQ(zeile->text(5), QStringLiteral("2000"));
+  EXPECT_DOUBLE_EQ(m.Tauwassermenge, wand->ComputeTauwassermenge(w, 1));
+  // An inside layer open to vapour: the check finds condensation and the row is marked.
+  EXPECT_NE(m.Tauwassermenge, 0.0);
+  EXPECT_EQ(zeile->text(0), QStringLiteral("  1 ##"));
+
+  // An empty row gets a measure once it has a name and a U-value; a name alone waits.
+  liste->setCurrentItem(liste->topLevelItem(1));
+  Programm::Warte();
+  // As thick as the wall's air layer, the cavity fill its place of use says.
+  Tippe(wand, CBauteilSanDlg::IdDicke, Zahl(6));
+  Tippe(wand, CBauteilSanDlg::IdName, QStringLiteral("Eigene"));
+  EXPECT_TRUE(kopie.Waende[1]->GetMassnahme(1).Name.empty());
+  Tippe(wand, CBauteilSanDlg::IdUWert, Zahl(0.5));
+  EXPECT_EQ(kopie.Waende[1]->GetMassnahme(1).Name, "Eigene");
+  EXPECT_DOUBLE_EQ(kopie.Waende[1]->GetMassnahme(1).kWert, 0.5);
+  EXPECT_EQ(kopie.Waende[1]->GetMassnahme(1).Verwendung, DSBauteilOpaque::VerwendungZwischen);
+  EXPECT_DOUBLE_EQ(kopie.Waende[1]->GetMassnahme(1).Dicke, 0.06);
+  EXPECT_EQ(liste->topLevelItem(1)->text(3), QStringLiteral("Eigene"));
+
+  // A measure keeps its name: the field is refused with a message and nothing changes.
+  dialoge.Erwarte(QStringLiteral("Bitte Sanierungsmaßnahme benennen!"), Antwort::Ok);
+  Tippe(wand, CBauteilSanDlg::IdName, QString());
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(kopie.Waende[1]->GetMassnahme(1).Name, "Eigene");
+
+  // The results page computes with the typed measures.
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+  EXPECT_NE(b->Text(CSanBerechnungDlg::IdNachher), nachher);
+
+  // Cancel leaves the document's building as it was.
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_FALSE(s.F()->SanEingabe(1));
+  const DSBauteilOpaque& d = s.H()->Waende[0]->GetMassnahme(1);
+  EXPECT_EQ(d.kWert, dokument.kWert);
+  EXPECT_EQ(d.Schichten, dokument.Schichten);
+  EXPECT_EQ(d.Preis, dokument.Preis);
+  EXPECT_TRUE(s.H()->Waende[1]->GetMassnahme(1).Name.empty());
 }
