@@ -4,9 +4,12 @@
 // the editors are open, the later editor's input kept in its renumbered variant.
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
@@ -24,10 +27,13 @@
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/OffeneEingabe.h"
+#include "app/CFlatButton.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
+#include "renovation/CSanierungsseiteDlg.h"
 #include "scenario/Szenario.h"
 
 namespace {
@@ -74,6 +80,38 @@ QString WandMassnahme(Szenario& s, CSanEingabeDlg* e, int eintrag) {
   });
   EXPECT_EQ(liste->topLevelItem(0)->text(3), name);
   return name;
+}
+
+// The page made low, as on a small screen, so that its fields scroll: the wheel over "Art der
+// Wärmeerzeugung", which has no focus, scrolls the page and changes no field.
+void RadUeberDerHeizung(CHeizungEingabeDlg* heizung) {
+  auto* rollbar = heizung->findChild<QScrollArea*>(QStringLiteral("Felder"));
+  auto* art = qobject_cast<QComboBox*>(heizung->GetDlgItem(CHeizungEingabeDlg::IdVerteilung));
+  ASSERT_TRUE(rollbar && rollbar->widget() && art && art->isVisible());
+  const int unter = art->mapTo(rollbar->widget(), QPoint(0, art->height())).y() + 8;
+  ASSERT_LT(unter, rollbar->widget()->height()) << "no field below to scroll to";
+  const QSize gross = heizung->size();
+  heizung->resize(gross.width(), gross.height() - rollbar->viewport()->height() + unter);
+  Szenario::Warte();
+  QScrollBar* senkrecht = rollbar->verticalScrollBar();
+  ASSERT_GT(senkrecht->maximum(), 0);
+  ASSERT_EQ(senkrecht->value(), 0);
+  ASSERT_TRUE(rollbar->viewport()->rect().contains(art->mapTo(rollbar->viewport(), art->rect().center())));
+  ASSERT_FALSE(art->hasFocus());
+  // Down the list, where a next entry exists for the wheel to take.
+  ASSERT_LT(art->currentIndex() + 1, art->count());
+  const QStringList felder = Feldstand(heizung);
+  const QString wahl = art->currentText();
+  const QPointF mitte(art->width() / 2.0, art->height() / 2.0);
+  QWheelEvent rad(mitte, art->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+  QApplication::sendEvent(art, &rad);
+  Szenario::Warte();
+  EXPECT_EQ(art->currentText().toStdString(), wahl.toStdString());
+  EXPECT_EQ(Feldstand(heizung).join(QStringLiteral(" | ")).toStdString(), felder.join(QStringLiteral(" | ")).toStdString());
+  EXPECT_GT(senkrecht->value(), 0);
+  heizung->resize(gross);
+  Szenario::Warte();
 }
 
 // From the intro page to the floor plan: the question of Datei > Neu with a description
@@ -191,6 +229,8 @@ void ZurHeizung(Szenario& s) {
   Szenario::Warte();
   ASSERT_TRUE(gewaehlt);
   ASSERT_FALSE(GetFensterText(heizung->GetDlgItem(CHeizungEingabeDlg::IdName)).isEmpty());
+  RadUeberDerHeizung(heizung);
+  if (::testing::Test::HasFatalFailure()) return;
 
   QWidget* leistung = heizung->GetDlgItem(CHeizungEingabeDlg::IdLeistung);
   const QString richtig = GetFensterText(leistung);
@@ -258,6 +298,40 @@ void VarianteLoeschen(Szenario& s) {
   EXPECT_EQ(haus->AnzahlVarianten, 1);
 }
 
+// The group buttons of the variant panel's page "Sanierung", clicked as the window gets the
+// click: each opens the variant's editor on its tab.
+void Gruppenknoepfe(Szenario& s) {
+  CMainFrame* f = s.Rahmen();
+  CSanierungsseiteDlg* seite = f->VariantenPanel()->Sanierung();
+  ASSERT_TRUE(seite);
+  EXPECT_EQ(seite->Variante(), 1);
+  using G = CSanierungsseiteDlg;
+  using E = CSanEingabeDlg;
+  // "Dach": one of the two roof tabs (-1).
+  const std::pair<int, int> knoepfe[] = {{G::IdDach, -1},           {G::IdDecke, E::Decke}, {G::IdWand, E::Wand},
+                                         {G::IdFenster, E::Fenster}, {G::IdBoden, E::Boden}, {G::IdHeizung, E::Heizung}};
+  for (const auto& [id, tab] : knoepfe) {
+    SCOPED_TRACE(id);
+    CFlatButton* knopf = seite->Knopf(id);
+    ASSERT_TRUE(knopf && knopf->isVisible());
+    QWidget* fenster = knopf->window();
+    const QPoint mitte = knopf->mapTo(fenster, knopf->rect().center());
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
+    Szenario::Warte();
+    CSanEingabeDlg* e = f->SanEingabe(1);
+    ASSERT_TRUE(e && e->isVisible());
+    const int offen = e->TabBar()->currentIndex();
+    EXPECT_EQ(e->AktuelleSeite(), offen);
+    if (tab < 0) {
+      EXPECT_TRUE(offen == E::Steildach || offen == E::Flachdach) << offen;
+    } else {
+      EXPECT_EQ(offen, tab);
+    }
+    ASSERT_TRUE(s.Klicke(QStringLiteral("&Abbrechen"), e));
+  }
+  EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 1);
+}
+
 }  // namespace
 
 void SzenarioSorglos(Szenario& s) {
@@ -268,4 +342,6 @@ void SzenarioSorglos(Szenario& s) {
   ZurHeizung(s);
   if (::testing::Test::HasFatalFailure()) return;
   VarianteLoeschen(s);
+  if (::testing::Test::HasFatalFailure()) return;
+  Gruppenknoepfe(s);
 }
