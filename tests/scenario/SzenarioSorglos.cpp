@@ -1,7 +1,8 @@
 // A careless user on a new project: Datei > Neu asked with input still open on a page, a
 // wrong year and a wrong boiler power typed and mended, a floor plan that crosses itself
-// refused and drawn again, a flat roof into the heating page; then a variant deleted while
-// the editors are open, the later editor's input kept in its renumbered variant.
+// refused and drawn again, a flat roof into the heating page and the wheel turned over it;
+// then a variant deleted while the editors are open, the later editor's input kept in its
+// renumbered variant, and the variant panel's group buttons clicked.
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -203,7 +204,8 @@ void Grundriss(Szenario& s) {
 }
 
 // The heights as they come; the flat roof goes into the 3D phase and on to the heating page,
-// where a nominal power far too large is refused and the one before typed again.
+// where the wheel changes nothing and a nominal power far too large is refused and the one
+// before typed again.
 void ZurHeizung(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   CHoehenangabenDlg* hoehen = f->Hoehenangaben();
