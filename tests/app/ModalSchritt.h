@@ -11,7 +11,8 @@
 template <class D>
 void BeiDialog(bool* gelaufen, std::function<void(D&)> schritt) {
   QTimer::singleShot(0, [gelaufen, schritt] {
-    auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
+    // dynamic_cast: also dialogs of the catalogue, which declare no meta-object of their own.
+    auto* dlg = dynamic_cast<D*>(QApplication::activeModalWidget());
     if (!dlg) {
       ADD_FAILURE() << "no dialog of the expected kind";
       if (QWidget* w = QApplication::activeModalWidget()) w->close();

@@ -20,3 +20,10 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   if (HasFatalFailure()) return;
   SzenarioNeuSchliesstVarianten(s);
 }
+
+// A careless user on a program of its own: what goes wrong is said, and nothing typed is lost.
+TEST(Szenario, EinSorgloserBenutzer) {
+  ZAVI_BRAUCHT_GL();
+  Szenario s;
+  SzenarioSorglos(s);
+}
