@@ -91,6 +91,7 @@ CMainFrame::~CMainFrame() {
   SetDokumentpfadQuelle({});
   SetzeHilfeAnzeige(false);
   if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
+  if (rahmenGesetzt_) MeldeRahmen(false);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -141,6 +142,7 @@ bool CMainFrame::Create() {
     return doc ? doc->GetPathName() : QString();
   });
   vorherigerRahmen_ = ElementRahmen::Set(this);
+  MeldeRahmen(true);
   rahmenGesetzt_ = true;
   SetzeHausbildSchreiber();
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/Ansichtsverlauf.h"
@@ -16,12 +17,15 @@
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
 #include "calc/BerechnungsStatus.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/GrafikRahmen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehlstabelle.h"
 #include "platform/gui/Eingabesperre.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/VariantenRahmen.h"
+#include "reports/ErgebnisRahmen.h"
 
 class C2DView;
 class C3DView;
@@ -66,7 +70,10 @@ class CMainFrame : public QMainWindow,
                    public NachrichtenZiel,
                    public EingabeRahmen,
                    public ElementRahmen,
-                   public GrafikRahmen {
+                   public GrafikRahmen,
+                   public AnsichtRahmen,
+                   public ErgebnisRahmen,
+                   public VariantenRahmen {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -108,7 +115,7 @@ class CMainFrame : public QMainWindow,
   void RecalcLayout();
 
   // The model changed: the views that draw it must redraw.
-  void RedrawViews();
+  void RedrawViews() override;
   // Closes the variant editors and deletes every variant of the building.
   void DeleteAllVarianten() override;
   // After a document was read: position codes, the final energy of the existing building,
@@ -131,7 +138,7 @@ class CMainFrame : public QMainWindow,
   int OnStartseite(bool kommandozeile);
 
   QToolBar* ToolBar() const { return toolbar_; }
-  QStatusBar* StatusBar() const { return statusbar_; }
+  QStatusBar* StatusBar() const override { return statusbar_; }
   CHideBar* LinkeLeiste() const { return linkeLeiste_; }
   CHideBar* RechteLeiste() const { return rechteLeiste_; }
   CRollupCtrl* Rollup() const { return rollup_; }
@@ -152,7 +159,7 @@ class CMainFrame : public QMainWindow,
 
   // Input phases: the user interface of the building's phase, the steps forward and back, and
   // the way from the results back into the input.
-  void SetupPhase();
+  void SetupPhase() override;
   void NextPhase() override;
   void PreviousPhase() override;
   void HideAllPhasePages();
@@ -179,7 +186,7 @@ class CMainFrame : public QMainWindow,
   void ZeigeBerechnungsStatus(BerechnungsStatus status);
   // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
   // from the active document.
-  void UpdateRollupPages();
+  void UpdateRollupPages() override;
   // The side bar follows every result the document's building stores (any method, any
   // caller): called whenever the document takes a building.
   void BindeErgebnisMelder();
@@ -202,13 +209,26 @@ class CMainFrame : public QMainWindow,
   // What the element list dialogs ask of the main window.
   std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override;
   void OnListeGeschlossen(ElementRahmen::Art art) override;
+
+  // What the views, the result windows and the renovation pages ask of the main window
+  // beyond that (CMainFrameRahmen.cpp).
+  std::optional<QString> DokumentTitel() const override;
+  QString GetStartordner() const override;
+  const DOptionen& GetProgrammoptionen() const override;
+  QString GetVersionstext() const override;
+  QWidget* Fenster() override;
+  NachrichtenZiel* Nachrichtenziel() override;
+  QWidget* RechteLeisteClient() const override;
+  void ZeigeHilfe() override;
+  int GetOffeneEditoren() const override;
+  void SetOffeneEditoren(int anzahl) override;
   // The list dialogs of the bearing surface with that element code, picked in the 3D view.
-  void EditWand(int code);
-  void EditBoden(int code);
-  void EditDecke(int code);
-  void EditFlachdach(int code);
+  void EditWand(int code) override;
+  void EditBoden(int code) override;
+  void EditDecke(int code) override;
+  void EditFlachdach(int code) override;
   // The dialog's modal result.
-  int EditSteildach(int code);
+  int EditSteildach(int code) override;
   void OnWandDlgClosed();
   void OnBodenDlgClosed();
   void OnDeckeDlgClosed();
@@ -238,7 +258,7 @@ class CMainFrame : public QMainWindow,
   // The editor of variant n: the open one brought to the front, or a new one.
   CSanEingabeDlg* OpenSanEingabeDlg(int variante);
   // An editor closed; entfernt: its variant was removed, later editors move down.
-  void OnSanEingabeDlgClosed(int variante, bool entfernt = false);
+  void OnSanEingabeDlgClosed(int variante, bool entfernt = false) override;
   // Message 0x544: the editor of the variant on that tab.
   int OnSanierungTab(int variante, int tab);
   // The variant entries of "&Berechnung" and "&Sanierung" follow the building's variants.
@@ -265,21 +285,21 @@ class CMainFrame : public QMainWindow,
   // False, recording nothing, when the history is full.
   bool PushViewHistory(const VerlaufEintrag& eintrag);
   // The start view with the renovation menu page.
-  void ShowSanierungPage();
+  void ShowSanierungPage() override;
   // ---- Results: demand panel, renovation detail view, report (CMainFrameErgebnisse.cpp) ----
   // Opens the demand view and the demand panel of variant n (re-targets the panel when open).
-  CBedarfDlg* ShowBedarf(int variante);
-  void ShowBedarfView(bool oeffnen);
-  void OnBedarfDlgClosed();
+  CBedarfDlg* ShowBedarf(int variante) override;
+  void ShowBedarfView(bool oeffnen) override;
+  void OnBedarfDlgClosed() override;
   // While the demand view is open it shows the building and variant given.
-  void UpdateBedarfView(Haus* haus, int variante);
+  void UpdateBedarfView(Haus* haus, int variante) override;
   // Message 0x4EA: open the detail view, update its chart or close it.
   int OnSanDetail(const PrivateNachricht& nachricht);
   // Message 0x600: open, refresh, print, preview or close the report.
   int OnReportAnsicht(const PrivateNachricht& nachricht);
   // The report files could not be written into that folder.
   static QString TextReportFehler(const QString& ordner);
-  CBedarfDlg* BedarfPanel() const;
+  CBedarfDlg* BedarfPanel() const override;
   CReportView* ReportAnsicht() const;
   CReportGenDlg* ReportPanel() const;
   CSanDetail* SanDetailAnsicht() const;
@@ -290,7 +310,7 @@ class CMainFrame : public QMainWindow,
   int OnFlaechenAnsicht(int wparam);
   // Creates the input views that are asked for and missing, hidden over the main area.
   void CreateEingabeViews(bool mit2D, bool mit3D);
-  CBedarfView* BedarfAnsicht() const;
+  CBedarfView* BedarfAnsicht() const override;
   CFlaechenView* FlaechenAnsicht() const;
 
   Ansichtsverlauf<QPointer<QWidget>> Verlauf;
@@ -413,6 +433,12 @@ class CMainFrame : public QMainWindow,
   QPointer<CElementListeDlg> steildachDlg_;
   ElementRahmen* vorherigerRahmen_ = nullptr;
   bool rahmenGesetzt_ = false;
+  // Installs this window's services for the views, the result windows and the renovation
+  // pages, or gives back the ones installed before.
+  void MeldeRahmen(bool an);
+  AnsichtRahmen* vorherigeAnsichtRahmen_ = nullptr;
+  ErgebnisRahmen* vorherigerErgebnisRahmen_ = nullptr;
+  VariantenRahmen* vorherigerVariantenRahmen_ = nullptr;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
   bool kennzahlenFaellig_ = false;

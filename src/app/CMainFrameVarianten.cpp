@@ -163,7 +163,7 @@ void CMainFrame::ZeigeVariantenPanel() {
 
 void CMainFrame::UpdateVariantenPanel() {
   UpdateVarianteMenu();
-  if (sanVarianten_) sanVarianten_->UpdateVarianten(GetActiveDocument());
+  if (sanVarianten_) sanVarianten_->UpdateVarianten(GetHaus());
   app_.Router().AktualisiereAlle();
 }
 

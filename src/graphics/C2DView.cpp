@@ -8,11 +8,9 @@
 #include <QStatusBar>
 #include <string>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
 #include "calc/Zahlen.h"
 #include "app/Eingabephasen.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DZeichnung.h"
 #include "graphics/CDach.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -26,26 +24,19 @@ namespace {
 // Decimals of the read-outs, as the main window shows its figures.
 constexpr int kAnzeigeGenauigkeit = 2;
 
-CZAVIDoc* AktivesDokument() {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  return rahmen ? rahmen->GetActiveDocument() : nullptr;
-}
-
 }  // namespace
 
 C2DView::C2DView(QWidget* parent, int modus)
     : QOpenGLWidget(parent), m_eingabe(static_cast<std::uint8_t>(modus)), m_parent(parent) {
   m_hausQuelle = [] {
-    CZAVIDoc* doc = AktivesDokument();
-    return doc ? doc->GetHaus() : nullptr;
+    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+    return rahmen ? rahmen->GetHaus() : nullptr;
   };
   m_melder = [] {
-    if (CZAVIDoc* doc = AktivesDokument()) doc->SetModifiedFlag(true);
+    if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
   };
   m_status = [](const QString& text) {
-    CZAVIApp* app = CZAVIApp::Instanz();
-    CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
     QStatusBar* leiste = rahmen ? rahmen->StatusBar() : nullptr;
     if (!leiste) return;
     if (text.isEmpty()) {

@@ -1,10 +1,9 @@
 // The 2D view in the dormer input of phase 16.
 #include <string>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
 #include "calc/Zahlen.h"
 #include "elements/ElementRahmen.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
@@ -58,8 +57,7 @@ void C2DView::ZeigeGaube() {
 
 void C2DView::Beende3D() {
   hide();
-  CZAVIApp* app = CZAVIApp::Instanz();
-  if (CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr) rahmen->RedrawViews();
+  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->RedrawViews();
 }
 
 bool C2DView::ApplyGaube() {
@@ -88,8 +86,7 @@ bool C2DView::ApplyGaube() {
   g.Uebernehme(*haus);
   Beende3D();
   // The dormer's footprint leaves the roof face at once: the side bar's envelope follows.
-  CZAVIApp* app = CZAVIApp::Instanz();
-  if (CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr) rahmen->UpdateRollupPages();
+  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->UpdateRollupPages();
   return true;
 }
 

@@ -11,10 +11,9 @@
 #include <QPrinter>
 #include <array>
 #include <deque>
+#include <optional>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/CHausGenerator.h"
 #include "graphics/CJpegWriter.h"
@@ -24,12 +23,6 @@
 #include "reports/DruckAuswahl.h"
 
 namespace {
-
-CZAVIDoc* AktivesDokument() {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  return rahmen ? rahmen->GetActiveDocument() : nullptr;
-}
 
 void Material(const Primitiv3D& p) {
   // Both sides: a surface seen from behind shows its own colour too, not the default
@@ -71,8 +64,8 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 C3DView::C3DView(QWidget* parent, int modus)
     : QOpenGLWidget(parent), m_parent(parent), m_modus(modus) {
   m_hausQuelle = [] {
-    CZAVIDoc* doc = AktivesDokument();
-    return doc ? doc->GetHaus() : nullptr;
+    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+    return rahmen ? rahmen->GetHaus() : nullptr;
   };
   m_gl.SetupPixelFormat(this);
   setFocusPolicy(Qt::ClickFocus);
@@ -142,11 +135,7 @@ std::int32_t C3DView::RebuildHaus() {
   if (!haus) return 0;
   CHausGenerator generator(nullptr, haus);
   const std::int32_t ergebnis = generator.GenerateHaus();
-  if (CZAVIApp* app = CZAVIApp::Instanz()) {
-    if (CMainFrame* rahmen = app->GetMainWnd()) {
-      if (CZAVIDoc* doc = rahmen->GetActiveDocument()) doc->SetModifiedFlag(true);
-    }
-  }
+  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
   SetupScene(0);
   return ergebnis;
 }
@@ -478,11 +467,10 @@ bool C3DView::SaveBild(const QString& name) {
     CaptureDib(0, 0, width(), height());
     setGeometry(vorher);
   } else {
-    CZAVIApp* app = CZAVIApp::Instanz();
-    CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-    CZAVIDoc* doc = rahmen ? rahmen->GetActiveDocument() : nullptr;
-    if (!doc) return false;
-    ziel = rahmen->Startordner + u'/' + doc->GetTitle().chopped(std::min<qsizetype>(4, doc->GetTitle().size()));
+    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+    const std::optional<QString> titel = rahmen ? rahmen->DokumentTitel() : std::nullopt;
+    if (!titel) return false;
+    ziel = rahmen->GetStartordner() + u'/' + titel->chopped(std::min<qsizetype>(4, titel->size()));
     CaptureDib(0, 0, width(), height());
   }
   const bool geschrieben = SchreibeDib(ziel + QStringLiteral(".jpg"));

@@ -5,11 +5,9 @@
 #include <QMenu>
 #include <QTimerEvent>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
 #include "app/Eingabephasen.h"
 #include "elements/ElementRahmen.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DPicker.h"
 #include "graphics/C3DView.h"
@@ -23,10 +21,7 @@ namespace {
 constexpr int kAnimationsTimer = 1;
 constexpr int kAnimationsTakt = 50;  // ms
 
-CMainFrame* Hauptfenster() {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  return app ? app->GetMainWnd() : nullptr;
-}
+AnsichtRahmen* Hauptfenster() { return AnsichtRahmen::Get(); }
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void C3DView::OnContextMenu(QPoint client, QPoint global) {
   const std::int32_t code = Waehle(client.x(), client.y());
   if (code < 0) return;
   m_gewaehlt = code;
-  CMainFrame* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = Hauptfenster();
   if (!rahmen) return;
   const C3DPicker::Aktion aktion = C3DPicker::AktionFuer(code);
   switch (aktion) {
@@ -85,7 +80,7 @@ void C3DView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void C3DView::OnFlaecheEditieren() {
-  CMainFrame* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = Hauptfenster();
   if (!rahmen) return;
   std::int32_t element = -1;
   switch (C3DPicker::Bearbeiten(m_gewaehlt, element)) {
@@ -97,7 +92,7 @@ void C3DView::OnFlaecheEditieren() {
 }
 
 void C3DView::OnGaubePlazieren() {
-  CMainFrame* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = Hauptfenster();
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
   // The face is checked before the dormer phase begins, so that a refused one leaves the
@@ -114,7 +109,7 @@ void C3DView::OnGaubePlazieren() {
 }
 
 void C3DView::OnGaubeBearbeiten() {
-  CMainFrame* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = Hauptfenster();
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
   int index = -1;
@@ -143,7 +138,7 @@ void C3DView::OnGaubeLoeschen() {
   // The answers' modal loops may have replaced the building.
   haus = HoleHaus();
   if (!haus) return;
-  if (CMainFrame* rahmen = Hauptfenster()) rahmen->SetModifiedFlag();
+  if (AnsichtRahmen* rahmen = Hauptfenster()) rahmen->SetModifiedFlag();
   CGaubenEingabe::DeleteGaubenElemente(*haus, gaube);
   haus->ModellGeaendert = 1;
   update();
@@ -173,7 +168,7 @@ void C3DView::OnTaste(QKeyEvent* event) {
     switch (wort) {
       case C3DTasten::Wort::KellerBeheizt: {
         // Regenerating drops every element and so every measure of the variants.
-        CMainFrame* rahmen = Hauptfenster();
+        AnsichtRahmen* rahmen = Hauptfenster();
         const auto umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
         if (!haus->ConfirmAenderung(1, umgebung.get())) return;
         haus = HoleHaus();

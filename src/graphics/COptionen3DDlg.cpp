@@ -11,9 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
+#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -32,21 +30,15 @@ std::function<C2DView*()>& AnsichtQuelle() {
   return quelle;
 }
 
-CMainFrame* Rahmen() {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  return app ? app->GetMainWnd() : nullptr;
-}
-
 Haus* AktivesHaus() {
   if (HausQuelle()) return HausQuelle()();
-  CMainFrame* rahmen = Rahmen();
-  CZAVIDoc* doc = rahmen ? rahmen->GetActiveDocument() : nullptr;
-  return doc ? doc->GetHaus() : nullptr;
+  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+  return rahmen ? rahmen->GetHaus() : nullptr;
 }
 
 C2DView* Ansicht() {
   if (AnsichtQuelle()) return AnsichtQuelle()();
-  CMainFrame* rahmen = Rahmen();
+  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
   return rahmen ? rahmen->Ansicht2D() : nullptr;
 }
 

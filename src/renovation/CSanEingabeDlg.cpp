@@ -12,8 +12,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIDoc.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
@@ -26,6 +24,7 @@
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSteildachSanDlg.h"
 #include "renovation/CWandSanDlg.h"
+#include "renovation/VariantenRahmen.h"
 #include "renovation/VariantenRegeln.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -35,8 +34,8 @@ namespace {
 
 }  // namespace
 
-CSanEingabeDlg::CSanEingabeDlg(CMainFrame* rahmen, int variante)
-    : ZaviDialog(rahmen, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+CSanEingabeDlg::CSanEingabeDlg(VariantenRahmen* rahmen, int variante)
+    : ZaviDialog(rahmen ? rahmen->Fenster() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       rahmen_(rahmen),
       variante_(variante),
       arbeitskopie_(std::make_unique<Haus>()) {
@@ -99,11 +98,10 @@ void CSanEingabeDlg::Baue() {
 }
 
 Haus* CSanEingabeDlg::Dokument() const {
-  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
-  return doc ? doc->GetHaus() : nullptr;
+  return rahmen_ ? rahmen_->GetHaus() : nullptr;
 }
 
-const DOptionen* CSanEingabeDlg::Optionen() const { return rahmen_ ? &rahmen_->Programmoptionen : nullptr; }
+const DOptionen* CSanEingabeDlg::Optionen() const { return rahmen_ ? &rahmen_->GetProgrammoptionen() : nullptr; }
 
 CSanSeite* CSanEingabeDlg::Seite(int tab) const {
   return tab >= 0 && tab < AnzahlTabs ? seiten_[static_cast<std::size_t>(tab)] : nullptr;
@@ -121,7 +119,7 @@ bool CSanEingabeDlg::Create() {
   Initialisiere();
   adjustSize();
   // The variant's place in a cascade inside the work area of the main window's screen.
-  const QScreen* bildschirm = rahmen_ && rahmen_->screen() ? rahmen_->screen() : screen();
+  const QScreen* bildschirm = rahmen_ && rahmen_->Fenster()->screen() ? rahmen_->Fenster()->screen() : screen();
   const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
   const QRect r = frameGeometry();
   const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(
@@ -162,7 +160,7 @@ bool CSanEingabeDlg::OnInitDialog() {
     ShowEnableWindow(seiten_[Berechnung], true);
   }
   UpdateDBButtons();
-  if (rahmen_) ++rahmen_->OffeneEditoren;
+  if (rahmen_) rahmen_->SetOffeneEditoren(rahmen_->GetOffeneEditoren() + 1);
   gezaehlt_ = true;
   return true;
 }
@@ -260,7 +258,7 @@ void CSanEingabeDlg::OnOK() {
   if (!CheckSeiten()) return;
   Haus* doc = Dokument();
   if (doc && rahmen_) {
-    doc->CopyVariante(*arbeitskopie_, variante_, variante_, rahmen_->Programmoptionen);
+    doc->CopyVariante(*arbeitskopie_, variante_, variante_, rahmen_->GetProgrammoptionen());
     const bool leer = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
     if (leer) doc->DeleteVariante(variante_);
     LoeseBedarf(true);
@@ -296,11 +294,11 @@ void CSanEingabeDlg::Schliesse() {
   hide();
   if (gezaehlt_ && rahmen_) {
     gezaehlt_ = false;
-    if (rahmen_->OffeneEditoren <= 1) {
-      rahmen_->OffeneEditoren = 0;
+    if (rahmen_->GetOffeneEditoren() <= 1) {
+      rahmen_->SetOffeneEditoren(0);
       rahmen_->ShowSanierungPage();
     } else {
-      --rahmen_->OffeneEditoren;
+      rahmen_->SetOffeneEditoren(rahmen_->GetOffeneEditoren() - 1);
     }
   }
   // The close may come from inside a page's handler.

@@ -9,13 +9,13 @@
 class CBauteilSanDlg;
 class CFensterSanDlg;
 class CHeizungSanDlg;
-class CMainFrame;
 class CSanBerechnungDlg;
 class CSanSeite;
 class DOptionen;
 class Haus;
 class QPushButton;
 class QTabBar;
+class VariantenRahmen;
 
 // The variant editor: a modeless window with one tab page per element kind, one for the
 // heating and one with the results of the variant. It edits a working copy of the whole
@@ -31,7 +31,7 @@ class CSanEingabeDlg : public ZaviDialog {
   static constexpr int IdHilfe = 57670;
   enum Tab { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung, Berechnung, AnzahlTabs };
 
-  CSanEingabeDlg(CMainFrame* rahmen, int variante);
+  CSanEingabeDlg(VariantenRahmen* rahmen, int variante);
   ~CSanEingabeDlg() override;
 
   // Creates and shows the window, moved from its centred place by the cascade of its variant.
@@ -81,7 +81,7 @@ class CSanEingabeDlg : public ZaviDialog {
   // The demand view shows the working copy: it goes back to the document or closes.
   void LoeseBedarf(bool behalten);
 
-  CMainFrame* rahmen_;
+  VariantenRahmen* rahmen_;
   int variante_;
   std::unique_ptr<Haus> arbeitskopie_;
   std::array<CSanSeite*, AnzahlTabs> seiten_{};

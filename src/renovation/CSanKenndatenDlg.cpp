@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/CMainFrame.h"
 #include "app/Kennzahlen.h"
 #include "app/Kennzahlseiten.h"
 #include "app/CValueLabel.h"
-#include "app/CZAVIApp.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/VariantenRahmen.h"
 #include "renovation/VariantenRegeln.h"
 
 namespace {
@@ -105,7 +104,6 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
 }
 
 void CSanKenndatenDlg::OnKenngroesse(int id) {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  if (rahmen && variante_ > 0) PosteNachricht(rahmen, PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
+  VariantenRahmen* rahmen = VariantenRahmen::Get();
+  if (rahmen && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
 }

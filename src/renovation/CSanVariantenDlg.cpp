@@ -5,16 +5,15 @@
 #include <QVBoxLayout>
 
 #include "app/CHeizungDlg.h"
-#include "app/CMainFrame.h"
 #include "app/CRollupCtrl.h"
-#include "app/CZAVIDoc.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
+#include "renovation/VariantenRahmen.h"
 #include "reports/CDiagrammeDlg.h"
 
-CSanVariantenDlg::CSanVariantenDlg(CMainFrame* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
+CSanVariantenDlg::CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
   m_Mode = 0;
   auto* haupt = new QVBoxLayout(this);
   haupt->setContentsMargins(0, 0, 0, 0);
@@ -61,10 +60,9 @@ bool CSanVariantenDlg::eventFilter(QObject* watched, QEvent* event) {
   return CBaseDialog::eventFilter(watched, event);
 }
 
-void CSanVariantenDlg::UpdateVarianten(CZAVIDoc* doc) {
+void CSanVariantenDlg::UpdateVarianten(Haus* haus) {
   const int vorher = std::max(0, combo_->currentIndex());
   combo_->clear();
-  Haus* haus = doc ? doc->GetHaus() : nullptr;
   if (!haus || haus->AnzahlVarianten <= 0 || !rahmen_) {
     combo_->setEnabled(false);
     rollup_->EnableAllPages(false);
@@ -72,7 +70,7 @@ void CSanVariantenDlg::UpdateVarianten(CZAVIDoc* doc) {
   }
   const int n = haus->AnzahlVarianten;
   haus->ComputeEndenergie(0);
-  haus->ComputeVarianteKosten(0, rahmen_->Programmoptionen);
+  haus->ComputeVarianteKosten(0, rahmen_->GetProgrammoptionen());
   for (int v = 1; v <= n; ++v) combo_->addItem(QStringLiteral("Variante %1").arg(v));
   const int eintrag = std::min(vorher, n - 1);
   combo_->setCurrentIndex(eintrag);
@@ -83,15 +81,14 @@ void CSanVariantenDlg::UpdateVarianten(CZAVIDoc* doc) {
 }
 
 void CSanVariantenDlg::OnSelendokVariante(int eintrag) {
-  CZAVIDoc* doc = rahmen_ ? rahmen_->GetActiveDocument() : nullptr;
-  Haus* haus = doc ? doc->GetHaus() : nullptr;
+  Haus* haus = rahmen_ ? rahmen_->GetHaus() : nullptr;
   const int v = eintrag + 1;
   if (haus && v >= 1 && v <= haus->AnzahlVarianten) {
     haus->ComputeEndenergie(v);
-    haus->ComputeVarianteKosten(v, rahmen_->Programmoptionen);
+    haus->ComputeVarianteKosten(v, rahmen_->GetProgrammoptionen());
     sanierung_->ShowVariante(*haus, v);
-    kenndaten_->ShowVariante(*haus, v, rahmen_->Programmoptionen);
-    heizung_->ShowVariante(*haus, v, rahmen_->Programmoptionen);
+    kenndaten_->ShowVariante(*haus, v, rahmen_->GetProgrammoptionen());
+    heizung_->ShowVariante(*haus, v, rahmen_->GetProgrammoptionen());
     diagramme_->ShowVariante(haus, v);
     rollup_->LayoutPages();
   }

@@ -6,12 +6,12 @@
 
 class CDiagrammeDlg;
 class CHeizungDlg;
-class CMainFrame;
 class CRollupCtrl;
 class CSanKenndatenDlg;
 class CSanierungsseiteDlg;
-class CZAVIDoc;
+class Haus;
 class QComboBox;
+class VariantenRahmen;
 
 // The variant panel of the right side bar: the list of the variants and, for the selected one,
 // the pages "Sanierung", "Sanierungs Kenndaten", "Heizung" and "Diagramme" in a rollup. The
@@ -23,11 +23,11 @@ class CSanVariantenDlg : public CBaseDialog {
   static constexpr int IdVariante = 1258;
   static constexpr int IdRollup = 123;
 
-  explicit CSanVariantenDlg(CMainFrame* rahmen, QWidget* parent = nullptr);
+  explicit CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent = nullptr);
   ~CSanVariantenDlg() override;
 
   // Entry k stands for variant k + 1; the selection stays within the variants.
-  void UpdateVarianten(CZAVIDoc* doc);
+  void UpdateVarianten(Haus* haus);
   void OnSelendokVariante(int eintrag);
 
   QComboBox* Varianten() const { return combo_; }
@@ -42,7 +42,7 @@ class CSanVariantenDlg : public CBaseDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CMainFrame* rahmen_;
+  VariantenRahmen* rahmen_;
   QComboBox* combo_ = nullptr;
   CRollupCtrl* rollup_ = nullptr;
   std::unique_ptr<CSanierungsseiteDlg> sanierung_;

@@ -7,14 +7,13 @@
 
 #include "app/CFlatButton.h"
 #include "app/CValueLabel.h"
-#include "app/CZAVIApp.h"
-#include "app/CMainFrame.h"
 #include "app/Kennzahlen.h"
 #include "app/Kennzahlseiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/CSanEingabeDlg.h"
+#include "renovation/VariantenRahmen.h"
 #include "renovation/VariantenRegeln.h"
 
 namespace {
@@ -179,7 +178,6 @@ int CSanierungsseiteDlg::Tab(int id) {
 }
 
 void CSanierungsseiteDlg::OnGruppe(int id) {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  if (rahmen && variante_ > 0) PosteNachricht(rahmen, PrivateNachricht::SanierungTab(variante_, Tab(id)));
+  VariantenRahmen* rahmen = VariantenRahmen::Get();
+  if (rahmen && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id)));
 }

@@ -1,30 +1,20 @@
 #include "reports/AktivesDokument.h"
 
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
+#include "reports/ErgebnisRahmen.h"
 
-CMainFrame* HauptRahmen() {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  return app ? app->GetMainWnd() : nullptr;
-}
-
-CZAVIDoc* AktivesDokument() {
-  CMainFrame* rahmen = HauptRahmen();
-  return rahmen ? rahmen->GetActiveDocument() : nullptr;
-}
+ErgebnisRahmen* HauptRahmen() { return ErgebnisRahmen::Get(); }
 
 Haus* AktivesHaus() {
-  CZAVIDoc* doc = AktivesDokument();
-  return doc ? doc->GetHaus() : nullptr;
+  ErgebnisRahmen* rahmen = HauptRahmen();
+  return rahmen ? rahmen->GetHaus() : nullptr;
 }
 
 QString Versionstext() {
-  CMainFrame* rahmen = HauptRahmen();
-  return rahmen ? rahmen->Versionstext : QString();
+  ErgebnisRahmen* rahmen = HauptRahmen();
+  return rahmen ? rahmen->GetVersionstext() : QString();
 }
 
 QString DokumentTitel() {
-  CZAVIDoc* doc = AktivesDokument();
-  return doc ? doc->GetTitle() : QString();
+  ErgebnisRahmen* rahmen = HauptRahmen();
+  return rahmen ? rahmen->DokumentTitel().value_or(QString()) : QString();
 }

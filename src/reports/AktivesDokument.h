@@ -2,14 +2,12 @@
 
 #include <QString>
 
-class CMainFrame;
-class CZAVIDoc;
+class ErgebnisRahmen;
 class Haus;
 
-// The application chain as the result windows walk it in every handler: application, main
-// window, active document, its building. Each step may be missing (null or empty).
-CMainFrame* HauptRahmen();
-CZAVIDoc* AktivesDokument();
+// What the result windows ask in every handler: the main window's services, the active
+// document's building. Either may be missing (null or empty).
+ErgebnisRahmen* HauptRahmen();
 Haus* AktivesHaus();
 // The main window's version text and the active document's title.
 QString Versionstext();

@@ -4,15 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/CHideBar.h"
-#include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
 #include "model/Haus.h"
-#include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CBilanzGrafikDlg.h"
+#include "reports/ErgebnisRahmen.h"
 
 namespace {
 
@@ -32,7 +28,7 @@ T* Element(QWidget* parent, int id, const QString& text, const QRect& lage) {
 
 }  // namespace
 
-CBedarfDlg::CBedarfDlg(CMainFrame* rahmen, int variante)
+CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
     : CRightBaseDialog(nullptr), rahmen_(rahmen), variante_(variante) {
   setObjectName(QStringLiteral("CBedarfDlg"));
   setWindowTitle(QStringLiteral("Wärmebedarfsberechnung"));
@@ -52,13 +48,13 @@ CBedarfDlg::CBedarfDlg(CMainFrame* rahmen, int variante)
   connect(grafikKnopf_, &QPushButton::clicked, this, [this] { OnGrafik(); });
   connect(report, &QPushButton::clicked, this, [this] { OnReport(); });
   connect(hilfe, &QPushButton::clicked, this, [] {
-    if (CZAVIApp* app = CZAVIApp::Instanz()) app->Router().Ausfuehren(Befehl::Hilfe);
+    if (ErgebnisRahmen* rahmen = ErgebnisRahmen::Get()) rahmen->ZeigeHilfe();
   });
 }
 
 CBedarfDlg::~CBedarfDlg() = default;
 
-bool CBedarfDlg::Create() { return CBaseDialog::Create(rahmen_ ? rahmen_->RechteLeiste()->Client() : nullptr); }
+bool CBedarfDlg::Create() { return CBaseDialog::Create(rahmen_ ? rahmen_->RechteLeisteClient() : nullptr); }
 
 Haus* CBedarfDlg::DokumentHaus() const { return rahmen_ ? rahmen_->GetHaus() : nullptr; }
 
@@ -146,7 +142,7 @@ void CBedarfDlg::OnGrafik() {
 }
 
 void CBedarfDlg::OnReport() {
-  if (rahmen_) PosteNachricht(rahmen_, PrivateNachricht::ReportOeffnen(variante_, std::nullopt));
+  if (rahmen_) PosteNachricht(rahmen_->Fenster(), PrivateNachricht::ReportOeffnen(variante_, std::nullopt));
 }
 
 void CBedarfDlg::OnOK() { Schliessen(); }

@@ -5,7 +5,7 @@
 #include "app/CRightBaseDialog.h"
 #include "reports/CBilanzGrafikDlg.h"
 
-class CMainFrame;
+class ErgebnisRahmen;
 class Haus;
 class QComboBox;
 class QLabel;
@@ -27,7 +27,7 @@ class CBedarfDlg : public CRightBaseDialog {
   static constexpr int IdReport = 1121;
   static constexpr int IdVerfahren = 1005;
 
-  CBedarfDlg(CMainFrame* rahmen, int variante);
+  CBedarfDlg(ErgebnisRahmen* rahmen, int variante);
   ~CBedarfDlg() override;
 
   bool Create();
@@ -64,7 +64,7 @@ class CBedarfDlg : public CRightBaseDialog {
   void FuelleListen();
   void Schliessen();
 
-  CMainFrame* rahmen_;
+  ErgebnisRahmen* rahmen_;
   int variante_;
   int gebunden_ = 1;
   Haus* gezeigt_ = nullptr;

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
-#include "app/CMainFrame.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
+#include "reports/ErgebnisRahmen.h"
 #include "reports/CSankeyDlg.h"
 #include "reports/DruckAuswahl.h"
 #include "reports/GeraeteTextMass.h"
@@ -83,8 +83,8 @@ bool CBilanzGrafikDlg::OnInitDialog() {
   if (grafik_.haus) grafik_.ComputeVarianten();
   setWindowIcon(QApplication::windowIcon());
   setGeometry(0, 0, 800, 600);
-  if (CMainFrame* rahmen = HauptRahmen(); rahmen) {
-    move(rahmen->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  if (ErgebnisRahmen* rahmen = HauptRahmen(); rahmen) {
+    move(rahmen->Fenster()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   }
   // Without variants only the existing building can be shown.
   sanierung_->setEnabled(grafik_.VariantenWaehlbar());

@@ -4,11 +4,11 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "app/CMainFrame.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
+#include "reports/ErgebnisRahmen.h"
 #include "reports/ErgebnisSeite.h"
 
 CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
@@ -47,13 +47,13 @@ void CSanDetail::OnInitialUpdate() {
 
 void CSanDetail::OnDownloadComplete() {
   const Haus* haus = AktivesHaus();
-  CMainFrame* rahmen = HauptRahmen();
+  ErgebnisRahmen* rahmen = HauptRahmen();
   if (!haus || !rahmen) return;
   const std::string text =
-      SanDetail::Text(*haus, rahmen->Programmoptionen, kennzahl_, variante_, BenutzerZahlenstil(), werte_);
+      SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
   setHtml(QString::fromStdString(ErgebnisSeite::Html(text)));
   // Table and chart always show the same figure.
-  SendeNachricht(rahmen, PrivateNachricht::SanDetailWerte(werte_.data()));
+  SendeNachricht(rahmen->Nachrichtenziel(), PrivateNachricht::SanDetailWerte(werte_.data()));
 }
 
 bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {

@@ -1,0 +1,42 @@
+// What the views, the result windows and the renovation pages ask of the main window.
+#include "app/CHideBar.h"
+#include "app/CMainFrame.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "platform/gui/Befehle.h"
+
+void CMainFrame::MeldeRahmen(bool an) {
+  if (an) {
+    vorherigeAnsichtRahmen_ = AnsichtRahmen::Set(this);
+    vorherigerErgebnisRahmen_ = ErgebnisRahmen::Set(this);
+    vorherigerVariantenRahmen_ = VariantenRahmen::Set(this);
+    return;
+  }
+  if (AnsichtRahmen::Get() == this) AnsichtRahmen::Set(vorherigeAnsichtRahmen_);
+  if (ErgebnisRahmen::Get() == this) ErgebnisRahmen::Set(vorherigerErgebnisRahmen_);
+  if (VariantenRahmen::Get() == this) VariantenRahmen::Set(vorherigerVariantenRahmen_);
+}
+
+std::optional<QString> CMainFrame::DokumentTitel() const {
+  const CZAVIDoc* doc = GetActiveDocument();
+  if (!doc) return std::nullopt;
+  return doc->GetTitle();
+}
+
+QString CMainFrame::GetStartordner() const { return Startordner; }
+
+const DOptionen& CMainFrame::GetProgrammoptionen() const { return Programmoptionen; }
+
+QString CMainFrame::GetVersionstext() const { return Versionstext; }
+
+QWidget* CMainFrame::Fenster() { return this; }
+
+NachrichtenZiel* CMainFrame::Nachrichtenziel() { return this; }
+
+QWidget* CMainFrame::RechteLeisteClient() const { return rechteLeiste_ ? rechteLeiste_->Client() : nullptr; }
+
+void CMainFrame::ZeigeHilfe() { app_.Router().Ausfuehren(Befehl::Hilfe); }
+
+int CMainFrame::GetOffeneEditoren() const { return OffeneEditoren; }
+
+void CMainFrame::SetOffeneEditoren(int anzahl) { OffeneEditoren = anzahl; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class C2DView;
+class Haus;
+class HausUmgebung;
+class QStatusBar;
+class QWidget;
+
+// What the 2D and 3D views and the 3D options need of the main window: the active document's
+// building and title, the modified mark, the status bar, the redraw of the views and of the
+// side bar, the element dialogs a click in the 3D view opens, the step into the dormer input
+// and the folder pictures are written to. The main window installs itself; without it the
+// views have no building and show nothing of it.
+class AnsichtRahmen {
+ public:
+  virtual ~AnsichtRahmen() = default;
+  // The active document's building; null when there is none.
+  virtual Haus* GetHaus() = 0;
+  virtual void SetModifiedFlag() = 0;
+  // The active document's title; none without a document.
+  virtual std::optional<QString> DokumentTitel() const = 0;
+  virtual QString GetStartordner() const = 0;
+  virtual QStatusBar* StatusBar() const = 0;
+  virtual void RedrawViews() = 0;
+  virtual void UpdateRollupPages() = 0;
+  // The 2D view; null while it does not exist.
+  virtual C2DView* Ansicht2D() const = 0;
+  virtual void SetupPhase() = 0;
+  virtual void EditWand(int code) = 0;
+  virtual void EditBoden(int code) = 0;
+  virtual void EditDecke(int code) = 0;
+  virtual void EditFlachdach(int code) = 0;
+  virtual int EditSteildach(int code) = 0;
+  // The building's change guard asks its question of parent.
+  virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
+
+  // Installs the main window's services; returns the ones installed before (null for none).
+  static AnsichtRahmen* Set(AnsichtRahmen* rahmen) {
+    AnsichtRahmen* vorher = aktiv_;
+    aktiv_ = rahmen;
+    return vorher;
+  }
+  static AnsichtRahmen* Get() { return aktiv_; }
+
+ private:
+  static inline AnsichtRahmen* aktiv_ = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+class CBedarfDlg;
+class CBedarfView;
+class DOptionen;
+class Haus;
+class QWidget;
+
+// What the renovation pages and the variant editors need of the main window: the active
+// document's building, the modified mark, the program options, the window itself (the editors'
+// parent and the receiver of the pages' news), the count of open editors, the renovation
+// page, the demand panel and view, and the news that an editor has closed. The main window
+// installs itself and hands itself to the editors it opens.
+class VariantenRahmen {
+ public:
+  virtual ~VariantenRahmen() = default;
+  // The active document's building; null when there is none.
+  virtual Haus* GetHaus() = 0;
+  virtual void SetModifiedFlag() = 0;
+  virtual const DOptionen& GetProgrammoptionen() const = 0;
+  virtual QWidget* Fenster() = 0;
+  virtual int GetOffeneEditoren() const = 0;
+  virtual void SetOffeneEditoren(int anzahl) = 0;
+  virtual void ShowSanierungPage() = 0;
+  virtual CBedarfDlg* ShowBedarf(int variante) = 0;
+  virtual CBedarfDlg* BedarfPanel() const = 0;
+  virtual CBedarfView* BedarfAnsicht() const = 0;
+  virtual void ShowBedarfView(bool oeffnen) = 0;
+  // The editor of that variant has closed; entfernt when its variant went with it.
+  virtual void OnSanEingabeDlgClosed(int variante, bool entfernt) = 0;
+
+  // Installs the main window's services; returns the ones installed before (null for none).
+  static VariantenRahmen* Set(VariantenRahmen* rahmen) {
+    VariantenRahmen* vorher = aktiv_;
+    aktiv_ = rahmen;
+    return vorher;
+  }
+  static VariantenRahmen* Get() { return aktiv_; }
+
+ private:
+  static inline VariantenRahmen* aktiv_ = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class DOptionen;
+class Haus;
+class NachrichtenZiel;
+class QWidget;
+
+// What the result windows need of the main window: the active document's building and title,
+// the modified mark, the program options and version text, the window itself (they centre on
+// it and post it their news), and for the demand panel its place in the right side bar, the
+// demand view it keeps up to date, its closing and the help. The main window installs itself;
+// without it the windows show no building.
+class ErgebnisRahmen {
+ public:
+  virtual ~ErgebnisRahmen() = default;
+  // The active document's building; null when there is none.
+  virtual Haus* GetHaus() = 0;
+  virtual void SetModifiedFlag() = 0;
+  // The active document's title; none without a document.
+  virtual std::optional<QString> DokumentTitel() const = 0;
+  virtual const DOptionen& GetProgrammoptionen() const = 0;
+  virtual QString GetVersionstext() const = 0;
+  virtual QWidget* Fenster() = 0;
+  virtual NachrichtenZiel* Nachrichtenziel() = 0;
+  // The right side bar's client area, the demand panel's parent.
+  virtual QWidget* RechteLeisteClient() const = 0;
+  virtual void UpdateBedarfView(Haus* haus, int variante) = 0;
+  virtual void OnBedarfDlgClosed() = 0;
+  virtual void ZeigeHilfe() = 0;
+
+  // Installs the main window's services; returns the ones installed before (null for none).
+  static ErgebnisRahmen* Set(ErgebnisRahmen* rahmen) {
+    ErgebnisRahmen* vorher = aktiv_;
+    aktiv_ = rahmen;
+    return vorher;
+  }
+  static ErgebnisRahmen* Get() { return aktiv_; }
+
+ private:
+  static inline ErgebnisRahmen* aktiv_ = nullptr;
+};
