@@ -8,14 +8,18 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "app/CHideBar.h"
 #include "ModalSchritt.h"
 #include "elements/CElementListeDlg.h"
 #include "elements/Wand.h"
+#include "graphics/AnsichtRahmen.h"
 #include "model/DHeizung.h"
 #include "model/DWand.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanLoeschenDlg.h"
+#include "renovation/VariantenRahmen.h"
+#include "reports/ErgebnisRahmen.h"
 
 namespace {
 
@@ -115,6 +119,40 @@ TEST(ElementDialoge, MainWindowServesTheListDialogs) {
   EXPECT_EQ(ElementRahmen::Get(), static_cast<ElementRahmen*>(p.Rahmen()));
   EXPECT_EQ(ElementRahmen::Get()->GetHaus(), p.Gebaeude());
   EXPECT_TRUE(ElementRahmen::Get()->Umgebung(p.Rahmen()));
+}
+
+// The views, the result windows and the renovation pages find the running main window and
+// its document through their own interfaces, and none of them after the window has gone.
+TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
+  SkriptDialoge dialoge;
+  {
+    Programm p;
+    ASSERT_TRUE(p.Start());
+    CMainFrame* f = p.Rahmen();
+    ASSERT_EQ(AnsichtRahmen::Get(), static_cast<AnsichtRahmen*>(f));
+    ASSERT_EQ(ErgebnisRahmen::Get(), static_cast<ErgebnisRahmen*>(f));
+    ASSERT_EQ(VariantenRahmen::Get(), static_cast<VariantenRahmen*>(f));
+    EXPECT_EQ(AnsichtRahmen::Get()->GetHaus(), p.Gebaeude());
+    EXPECT_EQ(AnsichtRahmen::Get()->DokumentTitel(), std::optional(p.Doc()->GetTitle()));
+    EXPECT_EQ(AnsichtRahmen::Get()->GetStartordner(), f->Startordner);
+    EXPECT_EQ(AnsichtRahmen::Get()->StatusBar(), f->statusBar());
+    EXPECT_EQ(&ErgebnisRahmen::Get()->GetProgrammoptionen(), &f->Programmoptionen);
+    EXPECT_EQ(ErgebnisRahmen::Get()->GetVersionstext(), f->Versionstext);
+    EXPECT_EQ(ErgebnisRahmen::Get()->RechteLeisteClient(), f->RechteLeiste()->Client());
+    EXPECT_EQ(ErgebnisRahmen::Get()->Fenster(), static_cast<QWidget*>(f));
+    // The count of open editors is the main window's own.
+    VariantenRahmen::Get()->SetOffeneEditoren(2);
+    EXPECT_EQ(f->OffeneEditoren, 2);
+    f->OffeneEditoren = 0;
+    EXPECT_EQ(VariantenRahmen::Get()->GetOffeneEditoren(), 0);
+    EXPECT_FALSE(p.Doc()->IsModified());
+    VariantenRahmen::Get()->SetModifiedFlag();
+    EXPECT_TRUE(p.Doc()->IsModified());
+    p.Doc()->SetModifiedFlag(false);
+  }
+  EXPECT_EQ(AnsichtRahmen::Get(), nullptr);
+  EXPECT_EQ(ErgebnisRahmen::Get(), nullptr);
+  EXPECT_EQ(VariantenRahmen::Get(), nullptr);
 }
 
 TEST(ElementDialoge, WallDialogShowsTheWallsOfThePickedSurface) {
