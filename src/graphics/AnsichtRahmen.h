@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gui/Installierbar.h"
+
 class C2DView;
 class Haus;
 class HausUmgebung;
@@ -15,7 +17,7 @@ class QWidget;
 // side bar, the element dialogs a click in the 3D view opens, the step into the dormer input
 // and the folder pictures are written to. The main window installs itself; without it the
 // views have no building and show nothing of it.
-class AnsichtRahmen {
+class AnsichtRahmen : public Installierbar<AnsichtRahmen> {
  public:
   virtual ~AnsichtRahmen() = default;
   // The active document's building; null when there is none.
@@ -37,15 +39,4 @@ class AnsichtRahmen {
   virtual int EditSteildach(int code) = 0;
   // The building's change guard asks its question of parent.
   virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
-
-  // Installs the main window's services; returns the ones installed before (null for none).
-  static AnsichtRahmen* Set(AnsichtRahmen* rahmen) {
-    AnsichtRahmen* vorher = aktiv_;
-    aktiv_ = rahmen;
-    return vorher;
-  }
-  static AnsichtRahmen* Get() { return aktiv_; }
-
- private:
-  static inline AnsichtRahmen* aktiv_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gui/Installierbar.h"
+
 class CBedarfDlg;
 class CBedarfView;
 class DOptionen;
@@ -11,7 +13,7 @@ class QWidget;
 // parent and the receiver of the pages' news), the count of open editors, the renovation
 // page, the demand panel and view, and the news that an editor has closed. The main window
 // installs itself and hands itself to the editors it opens.
-class VariantenRahmen {
+class VariantenRahmen : public Installierbar<VariantenRahmen> {
  public:
   virtual ~VariantenRahmen() = default;
   // The active document's building; null when there is none.
@@ -28,15 +30,4 @@ class VariantenRahmen {
   virtual void ShowBedarfView(bool oeffnen) = 0;
   // The editor of that variant has closed; entfernt when its variant went with it.
   virtual void OnSanEingabeDlgClosed(int variante, bool entfernt) = 0;
-
-  // Installs the main window's services; returns the ones installed before (null for none).
-  static VariantenRahmen* Set(VariantenRahmen* rahmen) {
-    VariantenRahmen* vorher = aktiv_;
-    aktiv_ = rahmen;
-    return vorher;
-  }
-  static VariantenRahmen* Get() { return aktiv_; }
-
- private:
-  static inline VariantenRahmen* aktiv_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/gui/Installierbar.h"
+
 class DOptionen;
 class Haus;
 class NachrichtenZiel;
@@ -13,7 +15,7 @@ class QWidget;
 // it and post it their news), and for the demand panel its place in the right side bar, the
 // demand view it keeps up to date, its closing and the help. The main window installs itself;
 // without it the windows show no building.
-class ErgebnisRahmen {
+class ErgebnisRahmen : public Installierbar<ErgebnisRahmen> {
  public:
   virtual ~ErgebnisRahmen() = default;
   // The active document's building; null when there is none.
@@ -30,15 +32,4 @@ class ErgebnisRahmen {
   virtual void UpdateBedarfView(Haus* haus, int variante) = 0;
   virtual void OnBedarfDlgClosed() = 0;
   virtual void ZeigeHilfe() = 0;
-
-  // Installs the main window's services; returns the ones installed before (null for none).
-  static ErgebnisRahmen* Set(ErgebnisRahmen* rahmen) {
-    ErgebnisRahmen* vorher = aktiv_;
-    aktiv_ = rahmen;
-    return vorher;
-  }
-  static ErgebnisRahmen* Get() { return aktiv_; }
-
- private:
-  static inline ErgebnisRahmen* aktiv_ = nullptr;
 };
