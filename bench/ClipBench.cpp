@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BenchHilfen.h"
-#include "graphics/PolygonClip.h"
+#include "model/PolygonClip.h"
 
 namespace {
 

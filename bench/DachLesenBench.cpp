@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

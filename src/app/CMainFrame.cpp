@@ -33,7 +33,7 @@
 #include "graphics/C3DView.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
 #include "reports/CReportGen.h"

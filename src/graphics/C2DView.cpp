@@ -12,7 +12,7 @@
 #include "app/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DZeichnung.h"
-#include "graphics/CDach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CGeschossflaechen.h"
 #include "graphics/Eingabeanzeige.h"
@@ -400,9 +400,9 @@ void C2DView::ZeigeWert(int id, double wert) {
 
 unsigned C2DView::Mausflags(const QMouseEvent* event) {
   unsigned f = 0;
-  if (event->buttons() & Qt::LeftButton) f |= CDach::kMausLinks;
-  if (event->buttons() & Qt::RightButton) f |= CDach::kMausRechts;
-  if (event->modifiers() & Qt::ControlModifier) f |= CDach::kMausStrg;
+  if (event->buttons() & Qt::LeftButton) f |= CDachEingabe::kMausLinks;
+  if (event->buttons() & Qt::RightButton) f |= CDachEingabe::kMausRechts;
+  if (event->modifiers() & Qt::ControlModifier) f |= CDachEingabe::kMausStrg;
   return f;
 }
 
@@ -417,11 +417,11 @@ void C2DView::DachDruck(const QMouseEvent* event) {
     }
     m_eingabe.AktDach = dach;
     if (dach && !dach->IsFertig() && !dach->HasPunkte()) {
-      dach->StartEingabe();
+      CDachEingabe(*dach).StartEingabe();
       dach->SetView(this);
     }
   }
-  if (dach) dach->OnLButtonDown(Mausflags(event), p);
+  if (dach) CDachEingabe(*dach).OnLButtonDown(Mausflags(event), p);
 }
 
 void C2DView::DachBewegung(const QMouseEvent* event) {
@@ -434,8 +434,8 @@ void C2DView::DachBewegung(const QMouseEvent* event) {
   if (dach && !dach->IsFertig()) {
     werte[1] = std::fabs(dach->GetAusdehnung().x);
     werte[2] = std::fabs(dach->GetAusdehnung().y);
-  } else if (dach && (flags & CDach::kMausLinks)) {
-    werte[0] = dach->GetKantenlaenge();
+  } else if (dach && (flags & CDachEingabe::kMausLinks)) {
+    werte[0] = CDachEingabe(*dach).GetKantenlaenge();
     werte[1] = std::fabs(p.x - m_eingabe.Druckpunkt.x);
     werte[2] = std::fabs(p.y - m_eingabe.Druckpunkt.y);
   }
@@ -444,11 +444,11 @@ void C2DView::DachBewegung(const QMouseEvent* event) {
   ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
   if (m_dachPanel) m_dachPanel->UpdateControls();
   if (Eingabeanzeige* anzeige = Anzeige()) anzeige->LeseAnzeige();
-  if (dach) dach->OnMouseMove(flags, p);
+  if (dach) CDachEingabe(*dach).OnMouseMove(flags, p);
 }
 
 void C2DView::DachLoslassen(const QMouseEvent* event) {
-  if (CDach* dach = m_eingabe.AktDach) dach->OnLButtonUp(Mausflags(event), Mauspunkt(event, true));
+  if (CDach* dach = m_eingabe.AktDach) CDachEingabe(*dach).OnLButtonUp(Mausflags(event), Mauspunkt(event, true));
   if (m_dachPanel) m_dachPanel->UpdateControls();
 }
 
@@ -463,7 +463,7 @@ void C2DView::DachRechtsklick(const QMouseEvent* event) {
 
 void C2DView::ZeichneDaecher(const Haus& haus) {
   for (const CDach* dach : haus.Daecher) {
-    if (dach) Zeichne(dach->Draw(dach == m_eingabe.AktDach));
+    if (dach) Zeichne(CDachEingabe::Draw(*dach, dach == m_eingabe.AktDach));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "graphics/C2DZeichnung.h"
 
-#include "graphics/CDach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/CGaubenEingabe.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 // Editing a roof with the mouse in the 2D view, and its picture there.
+#include "graphics/CDachEingabe.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/CDach.h"
 #include "graphics/DachAnsicht.h"
 #include "model/Haus.h"
 
@@ -51,83 +52,87 @@ void Kreis(std::vector<Strich>& out, const Punkt2D& m, double radius, float r, f
 
 }  // namespace
 
-void CDach::StartEingabe() {
-  GetPunktzahl();
-  InitKanten();
-  Bearbeitungszustand = kNeu;
+void CDachEingabe::StartEingabe() {
+  m_dach.GetPunktzahl();
+  m_dach.InitKanten();
+  m_dach.Bearbeitungszustand = CDach::kNeu;
 }
 
-void CDach::IntersectWennMehrere() { IntersectHausDaecher(); }
+void CDachEingabe::RotateFirst() {
+  m_dach.RotateFirst();
+  if (View()) View()->NeuZeichnen();
+}
 
-Punkt2D CDach::SnapPunkt(const Punkt2D& p) const {
+
+Punkt2D CDachEingabe::SnapPunkt(const Punkt2D& p) const {
   Punkt2D q = p;
-  if (m_pView) m_pView->SnapToGrundriss(q);
-  const double r = m_pHaus ? m_pHaus->Rasterweite3D : 0.1;
-  for (const Punkt2D& f : Fangpunkte) {
+  if (View()) View()->SnapToGrundriss(q);
+  const double r = m_dach.GetHaus() ? m_dach.GetHaus()->Rasterweite3D : 0.1;
+  for (const Punkt2D& f : m_dach.Fangpunkte) {
     if ((f - q).GetLaenge() < 3 * r) return f;
   }
   return q;
 }
 
-bool CDach::GrossGenug(const Punkt2D& q) const {
-  return Punkte.GetSize() > 0 && (P(0) - q).GetLaenge() > 2.0 && std::fabs(Ausdehnung.x) > 1.0 &&
-         std::fabs(Ausdehnung.y) > 1.0;
+bool CDachEingabe::GrossGenug(const Punkt2D& q) const {
+  return m_dach.Punkte.GetSize() > 0 && (P(0) - q).GetLaenge() > 2.0 && std::fabs(m_dach.Ausdehnung.x) > 1.0 &&
+         std::fabs(m_dach.Ausdehnung.y) > 1.0;
 }
 
-void CDach::Aufziehen(const Punkt2D& q) {
-  if (Punkte.GetSize() < 4) return;
-  if (Bearbeitungszustand & kDrehen) {
-    Bearbeitungszustand &= ~kDrehen;
-    if (m_pView) m_pView->SetzeMauszeiger(P(2));
+void CDachEingabe::Aufziehen(const Punkt2D& q) {
+  if (m_dach.Punkte.GetSize() < 4) return;
+  if (m_dach.Bearbeitungszustand & CDach::kDrehen) {
+    m_dach.Bearbeitungszustand &= ~CDach::kDrehen;
+    if (View()) View()->SetzeMauszeiger(P(2));
   }
   // Point 2 lands on the mouse: the extents are the diagonal in the rectangle's own frame.
   // They are taken from the diagonal by the inverse turn rather than from its length and
   // angle, so that an unturned rectangle gets exactly the sides the mouse gave (a square
   // stays a square and keeps its ridge direction).
   const Punkt2D v = q - P(0);
-  Diagonalwinkel = kPi - std::atan2(v.y, v.x) - Drehwinkel;
-  const double c = std::cos(Drehwinkel);
-  const double s = std::sin(Drehwinkel);
-  Ausdehnung = Drehwinkel == 0 ? v : Punkt2D(v.x * c - v.y * s, v.x * s + v.y * c);
-  BuildDachkoerper();
-  IntersectWennMehrere();
+  m_dach.Diagonalwinkel = kPi - std::atan2(v.y, v.x) - m_dach.Drehwinkel;
+  const double c = std::cos(m_dach.Drehwinkel);
+  const double s = std::sin(m_dach.Drehwinkel);
+  m_dach.Ausdehnung = m_dach.Drehwinkel == 0 ? v : Punkt2D(v.x * c - v.y * s, v.x * s + v.y * c);
+  m_dach.BuildDachkoerper();
+  m_dach.IntersectHausDaecher();
 }
 
-void CDach::Drehen(const Punkt2D& p) {
-  if (Punkte.GetSize() < 4) return;
+void CDachEingabe::Drehen(const Punkt2D& p) {
+  if (m_dach.Punkte.GetSize() < 4) return;
   const Punkt2D v = p - P(0);
   if (v.GetLaenge() <= 0) return;
-  Drehwinkel = kPi - std::atan2(v.y, v.x) - Diagonalwinkel;
-  Bearbeitungszustand |= kDrehen;
-  BuildDachkoerper();
-  IntersectWennMehrere();
+  m_dach.Drehwinkel = kPi - std::atan2(v.y, v.x) - m_dach.Diagonalwinkel;
+  m_dach.Bearbeitungszustand |= CDach::kDrehen;
+  m_dach.BuildDachkoerper();
+  m_dach.IntersectHausDaecher();
 }
 
-void CDach::Vollende() {
-  if (m_pView) m_pView->SetMausfang(false);
-  BuildFlaechen2D();
-  SetFirstvektoren(false);
-  Bearbeitungszustand = kFertig;
-  IntersectWennMehrere();
-  if (m_pView) m_pView->NeuZeichnen();
+void CDachEingabe::Vollende() {
+  if (View()) View()->SetMausfang(false);
+  m_dach.BuildFlaechen2D();
+  m_dach.SetFirstvektoren(false);
+  m_dach.Bearbeitungszustand = CDach::kFertig;
+  m_dach.IntersectHausDaecher();
+  if (View()) View()->NeuZeichnen();
 }
 
-void CDach::OnLButtonDown(unsigned flags, const Punkt2D& p) {
+void CDachEingabe::OnLButtonDown(unsigned flags, const Punkt2D& p) {
   (void)flags;
   const Punkt2D q = SnapPunkt(p);
-  switch (GetZustand()) {
-    case kNeu:
-      if (Punkte.GetSize() < 4) StartEingabe();
-      if (m_pView) m_pView->SetMausfang(true);
-      InitKanten();
-      for (int i = 0; i < 4; ++i) Punkte[i] = q;
+  switch (m_dach.GetZustand()) {
+    case CDach::kNeu:
+      if (m_dach.Punkte.GetSize() < 4) StartEingabe();
+      if (View()) View()->SetMausfang(true);
+      m_dach.InitKanten();
+      for (int i = 0; i < 4; ++i) m_dach.Punkte[i] = q;
       break;
-    case kErsteEcke:
-      BuildDachkoerper();
-      IntersectWennMehrere();
-      BuildFlaechen2D();
+    case CDach::kErsteEcke:
+      m_dach.BuildDachkoerper();
+      m_dach.IntersectHausDaecher();
+      m_dach.BuildFlaechen2D();
       break;
-    case kFertig:
+    case CDach::kFertig:
       HitTest(q, true);
       break;
     default:
@@ -135,120 +140,120 @@ void CDach::OnLButtonDown(unsigned flags, const Punkt2D& p) {
   }
 }
 
-void CDach::OnMouseMove(unsigned flags, const Punkt2D& p) {
-  const int zustand = GetZustand();
-  if (zustand == kNeu || zustand == kErsteEcke) {
+void CDachEingabe::OnMouseMove(unsigned flags, const Punkt2D& p) {
+  const int zustand = m_dach.GetZustand();
+  if (zustand == CDach::kNeu || zustand == CDach::kErsteEcke) {
     if (flags & (kMausRechts | kMausStrg)) {
       Drehen(p);
     } else {
       Aufziehen(SnapPunkt(p));
     }
-  } else if (zustand == kFertig && (flags & kMausLinks) && HasPunkte()) {
+  } else if (zustand == CDach::kFertig && (flags & kMausLinks) && m_dach.HasPunkte()) {
     DragTo(SnapPunkt(p));
   }
 }
 
-void CDach::OnLButtonUp(unsigned flags, const Punkt2D& p) {
+void CDachEingabe::OnLButtonUp(unsigned flags, const Punkt2D& p) {
   (void)flags;
   const Punkt2D q = SnapPunkt(p);
-  int zustand = GetZustand();
-  if (zustand == kNeu) {
-    Bearbeitungszustand = (Bearbeitungszustand & kDrehen) | kErsteEcke;
-    InitKanten();
+  int zustand = m_dach.GetZustand();
+  if (zustand == CDach::kNeu) {
+    m_dach.Bearbeitungszustand = (m_dach.Bearbeitungszustand & CDach::kDrehen) | CDach::kErsteEcke;
+    m_dach.InitKanten();
     if (!GrossGenug(q)) return;
-    BuildDachkoerper();
-    BuildFlaechen2D();
-    zustand = kErsteEcke;
+    m_dach.BuildDachkoerper();
+    m_dach.BuildFlaechen2D();
+    zustand = CDach::kErsteEcke;
   }
-  if (zustand == kErsteEcke && GrossGenug(q)) Vollende();
+  if (zustand == CDach::kErsteEcke && GrossGenug(q)) Vollende();
 }
 
-int CDach::HitTest(const Punkt2D& p, bool grab) {
-  const std::int32_t alterPunkt = GegriffenerPunkt;
-  const std::int32_t alteKante = GegriffeneKante;
-  GegriffenerPunkt = -1;
-  GegriffeneKante = -1;
+int CDachEingabe::HitTest(const Punkt2D& p, bool grab) {
+  const std::int32_t alterPunkt = m_dach.GegriffenerPunkt;
+  const std::int32_t alteKante = m_dach.GegriffeneKante;
+  m_dach.GegriffenerPunkt = -1;
+  m_dach.GegriffeneKante = -1;
   int treffer = 0;
-  const int n = Punkte.GetSize();
+  const int n = m_dach.Punkte.GetSize();
   // A Mansard roof's corners lie on its break line edges; only its ridge points are points.
-  const int von = Typ == Mansarddach ? 4 : 0;
-  const int bis = Typ == Mansarddach ? std::min(n, 6) : n;
+  const int von = m_dach.Typ == CDach::Mansarddach ? 4 : 0;
+  const int bis = m_dach.Typ == CDach::Mansarddach ? std::min(n, 6) : n;
   bool punkt = false;
   for (int i = von; i < bis; ++i) {
     if ((P(i) - p).GetLaenge() >= kTrefferweite) continue;
     punkt = true;
     treffer = 2;
     if (grab) {
-      GegriffenerPunkt = i;
-      Ziehursprung = P(i);
-      GegriffeneKante = i < static_cast<int>(Punktkanten.size()) ? Punktkanten[static_cast<std::size_t>(i)] : -1;
-      if (GegriffeneKante != -1) {
-        const Linie2D k = GetKante(GegriffeneKante);
-        Ziehfuehrung = {k.A, k.B};
+      m_dach.GegriffenerPunkt = i;
+      m_dach.Ziehursprung = P(i);
+      m_dach.GegriffeneKante = i < static_cast<int>(m_dach.Punktkanten.size()) ? m_dach.Punktkanten[static_cast<std::size_t>(i)] : -1;
+      if (m_dach.GegriffeneKante != -1) {
+        const Linie2D k = m_dach.GetKante(m_dach.GegriffeneKante);
+        m_dach.Ziehfuehrung = {k.A, k.B};
         if ((k.A - k.B).GetLaenge() < 1e-8) {
-          if (alterPunkt != -1 && alterPunkt != GegriffenerPunkt) GegriffenerPunkt = alterPunkt;
-          const Punkt2D zweiter = i > 5 ? Drehe(Firstvektor[1], kPi / 2) : Firstvektor[1];
-          Ziehfuehrung = {Firstvektor[0] + Ziehursprung, zweiter + Ziehursprung};
+          if (alterPunkt != -1 && alterPunkt != m_dach.GegriffenerPunkt) m_dach.GegriffenerPunkt = alterPunkt;
+          const Punkt2D zweiter = i > 5 ? Drehe(m_dach.Firstvektor[1], kPi / 2) : m_dach.Firstvektor[1];
+          m_dach.Ziehfuehrung = {m_dach.Firstvektor[0] + m_dach.Ziehursprung, zweiter + m_dach.Ziehursprung};
         }
       }
     }
     break;
   }
   if (!punkt) {
-    for (int k = 0; k < static_cast<int>(Kanten.size()); ++k) {
-      const Linie2D kante = GetKante(k);
+    for (int k = 0; k < static_cast<int>(m_dach.Kanten.size()); ++k) {
+      const Linie2D kante = m_dach.GetKante(k);
       const double d = kante.GetAbstand(p);
       if (!(d > -1 && d < kTrefferweite)) continue;
       const Punkt2D fuss = Fusspunkt(kante.A, kante.B, p);
       if (!kante.ContainsPunkt(fuss)) continue;
-      GegriffeneKante = k;
+      m_dach.GegriffeneKante = k;
       if (k != alteKante) {
-        Ziehursprung = p;
+        m_dach.Ziehursprung = p;
         ++treffer;
         break;
       }
     }
   }
   if (!grab) {
-    GegriffenerPunkt = alterPunkt;
-    GegriffeneKante = alteKante;
-  } else if (GegriffenerPunkt == -1 && GegriffeneKante != -1) {
+    m_dach.GegriffenerPunkt = alterPunkt;
+    m_dach.GegriffeneKante = alteKante;
+  } else if (m_dach.GegriffenerPunkt == -1 && m_dach.GegriffeneKante != -1) {
     // An edge moves at right angles to its guide.
-    Punkt2D zweiter = Firstvektor[1];
-    if (GetFirstRichtung() == 0) zweiter = Drehe(zweiter, kPi / 2);
-    const int k = GegriffeneKante;
+    Punkt2D zweiter = m_dach.Firstvektor[1];
+    if (m_dach.GetFirstRichtung() == 0) zweiter = Drehe(zweiter, kPi / 2);
+    const int k = m_dach.GegriffeneKante;
     if (k == 0 || k == 2 || k == 5 || k == 7) zweiter = Drehe(zweiter, kPi / 2);
-    Ziehfuehrung = {Firstvektor[0], zweiter};
+    m_dach.Ziehfuehrung = {m_dach.Firstvektor[0], zweiter};
   }
   return treffer;
 }
 
-int CDach::HitTestDach(const Punkt2D& p) {
-  const int innen = GetGrundriss().Contains(p, 1) ? 1 : 0;
+int CDachEingabe::HitTestDach(const Punkt2D& p) {
+  const int innen = m_dach.GetGrundriss().Contains(p, 1) ? 1 : 0;
   return innen + HitTest(p, false);
 }
 
-double CDach::GetKantenlaenge() const {
-  if (GegriffeneKante < 0) return 0;
-  const Linie2D k = GetKante(GegriffeneKante);
+double CDachEingabe::GetKantenlaenge() const {
+  if (m_dach.GegriffeneKante < 0) return 0;
+  const Linie2D k = m_dach.GetKante(m_dach.GegriffeneKante);
   return (k.B - k.A).GetLaenge();
 }
 
-void CDach::DragTo(const Punkt2D& p) {
-  if (GegriffenerPunkt >= 0 && GegriffenerPunkt < Punkte.GetSize()) {
+void CDachEingabe::DragTo(const Punkt2D& p) {
+  if (m_dach.GegriffenerPunkt >= 0 && m_dach.GegriffenerPunkt < m_dach.Punkte.GetSize()) {
     const Punkt2D ziel =
-        GegriffeneKante == -1 ? p : Fusspunkt(Ziehfuehrung[0], Ziehfuehrung[1], p);
-    Ziehursprung = ziel;
+        m_dach.GegriffeneKante == -1 ? p : Fusspunkt(m_dach.Ziehfuehrung[0], m_dach.Ziehfuehrung[1], p);
+    m_dach.Ziehursprung = ziel;
     ApplyVerschiebung(ziel, nullptr);
     return;
   }
-  if (GegriffeneKante < 0) return;
-  const Linie2D kante = GetKante(GegriffeneKante);
+  if (m_dach.GegriffeneKante < 0) return;
+  const Linie2D kante = m_dach.GetKante(m_dach.GegriffeneKante);
   const double d = kante.GetAbstand(p);
   if (!(d > 0.0001)) return;
   // The guide, shifted through p's foot on the edge, gives the direction across the edge.
   const Punkt2D fuss = Fusspunkt(kante.A, kante.B, p);
-  const Punkt2D richtung = Ziehfuehrung[1] - Ziehfuehrung[0];
+  const Punkt2D richtung = m_dach.Ziehfuehrung[1] - m_dach.Ziehfuehrung[0];
   Punkt2D f = p - Fusspunkt(fuss, fuss + richtung, p);
   const double l = f.GetLaenge();
   if (!(l > 0.0001)) return;
@@ -257,17 +262,17 @@ void CDach::DragTo(const Punkt2D& p) {
   ApplyVerschiebung(kante.A + f, &b);
 }
 
-int CDach::GeprueftePunktflaeche(int punkt) const {
-  switch (Typ) {
-    case Flachdach:
-    case Zeltdach:
+int CDachEingabe::GeprueftePunktflaeche(int punkt) const {
+  switch (m_dach.Typ) {
+    case CDach::Flachdach:
+    case CDach::Zeltdach:
       return 0;
-    case Satteldach:
-    case Walmdach:
+    case CDach::Satteldach:
+    case CDach::Walmdach:
       if (punkt == 0 || punkt == 3) return 1;
       return 0;
-    case Krueppelwalmdach:
-    case Mansarddach:
+    case CDach::Krueppelwalmdach:
+    case CDach::Mansarddach:
       if (punkt == 0 || punkt == 3) return 3;
       if (punkt == 1 || punkt == 2) return 1;
       if (punkt == 6 || punkt == 9) return 2;
@@ -277,32 +282,32 @@ int CDach::GeprueftePunktflaeche(int punkt) const {
   }
 }
 
-int CDach::GeprueftKantenflaeche(int kante) const {
-  switch (Typ) {
-    case Flachdach:
-    case Zeltdach:
+int CDachEingabe::GeprueftKantenflaeche(int kante) const {
+  switch (m_dach.Typ) {
+    case CDach::Flachdach:
+    case CDach::Zeltdach:
       return kante <= 3 ? 0 : -1;
-    case Walmdach:
-    case Krueppelwalmdach:
-      if (kante == 0 || kante == 3) return Typ == Walmdach ? 1 : 3;
-      if (kante == 1 || kante == 2) return Typ == Walmdach ? 0 : 1;
+    case CDach::Walmdach:
+    case CDach::Krueppelwalmdach:
+      if (kante == 0 || kante == 3) return m_dach.Typ == CDach::Walmdach ? 1 : 3;
+      if (kante == 1 || kante == 2) return m_dach.Typ == CDach::Walmdach ? 0 : 1;
       return -1;
-    case Mansarddach:
+    case CDach::Mansarddach:
       return kante == 8 ? 2 : 0;
     default:
       return -1;
   }
 }
 
-bool CDach::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) const {
-  const Linie2D first = Punkte.GetSize() >= 6 ? Linie2D(P(4), P(5)) : Linie2D();
+bool CDachEingabe::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) const {
+  const Linie2D first = m_dach.Punkte.GetSize() >= 6 ? Linie2D(P(4), P(5)) : Linie2D();
   auto schneide = [&](const Linie2D& l, int ziel) {
     Punkt2D x;
     if (Schnittpunkt(l, first, x)) neu[ziel] = x;
   };
-  if (Typ == Satteldach) {
+  if (m_dach.Typ == CDach::Satteldach) {
     if (!b) {
-      const int i = GegriffenerPunkt;
+      const int i = m_dach.GegriffenerPunkt;
       if (i <= 3) {
         schneide(Linie2D(neu[0], neu[1]), 4);
         schneide(Linie2D(neu[2], neu[3]), 5);
@@ -314,11 +319,11 @@ bool CDach::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) cons
       }
       return true;
     }
-    switch (GegriffeneKante) {
+    switch (m_dach.GegriffeneKante) {
       case 0:
       case 2:
         if ((P(5) - P(4)).GetLaenge() < 1e-8) return false;
-        schneide(Linie2D(a, *b), GegriffeneKante == 0 ? 4 : 5);
+        schneide(Linie2D(a, *b), m_dach.GegriffeneKante == 0 ? 4 : 5);
         return true;
       case 1:
       case 3:
@@ -339,9 +344,9 @@ bool CDach::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) cons
         return true;
     }
   }
-  if (Typ == Krueppelwalmdach) {
+  if (m_dach.Typ == CDach::Krueppelwalmdach) {
     if (!b) {
-      const int i = GegriffenerPunkt;
+      const int i = m_dach.GegriffenerPunkt;
       if (i >= 6 && i <= 9) {
         const int partner = i == 6 ? 9 : (i == 9 ? 6 : (i == 7 ? 8 : 7));
         neu[partner] = P(partner) + (a - P(i));
@@ -360,7 +365,7 @@ bool CDach::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) cons
       }
       return true;
     }
-    switch (GegriffeneKante) {
+    switch (m_dach.GegriffeneKante) {
       case 0:
         neu[6] = Fusspunkt(a, *b, P(6));
         neu[7] = Fusspunkt(a, *b, P(7));
@@ -377,59 +382,59 @@ bool CDach::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) cons
         return true;
     }
   }
-  if (Typ == Mansarddach && b) {
-    if (GegriffeneKante == 4) {
+  if (m_dach.Typ == CDach::Mansarddach && b) {
+    if (m_dach.GegriffeneKante == 4) {
       const Linie2D l78(P(7), P(8));
       const Linie2D l96(P(9), P(6));
       return l78.GetAbstand(P(9)) - l78.GetAbstand(a) - l96.GetAbstand(a) >= -0.01;
     }
-    if (GegriffeneKante == 5 || GegriffeneKante == 7) return !SchneidetInnerhalb(Linie2D(a, *b), first);
+    if (m_dach.GegriffeneKante == 5 || m_dach.GegriffeneKante == 7) return !SchneidetInnerhalb(Linie2D(a, *b), first);
   }
   return true;
 }
 
-bool CDach::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
-  const int n = Punkte.GetSize();
-  Punkt2DArray neu = Punkte;
+bool CDachEingabe::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
+  const int n = m_dach.Punkte.GetSize();
+  Punkt2DArray neu = m_dach.Punkte;
   int flaeche = -1;
   int i0 = -1;
   int i1 = -1;
   if (!b) {
-    i0 = GegriffenerPunkt;
+    i0 = m_dach.GegriffenerPunkt;
     if (i0 < 0 || i0 >= n) return false;
     neu[i0] = a;
     flaeche = GeprueftePunktflaeche(i0);
   } else {
-    if (GegriffeneKante < 0 || GegriffeneKante >= static_cast<int>(Kanten.size())) return false;
-    i0 = Kanten[static_cast<std::size_t>(GegriffeneKante)][0];
-    i1 = Kanten[static_cast<std::size_t>(GegriffeneKante)][1];
+    if (m_dach.GegriffeneKante < 0 || m_dach.GegriffeneKante >= static_cast<int>(m_dach.Kanten.size())) return false;
+    i0 = m_dach.Kanten[static_cast<std::size_t>(m_dach.GegriffeneKante)][0];
+    i1 = m_dach.Kanten[static_cast<std::size_t>(m_dach.GegriffeneKante)][1];
     if (i0 >= n || i1 >= n) return false;
     neu[i0] = a;
     neu[i1] = *b;
-    flaeche = GeprueftKantenflaeche(GegriffeneKante);
+    flaeche = GeprueftKantenflaeche(m_dach.GegriffeneKante);
   }
 
   // The checked face's outline with the new points, distinct points only.
   std::vector<Punkt2D> umriss;
-  if (flaeche >= 0 && flaeche < static_cast<int>(Flaechen.size()) && Flaechen[static_cast<std::size_t>(flaeche)].def) {
+  if (flaeche >= 0 && flaeche < static_cast<int>(m_dach.Flaechen.size()) && m_dach.Flaechen[static_cast<std::size_t>(flaeche)].def) {
     auto add = [&](const Punkt2D& q) {
       for (const Punkt2D& u : umriss) {
         if (u == q) return;
       }
       umriss.push_back(q);
     };
-    if (Typ == Mansarddach && b && GegriffeneKante <= 3) {
+    if (m_dach.Typ == CDach::Mansarddach && b && m_dach.GegriffeneKante <= 3) {
       for (int i = 0; i < 4; ++i) add(neu[i]);
     } else {
-      for (const DachEcke& e : Flaechen[static_cast<std::size_t>(flaeche)].def->ecken) {
+      for (const DachEcke& e : m_dach.Flaechen[static_cast<std::size_t>(flaeche)].def->ecken) {
         if (e.punkt < n) add(neu[e.punkt]);
       }
     }
   } else {
     flaeche = -1;
   }
-  int s = flaeche < 0 ? 0 : Flaechen[static_cast<std::size_t>(flaeche)].vorzeichen;
-  if (FirstGedreht) s = -s;
+  int s = flaeche < 0 ? 0 : m_dach.Flaechen[static_cast<std::size_t>(flaeche)].vorzeichen;
+  if (m_dach.FirstGedreht) s = -s;
   if (!umriss.empty()) {
     const Punkt2D q = umriss[0];
     for (std::size_t i = 0; i < umriss.size(); ++i) {
@@ -442,47 +447,48 @@ bool CDach::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
   }
   if (!Typregel(neu, a, b)) return false;
 
-  GeprueftFlaeche = flaeche;
-  Bearbeitungsflags |= 1;
-  Punkte = neu;
-  ComputeKnickhoehen();
-  IntersectWennMehrere();
+  m_dach.GeprueftFlaeche = flaeche;
+  m_dach.Bearbeitungsflags |= 1;
+  m_dach.Punkte = neu;
+  m_dach.ComputeKnickhoehen();
+  m_dach.IntersectHausDaecher();
   return true;
 }
 
-DachZeichnung CDach::Draw(bool aktuell) const {
+DachZeichnung CDachEingabe::Draw(const CDach& dach, bool aktuell) {
+  auto P = [&](int i) -> const Punkt2D& { return dach.Punkte[i]; };
   DachZeichnung z;
-  const int n = Punkte.GetSize();
+  const int n = dach.Punkte.GetSize();
   if (n < 4) return z;
   for (int i = 0; i < 4; ++i) Linie(z.striche, P(i), P((i + 1) % 4), 0, 0, 0);
   if (aktuell) {
-    for (std::size_t j = 0; j < Flaechen.size(); ++j) {
-      if (!Flaechen[j].def || Flaechen[j].def->art != 0) continue;
-      const Polygon2D u = GetFlaechenUmriss(static_cast<int>(j));
+    for (std::size_t j = 0; j < dach.Flaechen.size(); ++j) {
+      if (!dach.Flaechen[j].def || dach.Flaechen[j].def->art != 0) continue;
+      const Polygon2D u = dach.GetFlaechenUmriss(static_cast<int>(j));
       if (u.GetSize() < 3) continue;
       DachFuellung f;
       for (int k = 0; k < u.GetSize(); ++k) f.punkte.push_back(u[k]);
       z.flaechen.push_back(std::move(f));
     }
   }
-  if (Typ >= Satteldach && Typ <= Mansarddach && n >= 6) Linie(z.striche, P(4), P(5), 1, 0.2f, 1);
+  if (dach.Typ >= CDach::Satteldach && dach.Typ <= CDach::Mansarddach && n >= 6) Linie(z.striche, P(4), P(5), 1, 0.2f, 1);
   auto rot = [&](int a, int b) {
     if (a < n && b < n) Linie(z.striche, P(a), P(b), 1, 0.5f, 0.5f);
   };
-  switch (Typ) {
-    case Walmdach:
+  switch (dach.Typ) {
+    case CDach::Walmdach:
       rot(0, 4);
       rot(1, 4);
       rot(2, 5);
       rot(3, 5);
       break;
-    case Krueppelwalmdach:
+    case CDach::Krueppelwalmdach:
       rot(4, 6);
       rot(4, 7);
       rot(5, 8);
       rot(5, 9);
       break;
-    case Mansarddach:
+    case CDach::Mansarddach:
       rot(4, 6);
       rot(4, 7);
       rot(5, 8);
@@ -493,23 +499,23 @@ DachZeichnung CDach::Draw(bool aktuell) const {
       rot(8, 9);
       rot(9, 6);
       break;
-    case Zeltdach:
+    case CDach::Zeltdach:
       for (int i = 0; i < 4; ++i) rot(4, i);
       break;
     default:
       break;
   }
   if (!aktuell) return z;
-  for (const Punkt2D& f : Fangpunkte) {
+  for (const Punkt2D& f : dach.Fangpunkte) {
     Kreis(z.striche, f, kTrefferweite, 1, 0.5f, 0.5f);
     Linie(z.striche, f - Punkt2D(0.05, 0), f + Punkt2D(0.05, 0), 0, 0, 0);
     Linie(z.striche, f - Punkt2D(0, 0.05), f + Punkt2D(0, 0.05), 0, 0, 0);
   }
-  if (GegriffenerPunkt >= 0 && GegriffenerPunkt < n) {
-    Kreis(z.striche, P(GegriffenerPunkt), kTrefferweite, 1, 0.5f, 0.5f);
-  } else if (GegriffeneKante >= 0) {
-    const Linie2D k = GetKante(GegriffeneKante);
-    if (GegriffeneKante == 4) {
+  if (dach.GegriffenerPunkt >= 0 && dach.GegriffenerPunkt < n) {
+    Kreis(z.striche, P(dach.GegriffenerPunkt), kTrefferweite, 1, 0.5f, 0.5f);
+  } else if (dach.GegriffeneKante >= 0) {
+    const Linie2D k = dach.GetKante(dach.GegriffeneKante);
+    if (dach.GegriffeneKante == 4) {
       Linie(z.striche, k.A, k.B, 1, 0.2f, 1, 3);
     } else {
       Linie(z.striche, k.A, k.B, 1, 0.5f, 0.5f, 3);

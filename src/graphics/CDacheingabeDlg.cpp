@@ -10,7 +10,7 @@
 
 #include "app/CBitmapCombo.h"
 #include "graphics/C2DView.h"
-#include "graphics/CDach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
@@ -92,7 +92,7 @@ QPixmap CDacheingabeDlg::Dachbild(int typ) {
   auto punkt = [&](const Punkt2D& p) { return QPointF((p.x + 1) * massstab, kBildgroesse - (p.y + 2) * massstab); };
   QPainter maler(&bild);
   maler.setRenderHint(QPainter::Antialiasing);
-  const DachZeichnung z = dach.Draw(true);
+  const DachZeichnung z = CDachEingabe::Draw(dach, true);
   for (const DachFuellung& f : z.flaechen) {
     QPolygonF poly;
     for (const Punkt2D& p : f.punkte) poly << punkt(p);
@@ -235,7 +235,7 @@ CDach* CDacheingabeDlg::FindDach(const Punkt2D& p) {
   CDach* gefunden = nullptr;
   int best = 1;
   for (CDach* d : haus->Daecher) {
-    const int wert = d->HitTestDach(p);
+    const int wert = CDachEingabe(*d).HitTestDach(p);
     if (wert >= best) {
       best = wert;
       gefunden = d;
@@ -269,7 +269,7 @@ void CDacheingabeDlg::UpdateControls() {
 }
 
 void CDacheingabeDlg::OnFirstDrehen() {
-  if (m_pAktDach && m_pAktDach->IsFertig()) m_pAktDach->RotateFirst();
+  if (m_pAktDach && m_pAktDach->IsFertig()) CDachEingabe(*m_pAktDach).RotateFirst();
   if (m_pView) m_pView->update();
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Polygon2D.h"
 

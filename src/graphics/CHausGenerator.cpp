@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "calc/Zahlen.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Polygon2D.h"

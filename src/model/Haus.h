@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/DachArray.h"
+#include "model/DachArray.h"
 #include "model/DBedarfArray.h"
 #include "model/DBoden.h"
 #include "model/DDecke.h"

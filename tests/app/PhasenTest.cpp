@@ -25,7 +25,7 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "catalog/CKatalogDialog.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"

@@ -6,7 +6,7 @@
 
 #include "graphics/C2DEingabe.h"
 #include "graphics/C2DZeichnung.h"
-#include "graphics/CDach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/CGaubenEingabe.h"
 #include "model/Haus.h"
 #include "model/Zone.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/Zahlen.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/DachAnsicht.h"
 #include "model/Haus.h"
 #include "model/Bytefolge.h"
@@ -158,7 +159,7 @@ TEST(CDach, GableRoofAndTurnedRidge) {
   d.SetView(&ansicht);
   ErwartePunkte(d, {{0, 0}, {0, 6}, {8, 6}, {8, 0}, {0, 3}, {8, 3}});
   ASSERT_TRUE(d.CanRotateFirst());
-  d.RotateFirst();
+  CDachEingabe(d).RotateFirst();
   ErwartePunkte(d, {{0, 0}, {8, 0}, {8, 6}, {0, 6}, {4, 0}, {4, 6}});
   EXPECT_EQ(d.GetFirstRichtung(), 0);
   EXPECT_EQ(ansicht.gezeichnet, 1);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "graphics/CGeschossflaechen.h"
 #include "model/Haus.h"
 

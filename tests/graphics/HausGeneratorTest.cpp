@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "graphics/CHausGenerator.h"
 #include "model/Haus.h"
 

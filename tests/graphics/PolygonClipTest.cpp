@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/PolygonClip.h"
+#include "model/PolygonClip.h"
 #include "model/Polygon2D.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/Eingabephasen.h"
 #include "graphics/C2DView.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
 #include "model/Zone.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/CDach.h"
+#include "graphics/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
@@ -155,8 +155,8 @@ TEST(Dacheingabe, NewRoofsAndTypeChanges) {
   EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
   EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Satteldach);
   // A roof being drawn gives way to a new one of the type chosen.
-  haus.Daecher[0]->StartEingabe();
-  haus.Daecher[0]->OnLButtonDown(CDach::kMausLinks, {1, 1});
+  CDachEingabe(*haus.Daecher[0]).StartEingabe();
+  CDachEingabe(*haus.Daecher[0]).OnLButtonDown(CDachEingabe::kMausLinks, {1, 1});
   typ->setCurrentIndex(5);
   emit typ->activated(5);
   ASSERT_EQ(haus.Daecher.GetSize(), 1);
@@ -187,10 +187,10 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
     typ->setCurrentIndex(index);
     m.Klicke(CDacheingabeDlg::IdNeuesDach);
     CDach* d = m.panel->GetAktDach();
-    d->StartEingabe();
-    d->OnLButtonDown(CDach::kMausLinks, von);
-    d->OnMouseMove(CDach::kMausLinks, nach);
-    d->OnLButtonUp(0, nach);
+    CDachEingabe(*d).StartEingabe();
+    CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, von);
+    CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, nach);
+    CDachEingabe(*d).OnLButtonUp(0, nach);
     m.panel->SetAktDach(d);
     m.panel->UpdateControls();
     return d;
@@ -208,8 +208,8 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   m.Klicke(CDacheingabeDlg::IdFirstDrehen);
   EXPECT_NE(mans->Punkte[4], ridge);
   // Dragged once, the ridge stays where it is.
-  mans->HitTest(mans->Punkte[4], true);
-  mans->DragTo(mans->Punkte[4] + Punkt2D(0.2, 0));
+  CDachEingabe(*mans).HitTest(mans->Punkte[4], true);
+  CDachEingabe(*mans).DragTo(mans->Punkte[4] + Punkt2D(0.2, 0));
   m.panel->UpdateControls();
   EXPECT_FALSE(drehen->isEnabled());
   // Finding the flat roof shows its own heights; an empty spot keeps the current roof.

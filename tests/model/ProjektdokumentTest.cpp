@@ -11,7 +11,7 @@
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Klimadaten.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

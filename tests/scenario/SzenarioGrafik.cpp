@@ -13,7 +13,7 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DSzene.h"
 #include "graphics/C3DView.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"

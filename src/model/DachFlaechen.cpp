@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/Zahlen.h"
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Polygon3D.h"

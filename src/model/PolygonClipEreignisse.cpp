@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "graphics/PolygonClip.h"
+#include "model/PolygonClip.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "model/Punkt3D.h"
 #include "model/PlaneArray.h"
 #include "model/ZoneArray.h"
-#include "graphics/C2DZeichnung.h"
 #include "platform/Persistent.h"
 
 class Archive;
@@ -42,24 +41,11 @@ struct DachFlaeche {
   const DachFlaechenDef* def = nullptr;
 };
 
-// A filled face of a roof in the 2D view: its outline in plan, drawn blended.
-struct DachFuellung {
-  std::vector<Punkt2D> punkte;
-  float r = 1, g = 0.5f, b = 0.5f, a = 0.1f;
-};
-
-// What a roof (or the dormer input) draws in the 2D view: filled faces and lines; the faces
-// lie below the lines unless they are drawn last.
-struct DachZeichnung {
-  std::vector<DachFuellung> flaechen;
-  std::vector<Strich> striche;
-  bool flaechenZuletzt = false;
-};
-
 // A roof of the 2D input, drawn as a rotated rectangle over the floor plan and given one of
 // six types. From the rectangle, the type and its heights it derives its corner, ridge and
 // break points, edges, faces, break heights, outline in plan, cross-sections, the volume under
-// it and the snap points where it meets the other roofs of the building.
+// it and the snap points where it meets the other roofs of the building. Its mouse editing
+// and its picture in the 2D view are CDachEingabe's.
 class CDach : public Persistent {
   ZAVI_PERSISTENT(CDach)
 
@@ -141,6 +127,8 @@ class CDach : public Persistent {
   bool CanRotateFirst() const { return Typ > 1 && !(Bearbeitungsflags & 1); }
   int GetFirstRichtung() const;
   Haus* GetHaus() const { return m_pHaus; }
+  // The view that shows the roof while it is edited; the editing reaches it, the roof only
+  // keeps it.
   DachAnsicht* GetView() const { return m_pView; }
 
   // Setters.
@@ -151,37 +139,13 @@ class CDach : public Persistent {
   void SetDachhoehe(double h);
   void SetMansardhoehe(double h);
 
+  // Turns the ridge of a finished roof of two or more faces by a quarter.
   void RotateFirst();
-
-  // Editing with the mouse in the 2D view. Mouse flags as a mouse message carries them.
-  static constexpr unsigned kMausLinks = 0x0001;
-  static constexpr unsigned kMausRechts = 0x0002;
-  static constexpr unsigned kMausStrg = 0x0008;
-  // Distance within which a press hits a point or an edge (m).
-  static constexpr double kTrefferweite = 0.15;
-
-  // Sizes the points by the type and waits for the first corner.
-  void StartEingabe();
-  void OnLButtonDown(unsigned flags, const Punkt2D& p);
-  void OnMouseMove(unsigned flags, const Punkt2D& p);
-  void OnLButtonUp(unsigned flags, const Punkt2D& p);
-  // The point snapped to the floor plan (through the view), then to this roof's snap points.
-  Punkt2D SnapPunkt(const Punkt2D& p) const;
-  // Number of hits of a point (2) or an edge (1) near p; with grab the hit is grabbed.
-  int HitTest(const Punkt2D& p, bool grab);
-  // 1 when p lies on the roof's base outline, plus the hits of HitTest without grab.
-  int HitTestDach(const Punkt2D& p);
-  // Moves the grabbed point or edge towards p.
-  void DragTo(const Punkt2D& p);
-  // Checks a move of the grabbed point to a (b null) or of the grabbed edge to a-b, and
-  // applies it when the checked face stays convex and the type's rule allows it.
-  bool ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b);
-  // Length of the grabbed edge; 0 without one.
-  double GetKantenlaenge() const;
+  // The edit state without the rotating bit.
   int GetZustand() const { return Bearbeitungszustand & 0xFF; }
-  // The roof's picture in the 2D view; the current roof shows its faces, snap points and
-  // what is grabbed.
-  DachZeichnung Draw(bool aktuell) const;
+  // Recomputes the snap points of the building's roofs, this one among them (a roof being
+  // read is not in the list yet), when there are more than one.
+  void IntersectHausDaecher();
 
   // Surfaces of the building generator. A heated roof of the building that touches or
   // overlaps this one; earlier = it stands before this roof in the building's roof list.
@@ -237,19 +201,7 @@ class CDach : public Persistent {
   std::int32_t ZaehlerDecken = 0;
 
  private:
-  // Recomputes the snap points of the building's roofs, this one among them (a roof being
-  // read is not in the list yet), when there are more than one.
-  void IntersectHausDaecher();
   const Punkt2D& P(int i) const { return Punkte[i]; }
-  // Parts of the editing.
-  void Aufziehen(const Punkt2D& p);
-  void Drehen(const Punkt2D& p);
-  bool GrossGenug(const Punkt2D& p) const;
-  void Vollende();
-  int GeprueftePunktflaeche(int punkt) const;
-  int GeprueftKantenflaeche(int kante) const;
-  bool Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) const;
-  void IntersectWennMehrere();
 
   DachAnsicht* m_pView = nullptr;
   // Takes the building and the heights of its first zone.

@@ -1,4 +1,4 @@
-#include "graphics/PolygonClip.h"
+#include "model/PolygonClip.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,7 +1,7 @@
 // The clipping members of the plan outline live beside the clipper that they use.
 #include <vector>
 
-#include "graphics/PolygonClip.h"
+#include "model/PolygonClip.h"
 #include "model/Polygon2D.h"
 
 namespace {

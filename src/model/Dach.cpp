@@ -1,10 +1,9 @@
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "graphics/DachAnsicht.h"
 #include "model/Haus.h"
 #include "model/Polygon3D.h"
 #include "platform/Archive.h"
@@ -575,7 +574,6 @@ void CDach::RotateFirst() {
   FirstGedreht = !FirstGedreht;
   BuildDachkoerper();
   IntersectHausDaecher();
-  if (m_pView) m_pView->NeuZeichnen();
 }
 
 void CDach::IntersectDaecher(OwnedArray<CDach>& daecher) {

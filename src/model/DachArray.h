@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/OwnedArray.h"
 
 // The building's roofs of the 2D input, owned and stored as objects.

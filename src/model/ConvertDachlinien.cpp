@@ -1,7 +1,7 @@
 #include <cmath>
 #include <memory>
 
-#include "graphics/CDach.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Linie2D.h"
 #include "model/Polygon2D.h"
