@@ -376,7 +376,8 @@ void C2DEingabe::WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::
   Segmentpunkte = kanten;
   Segmentart = 1;
   m_ergebnis = Grundrissergebnis::Selbstkreuzung;
-  NormiereUmlaufsinn(haus);
+  // The corners keep the order they were drawn in: going on and taking back with the right
+  // button work from the last one. Only a closed outline is put into the stored sense.
 }
 
 namespace {
@@ -518,7 +519,10 @@ void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
   const int m = zone->Umriss.GetSize() - 1;
   if (m > 1) {
     if (!Zeichnen) {
+      // Going on after a refused closing: the rubber band starts again at the last corner,
+      // which stays where it was drawn.
       Zeichnen = 1;
+      if (!zone->Geschlossen) zone->Umriss.Add(zone->Umriss[m]);
     } else {
       zone->Umriss.SetSize(m);
     }

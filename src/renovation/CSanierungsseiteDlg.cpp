@@ -165,9 +165,9 @@ void CSanierungsseiteDlg::PasseHoeheAn() {
   }
 }
 
-int CSanierungsseiteDlg::Tab(int id) {
+int CSanierungsseiteDlg::Tab(int id, const Haus& haus) {
   switch (id) {
-    case IdDach: return CSanEingabeDlg::Steildach;
+    case IdDach: return VariantenRegeln::DachAufFlachdach(haus) ? CSanEingabeDlg::Flachdach : CSanEingabeDlg::Steildach;
     case IdDecke: return CSanEingabeDlg::Decke;
     case IdWand: return CSanEingabeDlg::Wand;
     case IdBoden: return CSanEingabeDlg::Boden;
@@ -179,5 +179,6 @@ int CSanierungsseiteDlg::Tab(int id) {
 
 void CSanierungsseiteDlg::OnGruppe(int id) {
   VariantenRahmen* rahmen = VariantenRahmen::Get();
-  if (rahmen && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id)));
+  Haus* haus = rahmen ? rahmen->GetHaus() : nullptr;
+  if (haus && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id, *haus)));
 }

@@ -26,8 +26,8 @@ class CSanierungsseiteDlg : public CBaseDialog {
 
   void ShowVariante(const Haus& haus, int variante);
   void OnGruppe(int id);
-  // The editor tab a group button opens.
-  static int Tab(int id);
+  // The editor tab a group button opens on the building.
+  static int Tab(int id, const Haus& haus);
 
   CValueLabel* Methode() const { return methode_; }
   CValueLabel* Optimiert() const { return optimiert_; }

@@ -317,6 +317,10 @@ std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
   }
 }
 
+bool DachAufFlachdach(const Haus& haus) {
+  return haus.Flachdaecher.GetSize() > 0 && haus.Steildaecher.GetSize() == 0;
+}
+
 Platz Kaskade(int variante, int ax, int ay, int aw, int ah, int ew, int eh) {
   constexpr int kSchritt = 30;
   const long long schritt = static_cast<long long>(std::max(0, variante - 1)) * kSchritt;

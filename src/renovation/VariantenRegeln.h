@@ -121,6 +121,10 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
 // The optimiser's target as the panel names it, with its limit in the user's number style.
 std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil);
 
+// The group "Dach" opens the editor on the flat-roof tab when the building has flat roofs and
+// no pitched roof, on the pitched-roof tab otherwise: the tab of the roofs it has.
+bool DachAufFlachdach(const Haus& haus);
+
 // Where the editor of variant v opens: the top-left corner of its frame, ew × eh, on a work
 // area at (ax, ay) of aw × ah. The first editor is centred; each further one steps down and
 // right, and a step that would leave the area starts again at its near edge, so that every

@@ -338,7 +338,7 @@ TEST(Grundrisseingabe, DoppelklickMitKreuzenderSchlusskanteHaeltAn) {
   b.e.GrundrissRechtsklick(b.haus);
   EXPECT_EQ(b.e.Zeichnen, 1);
   EXPECT_EQ(b.haus.GrundrissStatus, 0);
-  EXPECT_EQ(b.Umriss().GetSize(), 8);
+  EXPECT_EQ(b.Umriss().GetSize(), 9);  // the corners and the moving end at the last one
 }
 
 TEST(Grundrisseingabe, RechtsklickNimmtEckenZurueckUndOeffnetWieder) {
@@ -450,11 +450,20 @@ TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
                     C2DEingabe::GetAbstand(a, e), 1e-9)
             << "edge " << kante / 2;
       }
-      // Leaving the floor plan says why; the right button goes on drawing.
+      // The corners stay as drawn, in the user's order, whatever their sense.
+      ErwartePunkte(b.Umriss(), f.ecken);
+      // Leaving the floor plan says why; the right button goes on drawing from the last
+      // corner, and the next one takes that corner back.
       EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kreuzen"), std::string::npos);
       b.e.GrundrissRechtsklick(b.haus);
       EXPECT_EQ(b.e.Zeichnen, 1);
       EXPECT_EQ(b.haus.GrundrissStatus, 0);
+      std::vector<Punkt2D> weiter = f.ecken;
+      weiter.push_back(f.ecken.back());
+      ErwartePunkte(b.Umriss(), weiter);
+      weiter.pop_back();
+      b.e.GrundrissRechtsklick(b.haus);
+      ErwartePunkte(b.Umriss(), weiter);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <vector>
 #include <QWheelEvent>
 
 #include "app/CIntroDlg.h"
@@ -162,8 +163,8 @@ void Projekt(Szenario& s) {
   }
 }
 
-// A bow-tie closed on its first corner is refused and said; its corners taken back with the
-// right button, a square of 12 m closes.
+// A bow-tie closed on its first corner is refused and said; its last two corners taken back
+// with the right button, a square of 12 m closes.
 void Grundriss(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephasen::kGrundriss);
   Haus* haus = s.Gebaeude();
@@ -182,14 +183,27 @@ void Grundriss(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
   EXPECT_EQ(s.Phase(), Eingabephasen::kGrundriss);
 
-  // The right button goes on drawing from the corners as they are; taking them all back,
-  // the user draws the square.
+  // The right button goes on drawing from the corners as they were drawn, the rubber band
+  // from the last one; each further right click takes back the last corner, and after two the
+  // user draws the square on from the second corner.
+  const auto punkte = [&] {
+    std::vector<Punkt2D> p;
+    for (const Punkt2D& q : haus->Zonen[0]->Umriss) p.push_back(q);
+    return p;
+  };
+  const std::vector<Punkt2D> fliege = {{4, 4}, {16, 4}, {4, 16}, {16, 16}};
+  EXPECT_EQ(punkte(), fliege);
   Ecke(v, 10, 10, Qt::RightButton);
   EXPECT_EQ(v->Eingabe().Zeichnen, 1);
   EXPECT_EQ(Status(s), QString::fromStdString(Eingabephasen::Hinweistext(Eingabephasen::kGrundriss)));
-  for (int i = 0; i < 8 && !haus->Zonen[0]->Umriss.IsEmpty(); ++i) Ecke(v, 10, 10, Qt::RightButton);
-  ASSERT_TRUE(haus->Zonen[0]->Umriss.IsEmpty());
-  for (const auto& [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {16.0, 16.0}, {4.0, 16.0}, {4.0, 4.0}}) Ecke(v, x, y);
+  std::vector<Punkt2D> soll = fliege;
+  soll.push_back(fliege.back());
+  EXPECT_EQ(punkte(), soll);
+  Ecke(v, 10, 10, Qt::RightButton);
+  EXPECT_EQ(punkte(), fliege);
+  Ecke(v, 10, 10, Qt::RightButton);
+  EXPECT_EQ(punkte(), std::vector<Punkt2D>(fliege.begin(), fliege.end() - 1));
+  for (const auto& [x, y] : {std::pair{16.0, 16.0}, {4.0, 16.0}, {4.0, 4.0}}) Ecke(v, x, y);
   EXPECT_EQ(v->Eingabe().GetErgebnis(), Grundrissergebnis::Geschlossen);
   ASSERT_EQ(haus->Zonen[0]->Geschlossen, 1);
   const Punkt2DArray& umriss = haus->Zonen[0]->Umriss;
@@ -309,8 +323,10 @@ void Gruppenknoepfe(Szenario& s) {
   EXPECT_EQ(seite->Variante(), 1);
   using G = CSanierungsseiteDlg;
   using E = CSanEingabeDlg;
-  // "Dach": one of the two roof tabs (-1).
-  const std::pair<int, int> knoepfe[] = {{G::IdDach, -1},           {G::IdDecke, E::Decke}, {G::IdWand, E::Wand},
+  // "Dach" on this flat-roof building: the flat-roof tab.
+  ASSERT_GT(s.Gebaeude()->Flachdaecher.GetSize(), 0);
+  ASSERT_EQ(s.Gebaeude()->Steildaecher.GetSize(), 0);
+  const std::pair<int, int> knoepfe[] = {{G::IdDach, E::Flachdach}, {G::IdDecke, E::Decke}, {G::IdWand, E::Wand},
                                          {G::IdFenster, E::Fenster}, {G::IdBoden, E::Boden}, {G::IdHeizung, E::Heizung}};
   for (const auto& [id, tab] : knoepfe) {
     SCOPED_TRACE(id);
@@ -324,11 +340,7 @@ void Gruppenknoepfe(Szenario& s) {
     ASSERT_TRUE(e && e->isVisible());
     const int offen = e->TabBar()->currentIndex();
     EXPECT_EQ(e->AktuelleSeite(), offen);
-    if (tab < 0) {
-      EXPECT_TRUE(offen == E::Steildach || offen == E::Flachdach) << offen;
-    } else {
-      EXPECT_EQ(offen, tab);
-    }
+    EXPECT_EQ(offen, tab);
     ASSERT_TRUE(s.Klicke(QStringLiteral("&Abbrechen"), e));
   }
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 1);

@@ -199,6 +199,19 @@ TEST(VariantenRegeln, TargetTextAndCascade) {
 
 }
 
+TEST(VariantenRegeln, TheRoofGroupOpensTheTabOfTheRoofsTheBuildingHas) {
+  const struct {
+    int flach, steil;
+    bool flachdachTab;
+  } faelle[] = {{1, 0, true}, {3, 0, true}, {0, 1, false}, {2, 1, false}, {0, 0, false}};
+  for (const auto& f : faelle) {
+    Haus haus;
+    for (int i = 0; i < f.flach; ++i) haus.Flachdaecher.Add(std::make_unique<DFlachdach>());
+    for (int i = 0; i < f.steil; ++i) haus.Steildaecher.Add(std::make_unique<DSteildach>());
+    EXPECT_EQ(DachAufFlachdach(haus), f.flachdachTab) << f.flach << " flat, " << f.steil << " pitched";
+  }
+}
+
 TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
   const struct {
     int ax, ay, aw, ah, ew, eh;
