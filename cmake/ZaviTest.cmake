@@ -1,8 +1,9 @@
-# zavi_add_test(<name> LABELS <labels...> SOURCES <files...> [LIBS <targets...>])
+# zavi_add_test(<name> LABELS <labels...> SOURCES <files...> [LIBS <targets...>] [LOCK <resource>])
 # One test executable per subsystem. Core tests carry the label "core" (they run again in the
-# sanitizer build), window tests "ui", tests that need an OpenGL context "gl".
+# sanitizer build), window tests "ui", tests that need an OpenGL context "gl". Tests that name
+# the same LOCK never run at the same time.
 function(zavi_add_test name)
-  cmake_parse_arguments(ZT "" "" "LABELS;SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ZT "" "LOCK" "LABELS;SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE zavi_core ${ZT_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -18,6 +19,9 @@ function(zavi_add_test name)
   list(APPEND env ${ZT_ENV})
   if(env)
     list(APPEND props ENVIRONMENT "${env}")
+  endif()
+  if(ZT_LOCK)
+    list(APPEND props RESOURCE_LOCK "${ZT_LOCK}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
 endfunction()
