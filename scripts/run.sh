@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja
-cmake --build build -j "$(nproc)"
+cmake --preset standard
+cmake --build --preset standard -j "$(nproc)"
 exec build/bin/zavi "$@"

@@ -8,18 +8,18 @@ bash scripts/setup.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
+# The configurations are the presets of CMakePresets.json.
+cmake --preset standard
+cmake --build --preset standard -j "$jobs"
 # The virtual display stays up between its clients (-noreset): a test that connected while it
 # reset after the last one had left would find no display.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build --output-on-failure -j "$jobs"
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset standard -j "$jobs"
 
 # The document reader under libFuzzer for a bounded time, starting from documents the program
 # writes itself; any crash, leak or sanitizer finding fails the run. The seed is fixed, so that
 # a run repeats the inputs of the one before it on the same build.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZAVI_FUZZ=ON -DZAVI_WITH_UI=OFF -DZAVI_WITH_BENCH=OFF
-cmake --build build-fuzz -j "$jobs"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
 rm -rf build-fuzz/korpus && mkdir -p build-fuzz/korpus
 build-fuzz/bin/fuzz_korpus build-fuzz/korpus
 build-fuzz/bin/fuzz_projektdokument -seed=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
@@ -41,8 +41,8 @@ build-fuzz/bin/fuzz_texte -seed=1 -max_total_time=30 -timeout=10 -rss_limit_mb=2
 # and UBSan, window and OpenGL tests included. Mesa's software driver is loaded from the start,
 # so that its allocations are not reported from a driver already unloaded at exit; leak
 # reports of system libraries are suppressed by scripts/lsan.supp.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVI_SANITIZE=ON
-cmake --build build-asan -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
 mesa_dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
