@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "calc/Klimadaten.h"
+#include "model/Klimadaten.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

@@ -14,9 +14,9 @@
 #include "BenchHilfen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "renovation/CProgSan.h"
-#include "renovation/ProgSanAnzeige.h"
-#include "renovation/SanMassnahmenQuelle.h"
+#include "renovation/core/CProgSan.h"
+#include "renovation/core/ProgSanAnzeige.h"
+#include "renovation/core/SanMassnahmenQuelle.h"
 
 namespace optimierer_faelle {
 

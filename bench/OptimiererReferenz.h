@@ -15,9 +15,9 @@
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "renovation/CProgSan.h"
-#include "renovation/SanBauteilKandidaten.h"
-#include "renovation/XDBHeizungSanKandidat.h"
+#include "renovation/core/CProgSan.h"
+#include "renovation/core/SanBauteilKandidaten.h"
+#include "renovation/core/XDBHeizungSanKandidat.h"
 
 namespace optimierer_referenz {
 

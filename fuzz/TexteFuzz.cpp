@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/Klimadaten.h"
+#include "model/Klimadaten.h"
 #include "calc/Postleitzahlen.h"
 #include "model/CXmlArchive.h"
 #include "model/CXmlArchiveException.h"
 #include "model/SchichtenText.h"
-#include "reports/ReportVorgaben.h"
+#include "reports/core/ReportVorgaben.h"
 
 namespace {
 

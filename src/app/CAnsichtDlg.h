@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QRect>
 
-#include "app/AnsichtTabs.h"
-#include "app/CBaseDialog.h"
+#include "app/core/AnsichtTabs.h"
+#include "widgets/CBaseDialog.h"
 
 class C2DView;
 class C3DView;

@@ -1,6 +1,6 @@
 #include "app/CGeoKGDlg.h"
 
-#include "app/CValueLabel.h"
+#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
 #include "app/Kennzahlseiten.h"
 #include "model/Haus.h"

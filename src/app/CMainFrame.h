@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/Ansichtsverlauf.h"
-#include "app/Editorplaetze.h"
-#include "app/Layoutregeln.h"
+#include "app/core/Ansichtsverlauf.h"
+#include "app/core/Editorplaetze.h"
+#include "platform/Layoutregeln.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
 #include "calc/BerechnungsStatus.h"

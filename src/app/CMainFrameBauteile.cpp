@@ -9,7 +9,7 @@
 #include "elements/Wand.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "model/Haus.h"
 
 // ---- Element list dialogs ----

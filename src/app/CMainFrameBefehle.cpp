@@ -10,7 +10,7 @@
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"

@@ -8,11 +8,11 @@
 
 #include <exception>
 
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
-#include "app/Eingabephasen.h"
-#include "app/ReportOrdner.h"
+#include "app/core/Eingabephasen.h"
+#include "app/core/ReportOrdner.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -20,7 +20,7 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
-#include "reports/CReportGen.h"
+#include "reports/core/CReportGen.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
 #include "reports/CSanDetail.h"

@@ -3,8 +3,8 @@
 
 #include <QStatusBar>
 
-#include "app/CHideBar.h"
-#include "app/Eingabephasen.h"
+#include "widgets/CHideBar.h"
+#include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "app/CHilfeFenster.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "model/Haus.h"
 #include "platform/gui/Hilfe.h"
 

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "app/CAufloesungDlg.h"
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIApp.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "calc/BerechnungsStatus.h"
 #include "elements/Boden_einzel.h"
 #include "elements/CEinzelSeite.h"

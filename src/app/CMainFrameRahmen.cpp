@@ -1,5 +1,5 @@
 // What the views, the result windows and the renovation pages ask of the main window.
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"

@@ -6,21 +6,21 @@
 #include <QPointer>
 #include <QTabBar>
 
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/CZAVIView.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
-#include "renovation/CProgSan.h"
+#include "renovation/core/CProgSan.h"
 #include "renovation/CProgSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
-#include "renovation/KatalogSanMassnahmenQuelle.h"
+#include "catalog/KatalogSanMassnahmenQuelle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/CZAVIView.h"
 
-#include "reports/ErgebnisSeite.h"
+#include "reports/core/ErgebnisSeite.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -6,11 +6,11 @@
 #include <QFontMetrics>
 
 #include "app/CGeoKGDlg.h"
-#include "app/CHeizungDlg.h"
+#include "widgets/CHeizungDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CObjektDlg.h"
-#include "app/CRollupCtrl.h"
-#include "app/CValueLabel.h"
+#include "widgets/CRollupCtrl.h"
+#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
 #include "platform/gui/Fenster.h"
 

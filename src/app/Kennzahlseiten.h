@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "app/Kennzahlen.h"
+#include "app/core/Kennzahlen.h"
 
 class CBaseDialog;
 class CGeoKGDlg;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calc/SanSchicht.h"
+#include "model/SanSchicht.h"
 #include "model/DSchichtArray.h"
 
 // The renovated layer build-up of one opaque element: the element's existing layers and a

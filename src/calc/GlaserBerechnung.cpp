@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "calc/CSanAufbau.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/SchichtenText.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/SanSchicht.h"
+#include "model/SanSchicht.h"
 #include "model/Punkt2D.h"
 
 class CSanAufbau;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "calc/Klimadaten.h"
+#include "model/Klimadaten.h"
 #include "platform/ProgrammVerzeichnis.h"
 
 namespace {

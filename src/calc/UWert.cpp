@@ -1,6 +1,6 @@
 #include "calc/UWert.h"
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/DSchicht.h"
 #include "model/DSchichtArray.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandBodenDlg.h"
-#include "catalog/CBodenSpeichernDlg.h"
+#include "catalogdialogs/CBestandBodenDlg.h"
+#include "catalogdialogs/CBodenSpeichernDlg.h"
 #include "elements/CBodenDetailsDlg.h"
 #include "elements/CEinzelSeiteArt.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "calc/UWert.h"
-#include "calc/Zahlen.h"
-#include "catalog/CKatalogDialog.h"
+#include "platform/Zahlen.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CBitmapKnopf.h"
 #include "elements/CSchichtenDatenbankDlg.h"
 #include "elements/SchichtKatalog.h"

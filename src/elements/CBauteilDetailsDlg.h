@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "elements/SchichtaufbauRegeln.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CBauteilDetailsDlg;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "elements/CEinzelSeite.h"
-#include "elements/SchichtaufbauRegeln.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 

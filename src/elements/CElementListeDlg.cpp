@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "elements/Fenster.h"
-#include "elements/FensterCodes.h"
-#include "elements/SchichtaufbauRegeln.h"
+#include "elements/core/FensterCodes.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "model/DBauteilOpaque.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

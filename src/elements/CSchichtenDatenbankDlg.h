@@ -1,5 +1,5 @@
 #pragma once
 
 // The material picker and the material save dialog live with the other catalogue dialogs.
-#include "catalog/CSchichtSpeichernDlg.h"
-#include "catalog/CSchichtenDatenbankDlg.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
+#include "catalogdialogs/CSchichtenDatenbankDlg.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandDeckeDlg.h"
-#include "catalog/CDeckeSpeichernDlg.h"
+#include "catalogdialogs/CBestandDeckeDlg.h"
+#include "catalogdialogs/CDeckeSpeichernDlg.h"
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CEinzelSeiteArt.h"
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "catalog/CBestandFensterDlg.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
 #include "elements/ElementRahmen.h"
-#include "elements/FensterCodes.h"
+#include "elements/core/FensterCodes.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"

@@ -1,6 +1,6 @@
 #include "elements/Fenster_einzel.h"
 
-#include "catalog/CBestandFensterDlg.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandFlachdachDlg.h"
-#include "catalog/CFlachdachSpeichernDlg.h"
+#include "catalogdialogs/CBestandFlachdachDlg.h"
+#include "catalogdialogs/CFlachdachSpeichernDlg.h"
 #include "elements/CFlachdachDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DFlachdach.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandSteildachDlg.h"
-#include "catalog/CSteildachSpeichernDlg.h"
+#include "catalogdialogs/CBestandSteildachDlg.h"
+#include "catalogdialogs/CSteildachSpeichernDlg.h"
 #include "elements/CEinzelSeiteArt.h"
 #include "elements/CSteildachDetailsDlg.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandWandDlg.h"
-#include "catalog/CWandSpeichernDlg.h"
+#include "catalogdialogs/CBestandWandDlg.h"
+#include "catalogdialogs/CWandSpeichernDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/CElementListe.h"
 #include "model/DWand.h"

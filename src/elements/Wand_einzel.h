@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog/CBestandWandDlg.h"
-#include "catalog/CWandSpeichernDlg.h"
+#include "catalogdialogs/CBestandWandDlg.h"
+#include "catalogdialogs/CWandSpeichernDlg.h"
 #include "elements/CEinzelSeiteArt.h"
 #include "elements/CWandDetailsDlg.h"
 

@@ -8,13 +8,13 @@
 #include <QStatusBar>
 #include <string>
 
-#include "calc/Zahlen.h"
-#include "app/Eingabephasen.h"
+#include "platform/Zahlen.h"
+#include "app/core/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
-#include "graphics/C2DZeichnung.h"
-#include "graphics/CDachEingabe.h"
+#include "graphics/core/C2DZeichnung.h"
+#include "graphics/core/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
-#include "graphics/CGeschossflaechen.h"
+#include "graphics/core/CGeschossflaechen.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "graphics/C2DEingabe.h"
+#include "graphics/core/C2DEingabe.h"
 #include "graphics/CGLKontext.h"
-#include "graphics/DachAnsicht.h"
+#include "graphics/core/DachAnsicht.h"
 
 class CDach;
 class CDacheingabeDlg;

@@ -1,7 +1,7 @@
 // The 2D view in the dormer input of phase 16.
 #include <string>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"

@@ -15,12 +15,12 @@
 
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
-#include "graphics/CHausGenerator.h"
-#include "graphics/CJpegWriter.h"
+#include "graphics/core/CHausGenerator.h"
+#include "graphics/core/CJpegWriter.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 

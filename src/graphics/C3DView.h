@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "graphics/DibKopf.h"
+#include "graphics/core/DibKopf.h"
 
-#include "graphics/C3DSzene.h"
-#include "graphics/C3DTasten.h"
+#include "graphics/core/C3DSzene.h"
+#include "graphics/core/C3DTasten.h"
 #include "graphics/CGLKontext.h"
 
 class Haus;

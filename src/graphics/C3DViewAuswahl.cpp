@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <QTimerEvent>
 
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
-#include "graphics/C3DPicker.h"
+#include "graphics/core/C3DPicker.h"
 #include "graphics/C3DView.h"
-#include "graphics/CGaubenEingabe.h"
+#include "graphics/core/CGaubenEingabe.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"

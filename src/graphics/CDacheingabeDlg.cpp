@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "app/CBitmapCombo.h"
+#include "widgets/CBitmapCombo.h"
 #include "graphics/C2DView.h"
-#include "graphics/CDachEingabe.h"
+#include "graphics/core/CDachEingabe.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
 #include "model/Haus.h"

@@ -9,7 +9,7 @@
 #include "elements/ElementRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics/CGeschossflaechen.h"
+#include "graphics/core/CGeschossflaechen.h"
 #include "graphics/COptionen3DDlg.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "app/CRightBaseDialog.h"
+#include "widgets/CRightBaseDialog.h"
 #include "graphics/Eingabeanzeige.h"
 
 class GrafikRahmen;

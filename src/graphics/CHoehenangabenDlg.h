@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CRightBaseDialog.h"
-#include "graphics/Hoehenwerte.h"
+#include "widgets/CRightBaseDialog.h"
+#include "graphics/core/Hoehenwerte.h"
 
 class DatenAustausch;
 class GrafikRahmen;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/SanHeizkesselZeile.h"
 #include "platform/Archive.h"
 

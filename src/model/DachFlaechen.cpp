@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

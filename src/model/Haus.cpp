@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/Klimadaten.h"
-#include "calc/Zahlen.h"
+#include "model/Klimadaten.h"
+#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 
 ZAVI_REGISTER_PERSISTENT(Haus)

@@ -45,7 +45,7 @@ class Haus : public Persistent {
 
   void Serialize(Archive& ar) override;
 
-  // Climate (see calc/Klimadaten.h). Region 1-13; on failure Klimaregion becomes 0 and the
+  // Climate (see model/Klimadaten.h). Region 1-13; on failure Klimaregion becomes 0 and the
   // climate fields keep their values.
   int LoadKlimadaten(int region);
   // Whether the climate fields hold the region the last LoadKlimadaten asked for; the

@@ -2,7 +2,7 @@
 // measure list of every element) has one slot per variant index, 0 being the existing state.
 #include <cmath>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/HausListen.h"

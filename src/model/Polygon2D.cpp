@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/Plane.h"
 #include "model/Linie2D.h"
 

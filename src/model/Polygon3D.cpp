@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/Plane.h"
 
 Punkt3D Polygon3D::GetNormale() const {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "platform/Archive.h"
 
 ZAVI_REGISTER_PERSISTENT(Punkt3D)

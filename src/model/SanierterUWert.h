@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 
 // The U-value an opaque element takes with a measure: an added layer in series with the
 // existing build-up, or a cavity fill that replaces the air layer of its thickness. An element

@@ -1,6 +1,6 @@
 #include "model/SchichtenText.h"
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 
 #include <charconv>
 #include <cmath>

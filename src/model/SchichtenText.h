@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/SanSchicht.h"
+#include "model/SanSchicht.h"
 
 #include <string>
 #include <string_view>

@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/DBauteilOpaque.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/SanSeitenListe.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 #include "reports/CGlaserDlg.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "calc/GlaserBerechnung.h"
 #include "model/SanBauteilZeile.h"
 #include "platform/gui/Befehle.h"
-#include "renovation/BenutzerMassnahmen.h"
+#include "catalog/BenutzerMassnahmen.h"
 #include "renovation/CSanSeite.h"
 
 class DBauteilOpaque;

@@ -1,6 +1,6 @@
 #include "renovation/CBodenSanDlg.h"
 
-#include "catalog/CSanierungBodenDlg.h"
+#include "catalogdialogs/CSanierungBodenDlg.h"
 #include "model/Haus.h"
 
 CBodenSanDlg::CBodenSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}

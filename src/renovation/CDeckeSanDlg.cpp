@@ -1,6 +1,6 @@
 #include "renovation/CDeckeSanDlg.h"
 
-#include "catalog/CSanierungDeckeDlg.h"
+#include "catalogdialogs/CSanierungDeckeDlg.h"
 #include "model/Haus.h"
 
 CDeckeSanDlg::CDeckeSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}

@@ -10,16 +10,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "catalog/CSanierungFensterDlg.h"
+#include "catalogdialogs/CSanierungFensterDlg.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
-#include "renovation/BenutzerMassnahmen.h"
+#include "catalog/BenutzerMassnahmen.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/SanSeitenListe.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "renovation/CFlachdachSanDlg.h"
 
-#include "catalog/CSanierungFlachdachDlg.h"
+#include "catalogdialogs/CSanierungFlachdachDlg.h"
 #include "model/Haus.h"
 
 CFlachdachSanDlg::CFlachdachSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}

@@ -13,17 +13,17 @@
 #include <cmath>
 
 #include "calc/Heizungspruefung.h"
-#include "calc/Zahlen.h"
-#include "catalog/CSanierungHeizkesselDlg.h"
+#include "platform/Zahlen.h"
+#include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "elements/CHeizungEingabeDlg.h"
-#include "elements/Heizsysteme.h"
+#include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanEingabeDlg.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/gui/ZaviDialog.h"
-#include "renovation/ProgSanAnzeige.h"
+#include "renovation/core/ProgSanAnzeige.h"
 
 class QLabel;
 class QProgressBar;

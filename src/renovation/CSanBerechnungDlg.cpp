@@ -12,8 +12,8 @@
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanEingabeDlg.h"
-#include "renovation/VariantenRegeln.h"
-#include "reports/ErgebnisSeite.h"
+#include "renovation/core/VariantenRegeln.h"
+#include "reports/core/ErgebnisSeite.h"
 
 namespace {
 

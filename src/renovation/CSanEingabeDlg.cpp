@@ -25,7 +25,7 @@
 #include "renovation/CSteildachSanDlg.h"
 #include "renovation/CWandSanDlg.h"
 #include "renovation/VariantenRahmen.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/Kennzahlen.h"
+#include "app/core/Kennzahlen.h"
 #include "app/Kennzahlseiten.h"
-#include "app/CValueLabel.h"
+#include "widgets/CValueLabel.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 
 namespace {
 

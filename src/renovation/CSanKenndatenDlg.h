@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 class CValueLabel;
 class DOptionen;

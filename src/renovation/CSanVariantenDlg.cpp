@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "app/CHeizungDlg.h"
-#include "app/CRollupCtrl.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CRollupCtrl.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanKenndatenDlg.h"

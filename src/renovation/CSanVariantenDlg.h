@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 class CDiagrammeDlg;
 class CHeizungDlg;

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/CFlatButton.h"
-#include "app/CValueLabel.h"
-#include "app/Kennzahlen.h"
+#include "widgets/CFlatButton.h"
+#include "widgets/CValueLabel.h"
+#include "app/core/Kennzahlen.h"
 #include "app/Kennzahlseiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/VariantenRahmen.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 
 namespace {
 

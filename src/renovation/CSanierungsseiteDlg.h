@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 class CFlatButton;
 class CValueLabel;

@@ -1,6 +1,6 @@
 #include "renovation/CSteildachSanDlg.h"
 
-#include "catalog/CSanierungSteildachDlg.h"
+#include "catalogdialogs/CSanierungSteildachDlg.h"
 #include "model/Haus.h"
 
 CSteildachSanDlg::CSteildachSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "catalog/CSanierungWandDlg.h"
+#include "catalogdialogs/CSanierungWandDlg.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 

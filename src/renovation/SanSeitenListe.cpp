@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
 namespace SanSeitenListe {

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/CRightBaseDialog.h"
+#include "widgets/CRightBaseDialog.h"
 #include "reports/CBilanzGrafikDlg.h"
 
 class ErgebnisRahmen;

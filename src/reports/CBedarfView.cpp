@@ -2,8 +2,8 @@
 
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
-#include "reports/BedarfSeite.h"
-#include "reports/ErgebnisSeite.h"
+#include "reports/core/BedarfSeite.h"
+#include "reports/core/ErgebnisSeite.h"
 
 CBedarfView::CBedarfView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);

@@ -17,7 +17,7 @@
 #include "reports/AktivesDokument.h"
 #include "reports/ErgebnisRahmen.h"
 #include "reports/CSankeyDlg.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gui/ZaviDialog.h"
-#include "reports/BilanzGrafik.h"
+#include "reports/core/BilanzGrafik.h"
 
 class QButtonGroup;
 class QGroupBox;

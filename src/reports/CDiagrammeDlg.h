@@ -3,7 +3,7 @@
 #include <QRect>
 #include <memory>
 
-#include "app/CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 
 class CSankeyDlg;
 class Haus;

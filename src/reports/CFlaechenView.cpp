@@ -10,9 +10,9 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
-#include "reports/DruckAuswahl.h"
-#include "reports/ErgebnisSeite.h"
-#include "reports/FlaechenSeite.h"
+#include "platform/gui/DruckAuswahl.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "reports/core/FlaechenSeite.h"
 
 CFlaechenView::CFlaechenView(QWidget* parent)
     : QTextBrowser(parent), seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())) {

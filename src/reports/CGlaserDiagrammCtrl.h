@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <memory>
 
-#include "reports/GlaserDiagramm.h"
+#include "reports/core/GlaserDiagramm.h"
 
 class GlaserBerechnung;
 

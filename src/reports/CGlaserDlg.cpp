@@ -7,7 +7,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "reports/CGlaserDiagrammCtrl.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/CRightBaseDialog.h"
-#include "reports/ReportVorgaben.h"
+#include "widgets/CRightBaseDialog.h"
+#include "reports/core/ReportVorgaben.h"
 
 class QComboBox;
 class QTreeWidget;

@@ -11,8 +11,8 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Drucken.h"
 #include "reports/AktivesDokument.h"
-#include "reports/CMemStream.h"
-#include "reports/DruckAuswahl.h"
+#include "reports/core/CMemStream.h"
+#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
 #include "reports/ErgebnisRahmen.h"
-#include "reports/ErgebnisSeite.h"
+#include "reports/core/ErgebnisSeite.h"
 
 CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("CSanDetail"));

@@ -2,7 +2,7 @@
 
 #include <QTextBrowser>
 
-#include "reports/SanDetailSeite.h"
+#include "reports/core/SanDetailSeite.h"
 
 // The upper pane of the renovation detail view: one key figure of one variant per element
 // group as an HTML table. Its links page through the variants, open the variant editor on a

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "reports/SanDetailSeite.h"
+#include "reports/core/SanDetailSeite.h"
 
 // The lower pane of the renovation detail view: the values of the table above as bars, the
 // total beside the six element groups.

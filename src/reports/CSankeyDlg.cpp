@@ -5,10 +5,10 @@
 
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
-#include "reports/BilanzGrafik.h"
+#include "reports/core/BilanzGrafik.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/GeraeteTextMass.h"
-#include "reports/SankeyDiagramm.h"
+#include "reports/core/SankeyDiagramm.h"
 #include "reports/ZeichnungMaler.h"
 
 void InstalliereSankeyZeichner() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/GlaserDiagramm.h"
+#include "reports/core/GlaserDiagramm.h"
 #include "reports/ZeichnungMaler.h"
 
 class QPaintDevice;

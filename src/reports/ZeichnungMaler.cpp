@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/Zeichnung.h"
+#include "reports/core/Zeichnung.h"
 
 namespace {
 

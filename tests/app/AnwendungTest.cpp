@@ -11,8 +11,8 @@
 
 #include "AppFixture.h"
 #include "app/CAboutDlg.h"
-#include "app/CHideBar.h"
-#include "app/CRollupCtrl.h"
+#include "widgets/CHideBar.h"
+#include "widgets/CRollupCtrl.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "gui/QtDruck.h"

@@ -9,7 +9,7 @@
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CFlaechenView.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 

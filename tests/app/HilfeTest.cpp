@@ -4,9 +4,9 @@
 
 #include "AppFixture.h"
 #include "app/CHilfeFenster.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "app/ModalSchritt.h"
-#include "catalog/CBestandBauteilDlg.h"
+#include "catalogdialogs/CBestandBauteilDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"

@@ -4,10 +4,10 @@
 
 #include "AppFixture.h"
 #include "app/CGeoKGDlg.h"
-#include "app/CHeizungDlg.h"
+#include "widgets/CHeizungDlg.h"
 #include "app/CObjektDlg.h"
-#include "app/CRollupCtrl.h"
-#include "app/CValueLabel.h"
+#include "widgets/CRollupCtrl.h"
+#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
 #include "platform/gui/Fenster.h"
 

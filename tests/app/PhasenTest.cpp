@@ -18,15 +18,15 @@
 #include <QWheelEvent>
 
 #include "AppFixture.h"
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Dach.h"
-#include "catalog/CKatalogDialog.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "ModalSchritt.h"
 #include "elements/CElementListeDlg.h"
 #include "elements/Wand.h"

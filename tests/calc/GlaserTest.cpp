@@ -7,7 +7,7 @@
 
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 
 namespace {
 

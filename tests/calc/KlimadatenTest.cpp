@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/Klimadaten.h"
+#include "model/Klimadaten.h"
 #include "calc/Postleitzahlen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "KatalogFixture.h"
 
 #include "calc/UWert.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "catalog/DBODBCBodenSet.h"
 #include "catalog/DBODBCBodenschichtSet.h"
 #include "catalog/DBODBCDeckeSet.h"

@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "SpeichernFixture.h"
-#include "catalog/CBodenSpeichernDlg.h"
-#include "catalog/CDeckeSpeichernDlg.h"
-#include "catalog/CFlachdachSpeichernDlg.h"
-#include "catalog/CSteildachSpeichernDlg.h"
-#include "catalog/CWandSpeichernDlg.h"
-#include "elements/SchichtaufbauRegeln.h"
-#include "calc/Zahlen.h"
+#include "catalogdialogs/CBodenSpeichernDlg.h"
+#include "catalogdialogs/CDeckeSpeichernDlg.h"
+#include "catalogdialogs/CFlachdachSpeichernDlg.h"
+#include "catalogdialogs/CSteildachSpeichernDlg.h"
+#include "catalogdialogs/CWandSpeichernDlg.h"
+#include "elements/core/SchichtaufbauRegeln.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 
 using B = CBauteilSpeichernDlg;

@@ -6,11 +6,11 @@
 #include <QtTest/QTest>
 
 #include "PickerFixture.h"
-#include "catalog/CBestandBodenDlg.h"
-#include "catalog/CBestandDeckeDlg.h"
-#include "catalog/CBestandFlachdachDlg.h"
-#include "catalog/CBestandSteildachDlg.h"
-#include "catalog/CBestandWandDlg.h"
+#include "catalogdialogs/CBestandBodenDlg.h"
+#include "catalogdialogs/CBestandDeckeDlg.h"
+#include "catalogdialogs/CBestandFlachdachDlg.h"
+#include "catalogdialogs/CBestandSteildachDlg.h"
+#include "catalogdialogs/CBestandWandDlg.h"
 #include "platform/gui/Befehle.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QFocusEvent>
 
 #include "PickerFixture.h"
-#include "catalog/CBestandFensterDlg.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
 #include "platform/gui/Befehle.h"
 
 namespace {

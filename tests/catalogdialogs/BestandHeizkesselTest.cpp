@@ -2,7 +2,7 @@
 #include <QtTest/QTest>
 
 #include "PickerFixture.h"
-#include "catalog/CBestandHeizkesselDlg.h"
+#include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "platform/gui/Befehle.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 
 #include "PickerFixture.h"
-#include "catalog/CBestandBodenDlg.h"
-#include "catalog/CBestandFensterDlg.h"
-#include "catalog/CBestandHeizkesselDlg.h"
-#include "catalog/CBestandWandDlg.h"
-#include "catalog/CSanierungFensterDlg.h"
-#include "catalog/CSanierungHeizkesselDlg.h"
-#include "catalog/CSanierungWandDlg.h"
+#include "catalogdialogs/CBestandBodenDlg.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
+#include "catalogdialogs/CBestandHeizkesselDlg.h"
+#include "catalogdialogs/CBestandWandDlg.h"
+#include "catalogdialogs/CSanierungFensterDlg.h"
+#include "catalogdialogs/CSanierungHeizkesselDlg.h"
+#include "catalogdialogs/CSanierungWandDlg.h"
 #include "platform/gui/Befehle.h"
 
 class PickerFehlerTest : public PickerTest

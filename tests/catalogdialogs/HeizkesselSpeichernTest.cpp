@@ -1,5 +1,5 @@
 #include "SpeichernFixture.h"
-#include "catalog/CHeizkesselSpeichernDlg.h"
+#include "catalogdialogs/CHeizkesselSpeichernDlg.h"
 #include "platform/gui/Befehle.h"
 
 using H = CHeizkesselSpeichernDlg;

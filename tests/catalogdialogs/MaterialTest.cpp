@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "SpeichernFixture.h"
-#include "catalog/CSchichtSpeichernDlg.h"
-#include "catalog/CSchichtenDatenbankDlg.h"
-#include "elements/SchichtaufbauRegeln.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
+#include "catalogdialogs/CSchichtenDatenbankDlg.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "platform/gui/Befehle.h"
 
 using P = CSchichtenDatenbankDlg;

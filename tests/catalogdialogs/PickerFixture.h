@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/CKatalogDialog.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/KatalogDatenbank.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "PickerFixture.h"
-#include "catalog/CSanierungBodenDlg.h"
-#include "catalog/CSanierungDeckeDlg.h"
-#include "catalog/CSanierungFlachdachDlg.h"
-#include "catalog/CSanierungSteildachDlg.h"
-#include "catalog/CSanierungWandDlg.h"
+#include "catalogdialogs/CSanierungBodenDlg.h"
+#include "catalogdialogs/CSanierungDeckeDlg.h"
+#include "catalogdialogs/CSanierungFlachdachDlg.h"
+#include "catalogdialogs/CSanierungSteildachDlg.h"
+#include "catalogdialogs/CSanierungWandDlg.h"
 #include "platform/gui/Befehle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "PickerFixture.h"
-#include "catalog/CSanierungFensterDlg.h"
+#include "catalogdialogs/CSanierungFensterDlg.h"
 #include "platform/gui/Befehle.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "PickerFixture.h"
-#include "catalog/CSanierungHeizkesselDlg.h"
+#include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 

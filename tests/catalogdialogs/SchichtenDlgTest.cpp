@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
 #include "model/DSchichtArray.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <QPointer>
 #include <memory>
 
-#include "catalog/CKatalogDialog.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CBodenDetailsDlg.h"
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CFlachdachDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/CBitmapKnopf.h"
 #include "elements/SchichtKatalog.h"
-#include "elements/SchichtaufbauRegeln.h"
-#include "calc/Zahlen.h"
+#include "elements/core/SchichtaufbauRegeln.h"
+#include "platform/Zahlen.h"
 #include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"

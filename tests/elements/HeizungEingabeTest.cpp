@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "calc/Heizungspruefung.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"

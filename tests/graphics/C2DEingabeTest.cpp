@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/C2DEingabe.h"
+#include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 

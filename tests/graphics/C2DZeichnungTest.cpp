@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/C2DEingabe.h"
-#include "graphics/C2DZeichnung.h"
-#include "graphics/CDachEingabe.h"
-#include "graphics/CGaubenEingabe.h"
+#include "graphics/core/C2DEingabe.h"
+#include "graphics/core/C2DZeichnung.h"
+#include "graphics/core/CDachEingabe.h"
+#include "graphics/core/CGaubenEingabe.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 

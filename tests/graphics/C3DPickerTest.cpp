@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "graphics/C3DPicker.h"
-#include "graphics/C3DSzene.h"
-#include "graphics/CHausGenerator.h"
+#include "graphics/core/C3DPicker.h"
+#include "graphics/core/C3DSzene.h"
+#include "graphics/core/CHausGenerator.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Zone.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/C3DSzene.h"
-#include "graphics/CHausGenerator.h"
+#include "graphics/core/C3DSzene.h"
+#include "graphics/core/CHausGenerator.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 

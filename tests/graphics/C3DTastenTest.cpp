@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "graphics/C3DSzene.h"
-#include "graphics/C3DTasten.h"
+#include "graphics/core/C3DSzene.h"
+#include "graphics/core/C3DTasten.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/Eingabephasen.h"
-#include "graphics/C2DEingabe.h"
-#include "graphics/CDachEingabe.h"
-#include "graphics/DachAnsicht.h"
-#include "graphics/Hoehenwerte.h"
+#include "app/core/Eingabephasen.h"
+#include "graphics/core/C2DEingabe.h"
+#include "graphics/core/CDachEingabe.h"
+#include "graphics/core/DachAnsicht.h"
+#include "graphics/core/Hoehenwerte.h"
 #include "model/Haus.h"
 
 namespace {

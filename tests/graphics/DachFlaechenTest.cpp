@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
 

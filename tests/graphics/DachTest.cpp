@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/Dach.h"
-#include "graphics/CDachEingabe.h"
-#include "graphics/DachAnsicht.h"
+#include "graphics/core/CDachEingabe.h"
+#include "graphics/core/DachAnsicht.h"
 #include "model/Haus.h"
 #include "model/Bytefolge.h"
 #include "platform/Archive.h"

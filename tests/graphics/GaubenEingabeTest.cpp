@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "graphics/C3DPicker.h"
-#include "graphics/C3DSzene.h"
-#include "graphics/CGaubenEingabe.h"
+#include "graphics/core/C3DPicker.h"
+#include "graphics/core/C3DSzene.h"
+#include "graphics/core/CGaubenEingabe.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Dach.h"
-#include "graphics/CGeschossflaechen.h"
+#include "graphics/core/CGeschossflaechen.h"
 #include "model/Haus.h"
 
 namespace {

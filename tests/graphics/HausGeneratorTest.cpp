@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Dach.h"
-#include "graphics/CHausGenerator.h"
+#include "graphics/core/CHausGenerator.h"
 #include "model/Haus.h"
 
 namespace {

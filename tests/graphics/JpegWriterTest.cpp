@@ -11,7 +11,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-#include "graphics/CJpegWriter.h"
+#include "graphics/core/CJpegWriter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "model/Dach.h"
 #include "graphics/Eingabeanzeige.h"

@@ -17,7 +17,7 @@
 #include "model/Zone.h"
 #include "graphics2d/GLUmgebung.h"
 #include "gui/SkriptDialoge.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/CDachEingabe.h"
+#include "graphics/core/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"

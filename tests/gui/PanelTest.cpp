@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/CBaseDialog.h"
+#include "widgets/CBaseDialog.h"
 #include "gui/QtDruck.h"
-#include "app/Layoutregeln.h"
-#include "app/CRightBaseDialog.h"
+#include "platform/Layoutregeln.h"
+#include "widgets/CRightBaseDialog.h"
 #include "platform/gui/Fenster.h"
 
 namespace {

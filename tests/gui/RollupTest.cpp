@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/CRollupCtrl.h"
+#include "widgets/CRollupCtrl.h"
 #include "gui/QtDruck.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "app/CHideBar.h"
+#include "widgets/CHideBar.h"
 #include "gui/QtDruck.h"
 
 namespace {

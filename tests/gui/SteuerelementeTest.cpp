@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/CBitmapCombo.h"
-#include "app/CFlatButton.h"
-#include "app/CValueLabel.h"
+#include "widgets/CBitmapCombo.h"
+#include "widgets/CFlatButton.h"
+#include "widgets/CValueLabel.h"
 #include "gui/QtDruck.h"
 
 namespace {

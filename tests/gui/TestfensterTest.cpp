@@ -4,12 +4,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "app/CBaseDialog.h"
-#include "app/CFlatButton.h"
-#include "app/CHideBar.h"
-#include "app/CRightBaseDialog.h"
-#include "app/CRollupCtrl.h"
-#include "app/CValueLabel.h"
+#include "widgets/CBaseDialog.h"
+#include "widgets/CFlatButton.h"
+#include "widgets/CHideBar.h"
+#include "widgets/CRightBaseDialog.h"
+#include "widgets/CRollupCtrl.h"
+#include "widgets/CValueLabel.h"
 #include "gui/QtDruck.h"
 #include "platform/gui/Fenster.h"
 

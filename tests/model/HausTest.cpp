@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "calc/BerechnungsStatus.h"
-#include "calc/Klimadaten.h"
+#include "model/Klimadaten.h"
 #include "model/Dach.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "reports/CMemStream.h"
+#include "reports/core/CMemStream.h"
 
 namespace {
 

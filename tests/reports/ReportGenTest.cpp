@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "model/CXmlArchiveException.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/XmlError.h"
 #include "platform/ProgrammVerzeichnis.h"
-#include "reports/CReportGen.h"
+#include "reports/core/CReportGen.h"
 
 namespace {
 

@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "app/Kennzahlen.h"
-#include "calc/Zahlen.h"
+#include "app/core/Kennzahlen.h"
+#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 #include "platform/ProgrammVerzeichnis.h"
-#include "reports/BedarfSeite.h"
-#include "reports/CReportGen.h"
-#include "reports/Einsparungen.h"
-#include "reports/ErgebnisSeite.h"
-#include "reports/FlaechenSeite.h"
-#include "reports/SanDetailSeite.h"
-#include "renovation/VariantenRegeln.h"
+#include "reports/core/BedarfSeite.h"
+#include "reports/core/CReportGen.h"
+#include "reports/core/Einsparungen.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "reports/core/FlaechenSeite.h"
+#include "reports/core/SanDetailSeite.h"
+#include "renovation/core/VariantenRegeln.h"
 #include "results/core/ErgebnisHaus.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "app/CAnsichtDlg.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "graphics/C2DView.h"
-#include "graphics/C3DSzene.h"
+#include "graphics/core/C3DSzene.h"
 #include "graphics/C3DView.h"
 #include "model/Dach.h"
 #include "graphics/CDacheingabeDlg.h"

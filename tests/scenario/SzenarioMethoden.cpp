@@ -1,10 +1,10 @@
-#include "app/CHeizungDlg.h"
-#include "app/CValueLabel.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
-#include "reports/ErgebnisSeite.h"
+#include "reports/core/ErgebnisSeite.h"
 #include "scenario/Szenario.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QTextTable>
 
 #include "app/CGeoKGDlg.h"
-#include "app/CHeizungDlg.h"
-#include "app/CValueLabel.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/CValueLabel.h"
+#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
-#include "catalog/CSanierungBauteilDlg.h"
-#include "catalog/CSanierungFensterDlg.h"
-#include "catalog/CSanierungHeizkesselDlg.h"
-#include "catalog/CSanierungWandDlg.h"
-#include "calc/Zahlen.h"
+#include "catalogdialogs/CSanierungBauteilDlg.h"
+#include "catalogdialogs/CSanierungFensterDlg.h"
+#include "catalogdialogs/CSanierungHeizkesselDlg.h"
+#include "catalogdialogs/CSanierungWandDlg.h"
+#include "platform/Zahlen.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/Projektdokument.h"
@@ -26,10 +26,10 @@
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
-#include "reports/ErgebnisSeite.h"
+#include "reports/core/ErgebnisSeite.h"
 #include "scenario/Szenario.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AnsichtTabs.h"
+#include "app/core/AnsichtTabs.h"
 
 using AnsichtTabs::Folge;
 using AnsichtTabs::Stand;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Ansichtsverlauf.h"
+#include "app/core/Ansichtsverlauf.h"
 
 namespace {
 

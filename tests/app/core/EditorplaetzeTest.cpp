@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Editorplaetze.h"
+#include "app/core/Editorplaetze.h"
 
 namespace {
 

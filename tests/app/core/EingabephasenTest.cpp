@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "model/Haus.h"
 
 using namespace Eingabephasen;

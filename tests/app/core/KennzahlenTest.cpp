@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Kennzahlen.h"
+#include "app/core/Kennzahlen.h"
 #include "calc/BerechnungsStatus.h"
 #include "model/ElementCode.h"
 #include "model/DOptionen.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ReportOrdner.h"
+#include "app/core/ReportOrdner.h"
 #include "platform/ProgrammVerzeichnis.h"
 
 TEST(ReportOrdner, BesideTheProgramFileAndTheSameTextOnEveryCall) {

@@ -5,7 +5,7 @@
 #include "app/AppFixture.h"
 #include "app/FensterUmgebung.h"
 #include "app/CHilfeFenster.h"
-#include "app/Eingabephasen.h"
+#include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "catalog/CBestandDeckeDlg.h"
-#include "catalog/CBestandFensterDlg.h"
+#include "catalogdialogs/CBestandDeckeDlg.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
 #include "elementdialogs/TestRahmen.h"
 #include "elements/Decke.h"
 #include "elements/Fenster.h"

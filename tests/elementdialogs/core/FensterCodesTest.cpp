@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "elements/FensterCodes.h"
+#include "elements/core/FensterCodes.h"
 
 #include <cstdint>
 #include <limits>

@@ -126,7 +126,7 @@ TEST_F(KatalogDialoge, DetailsDialogTakesTheMaterialFromThePicker) {
   EXPECT_EQ(GetFensterText(d.GetDlgItem(CBauteilDetailsDlg::IdLambda[0])), QStringLiteral("0,5"));
 }
 
-#include "catalog/CBestandHeizkesselDlg.h"
+#include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "model/Haus.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "elements/Heizsysteme.h"
+#include "elements/core/Heizsysteme.h"
 #include "model/DHeizung.h"
 
 // Typed boiler figures reach the heating record only when they are plausible and the boiler

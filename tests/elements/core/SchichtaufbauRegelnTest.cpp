@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/Zahlen.h"
-#include "elements/SchichtaufbauRegeln.h"
+#include "platform/Zahlen.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "model/DSchicht.h"
 #include "model/DSchichtArray.h"
 #include "model/DWand.h"

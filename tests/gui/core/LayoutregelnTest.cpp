@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Layoutregeln.h"
+#include "platform/Layoutregeln.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "catalog/KatalogDatenbank.h"
 #include "catalog/XDBFensterSanSet.h"
 #include "catalog/XDBWandSanSet.h"
-#include "renovation/BenutzerMassnahmen.h"
+#include "catalog/BenutzerMassnahmen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "catalog/XDBFlachdachSanSet.h"
 #include "catalog/XDBWandSanSet.h"
-#include "renovation/KatalogSanMassnahmenQuelle.h"
+#include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "renovation/core/ProgSanFixture.h"
 
 std::vector<std::string> Namen(const SanKandidatListe&) { return {}; }

@@ -5,8 +5,8 @@
 
 #include "ProgSanFixture.h"
 #include "calc/BerechnungsStatus.h"
-#include "renovation/SanBauteilKandidaten.h"
-#include "renovation/XDBHeizungSanKandidat.h"
+#include "renovation/core/SanBauteilKandidaten.h"
+#include "renovation/core/XDBHeizungSanKandidat.h"
 
 namespace {
 

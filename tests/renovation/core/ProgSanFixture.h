@@ -10,9 +10,9 @@
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "renovation/CProgSan.h"
-#include "renovation/ProgSanAnzeige.h"
-#include "renovation/SanMassnahmenQuelle.h"
+#include "renovation/core/CProgSan.h"
+#include "renovation/core/ProgSanAnzeige.h"
+#include "renovation/core/SanMassnahmenQuelle.h"
 
 // Rows kept in memory; the opaque kinds are filtered as the catalogue's query does.
 class TestQuelle : public SanMassnahmenQuelle {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ProgSanFixture.h"
-#include "renovation/SanBauteilKandidaten.h"
-#include "renovation/XDBHeizungSanKandidat.h"
+#include "renovation/core/SanBauteilKandidaten.h"
+#include "renovation/core/XDBHeizungSanKandidat.h"
 
 std::vector<std::string> Namen(const SanKandidatListe& liste) {
   std::vector<std::string> r;

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "ProgSanFixture.h"
-#include "calc/Zahlen.h"
+#include "platform/Zahlen.h"
 #include "calc/BerechnungsStatus.h"
 #include "calc/Huelle.h"
 #include "model/DOptionen.h"
-#include "renovation/VariantenRegeln.h"
+#include "renovation/core/VariantenRegeln.h"
 
 namespace {
 

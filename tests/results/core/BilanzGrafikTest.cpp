@@ -6,8 +6,8 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
-#include "reports/BilanzGrafik.h"
-#include "reports/SankeyDiagramm.h"
+#include "reports/core/BilanzGrafik.h"
+#include "reports/core/SankeyDiagramm.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ErgebnisHaus.h"
-#include "reports/BedarfSeite.h"
-#include "reports/ErgebnisSeite.h"
-#include "reports/FlaechenSeite.h"
+#include "reports/core/BedarfSeite.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "reports/core/FlaechenSeite.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
 #include "calc/GlaserKurve.h"
-#include "reports/GlaserDiagramm.h"
+#include "reports/core/GlaserDiagramm.h"
 
 namespace {
 

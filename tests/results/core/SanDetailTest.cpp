@@ -6,9 +6,9 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
-#include "reports/ErgebnisSeite.h"
-#include "reports/ReportVorgaben.h"
-#include "reports/SanDetailSeite.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "reports/core/ReportVorgaben.h"
+#include "reports/core/SanDetailSeite.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "app/AppFixture.h"
 #include "platform/gui/Nachrichten.h"
-#include "reports/DruckAuswahl.h"
+#include "platform/gui/DruckAuswahl.h"
 
 // A main window stand-in that records the private messages posted to it.
 class Empfaenger : public QMainWindow, public NachrichtenZiel {

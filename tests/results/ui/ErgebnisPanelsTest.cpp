@@ -16,7 +16,7 @@
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
-#include "reports/CReportGen.h"
+#include "reports/core/CReportGen.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
 

@@ -1,0 +1,162 @@
+#include "app/core/Eingabephasen.h"
+
+#include <cmath>
+
+#include "platform/Zahlen.h"
+#include "model/Haus.h"
+
+namespace Eingabephasen {
+
+int Naechste(int phase, int dachform) {
+  const bool steil = dachform == kSteildachform;
+  switch (phase) {
+    case kIntro: return kProjekt;
+    case kProjekt: return kWand;
+    case kWand: return kFenster;
+    case kFenster: return steil ? kSteildach : kFlachdach;
+    case kSteildach: return kFlachdach;
+    case kFlachdach: return steil ? kDecke : kBoden;
+    case kDecke: return kBoden;
+    case kBoden: return kGrundriss;
+    case kGrundriss: return kNordrichtung;
+    case kNordrichtung: return kHoehen;
+    case kHoehen: return steil ? kDachumrisse : k3D;
+    case kDachumrisse: return k3D;
+    case k3D: return kHeizung;
+    case kGaube: return k3D;
+    case kHeizung: return kProjekt2;
+    case kProjekt2: return kErgebnis;
+    default: return phase;
+  }
+}
+
+int Vorherige(int phase, int dachform) {
+  const bool steil = dachform == kSteildachform;
+  switch (phase) {
+    case kIntro: return kIntro;
+    case kProjekt: return kIntro;
+    case kWand: return kProjekt;
+    case kFenster: return kWand;
+    case kSteildach: return kFenster;
+    case kFlachdach: return steil ? kSteildach : kFenster;
+    case kDecke: return kFlachdach;
+    case kBoden: return steil ? kDecke : kFlachdach;
+    case kGrundriss: return kBoden;
+    case kNordrichtung: return kGrundriss;
+    case kHoehen: return kNordrichtung;
+    case kDachumrisse: return kHoehen;
+    case k3D: return steil ? kDachumrisse : kHoehen;
+    case kGaube: return k3D;
+    case kHeizung: return k3D;
+    case kProjekt2: return kHeizung;
+    case kErgebnis: return kProjekt2;
+    default: return phase;
+  }
+}
+
+bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out) {
+  // The labels are fixed per phase; they do not follow every turn of the transitions.
+  Schritte s;
+  switch (phase) {
+    case kIntro: s = {"", "Intro", "Projekt (1)"}; break;
+    case kProjekt: s = {"Intro", "Projekt (1)", "Wand"}; break;
+    case kWand: s = {"Projekt (1)", "Wand", "Fenster"}; break;
+    case kFenster:
+      s = {"Wand", "Fenster", dachform == 0 ? "Flachdach" : (dachraumBeheizt != 0 ? "Steildach" : "Decke")};
+      break;
+    case kSteildach: s = {"Fenster", "Steildach", "Decke"}; break;
+    case kFlachdach: s = {"Fenster", "Flachdach", "Boden"}; break;
+    case kDecke: s = {dachraumBeheizt != 0 ? "Steildach" : "Fenster", "Decke", "Boden"}; break;
+    case kBoden: s = {dachform != 0 ? "Decke" : "Flachdach", "Boden", "Grundriß"}; break;
+    case kHeizung: s = {"3D", "Heizung", "Projekt (2)"}; break;
+    case kProjekt2: s = {"Heizung", "Projekt (2)", "ENDE"}; break;
+    default: return false;
+  }
+  if (out) *out = s;
+  return true;
+}
+
+std::string Hinweistext(int phase) {
+  switch (phase) {
+    case kFlachdach:
+      return "Wählen Sie die Materialien für das Flachdach. Hat Ihr Haus keines, einfach WEITER drücken.";
+    case kHeizung:
+      return "Wählen Sie eine Heizung aus der Datenbank oder geben Sie die Kennwerte der Heizung an.";
+    case kGrundriss:
+      return "linke Maustaste: neuer Grundrisspunkt - rechte Maustaste: letzten Grundrisspunkt löschen";
+    case kNordrichtung: return "linke Maustaste: Nordpfeilausrichtung festlegen";
+    case kHoehen: return "geben Sie auf der rechten Seite die Stockwerkszahl sowie die Höhen ein";
+    case kDachumrisse:
+      return "linke Maustaste drücken und gedrückt halten, um die Grundfläche des Dachs aufzuziehen. - "
+             "rechte Maustaste: Dach löschen";
+    case k3D:
+      return "linke Maustaste: dreht das Gebäude. - rechte Maustaste: wählt ein Bauteil zum Bearbeiten und "
+             "Fenster plazieren aus.";
+    case kGaube:
+      return "Gaube plazieren: ihre Linien mit der linken Maustaste ziehen - rechte Maustaste: Gaube übernehmen";
+    default: return {};
+  }
+}
+
+double NordwinkelAnzeige(double nordwinkel) {
+  // A document can hold any number.
+  if (!std::isfinite(nordwinkel)) return 0;
+  const double w = RoundDecimals(nordwinkel <= 90.5 ? 90.0 - nordwinkel : 450.0 - nordwinkel, 0);
+  // Just above 90 degrees the difference rounds below 0, and a stored angle may lie beyond one
+  // turn: the bearing shown always lies within one turn.
+  const double r = std::fmod(w, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
+std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil) {
+  std::string text;
+  FormatZahl(NordwinkelAnzeige(nordwinkel), text, 10, stil);
+  return text;
+}
+
+std::string Hilfethema(int phase) {
+  switch (phase) {
+    case kIntro: return "intro";
+    case kProjekt: return "projekt";
+    case kWand: return "wand";
+    case kFenster: return "fenster";
+    case kSteildach: return "steildach";
+    case kFlachdach: return "flachdach";
+    case kDecke: return "decke";
+    case kBoden: return "boden";
+    case kGrundriss: return "grundriss";
+    case kNordrichtung: return "nordrichtung";
+    case kHoehen: return "hoehen";
+    case kDachumrisse: return "dach";
+    case k3D: return "3d";
+    case kGaube: return "gaube";
+    case kHeizung: return "heizung";
+    case kProjekt2: return "projekt2";
+    case kErgebnis: return "ergebnis";
+    default: return {};
+  }
+}
+
+int Weiter(Haus& haus, BerechnungsStatus* status) {
+  const int von = haus.Phase;
+  switch (von) {
+    case kGrundriss: haus.ZonenZaehler -= 1; break;
+    case k3D: haus.UpdatePositionen(); break;
+    case kHeizung: haus.ComputeNettoflaechen(); break;
+    default: break;
+  }
+  haus.Phase = Naechste(von, haus.Dachform);
+  // The results of phase 19 start from the existing building's final energy. A failed
+  // calculation leaves its zeros; the caller shows why.
+  if (von == kProjekt2) haus.ComputeEndenergie(0, status);
+  return haus.Phase;
+}
+
+int Zurueck(Haus& haus) {
+  const int von = haus.Phase;
+  if (von == kNordrichtung) haus.ZonenZaehler += 1;
+  haus.Phase = Vorherige(von, haus.Dachform);
+  return haus.Phase;
+}
+
+}  // namespace Eingabephasen

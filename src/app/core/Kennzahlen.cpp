@@ -1,0 +1,180 @@
+#include "app/core/Kennzahlen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+#include "calc/ErgebnisAnzeige.h"
+#include "platform/Zahlen.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+
+int Abgerundet(double wert) {
+  if (std::isnan(wert)) return 0;
+  const double unten = std::floor(wert);
+  if (unten >= static_cast<double>(std::numeric_limits<int>::max())) {
+    return std::numeric_limits<int>::max();
+  }
+  if (unten <= static_cast<double>(std::numeric_limits<int>::min())) {
+    return std::numeric_limits<int>::min();
+  }
+  return static_cast<int>(unten);
+}
+
+GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche) {
+  GeoKennzahlen k;
+  k.huellflaeche = Abgerundet(huellflaeche);
+  k.luftvolumen = Abgerundet(luftvolumen);
+  // The reference area is rounded to whole m² as everywhere else (the report, the areas view).
+  k.bezugsflaeche = Abgerundet(std::round(bezugsflaeche));
+  // The figure is taken from the area as shown, so that it agrees with the label above it.
+  if (luftvolumen > 0 && std::isfinite(luftvolumen)) {
+    const double a = std::isfinite(huellflaeche) ? std::floor(huellflaeche) : 0.0;
+    const double av = a / luftvolumen;
+    k.kompaktheit = RoundSignificant(av, av < 1 ? 2 : 3);
+  }
+  return k;
+}
+
+double AktuelleHuellflaeche(const Haus& haus) {
+  // The building's net areas are brought up to date at some steps of the input only; a window
+  // or dormer entered since then already counts here. A building without generated surfaces
+  // has no planes to take net areas from: its areas are those entered.
+  if (haus.Flaechen.GetSize() == 0) return haus.GetHuellflaeche();
+  Haus netto(haus);
+  // A working copy leaves the dormers behind; their footprints count here.
+  netto.Gauben = haus.Gauben;
+  netto.ComputeNettoflaechen();
+  return netto.GetHuellflaeche();
+}
+
+GeoKennzahlen GeoKennzahlenVon(const Haus& haus) {
+  return BerechneGeoKennzahlen(AktuelleHuellflaeche(haus), haus.BeheiztesLuftvolumen,
+                               haus.Energiebezugsflaeche);
+}
+
+BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
+  switch (brennstoff) {
+    case 0: return {"Gas", "m³"};
+    case 1: return {"Öl", "l"};
+    case 2: return {"Fester Brennstoff", "kg"};
+    case 3: return {"Strom", "kWh"};
+    default: return {"Sonstige", "kWh"};
+  }
+}
+
+HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOptionen& optionen) {
+  HeizKennzahlen k;
+  if (variante < 0 || variante >= haus.Heizungen.GetSize() ||
+      variante >= haus.Ergebnisse.GetSize()) {
+    return k;
+  }
+  const DHeizung* h = haus.Heizungen[variante];
+  const DBedarf* r = haus.Ergebnisse[variante];
+  if (!h || !r) return k;
+
+  const BrennstoffAnzeige b = BrennstoffAnzeigeFuer(h->Brennstoff);
+  k.energietraeger = b.name;
+  k.verbrauchEinheit = b.einheit + "/a";
+  k.verbrauchEinheitProFlaeche = b.einheit + "/(m²a)";
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r->Status);
+  if (!anzeige.werte) {
+    k.nichtBerechnet = anzeige.kurz;
+    k.grund = anzeige.hinweis;
+    return k;
+  }
+  // The annual method stops at the heat demand: its record's final energy is no figure.
+  if (haus.Berechnungsverfahren == 2) {
+    k.nichtBerechnet = "nicht berechnet";
+    k.grund = "Das Verfahren WSVO´95 berechnet den Heizwärmebedarf, keinen Heizenergiebedarf.";
+    return k;
+  }
+
+  // A building whose demand was never computed (or could not be: no reference area, gains
+  // beyond the losses of a building not yet drawn) consumes nothing; the pages show no
+  // negative demand, consumption or cost.
+  const double q = std::isfinite(r->Heizenergiebedarf) ? std::max(0.0, r->Heizenergiebedarf) : 0.0;
+  const double e = std::isfinite(haus.Energiebezugsflaeche) ? std::max(0.0, haus.Energiebezugsflaeche) : 0.0;
+  k.bedarf = q * e;
+  k.bedarfProFlaeche = q;
+
+  // Fuels without a quantity per kWh ("(sonstige)" has an infinite one, the coals and wood
+  // chips none) are counted in kWh, as their unit says: the consumption is the energy itself.
+  double f = h->GetVerbrauchsFaktor();
+  if (!std::isfinite(f) || f < 0) f = 1.0;
+  k.verbrauch = f * q * e;
+  k.verbrauchProFlaeche = f * q;
+
+  // A code that is no fuel has no price.
+  const double p = DHeizung::IsBrennstoff(h->Brennstoff)
+                       ? optionen.mk_Preis[static_cast<std::size_t>(h->Brennstoff)]
+                       : 0.0;
+  k.kosten = q * p * e;
+  k.kostenProFlaeche = q * p;
+  return k;
+}
+
+namespace {
+
+constexpr int kLabelX = 2;
+constexpr int kLabelBreite = 130;
+
+KennzahlVorlage Stapel(int hoehe, int labelHoehe, int schritt,
+                       std::initializer_list<std::pair<int, const char*>> labels) {
+  KennzahlVorlage v;
+  v.breite = 134;
+  v.hoehe = hoehe;
+  int y = 2;
+  for (const auto& [id, caption] : labels) {
+    v.labels.push_back({id, caption, {kLabelX, y, kLabelX + kLabelBreite, y + labelHoehe}});
+    y += schritt;
+  }
+  return v;
+}
+
+}  // namespace
+
+KennzahlVorlage ObjektVorlage() {
+  return Stapel(82, 14, 16,
+                {{1005, "Dateiname"}, {1006, "Projektname"}, {1123, "Strasse"}, {1010, "Ort"},
+                 {1125, "Baujahr"}});
+}
+
+KennzahlVorlage GeoKGVorlage() {
+  return Stapel(66, 14, 16,
+                {{1010, "Hüllfläche"}, {1011, "Kompaktheitsgrad"}, {1012, "Luftvolumen"},
+                 {1013, "EnergieBezugsFläche"}});
+}
+
+KennzahlVorlage HeizungVorlage() {
+  return Stapel(92, 16, 18,
+                {{1014, "Energieträger"}, {1018, "Heizenergiebedarf"}, {1015, "CO2-Ausstoß"},
+                 {1016, "Verbrauch"}, {1017, "Heizkosten"}});
+}
+
+int KennzahlLabelHoehe(int schrifthoehe) { return 2 * schrifthoehe + schrifthoehe / 2 + 3; }
+
+int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe) {
+  if (hoeheDu <= 0) return schrifthoehe;
+  const int noetig = KennzahlLabelHoehe(schrifthoehe);
+  return std::max(schrifthoehe, (noetig * 8 + hoeheDu - 1) / hoeheDu);
+}
+
+Rechteck DialogPixel(const Rechteck& du, int basisX, int basisY) {
+  return {du.left * basisX / 4, du.top * basisY / 8, du.right * basisX / 4,
+          du.bottom * basisY / 8};
+}
+
+HeizungOhneCo2 HeizungOhneCo2Label(const Rechteck& co2, const Rechteck& verbrauch,
+                                   const Rechteck& kosten, int seitenhoehe) {
+  HeizungOhneCo2 e;
+  const int schritt = verbrauch.top - co2.top;
+  const int hoehe = co2.Hoehe();
+  e.verbrauch = {verbrauch.left, verbrauch.top - schritt, verbrauch.right,
+                 verbrauch.bottom - schritt};
+  e.kosten = {kosten.left, kosten.top - hoehe, kosten.right, kosten.bottom - hoehe};
+  e.seitenhoehe = seitenhoehe - hoehe;
+  return e;
+}

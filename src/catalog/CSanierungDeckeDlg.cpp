@@ -1,4 +1,0 @@
-#include "catalog/CSanierungDeckeDlg.h"
-
-CSanierungDeckeDlg::CSanierungDeckeDlg(QWidget* parent)
-    : CSanierungDlg<XDBDeckeSanSet>("Sanierungsdatenbank Decke", parent) {}

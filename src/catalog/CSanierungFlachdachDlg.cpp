@@ -1,4 +1,0 @@
-#include "catalog/CSanierungFlachdachDlg.h"
-
-CSanierungFlachdachDlg::CSanierungFlachdachDlg(QWidget* parent)
-    : CSanierungDlg<XDBFlachdachSanSet>("Sanierungsdatenbank Flachdach", parent) {}

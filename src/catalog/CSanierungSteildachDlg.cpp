@@ -1,4 +1,0 @@
-#include "catalog/CSanierungSteildachDlg.h"
-
-CSanierungSteildachDlg::CSanierungSteildachDlg(QWidget* parent)
-    : CSanierungDlg<XDBSteildachSanSet>("Sanierungsdatenbank Steildach", parent) {}

@@ -1,4 +1,0 @@
-#include "catalog/CSanierungWandDlg.h"
-
-CSanierungWandDlg::CSanierungWandDlg(QWidget* parent)
-    : CSanierungDlg<XDBWandSanSet>("Sanierungsdatenbank Wand", parent) {}

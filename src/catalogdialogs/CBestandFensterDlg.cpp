@@ -1,0 +1,179 @@
+#include "catalogdialogs/CBestandFensterDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogdialogs/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "platform/gui/Befehle.h"
+
+namespace {
+
+const QString VorgabeVerglasung = QStringLiteral("2-fach Isolierverglasung");
+const QString VorgabeRahmen = QStringLiteral("Holzrahmen");
+
+// Fills a list from all rows of its table, selects the default and returns.
+void Fuelle(CKatalogListe* liste, KatalogRecordset* set, const QString& vorgabe, const QString* name) {
+  liste->clear();
+  if (set != nullptr && set->IsOpen()) {
+    set->SetFilter(QString());
+    set->Requery();
+    if (set->IsEOF()) liste->AddString(CKatalogDialog::TextKeineEintraege());
+    for (; !set->IsEOF(); set->MoveNext()) liste->AddString(*name);
+  }
+  liste->setCurrentIndex(liste->FindStringPrefix(vorgabe));
+}
+
+// Looks up the selected entry; true when a row was found.
+bool Suche(CKatalogListe* liste, KatalogRecordset* set) {
+  if (liste->count() == 0 || set == nullptr || !set->IsOpen()) return false;
+  set->FilterByName(liste->AuswahlText());
+  set->Requery();
+  return CKatalogDialog::StehtAufZeile(set);
+}
+
+}  // namespace
+
+CBestandFensterDlg::CBestandFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
+  SetzeGroesse(278, 144);
+  setWindowTitle(QStringLiteral("Bestandsdatenbank Fenster"));
+  Gruppe(QStringLiteral("Glas"), 7, 7, 202, 65);
+  QLabel* glas = Text(0, QStringLiteral("&Bezeichnung:"), 20, 20, 44, 8);
+  verglasungen_ = Liste(IdVerglasung, 66, 18, 134);
+  Begleiter(glas, verglasungen_);
+  Text(0, QStringLiteral("U-Wert"), 83, 40, 56, 8, true);
+  Text(IdVerglasungUWert, QStringLiteral("00"), 143, 40, 21, 8, true);
+  Text(0, QStringLiteral("W/m²K"), 168, 40, 21, 8);
+  Text(0, QStringLiteral("g-Wert"), 83, 54, 56, 8, true);
+  Text(IdGWert, QStringLiteral("00"), 143, 54, 21, 8, true);
+  Gruppe(QStringLiteral("Rahmen"), 7, 84, 203, 53);
+  QLabel* rahmen = Text(0, QStringLiteral("Be&zeichnung:"), 19, 99, 44, 8);
+  rahmen_ = Liste(IdRahmen, 65, 97, 134);
+  Begleiter(rahmen, rahmen_);
+  Text(0, QStringLiteral("U-Wert"), 82, 119, 56, 8, true);
+  Text(IdRahmenUWert, QStringLiteral("00"), 142, 119, 21, 8, true);
+  Text(0, QStringLiteral("W/m²K"), 167, 119, 21, 8);
+  StandardKnoepfe(221, 7);
+  QPushButton* loeschenGlas = Knopf(IdVerglasungLoeschen, QStringLiteral("&Löschen"), 17, 43, 50, 14);
+  HilfeKnopf(221, 44);
+  QPushButton* loeschenRahmen = Knopf(IdRahmenLoeschen, QStringLiteral("L&öschen"), 15, 116, 50, 14);
+  // The glazing list takes the focus first.
+  setTabOrder(verglasungen_, rahmen_);
+
+  connect(verglasungen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(verglasungen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(rahmen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
+  connect(rahmen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
+  connect(loeschenGlas, &QPushButton::clicked, this, [this] { OnLoeschenVerglasung(); });
+  connect(loeschenRahmen, &QPushButton::clicked, this, [this] { OnLoeschenRahmen(); });
+}
+
+CBestandFensterDlg::~CBestandFensterDlg() { CloseDatenbank(); }
+
+bool CBestandFensterDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  StarteKatalog(
+      Katalog::Bestand,
+      [this] {
+        VerglasungSet = std::make_unique<DBODBCVerglasungSet>(&Datenbank);
+        VerglasungSet->Open();
+        RahmenSet = std::make_unique<DBODBCRahmenSet>(&Datenbank);
+        RahmenSet->Open();
+      },
+      [this] {
+        FillVerglasung();
+        FillRahmen();
+      });
+  if (Automatisch) {
+    if (HatZeilen()) {
+      Uebernehmen();
+      EndDialog(IDOK);
+    } else {
+      // Without a glazing and a frame the window keeps what it has.
+      EndDialog(IDCANCEL);
+    }
+  }
+  verglasungen_->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool CBestandFensterDlg::HatZeilen() const {
+  return StehtAufZeile(VerglasungSet.get()) && StehtAufZeile(RahmenSet.get());
+}
+
+void CBestandFensterDlg::FillVerglasung() {
+  Fuelle(verglasungen_, VerglasungSet.get(), VorgabeVerglasung, VerglasungSet ? &VerglasungSet->Name : nullptr);
+  ShowVerglasung();
+}
+
+void CBestandFensterDlg::FillRahmen() {
+  Fuelle(rahmen_, RahmenSet.get(), VorgabeRahmen, RahmenSet ? &RahmenSet->Name : nullptr);
+  ShowRahmen();
+}
+
+void CBestandFensterDlg::ShowVerglasung() {
+  const bool gefunden = Suche(verglasungen_, VerglasungSet.get());
+  if (gefunden) {
+    ZeigeWert(IdVerglasungUWert, VerglasungSet->kWert);
+    ZeigeWert(IdGWert, VerglasungSet->gWert);
+  } else {
+    LeereWert(IdVerglasungUWert);
+    LeereWert(IdGWert);
+  }
+  Aktiviere(IDOK, HatZeilen());
+  Aktiviere(IdVerglasungLoeschen, gefunden && VerglasungSet->Kategorie == 0.0);
+}
+
+void CBestandFensterDlg::ShowRahmen() {
+  const bool gefunden = Suche(rahmen_, RahmenSet.get());
+  if (gefunden) {
+    ZeigeWert(IdRahmenUWert, RahmenSet->kWert);
+  } else {
+    LeereWert(IdRahmenUWert);
+  }
+  Aktiviere(IDOK, HatZeilen());
+  Aktiviere(IdRahmenLoeschen, gefunden && RahmenSet->Kategorie == 0.0);
+}
+
+void CBestandFensterDlg::Uebernehmen() {
+  Bauteil.Verglasung = VerglasungSet->Name.toStdString();
+  Bauteil.Rahmen = RahmenSet->Name.toStdString();
+  Bauteil.Langtext = (VerglasungSet->Langtext + QLatin1Char(' ') + RahmenSet->Langtext).toStdString();
+  Bauteil.kWertGlas = VerglasungSet->kWert;
+  Bauteil.gWert = VerglasungSet->gWert;
+  Bauteil.kWertRahmen = RahmenSet->kWert;
+}
+
+void CBestandFensterDlg::OnOK() {
+  if (!HatZeilen()) return;
+  Uebernehmen();
+  CKatalogDialog::OnOK();
+}
+
+void CBestandFensterDlg::OnLoeschenVerglasung() {
+  if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name))) return;
+  try {
+    VerglasungSet->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Bestand, [this] { FillVerglasung(); });
+}
+
+void CBestandFensterDlg::OnLoeschenRahmen() {
+  if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name))) return;
+  try {
+    RahmenSet->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Bestand, [this] { FillRahmen(); });
+}
+
+void CBestandFensterDlg::CloseDatenbank() {
+  SchliesseSet(RahmenSet);
+  SchliesseSet(VerglasungSet);
+  Datenbank.Close();
+}

@@ -1,0 +1,12 @@
+#include "catalogdialogs/CBestandFlachdachDlg.h"
+
+const CBestandBauteilDlg::Art& BestandFlachdachArt::Texte() {
+  static const CBestandBauteilDlg::Art art{"Bestandsdatenbank Flachdach", "Warmdach", "Flachdach"};
+  return art;
+}
+
+void BestandFlachdachArt::Weitere(Bauteil& bauteil, const Set& set) {
+  bauteil.Warmdach = set.Warmdach != 0 ? 1 : 0;
+}
+
+CBestandFlachdachDlg::CBestandFlachdachDlg(QWidget* parent) : CBestandDlg<BestandFlachdachArt>(parent) {}

@@ -1,0 +1,158 @@
+#include "catalogdialogs/CBestandHeizkesselDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogdialogs/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "platform/gui/Befehle.h"
+
+namespace {
+
+// The statics of the loss group and of the efficiency group; they overlap and are never
+// visible together.
+constexpr int VerlustGruppe[] = {1214, 1204, 1215, 1212, 1205, 1213, 1210, 1206, 1211};
+constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
+
+}  // namespace
+
+CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent) : CBaujahrDialog(false, parent) {
+  SetzeGroesse(262, 144);
+  setWindowTitle(QStringLiteral("Bestandsdatenbank Heizkessel"));
+  JahrFelder(18, 14, 99, 118, 13);
+  QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 12, 36, 45, 8);
+  liste_ = Liste(IdName, 59, 34, 134);
+  Begleiter(bezeichnung, liste_);
+  Gruppe(QString(), 7, 56, 186, 79);
+  Text(0, QStringLiteral("Kessel-Nennleistung:"), 17, 64, 66, 8, true);
+  Text(IdLeistung, QStringLiteral("0"), 90, 64, 25, 8, true);
+  Text(0, QStringLiteral("kW"), 120, 64, 11, 8);
+  Text(1214, QStringLiteral("Abgasverlust:"), 19, 82, 64, 8, true);
+  Text(IdAbgasverlust, QStringLiteral("0"), 90, 82, 25, 8, true);
+  Text(1215, QStringLiteral("% der Nennleistung"), 120, 82, 69, 8);
+  Text(1212, QStringLiteral("Strahlungsverlust:"), 18, 100, 65, 8, true);
+  Text(IdStrahlungsverlust, QStringLiteral("0"), 90, 100, 25, 8, true);
+  Text(1209, QStringLiteral("%"), 120, 100, 8, 8);
+  Text(1210, QStringLiteral("Bereitschaftsverlust:"), 18, 118, 65, 8, true);
+  Text(IdBereitschaftsverlust, QStringLiteral("0"), 90, 118, 25, 8, true);
+  Text(1211, QStringLiteral("% der Nennleistung"), 120, 118, 70, 8);
+  StandardKnoepfe(205, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 205, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(205, 61);
+  // Its mnemonic leads to the list, the next control that takes the focus.
+  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true), liste_);
+  Text(1213, QStringLiteral("% der Nennleistung"), 120, 100, 69, 8);
+  Text(IdKesselnutzungsgrad, QStringLiteral("0"), 90, 100, 25, 8, true);
+  ZeigeGruppe(true);
+
+  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowAuswahl(); }); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+}
+
+CBestandHeizkesselDlg::~CBestandHeizkesselDlg() { CloseDatenbank(); }
+
+bool CBestandHeizkesselDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  StarteJahr();
+  StarteKatalog(
+      Katalog::Bestand,
+      [this] {
+        HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
+        HeizkesselSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
+  return true;
+}
+
+bool CBestandHeizkesselDlg::HatZeile() const {
+  return StehtAufZeile(HeizkesselSet.get());
+}
+
+bool CBestandHeizkesselDlg::ZeigtVerluste() const { return verluste_; }
+
+void CBestandHeizkesselDlg::ZeigeGruppe(bool verluste) {
+  verluste_ = verluste;
+  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(verluste);
+  for (int id : WirkungsgradGruppe) GetDlgItem(id)->setVisible(!verluste);
+}
+
+void CBestandHeizkesselDlg::FillListe() {
+  liste_->clear();
+  DBODBCHeizkesselSet* set = HeizkesselSet.get();
+  if (set != nullptr) {
+    set->BrennstoffParam = Brennstoff;
+    QString filter = QStringLiteral("(Brennstoff = ?)");
+    if (BaujahrEinschraenken) {
+      set->BJParam = Baujahr;
+      set->HeizungIDParam = Baujahr;
+      filter += QStringLiteral(" * (BaujahrAb <= ?) * (BaujahrBis >= ?)");
+    }
+    set->SetFilter(filter);
+  }
+  if (set != nullptr && set->IsOpen()) {
+    set->Requery();
+    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
+    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
+  }
+  liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
+  ShowAuswahl();
+}
+
+void CBestandHeizkesselDlg::ShowAuswahl() {
+  DBODBCHeizkesselSet* set = HeizkesselSet.get();
+  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
+    // The name is bound as a parameter; the lookup replaces the fuel and year filter until
+    // the next fill.
+    set->FilterByName(liste_->AuswahlText());
+    set->Requery();
+  }
+  const bool gefunden = liste_->count() > 0 && HatZeile();
+  if (gefunden) {
+    ZeigeGruppe(set->Kesselnutzungsgrad < 1e-20);
+    ZeigeWert(IdLeistung, set->Kesselleistung);
+    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0);
+    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0);
+    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0);
+    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0);
+  } else {
+    ZeigeGruppe(true);
+    for (int id : {IdLeistung, IdAbgasverlust, IdStrahlungsverlust, IdBereitschaftsverlust, IdKesselnutzungsgrad})
+      LeereWert(id);
+  }
+  // Nothing to hand back without a boiler (the placeholder entry).
+  Aktiviere(IDOK, gefunden);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+}
+
+void CBestandHeizkesselDlg::OnOK() {
+  if (!HatZeile()) return;
+  if (!UpdateData(true)) return;
+  // All five values, whichever group is shown.
+  Name = HeizkesselSet->Name.toStdString();
+  Langtext = HeizkesselSet->Langtext.toStdString();
+  Kesselleistung = HeizkesselSet->Kesselleistung;
+  Abgasverlust = HeizkesselSet->Abgasverlust;
+  Bereitschaftsverlust = HeizkesselSet->Bereitschaftsverlust;
+  Strahlungsverlust = HeizkesselSet->Strahlungsverlust;
+  Kesselnutzungsgrad = HeizkesselSet->Kesselnutzungsgrad;
+  EndDialog(IDOK);
+}
+
+void CBestandHeizkesselDlg::OnLoeschen() {
+  if (!HatZeile() || HeizkesselSet->Kategorie != 0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Heizkessel"), HeizkesselSet->Name))) return;
+  try {
+    HeizkesselSet->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Bestand, [this] { FillListe(); });
+}
+
+void CBestandHeizkesselDlg::CloseDatenbank() {
+  SchliesseSet(HeizkesselSet);
+  Datenbank.Close();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalogdialogs/CBaujahrDialog.h"
+#include "catalog/DBODBCHeizkesselSet.h"
+
+class CKatalogListe;
+
+// The existing-boiler picker: the catalogue's boilers of one fuel, optionally only those usual
+// in a construction year, with the rated power and either the three losses or the annual
+// efficiency in per cent. "Übernehmen" hands the boiler back in the result members; the
+// caller reads them after IDOK.
+class CBestandHeizkesselDlg : public CBaujahrDialog {
+  Q_OBJECT
+ public:
+  static constexpr int IdName = 1106;
+  static constexpr int IdLoeschen = 1030;
+  static constexpr int IdLeistung = 1203;
+  static constexpr int IdAbgasverlust = 1204;
+  static constexpr int IdStrahlungsverlust = 1205;
+  static constexpr int IdBereitschaftsverlust = 1206;
+  static constexpr int IdKesselnutzungsgrad = 1207;
+
+  explicit CBestandHeizkesselDlg(QWidget* parent = nullptr);
+  ~CBestandHeizkesselDlg() override;
+
+  // Results, defined after IDOK: the catalogue row's texts, power in kW, losses and
+  // efficiency as fractions.
+  std::string Name;
+  std::string Langtext;
+  double Kesselleistung = 0.0;
+  double Abgasverlust = 0.0;
+  double Bereitschaftsverlust = 0.0;
+  double Strahlungsverlust = 0.0;
+  double Kesselnutzungsgrad = 0.0;
+  // Input: the fuel code whose boilers are listed (-1: none selected, nothing matches).
+  int Brennstoff = -1;
+
+  std::unique_ptr<DBODBCHeizkesselSet> HeizkesselSet;
+
+  // The loss group is shown (else the efficiency group).
+  bool ZeigtVerluste() const;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void FillListe() override;
+
+ private:
+  void ShowAuswahl();
+  void ZeigeGruppe(bool verluste);
+  void OnLoeschen();
+  void CloseDatenbank();
+  bool HatZeile() const;
+
+  CKatalogListe* liste_ = nullptr;
+  bool verluste_ = true;
+};

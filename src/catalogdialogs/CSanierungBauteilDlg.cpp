@@ -1,0 +1,127 @@
+#include "catalogdialogs/CSanierungBauteilDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogdialogs/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "catalog/XDBBauteilSanSet.h"
+#include "platform/gui/Befehle.h"
+
+CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent)
+    : CKatalogDialog(parent), titel_(titel) {
+  SetzeGroesse(253, 116);
+  setWindowTitle(QStringLiteral("Sanierungsdatenbank Wand"));
+  QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung"), 7, 9, 44, 8);
+  liste_ = Liste(IdName, 53, 7, 134);
+  Begleiter(bezeichnung, liste_);
+  Gruppe(QString(), 53, 26, 134, 82);
+  Text(0, QStringLiteral("U-Wert"), 64, 38, 56, 8);
+  Text(IdUWert, QStringLiteral("00"), 124, 38, 21, 8, true);
+  Text(0, QStringLiteral("W/m²K"), 149, 38, 21, 8);
+  Text(0, QStringLiteral("Dicke"), 64, 52, 56, 8);
+  Text(IdDicke, QStringLiteral("00"), 124, 52, 21, 8, true);
+  Text(0, QStringLiteral("cm"), 149, 52, 21, 8);
+  Text(0, QStringLiteral("Sockelpreis"), 64, 66, 56, 8);
+  Text(IdPreisfix, QStringLiteral("00"), 124, 66, 21, 8, true);
+  Text(0, QStringLiteral("EUR"), 149, 66, 21, 8);
+  Text(0, QStringLiteral("Flächenpreis"), 64, 80, 56, 8);
+  Text(IdPreisProQm, QStringLiteral("00"), 110, 80, 35, 8, true);
+  Text(0, QStringLiteral("EUR/m²"), 149, 80, 21, 8);
+  Text(0, QStringLiteral("Lebensdauer"), 64, 94, 56, 8);
+  Text(IdLebensdauer, QStringLiteral("00"), 124, 94, 21, 8, true);
+  Text(0, QStringLiteral("a"), 149, 94, 21, 8);
+  StandardKnoepfe(196, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(196, 61);
+
+  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+}
+
+CSanierungBauteilDlg::~CSanierungBauteilDlg() = default;
+
+bool CSanierungBauteilDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  setWindowTitle(QString::fromUtf8(titel_));
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        ErzeugeSet();
+        Set()->Open();
+      },
+      [this] {
+        FillListe();
+      });
+  return true;
+}
+
+bool CSanierungBauteilDlg::HatZeile() const {
+  return StehtAufZeile(Set());
+}
+
+void CSanierungBauteilDlg::FillListe() {
+  liste_->clear();
+  XDBBauteilSanSet* set = Set();
+  if (set != nullptr) set->SetFilter(QString());
+  if (set != nullptr && set->IsOpen()) {
+    set->Requery();
+    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
+    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
+  }
+  if (Auswahl < 0) Auswahl = 0;
+  liste_->setCurrentIndex(Auswahl < liste_->count() ? Auswahl : -1);
+  ShowAuswahl();
+}
+
+void CSanierungBauteilDlg::ShowAuswahl() {
+  Auswahl = liste_->currentIndex();
+  XDBBauteilSanSet* set = Set();
+  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
+    // The name is bound as a parameter, never pasted into the query.
+    set->FilterByName(liste_->AuswahlText());
+    set->Requery();
+  }
+  const bool gefunden = liste_->count() > 0 && HatZeile();
+  if (gefunden) {
+    // A cavity fill costs only what the energy measure adds; inside and outside measures
+    // also carry the cost that arises anyway. A row without a placement counts in full.
+    const bool nurZusatz = set->Innen == 0 && set->Zwischen != 0;
+    Preisfix = set->Zusatzkostenfix + (nurZusatz ? 0.0 : set->Sowiesokostenfix);
+    PreisProQm = set->Zusatzkosten + (nurZusatz ? 0.0 : set->Sowiesokosten);
+    ZeigeWert(IdUWert, set->kWert);
+    ZeigeWert(IdDicke, set->Dicke * 100.0);
+    ZeigeWert(IdLebensdauer, set->Lebensdauer);
+    ZeigeWert(IdPreisfix, Preisfix);
+    ZeigeWert(IdPreisProQm, PreisProQm);
+  } else {
+    Preisfix = 0.0;
+    PreisProQm = 0.0;
+    for (int id : {IdUWert, IdDicke, IdLebensdauer, IdPreisfix, IdPreisProQm}) LeereWert(id);
+  }
+  // Nothing to hand back without a measure (the placeholder, or no selection).
+  Aktiviere(IDOK, gefunden);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+}
+
+void CSanierungBauteilDlg::OnOK() {
+  if (!HatZeile()) return;
+  CKatalogDialog::OnOK();
+}
+
+void CSanierungBauteilDlg::OnLoeschen() {
+  XDBBauteilSanSet* set = Set();
+  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
+  if (!set->CanUpdate()) {
+    Meldung(TextNichtBearbeitbar());
+    return;
+  }
+  try {
+    set->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+}

@@ -1,0 +1,4 @@
+#include "catalogdialogs/CSanierungBodenDlg.h"
+
+CSanierungBodenDlg::CSanierungBodenDlg(QWidget* parent)
+    : CSanierungDlg<XDBBodenSanSet>("Sanierungsdatenbank Boden", parent) {}

@@ -1,0 +1,4 @@
+#include "catalogdialogs/CSanierungDeckeDlg.h"
+
+CSanierungDeckeDlg::CSanierungDeckeDlg(QWidget* parent)
+    : CSanierungDlg<XDBDeckeSanSet>("Sanierungsdatenbank Decke", parent) {}

@@ -1,0 +1,162 @@
+#include "catalogdialogs/CSanierungFensterDlg.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "catalogdialogs/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "platform/gui/Befehle.h"
+
+CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
+  SetzeGroesse(253, 149);
+  setWindowTitle(QStringLiteral("Sanierungsdatenbank Fenster"));
+  QLabel* rahmen = Text(0, QStringLiteral("&Rahmen:"), 7, 7, 28, 8);
+  QRadioButton* beibehalten = Optionsfeld(IdBeibehalten, QStringLiteral("beibehalten"), 53, 7, 52, 10);
+  Begleiter(rahmen, beibehalten);
+  QRadioButton* austauschen = Optionsfeld(IdAustauschen, QStringLiteral("austauschen"), 120, 7, 54, 10);
+  auto* gruppe = new QButtonGroup(this);
+  gruppe->addButton(beibehalten);
+  gruppe->addButton(austauschen);
+  QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 7, 29, 43, 8);
+  liste_ = Liste(IdName, 53, 27, 134);
+  Begleiter(bezeichnung, liste_);
+  Gruppe(QString(), 54, 42, 134, 100);
+  Text(0, QStringLiteral("U-Wert Glas"), 65, 52, 56, 8);
+  Text(IdUWertGlas, QStringLiteral("00"), 125, 52, 21, 8, true);
+  Text(0, QStringLiteral("W/m²K"), 150, 52, 21, 8);
+  Text(0, QStringLiteral("U-Wert Rahmen"), 65, 66, 56, 8);
+  Text(IdUWertRahmen, QStringLiteral("00"), 125, 66, 21, 8, true);
+  Text(0, QStringLiteral("W/m²K"), 150, 66, 21, 8);
+  Text(0, QStringLiteral("g-Wert"), 65, 80, 56, 8);
+  Text(IdGWert, QStringLiteral("00"), 125, 80, 21, 8, true);
+  Text(0, QStringLiteral("Sockelpreis"), 65, 94, 56, 8);
+  Text(IdPreisfix, QStringLiteral("00"), 125, 94, 21, 8, true);
+  Text(0, QStringLiteral("EUR"), 150, 94, 21, 8);
+  Text(0, QStringLiteral("Flächenpreis"), 65, 108, 56, 8);
+  Text(IdPreisProQm, QStringLiteral("00"), 125, 108, 21, 8, true);
+  Text(0, QStringLiteral("EUR/m²"), 150, 108, 21, 8);
+  Text(0, QStringLiteral("Lebensdauer"), 65, 122, 56, 8);
+  Text(IdLebensdauer, QStringLiteral("00"), 125, 122, 21, 8, true);
+  Text(0, QStringLiteral("a"), 150, 122, 21, 8);
+  StandardKnoepfe(196, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(196, 61);
+
+  connect(beibehalten, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
+  connect(austauschen, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
+  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+}
+
+CSanierungFensterDlg::~CSanierungFensterDlg() { CloseDatenbank(); }
+
+bool CSanierungFensterDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  qobject_cast<QRadioButton*>(GetDlgItem(Rahmenaustausch != 0 ? IdAustauschen : IdBeibehalten))->setChecked(true);
+  setWindowTitle(QStringLiteral("Sanierungsdatenbank Fenster"));
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        MassnahmenSet = std::make_unique<XDBFensterSanSet>(&Datenbank);
+        MassnahmenSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
+  return true;
+}
+
+bool CSanierungFensterDlg::HatZeile() const {
+  return StehtAufZeile(MassnahmenSet.get());
+}
+
+void CSanierungFensterDlg::FillListe() {
+  liste_->clear();
+  XDBFensterSanSet* set = MassnahmenSet.get();
+  if (set != nullptr) {
+    set->SetFilter(Rahmenaustausch != 0 ? QStringLiteral("(Rahmenaustausch = TRUE)")
+                                        : QStringLiteral("(Rahmenaustausch = FALSE)"));
+  }
+  if (set != nullptr && set->IsOpen()) {
+    set->Requery();
+    if (set->IsEOF() || Bauteil.SanierungMoeglich == 0) {
+      liste_->AddString(TextKeineEintraege());
+    } else {
+      for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
+    }
+  }
+  if (Auswahl < 0) Auswahl = 0;
+  liste_->setCurrentIndex(Auswahl < liste_->count() ? Auswahl : -1);
+  ShowAuswahl();
+}
+
+void CSanierungFensterDlg::ShowAuswahl() {
+  Auswahl = liste_->currentIndex();
+  XDBFensterSanSet* set = MassnahmenSet.get();
+  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
+    // The name is bound as a parameter; the lookup replaces the frame filter until the next
+    // fill.
+    set->FilterByName(liste_->AuswahlText());
+    set->Requery();
+  }
+  const bool gefunden = liste_->count() > 0 && HatZeile();
+  if (gefunden) {
+    Preisfix = set->Zusatzkostenfix + set->Sowiesokostenfix;
+    PreisProQm = set->Zusatzkosten + set->Sowiesokosten;
+    ZeigeWert(IdUWertGlas, set->kWertGlas);
+    // A kept frame keeps the window's own U-value; without a window handed in there is none
+    // to show.
+    if (Rahmenaustausch != 0) {
+      ZeigeWert(IdUWertRahmen, set->kWertRahmen);
+    } else if (Bauteil.kWertRahmen > 0.0) {
+      ZeigeWert(IdUWertRahmen, Bauteil.kWertRahmen);
+    } else {
+      LeereWert(IdUWertRahmen);
+    }
+    ZeigeWert(IdGWert, set->gWert);
+    ZeigeWert(IdPreisfix, Preisfix);
+    ZeigeWert(IdPreisProQm, PreisProQm);
+    ZeigeWert(IdLebensdauer, set->Lebensdauer);
+  } else {
+    Preisfix = 0.0;
+    PreisProQm = 0.0;
+    for (int id : {IdUWertGlas, IdUWertRahmen, IdGWert, IdPreisfix, IdPreisProQm, IdLebensdauer}) LeereWert(id);
+  }
+  // Nothing to hand back without a measure (the placeholder, or no selection).
+  Aktiviere(IDOK, gefunden);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+}
+
+void CSanierungFensterDlg::OnRahmenaustausch() {
+  Rahmenaustausch = qobject_cast<QRadioButton*>(GetDlgItem(IdAustauschen))->isChecked() ? 1 : 0;
+  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+}
+
+void CSanierungFensterDlg::OnOK() {
+  if (!HatZeile()) return;
+  CKatalogDialog::OnOK();
+}
+
+void CSanierungFensterDlg::OnLoeschen() {
+  XDBFensterSanSet* set = MassnahmenSet.get();
+  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
+  if (!set->CanUpdate()) {
+    Meldung(TextNichtBearbeitbar());
+    return;
+  }
+  try {
+    set->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+}
+
+void CSanierungFensterDlg::CloseDatenbank() {
+  SchliesseSet(MassnahmenSet);
+  Datenbank.Close();
+}

@@ -1,0 +1,200 @@
+#include "catalogdialogs/CSanierungHeizkesselDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "catalogdialogs/CKatalogListe.h"
+#include "catalog/DatenbankFehler.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+
+namespace {
+
+// The statics of the loss group and of the efficiency group; they overlap and are never
+// visible together.
+constexpr int VerlustGruppe[] = {1214, 1204, 1215, 1212, 1205, 1213, 1210, 1206, 1211};
+constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
+
+}  // namespace
+
+CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent) : CKatalogDialog(parent) {
+  SetzeGroesse(260, 130);
+  setWindowTitle(QStringLiteral("Sanierungsdatenbank Heizkessel"));
+  QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 7, 9, 44, 8);
+  liste_ = Liste(IdName, 53, 7, 134);
+  Begleiter(bezeichnung, liste_);
+  Gruppe(QString(), 19, 27, 176, 96);
+  // The mnemonics of the value labels lead to the list, the next control that takes the focus.
+  Begleiter(Text(1214, QStringLiteral("Abgas&verlust:"), 24, 36, 64, 8, true), liste_);
+  Text(IdAbgasverlust, QStringLiteral("0"), 95, 36, 25, 8, true);
+  Text(1215, QStringLiteral("% der Nennleistung"), 125, 36, 63, 8);
+  Begleiter(Text(1212, QStringLiteral("St&rahlungsverlust:"), 23, 52, 65, 8, true), liste_);
+  Text(IdStrahlungsverlust, QStringLiteral("0"), 95, 52, 25, 8, true);
+  Text(1213, QStringLiteral("% der Nennleistung"), 125, 52, 62, 8);
+  Begleiter(Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 23, 68, 65, 8, true), liste_);
+  Text(IdBereitschaftsverlust, QStringLiteral("0"), 95, 68, 25, 8, true);
+  Text(1211, QStringLiteral("% der Nennleistung"), 125, 68, 64, 8);
+  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 22, 52, 66, 8, true), liste_);
+  Text(IdKesselnutzungsgrad, QStringLiteral("0"), 95, 52, 25, 8, true);
+  Text(1209, QStringLiteral("%"), 125, 52, 8, 8);
+  Text(0, QStringLiteral("Preis:"), 32, 84, 56, 8, true);
+  Text(IdPreis, QStringLiteral("00"), 95, 84, 25, 8, true);
+  Text(0, QStringLiteral("EUR"), 125, 84, 21, 8);
+  Text(0, QStringLiteral("Lebensdauer:"), 32, 100, 56, 8, true);
+  Text(IdLebensdauer, QStringLiteral("00"), 95, 100, 25, 8, true);
+  Text(0, QStringLiteral("a"), 125, 100, 21, 8);
+  StandardKnoepfe(203, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 203, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(203, 61);
+  // As the layout starts: the losses hidden.
+  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(false);
+  verluste_ = false;
+
+  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
+}
+
+CSanierungHeizkesselDlg::~CSanierungHeizkesselDlg() { CloseDatenbank(); }
+
+bool CSanierungHeizkesselDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  setWindowTitle(QStringLiteral("Sanierungsdatenbank Heizkessel"));
+  StarteKatalog(
+      Katalog::Sanierung,
+      [this] {
+        MassnahmenSet = std::make_unique<XDBHeizungSanSet>(&Datenbank);
+        MassnahmenSet->Open();
+      },
+      [this] {
+        FillListe();
+      });
+  return true;
+}
+
+bool CSanierungHeizkesselDlg::HatZeile() const {
+  return StehtAufZeile(MassnahmenSet.get());
+}
+
+double CSanierungHeizkesselDlg::KleinsteLeistung() {
+  XDBHeizungSanSet* set = MassnahmenSet.get();
+  if (set == nullptr || !set->IsOpen()) return 0.0;
+  set->SetFilter(QString());
+  set->Requery();
+  if (set->IsEOF() || Heizung.Sanierbar == 0) return 0.0;
+  double kleinste = 10000000.0;
+  for (; !set->IsEOF(); set->MoveNext()) {
+    if (set->LeistungAb > 0.0 && set->LeistungAb < kleinste) kleinste = set->LeistungAb;
+  }
+  return kleinste;
+}
+
+void CSanierungHeizkesselDlg::FillListe() {
+  liste_->clear();
+  const double kleinste = KleinsteLeistung();
+  double leistung = Normheizlast;
+  if (Heizung.Verteilungsnutzungsgrad > 1e-8) leistung /= Heizung.Verteilungsnutzungsgrad;
+  XDBHeizungSanSet* set = MassnahmenSet.get();
+  if (set != nullptr) {
+    set->LeistungParam = kleinste > leistung ? kleinste : leistung;
+    set->LeistungParam2 = set->LeistungParam;
+    set->BrennstoffParam = Heizung.Brennstoff;
+    set->SetFilter(QStringLiteral("([Leistung ab] <= ?) * ([Leistung bis] >= ?) * (Brennstoff = ?)"));
+  }
+  if (set != nullptr && set->IsOpen()) {
+    set->Requery();
+    if (set->IsEOF() || Heizung.Sanierbar == 0) {
+      liste_->AddString(TextKeineEintraege());
+    } else {
+      for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
+    }
+  }
+  liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
+  ShowAuswahl();
+}
+
+void CSanierungHeizkesselDlg::ShowVerluste(bool verluste) {
+  verluste_ = verluste;
+  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(verluste);
+  for (int id : WirkungsgradGruppe) GetDlgItem(id)->setVisible(!verluste);
+}
+
+void CSanierungHeizkesselDlg::ShowAuswahl() {
+  const Haus* haus = GetAktivesHaus();
+  XDBHeizungSanSet* set = MassnahmenSet.get();
+  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
+    // The name is bound as a parameter; the lookup replaces the power and fuel filter until
+    // the next fill.
+    set->FilterByName(liste_->AuswahlText());
+    set->Requery();
+  }
+  const bool gefunden = liste_->count() > 0 && HatZeile();
+  if (gefunden) {
+    ShowVerluste(set->Kesselnutzungsgrad < 1e-20);
+    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0);
+    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0);
+    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0);
+    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0);
+    // A single-room heating needs a central heating installed, per m² of the reference area;
+    // a central heating only the boiler exchanged.
+    double montage = 0.0;
+    if (ProgrammOptionen != nullptr) {
+      montage = Heizung.Einzelheizung != 0
+                    ? ProgrammOptionen->mk_Zentralheizung * (haus != nullptr ? haus->Energiebezugsflaeche : 0.0)
+                    : ProgrammOptionen->mk_HeizkesselTauschen;
+    }
+    Preis = set->Preis + montage;
+    ZeigeWert(IdPreis, Preis);
+    ZeigeWert(IdLebensdauer, set->Lebensdauer);
+  } else {
+    ShowVerluste(true);
+    Preis = 0.0;
+    for (int id : {IdAbgasverlust, IdStrahlungsverlust, IdBereitschaftsverlust, IdKesselnutzungsgrad, IdPreis,
+                   IdLebensdauer})
+      LeereWert(id);
+  }
+  // Nothing to take over without a boiler (the placeholder entry).
+  Aktiviere(IDOK, gefunden);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+}
+
+void CSanierungHeizkesselDlg::OnOK() {
+  if (!HatZeile()) return;
+  const XDBHeizungSanSet& z = *MassnahmenSet;
+  Heizung.Name = z.Name.toStdString();
+  Heizung.Langtext = z.Langtext.toStdString();
+  Heizung.Einzelheizung = 0;
+  Heizung.Wirkungsgrad = 0.0;
+  Heizung.Leistung = (z.LeistungAb + z.LeistungBis) * 0.5;
+  Heizung.Kesselnutzungsgrad = z.Kesselnutzungsgrad;
+  Heizung.Strahlungsverlust = z.Strahlungsverlust;
+  Heizung.Abgasverlust = z.Abgasverlust;
+  Heizung.Bereitschaftsverlust = z.Bereitschaftsverlust;
+  Heizung.Preis = Preis;
+  Heizung.Lebensdauer = z.Lebensdauer;
+  Heizung.Kea = z.KEA;
+  Heizung.Co2 = z.CO2;
+  EndDialog(IDOK);
+}
+
+void CSanierungHeizkesselDlg::OnLoeschen() {
+  XDBHeizungSanSet* set = MassnahmenSet.get();
+  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
+  if (!set->CanUpdate()) {
+    Meldung(TextNichtBearbeitbar());
+    return;
+  }
+  try {
+    set->Delete();
+  } catch (...) {
+    Meldung(TextLoeschfehler());
+  }
+  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+}
+
+void CSanierungHeizkesselDlg::CloseDatenbank() {
+  SchliesseSet(MassnahmenSet);
+  Datenbank.Close();
+}

@@ -1,0 +1,4 @@
+#include "catalogdialogs/CSanierungWandDlg.h"
+
+CSanierungWandDlg::CSanierungWandDlg(QWidget* parent)
+    : CSanierungDlg<XDBWandSanSet>("Sanierungsdatenbank Wand", parent) {}

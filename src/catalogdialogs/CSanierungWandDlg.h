@@ -1,0 +1,10 @@
+#pragma once
+
+#include "catalogdialogs/CSanierungDlg.h"
+#include "catalog/XDBWandSanSet.h"
+
+// Chooses a renovation measure for walls out of the measure catalogue.
+class CSanierungWandDlg : public CSanierungDlg<XDBWandSanSet> {
+ public:
+  explicit CSanierungWandDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,83 @@
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "elements/core/SchichtaufbauRegeln.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+
+CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CSpeichernDialog(parent) {
+  setWindowTitle(QStringLiteral("Schicht in Datenbank speichern"));
+  SetzeGroesse(250, 150);
+  Begleiter(Text(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), 7, 7, 70, 18), Eingabe(IdName, 80, 9, 105, 12));
+  Begleiter(Text(0, QStringLiteral("&Lambda:"), 7, 31, 70, 8), Eingabe(IdLambda, 80, 29, 50, 12));
+  Text(0, QStringLiteral("W/mK"), 134, 31, 30, 8);
+  Begleiter(Text(0, QStringLiteral("µ:"), 7, 49, 70, 8), Eingabe(IdMu, 80, 47, 50, 12));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 67, 70, 8), MehrzeiligeEingabe(IdLangtext, 80, 65, 105, 36));
+  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 109, 70, 8), Eingabe(IdBitmappfad, 80, 107, 105, 12));
+  QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 80, 125, 50, 14);
+  SpeichernKnoepfe(193, 7);
+  SetFensterText(GetDlgItem(Befehl::Hilfe), QStringLiteral("Hilfe"));
+  connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
+}
+
+CSchichtSpeichernDlg::~CSchichtSpeichernDlg() { CloseDatenbank(); }
+
+void CSchichtSpeichernDlg::CloseDatenbank() {
+  SchliesseSet(SchichtSet);
+  Datenbank.Close();
+}
+
+bool CSchichtSpeichernDlg::OnInitDialog() {
+  CKatalogDialog::OnInitDialog();
+  const bool offen = Oeffne([this] {
+    OeffneKatalog(Katalog::Bestand);
+    SchichtSet = std::make_unique<DBODBCSchichtSet>(&Datenbank);
+    SchichtSet->SetSort(QStringLiteral("[LfdNr]"));
+    SchichtSet->Open();
+  });
+  if (offen) UpdateData(false);
+  return true;
+}
+
+void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
+  dx.Bereich(IdLambda, Lambda, 0.0, 999999999999.0);
+  dx.Text(IdLangtext, Langtext);
+  dx.MaxZeichen(IdName, Name, 30);
+  dx.Text(IdBitmappfad, Bitmappfad);
+  dx.Bereich(IdMu, Mu, 0.0, 999999999999.0);
+}
+
+void CSchichtSpeichernDlg::OnOK() {
+  if (!UpdateData(true)) return;
+  if (!MaterialLambdaZulaessig(Name.toStdString(), Lambda)) {
+    ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein()), Knoepfe::Ok, Symbol::Fehler);
+    if (QWidget* feld = GetDlgItem(IdLambda)) feld->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // A failed write has been reported; the dialog closes all the same.
+  Schreibe([this] {
+    SchichtSet->AddNew();
+    SchichtSet->Kategorie = 0;
+    SchichtSet->Name = Name;
+    SchichtSet->Langtext = Langtext;
+    SchichtSet->Lambda = Lambda;
+    SchichtSet->Bitmappfad = Bitmappfad;
+    SchichtSet->Mu = Mu;
+    SchichtSet->Update();
+  });
+  EndDialog(IDOK);
+}
+
+void CSchichtSpeichernDlg::OnDurchsuchen() {
+  QString pfad;
+  if (!WaehleBild(this, pfad)) return;
+  // Only the path field changes: what the user typed into the other fields stays.
+  Bitmappfad = pfad;
+  SetFensterText(GetDlgItem(IdBitmappfad), pfad);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "catalogdialogs/CKatalogDialog.h"
+
+// Base of the dialogs that store a user entry in the construction catalogue: opening its
+// connection with the one failure rule, a write in one transaction, and choosing a picture
+// inside the program folder.
+class CSpeichernDialog : public CKatalogDialog {
+  Q_OBJECT
+ public:
+  static constexpr int IdBitmappfad = 1107;
+  static constexpr int IdDurchsuchen = 1108;
+
+  explicit CSpeichernDialog(QWidget* parent = nullptr);
+
+  static QString TextOeffnen() { return QStringLiteral("Database error, could not access Divediv2000.mdb"); }
+  static QString TextSchreiben() {
+    return QStringLiteral("Kann Datensatz nicht in Datenbank DB\\DIVEDIV2000.MDB übernehmen.");
+  }
+  static QString TextBildAusserhalb() {
+    return QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein !");
+  }
+
+  // The picture path as the catalogue stores it: relative to the program folder, in lower case,
+  // with backslashes; none when the file lies outside that folder.
+  static std::optional<QString> RelativerBildpfad(const QString& datei, const QString& programmordner);
+  // Asks for a picture until one inside the program folder is chosen or the user cancels;
+  // true with the stored form in pfad. The refusal is shown over meldungParent.
+  static bool WaehleBild(QWidget* meldungParent, QString& pfad);
+
+ protected:
+  // "Über&nehmen" (1, default), "&Abbrechen" (2) and "&Hilfe" below them.
+  void SpeichernKnoepfe(int x, int y);
+
+  // Runs the opening steps; a failure is reported and ends the dialog as cancelled.
+  template <class F>
+  bool Oeffne(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (...) {
+      MeldeUndBeende();
+      return false;
+    }
+  }
+
+  // Runs the writing steps inside one transaction; a failure rolls it back and is reported.
+  template <class F>
+  bool Schreibe(F&& f) {
+    try {
+      Datenbank.BeginTrans();
+      f();
+      Datenbank.CommitTrans();
+      return true;
+    } catch (...) {
+      RollbackUndMelde();
+      return false;
+    }
+  }
+
+  // Asks for a picture until one inside the program folder is chosen or the user cancels;
+  // true with the stored form in pfad. The refusal is shown over meldungParent.
+
+ private:
+  void MeldeUndBeende();
+  void RollbackUndMelde();
+};

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "graphics/core/CGaubenEingabe.h"
+#include "model/Punkt2D.h"
+#include "model/Punkt2DArray.h"
+
+class CDach;
+class Haus;
+
+// What the input-assistant panel shows after a mouse move in the floor-plan input: always the
+// mouse position, and while an outline is drawn the length and offsets of the rubber band.
+struct Grundrissanzeige {
+  Punkt2D position;
+  bool linie = false;
+  double laenge = 0;
+  double xVersatz = 0;
+  double yVersatz = 0;
+};
+
+// What a click or double click of the floor-plan input did, for the status line.
+enum class Grundrissergebnis {
+  Nichts,          // nothing to report (a plain step, or nothing to do)
+  Ausserhalb,      // the point lies outside the drawing area: ignored
+  Kreuzt,          // the new edge would cross the outline: no corner set
+  Selbstkreuzung,  // closing refused: the outline would cross itself
+  ZuWenigEcken,    // a double click with fewer than three corners
+  Geschlossen,     // the outline was closed
+};
+
+// The window-free part of the 2D input view: its input state, the projection of the client
+// area onto the model, the geometric tests the input phases share and the floor-plan input.
+// The view owns one and hands it the building of the active document for every call; it
+// never keeps a building of its own.
+class C2DEingabe {
+ public:
+  // Panel controls of the read-outs.
+  static constexpr int kLinienlaenge = 1009;
+  static constexpr int kXVersatz = 1010;
+  static constexpr int kYVersatz = 1011;
+  static constexpr int kMausX = 1014;
+  static constexpr int kMausY = 1324;
+
+  // Factors between degrees and radians as the input has always used them.
+  static constexpr double kGradZuRad = 0.0174532;
+  static constexpr double kRadZuGrad = 57.29578;
+
+  // Mode 0 the input view, 1 the display-only copy.
+  explicit C2DEingabe(std::uint8_t modus = 0) : Modus(modus) {}
+
+  // Projection: the shorter side of a client area w x h spans the input-area width X.
+  void SetupProjektion(const Haus& haus, int w, int h);
+  // Extent of the projection in model units.
+  double GetXMax() const { return m_xMax; }
+  double GetYMax() const { return m_yMax; }
+  int GetClientBreite() const { return m_breite; }
+  int GetClientHoehe() const { return m_hoehe; }
+  // Window pixel (y downwards) to model point by the current projection; with snap, onto the
+  // building's raster.
+  Punkt2D FensterZuModell(const Haus& haus, double px, double py, bool snap) const;
+  Punkt2D ModellZuFenster(const Punkt2D& p) const;
+  // v rounded to the raster step s: trunc(v / s + 0.5) * s, truncated toward zero. A step that
+  // is not positive leaves v as it is.
+  static double Rasterwert(double v, double s);
+  static Punkt2D Rasterpunkt(const Haus& haus, const Punkt2D& p);
+
+  // Direction a to b in degrees, counter-clockwise from the x axis, in [0, 360); -1 when the
+  // points coincide.
+  static double GetRichtung(const Punkt2D& a, const Punkt2D& b);
+  static double GetAbstand(const Punkt2D& a, const Punkt2D& b);
+  // Crossing of segment a1-a2 with b1-b2: 0 none, 1 crossing (touching at an end counts),
+  // 2 crossing or overlap with a vertical segment. On 1 and 2 the crossing point goes to out
+  // and the ordered end points of both segments and the kind are kept for the marker.
+  int TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1, const Punkt2D& b2,
+                   Punkt2D& out);
+  // Foot of the perpendicular from p onto the segment, accepted within 4 raster units of p;
+  // it also becomes the building's crossing point. Returns the kind of the crossing or 0.
+  int SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p, Punkt2D& out);
+  // Tests a-b against the edges of a point list: mode 0 a closed outline, mode 1 an open one
+  // whose last point is the moving end. Crossings closer than 1 m to a or b do not count.
+  int TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste,
+                   int modus);
+  // 1 when p lies inside the closed outline (even-odd rule).
+  static int ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss);
+  // 1 when the outline of the zone runs clockwise: a point one raster unit to the left of its
+  // first edge lies outside.
+  static int IsRechtsdrehend(const Haus& haus, int zone);
+  static void ReversePunkte(Punkt2DArray& punkte);
+
+  // Floor-plan input (phase 8). Each takes the mouse point already snapped to the raster.
+  Grundrissanzeige GrundrissBewegung(Haus& haus, const Punkt2D& p);
+  Grundrissergebnis AddGrundrissPunkt(Haus& haus, const Punkt2D& p);
+  // Closes the outline; false when nothing was done (too few corners, a crossing, ...).
+  bool GrundrissDoppelklick(Haus& haus);
+  void GrundrissRechtsklick(Haus& haus);
+  // What the last click, double click or right click did.
+  Grundrissergebnis GetErgebnis() const { return m_ergebnis; }
+  // The status-line text for a result; empty where the phase's own guidance fits.
+  static std::string Hinweis(Grundrissergebnis ergebnis);
+  // Why the floor plan cannot be left yet (no corners, still open, stopped at a crossing);
+  // empty when its outline is closed.
+  std::string GrundrissFehlt(const Haus& haus) const;
+  // The first two edges of the closed outline through the corners that cross, touch or run
+  // along each other, other than neighbours meeting at their common corner: the edges go to
+  // kanten (start and end of each), a point they share to punkt. False for a simple outline.
+  static bool Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten);
+
+  // North direction (phase 10): the north angle becomes the direction from the centre of the
+  // input area towards p; false, with the angle unchanged, for the centre itself.
+  static bool Nordrichtung(Haus& haus, const Punkt2D& p);
+
+  // Snapping of roof corners (phase 14): p moves onto the nearest outline corner within 4
+  // raster units, else onto the foot on the nearest outline edge within that distance.
+  void SnapToGrundriss(Haus& haus, Punkt2D& p);
+  // The nearest foot of p on the edges of the outline (within 4 raster units); the closing
+  // edge only when no other edge gave one. The index of the edge's lower point, or -1.
+  int SnapToKante(Haus& haus, const Punkt2D& p, Punkt2D& out, const Punkt2DArray& umriss, int modus);
+
+  // View state.
+  Punkt2D Druckpunkt;
+  std::array<Punkt2D, 4> Segmentpunkte{};
+  int Segmentart = 0;
+  double Aspekt = 0;
+  int Zeichnen = 0;
+  std::uint8_t Modus = 0;
+  int HervorgehobeneZone = -1;
+  CDach* AktDach = nullptr;
+  // The dormer input of phase 16.
+  CGaubenEingabe Gaube;
+
+ private:
+  // Closing after the corners were settled: new empty zone, closed flag, counter, orientation.
+  void SchliesseGrundriss(Haus& haus);
+  void NormiereUmlaufsinn(Haus& haus);
+  // Closes the outline being drawn on the corners given (it without its moving end, less the
+  // corners on straight joints), unless they cross themselves. False when refused.
+  bool SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt2DArray& ecken);
+  // Closing refused: the crossing is marked, the input stops with the corners as they are.
+  void WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::array<Punkt2D, 4>& kanten);
+
+  Grundrissergebnis m_ergebnis = Grundrissergebnis::Nichts;
+
+  int m_breite = 0;
+  int m_hoehe = 0;
+  double m_xMax = 0;
+  double m_yMax = 0;
+};

@@ -1,0 +1,146 @@
+#include "reports/core/FlaechenSeite.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/Zahlen.h"
+#include "model/Haus.h"
+#include "reports/core/ErgebnisSeite.h"
+
+namespace {
+
+// Sum of the areas of a group and of U × area, for the group's mean U-value.
+struct Summe {
+  double flaeche = 0;
+  double ua = 0;
+  void Add(double a, double u) {
+    flaeche += a;
+    ua += u * a;
+  }
+  bool HatFlaeche() const { return flaeche > 0; }
+  double MittlererU() const { return HatFlaeche() ? ua / flaeche : 0.0; }
+};
+
+template <class Liste>
+Summe Summiere(const Liste& liste) {
+  Summe s;
+  for (const auto* e : liste) {
+    if (e) s.Add(e->Flaeche, e->kWert);
+  }
+  return s;
+}
+
+}  // namespace
+
+void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double wert, bool kubik,
+                             bool mitUWert, double uWert, bool ganz) {
+  text += "<tr class=\"";
+  text += ErgebnisSeite::ZeilenKlasse(zeilen_++);
+  text += "\"><td class=\"dataName\">";
+  text += name;
+  text += "</td><td class=\"dataValue\">";
+  if (ganz) {
+    char puffer[400];
+    std::snprintf(puffer, sizeof puffer, "%.0f", wert);
+    std::string zahl = puffer;
+    text += FormatZahlLocale(zahl, false, 0, stil_) ? zahl : std::string(puffer);
+  } else {
+    text += ErgebnisSeite::WertText(wert, stil_);
+  }
+  text += kubik ? " m³" : " m²";
+  if (mitUWert) {
+    text += "</td><td class=\"dataValue\">";
+    text += ErgebnisSeite::WertText(uWert, stil_);
+    text += "</td></tr>";
+  } else {
+    text += "</td><td class=\"dataName\">&nbsp;</td></tr>";
+  }
+}
+
+void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
+  std::array<Summe, 8> sektoren;
+  Summe fenster;
+  for (const DFenster* f : haus.Fenster) {
+    if (!f) continue;
+    const double u = f->GetUWert();
+    fenster.Add(f->Flaeche, u);
+    // A sector outside 0-7 (a damaged file) counts only in the total.
+    if (f->Orientierung >= 0 && f->Orientierung < 8) {
+      sektoren[static_cast<std::size_t>(f->Orientierung)].Add(f->Flaeche, u);
+    }
+  }
+  Summe aussen, erdreich, unbeheizt, waende;
+  for (const DWand* w : haus.Waende) {
+    if (!w) continue;
+    waende.Add(w->Flaeche, w->kWert);
+    if (w->Angrenzung == 0) {
+      aussen.Add(w->Flaeche, w->kWert);
+    } else if (w->Angrenzung == 2) {
+      erdreich.Add(w->Flaeche, w->kWert);
+    } else if (w->Angrenzung >= 3 && w->Angrenzung <= 6) {
+      unbeheizt.Add(w->Flaeche, w->kWert);
+    }
+  }
+  const Summe decken = Summiere(haus.Decken);
+  const Summe steildaecher = Summiere(haus.Steildaecher);
+  const Summe flachdaecher = Summiere(haus.Flachdaecher);
+  const Summe boeden = Summiere(haus.Boeden);
+
+  auto gruppe = [&](const char* name, const Summe& s) {
+    AddZeile(text, name, s.flaeche, false, s.HatFlaeche(), s.MittlererU());
+  };
+  AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0);
+  AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0);
+  AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false,
+           false, 0);
+  static const char* const kSektoren[8] = {
+      "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",
+      "Fensterfläche Südost:", "Fensterfläche Süd:", "Fensterfläche Südwest:",
+      "Fensterfläche West:", "Fensterfläche Nordwest:"};
+  for (std::size_t i = 0; i < 8; ++i) gruppe(kSektoren[i], sektoren[i]);
+  gruppe("Gesamtfläche Fenster", fenster);
+  gruppe("Wandfläche gegen unbeheizt:", unbeheizt);
+  gruppe("Wandfläche gegen Außenluft:", aussen);
+  gruppe("Wandfläche gegen Erdreich:", erdreich);
+  gruppe("Gesamtfläche Wand:", waende);
+  gruppe("Gesamtfläche Decke:", decken);
+  gruppe("Gesamtfläche Steildach:", steildaecher);
+  gruppe("Gesamtfläche Flachdach:", flachdaecher);
+  gruppe("Gesamtfläche Boden:", boeden);
+  AddZeile(text, "Energiebezugsfläche:", haus.GetEnergiebezugsflaecheGerundet(), false, false, 0, true);
+}
+
+std::string FlaechenSeite::Text(const Haus& haus) {
+  // A rebuilt page looks like the first one: its rows start again at 0.
+  zeilen_ = 0;
+  std::string text =
+      "<table><col width=\"50%\"><col width=\"25%\"><col width=\"25%\"><thead><tr>"
+      "<th class=\"pageTitle\" colspan=\"2\">Volumen und Fl&auml;chen</th>"
+      "<td class=\"navLink\" align=\"right\"><a href=\"#close\">Schließen</a></td></tr><tr>"
+      "<th class=\"pageSubTitle\" colspan=\"2\">";
+  text += ErgebnisSeite::HtmlText(haus.Beschreibung);
+  text +=
+      "</th><th style=\"text-align: center;\">mitterer U-Wert<br> in W/(m<sup>2</sup>K)</th>"
+      "</tr></thead>";
+  AddFlaechen(text, haus);
+  text += "</table>";
+  return text;
+}
+
+namespace FlaechenLink {
+
+bool HatAnker(std::string_view adresse) { return adresse.find('#') != std::string_view::npos; }
+
+std::string Anker(std::string_view adresse) {
+  const std::size_t p = adresse.rfind('#');
+  return p == std::string_view::npos ? std::string() : std::string(adresse.substr(p + 1));
+}
+
+std::string StatusText(std::string_view text) {
+  if (text.size() > 1 && text.find("#close", 1) != std::string_view::npos) {
+    return "Ansicht Schließen";
+  }
+  return std::string(text);
+}
+
+}  // namespace FlaechenLink

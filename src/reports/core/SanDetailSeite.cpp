@@ -1,0 +1,321 @@
+#include "reports/core/SanDetailSeite.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "calc/ErgebnisAnzeige.h"
+#include "platform/Zahlen.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "reports/core/Einsparungen.h"
+#include "reports/core/ErgebnisSeite.h"
+
+namespace SanDetail {
+
+namespace {
+
+struct Kennzahl {
+  const char* name;
+  const char* einheit;
+};
+constexpr Kennzahl kKennzahl[kKennzahlen] = {
+    {"Sanierungskosten", "EUR"}, {"KEA", "kWh"},           {"CO<sub>2</sub>", "t"},
+    {"Energieeinsparung", "kWh/a"}, {"Heizkosteneinsparung", "EUR/a"},
+};
+
+struct Gruppe {
+  const char* name;
+  Farbe farbe;
+  int tab;
+};
+constexpr Gruppe kGruppe[kGruppen] = {
+    {"Dach", {0, 0, 240}, 1},    {"Decke", {240, 240, 0}, 2}, {"Wand", {240, 0, 240}, 3},
+    {"Fenster", {0, 240, 240}, 5}, {"Boden", {240, 0, 0}, 4}, {"Heizung", {0, 240, 0}, 6},
+};
+
+bool GueltigeGruppe(int g) { return g >= 0 && g < kGruppen; }
+
+// The cost of one opaque list in variant v: the measure's price, or without a measure what
+// the element needs to be renovated anyway.
+template <class Liste>
+double Listenkosten(const Liste& liste, int v) {
+  double summe = 0;
+  for (int i = 0; i < liste.GetSize(); ++i) {
+    const DBauteilOpaque* e = liste[i];
+    if (!e) continue;
+    if (e->HatMassnahme(v)) {
+      summe += e->GetMassnahme(v).Preis;
+      continue;
+    }
+    if (e->SanierungErforderlichInnen == 1) summe += e->SowiesoKostenInnen;
+    if (e->SanierungErforderlichAussen == 1) summe += e->SowiesoKostenAussen;
+  }
+  return summe;
+}
+
+double Fensterkosten(const Haus& h, int v) {
+  double summe = 0;
+  for (int i = 0; i < h.Fenster.GetSize(); ++i) {
+    const DFenster* f = h.Fenster[i];
+    if (!f) continue;
+    if (f->HatMassnahme(v)) {
+      summe += f->Massnahmen[v]->Preis;
+    } else if (f->SanierungErforderlich == 1) {
+      summe += f->SowiesoKosten;
+    }
+  }
+  return summe;
+}
+
+const DBedarf* Ergebnis(const Haus& h, int v) {
+  return v >= 0 && v < h.Ergebnisse.GetSize() ? h.Ergebnisse[v] : nullptr;
+}
+
+const DHeizung* Heizung(const Haus& h, int v) {
+  return v >= 0 && v < h.Heizungen.GetSize() ? h.Heizungen[v] : nullptr;
+}
+
+// Costs and savings in EUR are money: to the euro as computed.
+bool IstGeld(int kennzahl) { return kennzahl == 0 || kennzahl == 4; }
+
+std::string Wert(int kennzahl, double wert, const Zahlenstil& stil) {
+  return IstGeld(kennzahl) ? ErgebnisSeite::GeldText(wert, stil) : ErgebnisSeite::WertText(wert, stil);
+}
+
+double Diagrammwert(int kennzahl, double wert) {
+  return IstGeld(kennzahl) ? std::round(wert) : RoundSignificant(wert, 3);
+}
+
+std::string Format(const char* muster, const char* a) {
+  char puffer[512];
+  std::snprintf(puffer, sizeof puffer, muster, a);
+  return puffer;
+}
+
+}  // namespace
+
+const char* KennzahlName(int k) { return k >= 0 && k < kKennzahlen ? kKennzahl[k].name : ""; }
+const char* Einheit(int k) { return k >= 0 && k < kKennzahlen ? kKennzahl[k].einheit : ""; }
+const char* GruppenName(int g) { return GueltigeGruppe(g) ? kGruppe[g].name : ""; }
+Farbe GruppenFarbe(int g) { return GueltigeGruppe(g) ? kGruppe[g].farbe : Farbe{}; }
+int GruppenTab(int g) { return GueltigeGruppe(g) ? kGruppe[g].tab : 0; }
+
+double Investition(const Haus& h, const DOptionen& o, int v, int gruppe) {
+  switch (gruppe) {
+    case 0: return Listenkosten(h.Flachdaecher, v) + Listenkosten(h.Steildaecher, v);
+    case 1: return Listenkosten(h.Decken, v);
+    case 2: return Listenkosten(h.Waende, v);
+    case 3: return Fensterkosten(h, v);
+    case 4: return Listenkosten(h.Boeden, v);
+    case 5: {
+      const DHeizung* bestand = Heizung(h, 0);
+      const DHeizung* neu = Heizung(h, v);
+      if (!neu) return 0;
+      if (bestand && *neu != *bestand) return neu->Preis;
+      return neu->SanierungErforderlich != 0 ? o.mk_AlteHeizung : 0;
+    }
+    default: return 0;
+  }
+}
+
+double Energieeinsparung(const Haus& h, int v, int gruppe) {
+  if (!GueltigeGruppe(gruppe)) return 0;
+  return Einsparungen::Energie(h, v).gruppen[static_cast<std::size_t>(gruppe)];
+}
+
+double Heizkosteneinsparung(const Haus& h, const DOptionen& o, int v, int gruppe) {
+  if (!GueltigeGruppe(gruppe)) return 0;
+  return Einsparungen::Heizkosten(h, &o, v).gruppen[static_cast<std::size_t>(gruppe)];
+}
+
+double Gruppenwert(const Haus& h, const DOptionen& o, int k, int v, int gruppe) {
+  // A variant the building does not have (any more) has nothing to break down.
+  if (v < 1 || v > h.AnzahlVarianten) return 0;
+  switch (k) {
+    case 0: return Investition(h, o, v, gruppe);
+    case 3: return Energieeinsparung(h, v, gruppe);
+    case 4: return Heizkosteneinsparung(h, o, v, gruppe);
+    default: return 0;
+  }
+}
+
+std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenstil& stil,
+                 Werte& werte) {
+  werte.fill(0);
+  if (k < 0 || k >= kKennzahlen) return {};
+  char puffer[1024];
+  std::snprintf(puffer, sizeof puffer,
+                "<table cellspacing=\"0px\" cellpadding=\"0px\" width=\"100%%\"><tr><td "
+                "class=\"pageTitle\">%s</td><td class=\"navLink\" align=\"right\"><a "
+                "href=\"#close\">Schließen</a></td></tr><tr><td class=\"pageSubTitle\">Variante "
+                "%d</td><td class=\"oddLine\" align=\"center\"><a class=\"navLink\" "
+                "href=\"#prev\">&lt; Vorherige</a>&nbsp;&nbsp;<a class=\"navLink\" "
+                "href=\"#next\">N&auml;chste &gt;</a></td></tr></table>",
+                KennzahlName(k), v);
+  std::string text = puffer;
+  text += Format(
+      "<p><table cellspacing=\"0px\" cellpadding=\"4px\" align=\"center\" width=\"100%%\" "
+      "class=\"report\"><tr><td class=\"headerRef\">&nbsp;</td><td "
+      "class=\"headerName\">Bauteilgruppe</td><td class=\"headerValue\">%s</td></tr>",
+      Einheit(k));
+  // The savings compare the variant's balance with the existing building's: without both
+  // there is nothing to compare, and the page says why.
+  if (k == 3 || k == 4) {
+    const DBedarf* r0 = Ergebnis(h, 0);
+    const DBedarf* rv = Ergebnis(h, v);
+    if (r0 && rv) {
+      const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+      if (!anzeige.werte) {
+        text += "<p>" + ErgebnisSeite::HtmlText(anzeige.hinweis) + "</p>";
+        return text;
+      }
+    }
+  }
+  double gesamt = 0;
+  for (int g = 0; g < kGruppen; ++g) {
+    const double wert = Gruppenwert(h, o, k, v, g);
+    werte[static_cast<std::size_t>(g)] = Diagrammwert(k, wert);
+    gesamt += wert;
+    const Farbe f = kGruppe[g].farbe;
+    std::snprintf(puffer, sizeof puffer,
+                  "<tr class=\"%s\"><td class=\"dataRef\" style=\"color : "
+                  "#%02x%02x%02x\">&#x2588;&#x2588;</td><td class=\"dataName\"><a "
+                  "href=\"#%d\">%s</a></td><td class=\"dataValue\">%s</td></tr>",
+                  ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name,
+                  Wert(k, wert, stil).c_str());
+    text += puffer;
+  }
+  // A saving's parts leave the interaction share; with it the rows add up to the total.
+  if (k == 3 || k == 4) {
+    const Einsparungen::Aufteilung a =
+        k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v);
+    if (v >= 1 && v <= h.AnzahlVarianten) gesamt += a.wechselwirkung;
+    std::snprintf(puffer, sizeof puffer,
+                  "<tr class=\"%s\"><td class=\"dataRef\">&nbsp;</td><td class=\"dataName\">"
+                  "Wechselwirkungen</td><td class=\"dataValue\">%s</td></tr>",
+                  ErgebnisSeite::ZeilenKlasse(kGruppen),
+                  Wert(k, v >= 1 && v <= h.AnzahlVarianten ? a.wechselwirkung : 0, stil).c_str());
+    text += puffer;
+  }
+  text += Format(
+      "<tr><td colspan=\"3\" class=\"sumDiv\"></td></tr><tr><td class=\"sumRef\">&nbsp;</td><td "
+      "class=\"sumName\">Gesamt</td><td class=\"sumValue\">%s</td></tr>",
+      Wert(k, gesamt, stil).c_str());
+  werte[kGruppen] = Diagrammwert(k, gesamt);
+  text += "</tr></table></p>";
+  return text;
+}
+
+Link FolgeLink(std::string_view anker, int v, int n) {
+  Link l;
+  if (anker == "next" || anker == "prev") {
+    // Without variants there is nothing to page to.
+    if (n < 1) return l;
+    l.art = Link::Art::Neu;
+    l.variante = anker == "next" ? (v + 1 > n ? 1 : v + 1) : (v - 1 < 1 ? n : v - 1);
+    return l;
+  }
+  if (anker == "close") {
+    l.art = Link::Art::Schliessen;
+    return l;
+  }
+  if (anker.size() == 1 && anker[0] >= '0' && anker[0] <= '9') {
+    const int e = anker[0] - '0';
+    if (!GueltigeGruppe(e)) return l;
+    // The groups' order puts windows before floors; the editor's tabs have them the other way.
+    l.art = Link::Art::Editor;
+    l.variante = v;
+    l.tab = (e == 3 ? 4 : e == 4 ? 3 : e) + 1;
+  }
+  return l;
+}
+
+namespace {
+
+std::string TickText(double wert, const char* muster, const Zahlenstil& stil) {
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, muster, wert);
+  std::string text = puffer;
+  if (!FormatZahlLocale(text, true, -1, stil)) text = puffer;
+  return text;
+}
+
+int Trunc(double x) {
+  if (!std::isfinite(x)) return 0;
+  if (x > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (x < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(x);
+}
+
+}  // namespace
+
+void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit,
+              int h, const Zahlenstil& stil) {
+  const Schrift schrift{-h, 0, 600};
+  // Plot rectangle: the window less 10 on each side, room for the axis titles and the names.
+  const int pl = 10 + 100, pt = 10 + 25, pr = breite - 10, pb = hoehe - 10 - 2 * h;
+  if (pr <= pl || pb <= pt) return;
+  const double total = werte[kGruppen];
+  const int slot = (pr - pl) / 7;
+  const int w = static_cast<int>(slot * 0.75);
+
+  // Axes with an arrow head at the top.
+  z.Linie(pl - 10, pt - 10, pl - 10, pb);
+  z.Linie(pl - 10, pb, pr, pb);
+  z.Polygon({{pl - 15, pt - 10}, {pl - 5, pt - 10}, {pl - 10, pt - 25}, {pl - 15, pt - 10}},
+            Pinsel{{0, 0, 0}});
+  // The unit, right-aligned left of the axis.
+  const int lr = 90;
+  z.Text(lr, 10, einheit, schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
+  z.Text(pl + w / 2, pb + 5, "Gesamt", schrift, HAusrichtung::Mitte, VAusrichtung::Oben);
+  for (int i = 0; i < kGruppen; ++i) {
+    const int x = pl + (i + 1) * slot;
+    const int y = i % 2 == 0 ? pb + 5 + h : pb + 5;
+    z.Text(x + w / 2, y, kGruppe[i].name, schrift, HAusrichtung::Mitte, VAusrichtung::Oben);
+  }
+  // Nothing to scale by: the chart stays empty.
+  if (!(total > 0) || !std::isfinite(total)) return;
+  const double skala = (pb - pt) / total;
+
+  // Ticks: a step of a tenth of the total's power of ten.
+  long long p = 1;
+  double x = total;
+  while (x > 1.0 && p < 1000000000000000LL) {
+    x *= 0.1;
+    p *= 10;
+  }
+  const int c = static_cast<int>(std::ceil(x * 10));
+  const long long s = p / 10;
+  int letzteOben = pb;
+  for (int k = 0; k < c && (s > 0 || k == 0); ++k) {
+    const long long t = k * s;
+    const int y = pb - Trunc(static_cast<double>(t) * skala);
+    z.Linie(pl - 15, y, pl - 10, y);
+    z.Text(lr, y - h / 2, TickText(static_cast<double>(t), "%.0f", stil), schrift, HAusrichtung::Rechts,
+           VAusrichtung::Oben);
+    letzteOben = y - h / 2;
+  }
+  const int yt = pb - Trunc(total * skala);
+  z.Linie(pl - 15, yt, pl - 10, yt);
+  int top = yt - h / 2;
+  // The total's label never covers the last tick label.
+  if (top + h > letzteOben) top = letzteOben - h;
+  z.Text(lr, top, TickText(total, "%.0f", stil), schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
+
+  // The bars: the total as the groups stacked in their order, then one bar per group.
+  int stapel = pb;
+  for (int i = 0; i < kGruppen; ++i) {
+    const Pinsel pinsel{kGruppe[i].farbe};
+    const double g = werte[static_cast<std::size_t>(i)];
+    const int hoeheG = Trunc(skala * g);
+    if (hoeheG != 0) {
+      z.Rechteck(pl, stapel, pl + w, stapel - hoeheG, pinsel);
+      stapel -= hoeheG;
+    }
+    const int xg = pl + (i + 1) * slot;
+    if (hoeheG != 0) z.Rechteck(xg, pb - hoeheG, xg + w, pb, pinsel);
+  }
+}
+
+}  // namespace SanDetail

@@ -1,0 +1,102 @@
+#include "widgets/CHeizungDlg.h"
+
+#include "app/CMainFrame.h"
+#include "widgets/CValueLabel.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "app/Kennzahlseiten.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+
+namespace {
+
+QRect AlsQRect(const Rechteck& r) { return QRect(r.left, r.top, r.Breite(), r.Hoehe()); }
+Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+}  // namespace
+
+CHeizungDlg::CHeizungDlg(QWidget* parent) : CBaseDialog(parent) {
+  setObjectName(QStringLiteral("CHeizungDlg"));
+  CValueLabel** felder[] = {&Energietraeger, &Heizenergiebedarf, &Co2, &Verbrauch, &Heizkosten};
+  const KennzahlVorlage v = HeizungVorlage();
+  for (std::size_t i = 0; i < v.labels.size(); ++i) *felder[i] = NeuesKennzahlLabel(this, v.labels[i]);
+}
+
+CHeizungDlg::~CHeizungDlg() = default;
+
+bool CHeizungDlg::OnInitDialog() {
+  PlatziereKennzahlLabels(*this, HeizungVorlage());
+  Energietraeger->SetStyle(0);
+  Energietraeger->SetUnitText(QString());
+  Energietraeger->SetValueText(QString());
+  const std::uint16_t paare = kWertZweiPaare | kWertExponent;
+  Heizenergiebedarf->SetStyle(paare);
+  Heizenergiebedarf->SetUnitText(QStringLiteral("kWh/a"), 0);
+  Heizenergiebedarf->SetUnitText(QStringLiteral("kWh/(m²a)"), 1);
+  Verbrauch->SetStyle(paare);
+  Heizkosten->SetStyle(paare | kWertAlleStellen);
+  Heizkosten->SetUnitText(QStringLiteral("EUR/a"), 0);
+  Heizkosten->SetUnitText(QStringLiteral("EUR/(m²a)"), 1);
+  for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten}) {
+    l->SetValue(0, 0);
+    l->SetValue(0, 1);
+  }
+
+  // The CO2 figure is not shown: the labels below it close the gap, and the anchoring of the
+  // base runs on the places they end up at.
+  const HeizungOhneCo2 ohne = HeizungOhneCo2Label(AlsRechteck(Co2->geometry()),
+                                                  AlsRechteck(Verbrauch->geometry()),
+                                                  AlsRechteck(Heizkosten->geometry()), height());
+  Verbrauch->setGeometry(AlsQRect(ohne.verbrauch));
+  Heizkosten->setGeometry(AlsQRect(ohne.kosten));
+  resize(width(), ohne.seitenhoehe);
+  Co2->hide();
+
+  CBaseDialog::OnInitDialog();
+  return true;
+}
+
+void CHeizungDlg::Update(const CZAVIDoc& doc) {
+  if (const Haus* haus = doc.GetHaus()) ShowVariante(*haus, 0);
+}
+
+void CHeizungDlg::ShowVariante(const Haus& haus, int variante) {
+  const CZAVIApp* app = CZAVIApp::Instanz();
+  const CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+  if (rahmen) {
+    ShowVariante(haus, variante, rahmen->Programmoptionen);
+  } else {
+    ShowVariante(haus, variante, DOptionen());
+  }
+}
+
+void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& optionen) {
+  Initialisiere();
+  const HeizKennzahlen k = BerechneHeizKennzahlen(haus, variante, optionen);
+  Energietraeger->SetValueText(QString::fromStdString(k.energietraeger));
+  Heizenergiebedarf->SetValue(k.bedarf, 0);
+  Heizenergiebedarf->SetValue(k.bedarfProFlaeche, 1);
+  Verbrauch->SetUnitText(QString::fromStdString(k.verbrauchEinheit), 0);
+  Verbrauch->SetUnitText(QString::fromStdString(k.verbrauchEinheitProFlaeche), 1);
+  Verbrauch->SetValue(k.verbrauch, 0);
+  Verbrauch->SetValue(k.verbrauchProFlaeche, 1);
+  Heizkosten->SetValue(k.kosten, 0);
+  Heizkosten->SetValue(k.kostenProFlaeche, 1);
+  // Zeros of a failed calculation are no figures: the labels say so, the tip says why.
+  const QString grund = QString::fromStdString(k.grund);
+  const bool ohne = !k.nichtBerechnet.empty();
+  Heizenergiebedarf->SetUnitText(ohne ? QString() : QStringLiteral("kWh/a"), 0);
+  Heizenergiebedarf->SetUnitText(ohne ? QString() : QStringLiteral("kWh/(m²a)"), 1);
+  Heizkosten->SetUnitText(ohne ? QString() : QStringLiteral("EUR/a"), 0);
+  Heizkosten->SetUnitText(ohne ? QString() : QStringLiteral("EUR/(m²a)"), 1);
+  for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten}) {
+    if (ohne) {
+      l->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
+      l->SetValueText(QString(), 1);
+      l->SetUnitText(QString(), 0);
+      l->SetUnitText(QString(), 1);
+    }
+    l->setToolTip(grund);
+  }
+  repaint();
+}
