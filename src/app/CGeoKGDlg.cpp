@@ -2,7 +2,7 @@
 
 #include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
-#include "app/Kennzahlseiten.h"
+#include "widgets/Kennzahllabels.h"
 #include "model/Haus.h"
 
 CGeoKGDlg::CGeoKGDlg(QWidget* parent) : CBaseDialog(parent) {

@@ -1,17 +1,15 @@
 #include "app/Kennzahlseiten.h"
 
-#include <algorithm>
-
 #include <QEvent>
-#include <QFontMetrics>
 
 #include "app/CGeoKGDlg.h"
 #include "widgets/CHeizungDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CObjektDlg.h"
+#include "app/CZAVIApp.h"
 #include "widgets/CRollupCtrl.h"
-#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
+#include "model/DOptionen.h"
 #include "platform/gui/Fenster.h"
 
 Kennzahlseiten::Kennzahlseiten(CMainFrame& rahmen) : QObject(&rahmen), rahmen_(rahmen) {
@@ -51,7 +49,7 @@ void Kennzahlseiten::Aktualisiere() {
   if (!doc || !doc->GetHaus()) return;
   objekt_->Update(*doc);
   geo_->Update(*doc);
-  heizung_->Update(*doc);
+  ZeigeHeizung(*heizung_, *doc->GetHaus(), 0);
 }
 
 bool Kennzahlseiten::eventFilter(QObject* watched, QEvent* event) {
@@ -61,32 +59,8 @@ bool Kennzahlseiten::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-CValueLabel* NeuesKennzahlLabel(QWidget* seite, const KennzahlLabel& label) {
-  auto* l = new CValueLabel(QString::fromUtf8(label.caption), seite);
-  SetControlId(l, label.id);
-  return l;
-}
-
-void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage) {
-  // The template's dialog units are those of the font the page shows: in font mode the shared
-  // panel font that the base initialisation sets.
-  const QFont schrift =
-      seite.m_Mode == 1 && CBaseDialog::s_pFont ? *CBaseDialog::s_pFont : seite.font();
-  const QFontMetrics fm(schrift);
-  const int bx = fm.averageCharWidth();
-  // The template's lines are those of a smaller screen font; a larger font (or 120 dpi) gets
-  // the height its caption and value lines need.
-  int niedrigste = 0;
-  for (const KennzahlLabel& l : vorlage.labels) {
-    niedrigste = niedrigste == 0 ? l.platz.Hoehe() : std::min(niedrigste, l.platz.Hoehe());
-  }
-  const int by = KennzahlZeileneinheit(niedrigste, fm.height());
-  for (const KennzahlLabel& l : vorlage.labels) {
-    QWidget* w = FindControl(&seite, l.id);
-    if (!w) continue;
-    const Rechteck r = DialogPixel(l.platz, bx, by);
-    w->setGeometry(r.left, r.top, r.Breite(), r.Hoehe());
-  }
-  const Rechteck groesse = DialogPixel({0, 0, vorlage.breite, vorlage.hoehe}, bx, by);
-  seite.resize(groesse.Breite(), groesse.Hoehe());
+void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante) {
+  const CZAVIApp* app = CZAVIApp::Instanz();
+  const CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
+  seite.ShowVariante(haus, variante, rahmen ? rahmen->Programmoptionen : DOptionen());
 }

@@ -5,13 +5,12 @@
 
 #include "app/core/Kennzahlen.h"
 
-class CBaseDialog;
 class CGeoKGDlg;
 class CHeizungDlg;
 class CMainFrame;
 class CObjektDlg;
 class CRollupCtrl;
-class CValueLabel;
+class Haus;
 class QWidget;
 
 // The key-figure pages "Objekt", "Geometrische Kenngrößen" and "Heizung" of the left side
@@ -49,8 +48,6 @@ class Kennzahlseiten : public QObject {
   std::unique_ptr<CHeizungDlg> heizung_;
 };
 
-// A label of a page template, a child of the page with the template's id and caption.
-CValueLabel* NeuesKennzahlLabel(QWidget* seite, const KennzahlLabel& label);
-// Places the page's labels and sizes the page as its template says, in dialog units of the
-// font the page will show.
-void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage);
+// The heating page shows variant `variante` (0 the existing building) priced by the options of
+// the program's main window (the defaults without one).
+void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante);

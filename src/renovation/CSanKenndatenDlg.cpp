@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/core/Kennzahlen.h"
-#include "app/Kennzahlseiten.h"
+#include "widgets/Kennzahllabels.h"
 #include "widgets/CValueLabel.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"

@@ -8,7 +8,7 @@
 #include "widgets/CFlatButton.h"
 #include "widgets/CValueLabel.h"
 #include "app/core/Kennzahlen.h"
-#include "app/Kennzahlseiten.h"
+#include "widgets/Kennzahllabels.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"

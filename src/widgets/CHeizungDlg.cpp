@@ -1,10 +1,7 @@
 #include "widgets/CHeizungDlg.h"
 
-#include "app/CMainFrame.h"
 #include "widgets/CValueLabel.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
-#include "app/Kennzahlseiten.h"
+#include "widgets/Kennzahllabels.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
@@ -54,20 +51,6 @@ bool CHeizungDlg::OnInitDialog() {
 
   CBaseDialog::OnInitDialog();
   return true;
-}
-
-void CHeizungDlg::Update(const CZAVIDoc& doc) {
-  if (const Haus* haus = doc.GetHaus()) ShowVariante(*haus, 0);
-}
-
-void CHeizungDlg::ShowVariante(const Haus& haus, int variante) {
-  const CZAVIApp* app = CZAVIApp::Instanz();
-  const CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  if (rahmen) {
-    ShowVariante(haus, variante, rahmen->Programmoptionen);
-  } else {
-    ShowVariante(haus, variante, DOptionen());
-  }
 }
 
 void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& optionen) {

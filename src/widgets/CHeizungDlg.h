@@ -3,7 +3,6 @@
 #include "widgets/CBaseDialog.h"
 
 class CValueLabel;
-class CZAVIDoc;
 class DOptionen;
 class Haus;
 
@@ -23,10 +22,7 @@ class CHeizungDlg : public CBaseDialog {
   explicit CHeizungDlg(QWidget* parent = nullptr);
   ~CHeizungDlg() override;
 
-  // The existing building of the document.
-  void Update(const CZAVIDoc& doc);
-  // Variant index `variante` (0 the existing building) priced by the main window's options.
-  void ShowVariante(const Haus& haus, int variante);
+  // Variant index `variante` (0 the existing building) priced by `optionen`.
   void ShowVariante(const Haus& haus, int variante, const DOptionen& optionen);
 
   CValueLabel* Energietraeger = nullptr;

@@ -150,7 +150,7 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("0"));
 
-  h.ShowVariante(haus, 1);
+  ZeigeHeizung(h, haus, 1);
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Öl"));
   // 18 075 kWh/a in exponent form, 120.5 kWh/(m²a) to three digits.
   EXPECT_EQ(h.Heizenergiebedarf->ValueText(0), QStringLiteral("18,1 10^3"));
@@ -163,11 +163,11 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist shows
   // nothing.
   haus.Heizungen[1]->Brennstoff = 6;
-  h.ShowVariante(haus, 1);
+  ZeigeHeizung(h, haus, 1);
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Sonstige"));
   EXPECT_EQ(h.Verbrauch->UnitText(0), QStringLiteral("kWh/a"));
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("121"));
-  h.ShowVariante(haus, 2);
+  ZeigeHeizung(h, haus, 2);
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
   EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("0,00"));
 }
@@ -212,7 +212,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
     haus.Berechnungsverfahren = verfahren;
     EXPECT_GT(haus.ComputeEndenergie(0), 0);
     QCoreApplication::processEvents();
-    frisch.ShowVariante(haus, 0);
+    ZeigeHeizung(frisch, haus, 0);
     EXPECT_EQ(seite->Heizenergiebedarf->ValueText(1), frisch.Heizenergiebedarf->ValueText(1));
     EXPECT_EQ(seite->Heizkosten->ValueText(0), frisch.Heizkosten->ValueText(0));
     EXPECT_NE(seite->Heizenergiebedarf->ValueText(1), vorher);
