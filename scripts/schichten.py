@@ -20,12 +20,24 @@ import sys
 # The layers, bottom up. Folders of one entry form one layer: each may include the layers
 # below it, none includes another folder of its own layer.
 SCHICHTEN = [
-    ["platform"],  # file, archive and number stand-ins
+    ["platform"],  # file, archive and number stand-ins, number parsing and formatting
     ["model"],  # the stored data
     ["calc"],  # the calculations
+    # the window-free logic of each subsystem
+    ["elements/core"],
+    ["graphics/core"],
+    ["reports/core"],
+    ["renovation/core"],
+    ["app/core"],
     ["catalog"],  # the catalogue databases
     ["platform/gui"],  # the window layer
-    ["elements", "graphics", "renovation", "reports"],  # the GUI folders
+    ["widgets"],  # the shared dialog bases and small widgets
+    ["catalogdialogs"],  # the catalogue dialogs
+    # the GUI folders
+    ["elements"],
+    ["graphics"],
+    ["reports"],
+    ["renovation"],
     ["app"],  # the program shell
 ]
 

@@ -11,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev clang libclang-rt-14-dev
   sqlite3
+  python3
   xvfb xauth
   fonts-liberation2 fonts-dejavu-core
   poppler-utils

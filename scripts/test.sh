@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+# The folders are layers: a file that includes a folder above its own, or a folder whose files
+# belong to two libraries, fails the run before anything is built.
+python3 scripts/schichten.py
+
 jobs=$(nproc)
 
 # The configurations are the presets of CMakePresets.json.

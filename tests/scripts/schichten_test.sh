@@ -30,7 +30,11 @@ gut() {
     'add_library(zavi::catalog ALIAS zavi_catalog)'
   datei platform/gui/Fenster.cpp '#include "catalog/Katalog.h"'
   datei platform/gui/CMakeLists.txt 'add_library(zavi_ui STATIC)' 'target_sources(zavi_ui PRIVATE' '  Fenster.cpp' ')'
-  datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"'
+  datei graphics/core/C2DEingabe.h '#pragma once' '#include "model/Haus.h"'
+  datei graphics/core/CMakeLists.txt 'file(GLOB _s *.cpp)' 'target_sources(zavi_core PRIVATE ${_s})'
+  datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"' '#include "graphics/core/C2DEingabe.h"' \
+    '#include "elements/ElementRahmen.h"'
+  datei reports/core/CReportGen.cpp '#include "graphics/core/C2DEingabe.h"'
   datei reports/CReportView.cpp '#include "model/Haus.h"'
   datei app/CMainFrame.cpp '#include "graphics/C2DView.h"' '#include "reports/CReportView.h"'
   datei main.cpp '#include "app/CMainFrame.h"'
@@ -64,10 +68,18 @@ gut fenster
 datei calc/Huelle.cpp '#include "model/Haus.h"' '#include "platform/gui/Fenster.h"'
 fall fenster 1 "calc -> platform/gui (layer above)"
 
-# The GUI folders do not include each other.
+# The GUI folders are ordered among themselves: elements lies below graphics.
 gut nachbar
-datei graphics/C2DView.cpp '#  include "reports/CReportView.h"'
-fall nachbar 1 "graphics -> reports (same layer)"
+datei elements/ElementRahmen.h '#pragma once' '#  include "graphics/C2DView.h"'
+fall nachbar 1 "elements -> graphics (layer above)"
+
+# A folder's core lies below every window folder, its own included.
+gut kern
+datei graphics/core/C2DEingabe.cpp '#include "graphics/C2DView.h"'
+fall kern 1 "graphics/core -> graphics (layer above)"
+gut kernfolge
+datei graphics/core/C2DEingabe.cpp '#include "reports/core/CReportGen.h"'
+fall kernfolge 1 "graphics/core/C2DEingabe.cpp:1: reports/core/CReportGen.h"
 
 gut zwei
 datei catalog/CMakeLists.txt 'add_library(zavi_catalog STATIC Katalog.cpp)' \
