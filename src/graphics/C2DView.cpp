@@ -11,6 +11,7 @@
 #include "platform/Zahlen.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
+#include "graphics/C2DEingabemodus.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -255,6 +256,21 @@ void C2DView::ZeigeAnzeige(const Grundrissanzeige& anzeige) {
   }
 }
 
+C2DEingabemodus* C2DView::Eingabemodus(const Haus& haus) {
+  // The mode follows the phase: chosen anew only when the phase has changed.
+  if (m_eingabe.Modus != 0) return nullptr;
+  if (haus.Phase != m_modusPhase) {
+    m_modus = C2DEingabemodus::Fuer(haus.Phase, *this);
+    m_modusPhase = haus.Phase;
+  }
+  return m_modus.get();
+}
+
+void C2DView::DruckBeginn(const QMouseEvent& event) {
+  Geaendert();
+  if (event.button() == Qt::LeftButton) m_eingabe.Druckpunkt = Mauspunkt(&event, true);
+}
+
 void C2DView::mousePressEvent(QMouseEvent* event) {
   if (m_eingabe.Modus == 1) {
     QOpenGLWidget::mousePressEvent(event);
@@ -262,60 +278,20 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
-  if (haus->Phase == Eingabephasen::kGaube) {
-    // The dormer input: the left button grabs a line, the right one ends the input.
-    if (event->button() == Qt::LeftButton) {
-      m_eingabe.Gaube.Greife(*haus, Mauspunkt(event, false));
-    } else if (event->button() == Qt::RightButton) {
-      ApplyGaube();
-    }
-    return;
-  }
-  if (event->button() == Qt::LeftButton) {
-    Geaendert();
-    m_eingabe.Druckpunkt = Mauspunkt(event, true);
-    if (haus->Phase == Eingabephasen::kGrundriss) {
-      m_eingabe.AddGrundrissPunkt(*haus, m_eingabe.Druckpunkt);
-      MeldeGrundriss(*haus);
-    } else if (haus->Phase == Eingabephasen::kNordrichtung) {
-      Nordpfeil(m_eingabe.Druckpunkt);
-      m_eingabe.Zeichnen = 1;
-    } else if (haus->Phase == Eingabephasen::kDachumrisse) {
-      DachDruck(event);
-    }
-    Aktualisiere();
-  } else if (event->button() == Qt::RightButton) {
-    Geaendert();
-    if (haus->Phase == Eingabephasen::kGrundriss) {
-      m_eingabe.GrundrissRechtsklick(*haus);
-      MeldeGrundriss(*haus);
-    } else if (haus->Phase == Eingabephasen::kDachumrisse) {
-      DachRechtsklick(event);
-    }
-    Aktualisiere();
-  }
+  C2DEingabemodus* modus = Eingabemodus(*haus);
+  const bool links = event->button() == Qt::LeftButton;
+  if (!links && event->button() != Qt::RightButton) return;
+  if (modus && (links ? modus->Druck(*event, *haus) : modus->Rechtsklick(*event, *haus))) return;
+  // A phase without its own use of the press still counts it as a change.
+  DruckBeginn(*event);
+  Aktualisiere();
 }
 
 void C2DView::mouseReleaseEvent(QMouseEvent* event) {
   Haus* haus = m_eingabe.Modus == 0 ? HoleHaus() : nullptr;
-  if (haus && haus->Phase == Eingabephasen::kGaube && event->button() == Qt::LeftButton && m_eingabe.Gaube.Zeichnen) {
-    m_eingabe.Gaube.Loslasse(*haus);
-    ZeigeGaube();
-    Aktualisiere();
-    return;
-  }
-  if (!haus || event->button() != Qt::LeftButton) {
-    QOpenGLWidget::mouseReleaseEvent(event);
-    return;
-  }
-  if (haus->Phase == Eingabephasen::kNordrichtung && m_eingabe.Zeichnen) {
-    Nordpfeil(Mauspunkt(event, true));
-    m_eingabe.Zeichnen = 0;
-    Aktualisiere();
-  } else if (haus->Phase == Eingabephasen::kDachumrisse) {
-    DachLoslassen(event);
-    Aktualisiere();
-  }
+  C2DEingabemodus* modus = haus ? Eingabemodus(*haus) : nullptr;
+  if (modus && modus->Loslassen(*event, *haus)) return;
+  if (!haus || event->button() != Qt::LeftButton) QOpenGLWidget::mouseReleaseEvent(event);
 }
 
 void C2DView::mouseMoveEvent(QMouseEvent* event) {
@@ -325,24 +301,7 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
-  if (haus->Phase == Eingabephasen::kGaube) {
-    if (m_eingabe.Gaube.Zeichnen) {
-      m_eingabe.Gaube.Ziehe(*haus, Mauspunkt(event, true));
-      ZeigeGaube();
-      Aktualisiere();
-    }
-    return;
-  }
-  if (haus->Phase == Eingabephasen::kGrundriss) {
-    ZeigeAnzeige(m_eingabe.GrundrissBewegung(*haus, Mauspunkt(event, true)));
-    Aktualisiere();
-  } else if (haus->Phase == Eingabephasen::kNordrichtung && m_eingabe.Zeichnen) {
-    Nordpfeil(Mauspunkt(event, false));
-    Aktualisiere();
-  } else if (haus->Phase == Eingabephasen::kDachumrisse) {
-    DachBewegung(event);
-    Aktualisiere();
-  }
+  if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Bewegung(*event, *haus);
 }
 
 void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -353,11 +312,9 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   Haus* haus = HoleHaus();
   if (!haus) return;
+  C2DEingabemodus* modus = Eingabemodus(*haus);
+  if (modus && modus->Doppelklick(*event, *haus)) return;
   Geaendert();
-  if (haus->Phase == Eingabephasen::kGrundriss) {
-    m_eingabe.GrundrissDoppelklick(*haus);
-    MeldeGrundriss(*haus);
-  }
   Aktualisiere();
 }
 
@@ -366,18 +323,6 @@ void C2DView::MeldeGrundriss(const Haus& haus) {
   std::string text = C2DEingabe::Hinweis(m_eingabe.GetErgebnis());
   if (text.empty()) text = Eingabephasen::Hinweistext(haus.Phase);
   m_status(QString::fromStdString(text));
-}
-
-// ---- North direction ----
-
-void C2DView::Nordpfeil(const Punkt2D& p) {
-  Haus* haus = HoleHaus();
-  if (!haus) return;
-  C2DEingabe::Nordrichtung(*haus, p);
-  Eingabeanzeige* anzeige = Anzeige();
-  if (!anzeige) return;
-  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge, Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
-  anzeige->LeseAnzeige();
 }
 
 // ---- Roofs ----
@@ -396,69 +341,6 @@ void C2DView::ZeigeWert(int id, double wert) {
   // Negative values leave the field empty.
   if (!FormatZahlAuto(wert, text, kAnzeigeGenauigkeit, BenutzerZahlenstil())) text.clear();
   anzeige->SetAnzeige(id, text);
-}
-
-unsigned C2DView::Mausflags(const QMouseEvent* event) {
-  unsigned f = 0;
-  if (event->buttons() & Qt::LeftButton) f |= CDachEingabe::kMausLinks;
-  if (event->buttons() & Qt::RightButton) f |= CDachEingabe::kMausRechts;
-  if (event->modifiers() & Qt::ControlModifier) f |= CDachEingabe::kMausStrg;
-  return f;
-}
-
-void C2DView::DachDruck(const QMouseEvent* event) {
-  const Punkt2D p = m_eingabe.Druckpunkt;
-  CDach* dach = m_eingabe.AktDach;
-  if (!dach || dach->IsFertig()) {
-    dach = nullptr;
-    if (m_dachPanel) {
-      dach = m_dachPanel->FindDach(p);
-      if (!dach) dach = m_dachPanel->NewDach(true);
-    }
-    m_eingabe.AktDach = dach;
-    if (dach && !dach->IsFertig() && !dach->HasPunkte()) {
-      CDachEingabe(*dach).StartEingabe();
-      dach->SetView(this);
-    }
-  }
-  if (dach) CDachEingabe(*dach).OnLButtonDown(Mausflags(event), p);
-}
-
-void C2DView::DachBewegung(const QMouseEvent* event) {
-  const Punkt2D p = Mauspunkt(event, true);
-  ZeigeWert(C2DEingabe::kMausX, p.x);
-  ZeigeWert(C2DEingabe::kMausY, p.y);
-  const unsigned flags = Mausflags(event);
-  CDach* dach = m_eingabe.AktDach;
-  double werte[3] = {-1, -1, -1};
-  if (dach && !dach->IsFertig()) {
-    werte[1] = std::fabs(dach->GetAusdehnung().x);
-    werte[2] = std::fabs(dach->GetAusdehnung().y);
-  } else if (dach && (flags & CDachEingabe::kMausLinks)) {
-    werte[0] = CDachEingabe(*dach).GetKantenlaenge();
-    werte[1] = std::fabs(p.x - m_eingabe.Druckpunkt.x);
-    werte[2] = std::fabs(p.y - m_eingabe.Druckpunkt.y);
-  }
-  ZeigeWert(C2DEingabe::kLinienlaenge, werte[0]);
-  ZeigeWert(C2DEingabe::kXVersatz, werte[1]);
-  ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
-  if (m_dachPanel) m_dachPanel->UpdateControls();
-  if (Eingabeanzeige* anzeige = Anzeige()) anzeige->LeseAnzeige();
-  if (dach) CDachEingabe(*dach).OnMouseMove(flags, p);
-}
-
-void C2DView::DachLoslassen(const QMouseEvent* event) {
-  if (CDach* dach = m_eingabe.AktDach) CDachEingabe(*dach).OnLButtonUp(Mausflags(event), Mauspunkt(event, true));
-  if (m_dachPanel) m_dachPanel->UpdateControls();
-}
-
-void C2DView::DachRechtsklick(const QMouseEvent* event) {
-  CDach* dach = m_eingabe.AktDach;
-  if (dach && !dach->IsFertig()) return;
-  if (m_dachPanel) {
-    if (CDach* weg = m_dachPanel->FindDach(Mauspunkt(event, false))) m_dachPanel->DeleteDach(weg);
-  }
-  m_eingabe.AktDach = nullptr;
 }
 
 void C2DView::ZeichneDaecher(const Haus& haus) {

@@ -6,11 +6,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "graphics/core/C2DEingabe.h"
 #include "graphics/CGLKontext.h"
 #include "graphics/core/DachAnsicht.h"
 
+class C2DEingabemodus;
 class CDach;
 class CDacheingabeDlg;
 struct DachZeichnung;
@@ -94,6 +96,10 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void FindFlaeche(Plane& out, std::int32_t code);
   CGaubenEingabe& Gaube() { return m_eingabe.Gaube; }
 
+  // The input mode of the building's phase, chosen again when the phase has changed; none in
+  // the display-only copy and in the phases whose clicks the view does not take.
+  C2DEingabemodus* Eingabemodus(const Haus& haus);
+
   // The text a GL error after painting puts into the window text; empty for no error.
   static QString GLFehlertext(unsigned fehler);
 
@@ -107,6 +113,11 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  friend class C2DGrundrissModus;
+  friend class C2DNordModus;
+  friend class C2DDachModus;
+  friend class C2DGaubenModus;
+
   Haus* HoleHaus();
   void Geaendert();
   void Aktualisiere();
@@ -114,13 +125,9 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void ZeigeAnzeige(const Grundrissanzeige& anzeige);
   Eingabeanzeige* Anzeige() const;
   void ZeigeWert(int id, double wert);
-  static unsigned Mausflags(const QMouseEvent* event);
-  // The north-direction and roof phases.
-  void Nordpfeil(const Punkt2D& p);
-  void DachDruck(const QMouseEvent* event);
-  void DachBewegung(const QMouseEvent* event);
-  void DachLoslassen(const QMouseEvent* event);
-  void DachRechtsklick(const QMouseEvent* event);
+  // What every press does first: marks the document and, for the left button, keeps the
+  // snapped press point.
+  void DruckBeginn(const QMouseEvent& event);
   void ZeichneDaecher(const Haus& haus);
   void Zeichne(const DachZeichnung& zeichnung);
   void ZeigeGaube();
@@ -138,4 +145,6 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   std::function<void(const QString&)> m_status;
   Eingabeanzeige* m_anzeige = nullptr;
   QPointer<CDacheingabeDlg> m_dachPanel;
+  std::unique_ptr<C2DEingabemodus> m_modus;
+  int m_modusPhase = -1;
 };

@@ -1,0 +1,38 @@
+#include "graphics/C2DGaubenModus.h"
+
+#include <QMouseEvent>
+
+#include "app/core/Eingabephasen.h"
+#include "graphics/C2DView.h"
+
+int C2DGaubenModus::Phase() const { return Eingabephasen::kGaube; }
+
+bool C2DGaubenModus::Druck(const QMouseEvent& event, Haus& haus) {
+  // Grabbing a line changes nothing yet: the document is not marked.
+  m_view.m_eingabe.Gaube.Greife(haus, m_view.Mauspunkt(&event, false));
+  return true;
+}
+
+bool C2DGaubenModus::Rechtsklick(const QMouseEvent&, Haus&) {
+  m_view.ApplyGaube();
+  return true;
+}
+
+bool C2DGaubenModus::Bewegung(const QMouseEvent& event, Haus& haus) {
+  CGaubenEingabe& gaube = m_view.m_eingabe.Gaube;
+  if (gaube.Zeichnen) {
+    gaube.Ziehe(haus, m_view.Mauspunkt(&event, true));
+    m_view.ZeigeGaube();
+    m_view.Aktualisiere();
+  }
+  return true;
+}
+
+bool C2DGaubenModus::Loslassen(const QMouseEvent& event, Haus& haus) {
+  CGaubenEingabe& gaube = m_view.m_eingabe.Gaube;
+  if (event.button() != Qt::LeftButton || !gaube.Zeichnen) return false;
+  gaube.Loslasse(haus);
+  m_view.ZeigeGaube();
+  m_view.Aktualisiere();
+  return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "graphics/C2DEingabemodus.h"
+
+struct Punkt2D;
+
+// The north direction: the arrow follows the held left button from the press to the release.
+class C2DNordModus : public C2DEingabemodus {
+ public:
+  using C2DEingabemodus::C2DEingabemodus;
+  int Phase() const override;
+  bool Druck(const QMouseEvent& event, Haus& haus) override;
+  bool Bewegung(const QMouseEvent& event, Haus& haus) override;
+  bool Loslassen(const QMouseEvent& event, Haus& haus) override;
+
+ private:
+  void Nordpfeil(Haus& haus, const Punkt2D& p);
+};
