@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/Eingabephasen.h"
+#include "graphics/C2DEingabemodus.h"
 #include "graphics/C2DView.h"
 #include "model/Dach.h"
 #include "graphics/Eingabeanzeige.h"
@@ -287,4 +288,40 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   kopie.SetHausQuelle([&haus] { return &haus; });
   kopie.BindeDaecher();
   EXPECT_EQ(haus.Daecher[0]->GetView(), &eingabe);
+}
+
+TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
+  ZAVI_BRAUCHT_GL();
+  Ansicht a;
+  // Only the four input phases take clicks of their own; walking up and down again checks
+  // that every change of phase picks anew.
+  for (int schritt = 0; schritt < 2; ++schritt) {
+    for (int i = 0; i <= 19; ++i) {
+      a.haus.Phase = schritt == 0 ? i : 19 - i;
+      const C2DEingabemodus* modus = a.view->Eingabemodus(a.haus);
+      const bool eigener = a.haus.Phase == 8 || a.haus.Phase == 10 || a.haus.Phase == 14 || a.haus.Phase == 16;
+      ASSERT_EQ(modus != nullptr, eigener) << "Phase " << a.haus.Phase;
+      if (modus) EXPECT_EQ(modus->Phase(), a.haus.Phase);
+    }
+  }
+  // The same click after a phase change goes to the new mode: a corner in the floor plan,
+  // the north arrow in the north phase, nothing but a change in the heights phase.
+  a.haus.Phase = 8;
+  a.Klick(3, 3);
+  const int punkte = a.haus.Zonen[0]->Umriss.GetSize();
+  EXPECT_GT(punkte, 0);
+  a.haus.Phase = 10;
+  const double vorher = a.haus.Nordwinkel;
+  a.Klick(3, 9);
+  EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
+  EXPECT_NE(a.haus.Nordwinkel, vorher);
+  a.haus.Phase = 13;
+  const int geaendert = a.geaendert;
+  a.Klick(6, 6);
+  EXPECT_EQ(a.geaendert, geaendert + 1);
+  EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
+  // The display-only copy has no mode in any phase.
+  Ansicht kopie(1);
+  kopie.haus.Phase = 8;
+  EXPECT_EQ(kopie.view->Eingabemodus(kopie.haus), nullptr);
 }
