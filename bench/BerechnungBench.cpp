@@ -67,9 +67,9 @@ std::unique_ptr<Haus> Gebaeude(int n) {
 
 void ProElement(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["s/Element"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["s/Element"] =
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Verfahren(benchmark::State& state, int verfahren) {
@@ -125,7 +125,8 @@ Bilanzdaten Vorbereite(const Haus& h) {
     for (int m = 0; m < 12; ++m) s[static_cast<std::size_t>(m)] = GetFensterstrahlung(h, *f, m);
     d.strahlung.push_back(s);
   }
-  opak(h.Boeden, [&h](const DBoden& e) { return GetFaktorBodenEnEV(e.Angrenzung, e.kWert, h.KellerBeheizt != 0); });
+  opak(h.Boeden,
+       [&h](const DBoden& e) { return GetFaktorBodenEnEV(e.Angrenzung, e.kWert, h.KellerBeheizt != 0); });
   d.gruppe.push_back(d.faktorU.size());
   d.ae = h.Energiebezugsflaeche;
   d.volumen = h.BeheiztesLuftvolumen;
@@ -209,8 +210,11 @@ void BM_Glaser(benchmark::State& state) {
   const struct {
     const char* name;
     double d, lambda, mu;
-  } aufbau[] = {{"Putz", 0.015, 0.7, 15}, {"Mauerwerk", 0.24, 0.8, 10},
-                {"Luftschicht", 0.04, 0, 1}, {"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1, 1000}};
+  } aufbau[] = {{"Putz", 0.015, 0.7, 15},
+                {"Mauerwerk", 0.24, 0.8, 10},
+                {"Luftschicht", 0.04, 0, 1},
+                {"Dämmung", 0.1, 0.04, 1},
+                {"Sperre", 0.01, 1, 1000}};
   for (const auto& l : aufbau) {
     DSchicht s;
     s.Name = l.name;

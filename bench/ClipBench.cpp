@@ -75,8 +75,8 @@ void BM_PolygonClip(benchmark::State& state) {
     PolygonClip(ClipIntersection, a, b, r);
     benchmark::DoNotOptimize(ClipPolygonFlaeche(r));
   }
-  state.counters["s/Ecke"] = benchmark::Counter(
-      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s/Ecke"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_KonvexSchnitt(benchmark::State& state) {

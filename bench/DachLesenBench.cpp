@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/Dach.h"
 #include "model/DOptionen.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <memory>
 
-#include "model/Klimadaten.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "model/Projektdokument.h"
 #include "platform/Archive.h"
 
@@ -64,8 +64,8 @@ void BM_DokumentNachGroesse(benchmark::State& state) {
     benchmark::DoNotOptimize(back);
   }
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["s/Element"] = benchmark::Counter(
-      n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s/Element"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DokumentNachGroesse)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 

@@ -75,7 +75,8 @@ void VolleBewertung(benchmark::State& state, const Fall& f) {
     for (int i = 0; i < kAnzahlBauteilArten; ++i) {
       const SanKandidatListe& liste = opt.GetListe(static_cast<SanArt>(i));
       if (!liste.empty()) {
-        static_cast<const SanBauteilKandidat&>(*liste[static_cast<std::size_t>(pos.Positionen[static_cast<std::size_t>(i)])])
+        static_cast<const SanBauteilKandidat&>(
+            *liste[static_cast<std::size_t>(pos.Positionen[static_cast<std::size_t>(i)])])
             .ApplyKandidat(t, 1);
       }
     }
@@ -105,7 +106,8 @@ void Referenz(benchmark::State& state, const Fall& f) {
     if (!u.empty()) return Fehler(state, u);
   }
   Kombinationen(state, l.opt->GetAnzahl());
-  state.counters["mit Kessel %"] = 100.0 * static_cast<double>(mitKessel) / static_cast<double>(l.opt->GetAnzahl());
+  state.counters["mit Kessel %"] =
+      100.0 * static_cast<double>(mitKessel) / static_cast<double>(l.opt->GetAnzahl());
 }
 
 void Schleife(benchmark::State& state, const Fall& f) {
@@ -126,11 +128,17 @@ void Schleife(benchmark::State& state, const Fall& f) {
 BENCHMARK_CAPTURE(Enumeration, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierer, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VolleBewertung, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Referenz, Einfamilienhaus, kEinfamilienhaus)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK_CAPTURE(Referenz, Einfamilienhaus, kEinfamilienhaus)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 BENCHMARK_CAPTURE(Enumeration, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Optimierer, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(VolleBewertung, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Referenz, Mehrfamilienhaus, kMehrfamilienhaus)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK_CAPTURE(Referenz, Mehrfamilienhaus, kMehrfamilienhaus)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 BENCHMARK_CAPTURE(Enumeration, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Schleife, OhneKessel, kOhneKessel)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,8 @@ inline bool EndenergieMitKessel(const CProgSan& opt, const CProgSanIndex& index,
   for (int i = 0; i < kAnzahlBauteilArten; ++i) {
     const SanKandidatListe& liste = opt.GetListe(static_cast<SanArt>(i));
     if (liste.empty()) continue;
-    static_cast<const SanBauteilKandidat&>(*liste[static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])])
+    static_cast<const SanBauteilKandidat&>(
+        *liste[static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])])
         .ApplyKandidat(t, 1);
   }
   CProgSanKombination::ApplyKessel(*t.Heizungen[1], opt.GetHeizkessel(index[SanArt::Heizung]), opt.GetOptionen());
@@ -68,8 +69,7 @@ inline Ergebnis Bewerte(const CProgSan& opt, CProgSanIndex index) {
     const double b = s < 1e-5 ? opt.GetLeistungsverhaeltnis() * ref : opt.GetLeistungsverhaeltnis() * (ref - s);
     double e = 0;
     if (!k.KeineMassnahme && ref > 0 && k.Zeile.LeistungAb < b && b < k.Zeile.LeistungBis &&
-        r.Minderung < opt.GetOptionen().ms_ba * k.Zeile.LeistungBis * 3.6 &&
-        EndenergieMitKessel(opt, index, e)) {
+        r.Minderung < opt.GetOptionen().ms_ba * k.Zeile.LeistungBis * 3.6 && EndenergieMitKessel(opt, index, e)) {
       r.HeizungBenutzt = 1;
       r.Einsparung = ref - e;
       r.Kosten += k.Kosten;

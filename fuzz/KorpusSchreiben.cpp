@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "model/Dach.h"
 #include "model/DOptionen.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   walmdach.phase = 14;
   walmdach.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8), Punkt2D(0, 8)};
   walmdach.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
-  walmdach.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
+  walmdach.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0),  Punkt2D(4, 4), Punkt2D(0, 8),
                          Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
   ok = WriteAlt(dir + "/version4.zvi", walmdach) && ok;
   AlterStand version7(7);

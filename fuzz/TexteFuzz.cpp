@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Klimadaten.h"
 #include "calc/Postleitzahlen.h"
 #include "model/CXmlArchive.h"
 #include "model/CXmlArchiveException.h"
+#include "model/Klimadaten.h"
 #include "model/SchichtenText.h"
 #include "reports/core/ReportVorgaben.h"
 

@@ -1,9 +1,9 @@
 #include "app/CGeoKGDlg.h"
 
-#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
-#include "widgets/Kennzahllabels.h"
 #include "model/Haus.h"
+#include "widgets/CValueLabel.h"
+#include "widgets/Kennzahllabels.h"
 
 CGeoKGDlg::CGeoKGDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CGeoKGDlg"));

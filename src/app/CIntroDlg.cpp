@@ -71,7 +71,7 @@ CIntroDlg::CIntroDlg(CMainFrame* parent)
   leiste->addWidget(hilfe);
   leiste->addWidget(zurueck);
   for (const auto& [id, t, aktiv] : {std::tuple{IdSchrittVor, "VOR", false}, std::tuple{IdSchrittIst, "IST", true},
-                                    std::tuple{IdSchrittNach, "NACH", false}}) {
+                                     std::tuple{IdSchrittNach, "NACH", false}}) {
     auto* b = Knopf(this, QString::fromLatin1(t), id);
     b->setFlat(!aktiv);
     b->setEnabled(aktiv);

@@ -20,36 +20,35 @@
 #include <QStandardPaths>
 
 #include "app/CAnsichtDlg.h"
-#include "widgets/CHideBar.h"
-#include "app/CStatusAnzeigen.h"
 #include "app/CIntroDlg.h"
-#include "elements/CEinzelSeite.h"
-#include "app/core/Eingabephasen.h"
 #include "app/CProjektDlg.h"
+#include "app/CStatusAnzeigen.h"
+#include "app/CZAVIApp.h"
+#include "app/CZAVIDoc.h"
+#include "app/CZAVIView.h"
+#include "app/Kennzahlseiten.h"
+#include "app/OptionenSeiten.h"
+#include "app/core/Eingabephasen.h"
 #include "app/core/ReportOrdner.h"
 #include "catalogdialogs/CKatalogDialog.h"
+#include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "model/Dach.h"
-#include "reports/CBedarfView.h"
-#include "reports/CFlaechenView.h"
-#include "reports/core/CReportGen.h"
-#include "widgets/CRollupCtrl.h"
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
-#include "app/CZAVIView.h"
-#include "app/Kennzahlseiten.h"
-#include "app/OptionenSeiten.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "reports/CBedarfView.h"
+#include "reports/CFlaechenView.h"
+#include "reports/core/CReportGen.h"
+#include "widgets/CHideBar.h"
+#include "widgets/CRollupCtrl.h"
 
-CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich)
-    : app_(app), arbeitsbereich_(arbeitsbereich) {
+CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich) : app_(app), arbeitsbereich_(arbeitsbereich) {
   setObjectName(QStringLiteral("CMainFrame"));
   if (arbeitsbereich_.isEmpty()) {
     if (QScreen* s = QGuiApplication::primaryScreen()) arbeitsbereich_ = s->availableGeometry();

@@ -12,9 +12,7 @@
 
 // ---- Main-area views ----
 
-bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) {
-  return Verlauf.Push(eintrag);
-}
+bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) { return Verlauf.Push(eintrag); }
 
 void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
   QWidget* vorher = GetActiveView();

@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/FensterUmgebung.h"
+#include "app/core/Eingabephasen.h"
 #include "elements/Boden.h"
 #include "elements/Decke.h"
 #include "elements/Flachdach.h"
@@ -9,7 +10,6 @@
 #include "elements/Wand.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "app/core/Eingabephasen.h"
 #include "model/Haus.h"
 
 // ---- Element list dialogs ----

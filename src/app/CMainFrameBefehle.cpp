@@ -97,7 +97,8 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .ausfuehren =
            [](CMainFrame& f, int id) {
              Haus* haus = f.GetHaus();
-             if (haus && id - Befehl::BedarfVariante <= haus->AnzahlVarianten) f.ShowBedarf(id - Befehl::BedarfVariante);
+             if (haus && id - Befehl::BedarfVariante <= haus->AnzahlVarianten)
+               f.ShowBedarf(id - Befehl::BedarfVariante);
            },
        .status = [](CMainFrame& f, BefehlsStatus& s) { return f.ErgebnisUpdate(s); }},
       // "&Sanierung"

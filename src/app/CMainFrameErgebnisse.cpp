@@ -8,7 +8,6 @@
 
 #include <exception>
 
-#include "widgets/CHideBar.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
 #include "app/core/Eingabephasen.h"
@@ -20,11 +19,12 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
-#include "reports/core/CReportGen.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
 #include "reports/CSanDetail.h"
 #include "reports/CSanDetailDia.h"
+#include "reports/core/CReportGen.h"
+#include "widgets/CHideBar.h"
 
 namespace {
 
@@ -46,8 +46,9 @@ bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
   if (status.id != Befehl::BedarfBestand && !IstBedarfVariante(status.id)) return false;
   // The demand exists once the input is complete.
   const Haus* haus = GetHaus();
-  status.enabled = haus && haus->Phase == Eingabephasen::kErgebnis &&
-                   (status.id == Befehl::BedarfBestand || status.id - Befehl::BedarfVariante <= haus->AnzahlVarianten);
+  status.enabled =
+      haus && haus->Phase == Eingabephasen::kErgebnis &&
+      (status.id == Befehl::BedarfBestand || status.id - Befehl::BedarfVariante <= haus->AnzahlVarianten);
   return true;
 }
 
@@ -198,8 +199,9 @@ void CMainFrame::SchliesseSanDetail() {
 // ---- Report ----
 
 QString CMainFrame::TextReportFehler(const QString& ordner) {
-  return QStringLiteral("Der Report konnte nicht erstellt werden.\nBitte prüfen Sie, ob in den Ordner\n%1\n"
-                        "geschrieben werden kann und die Report-Vorlagen vollständig sind.")
+  return QStringLiteral(
+             "Der Report konnte nicht erstellt werden.\nBitte prüfen Sie, ob in den Ordner\n%1\n"
+             "geschrieben werden kann und die Report-Vorlagen vollständig sind.")
       .arg(ordner);
 }
 

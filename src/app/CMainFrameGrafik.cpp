@@ -3,7 +3,6 @@
 
 #include <QStatusBar>
 
-#include "widgets/CHideBar.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
@@ -14,6 +13,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CHideBar.h"
 
 // ---- The graphical input phases ----
 
@@ -23,12 +23,18 @@ namespace {
 struct Panelzeile {
   int label, wert, einheit;
 };
-constexpr Panelzeile kZeileA{CEingabeassistentDlg::IdLabelA, CEingabeassistentDlg::IdWertA, CEingabeassistentDlg::IdEinheitA};
-constexpr Panelzeile kZeileB{CEingabeassistentDlg::IdLabelB, CEingabeassistentDlg::IdWertB, CEingabeassistentDlg::IdEinheitB};
-constexpr Panelzeile kZeileC{CEingabeassistentDlg::IdLabelC, CEingabeassistentDlg::IdWertC, CEingabeassistentDlg::IdEinheitC};
-constexpr Panelzeile kZeileD{CEingabeassistentDlg::IdLabelD, CEingabeassistentDlg::IdWertD, CEingabeassistentDlg::IdEinheitD};
-constexpr Panelzeile kZeileE{CEingabeassistentDlg::IdLabelE, CEingabeassistentDlg::IdWertE, CEingabeassistentDlg::IdEinheitE};
-constexpr Panelzeile kZeileF{CEingabeassistentDlg::IdLabelF, CEingabeassistentDlg::IdWertF, CEingabeassistentDlg::IdEinheitF};
+constexpr Panelzeile kZeileA{CEingabeassistentDlg::IdLabelA, CEingabeassistentDlg::IdWertA,
+                             CEingabeassistentDlg::IdEinheitA};
+constexpr Panelzeile kZeileB{CEingabeassistentDlg::IdLabelB, CEingabeassistentDlg::IdWertB,
+                             CEingabeassistentDlg::IdEinheitB};
+constexpr Panelzeile kZeileC{CEingabeassistentDlg::IdLabelC, CEingabeassistentDlg::IdWertC,
+                             CEingabeassistentDlg::IdEinheitC};
+constexpr Panelzeile kZeileD{CEingabeassistentDlg::IdLabelD, CEingabeassistentDlg::IdWertD,
+                             CEingabeassistentDlg::IdEinheitD};
+constexpr Panelzeile kZeileE{CEingabeassistentDlg::IdLabelE, CEingabeassistentDlg::IdWertE,
+                             CEingabeassistentDlg::IdEinheitE};
+constexpr Panelzeile kZeileF{CEingabeassistentDlg::IdLabelF, CEingabeassistentDlg::IdWertF,
+                             CEingabeassistentDlg::IdEinheitF};
 
 void Zeige(QWidget* panel, int id, bool zeigen) {
   if (QWidget* w = FindControl(panel, id)) w->setVisible(zeigen);
@@ -38,7 +44,8 @@ void Zeige(QWidget* panel, const Panelzeile& z, bool zeigen) {
   for (int id : {z.label, z.wert, z.einheit}) Zeige(panel, id, zeigen);
 }
 
-void Texte(QWidget* panel, const Panelzeile& z, const QString& label, const QString& wert, const QString& einheit) {
+void Texte(QWidget* panel, const Panelzeile& z, const QString& label, const QString& wert,
+           const QString& einheit) {
   const std::pair<int, const QString*> felder[] = {{z.label, &label}, {z.wert, &wert}, {z.einheit, &einheit}};
   for (const auto& [id, text] : felder) {
     if (QWidget* w = FindControl(panel, id)) SetFensterText(w, *text);
@@ -129,7 +136,8 @@ void CMainFrame::SetupEingabeassistent(int phase) {
         titel = QStringLiteral("Grundrißeingabe");
       } else {
         Haus* haus = GetHaus();
-        const QString winkel = QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+        const QString winkel =
+            QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
         Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
         for (const Panelzeile& z : {kZeileB, kZeileC, kZeileD, kZeileE}) Texte(p, z, {}, {}, {});
         Zeige(p, D::IdGruppePosition, false);
@@ -146,7 +154,8 @@ void CMainFrame::SetupEingabeassistent(int phase) {
       break;
     case Eingabephasen::kGaube:
       Zeige(p, D::IdGruppeEingabeGross, true);
-      for (int id : {D::IdGruppePosition, D::IdGruppeEingabe, D::IdOptionen, D::IdGruppeGeometrie}) Zeige(p, id, false);
+      for (int id : {D::IdGruppePosition, D::IdGruppeEingabe, D::IdOptionen, D::IdGruppeGeometrie})
+        Zeige(p, id, false);
       for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileF}) Zeige(p, z, true);
       for (const Panelzeile& z : {kZeileD, kZeileE}) Zeige(p, z, false);
       Texte(p, kZeileA, QStringLiteral("Höhe Oben :"), {}, m);
@@ -155,8 +164,7 @@ void CMainFrame::SetupEingabeassistent(int phase) {
       Texte(p, kZeileF, QStringLiteral("Breite :"), {}, m);
       titel = QStringLiteral("Gaubeneingabe");
       break;
-    default:
-      return;
+    default: return;
   }
   p->setWindowTitle(titel);
   p->show();

@@ -42,7 +42,6 @@ void CMainFrame::SetzeHilfeAnzeige(bool setzen) {
     return;
   }
   // The pages' "&Hilfe" buttons name their section; without one the window in front decides.
-  SetHilfeAnzeige([this](QWidget*, const QString& thema) {
-    OnHilfe(thema.isEmpty() ? AktuellesHilfethema() : thema);
-  });
+  SetHilfeAnzeige(
+      [this](QWidget*, const QString& thema) { OnHilfe(thema.isEmpty() ? AktuellesHilfethema() : thema); });
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "app/CAufloesungDlg.h"
-#include "widgets/CHideBar.h"
 #include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIApp.h"
@@ -29,6 +28,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "widgets/CHideBar.h"
 
 // ---- Input phases ----
 
@@ -275,7 +275,8 @@ void CMainFrame::SetupProjektSeite(int phase) {
     projektSeite_->activateWindow();
   }
   SetHilfethema(projektSeite_, QString::fromStdString(Eingabephasen::Hilfethema(phase)));
-  SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst, CProjektDlg::kSchrittNach);
+  SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst,
+                CProjektDlg::kSchrittNach);
   projektSeite_->show();
   SetzeHinweis(phase);
 

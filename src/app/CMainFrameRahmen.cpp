@@ -1,9 +1,9 @@
 // What the views, the result windows and the renovation pages ask of the main window.
-#include "widgets/CHideBar.h"
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "platform/gui/Befehle.h"
+#include "widgets/CHideBar.h"
 
 void CMainFrame::MeldeRahmen(bool an) {
   if (an) {

@@ -6,21 +6,21 @@
 #include <QPointer>
 #include <QTabBar>
 
-#include "widgets/CHideBar.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/CZAVIView.h"
 #include "app/core/Eingabephasen.h"
+#include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
-#include "renovation/core/CProgSan.h"
 #include "renovation/CProgSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
-#include "catalog/KatalogSanMassnahmenQuelle.h"
+#include "renovation/core/CProgSan.h"
+#include "widgets/CHideBar.h"
 
 namespace {
 
@@ -83,8 +83,9 @@ int CMainFrame::OnSanierungTab(int variante, int tab) {
 void CMainFrame::VerwirfEditoren(int ab) { Sanierungsfenster.VerwirfAb(ab); }
 
 QString CMainFrame::TextEditorenSchliessen(int n) {
-  return QStringLiteral("Für diese Aktion müssen alle Sanierungs- und Bedarfsfenster für die Variante %1 und "
-                        "höher geschlossen werden.\nDaten übernehmen und Fenster schließen?")
+  return QStringLiteral(
+             "Für diese Aktion müssen alle Sanierungs- und Bedarfsfenster für die Variante %1 und "
+             "höher geschlossen werden.\nDaten übernehmen und Fenster schließen?")
       .arg(n);
 }
 
@@ -237,7 +238,8 @@ void CMainFrame::OnVarianteLoeschen() {
 }
 
 void CMainFrame::OnAlleVariantenLoeschen() {
-  if (ZeigeMeldung(this, TextAlleVariantenLoeschen(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
+  if (ZeigeMeldung(this, TextAlleVariantenLoeschen(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) !=
+      Antwort::Ja) {
     return;
   }
   Haus* haus = GetHaus();

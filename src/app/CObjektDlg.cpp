@@ -1,9 +1,9 @@
 #include "app/CObjektDlg.h"
 
-#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
-#include "widgets/Kennzahllabels.h"
 #include "model/Haus.h"
+#include "widgets/CValueLabel.h"
+#include "widgets/Kennzahllabels.h"
 
 CObjektDlg::CObjektDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CObjektDlg"));

@@ -18,9 +18,9 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/FensterUmgebung.h"
+#include "model/Haus.h"
 #include "model/Klimadaten.h"
 #include "platform/Zahlen.h"
-#include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -28,8 +28,12 @@
 
 namespace {
 
-const char* const kGebaeudetypen[] = {"Ein- bis Zweifamilien-Wohnhaus", "Mehrfamilien-Wohnhaus",
-                                      "Verwaltungsgebäude", "Schule", "Heim", "(Sonstige)"};
+const char* const kGebaeudetypen[] = {"Ein- bis Zweifamilien-Wohnhaus",
+                                      "Mehrfamilien-Wohnhaus",
+                                      "Verwaltungsgebäude",
+                                      "Schule",
+                                      "Heim",
+                                      "(Sonstige)"};
 
 constexpr int kReferenzklima = kKlimaregionen;
 constexpr int kAnzahlKlimaeintraege = 13;
@@ -50,8 +54,7 @@ QPushButton* Knopf(QWidget* parent, const QString& text, int id) {
 
 }  // namespace
 
-CProjektDlg::CProjektDlg(CMainFrame* parent)
-    : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
+CProjektDlg::CProjektDlg(CMainFrame* parent) : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
   setWindowTitle(QStringLiteral("Projekt"));
   Klimasuche = [](QWidget* eltern) {
     CKlimaregionDlg dlg(eltern);
@@ -145,9 +148,12 @@ bool CProjektDlg::Create() {
   const struct {
     int id;
     const char* text;
-  } verdeckt[] = {{kNutzflaeche, "N&utzfläche"},         {kLuftvolumen, "Luft&volumen"},
-                  {kLuftwechsel, "&Luftwechsel"},         {kPersonen, "mittl. &Personenzahl"},
-                  {kNutzungsdauer, "tägl. &Nutzungsdauer"}, {kStromverbrauch, "&Stromverbrauch"}};
+  } verdeckt[] = {{kNutzflaeche, "N&utzfläche"},
+                  {kLuftvolumen, "Luft&volumen"},
+                  {kLuftwechsel, "&Luftwechsel"},
+                  {kPersonen, "mittl. &Personenzahl"},
+                  {kNutzungsdauer, "tägl. &Nutzungsdauer"},
+                  {kStromverbrauch, "&Stromverbrauch"}};
   for (const auto& v : verdeckt) {
     QLineEdit* e = Feld(this, v.id);
     e->setAccessibleName(QString::fromUtf8(v.text).remove(u'&'));
@@ -256,7 +262,7 @@ bool CProjektDlg::HatOffeneEingabe() const {
 bool CProjektDlg::UebernimmEingabe() {
   if (!StoreData(true)) return false;
   if (Haus* haus = GetHaus()) {
-    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;   // ground : unheated + 8 K
+    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;    // ground : unheated + 8 K
     if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
   }
   geladen_ = Feldstand(this);

@@ -51,9 +51,7 @@ QString CZAVIApp::LargeFontsText() {
       "auf \"Kleine Schriftarten\" um.");
 }
 
-bool CZAVIApp::HasLargeFonts() {
-  return IstGrosseSchrift(QFontMetrics(QApplication::font()).height());
-}
+bool CZAVIApp::HasLargeFonts() { return IstGrosseSchrift(QFontMetrics(QApplication::font()).height()); }
 
 QString CZAVIApp::QtFilter(const QString& filter) {
   // "Name|Muster|Name|Muster|" becomes "Name (Muster);;..." with the pattern Qt matches;
@@ -140,8 +138,7 @@ bool CZAVIApp::OnFileNewDirekt() {
   return true;
 }
 
-bool CZAVIApp::WriteProfileDouble(const QString& section, const QString& entry,
-                                  const double* value) {
+bool CZAVIApp::WriteProfileDouble(const QString& section, const QString& entry, const double* value) {
   if (!value) return false;
   return profil_->WriteDouble(section.toStdString(), entry.toStdString(), *value);
 }
@@ -173,8 +170,7 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
 void CZAVIApp::OnFileOpen() {
   if (!hauptfenster_) return;
   hauptfenster_->HideStartView();
-  const QString pfad =
-      FrageDateiOeffnen(hauptfenster_.get(), QtFilter(QString::fromUtf8(kDateiFilter)));
+  const QString pfad = FrageDateiOeffnen(hauptfenster_.get(), QtFilter(QString::fromUtf8(kDateiFilter)));
   if (pfad.isEmpty()) {
     SendeNachricht(hauptfenster_.get(), PrivateNachricht::Startseite(false));
     return;

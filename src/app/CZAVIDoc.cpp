@@ -53,9 +53,10 @@ QString CZAVIDoc::TextSpeicherfehler(const QString& fehler, int fehlernummer) {
 }
 
 QString CZAVIDoc::TextKlimaFehlt(int region, const QString& grund) {
-  return QStringLiteral("Die Klimadaten der Klimaregion %1 konnten nicht geladen werden.\n%2\n"
-                        "Das Dokument behält seine Klimaregion; berechnet wird erst, wenn die "
-                        "Klimadatei wieder lesbar ist.")
+  return QStringLiteral(
+             "Die Klimadaten der Klimaregion %1 konnten nicht geladen werden.\n%2\n"
+             "Das Dokument behält seine Klimaregion; berechnet wird erst, wenn die "
+             "Klimadatei wieder lesbar ist.")
       .arg(region)
       .arg(grund);
 }
@@ -108,8 +109,8 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
 
   std::string fehler;
   int fehlernummer = 0;
-  const bool ok = Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler,
-                                             &fehlernummer);
+  const bool ok =
+      Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler, &fehlernummer);
   if (ok) {
     modified_ = false;
   } else {
@@ -179,8 +180,8 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
   if (ziel.isEmpty()) {
     QString vorschlag = pfad_.isEmpty() ? titel_ : pfad_;
     if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
-    ziel = FrageDateiSpeichern(Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
-                               vorschlag, QStringLiteral("zvi"));
+    ziel = FrageDateiSpeichern(Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)), vorschlag,
+                               QStringLiteral("zvi"));
     if (ziel.isEmpty()) return false;
   }
   if (!OnSaveDocument(ziel)) return false;

@@ -98,8 +98,7 @@ void CZAVIView::ZeigeSeite(const QString& html) {
   setHtml(html);
   // The access keys of the page, for the key handler.
   links_.clear();
-  static const QRegularExpression anker(QStringLiteral("<a\\s[^>]*>"),
-                                        QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression anker(QStringLiteral("<a\\s[^>]*>"), QRegularExpression::CaseInsensitiveOption);
   for (auto it = anker.globalMatch(html); it.hasNext();) {
     const QString tag = it.next().captured(0);
     const QString adresse = OhneEntities(Attribut(tag, QStringLiteral("href")));
@@ -131,8 +130,7 @@ QString CZAVIView::MruEintrag(int slot, const QString& pfad) {
   const QString klasse = (slot % 2 == 0 && !pfad.isEmpty()) ? QStringLiteral(" class=\"odd\"") : QString();
   // The path goes into the address percent-encoded, so that "#", "%" and quotes in a file
   // name come back unchanged when the link is followed; title and text are escaped as text.
-  const QString adresse =
-      pfad.isEmpty() ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(pfad, "/:\\"));
+  const QString adresse = pfad.isEmpty() ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(pfad, "/:\\"));
   const QString name = pfad.isEmpty() ? QString() : QFileInfo(pfad).completeBaseName();
   return QStringLiteral("<li%1><a accesskey=\"%2\" href=\"zavi:///%3\" title=\"%4\">%5</a></li>")
       .arg(klasse)
@@ -187,7 +185,11 @@ bool CZAVIView::OnBeforeNavigate2(const QString& url) {
   // Opened after the click has been handled: opening replaces this page.
   QPointer<CZAVIApp> ziel(app);
   QMetaObject::invokeMethod(
-      app, [ziel, pfad] { if (ziel) ziel->OpenDocumentFile(pfad); }, Qt::QueuedConnection);
+      app,
+      [ziel, pfad] {
+        if (ziel) ziel->OpenDocumentFile(pfad);
+      },
+      Qt::QueuedConnection);
   return true;
 }
 
@@ -196,7 +198,11 @@ void CZAVIView::PosteBefehl(int id) {
   if (!app) return;
   QPointer<CZAVIApp> ziel(app);
   QMetaObject::invokeMethod(
-      app, [ziel, id] { if (ziel) ziel->Router().Ausfuehren(id); }, Qt::QueuedConnection);
+      app,
+      [ziel, id] {
+        if (ziel) ziel->Router().Ausfuehren(id);
+      },
+      Qt::QueuedConnection);
 }
 
 void CZAVIView::OnStatusTextChange(const QString& text) {

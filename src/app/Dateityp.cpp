@@ -80,9 +80,9 @@ bool Registriere(const QString& programm, const QString& datenordner) {
   if (basis.isEmpty() || programm.isEmpty()) return false;
   const QDir ordner(basis);
   bool mimeNeu = false, desktopNeu = false;
-  const bool ok =
-      Schreibe(ordner.filePath(QStringLiteral("mime/packages/zavi.xml")), MimeXml(), &mimeNeu) &&
-      Schreibe(ordner.filePath(QStringLiteral("applications/zavi.desktop")), DesktopEintrag(programm), &desktopNeu);
+  const bool ok = Schreibe(ordner.filePath(QStringLiteral("mime/packages/zavi.xml")), MimeXml(), &mimeNeu) &&
+                  Schreibe(ordner.filePath(QStringLiteral("applications/zavi.desktop")), DesktopEintrag(programm),
+                           &desktopNeu);
   if (mimeNeu) Aktualisiere("update-mime-database", ordner.filePath(QStringLiteral("mime")));
   if (desktopNeu) Aktualisiere("update-desktop-database", ordner.filePath(QStringLiteral("applications")));
   return ok;

@@ -58,14 +58,9 @@ int EinstellungsProfil::GetInt(std::string_view section, std::string_view entry,
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-      wert = v.toLongLong(&ok);
-      break;
-    case QMetaType::QString:
-      wert = v.toString().trimmed().toLongLong(&ok, 10);
-      break;
-    default:
-      return def;
+    case QMetaType::ULongLong: wert = v.toLongLong(&ok); break;
+    case QMetaType::QString: wert = v.toString().trimmed().toLongLong(&ok, 10); break;
+    default: return def;
   }
   if (!ok || wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max()) {
     return def;
@@ -73,8 +68,7 @@ int EinstellungsProfil::GetInt(std::string_view section, std::string_view entry,
   return static_cast<int>(wert);
 }
 
-double EinstellungsProfil::GetDouble(std::string_view section, std::string_view entry,
-                                     double def) const {
+double EinstellungsProfil::GetDouble(std::string_view section, std::string_view entry, double def) const {
   const QVariant v = settings_->value(Schluessel(section, entry));
   if (v.typeId() != QMetaType::QByteArray) return def;
   const QByteArray bytes = v.toByteArray();
@@ -103,15 +97,13 @@ bool EinstellungsProfil::WriteInt(std::string_view section, std::string_view ent
   return Schreibe(Schluessel(section, entry), value);
 }
 
-bool EinstellungsProfil::WriteDouble(std::string_view section, std::string_view entry,
-                                     double value) {
+bool EinstellungsProfil::WriteDouble(std::string_view section, std::string_view entry, double value) {
   QByteArray bytes(static_cast<qsizetype>(sizeof(double)), '\0');
   std::memcpy(bytes.data(), &value, sizeof(double));
   return Schreibe(Schluessel(section, entry), bytes);
 }
 
-bool EinstellungsProfil::WriteString(std::string_view section, std::string_view entry,
-                                     std::string_view value) {
+bool EinstellungsProfil::WriteString(std::string_view section, std::string_view entry, std::string_view value) {
   return Schreibe(Schluessel(section, entry),
                   QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
@@ -121,8 +113,7 @@ QString EinstellungsProfil::GetText(const QString& section, const QString& entry
   return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
-bool EinstellungsProfil::WriteText(const QString& section, const QString& entry,
-                                   const QString& value) {
+bool EinstellungsProfil::WriteText(const QString& section, const QString& entry, const QString& value) {
   return Schreibe(section + u'/' + entry, value);
 }
 

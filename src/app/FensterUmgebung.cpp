@@ -26,7 +26,8 @@ void FensterUmgebung::RefreshBedarf() {
 }
 
 bool FensterUmgebung::FrageVariantenLoeschen() {
-  return ZeigeMeldung(parent_, TextVariantenLoeschen(), Knoepfe::JaNein, Symbol::Keins, Antwort::Nein) == Antwort::Ja;
+  return ZeigeMeldung(parent_, TextVariantenLoeschen(), Knoepfe::JaNein, Symbol::Keins, Antwort::Nein) ==
+         Antwort::Ja;
 }
 
 void FensterUmgebung::SchliesseVariantenEditoren() {

@@ -3,14 +3,14 @@
 #include <QEvent>
 
 #include "app/CGeoKGDlg.h"
-#include "widgets/CHeizungDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CObjektDlg.h"
 #include "app/CZAVIApp.h"
-#include "widgets/CRollupCtrl.h"
 #include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CRollupCtrl.h"
 
 Kennzahlseiten::Kennzahlseiten(CMainFrame& rahmen) : QObject(&rahmen), rahmen_(rahmen) {
   setObjectName(QStringLiteral("Kennzahlseiten"));
@@ -36,8 +36,7 @@ Kennzahlseiten* Kennzahlseiten::Erzeuge(CMainFrame& rahmen, CRollupCtrl& rollup)
 }
 
 Kennzahlseiten* Kennzahlseiten::Von(const CMainFrame& rahmen) {
-  return rahmen.findChild<Kennzahlseiten*>(QStringLiteral("Kennzahlseiten"),
-                                           Qt::FindDirectChildrenOnly);
+  return rahmen.findChild<Kennzahlseiten*>(QStringLiteral("Kennzahlseiten"), Qt::FindDirectChildrenOnly);
 }
 
 void Kennzahlseiten::Aktualisiere(CMainFrame& rahmen) {

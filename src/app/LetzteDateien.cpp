@@ -20,8 +20,7 @@ bool LetzteDateien::Speichern(EinstellungsProfil& profil) const {
   s.remove(QString::fromLatin1(kSektion));
   bool ok = true;
   for (int i = 0; i < Anzahl(); ++i) {
-    ok &= profil.WriteText(QString::fromLatin1(kSektion), QStringLiteral("File%1").arg(i + 1),
-                           eintraege_[i]);
+    ok &= profil.WriteText(QString::fromLatin1(kSektion), QStringLiteral("File%1").arg(i + 1), eintraege_[i]);
   }
   s.sync();
   return ok && s.status() == QSettings::NoError;

@@ -28,8 +28,8 @@ OptKosten::OptKosten(QWidget* parent) : OptSeite(QStringLiteral("Kosten"), 190, 
   auto* layout = new QVBoxLayout(this);
   auto* preise = new QGroupBox(QStringLiteral("Energiepreise"), this);
   auto* pg = new QGridLayout(preise);
-  const char* const namen[] = {"&Gas",   "Heiz&öl",            "&Holz",       "&Strom",
-                               "(s&onstige)", "Ho&lz-Hackschnitzel", "B&raunkohle", "S&teinkohle"};
+  const char* const namen[] = {
+      "&Gas", "Heiz&öl", "&Holz", "&Strom", "(s&onstige)", "Ho&lz-Hackschnitzel", "B&raunkohle", "S&teinkohle"};
   // Two columns of four fuels.
   for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
     Zeile(pg, i % 4, preise, namen[i], kPreisIds[static_cast<std::size_t>(i)], "EUR/kWh", (i / 4) * 3);

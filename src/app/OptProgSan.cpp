@@ -44,7 +44,8 @@ OptProgSan::OptProgSan(QWidget* parent) : OptSeite(QStringLiteral("Optimierung")
   grenze->addStretch(1);
   gl->addLayout(grenze);
   layout->addWidget(gruppe);
-  for (QWidget* w : {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
     w->hide();
   }
 
@@ -91,7 +92,8 @@ void OptProgSan::OnSetActive() {
 
 void OptProgSan::ZeigeGrenze(int ziel) {
   if (ziel != 1 && ziel != 2) {
-    for (QWidget* w : {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
       w->hide();
       w->setEnabled(false);
     }
@@ -99,7 +101,8 @@ void OptProgSan::ZeigeGrenze(int ziel) {
   }
   grenzeText_->setText(ziel == 1 ? QStringLiteral("K&ostenlimit:") : QStringLiteral("&Verbrauch:"));
   einheit_->setText(ziel == 1 ? QStringLiteral("EUR") : QStringLiteral("kWh/m²a"));
-  for (QWidget* w : {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
     ShowEnableWindow(w, true);
   }
 }

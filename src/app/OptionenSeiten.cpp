@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include "app/CZAVIApp.h"
 #include "app/OptAlgorithmus.h"
 #include "app/OptKosten.h"
 #include "app/OptProgSan.h"
 #include "app/OptSanHeizung.h"
-#include "app/CZAVIApp.h"
 #include "app/Optionen.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
@@ -35,7 +35,8 @@ bool OptionenSeiten::Bearbeiten(QWidget* parent, DOptionen& optionen, Profil& pr
   sheet.AddPage(ProgSan.get());
   sheet.AddPage(Kosten.get());
   sheet.AddPage(SanHeizung.get());
-  QObject::connect(&sheet, &Optionen::hilfeAngefordert, &sheet, [&sheet] { ZeigeHilfe(&sheet, QStringLiteral("varianten")); });
+  QObject::connect(&sheet, &Optionen::hilfeAngefordert, &sheet,
+                   [&sheet] { ZeigeHilfe(&sheet, QStringLiteral("varianten")); });
   if (sheet.DoModal() != IDOK) return false;
   optionen = sheet.Daten;
   if (ZeigeMeldung(parent, TextAlsStandard(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) == Antwort::Ja &&

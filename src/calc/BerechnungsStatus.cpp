@@ -2,8 +2,7 @@
 
 std::string GetBerechnungsStatusText(BerechnungsStatus status) {
   switch (status) {
-    case BerechnungsStatus::Ok:
-      return "";
+    case BerechnungsStatus::Ok: return "";
     case BerechnungsStatus::KeineKlimadatenSia:
       return "Die Datei KLIMA.RDT konnte nicht geöffnet werden. \n  Wärmebedarfsberechnung \n nach "
              "SIA nicht möglich.";
@@ -17,10 +16,8 @@ std::string GetBerechnungsStatusText(BerechnungsStatus status) {
              "berechnet werden.";
     case BerechnungsStatus::KeinVerlustkoeffizient:
       return "Das Gebäude hat keine Wärmeverluste. Die Gewinne können nicht ausgenutzt werden.";
-    case BerechnungsStatus::UngueltigeVariante:
-      return "Diese Sanierungsvariante gibt es nicht.";
-    case BerechnungsStatus::UnbekanntesVerfahren:
-      return "Unbekanntes Berechnungsverfahren.";
+    case BerechnungsStatus::UngueltigeVariante: return "Diese Sanierungsvariante gibt es nicht.";
+    case BerechnungsStatus::UnbekanntesVerfahren: return "Unbekanntes Berechnungsverfahren.";
     case BerechnungsStatus::UngueltigeWerte:
       return "Die Eingaben ergeben ungültige Werte. Bitte die Kennwerte der Bauteile prüfen.";
     case BerechnungsStatus::HeizungOhneWaerme:

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/SanSchicht.h"
 #include "model/DSchichtArray.h"
+#include "model/SanSchicht.h"
 
 // The renovated layer build-up of one opaque element: the element's existing layers and a
 // working copy that receives the layers of a measure. The renovation pages own one each and

@@ -8,9 +8,9 @@
 // it succeeded; otherwise, in their place, a notice that names the reason, so that the zeros a
 // failed calculation leaves behind are never read as a result.
 struct ErgebnisAnzeige {
-  bool werte = true;     // the figures are shown
-  std::string hinweis;   // otherwise: the notice, one paragraph of plain text
-  std::string kurz;      // otherwise: a few words for a place that holds one value
+  bool werte = true;    // the figures are shown
+  std::string hinweis;  // otherwise: the notice, one paragraph of plain text
+  std::string kurz;     // otherwise: a few words for a place that holds one value
 };
 
 ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus status);

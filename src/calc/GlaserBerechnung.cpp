@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "calc/CSanAufbau.h"
-#include "platform/Zahlen.h"
 #include "model/SchichtenText.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -51,12 +51,9 @@ bool Endlich(double v) { return std::isfinite(v); }
 
 std::string GetGlaserStatusText(GlaserStatus status) {
   switch (status) {
-    case GlaserStatus::NichtBerechnet:
-      return "Die Tauwasserberechnung wurde noch nicht durchgeführt.";
-    case GlaserStatus::Berechnet:
-      return "";
-    case GlaserStatus::KeinAufbau:
-      return "Kein Schichtaufbau vorhanden: Tauwasserberechnung nicht möglich.";
+    case GlaserStatus::NichtBerechnet: return "Die Tauwasserberechnung wurde noch nicht durchgeführt.";
+    case GlaserStatus::Berechnet: return "";
+    case GlaserStatus::KeinAufbau: return "Kein Schichtaufbau vorhanden: Tauwasserberechnung nicht möglich.";
     case GlaserStatus::UngueltigeSchichten:
       return "Die Schichten der Maßnahme sind fehlerhaft: Tauwasserberechnung nicht möglich.";
     case GlaserStatus::NichtBerechenbar:
@@ -264,9 +261,8 @@ GlaserStatus GlaserBerechnung::Berechne() {
   // One point per position, the lowest: a layer without diffusion resistance makes the curve
   // jump down at one position, and the line then follows the foot of the jump. The end points
   // lie below every curve point at their positions (checked above), so they stay.
-  std::stable_sort(proben.begin(), proben.end(), [](const Probe& p, const Probe& q) {
-    return p.x < q.x || (p.x == q.x && p.p < q.p);
-  });
+  std::stable_sort(proben.begin(), proben.end(),
+                   [](const Probe& p, const Probe& q) { return p.x < q.x || (p.x == q.x && p.p < q.p); });
   std::vector<Probe> kurve;
   for (const Probe& q : proben) {
     if (!kurve.empty() && q.x <= kurve.back().x) continue;

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "model/SanSchicht.h"
 #include "model/Punkt2D.h"
+#include "model/SanSchicht.h"
 
 class CSanAufbau;
 
 // What the last check of a calculator found. The texts are for the caller to show.
 enum class GlaserStatus {
-  NichtBerechnet,    // nothing computed since the last reset
-  Berechnet,         // the results are valid
-  KeinAufbau,        // no build-up given, or it holds no layers
+  NichtBerechnet,       // nothing computed since the last reset
+  Berechnet,            // the results are valid
+  KeinAufbau,           // no build-up given, or it holds no layers
   UngueltigeSchichten,  // the measure's layer text could not be read
-  NichtBerechenbar,  // a layer without conductivity, a negative or non-finite value, or a
-                     // build-up without diffusion resistance
+  NichtBerechenbar,     // a layer without conductivity, a negative or non-finite value, or a
+                        // build-up without diffusion resistance
 };
 
 std::string GetGlaserStatusText(GlaserStatus status);
@@ -38,10 +38,10 @@ class GlaserBerechnung {
   static constexpr double kFeuchteInnen = 0.5;
   static constexpr double kFeuchteAussen = 0.8;
   static constexpr double kDiffusionswiderstand = 1.5e6;  // m²hPa/kg per m of sd
-  static constexpr double kTauperiode = 1440.0;            // h
-  static constexpr double kVerdunstungsperiode = 2160.0;   // h
-  static constexpr double kVerdunstungsdruck = 420.6;      // Pa
-  static constexpr double kGrenzwert = 0.35;               // kg/m²
+  static constexpr double kTauperiode = 1440.0;           // h
+  static constexpr double kVerdunstungsperiode = 2160.0;  // h
+  static constexpr double kVerdunstungsdruck = 420.6;     // Pa
+  static constexpr double kGrenzwert = 0.35;              // kg/m²
 
   GlaserBerechnung() = default;
   GlaserBerechnung(const GlaserBerechnung&) = delete;
@@ -78,10 +78,10 @@ class GlaserBerechnung {
   // outer layer's inner face counts. 0 without a profile.
   double SaettigungsdruckBei(double x) const;
 
-  double Tauwasser = 0;    // winter condensate, kg/m²
-  double Verdunstung = 0;  // summer evaporation, kg/m²
-  double Ergebnis = 0;     // verdict, kg/m² (see ComputeTauwasser)
-  double Waermestrom = 0;  // heat flux density, W/m²
+  double Tauwasser = 0;                    // winter condensate, kg/m²
+  double Verdunstung = 0;                  // summer evaporation, kg/m²
+  double Ergebnis = 0;                     // verdict, kg/m² (see ComputeTauwasser)
+  double Waermestrom = 0;                  // heat flux density, W/m²
   std::vector<double> SdWerte;             // sd of each layer, m
   double SdGesamt = 0;                     // m
   std::vector<double> Temperaturen;        // each of the N + 1 faces, inner surface first, °C

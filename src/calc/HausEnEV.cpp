@@ -15,8 +15,8 @@ using Werte = Monatsbilanz::Werte;
 // The specific losses (W/K) of the elements of one list, in one buffer for all lists; an
 // empty slot loses nothing.
 template <class F>
-std::span<const double> Spezifisch(std::span<const OpakWerte> liste, std::vector<double>& h,
-                                   double& flaechen, F faktor) {
+std::span<const double> Spezifisch(std::span<const OpakWerte> liste, std::vector<double>& h, double& flaechen,
+                                   F faktor) {
   const std::size_t anfang = h.size();
   for (const OpakWerte& e : liste) {
     if (!e.Vorhanden) {
@@ -31,8 +31,7 @@ std::span<const double> Spezifisch(std::span<const OpakWerte> liste, std::vector
 
 // Monthly losses of one list: every element's twelve months go into its own series and into
 // the list's monthly sums, each sum taken over the elements in their order.
-void Monatsverluste(std::span<const double> h, const Werte& gradtag, std::vector<double>& reihe,
-                    Werte& monat) {
+void Monatsverluste(std::span<const double> h, const Werte& gradtag, std::vector<double>& reihe, Werte& monat) {
   Werte summe{};
   for (std::size_t i = 0; i < h.size(); ++i) {
     const double hi = h[i];
@@ -77,7 +76,10 @@ double GetFaktorWandEnEV(int code, double u) {
   switch (code) {
     case 1: return 0;
     case 2: return u > 0 && u < 1 ? 0.6 : 0;
-    case 3: case 4: case 5: case 6: return 0.5;
+    case 3:
+    case 4:
+    case 5:
+    case 6: return 0.5;
     default: return 1.0;
   }
 }
@@ -86,7 +88,10 @@ double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
   switch (code) {
     case 1: return 0;
     case 2: return u > 0 && u < 1 ? (kellerBeheizt ? 0.4 : 0.5) : 0;
-    case 3: case 4: case 5: case 6: return 0.65;
+    case 3:
+    case 4:
+    case 5:
+    case 6: return 0.65;
     default: return 0.9;
   }
 }
@@ -111,15 +116,16 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   BilanzPuffer& p = puffer ? *puffer : eigener.emplace();
   std::vector<double>& spezifisch = p.Spezifisch;
   spezifisch.clear();
-  spezifisch.reserve(e.Waende.size() + e.Steildaecher.size() + e.Flachdaecher.size() +
-                     e.Decken.size() + e.Fenster.size() + e.Boeden.size());
+  spezifisch.reserve(e.Waende.size() + e.Steildaecher.size() + e.Flachdaecher.size() + e.Decken.size() +
+                     e.Fenster.size() + e.Boeden.size());
   double flaechen = 0;
   const bool keller = r.KellerBeheizt != 0;
   const auto hWand = Spezifisch(e.Waende, spezifisch, flaechen,
                                 [](const OpakWerte& w) { return GetFaktorWandEnEV(w.Angrenzung, w.kWert); });
   const auto hSteildach = Spezifisch(e.Steildaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
   const auto hFlachdach = Spezifisch(e.Flachdaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
-  const auto hDecke = Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDeckeEnEV; });
+  const auto hDecke =
+      Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDeckeEnEV; });
   const std::size_t anfangFenster = spezifisch.size();
   for (const FensterWerte& f : e.Fenster) {
     if (!f.Vorhanden) {
@@ -198,9 +204,8 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   b.Lueftungsverluste = Jahr(mb.VerlusteLueftung);
   b.SolareGewinne = Jahr(mb.GewinneSolar);
   b.InterneGewinneStrom = Jahr(mb.GewinneIntern);
-  b.Heizwaermebedarf = b.VerlusteWand + b.VerlusteSteildach + b.VerlusteFlachdach +
-                       b.VerlusteDecke + b.VerlusteFenster + b.VerlusteBoden +
-                       b.Lueftungsverluste;
+  b.Heizwaermebedarf = b.VerlusteWand + b.VerlusteSteildach + b.VerlusteFlachdach + b.VerlusteDecke +
+                       b.VerlusteFenster + b.VerlusteBoden + b.Lueftungsverluste;
   const double ergebnis = ae * 3.6 * b.Heizwaermebedarf;
 
   bool endlich = std::isfinite(ergebnis) && std::isfinite(tau) && IstEndlich(b);

@@ -9,13 +9,12 @@
 namespace {
 
 bool IstVariante(const Haus& h, int n) {
-  return n >= 0 && n <= h.AnzahlVarianten && n < h.Ergebnisse.GetSize() &&
-         n < h.Heizungen.GetSize() && h.Ergebnisse[n] && h.Heizungen[n];
+  return n >= 0 && n <= h.AnzahlVarianten && n < h.Ergebnisse.GetSize() && n < h.Heizungen.GetSize() &&
+         h.Ergebnisse[n] && h.Heizungen[n];
 }
 
 // Design outdoor temperature of the climate regions 1..13, °C.
-constexpr double kNormAussentemperatur[13] = {-8,  -10, -9,  -10, -13, -11, -9,
-                                              -12, -14, -13, -12, -9,  -10};
+constexpr double kNormAussentemperatur[13] = {-8, -10, -9, -10, -13, -11, -9, -12, -14, -13, -12, -9, -10};
 
 // Heat flow in W through an element whose adjacency reduces the temperature difference.
 double NormVerlust(const Temperaturabschlag& a, double ua, double deltaT) {
@@ -29,8 +28,8 @@ double NormVerlust(const Temperaturabschlag& a, double ua, double deltaT) {
 
 }  // namespace
 
-double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf& b,
-                          DHeizung& heizung, BerechnungsStatus* status) {
+double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf& b, DHeizung& heizung,
+                          BerechnungsStatus* status) {
   const double ae = r.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
   if (r.Berechnungsverfahren != 0 && r.Berechnungsverfahren != 1) {
@@ -125,8 +124,7 @@ double BerechneNormwaermebedarf(const Haus& r, const Huelle& e, BerechnungsStatu
   // The glazing counts with its U-value less a share of its solar transmittance.
   for (const FensterWerte& w : e.Fenster) {
     if (!w.Vorhanden) continue;
-    const double u = (w.kWertGlas - 0.35 * w.gWert) * (1 - w.Rahmenanteil) +
-                     w.kWertRahmen * w.Rahmenanteil;
+    const double u = (w.kWertGlas - 0.35 * w.gWert) * (1 - w.Rahmenanteil) + w.kWertRahmen * w.Rahmenanteil;
     transmission += u * w.Flaeche * deltaT;
   }
   const double lueftung = deltaT * r.BeheiztesLuftvolumen * r.Luftwechsel * 1.15 * 0.5;

@@ -37,15 +37,14 @@ void SummiereGruppen(DBedarf& b) {
 }
 
 double SummeGruppen(const DBedarf& b) {
-  return b.VerlusteFlachdach + b.VerlusteSteildach + b.VerlusteDecke + b.VerlusteWand +
-         b.VerlusteBoden + b.VerlusteFenster;
+  return b.VerlusteFlachdach + b.VerlusteSteildach + b.VerlusteDecke + b.VerlusteWand + b.VerlusteBoden +
+         b.VerlusteFenster;
 }
 
 // Monthly transmission loss in MJ of an element by the temperature reduction of its
 // adjacency: in full with the degree days, not at all, or with the reduced temperature
 // difference over the heating days (never negative).
-double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, double heiztage,
-                  double deltaT) {
+double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, double heiztage, double deltaT) {
   switch (a.art) {
     case Temperaturabschlag::Voll: return ua * gradtage * kMJjeWattTag;
     case Temperaturabschlag::Keiner: return 0;
@@ -70,9 +69,9 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, Berechn
   double summeVerluste = 0;
 
   for (std::size_t m = 0; m < 12; ++m) {
-    for (Monatsbilanz::Werte* a : {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
-                                   &mb.VerlusteWand, &mb.VerlusteBoden, &mb.VerlusteFenster,
-                                   &mb.VerlusteLueftung, &mb.GewinneSolar, &mb.GewinneIntern}) {
+    for (Monatsbilanz::Werte* a :
+         {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke, &mb.VerlusteWand, &mb.VerlusteBoden,
+          &mb.VerlusteFenster, &mb.VerlusteLueftung, &mb.GewinneSolar, &mb.GewinneIntern}) {
       (*a)[m] = 0;
     }
     const double gt = h.Heizgradtage[m], ht = h.Heiztage[m];
@@ -86,12 +85,10 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, Berechn
     };
     const Temperaturabschlag voll;
     FuerAlle(e.Flachdaecher, [&](std::size_t i, const OpakWerte& w) {
-      buche(b.VerlusteJeFlachdach, i, mb.VerlusteFlachdach,
-            SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
+      buche(b.VerlusteJeFlachdach, i, mb.VerlusteFlachdach, SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
     });
     FuerAlle(e.Steildaecher, [&](std::size_t i, const OpakWerte& w) {
-      buche(b.VerlusteJeSteildach, i, mb.VerlusteSteildach,
-            SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
+      buche(b.VerlusteJeSteildach, i, mb.VerlusteSteildach, SiaVerlust(voll, w.kWert * w.Flaeche, gt, ht, dT));
     });
     FuerAlle(e.Decken, [&](std::size_t i, const OpakWerte& w) {
       buche(b.VerlusteJeDecke, i, mb.VerlusteDecke,
@@ -107,13 +104,11 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, Berechn
     });
     double solarSumme = 0;
     FuerAlle(e.Fenster, [&](std::size_t i, const FensterWerte& w) {
-      buche(b.VerlusteJeFenster, i, mb.VerlusteFenster,
-            SiaVerlust(voll, w.UWert * w.Flaeche, gt, ht, dT));
+      buche(b.VerlusteJeFenster, i, mb.VerlusteFenster, SiaVerlust(voll, w.UWert * w.Flaeche, gt, ht, dT));
       // The climate file holds kWh/m²; this method books MJ.
-      const double strahlung =
-          3.6 * GetFensterstrahlung(h, w.Orientierung, w.Neigung, static_cast<int>(m));
-      solar[i] = (1 - w.Rahmenanteil) * strahlung * tage * w.Reduktionsfaktor * w.gWert *
-                 w.Flaeche * (0.4 * tage + 0.6) * 0.85;
+      const double strahlung = 3.6 * GetFensterstrahlung(h, w.Orientierung, w.Neigung, static_cast<int>(m));
+      solar[i] = (1 - w.Rahmenanteil) * strahlung * tage * w.Reduktionsfaktor * w.gWert * w.Flaeche *
+                 (0.4 * tage + 0.6) * 0.85;
       b.SolareGewinneJeFenster[i] += f * solar[i];
       solarSumme += solar[i];
     });
@@ -153,7 +148,10 @@ double WsvoStrahlung(const FensterWerte& e) {
   if (e.Neigung == 2) return 275;
   switch (e.Orientierung) {
     case 4: return 400;
-    case 2: case 3: case 5: case 6: return 275;
+    case 2:
+    case 3:
+    case 5:
+    case 6: return 275;
     default: return 160;
   }
 }
@@ -174,12 +172,10 @@ double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, BerechnungsStatus& statu
     if (code == 1) return 0.0;
     return code >= 2 && code <= 6 ? 0.5 * ua : ua;
   };
-  FuerAlle(e.Flachdaecher, [&](std::size_t i, const OpakWerte& w) {
-    buche(b.VerlusteJeFlachdach, i, 0.8 * w.kWert * w.Flaeche);
-  });
-  FuerAlle(e.Steildaecher, [&](std::size_t i, const OpakWerte& w) {
-    buche(b.VerlusteJeSteildach, i, 0.8 * w.kWert * w.Flaeche);
-  });
+  FuerAlle(e.Flachdaecher,
+           [&](std::size_t i, const OpakWerte& w) { buche(b.VerlusteJeFlachdach, i, 0.8 * w.kWert * w.Flaeche); });
+  FuerAlle(e.Steildaecher,
+           [&](std::size_t i, const OpakWerte& w) { buche(b.VerlusteJeSteildach, i, 0.8 * w.kWert * w.Flaeche); });
   FuerAlle(e.Decken, [&](std::size_t i, const OpakWerte& w) {
     buche(b.VerlusteJeDecke, i, w.Angrenzung == 0 ? 0.0 : 0.8 * w.kWert * w.Flaeche);
   });
@@ -244,8 +240,7 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
         return MitStatus(0, BerechnungsStatus::UngueltigeWerte, status);
       }
       return MitStatus(ergebnis, st, status);
-    default:
-      return MitStatus(0, BerechnungsStatus::UnbekanntesVerfahren, status);
+    default: return MitStatus(0, BerechnungsStatus::UnbekanntesVerfahren, status);
   }
 }
 

@@ -18,15 +18,13 @@ Heizungsmangel PruefeHeizung(const DHeizung& h) {
     return h.Wirkungsgrad > 1e-8 ? Heizungsmangel::Keiner : Heizungsmangel::Wirkungsgrad;
   }
   if (!std::isfinite(h.Leistung) || !std::isfinite(h.Kesselnutzungsgrad) ||
-      !std::isfinite(h.Verteilungsnutzungsgrad) || !Anteil(h.Abgasverlust) ||
-      !Anteil(h.Strahlungsverlust) || !Anteil(h.Bereitschaftsverlust) ||
-      !(h.Einschaltdauer >= 0.0 && h.Einschaltdauer <= 8760.0)) {
+      !std::isfinite(h.Verteilungsnutzungsgrad) || !Anteil(h.Abgasverlust) || !Anteil(h.Strahlungsverlust) ||
+      !Anteil(h.Bereitschaftsverlust) || !(h.Einschaltdauer >= 0.0 && h.Einschaltdauer <= 8760.0)) {
     return Heizungsmangel::UngueltigeWerte;
   }
   if (!(h.Leistung > 0.1)) return Heizungsmangel::Leistung;
   if (!(h.Verteilungsnutzungsgrad > 0.01)) return Heizungsmangel::Verteilung;
-  const bool ohneVerluste =
-      h.Abgasverlust == 0.0 && h.Strahlungsverlust == 0.0 && h.Bereitschaftsverlust == 0.0;
+  const bool ohneVerluste = h.Abgasverlust == 0.0 && h.Strahlungsverlust == 0.0 && h.Bereitschaftsverlust == 0.0;
   if (ohneVerluste) {
     return h.Kesselnutzungsgrad > 1e-8 ? Heizungsmangel::Keiner : Heizungsmangel::Nutzungsgrad;
   }
@@ -37,8 +35,7 @@ Heizungsmangel PruefeHeizung(const DHeizung& h) {
 
 std::string GetHeizungsmangelText(Heizungsmangel mangel) {
   switch (mangel) {
-    case Heizungsmangel::Keiner:
-      return "";
+    case Heizungsmangel::Keiner: return "";
     case Heizungsmangel::Wirkungsgrad:
       return "Mit einem Wirkungsgrad von 0 % erzeugt die Heizung keine Wärme. Geben Sie einen "
              "Wirkungsgrad über 0 % ein.";

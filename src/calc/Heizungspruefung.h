@@ -9,12 +9,12 @@ class DHeizung;
 // would come out negative or absurd.
 enum class Heizungsmangel : int {
   Keiner = 0,
-  Wirkungsgrad,       // single-room heater without efficiency
-  Leistung,           // central boiler without nominal power
-  Nutzungsgrad,       // central boiler without losses and without annual efficiency
-  Verluste,           // flue-gas and radiation loss take all of the boiler's power
-  Verteilung,         // distribution efficiency of 1 % or less
-  UngueltigeWerte,    // a fraction outside 0..1, operating hours outside the year, NaN
+  Wirkungsgrad,     // single-room heater without efficiency
+  Leistung,         // central boiler without nominal power
+  Nutzungsgrad,     // central boiler without losses and without annual efficiency
+  Verluste,         // flue-gas and radiation loss take all of the boiler's power
+  Verteilung,       // distribution efficiency of 1 % or less
+  UngueltigeWerte,  // a fraction outside 0..1, operating hours outside the year, NaN
 };
 
 // The rule the input pages and the final-energy calculation share.

@@ -87,6 +87,4 @@ void HuellenPuffer::Fuelle(const Haus& h, int variante) {
   for (int a = 0; a < 6; ++a) FuelleArt(h, static_cast<HuellenArt>(a), variante);
 }
 
-Huelle HuellenPuffer::Sicht() const {
-  return {Opak[0], Opak[1], Opak[2], Opak[3], Opak[4], Fenster};
-}
+Huelle HuellenPuffer::Sicht() const { return {Opak[0], Opak[1], Opak[2], Opak[3], Opak[4], Fenster}; }

@@ -55,9 +55,7 @@ class HuellenPuffer {
   void FuelleArt(const Haus& haus, HuellenArt art, int variante);
 
   Huelle Sicht() const;
-  std::span<const OpakWerte> GetOpak(HuellenArt art) const {
-    return Opak[static_cast<std::size_t>(art)];
-  }
+  std::span<const OpakWerte> GetOpak(HuellenArt art) const { return Opak[static_cast<std::size_t>(art)]; }
   std::span<const FensterWerte> GetFenster() const { return Fenster; }
 
  private:

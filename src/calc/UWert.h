@@ -11,12 +11,11 @@ class DSchichtArray;
 // "Hinterlüftung" brings the resistance to 0.25 plus the layers inside it and ends the count
 // (nothing outside a ventilated layer insulates); any other layer adds thickness / lambda when
 // both are above 1e-8.
-struct UWertErgebnis
-{
-    double Dicke = 0.0;   // total thickness of all layers, m
-    double R = 0.0;       // thermal resistance, m²K/W
-    double kWert = 0.0;   // 1 / R rounded to 4 significant digits, W/(m²K)
-    bool LuftschichtGefunden = false;  // some layer is named "Luftschicht"
+struct UWertErgebnis {
+  double Dicke = 0.0;                // total thickness of all layers, m
+  double R = 0.0;                    // thermal resistance, m²K/W
+  double kWert = 0.0;                // 1 / R rounded to 4 significant digits, W/(m²K)
+  bool LuftschichtGefunden = false;  // some layer is named "Luftschicht"
 };
 
 // direction as for GetLuftschichtWiderstand: 0 horizontal, 1 upward, 2 downward heat flow.

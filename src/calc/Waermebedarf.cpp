@@ -172,15 +172,13 @@ void Monatsbilanz::NachHaus(Haus& h) const {
 }
 
 bool IstEndlich(const DBedarf& b) {
-  for (double v : {b.Heizenergiebedarf, b.Heizwaermebedarf, b.VerlusteImHeizungssystem,
-                   b.Lueftungsverluste, b.InterneGewinneStrom, b.InterneGewinneStromNutzbar,
-                   b.InterneGewinnePersonen, b.InterneGewinnePersonenNutzbar,
-                   b.VerlusteFlachdach, b.VerlusteSteildach, b.VerlusteDecke, b.VerlusteWand,
-                   b.VerlusteBoden, b.VerlusteFenster, b.SolareGewinne, b.SolareGewinneNutzbar}) {
+  for (double v : {b.Heizenergiebedarf, b.Heizwaermebedarf, b.VerlusteImHeizungssystem, b.Lueftungsverluste,
+                   b.InterneGewinneStrom, b.InterneGewinneStromNutzbar, b.InterneGewinnePersonen,
+                   b.InterneGewinnePersonenNutzbar, b.VerlusteFlachdach, b.VerlusteSteildach, b.VerlusteDecke,
+                   b.VerlusteWand, b.VerlusteBoden, b.VerlusteFenster, b.SolareGewinne, b.SolareGewinneNutzbar}) {
     if (!std::isfinite(v)) return false;
   }
-  return Endlich(b.VerlusteJeFlachdach) && Endlich(b.VerlusteJeSteildach) &&
-         Endlich(b.VerlusteJeDecke) && Endlich(b.VerlusteJeWand) && Endlich(b.VerlusteJeBoden) &&
-         Endlich(b.VerlusteJeFenster) && Endlich(b.SolareGewinneJeFenster) &&
-         Endlich(b.SolareGewinneNutzbarJeFenster);
+  return Endlich(b.VerlusteJeFlachdach) && Endlich(b.VerlusteJeSteildach) && Endlich(b.VerlusteJeDecke) &&
+         Endlich(b.VerlusteJeWand) && Endlich(b.VerlusteJeBoden) && Endlich(b.VerlusteJeFenster) &&
+         Endlich(b.SolareGewinneJeFenster) && Endlich(b.SolareGewinneNutzbarJeFenster);
 }

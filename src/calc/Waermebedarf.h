@@ -97,9 +97,8 @@ class BilanzPuffer {
 // compute with their own indoor temperature, never with or into the building's). Haus::ComputeHeizwaermebedarf is this on the building's own
 // envelope; a variant is this on the envelope with its measures, so both give the same bits.
 // puffer, when given, is kept from one call to the next.
-double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
-                                Monatsbilanz& monate, BerechnungsStatus* status,
-                                BilanzPuffer* puffer = nullptr);
+double BerechneHeizwaermebedarf(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf, Monatsbilanz& monate,
+                                BerechnungsStatus* status, BilanzPuffer* puffer = nullptr);
 double BerechneHeizwaermebedarfEnEV(const Haus& rahmen, const Huelle& huelle, DBedarf& bedarf,
                                     Monatsbilanz& monate, BerechnungsStatus* status,
                                     BilanzPuffer* puffer = nullptr);
@@ -126,8 +125,8 @@ inline constexpr double kFaktorDeckeEnEV = 0.8;
 // The final energy (kWh/m²a) from a heat demand q and its status: the boiler model of the
 // heating record runs on q, the record's result fields and the record's final-energy values
 // are written.
-double BerechneEndenergie(const Haus& rahmen, double q, BerechnungsStatus st, DBedarf& bedarf,
-                          DHeizung& heizung, BerechnungsStatus* status);
+double BerechneEndenergie(const Haus& rahmen, double q, BerechnungsStatus st, DBedarf& bedarf, DHeizung& heizung,
+                          BerechnungsStatus* status);
 
 // The norm heat load (kW) of the envelope given, with the building's climate region, volume
 // and air change.

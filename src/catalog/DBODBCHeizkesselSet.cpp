@@ -26,32 +26,25 @@ const Tabellenbeschreibung tabelle{"DBODBCHeizkesselSet", "Heizkessel", spalten,
 
 }  // namespace
 
-const Tabellenbeschreibung& DBODBCHeizkesselSet::Tabelle()
-{
-    return tabelle;
-}
+const Tabellenbeschreibung& DBODBCHeizkesselSet::Tabelle() { return tabelle; }
 
-DBODBCHeizkesselSet::DBODBCHeizkesselSet(KatalogDatenbank* datenbank)
-    : KatalogRecordset(datenbank, tabelle)
-{
-}
+DBODBCHeizkesselSet::DBODBCHeizkesselSet(KatalogDatenbank* datenbank) : KatalogRecordset(datenbank, tabelle) {}
 
-void DBODBCHeizkesselSet::DoFieldExchange(Feldaustausch& fx)
-{
-    fx.Spalte(HeizungID);
-    fx.Spalte(Kategorie);
-    fx.Spalte(Name);
-    fx.Spalte(Langtext);
-    fx.Spalte(Kesselleistung);
-    fx.Spalte(Abgasverlust);
-    fx.Spalte(Strahlungsverlust);
-    fx.Spalte(Bereitschaftsverlust);
-    fx.Spalte(Kesselnutzungsgrad);
-    fx.Spalte(Brennstoff);
-    fx.Spalte(BaujahrAb);
-    fx.Spalte(BaujahrBis);
-    fx.Spalte(Bitmappfad);
-    fx.Parameter(BrennstoffParam);
-    fx.Parameter(BJParam);
-    fx.Parameter(HeizungIDParam);
+void DBODBCHeizkesselSet::DoFieldExchange(Feldaustausch& fx) {
+  fx.Spalte(HeizungID);
+  fx.Spalte(Kategorie);
+  fx.Spalte(Name);
+  fx.Spalte(Langtext);
+  fx.Spalte(Kesselleistung);
+  fx.Spalte(Abgasverlust);
+  fx.Spalte(Strahlungsverlust);
+  fx.Spalte(Bereitschaftsverlust);
+  fx.Spalte(Kesselnutzungsgrad);
+  fx.Spalte(Brennstoff);
+  fx.Spalte(BaujahrAb);
+  fx.Spalte(BaujahrBis);
+  fx.Spalte(Bitmappfad);
+  fx.Parameter(BrennstoffParam);
+  fx.Parameter(BJParam);
+  fx.Parameter(HeizungIDParam);
 }

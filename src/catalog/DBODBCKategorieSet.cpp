@@ -10,18 +10,11 @@ const Tabellenbeschreibung tabelle{"DBODBCKategorieSet", "Kategorie", spalten, {
 
 }  // namespace
 
-const Tabellenbeschreibung& DBODBCKategorieSet::Tabelle()
-{
-    return tabelle;
-}
+const Tabellenbeschreibung& DBODBCKategorieSet::Tabelle() { return tabelle; }
 
-DBODBCKategorieSet::DBODBCKategorieSet(KatalogDatenbank* datenbank)
-    : KatalogRecordset(datenbank, tabelle)
-{
-}
+DBODBCKategorieSet::DBODBCKategorieSet(KatalogDatenbank* datenbank) : KatalogRecordset(datenbank, tabelle) {}
 
-void DBODBCKategorieSet::DoFieldExchange(Feldaustausch& fx)
-{
-    fx.Spalte(Kennummer);
-    fx.Spalte(Bezeichnung);
+void DBODBCKategorieSet::DoFieldExchange(Feldaustausch& fx) {
+  fx.Spalte(Kennummer);
+  fx.Spalte(Bezeichnung);
 }

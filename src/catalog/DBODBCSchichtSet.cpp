@@ -3,12 +3,8 @@
 namespace {
 
 const Feldbeschreibung spalten[] = {
-    {"LfdNr", Feldtyp::Long},
-    {"Kategorie", Feldtyp::Byte},
-    {"Name", Feldtyp::Text},
-    {"Langtext", Feldtyp::Text},
-    {"Lambda", Feldtyp::Double},
-    {"Mu", Feldtyp::Double},
+    {"LfdNr", Feldtyp::Long},      {"Kategorie", Feldtyp::Byte}, {"Name", Feldtyp::Text},
+    {"Langtext", Feldtyp::Text},   {"Lambda", Feldtyp::Double},  {"Mu", Feldtyp::Double},
     {"Bitmappfad", Feldtyp::Text},
 };
 const Feldbeschreibung parameter[] = {
@@ -18,24 +14,17 @@ const Tabellenbeschreibung tabelle{"DBODBCSchichtSet", "Schicht", spalten, param
 
 }  // namespace
 
-const Tabellenbeschreibung& DBODBCSchichtSet::Tabelle()
-{
-    return tabelle;
-}
+const Tabellenbeschreibung& DBODBCSchichtSet::Tabelle() { return tabelle; }
 
-DBODBCSchichtSet::DBODBCSchichtSet(KatalogDatenbank* datenbank)
-    : KatalogRecordset(datenbank, tabelle)
-{
-}
+DBODBCSchichtSet::DBODBCSchichtSet(KatalogDatenbank* datenbank) : KatalogRecordset(datenbank, tabelle) {}
 
-void DBODBCSchichtSet::DoFieldExchange(Feldaustausch& fx)
-{
-    fx.Spalte(LfdNr);
-    fx.Spalte(Kategorie);
-    fx.Spalte(Name);
-    fx.Spalte(Langtext);
-    fx.Spalte(Lambda);
-    fx.Spalte(Mu);
-    fx.Spalte(Bitmappfad);
-    fx.Parameter(KatParam);
+void DBODBCSchichtSet::DoFieldExchange(Feldaustausch& fx) {
+  fx.Spalte(LfdNr);
+  fx.Spalte(Kategorie);
+  fx.Spalte(Name);
+  fx.Spalte(Langtext);
+  fx.Spalte(Lambda);
+  fx.Spalte(Mu);
+  fx.Spalte(Bitmappfad);
+  fx.Parameter(KatParam);
 }

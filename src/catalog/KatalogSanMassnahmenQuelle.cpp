@@ -63,7 +63,7 @@ std::vector<SanBauteilZeile> KatalogSanMassnahmenQuelle::GetFlachdachZeilen(int 
 }
 
 std::vector<SanBauteilZeile> KatalogSanMassnahmenQuelle::GetBauteilZeilen(SanArt art, int aussen, int innen,
-                                                                        int zwischen) {
+                                                                          int zwischen) {
   switch (art) {
     case SanArt::Steildach: return Platzierung<XDBSteildachSanSet>(Db, aussen, innen, zwischen);
     case SanArt::Decke: return Platzierung<XDBDeckeSanSet>(Db, aussen, innen, zwischen);

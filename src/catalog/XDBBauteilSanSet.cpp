@@ -4,139 +4,124 @@ namespace {
 
 // The columns and parameters of the five tables; the flat-roof table has [Warmdach] after
 // [Langtext] and its parameter first.
-Tabellenbau Massnahmentabelle(bool mitWarmdach)
-{
-    Tabellenbau t("", "", false);
-    t.Spalte("ID", Feldtyp::Integer)
-        .Spalte("Kategorie", Feldtyp::Integer)
-        .Spalte("Name", Feldtyp::Text)
-        .Spalte("Langtext", Feldtyp::Memo);
-    if (mitWarmdach)
-        t.Spalte("Warmdach", Feldtyp::Integer).Parameter("WarmdachParam");
-    t.Spalte("Innen", Feldtyp::Integer)
-        .Spalte("Zwischen", Feldtyp::Integer)
-        .Spalte("Aussen", Feldtyp::Integer)
-        .Spalte("Schichten", Feldtyp::Text)
-        .Spalte("kWert", Feldtyp::Double)
-        .Spalte("Dicke", Feldtyp::Double)
-        .Spalte("Lebensdauer", Feldtyp::Double)
-        .Spalte("Sowiesokostenfix", Feldtyp::Double)
-        .Spalte("Sowiesokosten", Feldtyp::Double)
-        .Spalte("Zusatzkostenfix", Feldtyp::Double)
-        .Spalte("Zusatzkosten", Feldtyp::Double)
-        .Spalte("KEA", Feldtyp::Double)
-        .Spalte("CO2", Feldtyp::Double)
-        .Spalte("Bitmappfad", Feldtyp::Text)
-        .Parameter("AussenParam")
-        .Parameter("InnenParam")
-        .Parameter("ZwischenParam");
-    return t;
+Tabellenbau Massnahmentabelle(bool mitWarmdach) {
+  Tabellenbau t("", "", false);
+  t.Spalte("ID", Feldtyp::Integer)
+      .Spalte("Kategorie", Feldtyp::Integer)
+      .Spalte("Name", Feldtyp::Text)
+      .Spalte("Langtext", Feldtyp::Memo);
+  if (mitWarmdach) t.Spalte("Warmdach", Feldtyp::Integer).Parameter("WarmdachParam");
+  t.Spalte("Innen", Feldtyp::Integer)
+      .Spalte("Zwischen", Feldtyp::Integer)
+      .Spalte("Aussen", Feldtyp::Integer)
+      .Spalte("Schichten", Feldtyp::Text)
+      .Spalte("kWert", Feldtyp::Double)
+      .Spalte("Dicke", Feldtyp::Double)
+      .Spalte("Lebensdauer", Feldtyp::Double)
+      .Spalte("Sowiesokostenfix", Feldtyp::Double)
+      .Spalte("Sowiesokosten", Feldtyp::Double)
+      .Spalte("Zusatzkostenfix", Feldtyp::Double)
+      .Spalte("Zusatzkosten", Feldtyp::Double)
+      .Spalte("KEA", Feldtyp::Double)
+      .Spalte("CO2", Feldtyp::Double)
+      .Spalte("Bitmappfad", Feldtyp::Text)
+      .Parameter("AussenParam")
+      .Parameter("InnenParam")
+      .Parameter("ZwischenParam");
+  return t;
 }
 
-const Tabellenbeschreibung& Massnahmenspalten(bool mitWarmdach)
-{
-    static const Tabellenbau ohne = Massnahmentabelle(false);
-    static const Tabellenbau mit = Massnahmentabelle(true);
-    return (mitWarmdach ? mit : ohne).Beschreibung();
+const Tabellenbeschreibung& Massnahmenspalten(bool mitWarmdach) {
+  static const Tabellenbau ohne = Massnahmentabelle(false);
+  static const Tabellenbau mit = Massnahmentabelle(true);
+  return (mitWarmdach ? mit : ohne).Beschreibung();
 }
 
 }  // namespace
 
-Tabellenbeschreibung XDBBauteilSanSet::Beschreibe(const char* klasse, const char* tabelle,
-                                                  bool mitWarmdach)
-{
-    Tabellenbeschreibung t = Massnahmenspalten(mitWarmdach);
-    t.Klasse = klasse;
-    t.Name = tabelle;
-    return t;
+Tabellenbeschreibung XDBBauteilSanSet::Beschreibe(const char* klasse, const char* tabelle, bool mitWarmdach) {
+  Tabellenbeschreibung t = Massnahmenspalten(mitWarmdach);
+  t.Klasse = klasse;
+  t.Name = tabelle;
+  return t;
 }
 
 XDBBauteilSanSet::XDBBauteilSanSet(KatalogDatenbank* datenbank, const Tabellenbeschreibung& tabelle)
-    : KatalogRecordset(datenbank, tabelle)
-{
+    : KatalogRecordset(datenbank, tabelle) {}
+
+bool XDBBauteilSanSet::HatWarmdach() const {
+  return Beschreibung().Spalten.data() == Massnahmenspalten(true).Spalten.data();
 }
 
-bool XDBBauteilSanSet::HatWarmdach() const
-{
-    return Beschreibung().Spalten.data() == Massnahmenspalten(true).Spalten.data();
+void XDBBauteilSanSet::DoFieldExchange(Feldaustausch& fx) {
+  const bool warmdach = HatWarmdach();
+  fx.Spalte(ID);
+  fx.Spalte(Kategorie);
+  fx.Spalte(Name);
+  fx.Spalte(Langtext);
+  if (warmdach) fx.Spalte(Warmdach);
+  fx.Spalte(Innen);
+  fx.Spalte(Zwischen);
+  fx.Spalte(Aussen);
+  fx.Spalte(Schichten);
+  fx.Spalte(kWert);
+  fx.Spalte(Dicke);
+  fx.Spalte(Lebensdauer);
+  fx.Spalte(Sowiesokostenfix);
+  fx.Spalte(Sowiesokosten);
+  fx.Spalte(Zusatzkostenfix);
+  fx.Spalte(Zusatzkosten);
+  fx.Spalte(KEA);
+  fx.Spalte(CO2);
+  fx.Spalte(Bitmappfad);
+  if (warmdach) fx.Parameter(WarmdachParam);
+  fx.Parameter(AussenParam);
+  fx.Parameter(InnenParam);
+  fx.Parameter(ZwischenParam);
 }
 
-void XDBBauteilSanSet::DoFieldExchange(Feldaustausch& fx)
-{
-    const bool warmdach = HatWarmdach();
-    fx.Spalte(ID);
-    fx.Spalte(Kategorie);
-    fx.Spalte(Name);
-    fx.Spalte(Langtext);
-    if (warmdach)
-        fx.Spalte(Warmdach);
-    fx.Spalte(Innen);
-    fx.Spalte(Zwischen);
-    fx.Spalte(Aussen);
-    fx.Spalte(Schichten);
-    fx.Spalte(kWert);
-    fx.Spalte(Dicke);
-    fx.Spalte(Lebensdauer);
-    fx.Spalte(Sowiesokostenfix);
-    fx.Spalte(Sowiesokosten);
-    fx.Spalte(Zusatzkostenfix);
-    fx.Spalte(Zusatzkosten);
-    fx.Spalte(KEA);
-    fx.Spalte(CO2);
-    fx.Spalte(Bitmappfad);
-    if (warmdach)
-        fx.Parameter(WarmdachParam);
-    fx.Parameter(AussenParam);
-    fx.Parameter(InnenParam);
-    fx.Parameter(ZwischenParam);
+SanBauteilZeile XDBBauteilSanSet::GetZeile() const {
+  SanBauteilZeile z;
+  z.ID = ID;
+  z.Kategorie = Kategorie;
+  z.Name = Name.toStdString();
+  z.Langtext = Langtext.toStdString();
+  if (HatWarmdach()) z.Warmdach = Warmdach;
+  z.Innen = Innen;
+  z.Zwischen = Zwischen;
+  z.Aussen = Aussen;
+  z.Schichten = Schichten.toStdString();
+  z.kWert = kWert;
+  z.Dicke = Dicke;
+  z.Lebensdauer = Lebensdauer;
+  z.Sowiesokostenfix = Sowiesokostenfix;
+  z.Sowiesokosten = Sowiesokosten;
+  z.Zusatzkostenfix = Zusatzkostenfix;
+  z.Zusatzkosten = Zusatzkosten;
+  z.KEA = KEA;
+  z.CO2 = CO2;
+  z.Bitmappfad = Bitmappfad.toStdString();
+  return z;
 }
 
-SanBauteilZeile XDBBauteilSanSet::GetZeile() const
-{
-    SanBauteilZeile z;
-    z.ID = ID;
-    z.Kategorie = Kategorie;
-    z.Name = Name.toStdString();
-    z.Langtext = Langtext.toStdString();
-    if (HatWarmdach())
-        z.Warmdach = Warmdach;
-    z.Innen = Innen;
-    z.Zwischen = Zwischen;
-    z.Aussen = Aussen;
-    z.Schichten = Schichten.toStdString();
-    z.kWert = kWert;
-    z.Dicke = Dicke;
-    z.Lebensdauer = Lebensdauer;
-    z.Sowiesokostenfix = Sowiesokostenfix;
-    z.Sowiesokosten = Sowiesokosten;
-    z.Zusatzkostenfix = Zusatzkostenfix;
-    z.Zusatzkosten = Zusatzkosten;
-    z.KEA = KEA;
-    z.CO2 = CO2;
-    z.Bitmappfad = Bitmappfad.toStdString();
-    return z;
-}
-
-void XDBBauteilSanSet::SetZeile(const SanBauteilZeile& z)
-{
-    ID = z.ID;
-    Kategorie = z.Kategorie;
-    Name = QString::fromStdString(z.Name);
-    Langtext = QString::fromStdString(z.Langtext);
-    if (HatWarmdach())
-        Warmdach = z.Warmdach;
-    Innen = z.Innen;
-    Zwischen = z.Zwischen;
-    Aussen = z.Aussen;
-    Schichten = QString::fromStdString(z.Schichten);
-    kWert = z.kWert;
-    Dicke = z.Dicke;
-    Lebensdauer = z.Lebensdauer;
-    Sowiesokostenfix = z.Sowiesokostenfix;
-    Sowiesokosten = z.Sowiesokosten;
-    Zusatzkostenfix = z.Zusatzkostenfix;
-    Zusatzkosten = z.Zusatzkosten;
-    KEA = z.KEA;
-    CO2 = z.CO2;
-    Bitmappfad = QString::fromStdString(z.Bitmappfad);
+void XDBBauteilSanSet::SetZeile(const SanBauteilZeile& z) {
+  ID = z.ID;
+  Kategorie = z.Kategorie;
+  Name = QString::fromStdString(z.Name);
+  Langtext = QString::fromStdString(z.Langtext);
+  if (HatWarmdach()) Warmdach = z.Warmdach;
+  Innen = z.Innen;
+  Zwischen = z.Zwischen;
+  Aussen = z.Aussen;
+  Schichten = QString::fromStdString(z.Schichten);
+  kWert = z.kWert;
+  Dicke = z.Dicke;
+  Lebensdauer = z.Lebensdauer;
+  Sowiesokostenfix = z.Sowiesokostenfix;
+  Sowiesokosten = z.Sowiesokosten;
+  Zusatzkostenfix = z.Zusatzkostenfix;
+  Zusatzkosten = z.Zusatzkosten;
+  KEA = z.KEA;
+  CO2 = z.CO2;
+  Bitmappfad = QString::fromStdString(z.Bitmappfad);
 }

@@ -8,47 +8,46 @@
 // The renovation measures of the opaque element kinds: the five tables [SanBoden], [SanDecke],
 // [SanFlachdach], [SanSteildach] and [SanWand] share their columns; only the flat-roof table
 // adds [Warmdach], the roof kind a measure fits.
-class XDBBauteilSanSet : public KatalogRecordset
-{
-public:
-    XDBBauteilSanSet(const XDBBauteilSanSet&) = default;
+class XDBBauteilSanSet : public KatalogRecordset {
+ public:
+  XDBBauteilSanSet(const XDBBauteilSanSet&) = default;
 
-    int ID = 0;  // [ID]
-    int Kategorie = 0;  // [Kategorie]
-    QString Name;  // [Name]
-    QString Langtext;  // [Langtext]
-    int Warmdach = 0;  // [Warmdach], flat roofs only
-    int Innen = 0;  // [Innen]
-    int Zwischen = 0;  // [Zwischen]
-    int Aussen = 0;  // [Aussen]
-    QString Schichten;  // [Schichten]
-    double kWert = 0.0;  // [kWert]
-    double Dicke = 0.0;  // [Dicke]
-    double Lebensdauer = 0.0;  // [Lebensdauer]
-    double Sowiesokostenfix = 0.0;  // [Sowiesokostenfix]
-    double Sowiesokosten = 0.0;  // [Sowiesokosten]
-    double Zusatzkostenfix = 0.0;  // [Zusatzkostenfix]
-    double Zusatzkosten = 0.0;  // [Zusatzkosten]
-    double KEA = 0.0;  // [KEA]
-    double CO2 = 0.0;  // [CO2]
-    QString Bitmappfad;  // [Bitmappfad]
+  int ID = 0;                     // [ID]
+  int Kategorie = 0;              // [Kategorie]
+  QString Name;                   // [Name]
+  QString Langtext;               // [Langtext]
+  int Warmdach = 0;               // [Warmdach], flat roofs only
+  int Innen = 0;                  // [Innen]
+  int Zwischen = 0;               // [Zwischen]
+  int Aussen = 0;                 // [Aussen]
+  QString Schichten;              // [Schichten]
+  double kWert = 0.0;             // [kWert]
+  double Dicke = 0.0;             // [Dicke]
+  double Lebensdauer = 0.0;       // [Lebensdauer]
+  double Sowiesokostenfix = 0.0;  // [Sowiesokostenfix]
+  double Sowiesokosten = 0.0;     // [Sowiesokosten]
+  double Zusatzkostenfix = 0.0;   // [Zusatzkostenfix]
+  double Zusatzkosten = 0.0;      // [Zusatzkosten]
+  double KEA = 0.0;               // [KEA]
+  double CO2 = 0.0;               // [CO2]
+  QString Bitmappfad;             // [Bitmappfad]
 
-    int WarmdachParam = 0;  // flat roofs only
-    int AussenParam = 0;
-    int InnenParam = 0;
-    int ZwischenParam = 0;
+  int WarmdachParam = 0;  // flat roofs only
+  int AussenParam = 0;
+  int InnenParam = 0;
+  int ZwischenParam = 0;
 
-    // The current row as the model's plain value, and back.
-    SanBauteilZeile GetZeile() const;
-    void SetZeile(const SanBauteilZeile& z);
+  // The current row as the model's plain value, and back.
+  SanBauteilZeile GetZeile() const;
+  void SetZeile(const SanBauteilZeile& z);
 
-protected:
-    XDBBauteilSanSet(KatalogDatenbank* datenbank, const Tabellenbeschreibung& tabelle);
-    // The description of one of the five tables under its recordset class name.
-    static Tabellenbeschreibung Beschreibe(const char* klasse, const char* tabelle, bool mitWarmdach);
+ protected:
+  XDBBauteilSanSet(KatalogDatenbank* datenbank, const Tabellenbeschreibung& tabelle);
+  // The description of one of the five tables under its recordset class name.
+  static Tabellenbeschreibung Beschreibe(const char* klasse, const char* tabelle, bool mitWarmdach);
 
-    void DoFieldExchange(Feldaustausch& fx) override;
+  void DoFieldExchange(Feldaustausch& fx) override;
 
-private:
-    bool HatWarmdach() const;
+ private:
+  bool HatWarmdach() const;
 };

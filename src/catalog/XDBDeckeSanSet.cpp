@@ -1,12 +1,8 @@
 #include "catalog/XDBDeckeSanSet.h"
 
-const Tabellenbeschreibung& XDBDeckeSanSet::Tabelle()
-{
-    static const Tabellenbeschreibung tabelle = Beschreibe("XDBDeckeSanSet", "SanDecke", false);
-    return tabelle;
+const Tabellenbeschreibung& XDBDeckeSanSet::Tabelle() {
+  static const Tabellenbeschreibung tabelle = Beschreibe("XDBDeckeSanSet", "SanDecke", false);
+  return tabelle;
 }
 
-XDBDeckeSanSet::XDBDeckeSanSet(KatalogDatenbank* datenbank)
-    : XDBBauteilSanSet(datenbank, Tabelle())
-{
-}
+XDBDeckeSanSet::XDBDeckeSanSet(KatalogDatenbank* datenbank) : XDBBauteilSanSet(datenbank, Tabelle()) {}

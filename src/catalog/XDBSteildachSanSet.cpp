@@ -1,12 +1,8 @@
 #include "catalog/XDBSteildachSanSet.h"
 
-const Tabellenbeschreibung& XDBSteildachSanSet::Tabelle()
-{
-    static const Tabellenbeschreibung tabelle = Beschreibe("XDBSteildachSanSet", "SanSteildach", false);
-    return tabelle;
+const Tabellenbeschreibung& XDBSteildachSanSet::Tabelle() {
+  static const Tabellenbeschreibung tabelle = Beschreibe("XDBSteildachSanSet", "SanSteildach", false);
+  return tabelle;
 }
 
-XDBSteildachSanSet::XDBSteildachSanSet(KatalogDatenbank* datenbank)
-    : XDBBauteilSanSet(datenbank, Tabelle())
-{
-}
+XDBSteildachSanSet::XDBSteildachSanSet(KatalogDatenbank* datenbank) : XDBBauteilSanSet(datenbank, Tabelle()) {}

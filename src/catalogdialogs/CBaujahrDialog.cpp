@@ -13,7 +13,8 @@ CBaujahrDialog::CBaujahrDialog(bool bereich, QWidget* parent) : CKatalogDialog(p
 CBaujahrDialog::~CBaujahrDialog() = default;
 
 void CBaujahrDialog::JahrFelder(int x, int y, int w, int ex, int ey) {
-  QCheckBox* einschraenken = Kontrollkaestchen(IdEinschraenken, QStringLiteral("Auf &Baujahr einschränken:"), x, y, w, 10);
+  QCheckBox* einschraenken =
+      Kontrollkaestchen(IdEinschraenken, QStringLiteral("Auf &Baujahr einschränken:"), x, y, w, 10);
   QLineEdit* jahr = Eingabe(IdJahr, ex, ey, 37, 15);
   jahr->setEnabled(false);
   connect(einschraenken, &QCheckBox::clicked, this, [this] { OnBaujahrEinschraenken(); });

@@ -10,9 +10,9 @@
 #include "catalogdialogs/CSpeichernDialog.h"
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "model/DSchicht.h"
-#include "platform/gui/Benutzerdialoge.h"
 #include "model/DSchichtArray.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -31,7 +31,8 @@ CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, D
   Begleiter(Text(0, QStringLiteral("&Dicke:"), 7, 63, 80, 8), Eingabe(IdDicke, 90, 61, 50, 12));
   Text(0, QStringLiteral("cm"), 144, 63, 30, 8);
   Begleiter(Text(0, QStringLiteral("µ-Wert:"), 7, 79, 80, 8), Eingabe(IdMu, 90, 77, 50, 12));
-  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 95, 80, 8), MehrzeiligeEingabe(IdLangtext, 90, 93, 95, 36));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 95, 80, 8),
+            MehrzeiligeEingabe(IdLangtext, 90, 93, 95, 36));
   StandardKnoepfe(193, 7);
   SetFensterText(GetDlgItem(IDOK), QStringLiteral("Schließe&n"));
   // Cancel is there for Escape only.
@@ -39,7 +40,8 @@ CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, D
   GetDlgItem(IDCANCEL)->hide();
   HilfeKnopf(193, 25);
   if (mitBild) {
-    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 137, 80, 8), Eingabe(IdBitmappfad, 90, 135, 95, 12));
+    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 137, 80, 8),
+              Eingabe(IdBitmappfad, 90, 135, 95, 12));
     QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 193, 134, 50, 14);
     connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
   }

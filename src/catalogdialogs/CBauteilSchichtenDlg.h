@@ -27,13 +27,14 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
   static constexpr int IdDurchsuchen = 1108;
 
   // The caption names the build-up; mitBild adds the picture field (walls).
-  CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau, QWidget* parent = nullptr);
+  CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
+                       QWidget* parent = nullptr);
 
   DSchichtArray* Schichtaufbau = nullptr;
   unsigned int Nummer = 0;  // the layer shown, from 1
   QString Name;
   double Lambda = 0.0;  // W/(mK)
-  double Dicke = 0.0;  // cm
+  double Dicke = 0.0;   // cm
   double Mu = 0.0;
   QString Langtext;
   QString Bitmappfad;

@@ -15,9 +15,11 @@ CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, b
     : CSpeichernDialog(parent), mitBild_(mitBild), mitDachart_(mitDachart) {
   setWindowTitle(titel);
   int y = 7;
-  Begleiter(Text(0, QStringLiteral("Na&me \n(max. 30 Zeichen):"), 7, y, 80, 18), Eingabe(IdName, 90, y + 2, 105, 12));
+  Begleiter(Text(0, QStringLiteral("Na&me \n(max. 30 Zeichen):"), 7, y, 80, 18),
+            Eingabe(IdName, 90, y + 2, 105, 12));
   y += 22;
-  QCheckBox* schichten = Kontrollkaestchen(IdSchichtenBenutzen, QStringLiteral("S&chichtaufbau benutzen"), 7, y, 100, 10);
+  QCheckBox* schichten =
+      Kontrollkaestchen(IdSchichtenBenutzen, QStringLiteral("S&chichtaufbau benutzen"), 7, y, 100, 10);
   QPushButton* schichtenKnopf = Knopf(IdSchichten, QStringLiteral("&Schichten..."), 145, y - 2, 50, 14);
   y += 16;
   Begleiter(Text(0, QStringLiteral("&Dicke:"), 7, y + 2, 80, 8), Eingabe(IdDicke, 90, y, 50, 12));
@@ -34,10 +36,12 @@ CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, b
     Optionsfeld(IdKaltdach, QStringLiteral("Kaltdach"), 144, y, 50, 10);
     y += 14;
   }
-  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, y + 2, 80, 8), MehrzeiligeEingabe(IdLangtext, 90, y, 105, 36));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, y + 2, 80, 8),
+            MehrzeiligeEingabe(IdLangtext, 90, y, 105, 36));
   y += 40;
   if (mitBild_) {
-    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, y + 2, 80, 8), Eingabe(IdBitmappfad, 90, y, 105, 12));
+    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, y + 2, 80, 8),
+              Eingabe(IdBitmappfad, 90, y, 105, 12));
     QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 203, y - 1, 50, 14);
     connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
     y += 16;

@@ -33,13 +33,13 @@ class CBauteilSpeichernDlg : public CSpeichernDialog {
 
   QString Name;  // at most 30 characters
   QString Langtext;
-  double Dicke = 0.0;  // cm
-  double kWert = 0.0;  // W/(m²K)
+  double Dicke = 0.0;    // cm
+  double kWert = 0.0;    // W/(m²K)
   int BaujahrAb = 1000;  // 1000 to 2100
   int BaujahrBis = 2100;
   int SchichtenBenutzen = 0;  // thickness and U-value follow from the layers
-  QString Bitmappfad;  // flat roof and wall
-  int Dachart = -1;  // flat roof: 0 warm roof, 1 cold roof
+  QString Bitmappfad;         // flat roof and wall
+  int Dachart = -1;           // flat roof: 0 warm roof, 1 cold roof
 
   // Thickness and U-value from the element's layers, when SchichtenBenutzen is set.
   void ComputeUWert();

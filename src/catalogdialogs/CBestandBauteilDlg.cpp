@@ -3,14 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogRecordset.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
-CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent)
-    : CBaujahrDialog(true, parent), art_(art) {
+CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent) : CBaujahrDialog(true, parent), art_(art) {
   SetzeGroesse(253, 101);
   setWindowTitle(QStringLiteral("Bestandsdatenbank Wand"));
   JahrFelder(7, 15, 98, 106, 13);
@@ -43,9 +42,7 @@ bool CBestandBauteilDlg::OnInitDialog() {
         ErzeugeKonstruktionsSet();
         KonstruktionsSet()->Open();
       },
-      [this] {
-        FillListe();
-      });
+      [this] { FillListe(); });
 
   if (Automatisch) {
     // The default construction without showing; with none found the caller takes nothing.
@@ -54,9 +51,7 @@ bool CBestandBauteilDlg::OnInitDialog() {
   return true;
 }
 
-bool CBestandBauteilDlg::HatZeile() const {
-  return StehtAufZeile(KonstruktionsSet());
-}
+bool CBestandBauteilDlg::HatZeile() const { return StehtAufZeile(KonstruktionsSet()); }
 
 void CBestandBauteilDlg::FillListe() {
   liste_->clear();
@@ -74,9 +69,8 @@ void CBestandBauteilDlg::FillListe() {
     if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
     for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(ZeileName());
   }
-  const int auswahl = BaujahrEinschraenken
-                          ? (liste_->count() > 0 ? 0 : -1)
-                          : liste_->FindStringPrefix(QString::fromUtf8(art_.Vorgabe));
+  const int auswahl = BaujahrEinschraenken ? (liste_->count() > 0 ? 0 : -1)
+                                           : liste_->FindStringPrefix(QString::fromUtf8(art_.Vorgabe));
   liste_->setCurrentIndex(auswahl);
   ShowAuswahl();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogdialogs/CBestandDlg.h"
 #include "catalog/DBODBCBodenSet.h"
 #include "catalog/DBODBCBodenschichtSet.h"
+#include "catalogdialogs/CBestandDlg.h"
 #include "model/DBoden.h"
 
 // The tables and texts of the floor picker.

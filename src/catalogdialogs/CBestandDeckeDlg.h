@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogdialogs/CBestandDlg.h"
 #include "catalog/DBODBCDeckeSet.h"
 #include "catalog/DBODBCDeckeschichtSet.h"
+#include "catalogdialogs/CBestandDlg.h"
 #include "model/DDecke.h"
 
 // The tables and texts of the ceiling picker.

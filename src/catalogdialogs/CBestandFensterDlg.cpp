@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
 namespace {
@@ -60,10 +60,13 @@ CBestandFensterDlg::CBestandFensterDlg(QWidget* parent) : CKatalogDialog(parent)
   // The glazing list takes the focus first.
   setTabOrder(verglasungen_, rahmen_);
 
-  connect(verglasungen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
-  connect(verglasungen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(verglasungen_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
+  connect(verglasungen_, &CKatalogListe::fokusErhalten, this,
+          [this] { Behandle(Katalog::Bestand, [this] { ShowVerglasung(); }); });
   connect(rahmen_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
-  connect(rahmen_, &CKatalogListe::fokusErhalten, this, [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
+  connect(rahmen_, &CKatalogListe::fokusErhalten, this,
+          [this] { Behandle(Katalog::Bestand, [this] { ShowRahmen(); }); });
   connect(loeschenGlas, &QPushButton::clicked, this, [this] { OnLoeschenVerglasung(); });
   connect(loeschenRahmen, &QPushButton::clicked, this, [this] { OnLoeschenRahmen(); });
 }

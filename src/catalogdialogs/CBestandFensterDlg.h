@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/DBODBCRahmenSet.h"
 #include "catalog/DBODBCVerglasungSet.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "model/DFenster.h"
 
 class CKatalogListe;

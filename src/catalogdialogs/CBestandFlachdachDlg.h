@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogdialogs/CBestandDlg.h"
 #include "catalog/DBODBCFlachdachSet.h"
 #include "catalog/DBODBCFlachdachschichtSet.h"
+#include "catalogdialogs/CBestandDlg.h"
 #include "model/DFlachdach.h"
 
 // The tables and texts of the flat-roof picker.

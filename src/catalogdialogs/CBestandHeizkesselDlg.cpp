@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
 namespace {
@@ -61,15 +61,11 @@ bool CBestandHeizkesselDlg::OnInitDialog() {
         HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
         HeizkesselSet->Open();
       },
-      [this] {
-        FillListe();
-      });
+      [this] { FillListe(); });
   return true;
 }
 
-bool CBestandHeizkesselDlg::HatZeile() const {
-  return StehtAufZeile(HeizkesselSet.get());
-}
+bool CBestandHeizkesselDlg::HatZeile() const { return StehtAufZeile(HeizkesselSet.get()); }
 
 bool CBestandHeizkesselDlg::ZeigtVerluste() const { return verluste_; }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "catalogdialogs/CBaujahrDialog.h"
 #include "catalog/DBODBCHeizkesselSet.h"
+#include "catalogdialogs/CBaujahrDialog.h"
 
 class CKatalogListe;
 

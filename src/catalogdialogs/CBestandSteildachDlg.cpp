@@ -1,7 +1,8 @@
 #include "catalogdialogs/CBestandSteildachDlg.h"
 
 const CBestandBauteilDlg::Art& BestandSteildachArt::Texte() {
-  static const CBestandBauteilDlg::Art art{"Bestandsdatenbank Steildach", "Sparrensteildach, ungedämmt", "Steildach"};
+  static const CBestandBauteilDlg::Art art{"Bestandsdatenbank Steildach", "Sparrensteildach, ungedämmt",
+                                           "Steildach"};
   return art;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogdialogs/CBestandDlg.h"
 #include "catalog/DBODBCSteildachSet.h"
 #include "catalog/DBODBCSteildachschichtSet.h"
+#include "catalogdialogs/CBestandDlg.h"
 #include "model/DSteildach.h"
 
 // The tables and texts of the pitched-roof picker.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogdialogs/CBestandDlg.h"
 #include "catalog/DBODBCWandSet.h"
 #include "catalog/DBODBCWandschichtSet.h"
+#include "catalogdialogs/CBestandDlg.h"
 #include "model/DWand.h"
 
 // The tables and texts of the wall picker.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogdialogs/CBauteilSchichtenDlg.h"
-#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "catalog/DBODBCBodenSet.h"
 #include "catalog/DBODBCBodenschichtSet.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "model/DBoden.h"
 
 // Keys and kind-specific columns of the Boden tables.
@@ -19,8 +19,8 @@ struct BodenSpeichernArten {
 };
 
 // Stores the construction of a floor (see CBauteilSpeichernDlg).
-class CBodenSpeichernDlg
-    : public CBauteilSpeichernArt<DBoden, DBODBCBodenSet, DBODBCBodenschichtSet, CBodenSchichtenDlg, BodenSpeichernArten> {
+class CBodenSpeichernDlg : public CBauteilSpeichernArt<DBoden, DBODBCBodenSet, DBODBCBodenschichtSet,
+                                                       CBodenSchichtenDlg, BodenSpeichernArten> {
  public:
   explicit CBodenSpeichernDlg(QWidget* parent = nullptr)
       : CBauteilSpeichernArt(QStringLiteral("Boden in Datenbank speichern"), false, false, parent) {}

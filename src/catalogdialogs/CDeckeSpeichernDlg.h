@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogdialogs/CBauteilSchichtenDlg.h"
-#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "catalog/DBODBCDeckeSet.h"
 #include "catalog/DBODBCDeckeschichtSet.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "model/DDecke.h"
 
 // Keys and kind-specific columns of the Decke tables.
@@ -19,8 +19,8 @@ struct DeckeSpeichernArten {
 };
 
 // Stores the construction of a ceiling (see CBauteilSpeichernDlg).
-class CDeckeSpeichernDlg
-    : public CBauteilSpeichernArt<DDecke, DBODBCDeckeSet, DBODBCDeckeschichtSet, CDeckeSchichtenDlg, DeckeSpeichernArten> {
+class CDeckeSpeichernDlg : public CBauteilSpeichernArt<DDecke, DBODBCDeckeSet, DBODBCDeckeschichtSet,
+                                                       CDeckeSchichtenDlg, DeckeSpeichernArten> {
  public:
   explicit CDeckeSpeichernDlg(QWidget* parent = nullptr)
       : CBauteilSpeichernArt(QStringLiteral("Decke in Datenbank speichern"), false, false, parent) {}

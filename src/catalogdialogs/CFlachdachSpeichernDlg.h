@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "catalogdialogs/CBauteilSchichtenDlg.h"
-#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "catalog/DBODBCFlachdachSet.h"
 #include "catalog/DBODBCFlachdachschichtSet.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "model/DFlachdach.h"
 
 // Keys and kind-specific columns of the Flachdach tables.
@@ -30,7 +30,8 @@ struct FlachdachSpeichernArten {
 
 // Stores the construction of a flat roof (see CBauteilSpeichernDlg).
 class CFlachdachSpeichernDlg
-    : public CBauteilSpeichernArt<DFlachdach, DBODBCFlachdachSet, DBODBCFlachdachschichtSet, CFlachdachSchichtenDlg, FlachdachSpeichernArten> {
+    : public CBauteilSpeichernArt<DFlachdach, DBODBCFlachdachSet, DBODBCFlachdachschichtSet,
+                                  CFlachdachSchichtenDlg, FlachdachSpeichernArten> {
  public:
   explicit CFlachdachSpeichernDlg(QWidget* parent = nullptr)
       : CBauteilSpeichernArt(QStringLiteral("Flachdach in Datenbank speichern"), true, true, parent) {}

@@ -15,8 +15,8 @@ namespace {
 
 // Label, edit and unit of the three loss rows, then of the efficiency row (which takes the
 // place of the radiation-loss row).
-constexpr int VerlustFelder[] = {1214, CHeizkesselSpeichernDlg::IdAbgasverlust, 1215,
-                                 1212, CHeizkesselSpeichernDlg::IdStrahlungsverlust, 1213,
+constexpr int VerlustFelder[] = {1214, CHeizkesselSpeichernDlg::IdAbgasverlust,         1215,
+                                 1212, CHeizkesselSpeichernDlg::IdStrahlungsverlust,    1213,
                                  1210, CHeizkesselSpeichernDlg::IdBereitschaftsverlust, 1211};
 constexpr int WirkungsgradFelder[] = {1208, CHeizkesselSpeichernDlg::IdKesselnutzungsgrad, 1209};
 
@@ -28,7 +28,8 @@ CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CSpeichernDi
   Begleiter(Text(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), 7, 7, 80, 18), Eingabe(IdName, 90, 9, 105, 12));
   // The fuel list keeps the order of the fuel codes: its index is the code.
   brennstoff_ = Liste(IdBrennstoff, 90, 27, 105);
-  for (const char* b : {"Gas", "Öl", "fester Brennstoff", "Strom", "(sonstige)"}) brennstoff_->addItem(QString::fromUtf8(b));
+  for (const char* b : {"Gas", "Öl", "fester Brennstoff", "Strom", "(sonstige)"})
+    brennstoff_->addItem(QString::fromUtf8(b));
   Begleiter(Text(0, QStringLiteral("&Energieträger:"), 7, 29, 80, 8), brennstoff_);
   Begleiter(Text(0, QStringLiteral("Kessel-Nenn&leistung:"), 7, 47, 80, 8), Eingabe(IdLeistung, 90, 45, 40, 12));
   Text(0, QStringLiteral("kW"), 134, 47, 20, 8);
@@ -37,16 +38,21 @@ CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CSpeichernDi
   Begleiter(Text(0, QStringLiteral("&Kesseltemperatur:"), 7, 64, 80, 8), fest);
   Begleiter(Text(1214, QStringLiteral("Abgas&verlust:"), 7, 81, 80, 8), Eingabe(IdAbgasverlust, 90, 79, 40, 12));
   Text(1215, QStringLiteral("% der Nennleistung"), 134, 81, 70, 8);
-  Begleiter(Text(1212, QStringLiteral("St&rahlungsverlust:"), 7, 97, 80, 8), Eingabe(IdStrahlungsverlust, 90, 95, 40, 12));
+  Begleiter(Text(1212, QStringLiteral("St&rahlungsverlust:"), 7, 97, 80, 8),
+            Eingabe(IdStrahlungsverlust, 90, 95, 40, 12));
   Text(1213, QStringLiteral("% der Nennleistung"), 134, 97, 70, 8);
-  Begleiter(Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 7, 113, 80, 8), Eingabe(IdBereitschaftsverlust, 90, 111, 40, 12));
+  Begleiter(Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 7, 113, 80, 8),
+            Eingabe(IdBereitschaftsverlust, 90, 111, 40, 12));
   Text(1211, QStringLiteral("% der Nennleistung"), 134, 113, 70, 8);
-  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 7, 97, 80, 8), Eingabe(IdKesselnutzungsgrad, 90, 95, 40, 12));
+  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 7, 97, 80, 8),
+            Eingabe(IdKesselnutzungsgrad, 90, 95, 40, 12));
   Text(1209, QStringLiteral("%"), 134, 97, 20, 8);
   Begleiter(Text(0, QStringLiteral("&gebräuchlich von: "), 7, 131, 80, 8), Eingabe(IdBaujahrAb, 90, 129, 30, 12));
   Begleiter(Text(0, QStringLiteral("b&is:"), 126, 131, 15, 8), Eingabe(IdBaujahrBis, 144, 129, 30, 12));
-  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 149, 80, 8), MehrzeiligeEingabe(IdLangtext, 90, 147, 105, 36));
-  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 191, 80, 8), Eingabe(IdBitmappfad, 90, 189, 105, 12));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 149, 80, 8),
+            MehrzeiligeEingabe(IdLangtext, 90, 147, 105, 36));
+  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 191, 80, 8),
+            Eingabe(IdBitmappfad, 90, 189, 105, 12));
   QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 90, 205, 50, 14);
   SpeichernKnoepfe(210, 7);
   connect(fest, &QRadioButton::clicked, this, [this] { OnFest(); });
@@ -72,7 +78,8 @@ bool CHeizkesselSpeichernDlg::OnInitDialog() {
     return true;
   Name = QString::fromStdString(Heizung.Name);
   // Codes beyond the list select nothing.
-  brennstoff_->setCurrentIndex(Heizung.Brennstoff >= 0 && Heizung.Brennstoff < brennstoff_->count() ? Heizung.Brennstoff : -1);
+  brennstoff_->setCurrentIndex(
+      Heizung.Brennstoff >= 0 && Heizung.Brennstoff < brennstoff_->count() ? Heizung.Brennstoff : -1);
   Leistung = Heizung.Leistung;
   Abgasverlust = Heizung.Abgasverlust * 100.0;
   Strahlungsverlust = Heizung.Strahlungsverlust * 100.0;
@@ -80,7 +87,8 @@ bool CHeizkesselSpeichernDlg::OnInitDialog() {
   Kesselnutzungsgrad = Heizung.Kesselnutzungsgrad * 100.0;
   Langtext = QString::fromStdString(Heizung.Langtext);
   KesseltemperaturFest =
-      Heizung.Abgasverlust != 0.0 || Heizung.Strahlungsverlust != 0.0 || Heizung.Bereitschaftsverlust != 0.0 ? 1 : 0;
+      Heizung.Abgasverlust != 0.0 || Heizung.Strahlungsverlust != 0.0 || Heizung.Bereitschaftsverlust != 0.0 ? 1
+                                                                                                             : 0;
   ShowVerlustfelder();
   UpdateData(false);
   return true;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "catalogdialogs/CSpeichernDialog.h"
 #include "catalog/DBODBCHeizkesselSet.h"
+#include "catalogdialogs/CSpeichernDialog.h"
 #include "model/DHeizung.h"
 
 class QComboBox;
@@ -37,9 +37,9 @@ class CHeizkesselSpeichernDlg : public CSpeichernDialog {
 
   DHeizung Heizung;
   QString Name;
-  double Leistung = 0.0;  // kW
+  double Leistung = 0.0;         // kW
   int KesseltemperaturFest = 1;  // 1 "fest": the three losses; 0 "gleitend": the efficiency
-  double Abgasverlust = 0.0;  // per cent of the rated power
+  double Abgasverlust = 0.0;     // per cent of the rated power
   double Strahlungsverlust = 0.0;
   double Bereitschaftsverlust = 0.0;
   double Kesselnutzungsgrad = 0.0;  // per cent

@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <string>
 
-#include "platform/Zahlen.h"
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogRecordset.h"
+#include "catalogdialogs/CKatalogListe.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -30,8 +30,7 @@ std::function<Haus*()>& HausQuelle() {
 }  // namespace
 
 CKatalogDialog::CKatalogDialog(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint) {
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(true);
   // The layouts are laid out for the classic 8-point dialog font; its metric twin keeps the
   // texts inside their places.
@@ -61,9 +60,7 @@ void CKatalogDialog::done(int ergebnis) {
   ZaviDialog::done(ergebnis);
 }
 
-void CKatalogDialog::SetHausQuelle(std::function<Haus*()> quelle) {
-  HausQuelle() = std::move(quelle);
-}
+void CKatalogDialog::SetHausQuelle(std::function<Haus*()> quelle) { HausQuelle() = std::move(quelle); }
 
 Haus* CKatalogDialog::GetAktivesHaus() {
   const auto& quelle = HausQuelle();
@@ -218,8 +215,9 @@ void CKatalogDialog::Aktiviere(int id, bool aktiv) {
 }
 
 QString CKatalogDialog::TextWiederherstellen(const QString& meldung) {
-  return meldung + QStringLiteral("\nSoll der installierte Katalog wiederhergestellt werden? Die "
-                                  "beschädigte Datei bleibt unter neuem Namen daneben erhalten.");
+  return meldung + QStringLiteral(
+                       "\nSoll der installierte Katalog wiederhergestellt werden? Die "
+                       "beschädigte Datei bleibt unter neuem Namen daneben erhalten.");
 }
 
 void CKatalogDialog::OeffneKatalog(Katalog katalog) {

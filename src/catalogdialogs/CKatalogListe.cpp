@@ -29,7 +29,8 @@ CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
 
 void CKatalogListe::showPopup() {
   int breite = 0;
-  for (int i = 0; i < count(); ++i) breite = std::max(breite, view()->fontMetrics().horizontalAdvance(itemText(i)));
+  for (int i = 0; i < count(); ++i)
+    breite = std::max(breite, view()->fontMetrics().horizontalAdvance(itemText(i)));
   view()->setMinimumWidth(breite + 2 * view()->frameWidth() + 24 +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   QComboBox::showPopup();
@@ -60,9 +61,7 @@ int CKatalogListe::FindStringPrefix(const QString& anfang) const {
   return -1;
 }
 
-QString CKatalogListe::AuswahlText() const {
-  return currentIndex() < 0 ? QString() : itemText(currentIndex());
-}
+QString CKatalogListe::AuswahlText() const { return currentIndex() < 0 ? QString() : itemText(currentIndex()); }
 
 void CKatalogListe::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);

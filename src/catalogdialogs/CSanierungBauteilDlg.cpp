@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
 #include "catalog/XDBBauteilSanSet.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
 CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent)
@@ -36,7 +36,8 @@ CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent)
   loeschen->setEnabled(false);
   HilfeKnopf(196, 61);
 
-  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(liste_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
 }
 
@@ -51,15 +52,11 @@ bool CSanierungBauteilDlg::OnInitDialog() {
         ErzeugeSet();
         Set()->Open();
       },
-      [this] {
-        FillListe();
-      });
+      [this] { FillListe(); });
   return true;
 }
 
-bool CSanierungBauteilDlg::HatZeile() const {
-  return StehtAufZeile(Set());
-}
+bool CSanierungBauteilDlg::HatZeile() const { return StehtAufZeile(Set()); }
 
 void CSanierungBauteilDlg::FillListe() {
   liste_->clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogdialogs/CSanierungDlg.h"
 #include "catalog/XDBBodenSanSet.h"
+#include "catalogdialogs/CSanierungDlg.h"
 
 // Chooses a renovation measure for floors out of the measure catalogue.
 class CSanierungBodenDlg : public CSanierungDlg<XDBBodenSanSet> {

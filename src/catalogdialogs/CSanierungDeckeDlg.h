@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogdialogs/CSanierungDlg.h"
 #include "catalog/XDBDeckeSanSet.h"
+#include "catalogdialogs/CSanierungDlg.h"
 
 // Chooses a renovation measure for ceilings out of the measure catalogue.
 class CSanierungDeckeDlg : public CSanierungDlg<XDBDeckeSanSet> {

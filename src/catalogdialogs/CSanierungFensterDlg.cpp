@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
 CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
@@ -47,7 +47,8 @@ CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent) : CKatalogDialog(par
 
   connect(beibehalten, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
   connect(austauschen, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
-  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(liste_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
 }
 
@@ -63,15 +64,11 @@ bool CSanierungFensterDlg::OnInitDialog() {
         MassnahmenSet = std::make_unique<XDBFensterSanSet>(&Datenbank);
         MassnahmenSet->Open();
       },
-      [this] {
-        FillListe();
-      });
+      [this] { FillListe(); });
   return true;
 }
 
-bool CSanierungFensterDlg::HatZeile() const {
-  return StehtAufZeile(MassnahmenSet.get());
-}
+bool CSanierungFensterDlg::HatZeile() const { return StehtAufZeile(MassnahmenSet.get()); }
 
 void CSanierungFensterDlg::FillListe() {
   liste_->clear();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/XDBFensterSanSet.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "model/DFenster.h"
 
 class CKatalogListe;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogdialogs/CSanierungDlg.h"
 #include "catalog/XDBFlachdachSanSet.h"
+#include "catalogdialogs/CSanierungDlg.h"
 
 // Chooses a renovation measure for flat roofs out of the measure catalogue.
 class CSanierungFlachdachDlg : public CSanierungDlg<XDBFlachdachSanSet> {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -52,7 +52,8 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent) : CKatalogDial
   for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(false);
   verluste_ = false;
 
-  connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
+  connect(liste_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
 }
 
@@ -67,15 +68,11 @@ bool CSanierungHeizkesselDlg::OnInitDialog() {
         MassnahmenSet = std::make_unique<XDBHeizungSanSet>(&Datenbank);
         MassnahmenSet->Open();
       },
-      [this] {
-        FillListe();
-      });
+      [this] { FillListe(); });
   return true;
 }
 
-bool CSanierungHeizkesselDlg::HatZeile() const {
-  return StehtAufZeile(MassnahmenSet.get());
-}
+bool CSanierungHeizkesselDlg::HatZeile() const { return StehtAufZeile(MassnahmenSet.get()); }
 
 double CSanierungHeizkesselDlg::KleinsteLeistung() {
   XDBHeizungSanSet* set = MassnahmenSet.get();

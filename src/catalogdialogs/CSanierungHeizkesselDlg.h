@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/XDBHeizungSanSet.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "model/DHeizung.h"
 
 class CKatalogListe;

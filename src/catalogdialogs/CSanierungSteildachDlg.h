@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogdialogs/CSanierungDlg.h"
 #include "catalog/XDBSteildachSanSet.h"
+#include "catalogdialogs/CSanierungDlg.h"
 
 // Chooses a renovation measure for pitched roofs out of the measure catalogue.
 class CSanierungSteildachDlg : public CSanierungDlg<XDBSteildachSanSet> {

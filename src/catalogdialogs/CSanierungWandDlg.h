@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogdialogs/CSanierungDlg.h"
 #include "catalog/XDBWandSanSet.h"
+#include "catalogdialogs/CSanierungDlg.h"
 
 // Chooses a renovation measure for walls out of the measure catalogue.
 class CSanierungWandDlg : public CSanierungDlg<XDBWandSanSet> {

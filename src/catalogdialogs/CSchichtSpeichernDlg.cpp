@@ -18,8 +18,10 @@ CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CSpeichernDialog(p
   Begleiter(Text(0, QStringLiteral("&Lambda:"), 7, 31, 70, 8), Eingabe(IdLambda, 80, 29, 50, 12));
   Text(0, QStringLiteral("W/mK"), 134, 31, 30, 8);
   Begleiter(Text(0, QStringLiteral("µ:"), 7, 49, 70, 8), Eingabe(IdMu, 80, 47, 50, 12));
-  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 67, 70, 8), MehrzeiligeEingabe(IdLangtext, 80, 65, 105, 36));
-  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 109, 70, 8), Eingabe(IdBitmappfad, 80, 107, 105, 12));
+  Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 67, 70, 8),
+            MehrzeiligeEingabe(IdLangtext, 80, 65, 105, 36));
+  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 109, 70, 8),
+            Eingabe(IdBitmappfad, 80, 107, 105, 12));
   QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 80, 125, 50, 14);
   SpeichernKnoepfe(193, 7);
   SetFensterText(GetDlgItem(Befehl::Hilfe), QStringLiteral("Hilfe"));

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "catalogdialogs/CSpeichernDialog.h"
 #include "catalog/DBODBCSchichtSet.h"
+#include "catalogdialogs/CSpeichernDialog.h"
 
 // Stores the material of a layer as the user's own in the material catalogue: a new [Schicht]
 // row of category 0, which the material picker lists under "Benutzerdefiniert".
@@ -25,9 +25,9 @@ class CSchichtSpeichernDlg : public CSpeichernDialog {
 
   double Lambda = 0.0;  // W/(mK), 0 to 999999999999
   QString Langtext;
-  QString Name;  // at most 30 characters
+  QString Name;        // at most 30 characters
   QString Bitmappfad;  // relative to the program folder
-  double Mu = 0.0;  // 0 to 999999999999
+  double Mu = 0.0;     // 0 to 999999999999
 
   std::unique_ptr<DBODBCSchichtSet> SchichtSet;
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
 namespace {
@@ -30,8 +30,10 @@ CSchichtenDatenbankDlg::CSchichtenDatenbankDlg(QWidget* parent) : CKatalogDialog
   HilfeKnopf(184, 61);
 
   // The lists refill when the user picks an entry (also when a closed-up list changes).
-  connect(kategorien_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { FillSchichten(); }); });
-  connect(schichten_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowSchicht(); }); });
+  connect(kategorien_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Bestand, [this] { FillSchichten(); }); });
+  connect(schichten_, &QComboBox::activated, this,
+          [this] { Behandle(Katalog::Bestand, [this] { ShowSchicht(); }); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
 }
 
@@ -64,9 +66,7 @@ bool CSchichtenDatenbankDlg::OnInitDialog() {
   return true;
 }
 
-bool CSchichtenDatenbankDlg::HatSchicht() const {
-  return kategorieGefunden_ && StehtAufZeile(SchichtSet.get());
-}
+bool CSchichtenDatenbankDlg::HatSchicht() const { return kategorieGefunden_ && StehtAufZeile(SchichtSet.get()); }
 
 QString CSchichtenDatenbankDlg::GetName() const { return HatSchicht() ? SchichtSet->Name : QString(); }
 QString CSchichtenDatenbankDlg::GetLangtext() const { return HatSchicht() ? SchichtSet->Langtext : QString(); }
@@ -75,8 +75,7 @@ double CSchichtenDatenbankDlg::GetMu() const { return HatSchicht() ? SchichtSet-
 
 void CSchichtenDatenbankDlg::FillKategorien() {
   kategorien_->clear();
-  if (!KategorieSet || !KategorieSet->IsOpen())
-    throw std::runtime_error("Kategorie-Tabelle nicht offen.");
+  if (!KategorieSet || !KategorieSet->IsOpen()) throw std::runtime_error("Kategorie-Tabelle nicht offen.");
   // All categories, also after a lookup had narrowed the set to one.
   KategorieSet->SetFilter(QString());
   KategorieSet->Requery();

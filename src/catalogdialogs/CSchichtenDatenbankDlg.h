@@ -3,9 +3,9 @@
 #include <QString>
 #include <memory>
 
-#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/DBODBCKategorieSet.h"
 #include "catalog/DBODBCSchichtSet.h"
+#include "catalogdialogs/CKatalogDialog.h"
 
 class CKatalogListe;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogdialogs/CBauteilSchichtenDlg.h"
-#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "catalog/DBODBCSteildachSet.h"
 #include "catalog/DBODBCSteildachschichtSet.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "model/DSteildach.h"
 
 // Keys and kind-specific columns of the Steildach tables.
@@ -20,7 +20,8 @@ struct SteildachSpeichernArten {
 
 // Stores the construction of a pitched roof (see CBauteilSpeichernDlg).
 class CSteildachSpeichernDlg
-    : public CBauteilSpeichernArt<DSteildach, DBODBCSteildachSet, DBODBCSteildachschichtSet, CSteildachSchichtenDlg, SteildachSpeichernArten> {
+    : public CBauteilSpeichernArt<DSteildach, DBODBCSteildachSet, DBODBCSteildachschichtSet,
+                                  CSteildachSchichtenDlg, SteildachSpeichernArten> {
  public:
   explicit CSteildachSpeichernDlg(QWidget* parent = nullptr)
       : CBauteilSpeichernArt(QStringLiteral("Steildach in Datenbank speichern"), false, false, parent) {}

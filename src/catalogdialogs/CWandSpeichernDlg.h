@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogdialogs/CBauteilSchichtenDlg.h"
-#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "catalog/DBODBCWandSet.h"
 #include "catalog/DBODBCWandschichtSet.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBauteilSpeichernDlg.h"
 #include "model/DWand.h"
 
 // Keys and kind-specific columns of the Wand tables.
@@ -19,8 +19,8 @@ struct WandSpeichernArten {
 };
 
 // Stores the construction of a wall (see CBauteilSpeichernDlg).
-class CWandSpeichernDlg
-    : public CBauteilSpeichernArt<DWand, DBODBCWandSet, DBODBCWandschichtSet, CWandSchichtenDlg, WandSpeichernArten> {
+class CWandSpeichernDlg : public CBauteilSpeichernArt<DWand, DBODBCWandSet, DBODBCWandschichtSet,
+                                                      CWandSchichtenDlg, WandSpeichernArten> {
  public:
   explicit CWandSpeichernDlg(QWidget* parent = nullptr)
       : CBauteilSpeichernArt(QStringLiteral("Wand in Datenbank speichern"), true, false, parent) {}

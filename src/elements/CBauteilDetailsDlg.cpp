@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "calc/UWert.h"
-#include "platform/Zahlen.h"
 #include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CBitmapKnopf.h"
 #include "elements/CSchichtenDatenbankDlg.h"
@@ -23,6 +22,7 @@
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -58,8 +58,7 @@ QString FormatOderLeer(double wert, int stellen) {
 }  // namespace
 
 CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint),
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       art_(art) {
   setModal(true);
   Baue();
@@ -124,8 +123,7 @@ void CBauteilDetailsDlg::Baue() {
       w->hide();
   }
   haupt->addWidget(sanierung);
-  connect(innen, &QCheckBox::clicked, this,
-          [this, innen] { Aktiviere(IdErforderlichInnen, innen->isChecked()); });
+  connect(innen, &QCheckBox::clicked, this, [this, innen] { Aktiviere(IdErforderlichInnen, innen->isChecked()); });
   connect(aussen, &QCheckBox::clicked, this,
           [this, aussen] { Aktiviere(IdErforderlichAussen, aussen->isChecked()); });
   connect(erfInnen, &QCheckBox::clicked, this, [this] {
@@ -138,8 +136,7 @@ void CBauteilDetailsDlg::Baue() {
   auto* aufbau = new QGroupBox(QStringLiteral("Schichtaufbau"), this);
   auto* ag = new QGridLayout(aufbau);
   const QString koepfe[] = {QStringLiteral("Material"), QStringLiteral("Lambda\n [W/mK]"),
-                            QStringLiteral("Dicke\n[cm]"), QStringLiteral("µ"),
-                            QStringLiteral("R-Wert\n[m²K/W]")};
+                            QStringLiteral("Dicke\n[cm]"), QStringLiteral("µ"), QStringLiteral("R-Wert\n[m²K/W]")};
   for (int s = 0; s < 5; ++s) ag->addWidget(new QLabel(koepfe[s], aufbau), 0, s + 2);
   for (int k = 0; k < kZeilen; ++k) {
     const int r = k + 1;
@@ -181,10 +178,14 @@ void CBauteilDetailsDlg::Baue() {
     pfeile->addWidget(k);
   }
   ag->addLayout(pfeile, 1, 7, kZeilen, 1);
-  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdErste)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnErste);
-  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdHoch)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnHoch);
-  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdRunter)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnRunter);
-  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdLetzte)), &QAbstractButton::clicked, this, &CBauteilDetailsDlg::OnLetzte);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdErste)), &QAbstractButton::clicked, this,
+          &CBauteilDetailsDlg::OnErste);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdHoch)), &QAbstractButton::clicked, this,
+          &CBauteilDetailsDlg::OnHoch);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdRunter)), &QAbstractButton::clicked, this,
+          &CBauteilDetailsDlg::OnRunter);
+  connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdLetzte)), &QAbstractButton::clicked, this,
+          &CBauteilDetailsDlg::OnLetzte);
   haupt->addWidget(aufbau);
 
   auto* leiste = new QHBoxLayout;
@@ -198,8 +199,10 @@ void CBauteilDetailsDlg::Baue() {
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(knopf(IdAusDB, QStringLiteral("Aus &DB...")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnAusDB);
-  connect(knopf(IdNachDB, QStringLiteral("&Nach DB...")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnNachDB);
-  connect(knopf(IdLoeschen, QStringLiteral("&Löschen")), &QPushButton::clicked, this, &CBauteilDetailsDlg::OnLoeschen);
+  connect(knopf(IdNachDB, QStringLiteral("&Nach DB...")), &QPushButton::clicked, this,
+          &CBauteilDetailsDlg::OnNachDB);
+  connect(knopf(IdLoeschen, QStringLiteral("&Löschen")), &QPushButton::clicked, this,
+          &CBauteilDetailsDlg::OnLoeschen);
   connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
   // The guide's section on layer build-ups, opened over this dialog.
   SetHilfethema(this, QStringLiteral("schichtaufbau"));
@@ -368,8 +371,7 @@ void CBauteilDetailsDlg::UpdateButtons() {
   Aktiviere(IdErforderlichAussen, MoeglichAussen != 0);
   Aktiviere(IdErforderlichInnen, MoeglichInnen != 0);
   for (int k = 0; k < kZeilen; ++k) {
-    for (int id : {IdRadio[k], IdMaterial[k], IdLambda[k], IdZeileDicke[k], IdMu[k]})
-      Aktiviere(id, benutzt);
+    for (int id : {IdRadio[k], IdMaterial[k], IdLambda[k], IdZeileDicke[k], IdMu[k]}) Aktiviere(id, benutzt);
   }
   for (int id : {IdErste, IdHoch, IdRunter, IdLetzte}) Aktiviere(id, benutzt);
   const int knoepfe[] = {IdLoeschen, IdAusDB, IdNachDB};

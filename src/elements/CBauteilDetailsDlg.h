@@ -67,18 +67,16 @@ class CBauteilDetailsDlg : public ZaviDialog {
   static constexpr std::array<int, kZeilen> IdMu{1020, 1027, 1028, 1099, 1029};
   static constexpr std::array<int, kZeilen> IdR{1090, 1091, 1092, 1093, 1094};
 
-  static QString TextNichtKorrekt() {
-    return QStringLiteral("Der Schichtaufbau ist nicht korrekt ausgefüllt.");
-  }
+  static QString TextNichtKorrekt() { return QStringLiteral("Der Schichtaufbau ist nicht korrekt ausgefüllt."); }
 
   // What sets the kinds apart.
   struct Art {
-    const char* Titel;       // caption, e.g. "Details Wand"
-    const char* Praefix;     // label 1100 before the element number
-    int Richtung;            // heat-flow direction of air layers
-    double MuMin;            // lower bound of mu
-    bool Flachdach;          // roof-kind radios, "erforderlich" column and 1031 shown
-    bool Boden;              // "A&ußenseite" only over a cold basement of full height
+    const char* Titel;    // caption, e.g. "Details Wand"
+    const char* Praefix;  // label 1100 before the element number
+    int Richtung;         // heat-flow direction of air layers
+    double MuMin;         // lower bound of mu
+    bool Flachdach;       // roof-kind radios, "erforderlich" column and 1031 shown
+    bool Boden;           // "A&ußenseite" only over a cold basement of full height
   };
 
   ~CBauteilDetailsDlg() override;
@@ -93,8 +91,8 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
   // Members exchanged with the controls.
   int SchichtenBenutzen = 0;
-  double kWert = 0.0;        // W/(m²K)
-  double Dicke = 0.0;        // cm
+  double kWert = 0.0;  // W/(m²K)
+  double Dicke = 0.0;  // cm
   QString Name;
   std::array<QString, kZeilen> ZeileName;
   std::array<double, kZeilen> ZeileLambda{};
@@ -108,7 +106,7 @@ class CBauteilDetailsDlg : public ZaviDialog {
   double WertInnen = 0.0;
   double WertAussen = 0.0;
   int GesamteFassade = 0;
-  int Dachart = 0;           // flat roof: 0 "Warmdach", 1 "Kaltdach"
+  int Dachart = 0;  // flat roof: 0 "Warmdach", 1 "Kaltdach"
 
   // The row window while the dialog runs (null before its initialisation).
   const Schichtfenster* Fenster() const { return fenster_.get(); }

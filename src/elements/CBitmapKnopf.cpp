@@ -41,11 +41,9 @@ QPixmap ZeichnePfeil(bool hoch, bool doppelt, Zustand zustand) {
     const int oben = y0 + i * (hoehe + 1);
     QPolygon dreieck;
     if (hoch) {
-      dreieck << QPoint(mitte, oben) << QPoint(mitte - hoehe, oben + hoehe)
-              << QPoint(mitte + hoehe, oben + hoehe);
+      dreieck << QPoint(mitte, oben) << QPoint(mitte - hoehe, oben + hoehe) << QPoint(mitte + hoehe, oben + hoehe);
     } else {
-      dreieck << QPoint(mitte - hoehe, oben) << QPoint(mitte + hoehe, oben)
-              << QPoint(mitte, oben + hoehe);
+      dreieck << QPoint(mitte - hoehe, oben) << QPoint(mitte + hoehe, oben) << QPoint(mitte, oben + hoehe);
     }
     p.drawPolygon(dreieck);
   }
@@ -76,9 +74,7 @@ QPixmap LadeBitmap(const QString& name) {
   throw RessourcenFehler(name);
 }
 
-CBitmapKnopf::CBitmapKnopf(QWidget* parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-}
+CBitmapKnopf::CBitmapKnopf(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 CBitmapKnopf::~CBitmapKnopf() = default;
 
@@ -93,9 +89,7 @@ void CBitmapKnopf::LoadBitmaps(const QString& name) {
 
 void CBitmapKnopf::SizeToContent() { setFixedSize(sizeHint()); }
 
-QSize CBitmapKnopf::sizeHint() const {
-  return normal_.isNull() ? QSize(kBreite, kHoehe) : normal_.size();
-}
+QSize CBitmapKnopf::sizeHint() const { return normal_.isNull() ? QSize(kBreite, kHoehe) : normal_.size(); }
 
 void CBitmapKnopf::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -19,9 +19,10 @@ class CEinzelSeiteArt : public CEinzelSeite {
   template <class K>
   static Art Beschreibung(const char* titel, const char* thema, int idGegen = 0, const char* gegenText = nullptr,
                           std::vector<const char*> angrenzungen = {}) {
-    return Art{K::kTemplateId,         titel,           thema,           K::IdName,        K::IdDetails, K::IdWeiter,
-               K::IdZurueck,           K::IdSchrittVor, K::IdSchrittIst, K::IdSchrittNach, idGegen,      gegenText,
-               std::move(angrenzungen)};
+    return Art{
+        K::kTemplateId,         titel,           thema,           K::IdName,        K::IdDetails, K::IdWeiter,
+        K::IdZurueck,           K::IdSchrittVor, K::IdSchrittIst, K::IdSchrittNach, idGegen,      gegenText,
+        std::move(angrenzungen)};
   }
 
  protected:

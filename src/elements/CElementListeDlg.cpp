@@ -87,7 +87,8 @@ void CElementListeDlg::Baue() {
   haupt->addLayout(raster);
 
   QHBoxLayout* leiste = BaueKnopfleiste();
-  connect(Knopf(leiste, IdFenster, QStringLiteral("Fenster")), &QPushButton::clicked, this, &CElementListeDlg::OnFenster);
+  connect(Knopf(leiste, IdFenster, QStringLiteral("Fenster")), &QPushButton::clicked, this,
+          &CElementListeDlg::OnFenster);
   haupt->addLayout(leiste);
 }
 
@@ -95,8 +96,6 @@ Haus* CElementListeDlg::Gebaeude() const {
   ElementRahmen* rahmen = ElementRahmen::Get();
   return rahmen ? rahmen->GetHaus() : nullptr;
 }
-
-
 
 void CElementListeDlg::NeueZeile() {
   const Plane traeger = Element(0).Ebene;
@@ -208,8 +207,6 @@ int CElementListeDlg::SaveZeilen(int speichern) {
   return 1;
 }
 
-
-
 int CElementListeDlg::CheckFlaechen() {
   DBauteilOpaque& erste = Element(0);
   // The net area of row 1 follows the partial areas as they were just saved, not as they
@@ -234,7 +231,6 @@ int CElementListeDlg::CheckFlaechen() {
   return 1;
 }
 
-
 void CElementListeDlg::OnSelchangeGegen(int k) {
   auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdGegen[k - 1]));
   if (int* gegen = Angrenzung(Offset + k - 1); gegen && c && c->currentIndex() >= 0) *gegen = c->currentIndex();
@@ -252,10 +248,6 @@ bool CElementListeDlg::eventFilter(QObject* watched, QEvent* event) {
   }
   return ZaviDialog::eventFilter(watched, event);
 }
-
-
-
-
 
 void CElementListeDlg::OnLoeschen() {
   if (AktuelleZeile == 1) {
@@ -340,13 +332,15 @@ void CElementListeDlg::OnFenster() {
     quelle = &ebene;
     // A gable wall looks where the gable surface looks.
     if (ebene.GetTypCode() == ElementCode::TypCodeOf(ElementCode::BandGiebelwand) && haus_) {
-      if (const Plane* p = FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandGiebelwandOhne), ebene.GetNummer()))
+      if (const Plane* p =
+              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandGiebelwandOhne), ebene.GetNummer()))
         quelle = p;
     }
   } else if (art_.Quelle == Fensterquelle::Steildach) {
     quelle = &ebene;
     if (haus_) {
-      if (const Plane* p = FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandDachflaecheOhne), ebene.GetNummer()))
+      if (const Plane* p =
+              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandDachflaecheOhne), ebene.GetNummer()))
         quelle = p;
     }
   }
@@ -382,7 +376,8 @@ void CElementListeDlg::OnOK() {
   std::vector<std::vector<DFenster*>> fensterJeZeile(static_cast<std::size_t>(Anzahl()));
   for (int j = 1; j < Anzahl(); ++j) {
     for (DFenster* f : Fensterliste) {
-      if (f->Ebene.Ursprungscode == Element(j).Ebene.Code) fensterJeZeile[static_cast<std::size_t>(j)].push_back(f);
+      if (f->Ebene.Ursprungscode == Element(j).Ebene.Code)
+        fensterJeZeile[static_cast<std::size_t>(j)].push_back(f);
     }
   }
   for (int j = 1; j < Anzahl(); ++j) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "elements/CBauteilDetailsDlg.h"
+#include "elements/CZeilenDialog.h"
 #include "elements/ElementRahmen.h"
 #include "model/DFenster.h"
-#include "elements/CZeilenDialog.h"
 
 class DBauteilOpaque;
 class Haus;
@@ -54,16 +54,16 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   // What sets the kinds apart.
   struct Art {
     ElementRahmen::Art Rahmenart;
-    const char* Titel;                 // caption, e.g. "Eingabe Wand"
-    const char* Kopf;                  // header static 1263; null: no static, no combos
-    std::vector<const char*> Gegen;    // items of the neighbour combos
-    const char* Praefix;               // of the delete question, e.g. "Wand Nr. "
-    bool FlaecheAusEbene;              // the opening sets every area from its surface
-    bool GespeicherteFlaeche;          // the grid shows the stored areas
-    bool GegenModulo;                  // a stored neighbour index above 10 counts modulo 10
+    const char* Titel;               // caption, e.g. "Eingabe Wand"
+    const char* Kopf;                // header static 1263; null: no static, no combos
+    std::vector<const char*> Gegen;  // items of the neighbour combos
+    const char* Praefix;             // of the delete question, e.g. "Wand Nr. "
+    bool FlaecheAusEbene;            // the opening sets every area from its surface
+    bool GespeicherteFlaeche;        // the grid shows the stored areas
+    bool GegenModulo;                // a stored neighbour index above 10 counts modulo 10
     Fensterquelle Quelle;
-    bool Nettoflaechen;                // OK computes the building's net areas at its end
-    bool SelbstLoeschen;               // the dialog deletes itself once it has ended
+    bool Nettoflaechen;   // OK computes the building's net areas at its end
+    bool SelbstLoeschen;  // the dialog deletes itself once it has ended
   };
 
   ~CElementListeDlg() override;
@@ -71,7 +71,7 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   // The working copy of the windows on the picked surface.
   DFensterArray Fensterliste;
   int Codezaehler = kErsterCode;
-  std::array<double, kZeilen> Flaechen{};   // m²
+  std::array<double, kZeilen> Flaechen{};  // m²
   std::array<QString, kZeilen> Namen;
   CBauteilDetailsDlg* Details = nullptr;
 
@@ -88,7 +88,7 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   void ApplyDetails(CBauteilDetailsDlg& details) override;
   void OnDetailsClosed() override;
 
-  void OnSelchangeGegen(int k);   // k = 1..5
+  void OnSelchangeGegen(int k);  // k = 1..5
   void OnDetails(int k);
   void OnLoeschen() override;
   void OnAusDB() override;

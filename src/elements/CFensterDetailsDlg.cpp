@@ -24,8 +24,7 @@ W* Mit(W* w, int id) {
 }  // namespace
 
 CFensterDetailsDlg::CFensterDetailsDlg(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint) {
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(true);
   Baue();
 }

@@ -46,10 +46,10 @@ class CFensterDetailsDlg : public ZaviDialog {
   FensterDetailsListe* Liste = nullptr;
 
   // Members exchanged with the controls.
-  double gWert = 0.0;         // per cent
-  double kWertGlas = 0.0;     // W/(m²K)
-  double kWertRahmen = 0.0;   // W/(m²K)
-  int Neigung = 0;            // 0 wall, 1 45°, 2 ceiling
+  double gWert = 0.0;        // per cent
+  double kWertGlas = 0.0;    // W/(m²K)
+  double kWertRahmen = 0.0;  // W/(m²K)
+  int Neigung = 0;           // 0 wall, 1 45°, 2 ceiling
   double Reduktionsfaktor = 0.0;
   int SanierungMoeglich = 1;
   int SanierungErforderlich = 0;

@@ -10,21 +10,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Heizungspruefung.h"
-#include "platform/Zahlen.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -54,15 +54,13 @@ struct Warten {
 
 // The single-room controls and the central-heating controls, switched by the system kind.
 constexpr int kEinzel[] = {1194, 1144, 1182, 1145, 1183, 1195};
-constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119, 1149, 1185, 1150,
-                            1187, 1151, 1189, 1152, 1190, 1154, 1191, 1153, 1192, 1339, 1197, 1198,
-                            1199, 1200, 1201, 1202};
+constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119, 1149, 1185, 1150, 1187, 1151,
+                            1189, 1152, 1190, 1154, 1191, 1153, 1192, 1339, 1197, 1198, 1199, 1200, 1201, 1202};
 
 }  // namespace
 
 CHeizungEingabeDlg::CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen)
-    : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      rahmen_(rahmen) {
+    : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rahmen_(rahmen) {
   Baue();
 }
 
@@ -130,8 +128,8 @@ void CHeizungEingabeDlg::Baue() {
   connect(traeger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeEnergietraeger);
 
   // One labelled field with its unit in a grid row.
-  auto feld = [this](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text,
-                     QWidget* control, int einheitId, const QString& einheit) {
+  auto feld = [this](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text, QWidget* control,
+                     int einheitId, const QString& einheit) {
     auto* label = Mit(new QLabel(text, eltern), labelId);
     label->setBuddy(control);
     g->addWidget(label, r, 0);
@@ -145,8 +143,8 @@ void CHeizungEingabeDlg::Baue() {
   erzeuger->setEditable(true);
   erzeuger->setInsertPolicy(QComboBox::NoInsert);
   feld(eg, einzelGruppe, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
-  feld(eg, einzelGruppe, 1, 1183, QStringLiteral("Wirkungsgr&ad:"), Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad),
-       1195, QStringLiteral("%"));
+  feld(eg, einzelGruppe, 1, 1183, QStringLiteral("Wirkungsgr&ad:"),
+       Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad), 1195, QStringLiteral("%"));
   haupt->addWidget(einzelGruppe);
   connect(erzeuger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeWaermeerzeuger);
   // A heater or boiler typed by hand is one the page holds: without this "&Weiter >>" would
@@ -220,8 +218,8 @@ void CHeizungEingabeDlg::Baue() {
   connect(erforderlich, &QCheckBox::clicked, this, [this] { UpdateData(true); });
 
   auto* schritte = new QHBoxLayout;
-  for (const auto& [id, text] : {std::pair{IdSchrittVor, "VOR"}, std::pair{IdSchrittIst, "IST"},
-                                 std::pair{IdSchrittNach, "NACH"}}) {
+  for (const auto& [id, text] :
+       {std::pair{IdSchrittVor, "VOR"}, std::pair{IdSchrittIst, "IST"}, std::pair{IdSchrittNach, "NACH"}}) {
     auto* b = Mit(new QPushButton(QString::fromLatin1(text), this), id);
     b->setAutoDefault(false);
     schritte->addWidget(b);
@@ -418,7 +416,8 @@ void CHeizungEingabeDlg::OnSelchangeVerteilung() {
   c->setEditText(text);
   Heizung.Verteilung = text.toStdString();
   const auto verteilungen = GetVerteilungen();
-  if (i < static_cast<int>(verteilungen.size())) Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
+  if (i < static_cast<int>(verteilungen.size()))
+    Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
   SetFensterText(GetDlgItem(IdVerteilungsnutzungsgrad), DatenAustausch::FormatDouble(Verteilungsnutzungsgrad));
 }
 

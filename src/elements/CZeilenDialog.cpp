@@ -11,8 +11,7 @@
 #include "platform/gui/Hilfe.h"
 
 CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint),
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       radios_(radios) {
   setModal(true);
 }

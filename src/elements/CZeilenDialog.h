@@ -31,8 +31,8 @@ class CZeilenDialog : public ZaviDialog {
   static constexpr int IdEnde = 1038;
 
   int Zeilenzahl = 0;
-  int Offset = 0;          // index of the record in visible row 1
-  int AktuelleZeile = 1;   // 1-based
+  int Offset = 0;         // index of the record in visible row 1
+  int AktuelleZeile = 1;  // 1-based
 
   // Store flag 1: the controls into the records (0 when a check failed); 0: the members into
   // the controls.
@@ -42,7 +42,7 @@ class CZeilenDialog : public ZaviDialog {
   void UpdateButtons();
   void ClearAuswahl();
 
-  void OnZeile(int k);   // k = 1..5
+  void OnZeile(int k);  // k = 1..5
   void OnZeileAuf();
   void OnAnfang();
   void OnEnde();

@@ -106,8 +106,6 @@ void Fenster::Ausrichten(DFenster& fenster) const {
   }
 }
 
-
-
 bool Fenster::OnInitDialog() {
   Offset = 0;
   AktuelleZeile = 1;
@@ -176,8 +174,6 @@ int Fenster::SaveZeilen(int speichern) {
   return 1;
 }
 
-
-
 int Fenster::CheckFensterflaeche() {
   double summe = 0.0;
   for (const DFenster* f : Zeilen) summe += f->Flaeche;
@@ -187,7 +183,6 @@ int Fenster::CheckFensterflaeche() {
   }
   return 1;
 }
-
 
 bool Fenster::ZeilenBereit() const {
   return !endet_ && !speichert_ && Zeilen.GetSize() >= Offset + kZeilen && IstInitialisiert();
@@ -230,10 +225,6 @@ bool Fenster::eventFilter(QObject* watched, QEvent* event) {
   }
   return ZaviDialog::eventFilter(watched, event);
 }
-
-
-
-
 
 void Fenster::OnLoeschen() {
   if (!SaveZeilen(1)) return;

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "elements/CFensterDetailsDlg.h"
+#include "elements/CZeilenDialog.h"
 #include "model/DFenster.h"
 #include "model/Plane.h"
-#include "elements/CZeilenDialog.h"
 
 class Haus;
 
@@ -37,18 +37,18 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
   ~Fenster() override;
 
   // Set by the opener before the dialog runs.
-  Plane Traeger;                     // the bearing row's surface
-  DFensterArray* Liste = nullptr;    // the opener's working window list
-  int Orientierung = -1;             // sector 0..7, -1: from the bearing surface
-  int Neigungsklasse = -1;           // 0..2, -1: from the bearing surface
+  Plane Traeger;                   // the bearing row's surface
+  DFensterArray* Liste = nullptr;  // the opener's working window list
+  int Orientierung = -1;           // sector 0..7, -1: from the bearing surface
+  int Neigungsklasse = -1;         // 0..2, -1: from the bearing surface
 
   // The windows of the bearing row while the dialog runs, and the opener's list as it was.
   DFensterArray Zeilen;
   DFensterArray Kopie;
   // Members exchanged with the five visible rows.
-  std::array<double, kZeilen> Flaechen{};        // m²
+  std::array<double, kZeilen> Flaechen{};  // m²
   std::array<QString, kZeilen> Namen;
-  std::array<double, kZeilen> Rahmenanteile{};   // per cent
+  std::array<double, kZeilen> Rahmenanteile{};  // per cent
   // The details dialog while it runs.
   CFensterDetailsDlg* Details = nullptr;
 
@@ -59,7 +59,7 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
   void ApplyDetails(CFensterDetailsDlg& details) override;
   void OnDetailsClosed() override;
 
-  void OnKillfocusFlaeche(int k);     // k = 1..5
+  void OnKillfocusFlaeche(int k);  // k = 1..5
   void OnKillfocusRahmenanteil(int k);
   void OnSelchangeOrientierung(int k);
   void OnDetails(int k);

@@ -2,12 +2,13 @@
 
 #include "catalogdialogs/CBestandFlachdachDlg.h"
 #include "catalogdialogs/CFlachdachSpeichernDlg.h"
-#include "elements/CFlachdachDetailsDlg.h"
 #include "elements/CElementListe.h"
+#include "elements/CFlachdachDetailsDlg.h"
 #include "model/DFlachdach.h"
 
 // The element list dialog of the flat roofs.
-class Flachdach : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg, CFlachdachSpeichernDlg> {
+class Flachdach
+    : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg, CFlachdachSpeichernDlg> {
  public:
   explicit Flachdach(QWidget* parent = nullptr);
   static const Art& Texte();

@@ -5,4 +5,5 @@ const CEinzelSeite::Art& Flachdach_einzel::Texte() {
   return art;
 }
 
-Flachdach_einzel::Flachdach_einzel(QWidget* parent, EingabeRahmen* rahmen) : CEinzelSeiteArt(parent, rahmen, Texte()) {}
+Flachdach_einzel::Flachdach_einzel(QWidget* parent, EingabeRahmen* rahmen)
+    : CEinzelSeiteArt(parent, rahmen, Texte()) {}

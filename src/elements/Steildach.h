@@ -2,12 +2,13 @@
 
 #include "catalogdialogs/CBestandSteildachDlg.h"
 #include "catalogdialogs/CSteildachSpeichernDlg.h"
-#include "elements/CSteildachDetailsDlg.h"
 #include "elements/CElementListe.h"
+#include "elements/CSteildachDetailsDlg.h"
 #include "model/DSteildach.h"
 
 // The element list dialog of the pitched roofs.
-class Steildach : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg, CSteildachSpeichernDlg> {
+class Steildach
+    : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg, CSteildachSpeichernDlg> {
  public:
   explicit Steildach(QWidget* parent = nullptr);
   static const Art& Texte();

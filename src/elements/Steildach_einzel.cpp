@@ -5,4 +5,5 @@ const CEinzelSeite::Art& Steildach_einzel::Texte() {
   return art;
 }
 
-Steildach_einzel::Steildach_einzel(QWidget* parent, EingabeRahmen* rahmen) : CEinzelSeiteArt(parent, rahmen, Texte()) {}
+Steildach_einzel::Steildach_einzel(QWidget* parent, EingabeRahmen* rahmen)
+    : CEinzelSeiteArt(parent, rahmen, Texte()) {}

@@ -2,8 +2,8 @@
 
 #include "catalogdialogs/CBestandWandDlg.h"
 #include "catalogdialogs/CWandSpeichernDlg.h"
-#include "elements/CWandDetailsDlg.h"
 #include "elements/CElementListe.h"
+#include "elements/CWandDetailsDlg.h"
 #include "model/DWand.h"
 
 // The element list dialog of the walls.

@@ -3,7 +3,8 @@
 #include "elements/CEinzelSeiteTexte.h"
 
 const CEinzelSeite::Art& Wand_einzel::Texte() {
-  static const Art art = Beschreibung<Wand_einzel>("Eingabe Wand", "wand", IdGegen, "Wand  \ngegen...", kAussenliste);
+  static const Art art =
+      Beschreibung<Wand_einzel>("Eingabe Wand", "wand", IdGegen, "Wand  \ngegen...", kAussenliste);
   return art;
 }
 

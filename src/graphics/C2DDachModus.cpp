@@ -5,9 +5,9 @@
 
 #include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
-#include "graphics/core/CDachEingabe.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics/core/CDachEingabe.h"
 
 int C2DDachModus::Phase() const { return Eingabephasen::kDachumrisse; }
 

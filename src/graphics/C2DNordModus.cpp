@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 
 #include "app/core/Eingabephasen.h"
-#include "platform/Zahlen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
 int C2DNordModus::Phase() const { return Eingabephasen::kNordrichtung; }
@@ -15,7 +15,8 @@ void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   C2DEingabe::Nordrichtung(haus, p);
   Eingabeanzeige* anzeige = m_view.Anzeige();
   if (!anzeige) return;
-  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge, Eingabephasen::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
+  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
+                      Eingabephasen::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 

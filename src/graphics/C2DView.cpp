@@ -8,16 +8,16 @@
 #include <QStatusBar>
 #include <string>
 
-#include "platform/Zahlen.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DEingabemodus.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
-#include "graphics/CDacheingabeDlg.h"
 #include "graphics/core/CGeschossflaechen.h"
-#include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -125,8 +125,7 @@ void C2DView::WindowToModel(Punkt2D& p, bool snap) {
     const qreal dpr = devicePixelRatioF();
     GLdouble x, y, z;
     if (viewport[2] > 0 && viewport[3] > 0 &&
-        gluUnProject(p.x * dpr, viewport[3] - p.y * dpr, 0, modell, projektion, viewport, &x,
-                     &y, &z) == GL_TRUE) {
+        gluUnProject(p.x * dpr, viewport[3] - p.y * dpr, 0, modell, projektion, viewport, &x, &y, &z) == GL_TRUE) {
       m = Punkt2D(x, y);
     }
     m_gl.End(1);
@@ -160,20 +159,13 @@ void C2DView::HighlightZone(int zone) {
 
 QString C2DView::GLFehlertext(unsigned fehler) {
   switch (fehler) {
-    case GL_INVALID_ENUM:
-      return QStringLiteral("OpenGL GL_INVALID_ENUM");
-    case GL_INVALID_VALUE:
-      return QStringLiteral("OpenGL GL_INVALID_VALUE");
-    case GL_INVALID_OPERATION:
-      return QStringLiteral("OpenGL GL_INVALID_OPERATION");
-    case GL_STACK_OVERFLOW:
-      return QStringLiteral("OpenGL GL_STACK_OVERFLOW");
-    case GL_STACK_UNDERFLOW:
-      return QStringLiteral("OpenGL GL_STACK_UNDERFLOW");
-    case GL_OUT_OF_MEMORY:
-      return QStringLiteral("OpenGL GL_OUT_OF_MEMORY");
-    default:
-      return {};
+    case GL_INVALID_ENUM: return QStringLiteral("OpenGL GL_INVALID_ENUM");
+    case GL_INVALID_VALUE: return QStringLiteral("OpenGL GL_INVALID_VALUE");
+    case GL_INVALID_OPERATION: return QStringLiteral("OpenGL GL_INVALID_OPERATION");
+    case GL_STACK_OVERFLOW: return QStringLiteral("OpenGL GL_STACK_OVERFLOW");
+    case GL_STACK_UNDERFLOW: return QStringLiteral("OpenGL GL_STACK_UNDERFLOW");
+    case GL_OUT_OF_MEMORY: return QStringLiteral("OpenGL GL_OUT_OF_MEMORY");
+    default: return {};
   }
 }
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "graphics/core/C2DEingabe.h"
 #include "graphics/CGLKontext.h"
+#include "graphics/core/C2DEingabe.h"
 #include "graphics/core/DachAnsicht.h"
 
 class C2DEingabemodus;
@@ -46,12 +46,8 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   // The roof being edited in phase 14; no repaint.
   void SetAktDach(CDach* dach) { m_eingabe.AktDach = dach; }
 
-  static double GetRichtung(const Punkt2D& a, const Punkt2D& b) {
-    return C2DEingabe::GetRichtung(a, b);
-  }
-  static double GetAbstand(const Punkt2D& a, const Punkt2D& b) {
-    return C2DEingabe::GetAbstand(a, b);
-  }
+  static double GetRichtung(const Punkt2D& a, const Punkt2D& b) { return C2DEingabe::GetRichtung(a, b); }
+  static double GetAbstand(const Punkt2D& a, const Punkt2D& b) { return C2DEingabe::GetAbstand(a, b); }
   // The input state and the geometric operations the input phases share.
   C2DEingabe& Eingabe() { return m_eingabe; }
   const C2DEingabe& Eingabe() const { return m_eingabe; }

@@ -1,12 +1,12 @@
 // The 2D view in the dormer input of phase 16.
 #include <string>
 
-#include "platform/Zahlen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
@@ -67,7 +67,8 @@ bool C2DView::ApplyGaube() {
   g.Update(*haus);
   const CGaubenEingabe::Pruefung pruefung = g.Pruefe();
   if (pruefung != CGaubenEingabe::Pruefung::Ok) {
-    ZeigeMeldung(this, pruefung == CGaubenEingabe::Pruefung::Ueberstand ? TextUeberstand() : TextUeberschneidung());
+    ZeigeMeldung(this,
+                 pruefung == CGaubenEingabe::Pruefung::Ueberstand ? TextUeberstand() : TextUeberschneidung());
     return false;
   }
   if (ZeigeMeldung(this, QStringLiteral("Gaubendaten übernehmen?"), Knoepfe::JaNein, Symbol::Frage,

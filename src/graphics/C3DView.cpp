@@ -19,8 +19,8 @@
 #include "graphics/core/CJpegWriter.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
-#include "platform/gui/Fenster.h"
 #include "platform/gui/DruckAuswahl.h"
+#include "platform/gui/Fenster.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::deque<std::array<GLdouble, 3>>* g_schnittpunkte = nullptr;
 void GLAPIENTRY TessBegin(GLenum art) { glBegin(art); }
 void GLAPIENTRY TessVertex(void* daten) { glVertex3dv(static_cast<const GLdouble*>(daten)); }
 void GLAPIENTRY TessEnd() { glEnd(); }
-void GLAPIENTRY TessCombine(GLdouble koordinaten[3], void*[4], GLfloat[4], void** aus) {
+void GLAPIENTRY TessCombine(GLdouble koordinaten[3], void* [4], GLfloat[4], void** aus) {
   g_schnittpunkte->push_back({koordinaten[0], koordinaten[1], koordinaten[2]});
   *aus = g_schnittpunkte->back().data();
 }
@@ -61,8 +61,7 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 
 }  // namespace
 
-C3DView::C3DView(QWidget* parent, int modus)
-    : QOpenGLWidget(parent), m_parent(parent), m_modus(modus) {
+C3DView::C3DView(QWidget* parent, int modus) : QOpenGLWidget(parent), m_parent(parent), m_modus(modus) {
   m_hausQuelle = [] {
     AnsichtRahmen* rahmen = AnsichtRahmen::Get();
     return rahmen ? rahmen->GetHaus() : nullptr;
@@ -112,8 +111,7 @@ void C3DView::SetzeProjektion(int w, int h) {
   glViewport(0, 0, static_cast<GLsizei>(w * dpr), static_cast<GLsizei>(h * dpr));
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(C3DKamera::kSichtwinkel, C3DKamera::Aspekt(w, h), C3DKamera::kNahebene,
-                 m_kamera.Fernebene);
+  gluPerspective(C3DKamera::kSichtwinkel, C3DKamera::Aspekt(w, h), C3DKamera::kNahebene, m_kamera.Fernebene);
   glMatrixMode(GL_MODELVIEW);
 }
 
@@ -315,9 +313,7 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
       m_kamera.Weiter();
       update();
       break;
-    default:
-      OnTaste(event);
-      break;
+    default: OnTaste(event); break;
   }
   QOpenGLWidget::keyPressEvent(event);
 }
@@ -341,8 +337,7 @@ void C3DView::showEvent(QShowEvent* event) {
   update();
 }
 
-bool C3DView::ConvertDdbToDib(const QImage& bild, DibKopf& kopf,
-                              std::vector<std::uint8_t>& zeilen) {
+bool C3DView::ConvertDdbToDib(const QImage& bild, DibKopf& kopf, std::vector<std::uint8_t>& zeilen) {
   zeilen.clear();
   if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0) return false;
   const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
@@ -414,9 +409,8 @@ void C3DView::PrintHausansicht() {
 }
 
 void C3DView::SaveBildschirmfoto() {
-  const QString pfad = FrageDateiSpeichern(
-      this, QStringLiteral("JPEG-Dateien (*.jpg);;Alle Dateien (*)"), QStringLiteral("*.jpg"),
-      QStringLiteral("jpg"));
+  const QString pfad = FrageDateiSpeichern(this, QStringLiteral("JPEG-Dateien (*.jpg);;Alle Dateien (*)"),
+                                           QStringLiteral("*.jpg"), QStringLiteral("jpg"));
   if (!pfad.isEmpty() && QFileInfo(pfad).fileName().size() <= 4) {
     Meldung m;
     m.titel = QStringLiteral("Fehler");

@@ -9,9 +9,9 @@
 
 #include "graphics/core/DibKopf.h"
 
+#include "graphics/CGLKontext.h"
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/C3DTasten.h"
-#include "graphics/CGLKontext.h"
 
 class Haus;
 class QImage;

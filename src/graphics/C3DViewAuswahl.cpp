@@ -9,8 +9,8 @@
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
-#include "graphics/core/C3DPicker.h"
 #include "graphics/C3DView.h"
+#include "graphics/core/C3DPicker.h"
 #include "graphics/core/CGaubenEingabe.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -30,8 +30,9 @@ std::int32_t C3DView::Waehle(double x, double y) {
   if (!haus) return -1;
   InitKamera();
   // The triangles of the display list; before the first paint those it will be built from.
-  const std::vector<Primitiv3D> frisch =
-      m_listeGebaut && haus->ModellGeaendert == 0 ? std::vector<Primitiv3D>{} : C3DSzene::Baue(*haus, m_anzeige, m_kamera);
+  const std::vector<Primitiv3D> frisch = m_listeGebaut && haus->ModellGeaendert == 0
+                                             ? std::vector<Primitiv3D>{}
+                                             : C3DSzene::Baue(*haus, m_anzeige, m_kamera);
   const std::vector<Primitiv3D>& szene = frisch.empty() ? m_szene : frisch;
   return C3DPicker(m_kamera, width(), height()).Waehle(szene, x, y);
 }

@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "widgets/CBitmapCombo.h"
 #include "graphics/C2DView.h"
-#include "graphics/core/CDachEingabe.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
+#include "graphics/core/CDachEingabe.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CBitmapCombo.h"
 
 namespace {
 
@@ -89,7 +89,9 @@ QPixmap CDacheingabeDlg::Dachbild(int typ) {
   dach.BuildFlaechen2D();
   // The plan of a 8 m x 6 m roof, a metre of margin around it.
   const double massstab = kBildgroesse / 10.0;
-  auto punkt = [&](const Punkt2D& p) { return QPointF((p.x + 1) * massstab, kBildgroesse - (p.y + 2) * massstab); };
+  auto punkt = [&](const Punkt2D& p) {
+    return QPointF((p.x + 1) * massstab, kBildgroesse - (p.y + 2) * massstab);
+  };
   QPainter maler(&bild);
   maler.setRenderHint(QPainter::Antialiasing);
   const DachZeichnung z = CDachEingabe::Draw(dach, true);

@@ -3,8 +3,8 @@
 #include <QString>
 #include <string>
 
-#include "widgets/CRightBaseDialog.h"
 #include "graphics/Eingabeanzeige.h"
+#include "widgets/CRightBaseDialog.h"
 
 class GrafikRahmen;
 class QLabel;

@@ -68,8 +68,7 @@ void CGLKontext::Loslassen() {
 }
 
 void CGLKontext::LoescheBildkontext() {
-  if (m_bildKontext && m_bildPuffer && m_bildFlaeche &&
-      m_bildKontext->makeCurrent(m_bildFlaeche.get())) {
+  if (m_bildKontext && m_bildPuffer && m_bildFlaeche && m_bildKontext->makeCurrent(m_bildFlaeche.get())) {
     m_bildPuffer.reset();
     m_bildKontext->doneCurrent();
   }
@@ -162,8 +161,8 @@ std::uint32_t CGLKontext::End(int keinTausch) {
   m_malen = false;
   // Outside its paint handler a window shows a new picture by a repaint.
   if (zeigen) zeigen->update();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - m_start);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
   const auto verstrichen = static_cast<std::uint32_t>(ms.count());
   m_zeit = verstrichen == 0 ? 10 : verstrichen;
   return verstrichen;

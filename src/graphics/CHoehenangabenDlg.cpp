@@ -14,8 +14,8 @@
 
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const kBodenabschluesse[] = {"Außenluft",       "beheizt",         "Erdreich",        "unbeheizt + 2°C",
+const char* const kBodenabschluesse[] = {"Außenluft",       "beheizt",         "Erdreich",       "unbeheizt + 2°C",
                                          "unbeheizt + 4°C", "unbeheizt + 6°C", "unbeheizt + 8°C"};
 
 // Which picture a field explains.
@@ -127,7 +127,8 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
                 {IdHoeheUeberGrund, 1336, 1321, "Höhe über Grund"}};
   int r = 0;
   for (const auto& z : zeilen) {
-    QLineEdit* e = Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
+    QLineEdit* e =
+        Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, &CHoehenangabenDlg::OnChangeHoehe);
     connect(e, &QLineEdit::editingFinished, this, &CHoehenangabenDlg::OnKillfocusHoehe);
@@ -141,8 +142,10 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   connect(eine, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnEineZone);
   connect(m_Zonen, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeZone(); });
   connect(m_Bodenabschluss, qOverload<int>(&QComboBox::activated), this, [this](int) { OnKillfocusHoehe(); });
-  connect(qobject_cast<QPushButton*>(GetDlgItem(IdZurueck)), &QPushButton::clicked, this, &CHoehenangabenDlg::OnZurueck);
-  connect(qobject_cast<QPushButton*>(GetDlgItem(IdWeiter)), &QPushButton::clicked, this, &CHoehenangabenDlg::OnWeiter);
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdZurueck)), &QPushButton::clicked, this,
+          &CHoehenangabenDlg::OnZurueck);
+  connect(qobject_cast<QPushButton*>(GetDlgItem(IdWeiter)), &QPushButton::clicked, this,
+          &CHoehenangabenDlg::OnWeiter);
 }
 
 CHoehenangabenDlg::~CHoehenangabenDlg() = default;

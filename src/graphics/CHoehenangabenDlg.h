@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/CRightBaseDialog.h"
 #include "graphics/core/Hoehenwerte.h"
+#include "widgets/CRightBaseDialog.h"
 
 class DatenAustausch;
 class GrafikRahmen;

@@ -46,9 +46,7 @@ C2DView* Ansicht() {
 
 void COptionen3DDlg::SetHausQuelle(std::function<Haus*()> quelle) { HausQuelle() = std::move(quelle); }
 
-void COptionen3DDlg::SetAnsichtQuelle(std::function<C2DView*()> quelle) {
-  AnsichtQuelle() = std::move(quelle);
-}
+void COptionen3DDlg::SetAnsichtQuelle(std::function<C2DView*()> quelle) { AnsichtQuelle() = std::move(quelle); }
 
 COptionen3DDlg::COptionen3DDlg(QWidget* parent) : ZaviDialog(parent) {
   setWindowTitle(QStringLiteral("Optionen der 3D-Eingabe"));
@@ -115,11 +113,10 @@ bool COptionen3DDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // A field the user leaves is checked once the focus has settled, so that a click on Cancel
   // is not held up by it. The focus moves of a running check (its message box, its return to
   // the failed field) and of switching windows start no further check.
-  const auto grund = ereignis->type() == QEvent::FocusOut
-                         ? static_cast<QFocusEvent*>(ereignis)->reason()
-                         : Qt::OtherFocusReason;
-  if (ereignis->type() == QEvent::FocusOut && !m_imAustausch &&
-      grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !m_anstehend) {
+  const auto grund =
+      ereignis->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(ereignis)->reason() : Qt::OtherFocusReason;
+  if (ereignis->type() == QEvent::FocusOut && !m_imAustausch && grund != Qt::ActiveWindowFocusReason &&
+      grund != Qt::PopupFocusReason && !m_anstehend) {
     // One check covers every field, so focus moves in quick succession need only one.
     m_anstehend = true;
     QTimer::singleShot(0, this, [this] {

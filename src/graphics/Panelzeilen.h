@@ -25,7 +25,8 @@ inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int w
     SetControlId(k, id);
     k->setAutoDefault(false);
     zeile->addWidget(k);
-    if (id == hilfe) QObject::connect(k, &QPushButton::clicked, panel, [panel] { ZeigeHilfe(panel, Hilfethema(panel)); });
+    if (id == hilfe)
+      QObject::connect(k, &QPushButton::clicked, panel, [panel] { ZeigeHilfe(panel, Hilfethema(panel)); });
   }
   return zeile;
 }

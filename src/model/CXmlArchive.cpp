@@ -2,8 +2,8 @@
 
 #include <libxml/entities.h>
 #include <libxml/parser.h>
-#include <libxml/xmlerror.h>
 #include <libxml/uri.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
@@ -13,13 +13,13 @@
 #include <libxslt/xsltutils.h>
 
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -64,9 +64,7 @@ xmlParserCtxtPtr NeuerParser() {
 // to more text than this is refused like one that is not well-formed.
 constexpr std::size_t kMaxEntitaetentext = 1u << 20;
 
-std::size_t Plus(std::size_t a, std::size_t b) {
-  return a > SIZE_MAX - b ? SIZE_MAX : a + b;
-}
+std::size_t Plus(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
 // The length of an entity's replacement text with every reference in it expanded.
 std::size_t Ersatzlaenge(xmlDocPtr doc, xmlEntityPtr ent, std::unordered_map<xmlEntityPtr, std::size_t>& bekannt,
@@ -104,7 +102,8 @@ std::size_t Ersatzlaenge(xmlDocPtr doc, xmlEntityPtr ent, std::unordered_map<xml
 }
 
 // The text all entity references of the nodes would expand to, attributes included.
-std::size_t Entitaetentext(xmlDocPtr doc, xmlNodePtr node, std::unordered_map<xmlEntityPtr, std::size_t>& bekannt) {
+std::size_t Entitaetentext(xmlDocPtr doc, xmlNodePtr node,
+                           std::unordered_map<xmlEntityPtr, std::size_t>& bekannt) {
   std::size_t summe = 0;
   std::vector<xmlNodePtr> offen;
   if (node) offen.push_back(node);
@@ -142,8 +141,7 @@ void QuietParser() {
 }
 
 bool NameMatches(xmlNodePtr node, const std::string& name) {
-  return node->type == XML_ELEMENT_NODE &&
-         (name.empty() || std::strcmp(C(node->name), name.c_str()) == 0);
+  return node->type == XML_ELEMENT_NODE && (name.empty() || std::strcmp(C(node->name), name.c_str()) == 0);
 }
 
 xmlNodePtr NextElement(xmlNodePtr from, const std::string& name) {
@@ -165,8 +163,8 @@ thread_local const std::string* tAllowedFolder = nullptr;
 thread_local const std::string* tFurtherFolder = nullptr;
 
 bool InsideFolder(const std::string& f, const std::string* folder) {
-  return folder && !folder->empty() && f.size() > folder->size() &&
-         f.compare(0, folder->size(), *folder) == 0 && f[folder->size()] == '/';
+  return folder && !folder->empty() && f.size() > folder->size() && f.compare(0, folder->size(), *folder) == 0 &&
+         f[folder->size()] == '/';
 }
 
 // The file path a URL names: without a "file://" prefix; empty for any other scheme.
@@ -232,8 +230,8 @@ xmlDocPtr LoadConfined(const std::string& path, xmlDictPtr dict) {
     xmlDictReference(dict);
   }
   xmlChar* url = xmlPathToURI(X(file));
-  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()),
-                                    url ? C(url) : file.c_str(), nullptr, kParseOptions);
+  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, data.data(), static_cast<int>(data.size()), url ? C(url) : file.c_str(),
+                                    nullptr, kParseOptions);
   if (url) xmlFree(url);
   xmlFreeParserCtxt(ctxt);
   if (ZuVielEntitaetentext(doc)) {
@@ -340,8 +338,7 @@ void CXmlArchive::LoadXml(const std::string& text) {
   xmlParserCtxtPtr ctxt = NeuerParser();
   xmlDocPtr doc = nullptr;
   if (text.size() <= static_cast<std::size_t>(INT32_MAX)) {
-    doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                            kParseOptions);
+    doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
   }
   TakeParsed(ctxt, doc);
 }
@@ -457,8 +454,8 @@ std::string CXmlArchive::GetNodeAttribute(xmlNodePtr node, const std::string& na
   return out;
 }
 
-xmlNodePtr CXmlArchive::CreateChildNode(xmlNodePtr parent, xmlNodePtr before,
-                                        const std::string& name, const XmlWert& value) {
+xmlNodePtr CXmlArchive::CreateChildNode(xmlNodePtr parent, xmlNodePtr before, const std::string& name,
+                                        const XmlWert& value) {
   if (!parent) throw XmlError(XmlError::kPointer, "no parent node");
   CheckName(name);
   xmlNodePtr node = xmlNewDocNode(parent->doc, nullptr, X(name), nullptr);
@@ -488,8 +485,7 @@ bool CXmlArchive::SetNodeText(xmlNodePtr node, const XmlWert& value, bool cdata)
   }
   const std::string text = XmlText(value);
   const int len = static_cast<int>(text.size());
-  xmlNodePtr t = cdata ? xmlNewCDataBlock(node->doc, X(text), len)
-                       : xmlNewDocTextLen(node->doc, X(text), len);
+  xmlNodePtr t = cdata ? xmlNewCDataBlock(node->doc, X(text), len) : xmlNewDocTextLen(node->doc, X(text), len);
   if (!t) throw XmlError(XmlError::kFail, "cannot create text");
   if (!first) {
     // xmlAddChild merges adjacent text nodes; for a fresh child there is none.
@@ -504,8 +500,7 @@ bool CXmlArchive::SetNodeText(xmlNodePtr node, const XmlWert& value, bool cdata)
   return true;
 }
 
-bool CXmlArchive::SetNodeAttribute(xmlNodePtr node, const std::string& name,
-                                   const XmlWert& value) {
+bool CXmlArchive::SetNodeAttribute(xmlNodePtr node, const std::string& name, const XmlWert& value) {
   if (!node) throw XmlError(XmlError::kPointer, "no node");
   if (node->type != XML_ELEMENT_NODE || name.empty() || xmlValidateName(X(name), 0) != 0) {
     return false;

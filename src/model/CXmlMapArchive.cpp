@@ -37,8 +37,7 @@ XmlWert CXmlMapArchive::EntryToVariant(int type, const void* address, int size) 
         return Codepage::FromCp1252(std::string_view(buffer, len));
       }
       return *static_cast<const std::string*>(address);
-    default:
-      break;
+    default: break;
   }
   throw XmlError(XmlError::kTypeMismatch, "unknown member type");
 }
@@ -54,8 +53,7 @@ void CXmlMapArchive::VariantToEntry(const XmlWert& value, const XmlMapEntry& ent
         return;
       }
       if (entry.size == 2) {
-        if (v < std::numeric_limits<std::int16_t>::min() ||
-            v > std::numeric_limits<std::int16_t>::max()) {
+        if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max()) {
           throw XmlError(XmlError::kOverflow, "value beyond 16 bits");
         }
         *static_cast<std::int16_t*>(entry.member) = static_cast<std::int16_t>(v);
@@ -85,15 +83,13 @@ void CXmlMapArchive::VariantToEntry(const XmlWert& value, const XmlMapEntry& ent
         char* buffer = static_cast<char*>(entry.member);
         const std::string bytes = Codepage::ToCp1252(text);
         std::memset(buffer, 0, static_cast<std::size_t>(entry.size));
-        std::memcpy(buffer, bytes.data(),
-                    std::min(bytes.size(), static_cast<std::size_t>(entry.size)));
+        std::memcpy(buffer, bytes.data(), std::min(bytes.size(), static_cast<std::size_t>(entry.size)));
         return;
       }
       *static_cast<std::string*>(entry.member) = text;
       return;
     }
-    default:
-      break;
+    default: break;
   }
   throw XmlError(XmlError::kTypeMismatch, "unknown member type");
 }

@@ -21,16 +21,15 @@ void SerializeReihe(Archive& ar, std::vector<double>& reihe) {
 }  // namespace
 
 void DBedarf::Serialize(Archive& ar) {
-  for (double* v : {&Heizenergiebedarf, &Heizwaermebedarf, &VerlusteImHeizungssystem,
-                    &Lueftungsverluste, &InterneGewinneStrom, &InterneGewinneStromNutzbar,
-                    &InterneGewinnePersonen, &InterneGewinnePersonenNutzbar, &VerlusteFlachdach,
-                    &VerlusteSteildach, &VerlusteDecke, &VerlusteWand, &VerlusteBoden,
-                    &VerlusteFenster, &SolareGewinne, &SolareGewinneNutzbar}) {
+  for (double* v : {&Heizenergiebedarf, &Heizwaermebedarf, &VerlusteImHeizungssystem, &Lueftungsverluste,
+                    &InterneGewinneStrom, &InterneGewinneStromNutzbar, &InterneGewinnePersonen,
+                    &InterneGewinnePersonenNutzbar, &VerlusteFlachdach, &VerlusteSteildach, &VerlusteDecke,
+                    &VerlusteWand, &VerlusteBoden, &VerlusteFenster, &SolareGewinne, &SolareGewinneNutzbar}) {
     ar.Serialize(*v);
   }
-  for (std::vector<double>* r : {&VerlusteJeFlachdach, &VerlusteJeSteildach, &VerlusteJeDecke,
-                                 &VerlusteJeWand, &VerlusteJeBoden, &VerlusteJeFenster,
-                                 &SolareGewinneJeFenster, &SolareGewinneNutzbarJeFenster}) {
+  for (std::vector<double>* r :
+       {&VerlusteJeFlachdach, &VerlusteJeSteildach, &VerlusteJeDecke, &VerlusteJeWand, &VerlusteJeBoden,
+        &VerlusteJeFenster, &SolareGewinneJeFenster, &SolareGewinneNutzbarJeFenster}) {
     SerializeReihe(ar, *r);
   }
   ar.Serialize(Gesamtkosten);

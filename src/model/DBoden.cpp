@@ -4,8 +4,7 @@
 
 ZAVI_REGISTER_PERSISTENT(DBoden)
 
-void DBoden::Serialize(Archive& ar)
-{
-    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
-    SerializeArt(ar, ganzzahlen);
+void DBoden::Serialize(Archive& ar) {
+  int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
+  SerializeArt(ar, ganzzahlen);
 }

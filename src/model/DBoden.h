@@ -5,16 +5,15 @@
 #include "model/OwnedArray.h"
 
 // A floor of the building.
-class DBoden : public DBauteilArt<DSBoden>
-{
-    ZAVI_PERSISTENT(DBoden)
+class DBoden : public DBauteilArt<DSBoden> {
+  ZAVI_PERSISTENT(DBoden)
 
-public:
-    DBoden() : DBauteilArt(1, 0) {}
+ public:
+  DBoden() : DBauteilArt(1, 0) {}
 
-    void Serialize(Archive& ar) override;
+  void Serialize(Archive& ar) override;
 
-    int Angrenzung = 0;   // 0 outside air, 1 heated, 2 ground, 3..6 unheated + 2, 4, 6, 8 K
+  int Angrenzung = 0;  // 0 outside air, 1 heated, 2 ground, 3..6 unheated + 2, 4, 6, 8 K
 };
 
 using DBodenArray = OwnedArray<DBoden>;

@@ -4,8 +4,7 @@
 
 ZAVI_REGISTER_PERSISTENT(DDecke)
 
-void DDecke::Serialize(Archive& ar)
-{
-    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
-    SerializeArt(ar, ganzzahlen);
+void DDecke::Serialize(Archive& ar) {
+  int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
+  SerializeArt(ar, ganzzahlen);
 }

@@ -4,8 +4,7 @@
 
 ZAVI_REGISTER_PERSISTENT(DFlachdach)
 
-void DFlachdach::Serialize(Archive& ar)
-{
-    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen, &Warmdach};
-    SerializeArt(ar, ganzzahlen);
+void DFlachdach::Serialize(Archive& ar) {
+  int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen, &Warmdach};
+  SerializeArt(ar, ganzzahlen);
 }

@@ -5,17 +5,16 @@
 #include "model/OwnedArray.h"
 
 // A flat roof of the building.
-class DFlachdach : public DBauteilArt<DSFlachdach>
-{
-    ZAVI_PERSISTENT(DFlachdach)
+class DFlachdach : public DBauteilArt<DSFlachdach> {
+  ZAVI_PERSISTENT(DFlachdach)
 
-public:
-    DFlachdach() : DBauteilArt(1, 1) {}
+ public:
+  DFlachdach() : DBauteilArt(1, 1) {}
 
-    void Serialize(Archive& ar) override;
+  void Serialize(Archive& ar) override;
 
-    int Angrenzung = 0;   // set to outside air (0) by the generators, edited by no dialog
-    int Warmdach = 1;     // 1 warm roof, 0 cold roof
+  int Angrenzung = 0;  // set to outside air (0) by the generators, edited by no dialog
+  int Warmdach = 1;    // 1 warm roof, 0 cold roof
 };
 
 using DFlachdachArray = OwnedArray<DFlachdach>;

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/Zahlen.h"
 #include "model/SanHeizkesselZeile.h"
 #include "platform/Archive.h"
+#include "platform/Zahlen.h"
 
 ZAVI_REGISTER_PERSISTENT(DHeizung)
 
@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kMJproKWh = 3.6;
 
-constexpr double kCo2Faktor[DHeizung::AnzahlBrennstoffe] = {
-    0.22, 0.306, 0.00181, 0.648, 0.0, 0.141, 0.431, 0.368};
+constexpr double kCo2Faktor[DHeizung::AnzahlBrennstoffe] = {0.22, 0.306, 0.00181, 0.648, 0.0, 0.141, 0.431, 0.368};
 
 }  // namespace
 
@@ -24,23 +23,21 @@ bool DHeizung::operator==(const DHeizung& o) const {
     return false;
   }
   // A single-room heating has no annual efficiency of its own, so it does not count there.
-  if (Einzelheizung == 0 &&
-      RoundSignificant(Kesselnutzungsgrad, 3) != RoundSignificant(o.Kesselnutzungsgrad, 3)) {
+  if (Einzelheizung == 0 && RoundSignificant(Kesselnutzungsgrad, 3) != RoundSignificant(o.Kesselnutzungsgrad, 3)) {
     return false;
   }
   return Einschaltdauer == o.Einschaltdauer && Strahlungsverlust == o.Strahlungsverlust &&
          Abgasverlust == o.Abgasverlust && Bereitschaftsverlust == o.Bereitschaftsverlust &&
-         Verteilung == o.Verteilung && Verteilungsnutzungsgrad == o.Verteilungsnutzungsgrad &&
-         Preis == o.Preis && Lebensdauer == o.Lebensdauer && Zusatzwert == o.Zusatzwert &&
-         Zusatztext == o.Zusatztext;
+         Verteilung == o.Verteilung && Verteilungsnutzungsgrad == o.Verteilungsnutzungsgrad && Preis == o.Preis &&
+         Lebensdauer == o.Lebensdauer && Zusatzwert == o.Zusatzwert && Zusatztext == o.Zusatztext;
 }
 
 bool DHeizung::IsEmpty() const {
-  return Name.empty() && Langtext.empty() && Verteilung.empty() && Bitmappfad.empty() &&
-         Sanierbar == 1 && SanierungErforderlich == 0 && Brennstoff == 0 && Einzelheizung == 1 &&
-         Wirkungsgrad == 1.0 && Verteilungsnutzungsgrad == 1.0 && Einschaltdauer == 8760.0 &&
-         Leistung == 0.0 && Strahlungsverlust == 0.0 && Abgasverlust == 0.0 &&
-         Bereitschaftsverlust == 0.0 && Preis == 0.0 && Lebensdauer == 0.0 && Zusatzwert == 0.0;
+  return Name.empty() && Langtext.empty() && Verteilung.empty() && Bitmappfad.empty() && Sanierbar == 1 &&
+         SanierungErforderlich == 0 && Brennstoff == 0 && Einzelheizung == 1 && Wirkungsgrad == 1.0 &&
+         Verteilungsnutzungsgrad == 1.0 && Einschaltdauer == 8760.0 && Leistung == 0.0 &&
+         Strahlungsverlust == 0.0 && Abgasverlust == 0.0 && Bereitschaftsverlust == 0.0 && Preis == 0.0 &&
+         Lebensdauer == 0.0 && Zusatzwert == 0.0;
 }
 
 double DHeizung::ComputeKesselnutzungsgrad(double q) {
@@ -68,8 +65,8 @@ double DHeizung::ComputeKesselnutzungsgrad(double q) {
   const double qA = Abgasverlust;
   const double qB = Bereitschaftsverlust;
   // Written so that NaN anywhere makes the data invalid.
-  const bool gueltig = eV > 0.01 && qB >= 0.0 && qB <= 1.0 && qS >= 0.0 && qS <= 1.0 &&
-                       qA >= 0.0 && qA <= 1.0 && p > 0.1 && h >= 0.0 && h <= 8760.0;
+  const bool gueltig = eV > 0.01 && qB >= 0.0 && qB <= 1.0 && qS >= 0.0 && qS <= 1.0 && qA >= 0.0 && qA <= 1.0 &&
+                       p > 0.1 && h >= 0.0 && h <= 8760.0;
   if (!gueltig) {
     keineErgebnisse();
     return 0.0;
@@ -110,9 +107,7 @@ double DHeizung::ComputeKesselnutzungsgrad(double q) {
   return Kesselnutzungsgrad;
 }
 
-double DHeizung::GetCo2Faktor(int brennstoff) {
-  return IsBrennstoff(brennstoff) ? kCo2Faktor[brennstoff] : -1.0;
-}
+double DHeizung::GetCo2Faktor(int brennstoff) { return IsBrennstoff(brennstoff) ? kCo2Faktor[brennstoff] : -1.0; }
 
 double DHeizung::GetVerbrauchsFaktor(int brennstoff) {
   switch (brennstoff) {

@@ -37,10 +37,10 @@ class DHeizung : public Persistent {
   double Co2 = 0.0;  // of the catalogue boiler last taken over; not stored
   double Kea = 0.0;  // likewise
   double Wirkungsgrad = 1.0;
-  double Leistung = 0.0;          // kW
-  double Einschaltdauer = 8760.0; // h/a
-  double Volllaststunden = 0.0;   // h/a, computed
-  double Strahlungsverlust = 0.0;    // fractions of Leistung
+  double Leistung = 0.0;           // kW
+  double Einschaltdauer = 8760.0;  // h/a
+  double Volllaststunden = 0.0;    // h/a, computed
+  double Strahlungsverlust = 0.0;  // fractions of Leistung
   double Abgasverlust = 0.0;
   double Bereitschaftsverlust = 0.0;
   std::string Verteilung;

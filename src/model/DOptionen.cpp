@@ -11,8 +11,8 @@ ZAVI_REGISTER_PERSISTENT(DOptionen)
 
 namespace {
 
-constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {
-    0.035, 0.035, 0.04, 0.07, 0.045, 0.04, 0.02, 0.02};
+constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {0.035, 0.035, 0.04, 0.07,
+                                                                            0.045, 0.04,  0.02, 0.02};
 
 // Prices of documents up to version 9: fuels 0..4.
 constexpr int kPreiseAlt = 5;
@@ -40,9 +40,7 @@ constexpr int kMaxVersucheProfil = 1000000;
 
 }  // namespace
 
-const std::array<double, DHeizung::AnzahlBrennstoffe>& DOptionen::GetVorgabePreise() {
-  return kVorgabePreise;
-}
+const std::array<double, DHeizung::AnzahlBrennstoffe>& DOptionen::GetVorgabePreise() { return kVorgabePreise; }
 
 void DOptionen::SetVorgaben() {
   mk_Preis = kVorgabePreise;
@@ -96,8 +94,7 @@ void DOptionen::LoadFromRegistry(const Profil& profil) {
     SetzeImBereich(feld, profil.GetInt(s, name, feld), min, max);
   };
   for (int i = 0; i < DHeizung::AnzahlBrennstoffe; ++i) {
-    SetzeImBereich(mk_Preis[i], profil.GetDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]), 0,
-                   kMaxPreis);
+    SetzeImBereich(mk_Preis[i], profil.GetDouble(s, "mk_Preis" + std::to_string(i), mk_Preis[i]), 0, kMaxPreis);
   }
   zahl("mk_Zentralheizung", mk_Zentralheizung, 0, kMaxZentralheizung);
   zahl("mk_HeizkesselTauschen", mk_HeizkesselTauschen, 0, kMaxKesselkosten);

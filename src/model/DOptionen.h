@@ -22,21 +22,21 @@ class DOptionen : public Persistent {
   static constexpr int MaxAnzahlErgebnisse = 25;
 
   std::array<double, DHeizung::AnzahlBrennstoffe> mk_Preis{};  // EUR/kWh by fuel code
-  double mk_Zentralheizung = 0.0;     // EUR per m² of living area
-  double mk_HeizkesselTauschen = 0.0; // EUR
-  double mk_AlteHeizung = 0.0;        // EUR
-  int mo_Index = 0;                   // optimiser target 0..2
+  double mk_Zentralheizung = 0.0;                              // EUR per m² of living area
+  double mk_HeizkesselTauschen = 0.0;                          // EUR
+  double mk_AlteHeizung = 0.0;                                 // EUR
+  int mo_Index = 0;                                            // optimiser target 0..2
   double mo_Grenze = 0.0;
-  int mo_Anzahl = 0;                  // results that become variants, 1..25
+  int mo_Anzahl = 0;  // results that become variants, 1..25
   int ms_BrennstoffBeibehalten = 0;
-  int ms_Brennstoff = 0;              // fuel code
+  int ms_Brennstoff = 0;  // fuel code
   int ms_VertBeibehalten = 0;
   std::string ms_Vert;
   double ms_EtaV = 0.0;
   int ms_baBeibehalten = 0;
-  double ms_ba = 0.0;                 // h/a
-  int ma_Index = 0;                   // algorithm 0..2
-  int ma_Anzahl = 0;                  // trials of algorithm 0, 1 or more
+  double ms_ba = 0.0;  // h/a
+  int ma_Index = 0;    // algorithm 0..2
+  int ma_Anzahl = 0;   // trials of algorithm 0, 1 or more
 
   DOptionen() { SetVorgaben(); }
   DOptionen(const DOptionen&) = default;

@@ -2,7 +2,4 @@
 
 ZAVI_REGISTER_PERSISTENT(DSBoden)
 
-void DSBoden::Serialize(Archive& ar)
-{
-    SerializeMassnahme(ar);
-}
+void DSBoden::Serialize(Archive& ar) { SerializeMassnahme(ar); }

@@ -2,7 +2,4 @@
 
 ZAVI_REGISTER_PERSISTENT(DSDecke)
 
-void DSDecke::Serialize(Archive& ar)
-{
-    SerializeMassnahme(ar);
-}
+void DSDecke::Serialize(Archive& ar) { SerializeMassnahme(ar); }

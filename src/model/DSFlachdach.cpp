@@ -2,7 +2,4 @@
 
 ZAVI_REGISTER_PERSISTENT(DSFlachdach)
 
-void DSFlachdach::Serialize(Archive& ar)
-{
-    SerializeMassnahme(ar);
-}
+void DSFlachdach::Serialize(Archive& ar) { SerializeMassnahme(ar); }

@@ -2,7 +2,4 @@
 
 ZAVI_REGISTER_PERSISTENT(DSSteildach)
 
-void DSSteildach::Serialize(Archive& ar)
-{
-    SerializeMassnahme(ar);
-}
+void DSSteildach::Serialize(Archive& ar) { SerializeMassnahme(ar); }

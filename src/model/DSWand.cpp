@@ -2,7 +2,4 @@
 
 ZAVI_REGISTER_PERSISTENT(DSWand)
 
-void DSWand::Serialize(Archive& ar)
-{
-    SerializeMassnahme(ar);
-}
+void DSWand::Serialize(Archive& ar) { SerializeMassnahme(ar); }

@@ -6,16 +6,15 @@
 #include "model/OwnedArray.h"
 
 // The renovation measure of a wall (DWand) for one variant.
-class DSWand : public CXmlSerializable<DSWand, DSBauteilOpaque>
-{
-    ZAVI_PERSISTENT(DSWand)
+class DSWand : public CXmlSerializable<DSWand, DSBauteilOpaque> {
+  ZAVI_PERSISTENT(DSWand)
 
-public:
-    static constexpr const char* XmlName = "DSWand";
+ public:
+  static constexpr const char* XmlName = "DSWand";
 
-    void Serialize(Archive& ar) override;
-    // No properties of its own.
-    std::vector<XmlMapEntry> GetXmlMap() { return {XmlMapEntry{}}; }
+  void Serialize(Archive& ar) override;
+  // No properties of its own.
+  std::vector<XmlMapEntry> GetXmlMap() { return {XmlMapEntry{}}; }
 };
 
 using DSWandArray = OwnedArray<DSWand>;

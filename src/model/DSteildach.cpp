@@ -4,8 +4,7 @@
 
 ZAVI_REGISTER_PERSISTENT(DSteildach)
 
-void DSteildach::Serialize(Archive& ar)
-{
-    int* const ganzzahlen[] = {&SchichtenBenutzen};
-    SerializeArt(ar, ganzzahlen);
+void DSteildach::Serialize(Archive& ar) {
+  int* const ganzzahlen[] = {&SchichtenBenutzen};
+  SerializeArt(ar, ganzzahlen);
 }

@@ -5,15 +5,13 @@
 #include "model/OwnedArray.h"
 
 // A pitched roof of the building.
-class DSteildach : public DBauteilArt<DSSteildach>
-{
-    ZAVI_PERSISTENT(DSteildach)
+class DSteildach : public DBauteilArt<DSSteildach> {
+  ZAVI_PERSISTENT(DSteildach)
 
-public:
-    DSteildach() : DBauteilArt(1, 1) {}
+ public:
+  DSteildach() : DBauteilArt(1, 1) {}
 
-    void Serialize(Archive& ar) override;
-
+  void Serialize(Archive& ar) override;
 };
 
 using DSteildachArray = OwnedArray<DSteildach>;

@@ -4,8 +4,7 @@
 
 ZAVI_REGISTER_PERSISTENT(DWand)
 
-void DWand::Serialize(Archive& ar)
-{
-    int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
-    SerializeArt(ar, ganzzahlen);
+void DWand::Serialize(Archive& ar) {
+  int* const ganzzahlen[] = {&Angrenzung, &SchichtenBenutzen};
+  SerializeArt(ar, ganzzahlen);
 }

@@ -32,24 +32,16 @@ constexpr DachFlaechenDef kWalmdach[] = {
     {0, {{{5, 1}, {5, 1}, {2, 0}, {3, 0}}}},
 };
 constexpr DachFlaechenDef kKrueppelwalmdach[] = {
-    {0, {{{5, 1}, {4, 1}, {7, 2}, {8, 2}}}},
-    {0, {{{8, 2}, {7, 2}, {1, 0}, {2, 0}}}},
-    {0, {{{4, 1}, {5, 1}, {9, 3}, {6, 3}}}},
-    {0, {{{6, 3}, {9, 3}, {3, 0}, {0, 0}}}},
-    {0, {{{4, 1}, {4, 1}, {6, 3}, {7, 2}}}},
-    {0, {{{5, 1}, {5, 1}, {8, 2}, {9, 3}}}},
-    {1, {{{7, 2}, {6, 3}, {0, 0}, {1, 0}}}},
-    {1, {{{9, 3}, {8, 2}, {2, 0}, {3, 0}}}},
+    {0, {{{5, 1}, {4, 1}, {7, 2}, {8, 2}}}}, {0, {{{8, 2}, {7, 2}, {1, 0}, {2, 0}}}},
+    {0, {{{4, 1}, {5, 1}, {9, 3}, {6, 3}}}}, {0, {{{6, 3}, {9, 3}, {3, 0}, {0, 0}}}},
+    {0, {{{4, 1}, {4, 1}, {6, 3}, {7, 2}}}}, {0, {{{5, 1}, {5, 1}, {8, 2}, {9, 3}}}},
+    {1, {{{7, 2}, {6, 3}, {0, 0}, {1, 0}}}}, {1, {{{9, 3}, {8, 2}, {2, 0}, {3, 0}}}},
 };
 constexpr DachFlaechenDef kMansarddach[] = {
-    {0, {{{5, 1}, {4, 1}, {7, 2}, {8, 2}}}},
-    {0, {{{8, 2}, {7, 2}, {1, 0}, {2, 0}}}},
-    {0, {{{4, 1}, {5, 1}, {9, 2}, {6, 2}}}},
-    {0, {{{6, 2}, {9, 2}, {3, 0}, {0, 0}}}},
-    {0, {{{4, 1}, {4, 1}, {6, 2}, {7, 2}}}},
-    {0, {{{7, 2}, {6, 2}, {0, 0}, {1, 0}}}},
-    {0, {{{5, 1}, {5, 1}, {8, 2}, {9, 2}}}},
-    {0, {{{9, 2}, {8, 2}, {2, 0}, {3, 0}}}},
+    {0, {{{5, 1}, {4, 1}, {7, 2}, {8, 2}}}}, {0, {{{8, 2}, {7, 2}, {1, 0}, {2, 0}}}},
+    {0, {{{4, 1}, {5, 1}, {9, 2}, {6, 2}}}}, {0, {{{6, 2}, {9, 2}, {3, 0}, {0, 0}}}},
+    {0, {{{4, 1}, {4, 1}, {6, 2}, {7, 2}}}}, {0, {{{7, 2}, {6, 2}, {0, 0}, {1, 0}}}},
+    {0, {{{5, 1}, {5, 1}, {8, 2}, {9, 2}}}}, {0, {{{9, 2}, {8, 2}, {2, 0}, {3, 0}}}},
 };
 constexpr DachFlaechenDef kZeltdach[] = {
     {0, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}},
@@ -83,9 +75,7 @@ bool SchneideGeraden(const Linie2D& a, const Linie2D& b, Punkt2D& out) {
   return true;
 }
 
-Linie2D ImGrundriss(const Linie3D& l) {
-  return Linie2D(Punkt2D(l.A.x, l.A.z), Punkt2D(l.B.x, l.B.z));
-}
+Linie2D ImGrundriss(const Linie3D& l) { return Linie2D(Punkt2D(l.A.x, l.A.z), Punkt2D(l.B.x, l.B.z)); }
 
 // The point at height h on the line from a (height ha) to b (height hb), extrapolated beyond
 // them; a line without rise gives its lower point.
@@ -132,37 +122,25 @@ void CDach::UebernimmHaus(Haus* haus) {
 
 std::span<const DachFlaechenDef> CDach::GetFlaechenTabelle(int typ) {
   switch (typ) {
-    case Flachdach:
-      return kFlachdach;
-    case Satteldach:
-      return kSatteldach;
-    case Walmdach:
-      return kWalmdach;
-    case Krueppelwalmdach:
-      return kKrueppelwalmdach;
-    case Mansarddach:
-      return kMansarddach;
-    case Zeltdach:
-      return kZeltdach;
-    default:
-      return {};
+    case Flachdach: return kFlachdach;
+    case Satteldach: return kSatteldach;
+    case Walmdach: return kWalmdach;
+    case Krueppelwalmdach: return kKrueppelwalmdach;
+    case Mansarddach: return kMansarddach;
+    case Zeltdach: return kZeltdach;
+    default: return {};
   }
 }
 
 int CDach::GetPunktzahl(int typ) {
   switch (typ) {
-    case Flachdach:
-      return 4;
+    case Flachdach: return 4;
     case Satteldach:
-    case Walmdach:
-      return 6;
+    case Walmdach: return 6;
     case Krueppelwalmdach:
-    case Mansarddach:
-      return 10;
-    case Zeltdach:
-      return 5;
-    default:
-      return 0;
+    case Mansarddach: return 10;
+    case Zeltdach: return 5;
+    default: return 0;
   }
 }
 
@@ -180,22 +158,12 @@ void CDach::InitKanten() {
     }
   }
   switch (Typ) {
-    case Flachdach:
-      Punktkanten = {3, 1, 1, 3};
-      break;
+    case Flachdach: Punktkanten = {3, 1, 1, 3}; break;
     case Satteldach:
-    case Walmdach:
-      Punktkanten = {3, 1, 1, 3, 4, 4};
-      break;
-    case Krueppelwalmdach:
-      Punktkanten = {3, 1, 1, 3, 4, 4, 0, 0, 2, 2};
-      break;
-    case Mansarddach:
-      Punktkanten = {3, 1, 1, 3, 4, 4, 5, 5, 7, 7};
-      break;
-    default:
-      Punktkanten = {-1, -1, -1, -1, -1};
-      break;
+    case Walmdach: Punktkanten = {3, 1, 1, 3, 4, 4}; break;
+    case Krueppelwalmdach: Punktkanten = {3, 1, 1, 3, 4, 4, 0, 0, 2, 2}; break;
+    case Mansarddach: Punktkanten = {3, 1, 1, 3, 4, 4, 5, 5, 7, 7}; break;
+    default: Punktkanten = {-1, -1, -1, -1, -1}; break;
   }
 }
 
@@ -265,11 +233,8 @@ void CDach::BuildDachkoerper() {
         setze(5, 0.5, 0.75);
       }
       break;
-    case Zeltdach:
-      setze(4, 0.5, 0.5);
-      break;
-    default:
-      break;
+    case Zeltdach: setze(4, 0.5, 0.5); break;
+    default: break;
   }
   if (Typ == Krueppelwalmdach) {
     if (o == 1) {
@@ -395,14 +360,10 @@ Linie2D CDach::GetKante(int kante) const {
 
 double CDach::GetHoehe(int code) const {
   switch (code) {
-    case 1:
-      return Dachhoehe;
-    case 2:
-      return Knickhoehe1;
-    case 3:
-      return Knickhoehe2;
-    default:
-      return 0;
+    case 1: return Dachhoehe;
+    case 2: return Knickhoehe1;
+    case 3: return Knickhoehe2;
+    default: return 0;
   }
 }
 
@@ -410,13 +371,10 @@ int CDach::GetSparrenzahl() const {
   switch (Typ) {
     case Satteldach:
     case Walmdach:
-    case Zeltdach:
-      return 4;
+    case Zeltdach: return 4;
     case Krueppelwalmdach:
-    case Mansarddach:
-      return 8;
-    default:
-      return 1;
+    case Mansarddach: return 8;
+    default: return 1;
   }
 }
 
@@ -425,9 +383,7 @@ Linie3D CDach::GetSparren(int linie) const {
     if (i >= Punkte.GetSize()) return Punkt3D(0, h, 0);
     return Punkt3D(P(i).x, h, P(i).y);
   };
-  auto linie3D = [&](int a, double ha, int b, double hb) {
-    return Linie3D(punkt(a, ha), punkt(b, hb));
-  };
+  auto linie3D = [&](int a, double ha, int b, double hb) { return Linie3D(punkt(a, ha), punkt(b, hb)); };
   const int n = GetSparrenzahl();
   if (linie >= 0 && linie < n) {
     switch (Typ) {
@@ -436,8 +392,7 @@ Linie3D CDach::GetSparren(int linie) const {
         static constexpr int kOben[] = {4, 4, 5, 5};
         return linie3D(linie, 0, kOben[linie], Dachhoehe);
       }
-      case Zeltdach:
-        return linie3D(linie, 0, 4, Dachhoehe);
+      case Zeltdach: return linie3D(linie, 0, 4, Dachhoehe);
       case Krueppelwalmdach:
       case Mansarddach: {
         // Points 6 and 9 of the hip-gable roof stand at the second break height.
@@ -448,8 +403,7 @@ Linie3D CDach::GetSparren(int linie) const {
         static constexpr int kOben[] = {4, 4, 5, 5};
         return linie3D(linie + 2, knick(linie + 2), kOben[linie - 4], Dachhoehe);
       }
-      default:
-        break;
+      default: break;
     }
   }
   return Linie3D(punkt(0, 0), punkt(0, 0));
@@ -495,8 +449,7 @@ double CDach::GetQuerschnitt(double h) const {
       kette(3);
       break;
     }
-    default:
-      return 0;
+    default: return 0;
   }
   return schnitt.IsEmpty() ? 0 : schnitt.GetFlaeche();
 }
@@ -642,8 +595,7 @@ void CDach::Serialize(Archive& ar) {
   if (ar.GetContext().haus) m_pHaus = ar.GetContext().haus;
   Typ = ar.ReadByte();
   if (Typ < Flachdach || Typ > Zeltdach) {
-    throw ArchiveException(ArchiveException::BadValue,
-                           "roof type " + std::to_string(static_cast<int>(Typ)));
+    throw ArchiveException(ArchiveException::BadValue, "roof type " + std::to_string(static_cast<int>(Typ)));
   }
   Diagonalwinkel = ar.ReadDouble();
   Drehwinkel = ar.ReadDouble();
@@ -656,9 +608,8 @@ void CDach::Serialize(Archive& ar) {
   BuildDachkoerper();
   const std::int32_t n = ar.ReadInt();
   if (n != Punkte.GetSize()) {
-    throw ArchiveException(ArchiveException::BadValue,
-                           "roof of type " + std::to_string(static_cast<int>(Typ)) + " with " +
-                               std::to_string(n) + " points");
+    throw ArchiveException(ArchiveException::BadValue, "roof of type " + std::to_string(static_cast<int>(Typ)) +
+                                                           " with " + std::to_string(n) + " points");
   }
   for (int i = 0; i < n; ++i) {
     const double x = ar.ReadDouble();

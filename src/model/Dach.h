@@ -9,11 +9,11 @@
 #include "model/Linie3D.h"
 #include "model/OwnedArray.h"
 #include "model/Plane.h"
+#include "model/PlaneArray.h"
 #include "model/Polygon2D.h"
 #include "model/Punkt2D.h"
 #include "model/Punkt2DArray.h"
 #include "model/Punkt3D.h"
-#include "model/PlaneArray.h"
 #include "model/ZoneArray.h"
 #include "platform/Persistent.h"
 

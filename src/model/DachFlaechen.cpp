@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Zahlen.h"
 #include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Polygon3D.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ int Zaehle(const PlaneArray& flaechen, std::int32_t typCode) {
 }
 
 template <class T, class Extra>
-void NeuerSatz(Haus& haus, OwnedArray<T>& liste, const std::unique_ptr<T>& vorlage, const Plane& f,
-               double flaeche, Extra extra) {
+void NeuerSatz(Haus& haus, OwnedArray<T>& liste, const std::unique_ptr<T>& vorlage, const Plane& f, double flaeche,
+               Extra extra) {
   auto e = vorlage ? std::make_unique<T>(*vorlage) : std::make_unique<T>();
   e->Ebene = f;
   // Records hold their area by value: the surface itself stays in the surface list.
@@ -231,17 +231,17 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
     std::int32_t& zaehler = dach ? ZaehlerDachflaechen : ZaehlerGiebelwaende;
     // A negative area marks the copy that only shows the whole face.
     if (mitElement != 0 && !(flaeche < 0)) {
-      code = ElementCode::Make(zone, dach ? ElementCode::BandDachflaeche : ElementCode::BandGiebelwand,
-                               0, 0, zaehler + 1);
+      code = ElementCode::Make(zone, dach ? ElementCode::BandDachflaeche : ElementCode::BandGiebelwand, 0, 0,
+                               zaehler + 1);
       if (!code) return false;
       ++zaehler;
       satz = dach ? Satz::Steildach : Satz::Wand;
     } else {
-      code = ElementCode::Make(
-          zone, dach ? ElementCode::BandDachflaecheOhne : ElementCode::BandGiebelwandOhne, 0, 0, zaehler);
+      code = ElementCode::Make(zone, dach ? ElementCode::BandDachflaecheOhne : ElementCode::BandGiebelwandOhne, 0,
+                               0, zaehler);
     }
-    verknuepfung = ElementCode::Make(
-        0, dach ? ElementCode::BandDachflaeche : ElementCode::BandGeschosswand, 0, 0, zaehler);
+    verknuepfung =
+        ElementCode::Make(0, dach ? ElementCode::BandDachflaeche : ElementCode::BandGeschosswand, 0, 0, zaehler);
   } else if (art == 2) {
     code = ElementCode::Make(zone, ElementCode::BandDecke, 0, 0, ZaehlerDecken + 1);
     if (!code) return false;
@@ -265,15 +265,12 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
     case Satz::Steildach:
       NeuerSatz(haus, haus.Steildaecher, haus.VorlageSteildach, f, flaeche, [](DSteildach&) {});
       break;
-    case Satz::Wand:
-      NeuerSatz(haus, haus.Waende, haus.VorlageWand, f, flaeche, [](DWand&) {});
-      break;
+    case Satz::Wand: NeuerSatz(haus, haus.Waende, haus.VorlageWand, f, flaeche, [](DWand&) {}); break;
     case Satz::Decke:
       // "unbeheizt + 4°C": the cold roof space or the attic above the ceiling.
       NeuerSatz(haus, haus.Decken, haus.VorlageDecke, f, flaeche, [](DDecke& e) { e.Angrenzung = 2; });
       break;
-    case Satz::Keiner:
-      break;
+    case Satz::Keiner: break;
   }
   return true;
 }
@@ -336,9 +333,10 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
     if (Typ == Zeltdach || !fl.def) continue;
     ++(fl.def->art == 1 ? giebelwaende : dachflaechen);
   }
-  const int hoechste = Typ == Flachdach ? haus->Flachdaecher.GetSize() + 1
-                                        : std::max({ZaehlerDachflaechen + dachflaechen,
-                                                    ZaehlerGiebelwaende + giebelwaende, ZaehlerDecken + 2});
+  const int hoechste =
+      Typ == Flachdach
+          ? haus->Flachdaecher.GetSize() + 1
+          : std::max({ZaehlerDachflaechen + dachflaechen, ZaehlerGiebelwaende + giebelwaende, ZaehlerDecken + 2});
   const bool passt = ElementCode::Make(z, ElementCode::BandGiebelwandOhne, 0, 0, hoechste).has_value();
   if (!passt) return 0;
 
@@ -389,7 +387,8 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
 
   if (Typ != Flachdach) {
     Plane basis;
-    for (std::size_t i = 0; i < 4; ++i) basis.Ecken[i] = Punkt3D(P(static_cast<int>(i)).x, 0, P(static_cast<int>(i)).y);
+    for (std::size_t i = 0; i < 4; ++i)
+      basis.Ecken[i] = Punkt3D(P(static_cast<int>(i)).x, 0, P(static_cast<int>(i)).y);
     if (Beheizt) {
       // The part of the roof's base that overhangs its zone closes the heated space there.
       Polygon2D rest;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "model/DOptionen.h"
 #include "model/Klimadaten.h"
 #include "platform/Zahlen.h"
-#include "model/DOptionen.h"
 
 ZAVI_REGISTER_PERSISTENT(Haus)
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "model/DachArray.h"
 #include "model/DBedarfArray.h"
 #include "model/DBoden.h"
 #include "model/DDecke.h"
@@ -14,6 +13,7 @@
 #include "model/DHeizungArray.h"
 #include "model/DSteildach.h"
 #include "model/DWand.h"
+#include "model/DachArray.h"
 #include "model/GaubeArray.h"
 #include "model/PlaneArray.h"
 #include "model/Punkt2D.h"

@@ -44,8 +44,8 @@ void Haus::WriteDocument(Archive& ar) {
   ar.WriteString(Kommentar);
   ar.WriteInt(Baujahr);
   ar.WriteInt(Gebaeudetyp);
-  for (double v : {Energiebezugsflaeche, Reserve1, Innentemperatur, Luftwechsel,
-                   BeheiztesLuftvolumen, Stromverbrauch, Personen, Anwesenheit}) {
+  for (double v : {Energiebezugsflaeche, Reserve1, Innentemperatur, Luftwechsel, BeheiztesLuftvolumen,
+                   Stromverbrauch, Personen, Anwesenheit}) {
     ar.WriteDouble(v);
   }
   ar.WriteInt(Klimaregion);
@@ -59,8 +59,8 @@ void Haus::WriteDocument(Archive& ar) {
   ar.WriteDouble(Kellerhoehe);
   ar.WriteDouble(Nordwinkel);
   ar.WriteDouble(Reserve5);
-  for (int v : {GratlinienAutomatisch, FirstWaehrendLinienzug, FirstNachLinienzug, Reserve2,
-                Reserve3, Reserve4, Pixelraster, Dachvolumenschritte}) {
+  for (int v : {GratlinienAutomatisch, FirstWaehrendLinienzug, FirstNachLinienzug, Reserve2, Reserve3, Reserve4,
+                Pixelraster, Dachvolumenschritte}) {
     ar.WriteInt(v);
   }
   ar.WriteDouble(Eingabeflaeche);
@@ -103,8 +103,8 @@ void Haus::ReadDocument(Archive& ar) {
   Kommentar = ar.ReadString();
   Baujahr = ar.ReadInt();
   Gebaeudetyp = ar.ReadInt();
-  for (double* v : {&Energiebezugsflaeche, &Reserve1, &Innentemperatur, &Luftwechsel,
-                    &BeheiztesLuftvolumen, &Stromverbrauch, &Personen, &Anwesenheit}) {
+  for (double* v : {&Energiebezugsflaeche, &Reserve1, &Innentemperatur, &Luftwechsel, &BeheiztesLuftvolumen,
+                    &Stromverbrauch, &Personen, &Anwesenheit}) {
     *v = ar.ReadDouble();
   }
   Klimaregion = ar.ReadInt();
@@ -119,8 +119,8 @@ void Haus::ReadDocument(Archive& ar) {
   Nordwinkel = ar.ReadDouble();
   ctx.nordwinkel = Nordwinkel;
   Reserve5 = ar.ReadDouble();
-  for (int* v : {&GratlinienAutomatisch, &FirstWaehrendLinienzug, &FirstNachLinienzug, &Reserve2,
-                 &Reserve3, &Reserve4, &Pixelraster, &Dachvolumenschritte}) {
+  for (int* v : {&GratlinienAutomatisch, &FirstWaehrendLinienzug, &FirstNachLinienzug, &Reserve2, &Reserve3,
+                 &Reserve4, &Pixelraster, &Dachvolumenschritte}) {
     *v = ar.ReadInt();
   }
   Eingabeflaeche = ar.ReadDouble();

@@ -60,17 +60,44 @@ std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
       break;
     case Art::Fenster:
       switch (b) {
-        case 1: prefix = "FB-"; middle = "KE-"; break;
-        case 3: prefix = "FB-"; middle = "EG-"; break;
-        case 5: prefix = "FD-"; middle = "DG-"; break;
-        case 6: prefix = "FW-"; middle = "DR-"; break;
-        case 7: prefix = "FF-"; middle = "DG-"; break;
-        case 9: prefix = "FS-"; middle = "DG-"; break;
-        case 11: prefix = "FS-"; middle = "GB-"; break;
+        case 1:
+          prefix = "FB-";
+          middle = "KE-";
+          break;
+        case 3:
+          prefix = "FB-";
+          middle = "EG-";
+          break;
+        case 5:
+          prefix = "FD-";
+          middle = "DG-";
+          break;
+        case 6:
+          prefix = "FW-";
+          middle = "DR-";
+          break;
+        case 7:
+          prefix = "FF-";
+          middle = "DG-";
+          break;
+        case 9:
+          prefix = "FS-";
+          middle = "DG-";
+          break;
+        case 11:
+          prefix = "FS-";
+          middle = "GB-";
+          break;
         case 12:
         case 13:
-        case 14: prefix = "FG-"; middle = "GB-"; break;
-        default: prefix = "FW-"; middle = Geschoss(ebene.GetGeschoss()); break;
+        case 14:
+          prefix = "FG-";
+          middle = "GB-";
+          break;
+        default:
+          prefix = "FW-";
+          middle = Geschoss(ebene.GetGeschoss());
+          break;
       }
       break;
   }

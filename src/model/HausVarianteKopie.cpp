@@ -29,19 +29,17 @@ int Haus::CopyVariante(const Haus& quelle, int s, int t, const DOptionen& option
   if (t < 1 || t > AnzahlVarianten || s < 1 || s > quelle.AnzahlVarianten) return 0;
   // Both buildings must hold the same elements in the same order.
   if (!SameSize(Flachdaecher, quelle.Flachdaecher) || !SameSize(Steildaecher, quelle.Steildaecher) ||
-      !SameSize(Decken, quelle.Decken) || !SameSize(Waende, quelle.Waende) ||
-      !SameSize(Boeden, quelle.Boeden) || !SameSize(Fenster, quelle.Fenster) ||
-      t >= Heizungen.GetSize() || s >= quelle.Heizungen.GetSize()) {
+      !SameSize(Decken, quelle.Decken) || !SameSize(Waende, quelle.Waende) || !SameSize(Boeden, quelle.Boeden) ||
+      !SameSize(Fenster, quelle.Fenster) || t >= Heizungen.GetSize() || s >= quelle.Heizungen.GetSize()) {
     return 0;
   }
   // Check every slot before anything is changed.
   Haus probe(*this);
-  bool ok = CopyMassnahmen(probe.Flachdaecher, quelle.Flachdaecher, s, t) &&
-            CopyMassnahmen(probe.Steildaecher, quelle.Steildaecher, s, t) &&
-            CopyMassnahmen(probe.Decken, quelle.Decken, s, t) &&
-            CopyMassnahmen(probe.Waende, quelle.Waende, s, t) &&
-            CopyMassnahmen(probe.Boeden, quelle.Boeden, s, t) &&
-            CopyMassnahmen(probe.Fenster, quelle.Fenster, s, t);
+  bool ok =
+      CopyMassnahmen(probe.Flachdaecher, quelle.Flachdaecher, s, t) &&
+      CopyMassnahmen(probe.Steildaecher, quelle.Steildaecher, s, t) &&
+      CopyMassnahmen(probe.Decken, quelle.Decken, s, t) && CopyMassnahmen(probe.Waende, quelle.Waende, s, t) &&
+      CopyMassnahmen(probe.Boeden, quelle.Boeden, s, t) && CopyMassnahmen(probe.Fenster, quelle.Fenster, s, t);
   if (!ok) return 0;
   *Heizungen[t] = *quelle.Heizungen[s];
   CopyMassnahmen(Flachdaecher, quelle.Flachdaecher, s, t);
@@ -54,4 +52,3 @@ int Haus::CopyVariante(const Haus& quelle, int s, int t, const DOptionen& option
   ComputeVarianteKosten(t, optionen);
   return 1;
 }
-

@@ -2,11 +2,11 @@
 // measure list of every element) has one slot per variant index, 0 being the existing state.
 #include <cmath>
 
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/HausListen.h"
 #include "model/SanierterUWert.h"
+#include "platform/Zahlen.h"
 
 namespace {
 

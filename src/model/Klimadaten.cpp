@@ -41,10 +41,10 @@ constexpr Zeilenart kZeilen[8] = {
     {"Strahlung horizontal", false, 0, 2000}, {"Strahlung Süd", false, 0, 2000},
     {"Strahlung West", false, 0, 2000},       {"Strahlung Ost", false, 0, 2000},
     {"Strahlung Nord", false, 0, 2000},       {"Außentemperatur", false, -60, 60},
-    {"Heiztage", true, 0, 31, true},                {"Heizgradtage", true, 0, 3100},
+    {"Heiztage", true, 0, 31, true},          {"Heizgradtage", true, 0, 3100},
 };
 constexpr int kMonatstage[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr const char* kMonate[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+constexpr const char* kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
                                      "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 std::string Zahltext(double v) {
@@ -62,7 +62,8 @@ class Leser {
       if (m_pos >= m_text.size()) return false;
       const std::size_t rest = std::min(kZeilenpuffer, m_text.size() - m_pos);
       const void* ende = std::memchr(m_text.data() + m_pos, '\n', rest);
-      m_pos += ende ? static_cast<std::size_t>(static_cast<const char*>(ende) - (m_text.data() + m_pos)) + 1 : rest;
+      m_pos +=
+          ende ? static_cast<std::size_t>(static_cast<const char*>(ende) - (m_text.data() + m_pos)) + 1 : rest;
     }
     return true;
   }
@@ -92,12 +93,11 @@ class Leser {
       };
       SkipBlanks();
       if (m_pos >= m_text.size()) {
-        return fehler(KlimaStatus::DateiFehler, m == 0 ? "die Datei endet vor dieser Zeile"
-                                                       : "die Datei endet mitten in der Zeile");
+        return fehler(KlimaStatus::DateiFehler,
+                      m == 0 ? "die Datei endet vor dieser Zeile" : "die Datei endet mitten in der Zeile");
       }
       if (m_text[m_pos] == '\n') {
-        return fehler(KlimaStatus::DateiFehler,
-                      "die Zeile hat nur " + std::to_string(m) + " von 12 Werten");
+        return fehler(KlimaStatus::DateiFehler, "die Zeile hat nur " + std::to_string(m) + " von 12 Werten");
       }
       double v = 0;
       const bool gelesen = art.ganzzahlig ? ReadInt(v) : ReadReal(v);
@@ -193,9 +193,7 @@ class Leser {
     while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) ++m_pos;
   }
   // A value ends at a blank, at the end of its line or at the end of the file.
-  bool AtDelimiter() const {
-    return m_pos >= m_text.size() || m_text[m_pos] == '\n' || IsBlank(m_text[m_pos]);
-  }
+  bool AtDelimiter() const { return m_pos >= m_text.size() || m_text[m_pos] == '\n' || IsBlank(m_text[m_pos]); }
 
   std::string_view m_text;
   std::size_t m_pos = 0;
@@ -361,8 +359,7 @@ std::string GetKlimadateiPfad() {
   return pfad;
 }
 
-KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadaten& out,
-                                   KlimaFehler* fehler) {
+KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadaten& out, KlimaFehler* fehler) {
   KlimaFehler f;
   if (region < 1 || region > kKlimaregionen) {
     f.grund = "es gibt keine Klimaregion " + std::to_string(region);
@@ -378,9 +375,9 @@ KlimaStatus LeseKlimaregionAusText(const std::string& text, int region, Klimadat
   }
 
   Klimadaten neu;
-  std::array<double, 12>* zeilen[] = {&neu.StrahlungHorizontal, &neu.StrahlungSued, &neu.StrahlungWest,
-                                      &neu.StrahlungOst,        &neu.StrahlungNord, &neu.Aussentemperatur,
-                                      &neu.Heiztage,            &neu.Heizgradtage};
+  std::array<double, 12>* zeilen[] = {
+      &neu.StrahlungHorizontal, &neu.StrahlungSued,    &neu.StrahlungWest, &neu.StrahlungOst,
+      &neu.StrahlungNord,       &neu.Aussentemperatur, &neu.Heiztage,      &neu.Heizgradtage};
   for (std::size_t k = 0; k < 8; ++k) {
     const KlimaStatus s = leser.ReadRow(kZeilen[k], *zeilen[k], f);
     if (s != KlimaStatus::Ok) {

@@ -52,8 +52,7 @@ std::string GetKlimadateiPfad();
 // temperatures no climate has) refuse the file.
 // The file's text is read once per path and file state, each region of it once, and shared
 // by all later reads (see KlimaregionGeteilt).
-KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out,
-                            KlimaFehler* fehler = nullptr);
+KlimaStatus LeseKlimaregion(const std::string& path, int region, Klimadaten& out, KlimaFehler* fehler = nullptr);
 
 // The text of the climate file at path, shared: read once per path and file state (a file
 // changed within the last two seconds is read anew). Null on failure, with status and fehler

@@ -50,9 +50,7 @@ Punkt3D Plane::GetNormale() const {
 
 bool Plane::IsSenkrecht() const { return std::fabs(GetNormale().y) <= 0.01; }
 
-bool Plane::ContainsPunkt(const Punkt3D& p) const {
-  return std::fabs(GetNormale().Dot(p - Ecken[3])) < 0.01;
-}
+bool Plane::ContainsPunkt(const Punkt3D& p) const { return std::fabs(GetNormale().Dot(p - Ecken[3])) < 0.01; }
 
 double Plane::GetAzimut(double nordwinkel) const {
   const Punkt3D n = GetNormale();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Zahlen.h"
-#include "model/Plane.h"
 #include "model/Linie2D.h"
+#include "model/Plane.h"
+#include "platform/Zahlen.h"
 
 int Polygon2D::Contains(const Punkt2D& p, int mode) const {
   const int n = GetSize();
@@ -21,17 +21,14 @@ int Polygon2D::Contains(const Punkt2D& p, int mode) const {
   if (innen) return 1;
   if (mode == 1) {
     for (int i = 1; i < n; ++i) {
-      const Linie2D kante(m_punkte[static_cast<std::size_t>(i - 1)],
-                          m_punkte[static_cast<std::size_t>(i)]);
+      const Linie2D kante(m_punkte[static_cast<std::size_t>(i - 1)], m_punkte[static_cast<std::size_t>(i)]);
       if (kante.ContainsPunkt(p)) return 1;
     }
   }
   return 0;
 }
 
-int Polygon2D::ContainsXZ(const Punkt3D& p, int mode) const {
-  return Contains(Punkt2D(p.x, p.z), mode);
-}
+int Polygon2D::ContainsXZ(const Punkt3D& p, int mode) const { return Contains(Punkt2D(p.x, p.z), mode); }
 
 double Polygon2D::GetFlaeche() const {
   const int n = GetSize();

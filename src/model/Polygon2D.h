@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Punkt2D.h"
-#include "model/PunktFolge.h"
 #include "model/Punkt3D.h"
+#include "model/PunktFolge.h"
 
 class Plane;
 

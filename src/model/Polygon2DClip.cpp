@@ -1,8 +1,8 @@
 // The clipping members of the plan outline live beside the clipper that they use.
 #include <vector>
 
-#include "model/PolygonClip.h"
 #include "model/Polygon2D.h"
+#include "model/PolygonClip.h"
 
 namespace {
 

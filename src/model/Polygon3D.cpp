@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Zahlen.h"
 #include "model/Plane.h"
+#include "platform/Zahlen.h"
 
 Punkt3D Polygon3D::GetNormale() const {
   const int n = GetSize();

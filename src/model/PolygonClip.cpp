@@ -125,8 +125,7 @@ class Clipper {
   Clipper(int op, const ClipPolygon& subject, const ClipPolygon& clip) : m_op(op) {
     std::vector<char> subjectOut(subject.contours.size(), 0);
     std::vector<char> clipOut(clip.contours.size(), 0);
-    if ((op == ClipDifference || op == ClipIntersection) && !subject.contours.empty() &&
-        !clip.contours.empty()) {
+    if ((op == ClipDifference || op == ClipIntersection) && !subject.contours.empty() && !clip.contours.empty()) {
       ExcludeDistant(subject, clip, subjectOut, clipOut);
     }
     std::size_t total = CountVertices(subject, subjectOut) + CountVertices(clip, clipOut);
@@ -141,8 +140,8 @@ class Clipper {
   void Run(ClipPolygon& result);
 
  private:
-  void ExcludeDistant(const ClipPolygon& subject, const ClipPolygon& clip,
-                      std::vector<char>& subjectOut, std::vector<char>& clipOut) const;
+  void ExcludeDistant(const ClipPolygon& subject, const ClipPolygon& clip, std::vector<char>& subjectOut,
+                      std::vector<char>& clipOut) const;
   static std::size_t CountVertices(const ClipPolygon& p, const std::vector<char>& out);
   void BuildBounds(const ClipPolygon& p, const std::vector<char>& out, int owner);
   void MakeBound(const std::vector<ClipVertex>& v, int min, int owner, bool forward);
@@ -162,12 +161,9 @@ class Clipper {
 
   bool Combine(bool a, bool b) const {
     switch (m_op) {
-      case ClipExclusiveOr:
-        return a != b;
-      case ClipUnion:
-        return a || b;
-      default:
-        return a && b;
+      case ClipExclusiveOr: return a != b;
+      case ClipUnion: return a || b;
+      default: return a && b;
     }
   }
 
@@ -183,8 +179,8 @@ class Clipper {
   OutNode* m_outList = nullptr;
 };
 
-void Clipper::ExcludeDistant(const ClipPolygon& subject, const ClipPolygon& clip,
-                             std::vector<char>& subjectOut, std::vector<char>& clipOut) const {
+void Clipper::ExcludeDistant(const ClipPolygon& subject, const ClipPolygon& clip, std::vector<char>& subjectOut,
+                             std::vector<char>& clipOut) const {
   const std::vector<Box> s = ContourBoxes(subject);
   const std::vector<Box> c = ContourBoxes(clip);
   for (std::size_t j = 0; j < c.size(); ++j) {
@@ -223,8 +219,7 @@ void Clipper::InsertBound(double y, Edge* e) {
   Edge*& head = m_minima[y];
   Edge** slot = &head;
   // Ascending bottom x, then ascending dx; a new bound goes behind equal ones.
-  while (*slot && (e->bot.x > (*slot)->bot.x ||
-                   (e->bot.x == (*slot)->bot.x && e->dx >= (*slot)->dx))) {
+  while (*slot && (e->bot.x > (*slot)->bot.x || (e->bot.x == (*slot)->bot.x && e->dx >= (*slot)->dx))) {
     slot = &(*slot)->nextBound;
   }
   e->nextBound = *slot;
@@ -235,8 +230,7 @@ void Clipper::MakeBound(const std::vector<ClipVertex>& v, int min, int owner, bo
   const int n = static_cast<int>(v.size());
   auto step = [&](int i) { return forward ? (i + 1) % n : (i + n - 1) % n; };
   int count = 1;
-  for (int max = step(min); v[static_cast<std::size_t>(step(max))].y >
-                            v[static_cast<std::size_t>(max)].y;
+  for (int max = step(min); v[static_cast<std::size_t>(step(max))].y > v[static_cast<std::size_t>(max)].y;
        max = step(max)) {
     ++count;
   }
@@ -307,8 +301,7 @@ void Clipper::BuildIntersections(double dy) {
   m_intersections.clear();
   m_sorted.clear();
   for (Edge* edge = m_aet; edge; edge = edge->next) {
-    if (!(edge->bstate[kAbove] == BundleHead || edge->bundle[kAbove][kClip] ||
-          edge->bundle[kAbove][kSubject])) {
+    if (!(edge->bstate[kAbove] == BundleHead || edge->bundle[kAbove][kClip] || edge->bundle[kAbove][kSubject])) {
       continue;
     }
     // The table is kept in ascending xt; the new edge enters from the top end and crosses
@@ -320,9 +313,8 @@ void Clipper::BuildIntersections(double dy) {
       if (edge->xt >= s.xt || edge->dx == s.dx || std::fabs(den) <= DBL_EPSILON) break;
       const double r = (edge->xb - s.xb) / den;
       const Intersection cut{s.edge, edge, s.xb + r * (s.xt - s.xb), r * dy};
-      auto pos = std::upper_bound(
-          m_intersections.begin(), m_intersections.end(), cut.y,
-          [](double y, const Intersection& i) { return y < i.y; });
+      auto pos = std::upper_bound(m_intersections.begin(), m_intersections.end(), cut.y,
+                                  [](double y, const Intersection& i) { return y < i.y; });
       m_intersections.insert(pos, cut);
       --at;
     }
@@ -478,22 +470,15 @@ void Clipper::Run(ClipPolygon& result) {
       const bool ec = exists[kClip], es = exists[kSubject];
       bool contributing;
       switch (m_op) {
-        case ClipExclusiveOr:
-          contributing = ec || es;
-          break;
-        case ClipUnion:
-          contributing = (ec && (!ps || hs)) || (es && (!pc || hc)) || (ec && es && pc == ps);
-          break;
-        default:
-          contributing = (ec && (ps || hs)) || (es && (pc || hc)) || (ec && es && pc == ps);
-          break;
+        case ClipExclusiveOr: contributing = ec || es; break;
+        case ClipUnion: contributing = (ec && (!ps || hs)) || (es && (!pc || hc)) || (ec && es && pc == ps); break;
+        default: contributing = (ec && (ps || hs)) || (es && (pc || hc)) || (ec && es && pc == ps); break;
       }
       const bool br = Combine(pc, ps);
-      const bool bl = Combine(pc != bool(e->bundle[kAbove][kClip]),
-                              ps != bool(e->bundle[kAbove][kSubject]));
+      const bool bl = Combine(pc != bool(e->bundle[kAbove][kClip]), ps != bool(e->bundle[kAbove][kSubject]));
       const bool tr = Combine(pc != hc, ps != hs);
-      const bool tl = Combine((pc != hc) != bool(e->bundle[kBelow][kClip]),
-                              (ps != hs) != bool(e->bundle[kBelow][kSubject]));
+      const bool tl =
+          Combine((pc != hc) != bool(e->bundle[kBelow][kClip]), (ps != hs) != bool(e->bundle[kBelow][kSubject]));
 
       for (int o = 0; o < 2; ++o) {
         parity[o] ^= e->bundle[kAbove][o];
@@ -505,9 +490,7 @@ void Clipper::Run(ClipPolygon& result) {
       const int vclass = tr + (tl << 1) + (br << 2) + (bl << 3);
       switch (vclass) {
         case ExternalMinimum:
-        case InternalMinimum:
-          cf = NewNode(e, xb, yb);
-          break;
+        case InternalMinimum: cf = NewNode(e, xb, yb); break;
         case ExternalRightIntermediate:
           if (xb != px) AddRight(cf, xb, yb);
           e->outp[kAbove] = cf;
@@ -558,8 +541,7 @@ void Clipper::Run(ClipPolygon& result) {
           if (e->bot.y == yb) AddRight(e->outp[kBelow], xb, yb);
           e->outp[kAbove] = e->outp[kBelow];
           break;
-        default:
-          continue;
+        default: continue;
       }
       px = xb;
     }
@@ -694,8 +676,7 @@ void Clipper::Run(ClipPolygon& result) {
               e1->outp[kAbove] = e0->outp[kAbove];
             }
             break;
-          default:
-            break;
+          default: break;
         }
       }
 

@@ -29,7 +29,7 @@ struct ClipPolygon {
 };
 
 enum ClipOperation {
-  ClipDifference = 0,    // subject minus clip
+  ClipDifference = 0,  // subject minus clip
   ClipIntersection = 1,
   ClipExclusiveOr = 2,
   ClipUnion = 3,

@@ -254,9 +254,8 @@ class Sweep {
         e->innenAussen = !unten->anderesInnenAussen;
         e->anderesInnenAussen = unten->Senkrecht() ? !unten->innenAussen : unten->innenAussen;
       }
-      e->vorherImErgebnis = (!InErgebnis(unten) || unten->Senkrecht())
-                                ? unten->vorherImErgebnis
-                                : const_cast<Ereignis*>(unten);
+      e->vorherImErgebnis =
+          (!InErgebnis(unten) || unten->Senkrecht()) ? unten->vorherImErgebnis : const_cast<Ereignis*>(unten);
     }
     e->uebergang = InErgebnis(e) ? Uebergang(e) : 0;
   }

@@ -13,11 +13,9 @@ class Profil {
 
   virtual int GetInt(std::string_view section, std::string_view entry, int def) const = 0;
   virtual double GetDouble(std::string_view section, std::string_view entry, double def) const = 0;
-  virtual std::string GetString(std::string_view section, std::string_view entry,
-                                std::string_view def) const = 0;
+  virtual std::string GetString(std::string_view section, std::string_view entry, std::string_view def) const = 0;
 
   virtual bool WriteInt(std::string_view section, std::string_view entry, int value) = 0;
   virtual bool WriteDouble(std::string_view section, std::string_view entry, double value) = 0;
-  virtual bool WriteString(std::string_view section, std::string_view entry,
-                           std::string_view value) = 0;
+  virtual bool WriteString(std::string_view section, std::string_view entry, std::string_view value) = 0;
 };

@@ -91,8 +91,7 @@ bool Pruefe(const Haus& haus, std::string* grund) {
   return true;
 }
 
-std::unique_ptr<Haus> Lese(std::span<const std::uint8_t> bytes, DOptionen& optionen,
-                           std::string* fehler) {
+std::unique_ptr<Haus> Lese(std::span<const std::uint8_t> bytes, DOptionen& optionen, std::string* fehler) {
   auto unerwartet = [fehler] {
     if (fehler) *fehler = kUnerwartetesFormat;
     return nullptr;
@@ -173,8 +172,8 @@ std::string Schreibursache(int fehlernummer) {
   }
 }
 
-bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
-               std::string* fehler, int* fehlernummer) {
+bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, std::string* fehler,
+               int* fehlernummer) {
   if (fehlernummer) *fehlernummer = 0;
   const auto fail = [&](const char* text) {
     if (fehler) *fehler = Meldung(path, text);
@@ -207,8 +206,8 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
   // removed by the next one.
   const std::string temp = TempPfad(ziel);
   ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        vorhanden ? 0600 : 0666);
+  const int fd =
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, vorhanden ? 0600 : 0666);
   if (fd < 0) return systemfehler(errno);
   int nummer = 0;
   const auto merke = [&nummer](bool gelungen) {

@@ -42,8 +42,8 @@ inline constexpr std::uint64_t kMaxDokumentgroesse = 64u << 20;
 // its target and stays a link; a read-only file is refused.
 // When the system refused a step (no permission, a full disk, a missing folder), the message
 // ends with kNichtGeschrieben and `fehlernummer` gets the system's error number, else 0.
-bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen,
-               std::string* fehler = nullptr, int* fehlernummer = nullptr);
+bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, std::string* fehler = nullptr,
+               int* fehlernummer = nullptr);
 // Why the system refused to write, in the user's words.
 std::string Schreibursache(int fehlernummer);
 // The temporary file of a save of the file ziel.
@@ -51,7 +51,6 @@ std::string TempPfad(const std::string& ziel);
 
 // Reads the document file. Anything that is not a regular file of at most kMaxDokumentgroesse
 // bytes is refused unread; no failure escapes as an exception.
-std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen,
-                             std::string* fehler = nullptr);
+std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen, std::string* fehler = nullptr);
 
 }  // namespace Projektdokument

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Zahlen.h"
 #include "platform/Archive.h"
+#include "platform/Zahlen.h"
 
 ZAVI_REGISTER_PERSISTENT(Punkt3D)
 

@@ -1,7 +1,6 @@
 #include "model/SpeicherProfil.h"
 
-const SpeicherProfil::Wert* SpeicherProfil::Find(std::string_view section,
-                                                  std::string_view entry) const {
+const SpeicherProfil::Wert* SpeicherProfil::Find(std::string_view section, std::string_view entry) const {
   const auto it = m_werte.find(Schluessel(std::string(section), std::string(entry)));
   return it == m_werte.end() ? nullptr : &it->second;
 }
@@ -12,8 +11,7 @@ int SpeicherProfil::GetInt(std::string_view section, std::string_view entry, int
   return v ? *v : def;
 }
 
-double SpeicherProfil::GetDouble(std::string_view section, std::string_view entry,
-                                 double def) const {
+double SpeicherProfil::GetDouble(std::string_view section, std::string_view entry, double def) const {
   const Wert* w = Find(section, entry);
   const double* v = w ? std::get_if<double>(w) : nullptr;
   return v ? *v : def;
@@ -41,8 +39,7 @@ bool SpeicherProfil::WriteDouble(std::string_view section, std::string_view entr
   return Write(section, entry, Wert(value));
 }
 
-bool SpeicherProfil::WriteString(std::string_view section, std::string_view entry,
-                                 std::string_view value) {
+bool SpeicherProfil::WriteString(std::string_view section, std::string_view entry, std::string_view value) {
   return Write(section, entry, Wert(std::string(value)));
 }
 

@@ -18,13 +18,11 @@ class SpeicherProfil : public Profil {
 
   int GetInt(std::string_view section, std::string_view entry, int def) const override;
   double GetDouble(std::string_view section, std::string_view entry, double def) const override;
-  std::string GetString(std::string_view section, std::string_view entry,
-                        std::string_view def) const override;
+  std::string GetString(std::string_view section, std::string_view entry, std::string_view def) const override;
 
   bool WriteInt(std::string_view section, std::string_view entry, int value) override;
   bool WriteDouble(std::string_view section, std::string_view entry, double value) override;
-  bool WriteString(std::string_view section, std::string_view entry,
-                   std::string_view value) override;
+  bool WriteString(std::string_view section, std::string_view entry, std::string_view value) override;
 
   bool Contains(std::string_view section, std::string_view entry) const;
   void Remove(std::string_view section, std::string_view entry);

@@ -26,20 +26,12 @@ struct XmlMapEntry {
   static XmlMapEntry Int(const char* name, std::int32_t& m, int flags = 0) {
     return {name, &m, 4, Integer, flags};
   }
-  static XmlMapEntry Real(const char* name, float& m, int flags = 0) {
-    return {name, &m, 4, Reell, flags};
-  }
-  static XmlMapEntry Real(const char* name, double& m, int flags = 0) {
-    return {name, &m, 8, Reell, flags};
-  }
-  static XmlMapEntry String(const char* name, std::string& m, int flags = 0) {
-    return {name, &m, 0, Text, flags};
-  }
+  static XmlMapEntry Real(const char* name, float& m, int flags = 0) { return {name, &m, 4, Reell, flags}; }
+  static XmlMapEntry Real(const char* name, double& m, int flags = 0) { return {name, &m, 8, Reell, flags}; }
+  static XmlMapEntry String(const char* name, std::string& m, int flags = 0) { return {name, &m, 0, Text, flags}; }
   // A fixed buffer of size bytes holding a code page 1252 text (terminated when shorter).
   static XmlMapEntry Buffer(const char* name, char* buffer, int size, int flags = 0) {
     return {name, buffer, size, Text, flags};
   }
-  static XmlMapEntry Nested(const char* name, XmlObjekt& object) {
-    return {name, &object, 0, Objekt, 0};
-  }
+  static XmlMapEntry Nested(const char* name, XmlObjekt& object) { return {name, &object, 0, Objekt, 0}; }
 };

@@ -7,8 +7,7 @@
 // A value written to or read from an XML document: nothing, a 16-bit or 32-bit integer, a
 // single or double real, or a text (UTF-8). Numbers become texts with a decimal point in every
 // locale, and texts are read back as numbers the same way.
-using XmlWert = std::variant<std::monostate, std::int16_t, std::int32_t, float, double,
-                             std::string>;
+using XmlWert = std::variant<std::monostate, std::int16_t, std::int32_t, float, double, std::string>;
 
 inline bool IsLeer(const XmlWert& v) { return std::holds_alternative<std::monostate>(v); }
 

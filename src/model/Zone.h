@@ -18,7 +18,7 @@ class Zone : public Persistent {
   int Vollgeschosse = 1;
   double Kellerhoehe = 2.5;  // 0: no basement
   double HoeheUeberGrund = 0.0;
-  int Geschlossen = 0;       // the outline has been closed in the plan input
+  int Geschlossen = 0;  // the outline has been closed in the plan input
   int Wert1 = 0;
   int Wert2 = 0;
   int Wert3 = 0;

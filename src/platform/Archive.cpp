@@ -7,8 +7,7 @@
 
 Archive::Archive() : m_mode(Store) {}
 
-Archive::Archive(std::span<const std::uint8_t> bytes)
-    : m_mode(Load), m_data(bytes.begin(), bytes.end()) {}
+Archive::Archive(std::span<const std::uint8_t> bytes) : m_mode(Load), m_data(bytes.begin(), bytes.end()) {}
 
 Archive::Archive(std::string_view bytes)
     : m_mode(Load),
@@ -282,8 +281,7 @@ std::unique_ptr<Persistent> Archive::ReadObject(const PersistentClass& expected)
   }
   if (!cls->IsDerivedFrom(expected)) {
     throw ArchiveException(ArchiveException::BadClass,
-                           std::string("class ") + cls->GetName() + " where " +
-                               expected.GetName() + " belongs");
+                           std::string("class ") + cls->GetName() + " where " + expected.GetName() + " belongs");
   }
   std::unique_ptr<Persistent> object(cls->Create());
   NextMapIndex();

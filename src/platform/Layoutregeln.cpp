@@ -74,8 +74,7 @@ int KlemmeRollupOffset(int offset, int gesamt, int clientHoehe) {
   return offset;
 }
 
-std::vector<RollupPlatz> RollupLayout(const std::vector<RollupSeite>& seiten, int offset,
-                                      int breite) {
+std::vector<RollupPlatz> RollupLayout(const std::vector<RollupSeite>& seiten, int offset, int breite) {
   std::vector<RollupPlatz> plaetze;
   plaetze.reserve(seiten.size());
   int y = offset;
@@ -97,12 +96,13 @@ std::vector<RollupPlatz> RollupLayout(const std::vector<RollupSeite>& seiten, in
   return plaetze;
 }
 
-int RollupOffsetInSicht(const std::vector<RollupSeite>& seiten, int offset, int index,
-                        int clientHoehe, bool erzwingen) {
+int RollupOffsetInSicht(const std::vector<RollupSeite>& seiten, int offset, int index, int clientHoehe,
+                        bool erzwingen) {
   if (index < 0 || index >= static_cast<int>(seiten.size())) return offset;
   int y = offset;
   for (int i = 0; i < index; ++i) {
-    y += kRollupZeile + (Sichtbar(seiten[static_cast<std::size_t>(i)]) ? seiten[static_cast<std::size_t>(i)].hoehe : 0);
+    y += kRollupZeile +
+         (Sichtbar(seiten[static_cast<std::size_t>(i)]) ? seiten[static_cast<std::size_t>(i)].hoehe : 0);
   }
   const RollupSeite& s = seiten[static_cast<std::size_t>(index)];
   const int unten = y + kRollupKnopfHoehe + (Sichtbar(s) ? s.hoehe : 0);
@@ -145,8 +145,8 @@ int ScrollSchritt(ScrollCode code, int pos, int min, int max, int zielPosition) 
   return pos;
 }
 
-BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen,
-                          int kantenBreite, bool hideBar) {
+BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen, int kantenBreite,
+                          bool hideBar) {
   BarClient b;
   Rechteck& r = b.client;
   r = fenster;
@@ -205,13 +205,9 @@ HideKnopf HideBarKnopf(const Rechteck& r, DockSeite seite, int dicke) {
   return k;
 }
 
-int HideBarEingeklappt(int knopfBreite, int kantenBreite) {
-  return knopfBreite + 2 * kantenBreite + 2;
-}
+int HideBarEingeklappt(int knopfBreite, int kantenBreite) { return knopfBreite + 2 * kantenBreite + 2; }
 
-bool HideBarSenkrecht(DockSeite seite) {
-  return seite != DockSeite::Oben && seite != DockSeite::Unten;
-}
+bool HideBarSenkrecht(DockSeite seite) { return seite != DockSeite::Oben && seite != DockSeite::Unten; }
 
 ScrollKind ScrollLayout(int w, int h, int kindBreite, int position, int sbHoehe) {
   ScrollKind s;
@@ -278,8 +274,7 @@ WertTeile ValuePaarTeile(const std::string& wert, const std::string& einheit, un
 
 int ExponentSchriftHoehe(int hoehe) { return hoehe > 0 ? hoehe - 2 : hoehe + 2; }
 
-HotSchritt HotTracking(int zustand, MausEreignis ereignis, bool innen, bool linksGedrueckt,
-                       bool knopfGedrueckt) {
+HotSchritt HotTracking(int zustand, MausEreignis ereignis, bool innen, bool linksGedrueckt, bool knopfGedrueckt) {
   HotSchritt s{zustand, false};
   switch (ereignis) {
     case MausEreignis::Bewegung:

@@ -23,9 +23,9 @@ struct Rechteck {
 
 // Flag bits, the same for both axes ("near" is left or top, "far" right or bottom). No bit
 // set: both edges scale with the parent.
-inline constexpr int kAnkerKeepSize = 1;    // keep the registered width (height)
-inline constexpr int kAnkerKeepNear = 2;    // the near edge stays
-inline constexpr int kAnkerFollowFar = 4;   // the far edge moves by the parent's growth
+inline constexpr int kAnkerKeepSize = 1;   // keep the registered width (height)
+inline constexpr int kAnkerKeepNear = 2;   // the near edge stays
+inline constexpr int kAnkerFollowFar = 4;  // the far edge moves by the parent's growth
 
 // Where a child registered at r (in the parent's client coordinates) goes when the parent,
 // w0 x h0 at registration, is now w x h. A parent registered with no extent does not scale.
@@ -69,12 +69,11 @@ int RollupGesamthoehe(const std::vector<RollupSeite>& seiten);
 // Pulls the stack down so that no space is left under it, and never above the top.
 int KlemmeRollupOffset(int offset, int gesamt, int clientHoehe);
 // Places of group boxes, pages and caption buttons for the (already clamped) offset.
-std::vector<RollupPlatz> RollupLayout(const std::vector<RollupSeite>& seiten, int offset,
-                                      int breite);
+std::vector<RollupPlatz> RollupLayout(const std::vector<RollupSeite>& seiten, int offset, int breite);
 // The offset that puts page index's caption at the top when forced or when the page reaches
 // outside the window; otherwise the offset unchanged.
-int RollupOffsetInSicht(const std::vector<RollupSeite>& seiten, int offset, int index,
-                        int clientHoehe, bool erzwingen);
+int RollupOffsetInSicht(const std::vector<RollupSeite>& seiten, int offset, int index, int clientHoehe,
+                        bool erzwingen);
 
 struct RollupDaumen {
   int laenge = 0;   // c
@@ -110,12 +109,12 @@ struct BarClient {
 // The client area of a side bar whose frame is fenster: borders around it, the sizing edge on
 // the side facing the frame's centre (deflated by kantenBreite when the edges are drawn).
 // A hide bar has even borders; its button strip is cut off afterwards (HideBarKnopf).
-BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen,
-                          int kantenBreite, bool hideBar);
+BarClient SizingBarClient(const Rechteck& fenster, DockSeite seite, bool kantenZeichnen, int kantenBreite,
+                          bool hideBar);
 
 struct HideKnopf {
-  Rechteck knopf;   // relative to the bar's client frame
-  Rechteck client;  // what is left for the bar's children
+  Rechteck knopf;       // relative to the bar's client frame
+  Rechteck client;      // what is left for the bar's children
   bool aussen = false;  // the strip lies on the right (docked left) or at the bottom (top)
 };
 // Cuts the button strip off the rectangle r of a bar docked at seite; dicke is the strip's
@@ -173,8 +172,7 @@ struct HotSchritt {
   int zustand = 0;
   bool klick = false;  // a click notification goes to the parent
 };
-HotSchritt HotTracking(int zustand, MausEreignis ereignis, bool innen, bool linksGedrueckt,
-                       bool knopfGedrueckt);
+HotSchritt HotTracking(int zustand, MausEreignis ereignis, bool innen, bool linksGedrueckt, bool knopfGedrueckt);
 
 // x of the check mark of a flat button: rechts and breite of the deflated rectangle, s the
 // mark's side, the caption's text width and height. The mark stays right of the caption but

@@ -13,8 +13,8 @@ std::map<std::string, const PersistentClass*, std::less<>>& Registry() {
 
 }  // namespace
 
-PersistentClass::PersistentClass(const char* name, std::uint16_t schema,
-                                 const PersistentClass* base, Factory create)
+PersistentClass::PersistentClass(const char* name, std::uint16_t schema, const PersistentClass* base,
+                                 Factory create)
     : m_name(name), m_schema(schema), m_base(base), m_create(create) {}
 
 bool PersistentClass::IsDerivedFrom(const PersistentClass& other) const {

@@ -32,8 +32,7 @@ class PersistentClass {
  public:
   using Factory = Persistent* (*)();
 
-  PersistentClass(const char* name, std::uint16_t schema, const PersistentClass* base,
-                  Factory create);
+  PersistentClass(const char* name, std::uint16_t schema, const PersistentClass* base, Factory create);
   PersistentClass(const PersistentClass&) = delete;
   PersistentClass& operator=(const PersistentClass&) = delete;
 
@@ -69,9 +68,7 @@ class Persistent {
   static const PersistentClass& StaticClass();
 
   const char* GetClassName() const { return GetPersistentClass().GetName(); }
-  bool IsKindOf(const PersistentClass& cls) const {
-    return GetPersistentClass().IsDerivedFrom(cls);
-  }
+  bool IsKindOf(const PersistentClass& cls) const { return GetPersistentClass().IsDerivedFrom(cls); }
 
  protected:
   Persistent() = default;
@@ -83,22 +80,22 @@ class Persistent {
 inline constexpr std::uint16_t kPersistentSchema = 1;
 
 // In the class body: declares the class's run-time description. Leaves the access public.
-#define ZAVI_PERSISTENT(Class)                                \
- public:                                                      \
-  static const PersistentClass& StaticClass();                \
+#define ZAVI_PERSISTENT(Class)                 \
+ public:                                       \
+  static const PersistentClass& StaticClass(); \
   const PersistentClass& GetPersistentClass() const override;
 
 // In the class's source file: defines the description and registers the class by its name.
 #define ZAVI_REGISTER_PERSISTENT(Class) ZAVI_REGISTER_PERSISTENT_BASE(Class, Persistent)
 
 // The same for a class that derives from another persistent class.
-#define ZAVI_REGISTER_PERSISTENT_BASE(Class, Base)                                          \
-  const PersistentClass& Class::StaticClass() {                                             \
-    static const PersistentClass info(#Class, kPersistentSchema, &Base::StaticClass(),      \
-                                      []() -> Persistent* { return new Class; });           \
-    return info;                                                                            \
-  }                                                                                         \
-  const PersistentClass& Class::GetPersistentClass() const { return StaticClass(); }       \
-  namespace {                                                                               \
-  const PersistentClass::Registrar zaviRegistrar_##Class(Class::StaticClass());             \
+#define ZAVI_REGISTER_PERSISTENT_BASE(Class, Base)                                     \
+  const PersistentClass& Class::StaticClass() {                                        \
+    static const PersistentClass info(#Class, kPersistentSchema, &Base::StaticClass(), \
+                                      []() -> Persistent* { return new Class; });      \
+    return info;                                                                       \
+  }                                                                                    \
+  const PersistentClass& Class::GetPersistentClass() const { return StaticClass(); }   \
+  namespace {                                                                          \
+  const PersistentClass::Registrar zaviRegistrar_##Class(Class::StaticClass());        \
   }

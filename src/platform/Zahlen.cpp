@@ -50,8 +50,7 @@ Ziffern Konvertiere(double value, int n) {
   if (n >= 17) {
     r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
   } else {
-    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                      n - 1);
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, n - 1);
   }
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p) {
@@ -90,9 +89,7 @@ std::string ZahlText(double value, int n, const Zahlenstil& stil) {
   return text;
 }
 
-bool IstCLeerzeichen(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IstCLeerzeichen(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -238,8 +235,7 @@ bool ParseZahl(std::string_view text, const Zahlenstil& stil, double* out) {
   if (!bruch.empty()) normal += "." + bruch;
   normal += "e" + std::to_string(exponent);
   double value = 0;
-  const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                 std::chars_format::general);
+  const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::general);
   bool gueltig = true;
   if (r.ec == std::errc::result_out_of_range) {
     // Decide between overflow and underflow by the position of the first non-zero digit.
@@ -260,8 +256,7 @@ bool ParseZahl(std::string_view text, const Zahlenstil& stil, double* out) {
 }
 
 bool FormatZahl(const double& value, std::string& out, int n, const Zahlenstil& stil) {
-  if (n < 1 || n > kMaxZiffern || std::isnan(value) || value < 0 ||
-      value >= Zehnhoch(n) - 0.5) {
+  if (n < 1 || n > kMaxZiffern || std::isnan(value) || value < 0 || value >= Zehnhoch(n) - 0.5) {
     return false;
   }
   std::string text = ZahlText(value, n, stil);
@@ -284,8 +279,7 @@ bool FormatZahlAuto(const double& value, std::string& out, int k, const Zahlenst
   if (value >= 0.1 && value < 1) --d;
   if (value < 0.1) d -= 2;
   if (value == 0) ++d;
-  if (d < 1 || d > kMaxZiffern || std::isnan(value) || value < 0 ||
-      value >= Zehnhoch(d) - 0.5) {
+  if (d < 1 || d > kMaxZiffern || std::isnan(value) || value < 0 || value >= Zehnhoch(d) - 0.5) {
     return false;
   }
   std::string text = ZahlText(value, d, stil);

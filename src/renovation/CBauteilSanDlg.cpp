@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "platform/Zahlen.h"
 #include "model/DBauteilOpaque.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -32,9 +32,8 @@ W* Mit(W* w, int id) {
   return w;
 }
 
-constexpr int kEdits[] = {CBauteilSanDlg::IdName,          CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke,
-                          CBauteilSanDlg::IdMu,            CBauteilSanDlg::IdFlaechenpreis,
-                          CBauteilSanDlg::IdLebensdauer};
+constexpr int kEdits[] = {CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert,         CBauteilSanDlg::IdDicke,
+                          CBauteilSanDlg::IdMu,   CBauteilSanDlg::IdFlaechenpreis, CBauteilSanDlg::IdLebensdauer};
 
 }  // namespace
 

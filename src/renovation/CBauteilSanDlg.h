@@ -5,9 +5,9 @@
 
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
+#include "catalog/BenutzerMassnahmen.h"
 #include "model/SanBauteilZeile.h"
 #include "platform/gui/Befehle.h"
-#include "catalog/BenutzerMassnahmen.h"
 #include "renovation/CSanSeite.h"
 
 class DBauteilOpaque;

@@ -8,12 +8,15 @@ CDeckeSanDlg::CDeckeSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
 CDeckeSanDlg::~CDeckeSanDlg() = default;
 
 const CBauteilSanDlg::Art& CDeckeSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Decke, "Bitte die zu sanierenden Decken bestimmen!", "Sanierungsmaßnahme für Decke Nr. ", false, "Decken"};
+  static const Art art{BenutzerMassnahmen::Tabelle::Decke, "Bitte die zu sanierenden Decken bestimmen!",
+                       "Sanierungsmaßnahme für Decke Nr. ", false, "Decken"};
   return art;
 }
 
 int CDeckeSanDlg::Anzahl() const { return haus_ ? haus_->Decken.GetSize() : 0; }
 
-DBauteilOpaque* CDeckeSanDlg::Element(int i) const { return haus_ && i >= 0 && i < Anzahl() ? haus_->Decken[i] : nullptr; }
+DBauteilOpaque* CDeckeSanDlg::Element(int i) const {
+  return haus_ && i >= 0 && i < Anzahl() ? haus_->Decken[i] : nullptr;
+}
 
 bool CDeckeSanDlg::WaehleMassnahme(Wahl& wahl) { return LassWaehlen<CSanierungDeckeDlg>(wahl); }

@@ -1,8 +1,8 @@
 #include "renovation/CFensterSanDlg.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "catalog/BenutzerMassnahmen.h"
 #include "catalogdialogs/CSanierungFensterDlg.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
-#include "catalog/BenutzerMassnahmen.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/SanSeitenListe.h"
 #include "renovation/core/VariantenRegeln.h"
@@ -29,8 +29,9 @@ W* Mit(W* w, int id) {
   return w;
 }
 
-constexpr int kEdits[] = {CFensterSanDlg::IdName,     CFensterSanDlg::IdUGlas,         CFensterSanDlg::IdURahmen,
-                          CFensterSanDlg::IdGWert,    CFensterSanDlg::IdRahmenanteil,  CFensterSanDlg::IdPreisfix,
+constexpr int kEdits[] = {CFensterSanDlg::IdName,          CFensterSanDlg::IdUGlas,
+                          CFensterSanDlg::IdURahmen,       CFensterSanDlg::IdGWert,
+                          CFensterSanDlg::IdRahmenanteil,  CFensterSanDlg::IdPreisfix,
                           CFensterSanDlg::IdFlaechenpreis, CFensterSanDlg::IdLebensdauer};
 
 }  // namespace
@@ -144,7 +145,8 @@ void CFensterSanDlg::ApplyMassnahme() {
   if (!haus_) return;
   const std::vector<int> auswahl = SanSeitenListe::Ausgewaehlt(liste_);
   if (auswahl.empty()) {
-    ZeigeMeldung(this, QStringLiteral("Bitte die zu sanierenden Fenster bestimmen!"), Knoepfe::Ok, Symbol::Warnung);
+    ZeigeMeldung(this, QStringLiteral("Bitte die zu sanierenden Fenster bestimmen!"), Knoepfe::Ok,
+                 Symbol::Warnung);
     return;
   }
   CSanierungFensterDlg picker(this);

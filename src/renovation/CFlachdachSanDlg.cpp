@@ -8,12 +8,15 @@ CFlachdachSanDlg::CFlachdachSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(edit
 CFlachdachSanDlg::~CFlachdachSanDlg() = default;
 
 const CBauteilSanDlg::Art& CFlachdachSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Flachdach, "Bitte die zu sanierenden Flachdächer bestimmen!", "Sanierungsmaßnahme für Flachdach Nr. ", true, "Flachdächer"};
+  static const Art art{BenutzerMassnahmen::Tabelle::Flachdach, "Bitte die zu sanierenden Flachdächer bestimmen!",
+                       "Sanierungsmaßnahme für Flachdach Nr. ", true, "Flachdächer"};
   return art;
 }
 
 int CFlachdachSanDlg::Anzahl() const { return haus_ ? haus_->Flachdaecher.GetSize() : 0; }
 
-DBauteilOpaque* CFlachdachSanDlg::Element(int i) const { return haus_ && i >= 0 && i < Anzahl() ? haus_->Flachdaecher[i] : nullptr; }
+DBauteilOpaque* CFlachdachSanDlg::Element(int i) const {
+  return haus_ && i >= 0 && i < Anzahl() ? haus_->Flachdaecher[i] : nullptr;
+}
 
 bool CFlachdachSanDlg::WaehleMassnahme(Wahl& wahl) { return LassWaehlen<CSanierungFlachdachDlg>(wahl); }

@@ -13,11 +13,11 @@
 #include <cmath>
 
 #include "calc/Heizungspruefung.h"
-#include "platform/Zahlen.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -73,8 +73,8 @@ void CHeizungSanDlg::Baue() {
   connect(einzel, &QRadioButton::clicked, this, &CHeizungSanDlg::OnHeizsystem);
   connect(zentral, &QRadioButton::clicked, this, &CHeizungSanDlg::OnHeizsystem);
 
-  auto feld = [this](QGridLayout* g, int r, int c, int labelId, const QString& text, QWidget* control, int einheitId,
-                     const QString& einheit) {
+  auto feld = [this](QGridLayout* g, int r, int c, int labelId, const QString& text, QWidget* control,
+                     int einheitId, const QString& einheit) {
     auto* label = Mit(new QLabel(text, this), labelId);
     label->setBuddy(control);
     g->addWidget(label, r, c);
@@ -93,7 +93,8 @@ void CHeizungSanDlg::Baue() {
   SetNamensfeld(qobject_cast<QLineEdit*>(GetDlgItem(IdName)));
   feld(z, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
   feld(z, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253, QStringLiteral("h/Jahr"));
-  feld(z, 3, 0, 1245, QStringLiteral("Kesseln&utzungsgrad:"), edit(IdKesselnutzungsgrad), 1255, QStringLiteral("%"));
+  feld(z, 3, 0, 1245, QStringLiteral("Kesseln&utzungsgrad:"), edit(IdKesselnutzungsgrad), 1255,
+       QStringLiteral("%"));
   z->addWidget(Mit(new QLabel(QStringLiteral("Verluste\n(in % der Nennleistung)"), this), 1242), 0, 3, 1, 2);
   feld(z, 1, 3, 1246, QStringLiteral("Abgas:"), edit(IdAbgasverlust), 0, {});
   feld(z, 2, 3, 1247, QStringLiteral("St&rahlung:"), edit(IdStrahlungsverlust), 0, {});
@@ -243,7 +244,8 @@ namespace {
 // showed went through per cent and text and would otherwise come back with other last digits.
 void Uebernimm(double& ziel, double feld, double faktor = 1.0) {
   const double gezeigt = ziel / faktor;
-  if (std::fabs(gezeigt - feld) > 1e-9 * std::max({1.0, std::fabs(gezeigt), std::fabs(feld)})) ziel = feld * faktor;
+  if (std::fabs(gezeigt - feld) > 1e-9 * std::max({1.0, std::fabs(gezeigt), std::fabs(feld)}))
+    ziel = feld * faktor;
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ bool CHeizungSanDlg::StoreHeizung() {
     constexpr double kMin = CHeizungEingabeDlg::kLeistungMin, kMax = CHeizungEingabeDlg::kLeistungMax;
     if (!neu.Einzelheizung && neu.Leistung != h->Leistung && !(neu.Leistung >= kMin && neu.Leistung <= kMax)) {
       return verweigere(IdLeistung, DatenAustausch::TextZahlBereich().arg(DatenAustausch::FormatDouble(kMin),
-                                                                       DatenAustausch::FormatDouble(kMax)));
+                                                                          DatenAustausch::FormatDouble(kMax)));
     }
     if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner) {
       return verweigere(CHeizungEingabeDlg::FeldDesMangels(mangel),
@@ -322,7 +324,8 @@ void CHeizungSanDlg::OnSelchangeVerteilung() {
   c->setEditText(text);
   if (DHeizung* h = Heizung()) h->Verteilung = text.toStdString();
   const auto verteilungen = GetVerteilungen();
-  if (i < static_cast<int>(verteilungen.size())) Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
+  if (i < static_cast<int>(verteilungen.size()))
+    Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
   SetFensterText(GetDlgItem(IdVerteilungsnutzungsgrad), DatenAustausch::FormatDouble(Verteilungsnutzungsgrad));
 }
 

@@ -127,9 +127,7 @@ void CProgSanDlg::Close() {
   hide();
 }
 
-void CProgSanDlg::Meldung(const std::string& text) {
-  ZeigeMeldung(parentWidget(), QString::fromStdString(text));
-}
+void CProgSanDlg::Meldung(const std::string& text) { ZeigeMeldung(parentWidget(), QString::fromStdString(text)); }
 
 void CProgSanDlg::ShowSanierungPage() {
   if (Sanierungsseite) Sanierungsseite();

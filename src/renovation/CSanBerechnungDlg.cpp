@@ -32,8 +32,9 @@ CSanBerechnungDlg::~CSanBerechnungDlg() = default;
 void CSanBerechnungDlg::Baue() {
   auto* haupt = new QVBoxLayout(this);
   // One group of rows "label: value unit, value unit".
-  auto gruppe = [this, haupt](int id, const QString& titel,
-                              std::initializer_list<std::tuple<const char*, int, const char*, int, const char*>> zeilen) {
+  auto gruppe = [this, haupt](
+                    int id, const QString& titel,
+                    std::initializer_list<std::tuple<const char*, int, const char*, int, const char*>> zeilen) {
     auto* g = new QGroupBox(titel, this);
     if (id) SetControlId(g, id);
     auto* l = new QGridLayout(g);

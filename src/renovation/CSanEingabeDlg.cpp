@@ -30,12 +30,11 @@
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 CSanEingabeDlg::CSanEingabeDlg(VariantenRahmen* rahmen, int variante)
-    : ZaviDialog(rahmen ? rahmen->Fenster() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ZaviDialog(rahmen ? rahmen->Fenster() : nullptr,
+                 Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       rahmen_(rahmen),
       variante_(variante),
       arbeitskopie_(std::make_unique<Haus>()) {
@@ -97,16 +96,16 @@ void CSanEingabeDlg::Baue() {
   });
 }
 
-Haus* CSanEingabeDlg::Dokument() const {
-  return rahmen_ ? rahmen_->GetHaus() : nullptr;
-}
+Haus* CSanEingabeDlg::Dokument() const { return rahmen_ ? rahmen_->GetHaus() : nullptr; }
 
 const DOptionen* CSanEingabeDlg::Optionen() const { return rahmen_ ? &rahmen_->GetProgrammoptionen() : nullptr; }
 
 CSanSeite* CSanEingabeDlg::Seite(int tab) const {
   return tab >= 0 && tab < AnzahlTabs ? seiten_[static_cast<std::size_t>(tab)] : nullptr;
 }
-CBauteilSanDlg* CSanEingabeDlg::BauteilSeite(int tab) const { return tab <= Boden ? static_cast<CBauteilSanDlg*>(Seite(tab)) : nullptr; }
+CBauteilSanDlg* CSanEingabeDlg::BauteilSeite(int tab) const {
+  return tab <= Boden ? static_cast<CBauteilSanDlg*>(Seite(tab)) : nullptr;
+}
 CFensterSanDlg* CSanEingabeDlg::FensterSeite() const { return static_cast<CFensterSanDlg*>(seiten_[Fenster]); }
 CHeizungSanDlg* CSanEingabeDlg::HeizungSeite() const { return static_cast<CHeizungSanDlg*>(seiten_[Heizung]); }
 CSanBerechnungDlg* CSanEingabeDlg::BerechnungSeite() const {
@@ -122,8 +121,8 @@ bool CSanEingabeDlg::Create() {
   const QScreen* bildschirm = rahmen_ && rahmen_->Fenster()->screen() ? rahmen_->Fenster()->screen() : screen();
   const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
   const QRect r = frameGeometry();
-  const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(
-      variante_, flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height(), r.width(), r.height());
+  const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(variante_, flaeche.x(), flaeche.y(), flaeche.width(),
+                                                            flaeche.height(), r.width(), r.height());
   move(p.x, p.y);
   show();
   return true;
@@ -148,7 +147,9 @@ bool CSanEingabeDlg::OnInitDialog() {
   markiere(arbeitskopie_->Flachdaecher, BauteilSeite(Flachdach), mark[0]);
   markiere(arbeitskopie_->Steildaecher, BauteilSeite(Steildach), mark[1]);
   markiere(arbeitskopie_->Waende, BauteilSeite(Wand), mark[2]);
-  const auto text = [](bool m, const char* t) { return (m ? QStringLiteral("## ") : QString()) + QString::fromUtf8(t); };
+  const auto text = [](bool m, const char* t) {
+    return (m ? QStringLiteral("## ") : QString()) + QString::fromUtf8(t);
+  };
   for (const QString& t : {text(mark[0], "Flachdach"), text(mark[1], "Steildach"), QStringLiteral("Decke"),
                            text(mark[2], "Wand"), QStringLiteral("Boden"), QStringLiteral("Fenster"),
                            QStringLiteral("Heizung"), QStringLiteral("Berechnung")}) {

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/core/Kennzahlen.h"
-#include "widgets/Kennzahllabels.h"
-#include "widgets/CValueLabel.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "widgets/CValueLabel.h"
+#include "widgets/Kennzahllabels.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ bool CSanKenndatenDlg::OnInitDialog() {
   heizkosten_->SetValue(0.0, 1);
   // "KEA" and "CO2" are hidden; the two labels below them move up into their place. The
   // anchoring of the base runs on the places they end up at.
-  PlatziereKennzahlLabels(*this, KennzahlVorlage{142, 58,
+  PlatziereKennzahlLabels(*this, KennzahlVorlage{142,
+                                                 58,
                                                  {{IdKosten, "", {2, 2, 140, 18}},
                                                   {IdEnergie, "", {2, 20, 140, 36}},
                                                   {IdHeizkosten, "", {2, 38, 140, 54}}}});
@@ -105,5 +106,6 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
 
 void CSanKenndatenDlg::OnKenngroesse(int id) {
   VariantenRahmen* rahmen = VariantenRahmen::Get();
-  if (rahmen && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
+  if (rahmen && variante_ > 0)
+    PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
 }

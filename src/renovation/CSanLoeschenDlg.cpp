@@ -1,19 +1,18 @@
 #include "renovation/CSanLoeschenDlg.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
 CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowCloseButtonHint) {
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Sanierungsvariante löschen"));
   auto* layout = new QGridLayout(this);
   auto* label = new QLabel(QStringLiteral("Lösche &Variante Nr.:"), this);

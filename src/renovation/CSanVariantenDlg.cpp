@@ -4,16 +4,17 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-#include "widgets/CHeizungDlg.h"
-#include "widgets/CRollupCtrl.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/VariantenRahmen.h"
 #include "reports/CDiagrammeDlg.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CRollupCtrl.h"
 
-CSanVariantenDlg::CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
+CSanVariantenDlg::CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent)
+    : CBaseDialog(parent), rahmen_(rahmen) {
   m_Mode = 0;
   auto* haupt = new QVBoxLayout(this);
   haupt->setContentsMargins(0, 0, 0, 0);

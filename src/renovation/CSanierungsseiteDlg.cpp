@@ -5,24 +5,23 @@
 #include <algorithm>
 #include <vector>
 
-#include "widgets/CFlatButton.h"
-#include "widgets/CValueLabel.h"
 #include "app/core/Kennzahlen.h"
-#include "widgets/Kennzahllabels.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "widgets/CFlatButton.h"
+#include "widgets/CValueLabel.h"
+#include "widgets/Kennzahllabels.h"
 
 namespace {
 
-constexpr int kIds[] = {CSanierungsseiteDlg::IdDach,    CSanierungsseiteDlg::IdDecke,
-                        CSanierungsseiteDlg::IdWand,    CSanierungsseiteDlg::IdFenster,
-                        CSanierungsseiteDlg::IdBoden,   CSanierungsseiteDlg::IdHeizung};
+constexpr int kIds[] = {CSanierungsseiteDlg::IdDach,  CSanierungsseiteDlg::IdDecke,
+                        CSanierungsseiteDlg::IdWand,  CSanierungsseiteDlg::IdFenster,
+                        CSanierungsseiteDlg::IdBoden, CSanierungsseiteDlg::IdHeizung};
 constexpr const char* kTexte[] = {"Dach", "Decke", "Wand", "Fenster", "Boden", "Heizung"};
-
 
 template <class Liste>
 bool Renoviert(const Liste& liste, int v) {
@@ -94,8 +93,8 @@ void CSanierungsseiteDlg::PlatziereKnoepfe() {
   const int hoehe = std::max(0, std::min(zeile - 2, KnopfHoehe()));
   const int bw = std::max(0, (r.width() - 24) / 2);
   for (int i = 0; i < 6; ++i) {
-    knoepfe_[static_cast<std::size_t>(i)]->setGeometry(8 + (i % 2) * (bw + 8),
-                                                       oben + (i / 2) * zeile + (zeile - 2 - hoehe) / 2, bw, hoehe);
+    knoepfe_[static_cast<std::size_t>(i)]->setGeometry(
+        8 + (i % 2) * (bw + 8), oben + (i / 2) * zeile + (zeile - 2 - hoehe) / 2, bw, hoehe);
   }
 }
 
@@ -142,8 +141,8 @@ void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   }
   const bool heizung = v < haus.Heizungen.GetSize() && haus.Heizungen[v] && haus.Heizungen[0] &&
                        *haus.Heizungen[v] != *haus.Heizungen[0];
-  const bool gruppen[] = {dach, Renoviert(haus.Decken, v), Renoviert(haus.Waende, v), fenster,
-                          Renoviert(haus.Boeden, v), heizung};
+  const bool gruppen[] = {dach,    Renoviert(haus.Decken, v), Renoviert(haus.Waende, v),
+                          fenster, Renoviert(haus.Boeden, v), heizung};
   for (std::size_t i = 0; i < 6; ++i) {
     knoepfe_[i]->SetChecked(gruppen[i] ? 1 : 0);
     knoepfe_[i]->update();
@@ -167,7 +166,8 @@ void CSanierungsseiteDlg::PasseHoeheAn() {
 
 int CSanierungsseiteDlg::Tab(int id, const Haus& haus) {
   switch (id) {
-    case IdDach: return VariantenRegeln::DachAufFlachdach(haus) ? CSanEingabeDlg::Flachdach : CSanEingabeDlg::Steildach;
+    case IdDach:
+      return VariantenRegeln::DachAufFlachdach(haus) ? CSanEingabeDlg::Flachdach : CSanEingabeDlg::Steildach;
     case IdDecke: return CSanEingabeDlg::Decke;
     case IdWand: return CSanEingabeDlg::Wand;
     case IdBoden: return CSanEingabeDlg::Boden;
@@ -180,5 +180,6 @@ int CSanierungsseiteDlg::Tab(int id, const Haus& haus) {
 void CSanierungsseiteDlg::OnGruppe(int id) {
   VariantenRahmen* rahmen = VariantenRahmen::Get();
   Haus* haus = rahmen ? rahmen->GetHaus() : nullptr;
-  if (haus && variante_ > 0) PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id, *haus)));
+  if (haus && variante_ > 0)
+    PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id, *haus)));
 }

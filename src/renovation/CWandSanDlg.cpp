@@ -11,19 +11,23 @@ CWandSanDlg::CWandSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
 CWandSanDlg::~CWandSanDlg() = default;
 
 const CBauteilSanDlg::Art& CWandSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!", "Sanierungsmaßnahme für Wand Nr. ", true, "Wände"};
+  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!",
+                       "Sanierungsmaßnahme für Wand Nr. ", true, "Wände"};
   return art;
 }
 
 int CWandSanDlg::Anzahl() const { return haus_ ? haus_->Waende.GetSize() : 0; }
 
-DBauteilOpaque* CWandSanDlg::Element(int i) const { return haus_ && i >= 0 && i < Anzahl() ? haus_->Waende[i] : nullptr; }
+DBauteilOpaque* CWandSanDlg::Element(int i) const {
+  return haus_ && i >= 0 && i < Anzahl() ? haus_->Waende[i] : nullptr;
+}
 
 bool CWandSanDlg::WaehleMassnahme(Wahl& wahl) { return LassWaehlen<CSanierungWandDlg>(wahl); }
 
 QString CWandSanDlg::TextLuftschicht(int nummer) {
-  return QStringLiteral("Die Dicke der Luftschicht(en) in Wand Nr. %1 stimmt nicht mit der Dicke der "
-                        "Zwischenraumdämmung überein. Trotzdem fortsetzen?")
+  return QStringLiteral(
+             "Die Dicke der Luftschicht(en) in Wand Nr. %1 stimmt nicht mit der Dicke der "
+             "Zwischenraumdämmung überein. Trotzdem fortsetzen?")
       .arg(nummer);
 }
 

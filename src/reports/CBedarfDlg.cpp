@@ -13,9 +13,7 @@
 namespace {
 
 // Dialog units of the panel's template in pixels.
-QRect Einheiten(int x, int y, int b, int h) {
-  return QRect(x * 3 / 2, y * 13 / 8, b * 3 / 2, h * 13 / 8);
-}
+QRect Einheiten(int x, int y, int b, int h) { return QRect(x * 3 / 2, y * 13 / 8, b * 3 / 2, h * 13 / 8); }
 
 template <class T>
 T* Element(QWidget* parent, int id, const QString& text, const QRect& lage) {
@@ -33,7 +31,8 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
   setObjectName(QStringLiteral("CBedarfDlg"));
   setWindowTitle(QStringLiteral("Wärmebedarfsberechnung"));
   varianten_ = Element<QComboBox>(this, IdVariante, {}, Einheiten(0, 7, 159, 12));
-  auto* schliessen = Element<QPushButton>(this, IdSchliessen, QStringLiteral("&Schließen"), Einheiten(0, 24, 50, 14));
+  auto* schliessen =
+      Element<QPushButton>(this, IdSchliessen, QStringLiteral("&Schließen"), Einheiten(0, 24, 50, 14));
   grafikKnopf_ = Element<QPushButton>(this, IdGrafik, QStringLiteral("&Grafik"), Einheiten(0, 43, 50, 14));
   auto* hilfe = Element<QPushButton>(this, IdHilfe, QStringLiteral("&Hilfe"), Einheiten(0, 60, 50, 14));
   auto* report = Element<QPushButton>(this, IdReport, QStringLiteral("&Report"), Einheiten(0, 78, 50, 14));

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "widgets/CRightBaseDialog.h"
 #include "reports/CBilanzGrafikDlg.h"
+#include "widgets/CRightBaseDialog.h"
 
 class ErgebnisRahmen;
 class Haus;
@@ -38,7 +38,10 @@ class CBedarfDlg : public CRightBaseDialog {
 
   // The main window re-targets the panel: variant and binding, the combos brought in line.
   void SetVariante(int variante);
-  void Binde() { gebunden_ = 1; gezeigt_ = nullptr; }
+  void Binde() {
+    gebunden_ = 1;
+    gezeigt_ = nullptr;
+  }
   // From now on the building given to ShowBedarf is shown (a variant editor's working copy).
   void Loese() { gebunden_ = 0; }
   int GetVariante() const { return variante_; }

@@ -13,11 +13,11 @@
 #include <QResizeEvent>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
-#include "reports/ErgebnisRahmen.h"
 #include "reports/CSankeyDlg.h"
-#include "platform/gui/DruckAuswahl.h"
+#include "reports/ErgebnisRahmen.h"
 #include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
 
@@ -38,7 +38,8 @@ CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus*
   InstalliereSankeyZeichner();
   // The control strip on the left; the chart fills the rest.
   auto* zustand = Steuerelement<QGroupBox>(this, IdZustandGruppe, {}, {5, 2, 170, 78});
-  istZustand_ = Steuerelement<QRadioButton>(zustand, IdIstZustand, QStringLiteral("Ist-Zustand"), {10, 8, 150, 20});
+  istZustand_ =
+      Steuerelement<QRadioButton>(zustand, IdIstZustand, QStringLiteral("Ist-Zustand"), {10, 8, 150, 20});
   sanierung_ = Steuerelement<QRadioButton>(zustand, IdSanierung, QStringLiteral("Sanierung"), {10, 30, 150, 20});
   vergleich_ = Steuerelement<QRadioButton>(zustand, IdVergleich, QStringLiteral("Vergleich"), {10, 52, 150, 20});
   varianteText_ = Steuerelement<QLabel>(this, IdVarianteText, QStringLiteral("Sanierung Nr.:"), {8, 88, 90, 22});
@@ -46,26 +47,28 @@ CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus*
   variante_->setEnabled(false);
   zurueck_ = Steuerelement<QPushButton>(this, IdZurueck, QStringLiteral("<"), {131, 88, 22, 22});
   vor_ = Steuerelement<QPushButton>(this, IdVor, QStringLiteral(">"), {155, 88, 22, 22});
-  artGruppe_ = Steuerelement<QGroupBox>(this, IdArtGruppe, QStringLiteral("Darstellungsarten"), {5, 118, 170, 100});
+  artGruppe_ =
+      Steuerelement<QGroupBox>(this, IdArtGruppe, QStringLiteral("Darstellungsarten"), {5, 118, 170, 100});
   const int artIds[3] = {IdSankey, IdJahresbalken, IdMonatsbalken};
   const char* const artTexte[3] = {"Sankey (jährlich)", "Balken (jährlich)", "Balken (monatlich)"};
   auto* artKnoepfe = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     // The radios lie beside their group box rather than in it, so that hiding the box alone
     // leaves them as the dialog's own state says.
-    arten_[i] = Steuerelement<QRadioButton>(this, artIds[i], QString::fromUtf8(artTexte[i]),
-                                            {15, 140 + 24 * i, 155, 20});
+    arten_[i] =
+        Steuerelement<QRadioButton>(this, artIds[i], QString::fromUtf8(artTexte[i]), {15, 140 + 24 * i, 155, 20});
     artKnoepfe->addButton(arten_[i]);
     connect(arten_[i], &QRadioButton::clicked, this, [this, id = artIds[i]] { OnDarstellung(id); });
   }
   Steuerelement<QGroupBox>(this, IdLegende, QStringLiteral("Legende"), {2, 235, 165, 250});
-  auto* schliessen = Steuerelement<QPushButton>(this, IdSchliessen, QStringLiteral("Schließen"), {10, 500, 75, 24});
+  auto* schliessen =
+      Steuerelement<QPushButton>(this, IdSchliessen, QStringLiteral("Schließen"), {10, 500, 75, 24});
   auto* drucken = Steuerelement<QPushButton>(this, IdDrucken, QStringLiteral("Drucken"), {92, 500, 75, 24});
   schliessen->setAutoDefault(false);
   drucken->setAutoDefault(false);
 
-  for (auto [knopf, id] : {std::pair{istZustand_, IdIstZustand}, {sanierung_, IdSanierung},
-                           {vergleich_, IdVergleich}}) {
+  for (auto [knopf, id] :
+       {std::pair{istZustand_, IdIstZustand}, {sanierung_, IdSanierung}, {vergleich_, IdVergleich}}) {
     connect(knopf, &QRadioButton::clicked, this, [this, id = id] { OnZustand(id); });
   }
   connect(vor_, &QPushButton::clicked, this, [this] { OnVariante(IdVor); });
@@ -145,8 +148,7 @@ void CBilanzGrafikDlg::resizeEvent(QResizeEvent* event) {
 
 void CBilanzGrafikDlg::OnSize(int breite, int hoehe) {
   const QSize rahmen = frameGeometry().size() - size();
-  if (auto groesse = BilanzMindestgroesse(breite, hoehe, width() + rahmen.width(),
-                                          height() + rahmen.height())) {
+  if (auto groesse = BilanzMindestgroesse(breite, hoehe, width() + rahmen.width(), height() + rahmen.height())) {
     // The top-left corner stays; the size given is the window's outer size.
     resize(groesse->first - rahmen.width(), groesse->second - rahmen.height());
   }

@@ -6,11 +6,11 @@
 #include <QUrl>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
-#include "platform/gui/DruckAuswahl.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 
@@ -24,10 +24,9 @@ CFlaechenView::CFlaechenView(QWidget* parent)
   const QUrl basis(SeitenAdresse());
   connect(this, &QTextBrowser::anchorClicked, this,
           [this, basis](const QUrl& url) { OnBeforeNavigate2(basis.resolved(url).toString()); });
-  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
-          [this, basis](const QUrl& url) {
-            OnStatusTextChange(url.isEmpty() ? QString() : basis.resolved(url).toString());
-          });
+  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this, basis](const QUrl& url) {
+    OnStatusTextChange(url.isEmpty() ? QString() : basis.resolved(url).toString());
+  });
 }
 
 CFlaechenView::~CFlaechenView() = default;
@@ -68,9 +67,7 @@ QString CFlaechenView::OnStatusTextChange(const QString& text) {
 
 void CFlaechenView::Drucke(QPrinter* printer) { DruckeTextdokument(*document(), printer); }
 
-bool CFlaechenView::HatBefehl(int id) const {
-  return id == Befehl::Drucken || id == Befehl::Druckvorschau;
-}
+bool CFlaechenView::HatBefehl(int id) const { return id == Befehl::Drucken || id == Befehl::Druckvorschau; }
 
 bool CFlaechenView::OnBefehl(int id) {
   if (id == Befehl::Drucken) {

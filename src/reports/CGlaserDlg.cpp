@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Fenster.h"
 #include "reports/CGlaserDiagrammCtrl.h"
-#include "platform/gui/DruckAuswahl.h"
 #include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
 

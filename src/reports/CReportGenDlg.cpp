@@ -163,7 +163,8 @@ void CReportGenDlg::OnItemChanged(QTreeWidgetItem* item) {
   const bool an = item->checkState(0) == Qt::Checked;
   if (!item->parent()) {
     // A section takes all its details along.
-    for (int j = 0; j < item->childCount(); ++j) item->child(j)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
+    for (int j = 0; j < item->childCount(); ++j)
+      item->child(j)->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
   } else {
     // A section is checked while any of its details is.
     QTreeWidgetItem* a = item->parent();

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "widgets/CRightBaseDialog.h"
 #include "reports/core/ReportVorgaben.h"
+#include "widgets/CRightBaseDialog.h"
 
 class QComboBox;
 class QTreeWidget;

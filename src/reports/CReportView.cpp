@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "reports/AktivesDokument.h"
 #include "reports/core/CMemStream.h"
-#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ QString LiesDatei(const QString& pfad) {
 
 // The text between the body's tags (the whole text when there is no body).
 QString Koerper(const QString& html) {
-  static const QRegularExpression re(QStringLiteral("<body[^>]*>(.*)</body>"),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression re(
+      QStringLiteral("<body[^>]*>(.*)</body>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   const QRegularExpressionMatch m = re.match(html);
   return m.hasMatch() ? m.captured(1) : html;
 }
 
 QString Stile(const QString& html) {
-  static const QRegularExpression re(QStringLiteral("<style[^>]*>.*?</style>"),
-                                     QRegularExpression::CaseInsensitiveOption |
-                                         QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression re(
+      QStringLiteral("<style[^>]*>.*?</style>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   QString stile;
   for (auto it = re.globalMatch(html); it.hasNext();) stile += it.next().captured(0);
   return stile;

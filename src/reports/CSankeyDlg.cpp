@@ -5,11 +5,11 @@
 
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
-#include "reports/core/BilanzGrafik.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/GeraeteTextMass.h"
-#include "reports/core/SankeyDiagramm.h"
 #include "reports/ZeichnungMaler.h"
+#include "reports/core/BilanzGrafik.h"
+#include "reports/core/SankeyDiagramm.h"
 
 void InstalliereSankeyZeichner() {
   BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& g, Zeichnung& z) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/core/GlaserDiagramm.h"
 #include "reports/ZeichnungMaler.h"
+#include "reports/core/GlaserDiagramm.h"
 
 class QPaintDevice;
 

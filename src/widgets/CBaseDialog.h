@@ -3,8 +3,8 @@
 #include <QFont>
 #include <cstdint>
 
-#include "widgets/CDlgResizer.h"
 #include "platform/gui/ZaviDialog.h"
+#include "widgets/CDlgResizer.h"
 
 // Base of the program's panels (side-bar pages, right-hand panels, input panels). A panel
 // builds its controls in its constructor at fixed places, is created modeless by Create and

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "platform/Layoutregeln.h"
 
@@ -21,8 +21,7 @@ class BitmapDelegate : public QStyledItemDelegate {
     return {breite, combo_->ItemHoehe()};
   }
 
-  void paint(QPainter* p, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QRect r = option.rect;
     const QPalette& pal = option.palette;
     QColor textFarbe = pal.color(QPalette::Text);
@@ -48,9 +47,7 @@ class BitmapDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) {
-  setItemDelegate(new BitmapDelegate(this));
-}
+CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) { setItemDelegate(new BitmapDelegate(this)); }
 
 CBitmapCombo::~CBitmapCombo() = default;
 
@@ -101,8 +98,7 @@ void CBitmapCombo::DrawEntry(QPainter& p, const QRect& r, int index, const QColo
     const QRect textRect(r.left() + MaxWidth + 4, r.top(), r.width() - MaxWidth - 4, r.height());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
   } else {
-    p.drawPixmap(r.left() + (r.width() - bild->width()) / 2,
-                 r.top() + (r.height() - bild->height()) / 2, *bild);
+    p.drawPixmap(r.left() + (r.width() - bild->width()) / 2, r.top() + (r.height() - bild->height()) / 2, *bild);
   }
 }
 
@@ -113,8 +109,7 @@ void CBitmapCombo::paintEvent(QPaintEvent*) {
   opt.currentText.clear();
   opt.currentIcon = QIcon();
   p.drawComplexControl(QStyle::CC_ComboBox, opt);
-  const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                             QStyle::SC_ComboBoxEditField, this);
+  const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
   const int i = currentIndex();
   if (i < 0) return;
   if (!isEnabled()) {

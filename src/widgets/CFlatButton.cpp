@@ -87,8 +87,7 @@ void CFlatButton::paintEvent(QPaintEvent*) {
   if (!Checked || r.height() <= 0) return;
   const int s = r.height();
   if (!Haken()) Haken() = new QPixmap(ErzeugeHaken(s));
-  const int x = FlatButtonHakenX(r.right() + 1, r.width(), fm.horizontalAdvance(caption),
-                                 fm.height(), s);
+  const int x = FlatButtonHakenX(r.right() + 1, r.width(), fm.horizontalAdvance(caption), fm.height(), s);
   // The mark darkens the face: white leaves it, black marks it.
   p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   p.drawPixmap(x, r.top(), *Haken());
@@ -103,8 +102,8 @@ HotSchritt Schritt(int zustand, MausEreignis e, bool innen, Qt::MouseButtons kno
 }  // namespace
 
 void CFlatButton::mouseMoveEvent(QMouseEvent* event) {
-  const HotSchritt s = Schritt(State, MausEreignis::Bewegung,
-                               rect().contains(event->position().toPoint()), event->buttons());
+  const HotSchritt s =
+      Schritt(State, MausEreignis::Bewegung, rect().contains(event->position().toPoint()), event->buttons());
   if (s.zustand != State) {
     State = static_cast<std::uint16_t>(s.zustand);
     repaint();
@@ -114,8 +113,8 @@ void CFlatButton::mouseMoveEvent(QMouseEvent* event) {
 
 void CFlatButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const HotSchritt s = Schritt(State, MausEreignis::LinksRunter,
-                                 rect().contains(event->position().toPoint()), event->buttons());
+    const HotSchritt s =
+        Schritt(State, MausEreignis::LinksRunter, rect().contains(event->position().toPoint()), event->buttons());
     if (s.zustand != State) {
       State = static_cast<std::uint16_t>(s.zustand);
       repaint();
@@ -126,8 +125,8 @@ void CFlatButton::mousePressEvent(QMouseEvent* event) {
 
 void CFlatButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const HotSchritt s = Schritt(State, MausEreignis::LinksHoch,
-                                 rect().contains(event->position().toPoint()), event->buttons());
+    const HotSchritt s =
+        Schritt(State, MausEreignis::LinksHoch, rect().contains(event->position().toPoint()), event->buttons());
     if (s.zustand != State) {
       State = static_cast<std::uint16_t>(s.zustand);
       repaint();

@@ -1,9 +1,9 @@
 #include "widgets/CHeizungDlg.h"
 
-#include "widgets/CValueLabel.h"
-#include "widgets/Kennzahllabels.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "widgets/CValueLabel.h"
+#include "widgets/Kennzahllabels.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ bool CHeizungDlg::OnInitDialog() {
 
   // The CO2 figure is not shown: the labels below it close the gap, and the anchoring of the
   // base runs on the places they end up at.
-  const HeizungOhneCo2 ohne = HeizungOhneCo2Label(AlsRechteck(Co2->geometry()),
-                                                  AlsRechteck(Verbrauch->geometry()),
+  const HeizungOhneCo2 ohne = HeizungOhneCo2Label(AlsRechteck(Co2->geometry()), AlsRechteck(Verbrauch->geometry()),
                                                   AlsRechteck(Heizkosten->geometry()), height());
   Verbrauch->setGeometry(AlsQRect(ohne.verbrauch));
   Heizkosten->setGeometry(AlsQRect(ohne.kosten));

@@ -34,8 +34,8 @@ void CHideBar::SetCollapsed(bool collapsed) {
 QRect CHideBar::ButtonRect() const { return knopf_->geometry(); }
 
 Rechteck CHideBar::CalcClientArea(int w, int h) const {
-  const BarClient b = SizingBarClient({0, 0, w, h}, GetDockSeite(),
-                                      (m_BarFlags & kKantenZeichnen) != 0, m_nKantenBreite, true);
+  const BarClient b =
+      SizingBarClient({0, 0, w, h}, GetDockSeite(), (m_BarFlags & kKantenZeichnen) != 0, m_nKantenBreite, true);
   return HideBarKnopf(b.client, GetDockSeite(), m_nButtonThickness).client;
 }
 
@@ -46,8 +46,7 @@ void CHideBar::LayoutFrame() {
                                       (m_BarFlags & kKantenZeichnen) != 0, m_nKantenBreite, true);
   const HideKnopf k = HideBarKnopf(b.client, GetDockSeite(), m_nButtonThickness);
   m_nButtonSide = k.aussen ? 1 : 0;
-  knopf_->setGeometry(k.knopf.left, k.knopf.top, std::max(0, k.knopf.Breite()),
-                      std::max(0, k.knopf.Hoehe()));
+  knopf_->setGeometry(k.knopf.left, k.knopf.top, std::max(0, k.knopf.Breite()), std::max(0, k.knopf.Hoehe()));
   knopf_->raise();
   knopf_->setVisible(HasButton());
 }
@@ -85,8 +84,7 @@ void CHideBar::resizeEvent(QResizeEvent* event) {
 
 bool CHideBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched != knopf_) return CSizingControlBar::eventFilter(watched, event);
-  const bool maus = event->type() == QEvent::MouseButtonPress ||
-                    event->type() == QEvent::MouseMove ||
+  const bool maus = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
                     event->type() == QEvent::MouseButtonRelease;
   // A disabled button reacts to nothing.
   if (maus && !ButtonEnabled) return true;
@@ -106,8 +104,8 @@ bool CHideBar::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(event);
-      const bool gedrueckt = ButtonEnabled && (m->buttons() & Qt::LeftButton) &&
-                             knopf_->rect().contains(m->position().toPoint());
+      const bool gedrueckt =
+          ButtonEnabled && (m->buttons() & Qt::LeftButton) && knopf_->rect().contains(m->position().toPoint());
       if (gedrueckt != m_bPressed) {
         m_bPressed = gedrueckt;
         knopf_->update();
@@ -155,8 +153,8 @@ void CHideBar::PaintButton(QPainter& p, const QRect& r) const {
     case DockSeite::Oben: vorwaerts = Collapsed != 0; break;
     default: vorwaerts = Collapsed == 0; break;
   }
-  const QColor farbe = ButtonEnabled ? pal.color(QPalette::ButtonText)
-                                     : pal.color(QPalette::Disabled, QPalette::WindowText);
+  const QColor farbe =
+      ButtonEnabled ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::WindowText);
   p.setPen(Qt::NoPen);
   p.setBrush(farbe);
   auto dreieck = [&](int mitte) {

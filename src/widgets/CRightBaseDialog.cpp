@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 
-CRightBaseDialog::CRightBaseDialog(QWidget* parent) : CBaseDialog(parent, Qt::Widget) {
-  m_Mode = 0;
-}
+CRightBaseDialog::CRightBaseDialog(QWidget* parent) : CBaseDialog(parent, Qt::Widget) { m_Mode = 0; }
 
 CRightBaseDialog::~CRightBaseDialog() = default;
 

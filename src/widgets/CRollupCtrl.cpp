@@ -46,18 +46,15 @@ bool CRollupCtrl::Create(const QRect& rechteck, QWidget* parent, int id) {
 }
 
 QWidget* CRollupCtrl::Page(int index) const {
-  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].page.data()
-                                            : nullptr;
+  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].page.data() : nullptr;
 }
 
 QPushButton* CRollupCtrl::CaptionButton(int index) const {
-  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].knopf
-                                            : nullptr;
+  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].knopf : nullptr;
 }
 
 QGroupBox* CRollupCtrl::GroupBox(int index) const {
-  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].gruppe
-                                            : nullptr;
+  return index >= 0 && index < PageCount() ? seiten_[static_cast<std::size_t>(index)].gruppe : nullptr;
 }
 
 int CRollupCtrl::InsertPage(const QString& caption, QWidget* page, bool autoDestroy, int index) {
@@ -230,9 +227,7 @@ void CRollupCtrl::contextMenuEvent(QContextMenuEvent* event) {
   if (id) OnCommand(id);
 }
 
-QRect CRollupCtrl::Streifen() const {
-  return QRect(width() - kRollupStreifen, 0, kRollupStreifen, height());
-}
+QRect CRollupCtrl::Streifen() const { return QRect(width() - kRollupStreifen, 0, kRollupStreifen, height()); }
 
 void CRollupCtrl::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -257,8 +252,7 @@ void CRollupCtrl::paintEvent(QPaintEvent*) {
 }
 
 void CRollupCtrl::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !Scrollbar() ||
-      !Streifen().contains(event->position().toPoint())) {
+  if (event->button() != Qt::LeftButton || !Scrollbar() || !Streifen().contains(event->position().toPoint())) {
     QWidget::mousePressEvent(event);
     return;
   }
@@ -271,8 +265,7 @@ void CRollupCtrl::mousePressEvent(QMouseEvent* event) {
 
 void CRollupCtrl::mouseMoveEvent(QMouseEvent* event) {
   if (daumenZiehen_ && (event->buttons() & Qt::LeftButton) && Scrollbar()) {
-    ScrollOffset = RollupOffsetAusStreifen(event->position().toPoint().y(), daumenGriff_,
-                                           TotalHeight, height());
+    ScrollOffset = RollupOffsetAusStreifen(event->position().toPoint().y(), daumenGriff_, TotalHeight, height());
     LayoutPages();
     return;
   }
@@ -292,8 +285,8 @@ void CRollupCtrl::wheelEvent(QWheelEvent* event) {
 
 bool CRollupCtrl::eventFilter(QObject* watched, QEvent* event) {
   // Dragging on a page (not on its controls: they take their own clicks) scrolls the stack.
-  const bool istSeite = std::any_of(seiten_.begin(), seiten_.end(),
-                                    [watched](const Seite& s) { return s.page == watched; });
+  const bool istSeite =
+      std::any_of(seiten_.begin(), seiten_.end(), [watched](const Seite& s) { return s.page == watched; });
   if (!istSeite || !Scrollbar()) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress: {

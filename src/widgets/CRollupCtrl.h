@@ -79,7 +79,7 @@ class CRollupCtrl : public QWidget {
   QRect Streifen() const;
 
   std::vector<Seite> seiten_;
-  int ziehAnker_ = 0;       // last screen y of a drag on a page
+  int ziehAnker_ = 0;  // last screen y of a drag on a page
   QObject* ziehSeite_ = nullptr;
   int daumenGriff_ = 0;
   bool daumenZiehen_ = false;

@@ -63,15 +63,14 @@ CSizingControlBar::CSizingControlBar(QWidget* parent) : QDockWidget(parent) {
 
 CSizingControlBar::~CSizingControlBar() = default;
 
-bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, QSize defaultSize,
-                               bool gripper, int id, std::uint32_t style) {
+bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, QSize defaultSize, bool gripper, int id,
+                               std::uint32_t style) {
   (void)gripper;  // the bars are never dragged by a gripper
   m_szHorz = m_szVert = m_szFloat = defaultSize;
   return Create(title, parent, id, style);
 }
 
-bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, int id,
-                               std::uint32_t style) {
+bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, int id, std::uint32_t style) {
   setParent(parent);
   setWindowTitle(title);
   // A bar without a title shows no title bar.
@@ -92,9 +91,7 @@ bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, int id
   return true;
 }
 
-QMainWindow* CSizingControlBar::Hauptfenster() const {
-  return qobject_cast<QMainWindow*>(parentWidget());
-}
+QMainWindow* CSizingControlBar::Hauptfenster() const { return qobject_cast<QMainWindow*>(parentWidget()); }
 
 DockSeite CSizingControlBar::GetDockSeite() const {
   QMainWindow* haupt = Hauptfenster();
@@ -148,8 +145,7 @@ QSize CSizingControlBar::minimumSizeHint() const {
 }
 
 Rechteck CSizingControlBar::CalcClientArea(int w, int h) const {
-  return SizingBarClient({0, 0, w, h}, GetDockSeite(), (m_BarFlags & kKantenZeichnen) != 0,
-                         m_nKantenBreite, false)
+  return SizingBarClient({0, 0, w, h}, GetDockSeite(), (m_BarFlags & kKantenZeichnen) != 0, m_nKantenBreite, false)
       .client;
 }
 
@@ -195,8 +191,7 @@ void CSizingControlBar::LayoutChildren() {
 
 void CSizingControlBar::OnHScroll(ScrollCode code, int zielPosition) {
   if (!scrollbar_) return;
-  m_ScrollPos = ScrollSchritt(code, m_ScrollPos, scrollbar_->minimum(), scrollbar_->maximum(),
-                              zielPosition);
+  m_ScrollPos = ScrollSchritt(code, m_ScrollPos, scrollbar_->minimum(), scrollbar_->maximum(), zielPosition);
   {
     const QSignalBlocker block(scrollbar_);
     scrollbar_->setValue(m_ScrollPos);
@@ -212,8 +207,7 @@ void CSizingControlBar::PaintFrame(QPainter& p) {
   p.fillRect(r, palette().color(QPalette::Button));
   if (!(m_BarFlags & kKantenZeichnen)) return;
   const int kanten =
-      SizingBarClient({0, 0, r.width(), r.height()}, GetDockSeite(), true, m_nKantenBreite, false)
-          .kanten;
+      SizingBarClient({0, 0, r.width(), r.height()}, GetDockSeite(), true, m_nKantenBreite, false).kanten;
   const int k = m_nKantenBreite;
   auto kante = [&](const QRect& e) {
     p.setPen(palette().color(QPalette::Light));

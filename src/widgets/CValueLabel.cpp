@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMetaObject>
-#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -100,8 +100,8 @@ void CValueLabel::changeEvent(QEvent* event) {
 
 void CValueLabel::Schritt(MausEreignis ereignis, bool innen, Qt::MouseButtons knoepfe) {
   if (!Klickbar()) return;
-  const HotSchritt s = HotTracking(State, ereignis, innen, (knoepfe & Qt::LeftButton) != 0,
-                                   knoepfe != Qt::NoButton);
+  const HotSchritt s =
+      HotTracking(State, ereignis, innen, (knoepfe & Qt::LeftButton) != 0, knoepfe != Qt::NoButton);
   if (s.zustand != State) {
     State = static_cast<std::uint16_t>(s.zustand);
     repaint();
@@ -116,16 +116,14 @@ void CValueLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void CValueLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    Schritt(MausEreignis::LinksRunter, rect().contains(event->position().toPoint()),
-            event->buttons());
+    Schritt(MausEreignis::LinksRunter, rect().contains(event->position().toPoint()), event->buttons());
   }
   QWidget::mousePressEvent(event);
 }
 
 void CValueLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    Schritt(MausEreignis::LinksHoch, rect().contains(event->position().toPoint()),
-            event->buttons());
+    Schritt(MausEreignis::LinksHoch, rect().contains(event->position().toPoint()), event->buttons());
   }
   QWidget::mouseReleaseEvent(event);
 }
@@ -179,10 +177,8 @@ void CValueLabel::paintEvent(QPaintEvent*) {
     bereich.setTop(std::max(r.top() + t, bereich.bottom() + 1 - t));
   }
   if (Style & kWertZweiPaare) {
-    const QRect links(bereich.left(), bereich.top(), r.width() / 2 - b - bereich.left(),
-                      bereich.height());
-    const QRect rechts(r.width() / 2, bereich.top(), bereich.right() + 1 - b - r.width() / 2,
-                       bereich.height());
+    const QRect links(bereich.left(), bereich.top(), r.width() / 2 - b - bereich.left(), bereich.height());
+    const QRect rechts(r.width() / 2, bereich.top(), bereich.right() + 1 - b - r.width() / 2, bereich.height());
     ZeichnePaar(p, links, 0, Style | kWertEinzug, b);
     ZeichnePaar(p, rechts, 1, Style, b);
   } else {
@@ -191,12 +187,10 @@ void CValueLabel::paintEvent(QPaintEvent*) {
   }
 }
 
-void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsigned style,
-                              int indent) const {
+void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsigned style, int indent) const {
   const QString& wert = werte_[Paar(pair)];
   if (wert.isEmpty() || bereich.width() <= 0) return;
-  const WertTeile teile = ValuePaarTeile(wert.toStdString(), einheiten_[Paar(pair)].toStdString(),
-                                         style);
+  const WertTeile teile = ValuePaarTeile(wert.toStdString(), einheiten_[Paar(pair)].toStdString(), style);
   p.setPen(palette().color(QPalette::WindowText));
   // Opaque like the caption: the values interrupt the frame's bottom line.
   p.setBackgroundMode(Qt::OpaqueMode);
@@ -229,8 +223,7 @@ void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsig
     QRect einheitRect(x + wm + we, bereich.top(), wu, bereich.height());
     if (style & kWertEinzug) einheitRect.setRight(std::min(einheitRect.right(), bereich.right()));
     p.drawText(einheitRect, unten,
-               (style & kWertEinzug) ? fm.elidedText(einheit, Qt::ElideRight, einheitRect.width())
-                                     : einheit);
+               (style & kWertEinzug) ? fm.elidedText(einheit, Qt::ElideRight, einheitRect.width()) : einheit);
     return;
   }
   const QString text = QString::fromStdString(teile.text);
@@ -242,8 +235,7 @@ void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsig
     QRect r = bereich;
     if (!(style & kWertOhneEinzug)) r.setLeft(bereich.left() + indent);
     const QFontMetrics fm(p.font());
-    p.drawText(r, zeilen | Qt::AlignLeft,
-               umbrechen ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
+    p.drawText(r, zeilen | Qt::AlignLeft, umbrechen ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
   } else {
     p.drawText(bereich, zeilen | Qt::AlignRight, text);
   }

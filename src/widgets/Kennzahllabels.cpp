@@ -17,8 +17,7 @@ CValueLabel* NeuesKennzahlLabel(QWidget* seite, const KennzahlLabel& label) {
 void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage) {
   // The template's dialog units are those of the font the page shows: in font mode the shared
   // panel font that the base initialisation sets.
-  const QFont schrift =
-      seite.m_Mode == 1 && CBaseDialog::s_pFont ? *CBaseDialog::s_pFont : seite.font();
+  const QFont schrift = seite.m_Mode == 1 && CBaseDialog::s_pFont ? *CBaseDialog::s_pFont : seite.font();
   const QFontMetrics fm(schrift);
   const int bx = fm.averageCharWidth();
   // The template's lines are those of a smaller screen font; a larger font (or 120 dpi) gets

@@ -11,13 +11,13 @@
 
 #include "AppFixture.h"
 #include "app/CAboutDlg.h"
-#include "widgets/CHideBar.h"
-#include "widgets/CRollupCtrl.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "gui/QtDruck.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CHideBar.h"
+#include "widgets/CRollupCtrl.h"
 
 TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   SkriptDialoge dialoge;
@@ -98,7 +98,8 @@ TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
   CMainFrame* f = p.Rahmen();
   const QRect zentral = f->centralWidget()->geometry();
   EXPECT_EQ(f->Hauptbereich, (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
-  EXPECT_EQ(f->Hauptbereich.left, f->LinkeLeiste()->geometry().right() + 1 + f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
+  EXPECT_EQ(f->Hauptbereich.left, f->LinkeLeiste()->geometry().right() + 1 +
+                                      f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
   EXPECT_EQ(f->Seitenbereich.Breite(), f->RechteLeiste()->Client()->width());
   const int vorher = f->Hauptbereich.Breite();
   f->resize(1000, 800);
@@ -187,8 +188,9 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   CMainFrame* f = p.Rahmen();
   QStringList titel;
   for (QAction* a : f->menuBar()->actions()) titel << a->text();
-  EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Berechnung"), QStringLiteral("&Sanierung"),
-                                QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
+  EXPECT_EQ(titel,
+            (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Berechnung"), QStringLiteral("&Sanierung"),
+                         QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
   EXPECT_FALSE(f->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
   EXPECT_FALSE(f->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
   EXPECT_TRUE(f->Menu(0)->menuAction()->isEnabled());
@@ -199,22 +201,18 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
     const char* kurz;
     bool aktiv;
   };
-  for (const Fall& c : {Fall{Befehl::DateiNeu, "&Neu", "Ctrl+N", true},
-                        Fall{Befehl::DateiOeffnen, "Ö&ffnen...", "Ctrl+O", true},
-                        Fall{Befehl::DateiSpeichern, "S&peichern", "Ctrl+S", true},
-                        Fall{Befehl::DateiSpeichernUnter, "Speichern &unter...", "F12", true},
-                        Fall{Befehl::Beenden, "&Beenden", "", true},
-                        Fall{Befehl::InfoUeber, "Inf&o über ZAVI...", "", true},
-                        Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true},
-                        Fall{Befehl::BedarfBestand, "&Bestand", "", false},
-                        // Handled, but reached only through the greyed menu "&Sanierung" before phase 19.
-                        Fall{Befehl::NeueVariante, "Neu &Manuell", "", true},
-                        Fall{Befehl::Optionen, "&Optionen ...", "", true},
-                        Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
-                        Fall{Befehl::DruckerEinrichtung, "Drucker&einrichtung...", "", true},
-                        Fall{Befehl::Hilfe, "Hilfe", "F1", true},
-                        Fall{Befehl::HilfeThemen, "&Hilfethemen", "", true},
-                        Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", true}}) {
+  for (const Fall& c :
+       {Fall{Befehl::DateiNeu, "&Neu", "Ctrl+N", true}, Fall{Befehl::DateiOeffnen, "Ö&ffnen...", "Ctrl+O", true},
+        Fall{Befehl::DateiSpeichern, "S&peichern", "Ctrl+S", true},
+        Fall{Befehl::DateiSpeichernUnter, "Speichern &unter...", "F12", true},
+        Fall{Befehl::Beenden, "&Beenden", "", true}, Fall{Befehl::InfoUeber, "Inf&o über ZAVI...", "", true},
+        Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true}, Fall{Befehl::BedarfBestand, "&Bestand", "", false},
+        // Handled, but reached only through the greyed menu "&Sanierung" before phase 19.
+        Fall{Befehl::NeueVariante, "Neu &Manuell", "", true}, Fall{Befehl::Optionen, "&Optionen ...", "", true},
+        Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
+        Fall{Befehl::DruckerEinrichtung, "Drucker&einrichtung...", "", true},
+        Fall{Befehl::Hilfe, "Hilfe", "F1", true}, Fall{Befehl::HilfeThemen, "&Hilfethemen", "", true},
+        Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", true}}) {
     QAction* a = f->Aktion(c.id);
     ASSERT_TRUE(a) << c.id;
     EXPECT_EQ(a->text(), QString::fromUtf8(c.text)) << c.id;
@@ -227,7 +225,8 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   EXPECT_TRUE(f->ToolBar()->isVisible());
   EXPECT_TRUE(f->Aktion(Befehl::Symbolleiste)->isChecked());
   QStringList knoepfe;
-  for (QAction* a : f->ToolBar()->actions()) knoepfe << (a->isSeparator() ? QStringLiteral("|") : QString::number(BefehlsRouter::BefehlsId(a)));
+  for (QAction* a : f->ToolBar()->actions())
+    knoepfe << (a->isSeparator() ? QStringLiteral("|") : QString::number(BefehlsRouter::BefehlsId(a)));
   EXPECT_EQ(knoepfe.join(u' '), QStringLiteral("57600 57601 | 57603 | 57607 57664 | 57669 32812 32817"));
   p.app->Router().Ausfuehren(Befehl::Statusleiste);
   EXPECT_FALSE(f->StatusBar()->isVisible());

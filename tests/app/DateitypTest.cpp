@@ -4,11 +4,11 @@
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStatusBar>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "AppFixture.h"
@@ -29,8 +29,9 @@ TEST(Dateityp, TheExecLineQuotesTheProgramPathAsTheDesktopWantsIt) {
     const char* pfad;
     const char* exec;
   };
-  for (const Fall& f : {Fall{"/opt/zavi/zavi", "\"/opt/zavi/zavi\""}, Fall{"/home/a b/zavi", "\"/home/a b/zavi\""},
-                        Fall{"/x/$HOME\"`\\z", "\"/x/\\$HOME\\\"\\`\\\\z\""}, Fall{"/x/100%/zavi", "\"/x/100%%/zavi\""}}) {
+  for (const Fall& f :
+       {Fall{"/opt/zavi/zavi", "\"/opt/zavi/zavi\""}, Fall{"/home/a b/zavi", "\"/home/a b/zavi\""},
+        Fall{"/x/$HOME\"`\\z", "\"/x/\\$HOME\\\"\\`\\\\z\""}, Fall{"/x/100%/zavi", "\"/x/100%%/zavi\""}}) {
     EXPECT_EQ(Dateityp::ExecArgument(QString::fromUtf8(f.pfad)).toStdString(), f.exec);
   }
 }
@@ -46,7 +47,8 @@ TEST(Dateityp, EveryStartRegistersTheDocumentTypeInTheUsersDataFolder) {
   const QByteArray eintrag = Lies(daten + QStringLiteral("/applications/zavi.desktop"));
   EXPECT_TRUE(eintrag.startsWith("[Desktop Entry]\n"));
   EXPECT_TRUE(eintrag.contains("MimeType=application/x-zavi-dokument;\n"));
-  EXPECT_TRUE(eintrag.contains(("Exec=" + Dateityp::ExecArgument(QCoreApplication::applicationFilePath()) + " %f\n").toUtf8()));
+  EXPECT_TRUE(eintrag.contains(
+      ("Exec=" + Dateityp::ExecArgument(QCoreApplication::applicationFilePath()) + " %f\n").toUtf8()));
 
   // A moved program rewrites the entry; an unchanged one is left alone.
   QTemporaryDir ordner;

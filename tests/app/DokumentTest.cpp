@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 
 #include "AppFixture.h"
-#include "calc/BerechnungsStatus.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
+#include "calc/BerechnungsStatus.h"
 #include "gui/QtDruck.h"
 #include "platform/gui/Befehle.h"
 
@@ -303,8 +303,9 @@ TEST(Oeffnen, AMissingClimateFileIsToldOnceAndTheRegionIsSavedAgain) {
   const QString pfad = p.Dokument("Klima.zvi", 4);  // region 13 of a new building
   const std::string fehlt = QFile::encodeName(p.Pfad("klima/klima.rdt")).toStdString();
   Haus::SetKlimadateiPfad(fehlt);
-  dialoge.Erwarte(CZAVIDoc::TextKlimaFehlt(
-      13, QStringLiteral("Die Klimadatei %1: die Datei kann nicht geöffnet werden.").arg(QString::fromStdString(fehlt))));
+  dialoge.Erwarte(
+      CZAVIDoc::TextKlimaFehlt(13, QStringLiteral("Die Klimadatei %1: die Datei kann nicht geöffnet werden.")
+                                       .arg(QString::fromStdString(fehlt))));
   const bool geoeffnet = p.app->OpenDocumentFile(pfad) != nullptr;
   Haus::SetKlimadateiPfad("");
   ASSERT_TRUE(geoeffnet);

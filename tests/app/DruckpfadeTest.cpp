@@ -6,10 +6,10 @@
 
 #include "AppFixture.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CFlaechenView.h"
-#include "platform/gui/DruckAuswahl.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ class BestaetigterDruck : public DruckSeam {
 int Seiten(const QString& pdf) {
   QFile f(pdf);
   if (!f.open(QIODevice::ReadOnly)) return -1;
-  return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+  return static_cast<int>(
+      QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "AppFixture.h"
 #include "app/CAufloesungDlg.h"
 #include "app/CIntroDlg.h"
-#include "app/ModalSchritt.h"
 #include "app/CZAVIView.h"
+#include "app/ModalSchritt.h"
 #include "elements/Boden_einzel.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/Fenster_einzel.h"
@@ -204,7 +204,8 @@ TEST(Einzelseiten, ClosingTheMainWindowWithAPageOpenEndsTheProgram) {
     ASSERT_FALSE(offen.isEmpty()) << "no page shown";
     ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::Beenden));
     EXPECT_FALSE(s.f()->isVisible());
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
     EXPECT_EQ(dialoge.beendet, std::vector<int>{0});
   }
 }

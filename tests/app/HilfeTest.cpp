@@ -4,8 +4,8 @@
 
 #include "AppFixture.h"
 #include "app/CHilfeFenster.h"
-#include "app/core/Eingabephasen.h"
 #include "app/ModalSchritt.h"
+#include "app/core/Eingabephasen.h"
 #include "catalogdialogs/CBestandBauteilDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CFensterDetailsDlg.h"
@@ -102,9 +102,7 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
   Wand liste(p.Rahmen());
   CWandDetailsDlg schichten(p.Rahmen());
   CFensterDetailsDlg fenster(p.Rahmen());
-  const auto knopf = [](QWidget& w, int id) {
-    return qobject_cast<QAbstractButton*>(FindControl(&w, id));
-  };
+  const auto knopf = [](QWidget& w, int id) { return qobject_cast<QAbstractButton*>(FindControl(&w, id)); };
   for (const Fall& fall : {Fall{knopf(liste, Wand::IdHilfe), "bauteile"},
                            Fall{knopf(schichten, CWandDetailsDlg::IdHilfe), "schichtaufbau"},
                            Fall{knopf(fenster, CFensterDetailsDlg::IdHilfe), "bauteile"}}) {

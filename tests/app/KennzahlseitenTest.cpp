@@ -4,12 +4,12 @@
 
 #include "AppFixture.h"
 #include "app/CGeoKGDlg.h"
-#include "widgets/CHeizungDlg.h"
 #include "app/CObjektDlg.h"
-#include "widgets/CRollupCtrl.h"
-#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CRollupCtrl.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 

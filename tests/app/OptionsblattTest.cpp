@@ -104,10 +104,12 @@ TEST(Optionsblatt, TheLimitFollowsTheTarget) {
   o.mo_Grenze = 750;
   Blatt b(o);
   const auto sichtbar = [&](int id) { return !b.Feld(id)->isHidden() && b.Feld(id)->isEnabled(); };
-  for (int id : {OptProgSan::kGrenzeText, OptProgSan::kGrenze, OptProgSan::kGrenzeEinheit}) EXPECT_FALSE(sichtbar(id));
+  for (int id : {OptProgSan::kGrenzeText, OptProgSan::kGrenze, OptProgSan::kGrenzeEinheit})
+    EXPECT_FALSE(sichtbar(id));
 
   b.Klicke(OptProgSan::kZiel2);
-  for (int id : {OptProgSan::kGrenzeText, OptProgSan::kGrenze, OptProgSan::kGrenzeEinheit}) EXPECT_TRUE(sichtbar(id));
+  for (int id : {OptProgSan::kGrenzeText, OptProgSan::kGrenze, OptProgSan::kGrenzeEinheit})
+    EXPECT_TRUE(sichtbar(id));
   EXPECT_EQ(b.Text(OptProgSan::kGrenzeText), QStringLiteral("&Verbrauch:"));
   EXPECT_EQ(b.Text(OptProgSan::kGrenzeEinheit), QStringLiteral("kWh/m²a"));
   EXPECT_EQ(b.Text(OptProgSan::kGrenze), QStringLiteral("750"));

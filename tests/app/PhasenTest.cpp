@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -18,22 +18,22 @@
 #include <QWheelEvent>
 
 #include "AppFixture.h"
-#include "widgets/CHideBar.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
 #include "app/core/Eingabephasen.h"
+#include "calc/BerechnungsStatus.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Dach.h"
-#include "catalogdialogs/CKatalogDialog.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/core/ProgSanFixture.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
-#include "renovation/core/ProgSanFixture.h"
-#include "calc/BerechnungsStatus.h"
+#include "widgets/CHideBar.h"
 
 namespace {
 
@@ -467,8 +467,7 @@ TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
     const QPointF p(c->width() / 2.0, c->height() / 2.0);
     // Towards an item that exists.
     const QPoint winkel(0, vorher + 1 < c->count() ? -120 : 120);
-    QWheelEvent e(p, c->mapToGlobal(p), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(p, c->mapToGlobal(p), QPoint(), winkel, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(c, &e);
     EXPECT_EQ(c->currentIndex(), vorher) << GetControlId(c);
     ++geprueft;
@@ -491,4 +490,3 @@ TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(fokus)) << phase << " " << fokus->metaObject()->className();
   }
 }
-

@@ -35,7 +35,8 @@ TEST(EinstellungsProfil, DoublesAreEightBinaryBytesThatReadBackBitIdentical) {
   CZAVIApp app({}, datei);
   const double vorgabe = 7.5;
   for (int i = 0; i < 5; ++i) {
-    const double gelesen = app.GetProfileDouble(QStringLiteral("Optionen"), QStringLiteral("w%1").arg(i), &vorgabe);
+    const double gelesen =
+        app.GetProfileDouble(QStringLiteral("Optionen"), QStringLiteral("w%1").arg(i), &vorgabe);
     EXPECT_EQ(Bits(gelesen), Bits(werte[i])) << i;
   }
   QSettings roh(datei, QSettings::IniFormat);
@@ -88,7 +89,10 @@ TEST(EinstellungsProfil, AProfileThatCannotBeWrittenReportsIt) {
   QTemporaryDir ordner;
   // A folder that cannot exist: its parent is a file.
   const QString sperre = ordner.filePath(QStringLiteral("datei"));
-  { QFile f(sperre); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+  {
+    QFile f(sperre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
   EinstellungsProfil p(sperre + QStringLiteral("/p.ini"));
   EXPECT_FALSE(p.WriteDouble("Optionen", "x", 1.0));
   EXPECT_FALSE(p.WriteInt("Optionen", "x", 1));
@@ -110,7 +114,8 @@ TEST(LetzteDateien, TenLatestFirstWithoutRepeatsAcrossARestart) {
   {
     EinstellungsProfil p(datei);
     // An older, longer list must not leave its tail behind.
-    for (int i = 1; i <= 10; ++i) p.WriteText(QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(i), QStringLiteral("/alt"));
+    for (int i = 1; i <= 10; ++i)
+      p.WriteText(QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(i), QStringLiteral("/alt"));
     LetzteDateien kurz;
     kurz.Hinzufuegen(QStringLiteral("/d/a.zvi"));
     kurz.Hinzufuegen(QStringLiteral("/d/b.zvi"));
@@ -147,8 +152,10 @@ TEST(EinstellungsProfil, ADamagedFileGivesTheDefaults) {
   {
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Optionen]\nmk_Preis0=@ByteArray(\\x\nmo_Anzahl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)\n"
-            "[Recent%20File%20List]\nFile1=@ByteArray(abc)\nFile2=\x01\x02\xff\n\0\0\0", 120);
+    f.write(
+        "[Optionen]\nmk_Preis0=@ByteArray(\\x\nmo_Anzahl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)\n"
+        "[Recent%20File%20List]\nFile1=@ByteArray(abc)\nFile2=\x01\x02\xff\n\0\0\0",
+        120);
   }
   EinstellungsProfil p(datei);
   DOptionen o;
@@ -170,10 +177,10 @@ TEST(EinstellungsProfil, ValuesOutsideTheOptionsRangesKeepTheDefault) {
     const char* name;
     double wert;
   };
-  for (const Zahl& z : {Zahl{"mk_Preis0", nan}, Zahl{"mk_Preis1", inf}, Zahl{"mk_Preis2", -0.5},
-                        Zahl{"mk_Preis3", 1e300}, Zahl{"mk_Zentralheizung", -inf},
-                        Zahl{"mk_HeizkesselTauschen", 1e12}, Zahl{"mk_AlteHeizung", nan},
-                        Zahl{"mo_Grenze", inf}, Zahl{"ms_EtaV", 7.0}, Zahl{"ms_ba", 9000.0}}) {
+  for (const Zahl& z :
+       {Zahl{"mk_Preis0", nan}, Zahl{"mk_Preis1", inf}, Zahl{"mk_Preis2", -0.5}, Zahl{"mk_Preis3", 1e300},
+        Zahl{"mk_Zentralheizung", -inf}, Zahl{"mk_HeizkesselTauschen", 1e12}, Zahl{"mk_AlteHeizung", nan},
+        Zahl{"mo_Grenze", inf}, Zahl{"ms_EtaV", 7.0}, Zahl{"ms_ba", 9000.0}}) {
     ASSERT_TRUE(p.WriteDouble("Optionen", z.name, z.wert)) << z.name;
   }
   for (const char* flag : {"ms_BrennstoffBeibehalten", "ms_VertBeibehalten", "ms_baBeibehalten"}) {

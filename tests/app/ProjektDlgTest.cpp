@@ -127,7 +127,8 @@ TEST(Projektseite, ACheckThatFailsKeepsThePageAndTheBuilding) {
   } faelle[] = {
       {CProjektDlg::kBaujahr, "999", DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100)},
       {CProjektDlg::kBaujahr, "19x5", DatenAustausch::TextGanzeZahl()},
-      {CProjektDlg::kPersonen, "1001", DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("1000"))},
+      {CProjektDlg::kPersonen, "1001",
+       DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("1000"))},
       {CProjektDlg::kNutzungsdauer, "2,5h", DatenAustausch::TextZahl()},
   };
   for (const auto& f : faelle) {

@@ -65,8 +65,8 @@ TEST(Startansicht, EachModeHasItsPageAndTheMenuPageItsFiveLinks) {
   CZAVIView v;
   EXPECT_EQ(v.GetMode(), 1);
   EXPECT_EQ(v.GetResource(), 0);
-  for (auto [modus, resource, titel] : {std::tuple{0, 306, "Olvena Report"}, {1, 303, "Welcome"},
-                                        {2, 305, "zwischen"}}) {
+  for (auto [modus, resource, titel] :
+       {std::tuple{0, 306, "Olvena Report"}, {1, 303, "Welcome"}, {2, 305, "zwischen"}}) {
     v.SetMode(modus);
     ASSERT_TRUE(v.LoadFromResource(CZAVIView::ResourceOfMode(modus)));
     EXPECT_EQ(v.GetResource(), resource);
@@ -77,13 +77,14 @@ TEST(Startansicht, EachModeHasItsPageAndTheMenuPageItsFiveLinks) {
 
   std::vector<std::pair<std::string, std::string>> links;
   for (const auto& l : v.Links()) links.emplace_back(l.zugriffstaste.toStdString(), l.adresse.toStdString());
-  const std::vector<std::pair<std::string, std::string>> erwartet = {
-      {"M", "zavi:///#manu-san"}, {"A", "zavi:///#auto-san"}, {"Z", "zavi:///#eingabe"},
-      {"R", "zavi:///#report"},   {"F", "zavi:///#flaechen"}};
+  const std::vector<std::pair<std::string, std::string>> erwartet = {{"M", "zavi:///#manu-san"},
+                                                                     {"A", "zavi:///#auto-san"},
+                                                                     {"Z", "zavi:///#eingabe"},
+                                                                     {"R", "zavi:///#report"},
+                                                                     {"F", "zavi:///#flaechen"}};
   EXPECT_EQ(links, erwartet);
   for (const char* text : {"Sanierung", "Manuelle Sanierung", "Automatische Sanierung",
-                           "Zurück zur Gebäude-Eingabe", "Energiebilanz des Gebäudes", "Bilanz",
-                           "Flächen"}) {
+                           "Zurück zur Gebäude-Eingabe", "Energiebilanz des Gebäudes", "Bilanz", "Flächen"}) {
     EXPECT_TRUE(v.toPlainText().contains(QString::fromUtf8(text))) << text;
   }
 }
@@ -92,8 +93,9 @@ TEST(Startansicht, RecentProjectItemsHaveTheirFormat) {
   EXPECT_EQ(CZAVIView::MruEintrag(0, QStringLiteral("/daten/Haus 1.zvi")),
             QStringLiteral("<li class=\"odd\"><a accesskey=\"0\" href=\"zavi:////daten/Haus%201.zvi\" "
                            "title=\"/daten/Haus 1.zvi\">Haus 1</a></li>"));
-  EXPECT_EQ(CZAVIView::MruEintrag(1, QStringLiteral("/daten/b.zvi")),
-            QStringLiteral("<li><a accesskey=\"1\" href=\"zavi:////daten/b.zvi\" title=\"/daten/b.zvi\">b</a></li>"));
+  EXPECT_EQ(
+      CZAVIView::MruEintrag(1, QStringLiteral("/daten/b.zvi")),
+      QStringLiteral("<li><a accesskey=\"1\" href=\"zavi:////daten/b.zvi\" title=\"/daten/b.zvi\">b</a></li>"));
   EXPECT_EQ(CZAVIView::MruEintrag(4, QString()),
             QStringLiteral("<li><a accesskey=\"4\" href=\"zavi:///\" title=\"\"></a></li>"));
   // Markup and the anchor mark in a file name stay text.
@@ -259,7 +261,8 @@ TEST(Startansicht, RightClickShowsNoMenu) {
   EXPECT_TRUE(v->OnShowContextMenu(QString()));
   EXPECT_TRUE(v->OnShowContextMenu(QStringLiteral("zavi:///#open")));
   EXPECT_FALSE(v->OnShowContextMenu(QStringLiteral("https://example.org/")));
-  for (QPoint punkt : {QPoint(5, 5), v->cursorRect(v->document()->find(QStringLiteral("Neues Projekt"))).center()}) {
+  for (QPoint punkt :
+       {QPoint(5, 5), v->cursorRect(v->document()->find(QStringLiteral("Neues Projekt"))).center()}) {
     QContextMenuEvent e(QContextMenuEvent::Mouse, punkt, v->viewport()->mapToGlobal(punkt));
     QApplication::sendEvent(v->viewport(), &e);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "AppFixture.h"
-#include "widgets/CHideBar.h"
 #include "ModalSchritt.h"
 #include "elements/CElementListeDlg.h"
 #include "elements/Wand.h"
@@ -20,6 +19,7 @@
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/VariantenRahmen.h"
 #include "reports/ErgebnisRahmen.h"
+#include "widgets/CHideBar.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST(VariantenBefehle, DeleteCommandsAreEnabledOnlyWithVariants) {
   EXPECT_TRUE(s.Aktiv(Befehl::VarianteLoeschen));
   EXPECT_TRUE(s.Aktiv(Befehl::AlleVariantenLoeschen));
   bool gelaufen = false;
-  BeiDialog<CSanLoeschenDlg>(&gelaufen, [](CSanLoeschenDlg& d) { QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton); });
+  BeiDialog<CSanLoeschenDlg>(&gelaufen,
+                             [](CSanLoeschenDlg& d) { QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton); });
   s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen);
   EXPECT_TRUE(gelaufen);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);

@@ -11,32 +11,32 @@
 #include <QTreeWidget>
 
 #include "AppFixture.h"
-#include "calc/Heizungspruefung.h"
 #include "ModalSchritt.h"
-#include "widgets/CFlatButton.h"
-#include "widgets/CValueLabel.h"
 #include "app/CZAVIView.h"
+#include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
-#include "renovation/CSanSeite.h"
 #include "renovation/CSanBerechnungDlg.h"
-#include "reports/CBedarfDlg.h"
-#include "reports/CBilanzGrafikDlg.h"
-#include "reports/CGlaserDiagrammCtrl.h"
-#include "reports/CGlaserDlg.h"
-#include "reports/CBedarfView.h"
-#include "reports/core/ErgebnisSeite.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
+#include "renovation/CSanSeite.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/CWandSanDlg.h"
 #include "renovation/core/VariantenRegeln.h"
-#include "platform/gui/DatenAustausch.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
+#include "reports/CBilanzGrafikDlg.h"
+#include "reports/CGlaserDiagrammCtrl.h"
+#include "reports/CGlaserDlg.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "widgets/CFlatButton.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -343,7 +343,8 @@ TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
   // The line lies in the page, between the method and the measures, and the page shows whole.
   EXPECT_TRUE(seite->rect().contains(ziel->geometry()));
   EXPECT_GE(ziel->geometry().top(), seite->Methode()->geometry().bottom());
-  EXPECT_LE(ziel->geometry().bottom(), seite->Knopf(CSanierungsseiteDlg::IdDach)->parentWidget()->geometry().top());
+  EXPECT_LE(ziel->geometry().bottom(),
+            seite->Knopf(CSanierungsseiteDlg::IdDach)->parentWidget()->geometry().top());
   EXPECT_FALSE(ziel->visibleRegion().isEmpty());
   EXPECT_EQ(seite->visibleRegion().boundingRect().height(), seite->height());
 }
@@ -393,8 +394,10 @@ TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   const QList<int> berechnung = ids(CMainFrame::kMenuBerechnung);
   CSanEingabeDlg* e1 = s.Neu();
   CSanEingabeDlg* e2 = s.Neu();
-  EXPECT_EQ(ids(CMainFrame::kMenuSanierung), QList<int>({Befehl::SanVariante + 1, Befehl::SanVariante + 2, 0}) + sanierung);
-  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung), berechnung + QList<int>({Befehl::BedarfVariante + 1, Befehl::BedarfVariante + 2}));
+  EXPECT_EQ(ids(CMainFrame::kMenuSanierung),
+            QList<int>({Befehl::SanVariante + 1, Befehl::SanVariante + 2, 0}) + sanierung);
+  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung),
+            berechnung + QList<int>({Befehl::BedarfVariante + 1, Befehl::BedarfVariante + 2}));
   QAction* eins = s.F()->Aktion(Befehl::SanVariante + 1);
   EXPECT_EQ(eins->text(), QStringLiteral("Variante &1"));
   EXPECT_EQ(eins->statusTip(), QStringLiteral("Öffnet das Sanierungsfenster für Sanierungsvariante 1"));
@@ -612,7 +615,8 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
     seite->Liste()->selectAll();
     Programm::Warte();
     auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(CBauteilSanDlg::IdGruppe));
-    EXPECT_EQ(gruppe->title(), QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
+    EXPECT_EQ(gruppe->title(),
+              QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
     EXPECT_FALSE(seite->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled()) << f.tab;
     // One row again: its own measure.
     seite->Liste()->clearSelection();
@@ -676,7 +680,8 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   EXPECT_DOUBLE_EQ(m.Dicke, 0.12);
   EXPECT_DOUBLE_EQ(m.Preis, 40 * 50.0);
   EXPECT_EQ(m.Verwendung, DSBauteilOpaque::VerwendungInnen);
-  EXPECT_EQ(m.Schichten, VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1));
+  EXPECT_EQ(m.Schichten,
+            VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1));
   // The row shows the new U-value and costs, and the condensation mark of the typed layer.
   QTreeWidgetItem* zeile = liste->topLevelItem(0);
   QString u = zeile->text(4);

@@ -144,8 +144,7 @@ TEST(Endenergie, VariantChangesOnlyItsRecord) {
   EXPECT_LT(e2, e0);
   EXPECT_EQ(h->Ergebnisse[2]->Heizenergiebedarf, e2);
   const double u = 1 / (1 / 0.3 + 1 / 1.2);
-  EXPECT_NEAR(h->Ergebnisse[2]->VerlusteJeWand[0],
-              vorher0.VerlusteJeWand[0] * u / 1.2, 1e-9);
+  EXPECT_NEAR(h->Ergebnisse[2]->VerlusteJeWand[0], vorher0.VerlusteJeWand[0] * u / 1.2, 1e-9);
   EXPECT_EQ(h->Ergebnisse[0]->Heizenergiebedarf, vorher0.Heizenergiebedarf);
   EXPECT_EQ(h->Ergebnisse[0]->VerlusteJeWand, vorher0.VerlusteJeWand);
   EXPECT_EQ(h->Ergebnisse[1]->Heizenergiebedarf, vorher1.Heizenergiebedarf);
@@ -333,13 +332,13 @@ TEST(Endenergie, AVariantGivesWhatACopyWithTheVariantGives) {
     EXPECT_EQ(bits(e), bits(eKopie));
     const DBedarf& a = *h->Ergebnisse[v];
     const DBedarf& b = *kopie.Ergebnisse[0];
-    for (auto feld : {&DBedarf::Heizenergiebedarf, &DBedarf::Heizwaermebedarf, &DBedarf::VerlusteImHeizungssystem,
-                      &DBedarf::Lueftungsverluste, &DBedarf::InterneGewinneStrom, &DBedarf::InterneGewinneStromNutzbar,
-                      &DBedarf::InterneGewinnePersonen, &DBedarf::InterneGewinnePersonenNutzbar,
-                      &DBedarf::VerlusteFlachdach, &DBedarf::VerlusteSteildach, &DBedarf::VerlusteDecke,
-                      &DBedarf::VerlusteWand, &DBedarf::VerlusteBoden, &DBedarf::VerlusteFenster,
-                      &DBedarf::SolareGewinne, &DBedarf::SolareGewinneNutzbar, &DBedarf::Gesamtkosten,
-                      &DBedarf::KostenProJahr}) {
+    for (auto feld :
+         {&DBedarf::Heizenergiebedarf, &DBedarf::Heizwaermebedarf, &DBedarf::VerlusteImHeizungssystem,
+          &DBedarf::Lueftungsverluste, &DBedarf::InterneGewinneStrom, &DBedarf::InterneGewinneStromNutzbar,
+          &DBedarf::InterneGewinnePersonen, &DBedarf::InterneGewinnePersonenNutzbar, &DBedarf::VerlusteFlachdach,
+          &DBedarf::VerlusteSteildach, &DBedarf::VerlusteDecke, &DBedarf::VerlusteWand, &DBedarf::VerlusteBoden,
+          &DBedarf::VerlusteFenster, &DBedarf::SolareGewinne, &DBedarf::SolareGewinneNutzbar,
+          &DBedarf::Gesamtkosten, &DBedarf::KostenProJahr}) {
       EXPECT_EQ(bits(a.*feld), bits(b.*feld));
     }
     for (auto liste : {&DBedarf::VerlusteJeFlachdach, &DBedarf::VerlusteJeSteildach, &DBedarf::VerlusteJeDecke,

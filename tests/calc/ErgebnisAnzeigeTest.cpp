@@ -21,12 +21,15 @@ TEST(ErgebnisAnzeige, FiguresOnlyForASuccessEveryOtherStatusNamesItsReason) {
   const Fall faelle[] = {
       {S::KeineKlimadatenSia,
        "Die Datei KLIMA.RDT konnte nicht geöffnet werden. Wärmebedarfsberechnung nach SIA nicht möglich."},
-      {S::KeineKlimadatenNorm, "Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. "
-                               "Berechnung des Normwärmebedarfs nicht möglich."},
+      {S::KeineKlimadatenNorm,
+       "Die Datei KLIMA.RDT konnte nicht geöffnet werden oder ist beschädigt. "
+       "Berechnung des Normwärmebedarfs nicht möglich."},
       {S::KeineKlimadaten, "Die Klimadaten konnten nicht geladen werden. Wärmebedarfsberechnung nicht möglich."},
-      {S::KeineBezugsflaeche, "Die Energiebezugsfläche ist nicht größer als 1 m². Die Werte je m² können nicht "
-                              "berechnet werden."},
-      {S::KeinVerlustkoeffizient, "Das Gebäude hat keine Wärmeverluste. Die Gewinne können nicht ausgenutzt werden."},
+      {S::KeineBezugsflaeche,
+       "Die Energiebezugsfläche ist nicht größer als 1 m². Die Werte je m² können nicht "
+       "berechnet werden."},
+      {S::KeinVerlustkoeffizient,
+       "Das Gebäude hat keine Wärmeverluste. Die Gewinne können nicht ausgenutzt werden."},
       {S::UngueltigeVariante, "Diese Sanierungsvariante gibt es nicht."},
       {S::UnbekanntesVerfahren, "Unbekanntes Berechnungsverfahren."},
       {S::UngueltigeWerte, "Die Eingaben ergeben ungültige Werte. Bitte die Kennwerte der Bauteile prüfen."},
@@ -47,7 +50,8 @@ TEST(ErgebnisAnzeige, FiguresOnlyForASuccessEveryOtherStatusNamesItsReason) {
 
 TEST(ErgebnisAnzeige, AComparisonShowsTheFirstFailure) {
   EXPECT_TRUE(ErgebnisAnzeigeFuer(S::Ok, S::Ok).werte);
-  EXPECT_EQ(ErgebnisAnzeigeFuer(S::Ok, S::KeineKlimadaten).hinweis, ErgebnisAnzeigeFuer(S::KeineKlimadaten).hinweis);
+  EXPECT_EQ(ErgebnisAnzeigeFuer(S::Ok, S::KeineKlimadaten).hinweis,
+            ErgebnisAnzeigeFuer(S::KeineKlimadaten).hinweis);
   EXPECT_EQ(ErgebnisAnzeigeFuer(S::UngueltigeWerte, S::KeineKlimadaten).hinweis,
             ErgebnisAnzeigeFuer(S::UngueltigeWerte).hinweis);
 }

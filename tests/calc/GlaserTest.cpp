@@ -71,8 +71,8 @@ TEST(Glaser, BewertungDerMengen) {
   struct Fall {
     double wt, es, ergebnis;
   };
-  for (const Fall& f : {Fall{0.2, 0.5, 0}, Fall{0.5, 0.6, -0.5}, Fall{0.3, 0.1, 0.2},
-                        Fall{0.35, 0.1, 0.25}, Fall{0.36, 1.0, -0.36}}) {
+  for (const Fall& f : {Fall{0.2, 0.5, 0}, Fall{0.5, 0.6, -0.5}, Fall{0.3, 0.1, 0.2}, Fall{0.35, 0.1, 0.25},
+                        Fall{0.36, 1.0, -0.36}}) {
     EXPECT_NEAR(GlaserBerechnung::Bewertung(f.wt, f.es), f.ergebnis, 1e-12) << f.wt << " " << f.es;
   }
 }
@@ -113,8 +113,10 @@ TEST(Glaser, AirLayerCountsWithItsOwnResistance) {
 
 TEST(Glaser, StraightLineBelowCurveMeansNoCondensation) {
   CSanAufbau a;
-  Bestand(a, {{"Putz", 0.015, 0.7, 15}, {"Mauerwerk", 0.24, 0.8, 10},
-                       {"Dämmung", 0.12, 0.04, 1}, {"Putz", 0.01, 0.7, 15}});
+  Bestand(a, {{"Putz", 0.015, 0.7, 15},
+              {"Mauerwerk", 0.24, 0.8, 10},
+              {"Dämmung", 0.12, 0.04, 1},
+              {"Putz", 0.01, 0.7, 15}});
   GlaserBerechnung g;
   g.SetAufbau(&a);
   EXPECT_FALSE(g.ComputeTauwasser());
@@ -133,8 +135,7 @@ TEST(Glaser, StraightLineBelowCurveMeansNoCondensation) {
 // in closed form from the face values.
 TEST(Glaser, CondensationPlaneInClosedForm) {
   CSanAufbau a;
-  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1},
-                       {"Sperre", 0.01, 1.0, 1000}});
+  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}});
   GlaserBerechnung g;
   g.SetAufbau(&a);
   ASSERT_TRUE(g.ComputeTauwasser());
@@ -196,14 +197,10 @@ TEST(Glaser, BuildUpsThatCannotBeComputed) {
   };
   const Fall faelle[] = {
       {"keine Schichten", {}, GlaserStatus::KeinAufbau},
-      {"Leitfähigkeit 0", {{"Putz", 0.02, 0, 10}},
-       GlaserStatus::NichtBerechenbar},
-      {"kein Diffusionswiderstand", {{"Dämmung", 0.1, 0.04, 0}},
-       GlaserStatus::NichtBerechenbar},
-      {"negative Dicke", {{"Putz", -0.02, 0.7, 10}},
-       GlaserStatus::NichtBerechenbar},
-      {"NaN", {{"Putz", 0.02, std::nan(""), 10}},
-       GlaserStatus::NichtBerechenbar},
+      {"Leitfähigkeit 0", {{"Putz", 0.02, 0, 10}}, GlaserStatus::NichtBerechenbar},
+      {"kein Diffusionswiderstand", {{"Dämmung", 0.1, 0.04, 0}}, GlaserStatus::NichtBerechenbar},
+      {"negative Dicke", {{"Putz", -0.02, 0.7, 10}}, GlaserStatus::NichtBerechenbar},
+      {"NaN", {{"Putz", 0.02, std::nan(""), 10}}, GlaserStatus::NichtBerechenbar},
   };
   for (const Fall& f : faelle) {
     CSanAufbau a;
@@ -224,18 +221,15 @@ TEST(Glaser, BuildUpsThatCannotBeComputed) {
 // A changed build-up with the same number of layers is computed anew.
 TEST(Glaser, EveryCallRecomputes) {
   CSanAufbau a;
-  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1},
-                       {"Sperre", 0.01, 1.0, 1000}});
+  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}});
   GlaserBerechnung g;
   g.SetAufbau(&a);
   ASSERT_TRUE(g.ComputeTauwasser());
   const double vorher = g.Tauwasser;
-  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1},
-                       {"Putz", 0.01, 1.0, 10}});
+  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1}, {"Putz", 0.01, 1.0, 10}});
   g.ComputeTauwasser();
   EXPECT_NE(g.Tauwasser, vorher);
-  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1},
-                       {"Sperre", 0.01, 1.0, 1000}});
+  Bestand(a, {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}});
   EXPECT_TRUE(g.ComputeTauwasser());
   EXPECT_DOUBLE_EQ(g.Tauwasser, vorher);
 }
@@ -256,8 +250,7 @@ TEST(SanAufbau, MeasureLayersGoWhereTheirCodesSay) {
       {{{"Z8", 8}}, {"i", "m", "a"}},
       {{{"I11", 11}, {"I12", 12}}, {"I12", "I11", "i", "m", "a"}},
       {{{"F", 0}}, {"i", "m", "a"}},
-      {{{"I11", 11}, {"A1", -1}, {"X1", 1}, {"F", 0}},
-       {"I11", "i", "m", "X1", "a", "A1"}},
+      {{{"I11", 11}, {"A1", -1}, {"X1", 1}, {"F", 0}}, {"I11", "i", "m", "X1", "a", "A1"}},
       {{{"I11", 11}, {"I13", 13}}, {"I11", "i", "m", "a"}},
   };
   for (const Fall& f : faelle) {
@@ -323,12 +316,15 @@ TEST(Glaser, MalformedMeasureTextCannotBeComputed) {
 TEST(Glaser, VapourLineNeverCrossesTheCurve) {
   const std::vector<std::vector<L>> aufbauten = {
       {{"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}},
-      {{"Gips", 0.0125, 0.25, 8}, {"Dämmung", 0.16, 0.04, 1}, {"OSB", 0.015, 0.13, 200},
-       {"Putz", 0.02, 0.7, 15}},
+      {{"Gips", 0.0125, 0.25, 8}, {"Dämmung", 0.16, 0.04, 1}, {"OSB", 0.015, 0.13, 200}, {"Putz", 0.02, 0.7, 15}},
       // a layer without diffusion resistance makes the curve jump down
-      {{"Putz", 0.015, 0.7, 15}, {"Matte", 0.06, 0.04, 0}, {"Mauerwerk", 0.24, 0.8, 10},
+      {{"Putz", 0.015, 0.7, 15},
+       {"Matte", 0.06, 0.04, 0},
+       {"Mauerwerk", 0.24, 0.8, 10},
        {"Blech", 0.002, 50, 100000}},
-      {{"Beton", 0.18, 2.1, 80}, {"Luftschicht", 0.03, 0, 1}, {"Dämmung", 0.08, 0.035, 1},
+      {{"Beton", 0.18, 2.1, 80},
+       {"Luftschicht", 0.03, 0, 1},
+       {"Dämmung", 0.08, 0.035, 1},
        {"Bahn", 0.003, 0.2, 20000}},
       {{"Holz", 0.02, 0.13, 40}, {"Dämmung", 0.2, 0.04, 1}, {"Holz", 0.02, 0.13, 40}},
   };
@@ -350,8 +346,8 @@ TEST(Glaser, VapourLineNeverCrossesTheCurve) {
     const Punkt2D& pb = l[l.size() - 2];
     EXPECT_NEAR(pa.y, g.SaettigungsdruckBei(pa.x), 1e-6 * pa.y) << i;
     EXPECT_NEAR(pb.y, g.SaettigungsdruckBei(pb.x), 1e-6 * pb.y) << i;
-    const double wt = std::fabs((l[0].y - pa.y) / (1.5e6 * pa.x) -
-                                (pb.y - l.back().y) / (1.5e6 * (g.SdGesamt - pb.x))) * 1440;
+    const double wt =
+        std::fabs((l[0].y - pa.y) / (1.5e6 * pa.x) - (pb.y - l.back().y) / (1.5e6 * (g.SdGesamt - pb.x))) * 1440;
     EXPECT_NEAR(g.Tauwasser, wt, 1e-12) << i;
     EXPECT_GT(g.Tauwasser, 0) << i;
   }

@@ -5,11 +5,11 @@
 #include <limits>
 #include <memory>
 
+#include "Kleinhaus.h"
 #include "calc/BerechnungsStatus.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "Kleinhaus.h"
 
 namespace {
 
@@ -46,28 +46,32 @@ TEST(Heizungspruefung, WhichHeatingsProduceHeat) {
       {"efficiency entered, no losses", mit([](DHeizung& k) {
          k.Abgasverlust = k.Strahlungsverlust = k.Bereitschaftsverlust = 0;
          k.Kesselnutzungsgrad = 0.85;
-       }), Heizungsmangel::Keiner},
+       }),
+       Heizungsmangel::Keiner},
       {"no losses, no efficiency", mit([](DHeizung& k) {
          k.Abgasverlust = k.Strahlungsverlust = k.Bereitschaftsverlust = 0;
          k.Kesselnutzungsgrad = 0;
-       }), Heizungsmangel::Nutzungsgrad},
+       }),
+       Heizungsmangel::Nutzungsgrad},
       {"standby loss only, no efficiency", mit([](DHeizung& k) {
          k.Abgasverlust = k.Strahlungsverlust = 0;
          k.Kesselnutzungsgrad = 0;
-       }), Heizungsmangel::Keiner},
+       }),
+       Heizungsmangel::Keiner},
       {"flue gas and radiation take everything", mit([](DHeizung& k) {
          k.Abgasverlust = 0.7;
          k.Strahlungsverlust = 0.3;
-       }), Heizungsmangel::Verluste},
+       }),
+       Heizungsmangel::Verluste},
       {"just below everything", mit([](DHeizung& k) {
          k.Abgasverlust = 0.7;
          k.Strahlungsverlust = 0.29;
-       }), Heizungsmangel::Keiner},
+       }),
+       Heizungsmangel::Keiner},
       {"no power", mit([](DHeizung& k) { k.Leistung = 0; }), Heizungsmangel::Leistung},
       {"negative power", mit([](DHeizung& k) { k.Leistung = -5; }), Heizungsmangel::Leistung},
       {"infinite power", mit([](DHeizung& k) { k.Leistung = INFINITY; }), Heizungsmangel::UngueltigeWerte},
-      {"distribution 1 %", mit([](DHeizung& k) { k.Verteilungsnutzungsgrad = 0.01; }),
-       Heizungsmangel::Verteilung},
+      {"distribution 1 %", mit([](DHeizung& k) { k.Verteilungsnutzungsgrad = 0.01; }), Heizungsmangel::Verteilung},
       {"loss above 100 %", mit([](DHeizung& k) { k.Bereitschaftsverlust = 1.5; }),
        Heizungsmangel::UngueltigeWerte},
       {"NaN loss", mit([](DHeizung& k) { k.Abgasverlust = nan; }), Heizungsmangel::UngueltigeWerte},

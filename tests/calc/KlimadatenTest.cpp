@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "model/Klimadaten.h"
 #include "calc/Postleitzahlen.h"
+#include "model/Klimadaten.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST(Postleitzahlen, ReadingStopsAtTheFirstNonPair) {
 TEST(Klimadaten, RowsEndWithTheirLineAndValuesStayPhysical) {
   struct Case {
     const char* what;
-    int zeile;        // row of region 2 (1-8) whose month m is replaced
+    int zeile;  // row of region 2 (1-8) whose month m is replaced
     int monat;
     const char* wert;  // the new text of that value
     KlimaStatus status;
@@ -254,8 +254,9 @@ TEST(Klimadaten, RowsEndWithTheirLineAndValuesStayPhysical) {
   KlimaFehler f;
   EXPECT_EQ(LeseKlimaregionAusText(cut, 1, k, &f), KlimaStatus::DateiFehler);
   EXPECT_EQ(f.zeile, 8);
-  EXPECT_EQ(f.Meldung(), "Die Klimadatei , Zeile 8 (Heizgradtage): die Zeile endet nicht mit einem "
-                         "Zeilenende (Datei abgeschnitten?).");
+  EXPECT_EQ(f.Meldung(),
+            "Die Klimadatei , Zeile 8 (Heizgradtage): die Zeile endet nicht mit einem "
+            "Zeilenende (Datei abgeschnitten?).");
   // A row whose values run on into the next line, or a line with a thirteenth value.
   std::string kurz = MakeFile(1);
   kurz.replace(kurz.find(" 111.5"), 1, "\n");

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Kleinhaus.h"
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
-#include "Kleinhaus.h"
 
 namespace {
 

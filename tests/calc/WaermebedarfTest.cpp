@@ -39,8 +39,8 @@ T& Neu(Liste& liste, double u, double a, int code = 0) {
   return e;
 }
 
-DFenster& NeuFenster(Haus& h, double a, double ug, double g, double fr, double uf,
-                     int orientierung = 4, int neigung = 0) {
+DFenster& NeuFenster(Haus& h, double a, double ug, double g, double fr, double uf, int orientierung = 4,
+                     int neigung = 0) {
   h.Fenster.SetSize(h.Fenster.GetSize() + 1);
   DFenster& f = *h.Fenster[h.Fenster.GetSize() - 1];
   f.Flaeche = a;
@@ -88,7 +88,7 @@ TEST(Fensterstrahlung, ByOrientationAndInclination) {
   h->StrahlungWest[0] = 30;
   h->StrahlungSued[0] = 40;
   h->StrahlungHorizontal[0] = 50;
-  const double erwartet[8] = {10, std::sqrt(200.0), 20, std::sqrt(800.0),
+  const double erwartet[8] = {10, std::sqrt(200.0),  20, std::sqrt(800.0),
                               40, std::sqrt(1200.0), 30, std::sqrt(300.0)};
   DFenster f;
   for (int o = 0; o < 8; ++o) {
@@ -117,11 +117,11 @@ TEST(EnEV, TemperatureCorrectionFactors) {
     double faktor;
   };
   const Fall faelle[] = {
-      {Wand, 0, 0.5, false, 1.0},  {Wand, 1, 0.5, false, 0.0},   {Wand, 2, 1.25, false, 0.0},
-      {Wand, 2, 1.0, false, 0.0},  {Wand, 2, 0.5, false, 0.6},   {Wand, 4, 0.5, false, 0.5},
-      {Wand, 6, 0.5, false, 0.5},  {Wand, 9, 0.5, false, 1.0},   {Boden, 0, 0.5, false, 0.9},
-      {Boden, 1, 0.5, false, 0.0}, {Boden, 2, 0.5, false, 0.5},  {Boden, 2, 0.5, true, 0.4},
-      {Boden, 2, 1.25, true, 0.0}, {Boden, 3, 0.5, false, 0.65}, {Decke, 0, 0.5, false, 0.8},
+      {Wand, 0, 0.5, false, 1.0},  {Wand, 1, 0.5, false, 0.0},    {Wand, 2, 1.25, false, 0.0},
+      {Wand, 2, 1.0, false, 0.0},  {Wand, 2, 0.5, false, 0.6},    {Wand, 4, 0.5, false, 0.5},
+      {Wand, 6, 0.5, false, 0.5},  {Wand, 9, 0.5, false, 1.0},    {Boden, 0, 0.5, false, 0.9},
+      {Boden, 1, 0.5, false, 0.0}, {Boden, 2, 0.5, false, 0.5},   {Boden, 2, 0.5, true, 0.4},
+      {Boden, 2, 1.25, true, 0.0}, {Boden, 3, 0.5, false, 0.65},  {Decke, 0, 0.5, false, 0.8},
       {Decke, 4, 0.5, false, 0.8}, {Flachdach, 0, 0.5, false, 1}, {Steildach, 0, 0.5, false, 1},
   };
   for (const Fall& f : faelle) {
@@ -132,11 +132,31 @@ TEST(EnEV, TemperatureCorrectionFactors) {
     const Monatswerte* monat = nullptr;
     DBedarf& b = *h->Ergebnisse[0];
     switch (f.art) {
-      case Wand: Neu<DWand>(h->Waende, f.u, a, f.code); reihe = &b.VerlusteJeWand; monat = &h->VerlusteWand; break;
-      case Boden: Neu<DBoden>(h->Boeden, f.u, a, f.code); reihe = &b.VerlusteJeBoden; monat = &h->VerlusteBoden; break;
-      case Decke: Neu<DDecke>(h->Decken, f.u, a, f.code); reihe = &b.VerlusteJeDecke; monat = &h->VerlusteDecke; break;
-      case Flachdach: Neu<DFlachdach>(h->Flachdaecher, f.u, a, f.code); reihe = &b.VerlusteJeFlachdach; monat = &h->VerlusteFlachdach; break;
-      case Steildach: Neu<DSteildach>(h->Steildaecher, f.u, a); reihe = &b.VerlusteJeSteildach; monat = &h->VerlusteSteildach; break;
+      case Wand:
+        Neu<DWand>(h->Waende, f.u, a, f.code);
+        reihe = &b.VerlusteJeWand;
+        monat = &h->VerlusteWand;
+        break;
+      case Boden:
+        Neu<DBoden>(h->Boeden, f.u, a, f.code);
+        reihe = &b.VerlusteJeBoden;
+        monat = &h->VerlusteBoden;
+        break;
+      case Decke:
+        Neu<DDecke>(h->Decken, f.u, a, f.code);
+        reihe = &b.VerlusteJeDecke;
+        monat = &h->VerlusteDecke;
+        break;
+      case Flachdach:
+        Neu<DFlachdach>(h->Flachdaecher, f.u, a, f.code);
+        reihe = &b.VerlusteJeFlachdach;
+        monat = &h->VerlusteFlachdach;
+        break;
+      case Steildach:
+        Neu<DSteildach>(h->Steildaecher, f.u, a);
+        reihe = &b.VerlusteJeSteildach;
+        monat = &h->VerlusteSteildach;
+        break;
     }
     BerechnungsStatus st;
     const double q = h->ComputeHeizwaermebedarf(&st);
@@ -220,10 +240,9 @@ TEST(EnEV, SmallBuildingWorkedThrough) {
     EXPECT_NEAR(h->VerlusteLueftung[m], k * hV, 1e-9) << m;
     const double s = h->StrahlungSued[m], n = h->StrahlungNord[m], o = h->StrahlungOst[m];
     const double w = h->StrahlungWest[m];
-    const double strahlung = s + n + o + w + std::sqrt(n * o) + std::sqrt(o * s) +
-                             std::sqrt(w * s) + std::sqrt(n * w);
-    const double gs = (0.7 * 0.6 * 1.5 * strahlung + 0.8 * 0.5 * 1.0 * h->StrahlungHorizontal[m]) *
-                      0.81 / 120;
+    const double strahlung =
+        s + n + o + w + std::sqrt(n * o) + std::sqrt(o * s) + std::sqrt(w * s) + std::sqrt(n * w);
+    const double gs = (0.7 * 0.6 * 1.5 * strahlung + 0.8 * 0.5 * 1.0 * h->StrahlungHorizontal[m]) * 0.81 / 120;
     const double gi = h->Monatstage[m] * 1.6 * 300 * 24 / 1000.0 / 120;
     EXPECT_NEAR(h->GewinneSolar[m], gs, 1e-9) << m;
     EXPECT_NEAR(h->GewinneIntern[m], gi, 1e-9) << m;
@@ -251,8 +270,9 @@ TEST(EnEV, SmallBuildingWorkedThrough) {
   EXPECT_NEAR(b.InterneGewinneStromNutzbar, internN, 1e-9);
   EXPECT_NEAR(b.SolareGewinneNutzbar, solarN, 1e-9);
   EXPECT_NEAR(b.Heizwaermebedarf,
-              b.VerlusteWand + b.VerlusteFlachdach + b.VerlusteSteildach + b.VerlusteDecke +
-                  b.VerlusteBoden + b.VerlusteFenster + b.Lueftungsverluste, 1e-12);
+              b.VerlusteWand + b.VerlusteFlachdach + b.VerlusteSteildach + b.VerlusteDecke + b.VerlusteBoden +
+                  b.VerlusteFenster + b.Lueftungsverluste,
+              1e-12);
   EXPECT_NEAR(q, 120 * 3.6 * b.Heizwaermebedarf, 1e-9);
   EXPECT_TRUE(b.SolareGewinneNutzbarJeFenster == std::vector<double>(9, 0.0));
   EXPECT_EQ(b.InterneGewinnePersonenNutzbar, 0);
@@ -454,8 +474,7 @@ TEST(Wsvo, AnnualBalanceWorkedThrough) {
   const DBedarf& b = *h->Ergebnisse[0];
   const double f = 1 / 150.0;
   const double uw = 0.7 * 1.1 + 0.3 * 1.5, uw40 = 0.6 * 1.1 + 0.4 * 1.5, uw45 = 0.55 * 1.1 + 0.45 * 1.5;
-  const double s = 0.8 * 0.5 * 20 + 0.8 * 0.6 * 30 + 100 + 0.5 * 20 + 0.5 * 0.8 * 60 +
-                   6 * uw + uw40 + uw45;
+  const double s = 0.8 * 0.5 * 20 + 0.8 * 0.6 * 30 + 100 + 0.5 * 20 + 0.5 * 0.8 * 60 + 6 * uw + uw40 + uw45;
   EXPECT_NEAR(b.VerlusteJeDecke[0], 0, 1e-12);
   EXPECT_NEAR(b.VerlusteJeDecke[1], f * 84 * 0.8 * 0.6 * 30, 1e-12);
   EXPECT_EQ(b.VerlusteJeWand[1], 0);

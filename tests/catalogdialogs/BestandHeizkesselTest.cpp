@@ -13,140 +13,134 @@ const QString Placeholder = QStringLiteral("(keine Einträge vorhanden)");
 
 }  // namespace
 
-class BestandHeizkesselTest : public PickerTest
-{
-protected:
-    // A user boiler of district heating that states its losses and no annual efficiency.
-    void UserKessel()
-    {
-        Sql(Katalog::Bestand,
-            QStringLiteral("INSERT INTO [Heizkessel] ([HeizungID], [Kategorie], [Name], [Langtext], [Kesselleistung], "
-                           "[Abgasverlust], [Strahlungsverlust], [Bereitschaftsverlust], [Kesselnutzungsgrad], [Brennstoff], "
-                           "[BaujahrAb], [BaujahrBis]) VALUES (99, 0, 'Alter Eigenbau', 'selbst', 18.5, 0.035, 0.01, 0.02, 0, 4, 1000, 2100)"));
-    }
+class BestandHeizkesselTest : public PickerTest {
+ protected:
+  // A user boiler of district heating that states its losses and no annual efficiency.
+  void UserKessel() {
+    Sql(Katalog::Bestand,
+        QStringLiteral(
+            "INSERT INTO [Heizkessel] ([HeizungID], [Kategorie], [Name], [Langtext], [Kesselleistung], "
+            "[Abgasverlust], [Strahlungsverlust], [Bereitschaftsverlust], [Kesselnutzungsgrad], [Brennstoff], "
+            "[BaujahrAb], [BaujahrBis]) VALUES (99, 0, 'Alter Eigenbau', 'selbst', 18.5, 0.035, 0.01, 0.02, 0, 4, 1000, 2100)"));
+  }
 };
 
-TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency)
-{
-    CBestandHeizkesselDlg dlg;
-    dlg.Brennstoff = 1;
-    dlg.Initialisiere();
-    EXPECT_TRUE(Boxen.gezeigt.empty());
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bestandsdatenbank Heizkessel"));
-    const QStringList eintraege = Eintraege(dlg, D::IdName);
-    EXPECT_EQ(eintraege.size(), 8);
-    for (const QString& e : eintraege)
-        EXPECT_TRUE(e.contains(QStringLiteral("Öl"))) << e.toStdString();
-    EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
-    EXPECT_EQ(Combo(dlg, D::IdName)->currentText(), QStringLiteral("Konstanttemperaturkessel Öl, 1979-1986"));
-    EXPECT_FALSE(dlg.ZeigtVerluste());
-    EXPECT_FALSE(FindControl(&dlg, 1204)->isVisibleTo(&dlg));
-    EXPECT_TRUE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
-    EXPECT_EQ(TextVon(dlg, D::IdLeistung), QStringLiteral("25"));
-    EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("75"));
-    EXPECT_TRUE(Aktiv(dlg, IDOK));
-    EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
+TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
+  CBestandHeizkesselDlg dlg;
+  dlg.Brennstoff = 1;
+  dlg.Initialisiere();
+  EXPECT_TRUE(Boxen.gezeigt.empty());
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bestandsdatenbank Heizkessel"));
+  const QStringList eintraege = Eintraege(dlg, D::IdName);
+  EXPECT_EQ(eintraege.size(), 8);
+  for (const QString& e : eintraege) EXPECT_TRUE(e.contains(QStringLiteral("Öl"))) << e.toStdString();
+  EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
+  EXPECT_EQ(Combo(dlg, D::IdName)->currentText(), QStringLiteral("Konstanttemperaturkessel Öl, 1979-1986"));
+  EXPECT_FALSE(dlg.ZeigtVerluste());
+  EXPECT_FALSE(FindControl(&dlg, 1204)->isVisibleTo(&dlg));
+  EXPECT_TRUE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
+  EXPECT_EQ(TextVon(dlg, D::IdLeistung), QStringLiteral("25"));
+  EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("75"));
+  EXPECT_TRUE(Aktiv(dlg, IDOK));
+  EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
 
-    Waehle(dlg, D::IdName, QStringLiteral("Niedertemperaturkessel Öl, ab 1995, groß"));
-    EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("93"));
-    Klick(dlg, IDOK);
-    ASSERT_EQ(dlg.result(), IDOK);
-    EXPECT_EQ(dlg.Name, "Niedertemperaturkessel Öl, ab 1995, groß");
-    EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.93);
-    EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.06);
+  Waehle(dlg, D::IdName, QStringLiteral("Niedertemperaturkessel Öl, ab 1995, groß"));
+  EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("93"));
+  Klick(dlg, IDOK);
+  ASSERT_EQ(dlg.result(), IDOK);
+  EXPECT_EQ(dlg.Name, "Niedertemperaturkessel Öl, ab 1995, groß");
+  EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.93);
+  EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.06);
 }
 
-TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoilersDeleted)
-{
-    UserKessel();
-    CBestandHeizkesselDlg dlg;
-    dlg.Brennstoff = 4;
-    dlg.Initialisiere();
-    Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
-    EXPECT_TRUE(dlg.ZeigtVerluste());
-    EXPECT_TRUE(FindControl(&dlg, 1204)->isVisibleTo(&dlg));
-    EXPECT_FALSE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
-    EXPECT_EQ(TextVon(dlg, D::IdLeistung), QStringLiteral("18,5"));
-    EXPECT_EQ(TextVon(dlg, D::IdAbgasverlust), QStringLiteral("3,5"));
-    EXPECT_EQ(TextVon(dlg, D::IdStrahlungsverlust), QStringLiteral("1"));
-    EXPECT_EQ(TextVon(dlg, D::IdBereitschaftsverlust), QStringLiteral("2"));
-    EXPECT_TRUE(Aktiv(dlg, D::IdLoeschen));
+TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoilersDeleted) {
+  UserKessel();
+  CBestandHeizkesselDlg dlg;
+  dlg.Brennstoff = 4;
+  dlg.Initialisiere();
+  Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
+  EXPECT_TRUE(dlg.ZeigtVerluste());
+  EXPECT_TRUE(FindControl(&dlg, 1204)->isVisibleTo(&dlg));
+  EXPECT_FALSE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
+  EXPECT_EQ(TextVon(dlg, D::IdLeistung), QStringLiteral("18,5"));
+  EXPECT_EQ(TextVon(dlg, D::IdAbgasverlust), QStringLiteral("3,5"));
+  EXPECT_EQ(TextVon(dlg, D::IdStrahlungsverlust), QStringLiteral("1"));
+  EXPECT_EQ(TextVon(dlg, D::IdBereitschaftsverlust), QStringLiteral("2"));
+  EXPECT_TRUE(Aktiv(dlg, D::IdLoeschen));
 
-    Boxen.Antworte(Antwort::Ja);
-    Klick(dlg, D::IdLoeschen);
-    ASSERT_EQ(Boxen.gezeigt.size(), 1u);
-    EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Heizkessel ''Alter Eigenbau'' aus der Datenbank löschen?"));
-    EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
-    EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("Fernwärme-Übergabestation")}));
-    EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
-    EXPECT_FALSE(dlg.ZeigtVerluste());
+  Boxen.Antworte(Antwort::Ja);
+  Klick(dlg, D::IdLoeschen);
+  ASSERT_EQ(Boxen.gezeigt.size(), 1u);
+  EXPECT_EQ(Boxen.gezeigt[0].text, QStringLiteral("Heizkessel ''Alter Eigenbau'' aus der Datenbank löschen?"));
+  EXPECT_EQ(Boxen.gezeigt[0].vorgabe, Antwort::Nein);
+  EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("Fernwärme-Übergabestation")}));
+  EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
+  EXPECT_FALSE(dlg.ZeigtVerluste());
 }
 
-TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues)
-{
-    UserKessel();
-    CBestandHeizkesselDlg dlg;
-    dlg.Brennstoff = 4;
-    dlg.Initialisiere();
-    Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
-    Klick(dlg, IDOK);
-    ASSERT_EQ(dlg.result(), IDOK);
-    EXPECT_EQ(dlg.Name, "Alter Eigenbau");
-    EXPECT_EQ(dlg.Langtext, "selbst");
-    EXPECT_DOUBLE_EQ(dlg.Kesselleistung, 18.5);
-    EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.035);
-    EXPECT_DOUBLE_EQ(dlg.Strahlungsverlust, 0.01);
-    EXPECT_DOUBLE_EQ(dlg.Bereitschaftsverlust, 0.02);
-    EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.0);
+TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues) {
+  UserKessel();
+  CBestandHeizkesselDlg dlg;
+  dlg.Brennstoff = 4;
+  dlg.Initialisiere();
+  Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
+  Klick(dlg, IDOK);
+  ASSERT_EQ(dlg.result(), IDOK);
+  EXPECT_EQ(dlg.Name, "Alter Eigenbau");
+  EXPECT_EQ(dlg.Langtext, "selbst");
+  EXPECT_DOUBLE_EQ(dlg.Kesselleistung, 18.5);
+  EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.035);
+  EXPECT_DOUBLE_EQ(dlg.Strahlungsverlust, 0.01);
+  EXPECT_DOUBLE_EQ(dlg.Bereitschaftsverlust, 0.02);
+  EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.0);
 }
 
-TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder)
-{
-    for (int brennstoff : {-1, 5}) {
-        SCOPED_TRACE(brennstoff);
-        CBestandHeizkesselDlg dlg;
-        dlg.Brennstoff = brennstoff;
-        dlg.Initialisiere();
-        EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({Placeholder}));
-        EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
-        EXPECT_TRUE(dlg.ZeigtVerluste());
-        EXPECT_EQ(TextVon(dlg, D::IdLeistung), QString());
-        EXPECT_EQ(TextVon(dlg, D::IdAbgasverlust), QString());
-        EXPECT_FALSE(Aktiv(dlg, IDOK));
-        EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
-        Klick(dlg, IDOK);
-        EXPECT_FALSE(dlg.IstBeendet());
-    }
-}
-
-TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange)
-{
+TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder) {
+  for (int brennstoff : {-1, 5}) {
+    SCOPED_TRACE(brennstoff);
     CBestandHeizkesselDlg dlg;
-    dlg.Brennstoff = 0;
+    dlg.Brennstoff = brennstoff;
     dlg.Initialisiere();
-    EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
-    Klick(dlg, D::IdEinschraenken);
-    // Gas boilers whose years hold 1960, both bounds inclusive.
-    EXPECT_EQ(Eintraege(dlg, D::IdName),
-              QStringList({QStringLiteral("Gas-Umlaufwasserheizer, bis 1994"), QStringLiteral("Konstanttemperaturkessel Gas, bis 1978"),
-                           QStringLiteral("Konstanttemperaturkessel Gas, bis 1978, groß")}));
-    auto* jahr = qobject_cast<QLineEdit*>(FindControl(&dlg, D::IdJahr));
-    jahr->clear();
-    QTest::keyClicks(jahr, QStringLiteral("2005"));
-    // "verbessert" starts in 2005.
-    EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 6);
-    EXPECT_TRUE(Eintraege(dlg, D::IdName).contains(QStringLiteral("Brennwertkessel Gas, verbessert")));
-    jahr->clear();
-    QTest::keyClicks(jahr, QStringLiteral("999"));
     EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({Placeholder}));
-    Klick(dlg, D::IdEinschraenken);
-    EXPECT_TRUE(Boxen.gezeigt.empty());
-    EXPECT_EQ(dlg.BaujahrEinschraenken, 0);
-    EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
-
-    // Only a whole number is accepted when the boiler is taken over.
-    jahr->setText(QStringLiteral("19,5"));
+    EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
+    EXPECT_TRUE(dlg.ZeigtVerluste());
+    EXPECT_EQ(TextVon(dlg, D::IdLeistung), QString());
+    EXPECT_EQ(TextVon(dlg, D::IdAbgasverlust), QString());
+    EXPECT_FALSE(Aktiv(dlg, IDOK));
+    EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
     Klick(dlg, IDOK);
-    EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
     EXPECT_FALSE(dlg.IstBeendet());
+  }
+}
+
+TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
+  CBestandHeizkesselDlg dlg;
+  dlg.Brennstoff = 0;
+  dlg.Initialisiere();
+  EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
+  Klick(dlg, D::IdEinschraenken);
+  // Gas boilers whose years hold 1960, both bounds inclusive.
+  EXPECT_EQ(Eintraege(dlg, D::IdName),
+            QStringList({QStringLiteral("Gas-Umlaufwasserheizer, bis 1994"),
+                         QStringLiteral("Konstanttemperaturkessel Gas, bis 1978"),
+                         QStringLiteral("Konstanttemperaturkessel Gas, bis 1978, groß")}));
+  auto* jahr = qobject_cast<QLineEdit*>(FindControl(&dlg, D::IdJahr));
+  jahr->clear();
+  QTest::keyClicks(jahr, QStringLiteral("2005"));
+  // "verbessert" starts in 2005.
+  EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 6);
+  EXPECT_TRUE(Eintraege(dlg, D::IdName).contains(QStringLiteral("Brennwertkessel Gas, verbessert")));
+  jahr->clear();
+  QTest::keyClicks(jahr, QStringLiteral("999"));
+  EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({Placeholder}));
+  Klick(dlg, D::IdEinschraenken);
+  EXPECT_TRUE(Boxen.gezeigt.empty());
+  EXPECT_EQ(dlg.BaujahrEinschraenken, 0);
+  EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
+
+  // Only a whole number is accepted when the boiler is taken over.
+  jahr->setText(QStringLiteral("19,5"));
+  Klick(dlg, IDOK);
+  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
+  EXPECT_FALSE(dlg.IstBeendet());
 }

@@ -12,121 +12,102 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogdialogs/CKatalogDialog.h"
 #include "catalog/KatalogDatenbank.h"
+#include "catalogdialogs/CKatalogDialog.h"
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
 // Records every message box and answers the questions in the order the test gives; a box
 // without a prepared answer takes its default button.
-class Meldungen : public DialogSeam
-{
-public:
-    Meldungen() { vorher_ = SetDialogSeam(this); }
-    ~Meldungen() override
-    {
-        SetDialogSeam(vorher_);
-        EXPECT_TRUE(antworten_.empty()) << antworten_.size() << " answers not asked for";
-    }
+class Meldungen : public DialogSeam {
+ public:
+  Meldungen() { vorher_ = SetDialogSeam(this); }
+  ~Meldungen() override {
+    SetDialogSeam(vorher_);
+    EXPECT_TRUE(antworten_.empty()) << antworten_.size() << " answers not asked for";
+  }
 
-    void Antworte(Antwort a) { antworten_.push_back(a); }
+  void Antworte(Antwort a) { antworten_.push_back(a); }
 
-    Antwort Frage(QWidget*, const Meldung& m) override
-    {
-        gezeigt.push_back(m);
-        if (antworten_.empty())
-            return m.vorgabe;
-        const Antwort a = antworten_.front();
-        antworten_.pop_front();
-        return a;
-    }
-    QString Datei(QWidget*, const DateiAnfrage&) override
-    {
-        ADD_FAILURE() << "unexpected file dialog";
-        return {};
-    }
-    void Beenden(int) override { ADD_FAILURE() << "unexpected program end"; }
+  Antwort Frage(QWidget*, const Meldung& m) override {
+    gezeigt.push_back(m);
+    if (antworten_.empty()) return m.vorgabe;
+    const Antwort a = antworten_.front();
+    antworten_.pop_front();
+    return a;
+  }
+  QString Datei(QWidget*, const DateiAnfrage&) override {
+    ADD_FAILURE() << "unexpected file dialog";
+    return {};
+  }
+  void Beenden(int) override { ADD_FAILURE() << "unexpected program end"; }
 
-    std::vector<QString> Texte() const
-    {
-        std::vector<QString> t;
-        for (const Meldung& m : gezeigt)
-            t.push_back(m.text);
-        return t;
-    }
+  std::vector<QString> Texte() const {
+    std::vector<QString> t;
+    for (const Meldung& m : gezeigt) t.push_back(m.text);
+    return t;
+  }
 
-    std::vector<Meldung> gezeigt;
+  std::vector<Meldung> gezeigt;
 
-private:
-    DialogSeam* vorher_ = nullptr;
-    std::deque<Antwort> antworten_;
+ private:
+  DialogSeam* vorher_ = nullptr;
+  std::deque<Antwort> antworten_;
 };
 
 // Each test works on fresh copies of the installed catalogues in its own user data folder,
 // with a building of the given construction year as the active document.
-class PickerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ordner.isValid());
-        qputenv("XDG_DATA_HOME", Ordner.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", Ordner.filePath(QStringLiteral("config")).toUtf8());
-        Gebaeude.Baujahr = 1960;
-        CKatalogDialog::SetHausQuelle([this] { return &Gebaeude; });
-    }
-    void TearDown() override { CKatalogDialog::SetHausQuelle({}); }
+class PickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Ordner.isValid());
+    qputenv("XDG_DATA_HOME", Ordner.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", Ordner.filePath(QStringLiteral("config")).toUtf8());
+    Gebaeude.Baujahr = 1960;
+    CKatalogDialog::SetHausQuelle([this] { return &Gebaeude; });
+  }
+  void TearDown() override { CKatalogDialog::SetHausQuelle({}); }
 
-    // Runs SQL on the user's copy of a catalogue, with the values bound in order.
-    void Sql(Katalog katalog, const QString& sql, const QVariantList& werte = {})
-    {
-        KatalogDatenbank db;
-        db.Open(katalog);
-        QSqlQuery q(db.Verbindung());
-        db.Prepare(q, sql);
-        for (const QVariant& w : werte)
-            q.addBindValue(w);
-        db.Exec(q);
-    }
+  // Runs SQL on the user's copy of a catalogue, with the values bound in order.
+  void Sql(Katalog katalog, const QString& sql, const QVariantList& werte = {}) {
+    KatalogDatenbank db;
+    db.Open(katalog);
+    QSqlQuery q(db.Verbindung());
+    db.Prepare(q, sql);
+    for (const QVariant& w : werte) q.addBindValue(w);
+    db.Exec(q);
+  }
 
-    static QComboBox* Combo(const QWidget& dlg, int id)
-    {
-        return qobject_cast<QComboBox*>(FindControl(&dlg, id));
-    }
-    static QStringList Eintraege(const QWidget& dlg, int id)
-    {
-        QStringList l;
-        QComboBox* c = Combo(dlg, id);
-        for (int i = 0; i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    }
-    // Selects the entry as the user does.
-    static void Waehle(const QWidget& dlg, int id, int index)
-    {
-        QComboBox* c = Combo(dlg, id);
-        c->setCurrentIndex(index);
-        emit c->activated(index);
-    }
-    static void Waehle(const QWidget& dlg, int id, const QString& text)
-    {
-        const int i = Combo(dlg, id)->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        Waehle(dlg, id, i);
-    }
-    static QString TextVon(const QWidget& dlg, int id) { return GetFensterText(FindControl(&dlg, id)); }
-    static bool Aktiv(const QWidget& dlg, int id) { return FindControl(&dlg, id)->isEnabled(); }
-    static void Klick(const QWidget& dlg, int id);
+  static QComboBox* Combo(const QWidget& dlg, int id) { return qobject_cast<QComboBox*>(FindControl(&dlg, id)); }
+  static QStringList Eintraege(const QWidget& dlg, int id) {
+    QStringList l;
+    QComboBox* c = Combo(dlg, id);
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+  // Selects the entry as the user does.
+  static void Waehle(const QWidget& dlg, int id, int index) {
+    QComboBox* c = Combo(dlg, id);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+  }
+  static void Waehle(const QWidget& dlg, int id, const QString& text) {
+    const int i = Combo(dlg, id)->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    Waehle(dlg, id, i);
+  }
+  static QString TextVon(const QWidget& dlg, int id) { return GetFensterText(FindControl(&dlg, id)); }
+  static bool Aktiv(const QWidget& dlg, int id) { return FindControl(&dlg, id)->isEnabled(); }
+  static void Klick(const QWidget& dlg, int id);
 
-    QTemporaryDir Ordner;
-    Haus Gebaeude;
-    Meldungen Boxen;
+  QTemporaryDir Ordner;
+  Haus Gebaeude;
+  Meldungen Boxen;
 };
 
-inline void PickerTest::Klick(const QWidget& dlg, int id)
-{
-    auto* b = qobject_cast<QAbstractButton*>(FindControl(&dlg, id));
-    ASSERT_NE(b, nullptr);
-    b->click();
+inline void PickerTest::Klick(const QWidget& dlg, int id) {
+  auto* b = qobject_cast<QAbstractButton*>(FindControl(&dlg, id));
+  ASSERT_NE(b, nullptr);
+  b->click();
 }

@@ -28,7 +28,9 @@ using L = CElementListeDlg;
 
 QString Text(const QWidget& d, int id) { return GetFensterText(FindControl(&d, id)); }
 bool Aktiv(const QWidget& d, int id) { return FindControl(&d, id)->isEnabled(); }
-void Setze(QWidget& d, int id, const QString& text) { qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text); }
+void Setze(QWidget& d, int id, const QString& text) {
+  qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text);
+}
 void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
 
 Plane Flaeche(int code, int traeger, double a) {

@@ -52,7 +52,9 @@ DFenster Fen(int traeger, double flaeche, double uGlas, const char* name = "F") 
 
 QString Text(const QWidget& d, int id) { return GetFensterText(FindControl(&d, id)); }
 bool Aktiv(const QWidget& d, int id) { return FindControl(&d, id)->isEnabled(); }
-void Setze(QWidget& d, int id, const QString& text) { qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text); }
+void Setze(QWidget& d, int id, const QString& text) {
+  qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text);
+}
 void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
 int Orientierung(const QWidget& d, int k) {
   return qobject_cast<QComboBox*>(FindControl(&d, F::IdOrientierung[k]))->currentIndex();
@@ -250,7 +252,8 @@ TEST_F(FensterListe, ElevenWindowsAndTheRowLimit) {
 TEST_F(FensterListe, DeletingAndTextThatIsNoNumber) {
   SkriptDialoge skript;
   rahmen.haus.VorlageFenster->Verglasung = "Vorlage";
-  for (int i = 0; i < 5; ++i) liste.InsertAt(i, Fen(4000103, 1.0, 1.0, QString::number(i + 1).toUtf8().constData()));
+  for (int i = 0; i < 5; ++i)
+    liste.InsertAt(i, Fen(4000103, 1.0, 1.0, QString::number(i + 1).toUtf8().constData()));
   QPointer<F> d = Oeffne(Wandflaeche(), 2, 0);
   // With five windows a template window takes the place at the end, oriented like the rest.
   d->OnZeile(1);

@@ -8,16 +8,16 @@
 #include <memory>
 
 #include "catalogdialogs/CKatalogDialog.h"
+#include "elements/CBitmapKnopf.h"
 #include "elements/CBodenDetailsDlg.h"
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CFlachdachDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
-#include "elements/CBitmapKnopf.h"
 #include "elements/SchichtKatalog.h"
 #include "elements/core/SchichtaufbauRegeln.h"
-#include "platform/Zahlen.h"
 #include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
@@ -148,8 +148,8 @@ TEST(DetailsDlg, AConductivityBelowAnyMaterialIsRefusedWithTheLayersNumber) {
     bool zulaessig;
   };
   const Fall faelle[] = {
-      {"Ziegel", "0", false},        {"Ziegel", "0,0000001", false}, {"Ziegel", "0,00099", false},
-      {"Ziegel", "0,001", true},     {"Luftschicht", "0", true},
+      {"Ziegel", "0", false},    {"Ziegel", "0,0000001", false}, {"Ziegel", "0,00099", false},
+      {"Ziegel", "0,001", true}, {"Luftschicht", "0", true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + " " + f.lambda);

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "calc/Heizungspruefung.h"
-#include "platform/Zahlen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
 #include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -328,8 +328,7 @@ TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
   } faelle[] = {
       {"power far too large", [this] { Setze(H::IdLeistung, QStringLiteral("100000")); }, bereich},
       {"negative power", [this] { Setze(H::IdLeistung, QStringLiteral("-5")); }, bereich},
-      {"no losses, no efficiency",
-       [this] { Setze(H::IdKesselnutzungsgrad, QStringLiteral("0")); },
+      {"no losses, no efficiency", [this] { Setze(H::IdKesselnutzungsgrad, QStringLiteral("0")); },
        QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Nutzungsgrad))},
       {"losses take the whole power",
        [this] {

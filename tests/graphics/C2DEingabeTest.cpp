@@ -44,8 +44,7 @@ TEST(C2DEingabe, RichtungInGradUndMinusEinsFuerGleichePunkte) {
     Punkt2D b;
     double grad;
   };
-  const Fall faelle[] = {{{1, 0}, 0},    {{0, 1}, 90},    {{-1, 0}, 180},
-                         {{0, -1}, 270}, {{1, 1}, 45},    {{1, -1}, 315}};
+  const Fall faelle[] = {{{1, 0}, 0}, {{0, 1}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}, {{1, 1}, 45}, {{1, -1}, 315}};
   for (const Fall& f : faelle) {
     EXPECT_NEAR(C2DEingabe::GetRichtung(Punkt2D(0, 0), f.b), f.grad, 1e-4) << f.b.x << "," << f.b.y;
   }
@@ -410,7 +409,10 @@ TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
   const Fall faelle[] = {
       {"L", {{4, 4}, {16, 4}, {16, 10}, {10, 10}, {10, 16}, {4, 16}}, true, {}},
       {"triangle", {{2, 2}, {10, 2}, {6, 9}}, true, {}},
-      {"U, closing edge beside the notch", {{2, 2}, {14, 2}, {14, 12}, {10, 12}, {10, 6}, {6, 6}, {6, 12}, {2, 12}}, true, {}},
+      {"U, closing edge beside the notch",
+       {{2, 2}, {14, 2}, {14, 12}, {10, 12}, {10, 6}, {6, 6}, {6, 12}, {2, 12}},
+       true,
+       {}},
       {"bow-tie", {{2, 2}, {10, 2}, {2, 10}, {10, 10}}, false, {6, 6}},
       {"closing edge through a corner", {{2, 2}, {10, 2}, {6, 6}, {6, 10}, {10, 10}}, false, {6, 6}},
       // The band crossed the first edge half a metre from its end, which the band's own test

@@ -47,8 +47,7 @@ TEST(C2DZeichnung, RasterabstandNachRasterbreite) {
     double g;
     double abstand;
   };
-  for (const Fall f : {Fall{20, 1}, Fall{25, 1}, Fall{25.01, 2}, Fall{50, 2}, Fall{75, 3},
-                       Fall{76, 4}}) {
+  for (const Fall f : {Fall{20, 1}, Fall{25, 1}, Fall{25.01, 2}, Fall{50, 2}, Fall{75, 3}, Fall{76, 4}}) {
     const std::vector<double> xs = Senkrechte(Raster(MitRaster(f.g)));
     ASSERT_GE(xs.size(), 2u) << f.g;
     EXPECT_NEAR(xs[0], f.abstand, 1e-9) << f.g;
@@ -66,11 +65,10 @@ TEST(C2DZeichnung, RasterabstandNachRasterbreite) {
 TEST(C2DZeichnung, KleineRasterbreiten) {
   const std::vector<Strich> unter1 = Raster(MitRaster(0.9));
   EXPECT_TRUE(Senkrechte(unter1).empty());
-  const auto gestrichelt = std::count_if(unter1.begin(), unter1.end(),
-                                         [](const Strich& s) { return s.gestrichelt; });
+  const auto gestrichelt =
+      std::count_if(unter1.begin(), unter1.end(), [](const Strich& s) { return s.gestrichelt; });
   EXPECT_EQ(gestrichelt, 2);  // x = 0.5 and y = 0.5
-  const auto rand = std::count_if(unter1.begin(), unter1.end(),
-                                  [](const Strich& s) { return s.breite == 2; });
+  const auto rand = std::count_if(unter1.begin(), unter1.end(), [](const Strich& s) { return s.breite == 2; });
   EXPECT_EQ(rand, 2);
   EXPECT_TRUE(Raster(MitRaster(0.49)).empty());
   // A document's absurd width gives a bounded picture.
@@ -161,9 +159,8 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   EXPECT_NEAR(out[0].b.x, 2, 1e-9);
   EXPECT_NEAR(out[0].b.y, 19 - 19 * 3.0 / 8, 1e-9);
   // An attic storey as high as the roof has no floor line of its own.
-  const auto hellrot = std::count_if(out.begin(), out.end(), [](const Strich& s) {
-    return s.r == 1 && std::abs(s.g - 0.4f) < 1e-6;
-  });
+  const auto hellrot = std::count_if(out.begin(), out.end(),
+                                     [](const Strich& s) { return s.r == 1 && std::abs(s.g - 0.4f) < 1e-6; });
   EXPECT_EQ(hellrot, 2);
   haus.Dachgeschosshoehe = 1.5;
   out.clear();
@@ -179,9 +176,8 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   EXPECT_NEAR(boden->a.y, 19 - 19 * 1.5 / 8, 1e-9);
   // The ground line at the bottom of the lowest storey, the basement below it.
   const double yG = 19 - 19 * 5.5 / 8;
-  const auto schwarz = std::find_if(out.begin(), out.end(), [](const Strich& s) {
-    return s.r == 0 && s.g == 0 && s.bl == 0;
-  });
+  const auto schwarz =
+      std::find_if(out.begin(), out.end(), [](const Strich& s) { return s.r == 0 && s.g == 0 && s.bl == 0; });
   ASSERT_NE(schwarz, out.end());
   EXPECT_NEAR(schwarz->a.y, yG, 1e-9);
   EXPECT_LT(schwarz->a.x, 2);

@@ -192,12 +192,23 @@ TEST(C3DPicker, RechtsklickNachBandUndFlaecheEditieren) {
     std::int32_t code;
     A aktion;
   } faelle[] = {
-      {1000000, A::Boden},          {103000000, A::Boden},       {2000001, A::Wand},
-      {4000102, A::Wand},           {106000001, A::Wand},        {8000003, A::Wand},
-      {5000000, A::Decke},          {107000000, A::Flachdach},   {9000001, A::MenueDachflaeche},
-      {11000000, A::MenueGaube},    {12000002, A::MenueGaube},   {15000001, A::MenueGaube},
-      {90000001, A::Nichts},        {91000001, A::Nichts},       {92000000, A::Nichts},
-      {0, A::Nichts},               {-1, A::Nichts},
+      {1000000, A::Boden},
+      {103000000, A::Boden},
+      {2000001, A::Wand},
+      {4000102, A::Wand},
+      {106000001, A::Wand},
+      {8000003, A::Wand},
+      {5000000, A::Decke},
+      {107000000, A::Flachdach},
+      {9000001, A::MenueDachflaeche},
+      {11000000, A::MenueGaube},
+      {12000002, A::MenueGaube},
+      {15000001, A::MenueGaube},
+      {90000001, A::Nichts},
+      {91000001, A::Nichts},
+      {92000000, A::Nichts},
+      {0, A::Nichts},
+      {-1, A::Nichts},
   };
   for (const auto& f : faelle) EXPECT_EQ(C3DPicker::AktionFuer(f.code), f.aktion) << f.code;
   std::int32_t element = 0;

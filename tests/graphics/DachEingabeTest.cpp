@@ -122,15 +122,15 @@ TEST(DachEingabe, TheRightButtonOrControlTurnsTheRectangleWhileItIsDrawn) {
 TEST(DachEingabe, CornersSnapToTheOutlineAndToSnapPoints) {
   // A 10 m x 8 m outline; snapping within 4 raster units (0.4 m).
   Eingabe e(CDach::Satteldach, {{2, 2}, {2, 10}, {12, 10}, {12, 2}});
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({2.3, 9.8}), 2, 10);    // a corner
+  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({2.3, 9.8}), 2, 10);  // a corner
   // The foot on an edge; the perpendicular is built with the input's own degree factor, which
   // puts the foot a fraction of a millimetre off.
   const Punkt2D fuss = CDachEingabe(*e.dach).SnapPunkt({6, 10.3});
   EXPECT_NEAR(fuss.x, 6, 1e-3);
   EXPECT_NEAR(fuss.y, 10, 1e-9);
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({6, 10.5}), 6, 10.5);   // too far: stays
+  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({6, 10.5}), 6, 10.5);  // too far: stays
   e.dach->Fangpunkte.Add(Punkt2D(7, 7));
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({7.2, 7.1}), 7, 7);     // a snap point within 3 raster units
+  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({7.2, 7.1}), 7, 7);  // a snap point within 3 raster units
   ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({7.4, 7}), 7.4, 7);
   // A roof drawn roughly over the outline lands on it.
   e.Ziehe({2.2, 2.1}, {11.9, 9.8});

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Zahlen.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -67,10 +67,9 @@ TEST(DachFlaechen, HeatedGableRoofNotSplitWhenTheAtticReachesTheRidge) {
   Gebaeude g;
   CDach* d = NeuesDach(g.haus, CDach::Satteldach, 10, 8, 3.0, 3.0);
   EXPECT_EQ(g.Generiere(d), 8);
-  EXPECT_EQ(g.Codes(), (std::vector<int>{9000001, 90000001, 9000002, 90000002, 8000001, 91000001,
-                                         8000002, 91000002}));
-  const std::vector<int> verknuepft = {9000001, 9000001, 9000002, 9000002,
-                                       4000001, 4000001, 4000002, 4000002};
+  EXPECT_EQ(g.Codes(),
+            (std::vector<int>{9000001, 90000001, 9000002, 90000002, 8000001, 91000001, 8000002, 91000002}));
+  const std::vector<int> verknuepft = {9000001, 9000001, 9000002, 9000002, 4000001, 4000001, 4000002, 4000002};
   for (int i = 0; i < 8; ++i) {
     const Plane& p = *g.haus.Flaechen[i];
     EXPECT_EQ(p.Verknuepfungscode, verknuepft[static_cast<std::size_t>(i)]) << i;
@@ -101,9 +100,8 @@ TEST(DachFlaechen, FacesAreSplitAtTheAtticCeiling) {
   Gebaeude g;
   CDach* d = NeuesDach(g.haus, CDach::Satteldach, 10, 8, 5.0, 3.0);
   EXPECT_EQ(g.Generiere(d), 13);
-  EXPECT_EQ(g.Codes(), (std::vector<int>{90000000, 9000001, 90000001, 90000001, 9000002, 90000002,
-                                         91000000, 8000001, 91000001, 91000001, 8000002, 91000002,
-                                         5000001}));
+  EXPECT_EQ(g.Codes(), (std::vector<int>{90000000, 9000001, 90000001, 90000001, 9000002, 90000002, 91000000,
+                                         8000001, 91000001, 91000001, 8000002, 91000002, 5000001}));
   // The lower three fifths of each slope of sqrt(41) m; the gable trapezoid 8 m wide at the
   // eaves and 3.2 m at the split.
   ASSERT_EQ(g.haus.Steildaecher.GetSize(), 2);

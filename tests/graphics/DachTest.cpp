@@ -4,19 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "model/Dach.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/DachAnsicht.h"
-#include "model/Haus.h"
 #include "model/Bytefolge.h"
+#include "model/Dach.h"
+#include "model/Haus.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveException.h"
 
 namespace {
 
 // A roof drawn from the first corner c with extents (hx, hy), as the 2D input completes it.
-CDach Dach(int typ, double hx, double hy, double hoehe, Punkt2D c = Punkt2D(0, 0),
-           double drehung = 0) {
+CDach Dach(int typ, double hx, double hy, double hoehe, Punkt2D c = Punkt2D(0, 0), double drehung = 0) {
   CDach d(typ);
   d.Ausdehnung = Punkt2D(hx, hy);
   d.Drehwinkel = drehung;
@@ -76,22 +75,12 @@ TEST(CDach, TenByEightRectangleForEveryType) {
       {CDach::Krueppelwalmdach,
        {{0, 0}, {0, 8}, {10, 8}, {10, 0}, {2.5, 4}, {7.5, 4}, {0, 2}, {0, 6}, {10, 6}, {10, 2}},
        {15, 20, 15, 20, 5, 5, 0, 0},
-       {15 * r, 20 * r, 15 * r, 20 * r, 5 * std::sqrt(1 + 0.8 * 0.8), 5 * std::sqrt(1 + 0.8 * 0.8),
-        12, 12},
+       {15 * r, 20 * r, 15 * r, 20 * r, 5 * std::sqrt(1 + 0.8 * 0.8), 5 * std::sqrt(1 + 0.8 * 0.8), 12, 12},
        50,
        153.2},
       // Lower band (10 - 2.5t)(8 - 2t), t = h/3; upper band (7.5 - 2.5s)(6 - 6s), s = h - 3.
       {CDach::Mansarddach,
-       {{0, 0},
-        {0, 8},
-        {10, 8},
-        {10, 0},
-        {2.5, 4},
-        {7.5, 4},
-        {1.25, 1},
-        {1.25, 7},
-        {8.75, 7},
-        {8.75, 1}},
+       {{0, 0}, {0, 8}, {10, 8}, {10, 0}, {2.5, 4}, {7.5, 4}, {1.25, 1}, {1.25, 7}, {8.75, 7}, {8.75, 1}},
        {18.8, 8.75, 18.8, 8.75, 3.75, 8.75, 3.75, 8.75},  // 18.75 to 3 digits
        {},
        61.3,  // 8.75 x 7
@@ -108,8 +97,7 @@ TEST(CDach, TenByEightRectangleForEveryType) {
     EXPECT_EQ(d.GetFirstRichtung(), 1);
     ASSERT_EQ(d.Flaechen.size(), f.flaechenImGrundriss.size());
     for (int j = 0; j < static_cast<int>(d.Flaechen.size()); ++j) {
-      EXPECT_NEAR(d.GetFlaechenUmriss(j).GetFlaeche(), f.flaechenImGrundriss[static_cast<std::size_t>(j)],
-                  1e-9)
+      EXPECT_NEAR(d.GetFlaechenUmriss(j).GetFlaeche(), f.flaechenImGrundriss[static_cast<std::size_t>(j)], 1e-9)
           << "face " << j;
       if (!f.flaechen3D.empty()) {
         EXPECT_NEAR(d.GetFlaeche3D(j).GetFlaeche(), f.flaechen3D[static_cast<std::size_t>(j)], 1e-9)
@@ -180,8 +168,7 @@ TEST(CDach, EdgesFacesAndSigns) {
   ASSERT_EQ(m.Kanten.size(), 9u);
   EXPECT_EQ(m.GetKante(8).A.x, m.Punkte[9].x);
   EXPECT_EQ(m.GetKante(8).B.y, m.Punkte[6].y);
-  EXPECT_EQ((std::vector<std::int32_t>(m.Punktkanten)),
-            (std::vector<std::int32_t>{3, 1, 1, 3, 4, 4, 5, 5, 7, 7}));
+  EXPECT_EQ((std::vector<std::int32_t>(m.Punktkanten)), (std::vector<std::int32_t>{3, 1, 1, 3, 4, 4, 5, 5, 7, 7}));
   EXPECT_EQ(Dach(CDach::Zeltdach, 10, 8, 4).Punktkanten, (std::vector<std::int32_t>(5, -1)));
   EXPECT_EQ(Dach(CDach::Krueppelwalmdach, 10, 8, 4).Punktkanten,
             (std::vector<std::int32_t>{3, 1, 1, 3, 4, 4, 0, 0, 2, 2}));
@@ -454,8 +441,8 @@ TEST_F(DachMitHaus, ConvertsRidgeAndHipLines) {
   for (const Punkt2D& p : {Punkt2D(0, 3), Punkt2D(8, 3), Punkt2D(20, 20), Punkt2D(24, 20)}) {
     haus.Firstlinien.Add(p);
   }
-  for (const Punkt2D& p : {Punkt2D(0, 3), Punkt2D(0, 0), Punkt2D(0, 6), Punkt2D(0, 3),
-                           Punkt2D(8, 3), Punkt2D(8, 6), Punkt2D(8, 0), Punkt2D(8, 3)}) {
+  for (const Punkt2D& p : {Punkt2D(0, 3), Punkt2D(0, 0), Punkt2D(0, 6), Punkt2D(0, 3), Punkt2D(8, 3),
+                           Punkt2D(8, 6), Punkt2D(8, 0), Punkt2D(8, 3)}) {
     haus.Gratlinien.Add(p);
   }
   ConvertDachlinien(haus);

@@ -54,8 +54,7 @@ double Frontx(const CGaubenEingabe& g, double x) { return g.ZuFront(Punkt3D(x, 0
 
 // Sets the five lines to a dormer from x0 to x1 with foot, top of the front wall and meeting
 // point at the model heights given.
-void Setze(CGaubenEingabe& g, const Haus& haus, double x0, double x1, double h300, double h200,
-           double h100) {
+void Setze(CGaubenEingabe& g, const Haus& haus, double x0, double x1, double h300, double h200, double h100) {
   g.L(400) = Frontx(g, x0);
   g.L(500) = Frontx(g, x1);
   g.L(300) = Seitenhoehe(g, h300);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/Dach.h"
 #include "graphics/core/CGeschossflaechen.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 
 namespace {

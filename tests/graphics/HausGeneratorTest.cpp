@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/Dach.h"
 #include "graphics/core/CHausGenerator.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 
 namespace {
@@ -57,8 +57,7 @@ TEST(CHausGenerator, FlatRoofedBoxOverAnUnheatedBasement) {
   Gebaeude g;
   EXPECT_EQ(g.Generiere(), 1);
   // Basement walls (surfaces only), then the storey walls, each from the last edge down.
-  EXPECT_EQ(g.Codes(), (std::vector<int>{2000003, 2000002, 2000001, 2000000, 4000003, 4000002,
-                                         4000001, 4000000}));
+  EXPECT_EQ(g.Codes(), (std::vector<int>{2000003, 2000002, 2000001, 2000000, 4000003, 4000002, 4000001, 4000000}));
   const Plane& erste = *g.haus.Flaechen[4];
   EXPECT_EQ(erste.Ecken[0], Punkt3D(0, 5, 0));
   EXPECT_EQ(erste.Ecken[1], Punkt3D(10, 5, 0));

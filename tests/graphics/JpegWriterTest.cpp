@@ -70,9 +70,8 @@ bool Lies(const fs::path& pfad, Bild& bild) {
 class JpegWriter : public testing::Test {
  protected:
   void SetUp() override {
-    ordner = fs::temp_directory_path() /
-             ("zavi_jpeg_" + std::to_string(::getpid()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
+    ordner = fs::temp_directory_path() / ("zavi_jpeg_" + std::to_string(::getpid()) + "_" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(ordner);
   }
   void TearDown() override { fs::remove_all(ordner); }
@@ -114,9 +113,7 @@ std::vector<std::uint8_t> Quadranten(DibKopf& kopf, int w, int h, int bits) {
     for (int x = 0; x < w; ++x) {
       const Rgb c = Soll(x, y, w, h);
       switch (bits) {
-        case 8:
-          zeile[x] = c.r && c.g ? 10 : c.r ? 7 : c.g ? 8 : 9;
-          break;
+        case 8: zeile[x] = c.r && c.g ? 10 : c.r ? 7 : c.g ? 8 : 9; break;
         case 16: {
           const int v = ((c.r >> 3) << 10) | ((c.g >> 3) << 5) | (c.b >> 3);
           zeile[2 * x] = static_cast<std::uint8_t>(v & 0xFF);
@@ -259,20 +256,16 @@ TEST(JpegWriterZeilen, WenigeBitsNehmenDieFarbtabelle) {
   ASSERT_TRUE(CJpegWriter::ConvertRows(&kopf, eins, 9, zeilen));
   const std::uint8_t obenEins[9] = {0, 0, 0, 30, 20, 10, 30, 20, 10};
   const std::uint8_t untenEins[9] = {30, 20, 10, 0, 0, 0, 30, 20, 10};
-  EXPECT_EQ(std::vector<std::uint8_t>(aus[0], aus[0] + 9),
-            std::vector<std::uint8_t>(obenEins, obenEins + 9));
-  EXPECT_EQ(std::vector<std::uint8_t>(aus[1], aus[1] + 9),
-            std::vector<std::uint8_t>(untenEins, untenEins + 9));
+  EXPECT_EQ(std::vector<std::uint8_t>(aus[0], aus[0] + 9), std::vector<std::uint8_t>(obenEins, obenEins + 9));
+  EXPECT_EQ(std::vector<std::uint8_t>(aus[1], aus[1] + 9), std::vector<std::uint8_t>(untenEins, untenEins + 9));
   kopf.Bitzahl = 4;
   // Bottom row 2,1,0; top row 1,2,(index 9 beyond the table: black).
   const std::vector<std::uint8_t> vier = {0x21, 0x00, 0, 0, 0x12, 0x90, 0, 0};
   ASSERT_TRUE(CJpegWriter::ConvertRows(&kopf, vier, 9, zeilen));
   const std::uint8_t obenVier[9] = {30, 20, 10, 3, 2, 1, 0, 0, 0};
   const std::uint8_t untenVier[9] = {3, 2, 1, 30, 20, 10, 0, 0, 0};
-  EXPECT_EQ(std::vector<std::uint8_t>(aus[0], aus[0] + 9),
-            std::vector<std::uint8_t>(obenVier, obenVier + 9));
-  EXPECT_EQ(std::vector<std::uint8_t>(aus[1], aus[1] + 9),
-            std::vector<std::uint8_t>(untenVier, untenVier + 9));
+  EXPECT_EQ(std::vector<std::uint8_t>(aus[0], aus[0] + 9), std::vector<std::uint8_t>(obenVier, obenVier + 9));
+  EXPECT_EQ(std::vector<std::uint8_t>(aus[1], aus[1] + 9), std::vector<std::uint8_t>(untenVier, untenVier + 9));
   std::string fehler;
   EXPECT_FALSE(CJpegWriter::ConvertRows(&kopf, vier, 0, zeilen, &fehler));
   EXPECT_EQ(fehler, "Invalid input data");

@@ -5,17 +5,17 @@
 #define BOOST_GEOMETRY_NO_ROBUSTNESS
 
 #include <boost/geometry.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
 
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "model/PolygonClip.h"
 #include "model/Polygon2D.h"
+#include "model/PolygonClip.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ ClipPolygon Polygon(std::initializer_list<Kontur> konturen) {
   return p;
 }
 
-Kontur Rechteck(double x0, double y0, double x1, double y1) {
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+Kontur Rechteck(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 // The clipper under test: the scan-beam sweep, or the event sweep it hands large inputs to.
 using ClipFunktion = void (*)(int, const ClipPolygon&, const ClipPolygon&, ClipPolygon&);
@@ -76,32 +74,25 @@ struct Fall {
 TEST_P(BeideVerfahren, TableOfShapes) {
   const std::vector<Fall> faelle = {
       {"disjoint", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(2, 0, 3, 1)}), 0, 1, 2, 2, 0},
-      {"disjoint above", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(0, 5, 1, 6)}), 0, 1, 2,
-       2, 0},
+      {"disjoint above", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(0, 5, 1, 6)}), 0, 1, 2, 2, 0},
       {"nested", Polygon({Rechteck(0, 0, 4, 4)}), Polygon({Rechteck(1, 1, 2, 2)}), 1, 15, 16, 15, 1},
-      {"nested inverse", Polygon({Rechteck(1, 1, 2, 2)}), Polygon({Rechteck(0, 0, 4, 4)}), 1, 0, 16,
-       15, 1},
-      {"overlapping", Polygon({Rechteck(0, 0, 2, 2)}), Polygon({Rechteck(1, 1, 3, 3)}), 1, 3, 7, 6,
-       1},
-      {"touching edge", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(1, 0, 2, 1)}), 0, 1, 2,
-       2, 0},
-      {"touching corner", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(1, 1, 2, 2)}), 0, 1, 2,
-       2, 0},
+      {"nested inverse", Polygon({Rechteck(1, 1, 2, 2)}), Polygon({Rechteck(0, 0, 4, 4)}), 1, 0, 16, 15, 1},
+      {"overlapping", Polygon({Rechteck(0, 0, 2, 2)}), Polygon({Rechteck(1, 1, 3, 3)}), 1, 3, 7, 6, 1},
+      {"touching edge", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(1, 0, 2, 1)}), 0, 1, 2, 2, 0},
+      {"touching corner", Polygon({Rechteck(0, 0, 1, 1)}), Polygon({Rechteck(1, 1, 2, 2)}), 0, 1, 2, 2, 0},
       {"identical", Polygon({Rechteck(0, 0, 2, 1)}), Polygon({Rechteck(0, 0, 2, 1)}), 2, 0, 2, 0, 1},
-      {"collinear top and bottom", Polygon({Rechteck(0, 0, 2, 1)}), Polygon({Rechteck(1, 0, 3, 1)}),
-       1, 1, 3, 2, 1},
-      {"shared left edge", Polygon({Rechteck(0, 0, 4, 4)}), Polygon({Rechteck(0, 1, 1, 3)}), 2, 14,
-       16, 14, 1},
-      {"U against bar across the notch", Polygon({kU}), Polygon({Rechteck(-1, 1.5, 4, 2.5)}), 2, 5,
-       10, 8, 2},
-      {"U against box with corners in both arms", Polygon({kU}),
-       Polygon({Rechteck(0.5, 2, 2.5, 2.5)}), 0.5, 6.5, 7.5, 7, 2},
+      {"collinear top and bottom", Polygon({Rechteck(0, 0, 2, 1)}), Polygon({Rechteck(1, 0, 3, 1)}), 1, 1, 3, 2,
+       1},
+      {"shared left edge", Polygon({Rechteck(0, 0, 4, 4)}), Polygon({Rechteck(0, 1, 1, 3)}), 2, 14, 16, 14, 1},
+      {"U against bar across the notch", Polygon({kU}), Polygon({Rechteck(-1, 1.5, 4, 2.5)}), 2, 5, 10, 8, 2},
+      {"U against box with corners in both arms", Polygon({kU}), Polygon({Rechteck(0.5, 2, 2.5, 2.5)}), 0.5, 6.5,
+       7.5, 7, 2},
       {"subject with a hole", Polygon({Rechteck(0, 0, 4, 4), Rechteck(1, 1, 3, 3)}),
        Polygon({Rechteck(0, 0, 2, 4)}), 6, 6, 14, 8, 1},
       {"clip inside the hole", Polygon({Rechteck(0, 0, 4, 4), Rechteck(1, 1, 3, 3)}),
        Polygon({Rechteck(1.5, 1.5, 2.5, 2.5)}), 0, 12, 13, 13, 0},
-      {"triangle over square", Polygon({Rechteck(0, 0, 2, 2)}),
-       Polygon({{{1, 0.5}, {3, 0.5}, {1, 2.5}}}), 1.375, 2.625, 4.625, 3.25, 1},
+      {"triangle over square", Polygon({Rechteck(0, 0, 2, 2)}), Polygon({{{1, 0.5}, {3, 0.5}, {1, 2.5}}}), 1.375,
+       2.625, 4.625, 3.25, 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -207,8 +198,7 @@ Kontur Stern(std::mt19937& rng, double cx, double cy, double rmin, double rmax, 
 // reference cannot be trusted for this pair (an input it does not take as valid, or results
 // that contradict one another: its exact arithmetic mode fails on some near-degenerate
 // crossings).
-bool VergleicheMitReferenz(const std::vector<Kontur>& a, const std::vector<Kontur>& b,
-                           const std::string& wo) {
+bool VergleicheMitReferenz(const std::vector<Kontur>& a, const std::vector<Kontur>& b, const std::string& wo) {
   const BPolygon ba = AlsBoost(a);
   const BPolygon bb = AlsBoost(b);
   if (!bg::is_valid(ba) || !bg::is_valid(bb)) return false;
@@ -223,8 +213,7 @@ bool VergleicheMitReferenz(const std::vector<Kontur>& a, const std::vector<Kontu
   const double s = bg::area(schnitt), d = bg::area(differenz), v = bg::area(vereinigung),
                x = d + bg::area(umgekehrt);
   const double tol = 1e-9 * std::max(1.0, fa + fb);
-  if (std::fabs(s + d - fa) > tol || std::fabs(v - (fa + fb - s)) > tol ||
-      std::fabs(x - (v - s)) > tol) {
+  if (std::fabs(s + d - fa) > tol || std::fabs(v - (fa + fb - s)) > tol || std::fabs(x - (v - s)) > tol) {
     return false;
   }
   ClipPolygon ca;
@@ -258,8 +247,7 @@ TEST_P(BeideVerfahren, RandomStarsWithHolesAgreeWithReference) {
   int verglichen = 0;
   for (int i = 0; i < 200; ++i) {
     const double cx = mitte(rng), cy = mitte(rng);
-    const std::vector<Kontur> a = {Stern(rng, cx, cy, 3, 6, ecken(rng)),
-                                   Stern(rng, cx, cy, 0.5, 2.5, ecken(rng))};
+    const std::vector<Kontur> a = {Stern(rng, cx, cy, 3, 6, ecken(rng)), Stern(rng, cx, cy, 0.5, 2.5, ecken(rng))};
     const std::vector<Kontur> b = {Stern(rng, mitte(rng), mitte(rng), 1, 5, ecken(rng))};
     verglichen += VergleicheMitReferenz(a, b, "case " + std::to_string(i));
   }
@@ -395,8 +383,7 @@ TEST_P(BeideVerfahren, SelfCrossingOutlinesStayConsistent) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PolygonClip, BeideVerfahren,
-                         ::testing::Values(&PolygonClip, &Ereignisse),
+INSTANTIATE_TEST_SUITE_P(PolygonClip, BeideVerfahren, ::testing::Values(&PolygonClip, &Ereignisse),
                          [](const ::testing::TestParamInfo<ClipFunktion>& info) {
                            return std::string(info.param == &PolygonClip ? "Scanbeams" : "Ereignisse");
                          });

@@ -12,12 +12,12 @@
 #include "app/core/Eingabephasen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/C2DView.h"
-#include "model/Dach.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics2d/GLUmgebung.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 #include "platform/gui/Fenster.h"
-#include "graphics2d/GLUmgebung.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ struct Ansicht {
   // Sent directly: a test move through the pointer would arrive at the X server's pace.
   void Bewegen(double x, double y) {
     const QPointF p = Pixel(x, y);
-    QMouseEvent ev(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+    QMouseEvent ev(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view.get(), &ev);
   }
   void Klick(double x, double y, Qt::MouseButton knopf = Qt::LeftButton) {

@@ -6,17 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTest>
 #include <memory>
 
 #include "graphics/C3DView.h"
-#include "model/Haus.h"
-#include "model/Zone.h"
 #include "graphics2d/GLUmgebung.h"
 #include "gui/SkriptDialoge.h"
+#include "model/Haus.h"
+#include "model/Zone.h"
 #include "platform/gui/DruckAuswahl.h"
 
 namespace {
@@ -57,8 +57,7 @@ struct Ansicht3D {
   QColor Ecke() { return view->grabFramebuffer().pixelColor(2, 2); }
   void Ziehen(QPoint von, QPoint nach, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::mousePress(view.get(), Qt::LeftButton, mod, von);
-    QMouseEvent ev(QEvent::MouseMove, nach, view->mapToGlobal(nach), Qt::NoButton,
-                   Qt::LeftButton, mod);
+    QMouseEvent ev(QEvent::MouseMove, nach, view->mapToGlobal(nach), Qt::NoButton, Qt::LeftButton, mod);
     QApplication::sendEvent(view.get(), &ev);
     QTest::mouseRelease(view.get(), Qt::LeftButton, mod, nach);
   }
@@ -185,7 +184,8 @@ TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
     C3DView view(&eltern, modus);
     view.SetHausQuelle([&] { return &haus; });
     eltern.show();
-    if (modus == 1) view.CreateAnsicht(); else view.show();
+    if (modus == 1) view.CreateAnsicht();
+    else view.show();
     const int n = modus == 0 ? 1 : 0;
     EXPECT_EQ(haus.Waende[0]->Nummer, 0 + n);
     EXPECT_EQ(haus.Waende[2]->Nummer, modus == 0 ? 3 : 0);
@@ -209,11 +209,10 @@ namespace {
 class TestOrdner {
  public:
   TestOrdner() {
-    pfad_ = QDir::temp().filePath(QStringLiteral("zavi_3d_%1_%2")
-                                      .arg(QCoreApplication::applicationPid())
-                                      .arg(QString::fromLatin1(testing::UnitTest::GetInstance()
-                                                                   ->current_test_info()
-                                                                   ->name())));
+    pfad_ = QDir::temp().filePath(
+        QStringLiteral("zavi_3d_%1_%2")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name())));
     QDir(pfad_).removeRecursively();
     QDir().mkpath(pfad_);
   }

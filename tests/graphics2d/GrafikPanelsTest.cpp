@@ -3,24 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "graphics/core/CDachEingabe.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics/GrafikRahmen.h"
+#include "graphics/core/CDachEingabe.h"
 #include "gui/SkriptDialoge.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "graphics/C2DView.h"
-#include "graphics/C3DView.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -47,7 +47,8 @@ struct Rahmen : GrafikRahmen {
 };
 
 void Quadrat(Haus& haus) {
-  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 12}, Punkt2D{12, 12}, Punkt2D{12, 2}}) haus.Zonen[0]->Umriss.Add(p);
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 12}, Punkt2D{12, 12}, Punkt2D{12, 2}})
+    haus.Zonen[0]->Umriss.Add(p);
 }
 
 template <class Panel>
@@ -337,10 +338,10 @@ TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
   QWidget* bild = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild);
   ASSERT_TRUE(bild);
   std::vector<std::pair<int, QImage>> bilder;
-  for (int id : {CHoehenangabenDlg::IdHoeheUeberGrund, CHoehenangabenDlg::IdVollgeschosshoehe,
-                 CHoehenangabenDlg::IdVollgeschosse, CHoehenangabenDlg::IdKellerhoehe,
-                 CHoehenangabenDlg::IdDrempelhoehe, CHoehenangabenDlg::IdDachhoehe,
-                 CHoehenangabenDlg::IdDachgeschosshoehe}) {
+  for (int id :
+       {CHoehenangabenDlg::IdHoeheUeberGrund, CHoehenangabenDlg::IdVollgeschosshoehe,
+        CHoehenangabenDlg::IdVollgeschosse, CHoehenangabenDlg::IdKellerhoehe, CHoehenangabenDlg::IdDrempelhoehe,
+        CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDachgeschosshoehe}) {
     m.panel->GetDlgItem(id)->setFocus();
     QApplication::processEvents();
     const QImage b = bild->grab().toImage();

@@ -117,8 +117,8 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
     Optionen o;
     o.Zeige();
     // A good change in another field must not reach the building either.
-    const int anderes = f.id == COptionen3DDlg::IdPixelraster ? COptionen3DDlg::IdDachschritte
-                                                              : COptionen3DDlg::IdPixelraster;
+    const int anderes =
+        f.id == COptionen3DDlg::IdPixelraster ? COptionen3DDlg::IdDachschritte : COptionen3DDlg::IdPixelraster;
     o.Feld(anderes)->setText(QStringLiteral("60"));
     o.Feld(f.id)->setText(QString::fromLatin1(f.text));
     SkriptDialoge dialoge;

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <map>
 
-#include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Nachrichten.h"
 
 namespace {
@@ -20,9 +20,7 @@ class Ziel : public BefehlsZiel {
     ausgefuehrt.push_back(id);
     return true;
   }
-  bool HatBefehl(int id) const override {
-    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
-  }
+  bool HatBefehl(int id) const override { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); }
   bool OnUpdateBefehl(BefehlsStatus& s) override {
     auto it = updates.find(s.id);
     if (it == updates.end()) return false;

@@ -72,8 +72,8 @@ TEST(Befehlstabelle, TheRouterRunsAndGreysTheCommandsOfTheTable) {
       {11, false, false},  // placed, but no link runs it
       {12, true, false},   // its state says no
       {13, true, true},    // its state defers; it runs, so it is enabled
-      {99, false, false},  {100, true, true}, {199, true, true}, {200, false, false},
-      {0, false, false},  // a separator is no command
+      {99, false, false},  {100, true, true}, {199, true, true},
+      {200, false, false}, {0, false, false},  // a separator is no command
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.id);

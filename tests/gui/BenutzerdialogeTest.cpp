@@ -12,8 +12,7 @@
 namespace {
 
 // Answers the real message box that is open, after checking its caption, buttons and default.
-void BeantworteBox(const QStringList& knoepfe, const QString& vorgabe, const QString& klick,
-                   bool* geprueft) {
+void BeantworteBox(const QStringList& knoepfe, const QString& vorgabe, const QString& klick, bool* geprueft) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -38,22 +37,22 @@ void BeantworteBox(const QStringList& knoepfe, const QString& vorgabe, const QSt
 TEST(Benutzerdialoge, RealBoxesHaveTheCaptionGermanButtonsAndTheNamedDefault) {
   bool geprueft = false;
   BeantworteBox({"&Ja", "&Nein"}, "&Ja", "&Nein", &geprueft);
-  EXPECT_EQ(ZeigeMeldung(nullptr, "Alle Sanierungsvarianten löschen?", Knoepfe::JaNein,
-                         Symbol::Frage, Antwort::Ja),
-            Antwort::Nein);
+  EXPECT_EQ(
+      ZeigeMeldung(nullptr, "Alle Sanierungsvarianten löschen?", Knoepfe::JaNein, Symbol::Frage, Antwort::Ja),
+      Antwort::Nein);
   EXPECT_TRUE(geprueft);
 
   geprueft = false;
   BeantworteBox({"&Ja", "&Nein", "Abbrechen"}, "&Nein", "Abbrechen", &geprueft);
-  EXPECT_EQ(ZeigeMeldung(nullptr, "Frage", Knoepfe::JaNeinAbbrechen, Symbol::Frage,
-                         Antwort::Nein),
+  EXPECT_EQ(ZeigeMeldung(nullptr, "Frage", Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Nein),
             Antwort::Abbrechen);
   EXPECT_TRUE(geprueft);
 }
 
 TEST(Benutzerdialoge, TheSaveQuestionsButtonsSayWhatTheyDo) {
   for (const auto& [klick, antwort] : {std::pair{"&Speichern", Antwort::Speichern},
-                                       {"&Nicht speichern", Antwort::NichtSpeichern}, {"Abbrechen", Antwort::Abbrechen}}) {
+                                       {"&Nicht speichern", Antwort::NichtSpeichern},
+                                       {"Abbrechen", Antwort::Abbrechen}}) {
     bool geprueft = false;
     BeantworteBox({"&Speichern", "&Nicht speichern", "Abbrechen"}, "&Speichern", klick, &geprueft);
     EXPECT_EQ(ZeigeMeldung(nullptr, "Änderungen in Haus.zvi speichern?", Knoepfe::SpeichernAbbrechen,
@@ -95,8 +94,7 @@ TEST(Benutzerdialoge, AnInstalledSeamAnswersEverything) {
   skript.ErwarteDatei("/tmp/haus.zvi");
   skript.ErwarteDatei(QString());
   EXPECT_EQ(ZeigeMeldung(nullptr, "Datei speichern?", Knoepfe::JaNeinAbbrechen), Antwort::Ja);
-  EXPECT_EQ(FrageDateiOeffnen(nullptr, "ZAVI Dokument (*.zvi);;Alle Dateien (*)"),
-            "/tmp/haus.zvi");
+  EXPECT_EQ(FrageDateiOeffnen(nullptr, "ZAVI Dokument (*.zvi);;Alle Dateien (*)"), "/tmp/haus.zvi");
   EXPECT_TRUE(FrageDateiSpeichern(nullptr, "ZAVI Dokument (*.zvi)", "Unbenannt", "zvi").isEmpty());
   BeendeProgramm(1);
   EXPECT_EQ(skript.beendet, std::vector<int>{1});

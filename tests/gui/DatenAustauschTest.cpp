@@ -193,8 +193,7 @@ TEST(ParseWindowZahl, ReadsTheWholeTextInTheUsersStyle) {
     const char* text;
     bool ok;
     double wert;
-  } faelle[] = {{"", true, 0}, {"12,5", true, 12.5}, {"12.5", false, 12}, {"3 ", false, 3},
-                {"-2e3", true, -2000}};
+  } faelle[] = {{"", true, 0}, {"12,5", true, 12.5}, {"12.5", false, 12}, {"3 ", false, 3}, {"-2e3", true, -2000}};
   for (const Fall& f : faelle) {
     e.setText(f.text);
     double v = -1;

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "widgets/CBaseDialog.h"
 #include "gui/QtDruck.h"
 #include "platform/Layoutregeln.h"
-#include "widgets/CRightBaseDialog.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CBaseDialog.h"
+#include "widgets/CRightBaseDialog.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST(CBaseDialog, FontIsTheLargestThatFitsTheLimit) {
   QWidget host;
   Panel<CBaseDialog> p;
   p.Create(&host);
-  const int grenze = SchriftBreitenGrenze(
-      QGuiApplication::primaryScreen()->availableGeometry().width(), CBaseDialog::kRahmenBreite);
+  const int grenze = SchriftBreitenGrenze(QGuiApplication::primaryScreen()->availableGeometry().width(),
+                                          CBaseDialog::kRahmenBreite);
   QFont f = *CBaseDialog::s_pFont;
   const int h = CBaseDialog::s_nFontHeight;
   const int start = QFontInfo(QApplication::font()).pixelSize();

@@ -36,8 +36,8 @@ struct Formular {
   // One notch down over w, as the windowing system delivers it.
   static void Rad(QWidget* w) {
     const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
     QApplication::sendEvent(w, &e);
   }
 };

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "widgets/CRollupCtrl.h"
 #include "gui/QtDruck.h"
+#include "widgets/CRollupCtrl.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ struct Stapel {
 };
 
 void Rad(QWidget* w, int delta) {
-  QWheelEvent e(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
-                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent e(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(w, &e);
 }
 
@@ -120,8 +120,8 @@ TEST(CRollupCtrl, DraggingOnAPageAndOnTheStrip) {
   s.rollup.ExpandAllPages(true);  // total 642
   EXPECT_EQ(page->cursor().shape(), Qt::OpenHandCursor);
   QTest::mousePress(page, Qt::LeftButton, {}, QPoint(50, 100));
-  QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), page->mapToGlobal(QPointF(50, 60)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), page->mapToGlobal(QPointF(50, 60)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(page, &move);
   EXPECT_EQ(s.rollup.ScrollOffset, -40);
   QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(50, 60));

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "widgets/CHideBar.h"
 #include "gui/QtDruck.h"
+#include "widgets/CHideBar.h"
 
 namespace {
 

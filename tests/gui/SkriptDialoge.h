@@ -21,9 +21,7 @@ class SkriptDialoge : public DialogSeam {
   }
 
   // The next message box must show this text; it is answered with antwort.
-  void Erwarte(const QString& text, Antwort antwort = Antwort::Ok) {
-    antworten_.push_back({text, antwort});
-  }
+  void Erwarte(const QString& text, Antwort antwort = Antwort::Ok) { antworten_.push_back({text, antwort}); }
   // The next file dialog is answered with pfad (empty: cancelled).
   void ErwarteDatei(const QString& pfad) { dateien_.push_back(pfad); }
 

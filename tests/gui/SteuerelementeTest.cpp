@@ -6,10 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "gui/QtDruck.h"
 #include "widgets/CBitmapCombo.h"
 #include "widgets/CFlatButton.h"
 #include "widgets/CValueLabel.h"
-#include "gui/QtDruck.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "gui/QtDruck.h"
+#include "platform/gui/Fenster.h"
 #include "widgets/CBaseDialog.h"
 #include "widgets/CFlatButton.h"
 #include "widgets/CHideBar.h"
 #include "widgets/CRightBaseDialog.h"
 #include "widgets/CRollupCtrl.h"
 #include "widgets/CValueLabel.h"
-#include "gui/QtDruck.h"
-#include "platform/gui/Fenster.h"
 
 namespace {
 
@@ -69,9 +69,7 @@ int DunkelOhneLinien(const QImage& bild, const QImage& referenz, const QRect& be
   return n;
 }
 
-QRect Im(const QWidget* w, const QWidget* fenster) {
-  return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size());
-}
+QRect Im(const QWidget* w, const QWidget* fenster) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); }
 
 TEST(Testfenster, SideBarsWithRollupPagesAndControlsShowWhatTheyHold) {
   QMainWindow haupt;

@@ -59,7 +59,8 @@ TEST(Textdruck, ATableStartsWhereItsFirstRowsFitAndRepeatsItsHeader) {
       const QString kopfzeile = QStringLiteral("<tr><th>Kopfzeile</th><th>Wert</th></tr>");
       QString html = Absaetze(davor) + QStringLiteral("<h3>Wände</h3><table border=\"1\">") +
                      (markiert ? QStringLiteral("<thead>") + kopfzeile + QStringLiteral("</thead>") : kopfzeile);
-      for (int z = 0; z < 90; ++z) html += QStringLiteral("<tr><td>Zeile%1</td><td>%2</td></tr>").arg(z).arg(z * 3);
+      for (int z = 0; z < 90; ++z)
+        html += QStringLiteral("<tr><td>Zeile%1</td><td>%2</td></tr>").arg(z).arg(z * 3);
       html += QStringLiteral("</table><h2>Danach</h2><p>Schlusswort</p><table><tr><td>Letzte</td></tr></table>");
       // A short table after the same paragraphs stays on one page.
       QString kurz = Absaetze(davor) + QStringLiteral("<table border=\"1\">");

@@ -33,7 +33,7 @@ struct AlterStand {
   int version;
   int phase = 3;
   int klimaregion = 5;
-  std::vector<Punkt2D> umriss;   // versions 1-5: the first zone's outline
+  std::vector<Punkt2D> umriss;       // versions 1-5: the first zone's outline
   std::vector<Punkt2D> firstlinien;  // versions 1-7
   std::vector<Punkt2D> gratlinien;
 };

@@ -22,17 +22,26 @@ TEST(Bedarf, DreiWaendeGespeichertAlsWortUndWerte) {
 
 DBedarf Voll() {
   DBedarf b;
-  double* werte[] = {&b.Heizenergiebedarf, &b.Heizwaermebedarf, &b.VerlusteImHeizungssystem,
-                     &b.Lueftungsverluste, &b.InterneGewinneStrom, &b.InterneGewinneStromNutzbar,
-                     &b.InterneGewinnePersonen, &b.InterneGewinnePersonenNutzbar,
-                     &b.VerlusteFlachdach, &b.VerlusteSteildach, &b.VerlusteDecke,
-                     &b.VerlusteWand, &b.VerlusteBoden, &b.VerlusteFenster, &b.SolareGewinne,
+  double* werte[] = {&b.Heizenergiebedarf,
+                     &b.Heizwaermebedarf,
+                     &b.VerlusteImHeizungssystem,
+                     &b.Lueftungsverluste,
+                     &b.InterneGewinneStrom,
+                     &b.InterneGewinneStromNutzbar,
+                     &b.InterneGewinnePersonen,
+                     &b.InterneGewinnePersonenNutzbar,
+                     &b.VerlusteFlachdach,
+                     &b.VerlusteSteildach,
+                     &b.VerlusteDecke,
+                     &b.VerlusteWand,
+                     &b.VerlusteBoden,
+                     &b.VerlusteFenster,
+                     &b.SolareGewinne,
                      &b.SolareGewinneNutzbar};
   for (int i = 0; i < 16; ++i) *werte[i] = i + 1;
-  std::vector<double>* reihen[] = {&b.VerlusteJeFlachdach, &b.VerlusteJeSteildach,
-                                   &b.VerlusteJeDecke, &b.VerlusteJeWand, &b.VerlusteJeBoden,
-                                   &b.VerlusteJeFenster, &b.SolareGewinneJeFenster,
-                                   &b.SolareGewinneNutzbarJeFenster};
+  std::vector<double>* reihen[] = {
+      &b.VerlusteJeFlachdach, &b.VerlusteJeSteildach, &b.VerlusteJeDecke,        &b.VerlusteJeWand,
+      &b.VerlusteJeBoden,     &b.VerlusteJeFenster,   &b.SolareGewinneJeFenster, &b.SolareGewinneNutzbarJeFenster};
   for (int i = 0; i < 8; ++i) reihen[i]->assign(static_cast<size_t>(i + 1), 100.0 + i);
   b.Gesamtkosten = 17;
   b.KostenProJahr = 18;

@@ -61,8 +61,7 @@ TEST(Punkt3D, EqualityPerCoordinateAndCross) {
   p *= 2;
   EXPECT_TRUE(p == Punkt3D(2, 4, 6));
   EXPECT_TRUE(p / 4 == Punkt3D(0.5, 1, 1.5));
-  EXPECT_TRUE(RoundPunkt3D(Punkt3D(1.23456, -0.0098765, 12345), 3) ==
-              Punkt3D(1.23, -0.00988, 12300));
+  EXPECT_TRUE(RoundPunkt3D(Punkt3D(1.23456, -0.0098765, 12345), 3) == Punkt3D(1.23, -0.00988, 12300));
 }
 
 TEST(Punkt, SerializeAsPlainDoubles) {
@@ -94,8 +93,7 @@ TEST(Linie2D, AbstandAndContainsPunkt) {
     Punkt2D p;
     int erwartet;
   } faelle[] = {
-      {{5, 0.0005}, 1}, {{5, 0.002}, 0}, {{0, 0}, 0}, {{10, 0}, 0},
-      {{10.5, 0}, 0},   {{-0.5, 0}, 0},  {{0.01, 0}, 1},
+      {{5, 0.0005}, 1}, {{5, 0.002}, 0}, {{0, 0}, 0}, {{10, 0}, 0}, {{10.5, 0}, 0}, {{-0.5, 0}, 0}, {{0.01, 0}, 1},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(l.ContainsPunkt(f.p), f.erwartet) << f.p.x << "," << f.p.y;
@@ -142,7 +140,7 @@ TEST(Polygon2D, ContainsEdgeModes) {
     int modus0;
     int modus1;
   } faelle[] = {
-      {{0.5, 0.5}, 1, 1}, {{1, 0.5}, 0, 1}, {{0.5, 0}, 1, 1},   {{0.5, 1}, 0, 1},
+      {{0.5, 0.5}, 1, 1}, {{1, 0.5}, 0, 1},    {{0.5, 0}, 1, 1}, {{0.5, 1}, 0, 1},
       {{1.5, 0.5}, 0, 0}, {{-0.1, 0.5}, 0, 0}, {{0, 0.5}, 1, 1}, {{1, 1}, 0, 0},
   };
   for (const Fall& f : faelle) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST(Haus, AddAndDeleteVariantsKeepEveryListInStep) {
   EXPECT_EQ(h.Ergebnisse.GetSize(), 3);
   EXPECT_EQ(h.Fenster[0]->Massnahmen.GetSize(), 3);
 
-  h.DeleteVariante(0);   // out of range: nothing happens
+  h.DeleteVariante(0);  // out of range: nothing happens
   h.DeleteVariante(3);
   EXPECT_EQ(h.AnzahlVarianten, 2);
   h.DeleteAlleVarianten();
@@ -226,8 +226,7 @@ TEST(Haus, ApplyVariantChangesUValuesAndGlazing) {
   Haus copy(h);
   copy.ApplyVariante(1);
   EXPECT_NEAR(copy.Waende[0]->kWert, 1.0 / (1.0 / (0.04 / 0.12) + 1.0 / 1.2), 1e-12);
-  EXPECT_NEAR(copy.Waende[1]->kWert, 1.0 / (1.0 / 1.2 - GetLuftschichtWiderstand(0.06, 0) + 25.0),
-              1e-12);
+  EXPECT_NEAR(copy.Waende[1]->kWert, 1.0 / (1.0 / 1.2 - GetLuftschichtWiderstand(0.06, 0) + 25.0), 1e-12);
   EXPECT_EQ(copy.Waende[2]->kWert, 1.2);
   EXPECT_EQ(copy.Fenster[0]->kWertGlas, 1.1);
   EXPECT_EQ(copy.Fenster[0]->Rahmenanteil, 0.25);
@@ -277,12 +276,9 @@ TEST(Haus, PositionCodes) {
     const char* wand;
   };
   const Case cases[] = {
-      {1, Code(0, 4, 1, 0, 3), "Wa-EG-03-01"},
-      {3, Code(2, 4, 1, 2, 3), "Wa-02-02-03-01"},
-      {3, Code(0, 4, 1, 0, 3), "Wa-EG-00-03-01"},
-      {1, Code(0, 4, 12, 12, 10), "Wa-12-10-12"},
-      {1, Code(0, 13, 2, 0, 1), "Wa-GB-01-L2"},
-      {1, Code(0, 2, 0, 0, 5), "Wa-KE-05-00"},
+      {1, Code(0, 4, 1, 0, 3), "Wa-EG-03-01"},    {3, Code(2, 4, 1, 2, 3), "Wa-02-02-03-01"},
+      {3, Code(0, 4, 1, 0, 3), "Wa-EG-00-03-01"}, {1, Code(0, 4, 12, 12, 10), "Wa-12-10-12"},
+      {1, Code(0, 13, 2, 0, 1), "Wa-GB-01-L2"},   {1, Code(0, 2, 0, 0, 5), "Wa-KE-05-00"},
   };
   for (const auto& c : cases) {
     Haus h;
@@ -341,7 +337,7 @@ TEST(Haus, NetAreas) {
   EXPECT_DOUBLE_EQ(h.Decken[1]->Flaeche, 30);  // no dormer above this ceiling
   EXPECT_EQ(h.Boeden[0]->Flaeche, 0);          // partial area larger than the floor
   EXPECT_DOUBLE_EQ(h.Boeden[1]->Flaeche, 12);
-  EXPECT_EQ(h.Fenster[0]->Flaeche, 0);         // window areas are not changed
+  EXPECT_EQ(h.Fenster[0]->Flaeche, 0);  // window areas are not changed
   EXPECT_DOUBLE_EQ(h.GetHuellflaeche(), 11 + 4 + 37 + 63 + 30 + 0 + 12);
 }
 

@@ -38,20 +38,18 @@ struct KesselFall {
 
 void PrintTo(const KesselFall& c, std::ostream* os) { *os << c.name; }
 
-KesselFall Fall(const char* name, DHeizung h, double q, double e, double b, double erz, double ber,
-                double vert, double voll) {
+KesselFall Fall(const char* name, DHeizung h, double q, double e, double b, double erz, double ber, double vert,
+                double voll) {
   return {name, h, q, e, b, erz, ber, vert, voll};
 }
 
 std::vector<KesselFall> KesselFaelle() {
   std::vector<KesselFall> f;
-  f.push_back(Fall("MitVerlusten", Kessel(), 100000, 0.87202, 127418.3, 11111.1, 5196.09, 11111.1,
-                   1543.21));
+  f.push_back(Fall("MitVerlusten", Kessel(), 100000, 0.87202, 127418.3, 11111.1, 5196.09, 11111.1, 1543.21));
   DHeizung direkt = Kessel();
   direkt.Abgasverlust = direkt.Strahlungsverlust = direkt.Bereitschaftsverlust = 0;
   direkt.Kesselnutzungsgrad = 0.85;
-  f.push_back(Fall("DirekterNutzungsgrad", direkt, 100000, 0.85, 130719.0, 0.15 * 130719.0, 0,
-                   11111.1, 1543.21));
+  f.push_back(Fall("DirekterNutzungsgrad", direkt, 100000, 0.85, 130719.0, 0.15 * 130719.0, 0, 11111.1, 1543.21));
   DHeizung direktNull = direkt;
   direktNull.Kesselnutzungsgrad = 0;
   f.push_back(Fall("DirekterNutzungsgradNull", direktNull, 100000, 0, 0, 0, 0, 11111.1, 1543.21));
@@ -85,9 +83,8 @@ std::vector<KesselFall> KesselFaelle() {
   ungueltig("EinschaltdauerNegativ", [](DHeizung& h) { h.Einschaltdauer = -1; });
   ungueltig("AbgasUeber1", [](DHeizung& h) { h.Abgasverlust = 1.01; });
   ungueltig("StrahlungNegativ", [](DHeizung& h) { h.Strahlungsverlust = -0.01; });
-  ungueltig("BereitschaftNaN", [](DHeizung& h) {
-    h.Bereitschaftsverlust = std::numeric_limits<double>::quiet_NaN();
-  });
+  ungueltig("BereitschaftNaN",
+            [](DHeizung& h) { h.Bereitschaftsverlust = std::numeric_limits<double>::quiet_NaN(); });
   return f;
 }
 
@@ -119,17 +116,19 @@ TEST(Heizung, KesselBilanzGehtAuf) {
   DHeizung h = Kessel();
   const double q = 50000;
   const double e = h.ComputeKesselnutzungsgrad(q);
-  EXPECT_NEAR(h.Brennstoffenergie,
-              q + h.Verteilungsverluste + h.Erzeugerverluste + h.Bereitschaftsverluste, 1e-6);
+  EXPECT_NEAR(h.Brennstoffenergie, q + h.Verteilungsverluste + h.Erzeugerverluste + h.Bereitschaftsverluste, 1e-6);
   EXPECT_NEAR(e, (q + h.Verteilungsverluste) / h.Brennstoffenergie, 1e-12);
 }
 
 TEST(Heizung, BrennstoffFaktoren) {
   const double inf = std::numeric_limits<double>::infinity();
-  struct F { int code; double co2, verbrauch; };
-  for (const F& f : {F{0, 0.22, 1 / 10.4}, F{1, 0.306, 0.1}, F{2, 0.00181, 1 / 3.3},
-                     F{3, 0.648, 1}, F{4, 0, inf}, F{5, 0.141, -1}, F{6, 0.431, -1},
-                     F{7, 0.368, -1}, F{8, -1, -1}, F{-1, -1, -1}, F{1000000, -1, -1}}) {
+  struct F {
+    int code;
+    double co2, verbrauch;
+  };
+  for (const F& f :
+       {F{0, 0.22, 1 / 10.4}, F{1, 0.306, 0.1}, F{2, 0.00181, 1 / 3.3}, F{3, 0.648, 1}, F{4, 0, inf},
+        F{5, 0.141, -1}, F{6, 0.431, -1}, F{7, 0.368, -1}, F{8, -1, -1}, F{-1, -1, -1}, F{1000000, -1, -1}}) {
     DHeizung h;
     h.Brennstoff = f.code;
     EXPECT_DOUBLE_EQ(h.GetCo2Faktor(), f.co2) << f.code;
@@ -138,9 +137,13 @@ TEST(Heizung, BrennstoffFaktoren) {
 }
 
 TEST(Heizung, GleichheitRundetNutzungsgrad) {
-  struct G { double a, b; int einzelA; bool gleich; };
-  for (const G& g : {G{0.8501, 0.8499, 0, true}, G{0.851, 0.852, 0, false},
-                     G{0.851, 0.852, 1, true}, G{0.85, 0.85, 0, true}}) {
+  struct G {
+    double a, b;
+    int einzelA;
+    bool gleich;
+  };
+  for (const G& g :
+       {G{0.8501, 0.8499, 0, true}, G{0.851, 0.852, 0, false}, G{0.851, 0.852, 1, true}, G{0.85, 0.85, 0, true}}) {
     DHeizung a = Kessel(), b = Kessel();
     a.Kesselnutzungsgrad = g.a;
     b.Kesselnutzungsgrad = g.b;
@@ -154,19 +157,24 @@ TEST(Heizung, GleichheitRundetNutzungsgrad) {
 TEST(Heizung, GleichheitPrueftFelder) {
   const DHeizung basis = Kessel();
   // Fields that tell whether a variant changes the heating.
-  std::vector<void (*)(DHeizung&)> zaehlt = {
-      [](DHeizung& h) { h.Name = "x"; }, [](DHeizung& h) { h.Langtext = "x"; },
-      [](DHeizung& h) { h.Sanierbar = 0; }, [](DHeizung& h) { h.SanierungErforderlich = 1; },
-      [](DHeizung& h) { h.Brennstoff = 1; }, [](DHeizung& h) { h.Einzelheizung = 1; },
-      [](DHeizung& h) { h.Wirkungsgrad = 0.9; }, [](DHeizung& h) { h.Leistung = 21; },
-      [](DHeizung& h) { h.Einschaltdauer = 2000; },
-      [](DHeizung& h) { h.Strahlungsverlust = 0.03; },
-      [](DHeizung& h) { h.Abgasverlust = 0.07; },
-      [](DHeizung& h) { h.Bereitschaftsverlust = 0.02; },
-      [](DHeizung& h) { h.Verteilung = "x"; },
-      [](DHeizung& h) { h.Verteilungsnutzungsgrad = 0.8; },
-      [](DHeizung& h) { h.Preis = 1; }, [](DHeizung& h) { h.Lebensdauer = 1; },
-      [](DHeizung& h) { h.Zusatzwert = 1; }, [](DHeizung& h) { h.Zusatztext = "x"; }};
+  std::vector<void (*)(DHeizung&)> zaehlt = {[](DHeizung& h) { h.Name = "x"; },
+                                             [](DHeizung& h) { h.Langtext = "x"; },
+                                             [](DHeizung& h) { h.Sanierbar = 0; },
+                                             [](DHeizung& h) { h.SanierungErforderlich = 1; },
+                                             [](DHeizung& h) { h.Brennstoff = 1; },
+                                             [](DHeizung& h) { h.Einzelheizung = 1; },
+                                             [](DHeizung& h) { h.Wirkungsgrad = 0.9; },
+                                             [](DHeizung& h) { h.Leistung = 21; },
+                                             [](DHeizung& h) { h.Einschaltdauer = 2000; },
+                                             [](DHeizung& h) { h.Strahlungsverlust = 0.03; },
+                                             [](DHeizung& h) { h.Abgasverlust = 0.07; },
+                                             [](DHeizung& h) { h.Bereitschaftsverlust = 0.02; },
+                                             [](DHeizung& h) { h.Verteilung = "x"; },
+                                             [](DHeizung& h) { h.Verteilungsnutzungsgrad = 0.8; },
+                                             [](DHeizung& h) { h.Preis = 1; },
+                                             [](DHeizung& h) { h.Lebensdauer = 1; },
+                                             [](DHeizung& h) { h.Zusatzwert = 1; },
+                                             [](DHeizung& h) { h.Zusatztext = "x"; }};
   for (size_t i = 0; i < zaehlt.size(); ++i) {
     DHeizung h = basis;
     zaehlt[i](h);
@@ -184,12 +192,16 @@ TEST(Heizung, GleichheitPrueftFelder) {
 TEST(Heizung, IsEmptyNurNeutraleEinzelheizung) {
   EXPECT_FALSE(DHeizung().IsEmpty());
   EXPECT_TRUE(Neutral().IsEmpty());
-  std::vector<void (*)(DHeizung&)> nichtLeer = {
-      [](DHeizung& h) { h.Name = "x"; }, [](DHeizung& h) { h.Bitmappfad = "x"; },
-      [](DHeizung& h) { h.Verteilung = "x"; }, [](DHeizung& h) { h.Sanierbar = 0; },
-      [](DHeizung& h) { h.Brennstoff = 2; }, [](DHeizung& h) { h.Wirkungsgrad = 0.99; },
-      [](DHeizung& h) { h.Einschaltdauer = 8000; }, [](DHeizung& h) { h.Abgasverlust = 0.1; },
-      [](DHeizung& h) { h.Zusatzwert = 1; }, [](DHeizung& h) { h.Lebensdauer = 20; }};
+  std::vector<void (*)(DHeizung&)> nichtLeer = {[](DHeizung& h) { h.Name = "x"; },
+                                                [](DHeizung& h) { h.Bitmappfad = "x"; },
+                                                [](DHeizung& h) { h.Verteilung = "x"; },
+                                                [](DHeizung& h) { h.Sanierbar = 0; },
+                                                [](DHeizung& h) { h.Brennstoff = 2; },
+                                                [](DHeizung& h) { h.Wirkungsgrad = 0.99; },
+                                                [](DHeizung& h) { h.Einschaltdauer = 8000; },
+                                                [](DHeizung& h) { h.Abgasverlust = 0.1; },
+                                                [](DHeizung& h) { h.Zusatzwert = 1; },
+                                                [](DHeizung& h) { h.Lebensdauer = 20; }};
   for (size_t i = 0; i < nichtLeer.size(); ++i) {
     DHeizung h = Neutral();
     nichtLeer[i](h);
@@ -306,12 +318,24 @@ TEST(Heizung, GespeicherteFormByteGenau) {
   h.Kea = 6;
   h.Serialize(out);
   const Bytefolge erwartet = Bytefolge()
-                                 .Text("").Text("")
-                                 .Int(1).Int(0).Int(0).Int(0)
-                                 .Double(1.0).Double(0).Double(0).Double(8760).Double(0)
-                                 .Double(0).Double(0).Double(0)
                                  .Text("")
-                                 .Double(1.0).Double(0).Double(0)
+                                 .Text("")
+                                 .Int(1)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Double(1.0)
+                                 .Double(0)
+                                 .Double(0)
+                                 .Double(8760)
+                                 .Double(0)
+                                 .Double(0)
+                                 .Double(0)
+                                 .Double(0)
+                                 .Text("")
+                                 .Double(1.0)
+                                 .Double(0)
+                                 .Double(0)
                                  .Text("")
                                  .Double(0)
                                  .Text("");
@@ -352,12 +376,24 @@ TEST(Heizung, GespeicherteFormReihenfolge) {
   Archive out;
   h.Serialize(out);
   const Bytefolge erwartet = Bytefolge()
-                                 .Text("N").Text("L")
-                                 .Int(0).Int(1).Int(3).Int(1)
-                                 .Double(0.5).Double(2).Double(3).Double(4).Double(5)
-                                 .Double(6).Double(7).Double(8)
+                                 .Text("N")
+                                 .Text("L")
+                                 .Int(0)
+                                 .Int(1)
+                                 .Int(3)
+                                 .Int(1)
+                                 .Double(0.5)
+                                 .Double(2)
+                                 .Double(3)
+                                 .Double(4)
+                                 .Double(5)
+                                 .Double(6)
+                                 .Double(7)
+                                 .Double(8)
                                  .Text("V")
-                                 .Double(9).Double(10).Double(11)
+                                 .Double(9)
+                                 .Double(10)
+                                 .Double(11)
                                  .Text("B")
                                  .Double(12)
                                  .Text("Z");

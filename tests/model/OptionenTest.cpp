@@ -107,7 +107,9 @@ TEST(Optionen, DokumentVersion9LiestFuenfPreise) {
 
 TEST(Optionen, DokumentWerteAusserhalbDesBereichsBleibenStehen) {
   // Values that select or count something are only taken inside their range.
-  struct F { int moIndex, moAnzahl, brennstoff, maIndex, maAnzahl; };
+  struct F {
+    int moIndex, moAnzahl, brennstoff, maIndex, maAnzahl;
+  };
   for (const F& f : {F{3, 0, 8, -1, 0}, F{-1, 26, -1, 3, -5}}) {
     DOptionen o = Geaendert();
     o.mo_Index = f.moIndex;
@@ -135,11 +137,11 @@ TEST(Optionen, ProfilSchreibtAllesInReihenfolge) {
   const DOptionen o = Geaendert();
   EXPECT_TRUE(o.SaveToRegistry(p));
   const std::vector<std::string> reihenfolge = {
-      "mk_Preis0", "mk_Preis1", "mk_Preis2", "mk_Preis3", "mk_Preis4", "mk_Preis5",
-      "mk_Preis6", "mk_Preis7", "mk_Zentralheizung", "mk_HeizkesselTauschen", "mk_AlteHeizung",
-      "mo_Index", "mo_Grenze", "mo_Anzahl", "ms_BrennstoffBeibehalten", "ms_Brennstoff",
-      "ms_VertBeibehalten", "ms_Vert", "ms_EtaV", "ms_baBeibehalten", "ms_ba", "ma_Index",
-      "ma_Anzahl"};
+      "mk_Preis0",      "mk_Preis1",          "mk_Preis2", "mk_Preis3",         "mk_Preis4",
+      "mk_Preis5",      "mk_Preis6",          "mk_Preis7", "mk_Zentralheizung", "mk_HeizkesselTauschen",
+      "mk_AlteHeizung", "mo_Index",           "mo_Grenze", "mo_Anzahl",         "ms_BrennstoffBeibehalten",
+      "ms_Brennstoff",  "ms_VertBeibehalten", "ms_Vert",   "ms_EtaV",           "ms_baBeibehalten",
+      "ms_ba",          "ma_Index",           "ma_Anzahl"};
   EXPECT_EQ(p.GetSchreibfolge(), reihenfolge);
   // Kinds: doubles, integers and one text.
   EXPECT_EQ(p.GetDouble(kSektion, "mk_Preis7", -1), 0.8);

@@ -278,9 +278,9 @@ TEST(DSchicht, EqualityEmptinessAndKeywords) {
 
 TEST(DSchicht, HostileTextLengthsAreRefused) {
   const std::vector<Bytes> tails = {
-      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'},  // long length far beyond the bytes
-      {0xFF, 0xFD, 0xFF, 'a'},                          // word length beyond the bytes
-      {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF, 'a', 0},     // wide text of 65533 characters
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'},                       // long length far beyond the bytes
+      {0xFF, 0xFD, 0xFF, 'a'},                                               // word length beyond the bytes
+      {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF, 'a', 0},                          // wide text of 65533 characters
       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0},  // and of 2^31 - 1
   };
   for (const auto& tail : tails) {

@@ -60,10 +60,9 @@ struct AzimutCase {
 
 TEST(Plane, AzimuthAndSectorAcrossTheWrap) {
   const AzimutCase cases[] = {
-      {1, 0, 90, 90, 2},       {0, 1, 90, 0, 0},      {0, -1, 90, 180, 4},
-      {-1, 0, 90, 270, 6},     {1, 0, 22.5, 22.5, 1}, {1, 0, 337.5, 337.5, 0},
-      {1, 0, 22.4999, 22.4999, 0}, {1, 0, 360, 0, 0}, {1, 0, 382.5, 22.5, 1},
-      {1, 0, -10, 350, 0},     {0, 1, 0, 270, 6},     {1, 0, 292.5, 292.5, 7},
+      {1, 0, 90, 90, 2},       {0, 1, 90, 0, 0},        {0, -1, 90, 180, 4},         {-1, 0, 90, 270, 6},
+      {1, 0, 22.5, 22.5, 1},   {1, 0, 337.5, 337.5, 0}, {1, 0, 22.4999, 22.4999, 0}, {1, 0, 360, 0, 0},
+      {1, 0, 382.5, 22.5, 1},  {1, 0, -10, 350, 0},     {0, 1, 0, 270, 6},           {1, 0, 292.5, 292.5, 7},
       {1, 0, 157.5, 157.5, 4}, {1, 0, 247.4, 247.4, 5},
   };
   for (const auto& c : cases) {
@@ -72,8 +71,7 @@ TEST(Plane, AzimuthAndSectorAcrossTheWrap) {
     // angle; 0 may come out just below 360.
     EXPECT_NEAR(std::remainder(p.GetAzimut(c.nordwinkel) - c.azimut, 360.0), 0, 1e-6)
         << c.nx << "," << c.nz << " north " << c.nordwinkel;
-    EXPECT_EQ(p.GetOrientierung(c.nordwinkel), c.sektor)
-        << c.nx << "," << c.nz << " north " << c.nordwinkel;
+    EXPECT_EQ(p.GetOrientierung(c.nordwinkel), c.sektor) << c.nx << "," << c.nz << " north " << c.nordwinkel;
   }
   EXPECT_NEAR(Wand(1, 0).GetAzimutRad(), 0, 1e-12);
   EXPECT_NEAR(Wand(0, 1).GetAzimutRad(), kPi / 2, 1e-12);
@@ -99,10 +97,8 @@ TEST(Plane, TiltAndTiltClass) {
       {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 1, -1)), 45, 1},  // roof face at 45 degrees
       {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, r, -1)), 30, 1},
       {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 1, -r)), 60, 1},
-      {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 1, -0.2)), std::asin(0.2 / std::sqrt(1.04)) *
-                                                            57.29577957855229, 0},
-      {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 0.2, -1)), std::asin(1 / std::sqrt(1.04)) *
-                                                            57.29577957855229, 2},
+      {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 1, -0.2)), std::asin(0.2 / std::sqrt(1.04)) * 57.29577957855229, 0},
+      {Rechteck(Punkt3D(1, 0, 0), Punkt3D(0, 0.2, -1)), std::asin(1 / std::sqrt(1.04)) * 57.29577957855229, 2},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(c.p.GetNeigung(), c.neigung, 1e-6);
@@ -153,10 +149,8 @@ TEST(ElementCode, DecodersAndMaking) {
     int zone, typ, teil, geschoss, nummer;
   };
   const Case cases[] = {
-      {2030105, 0, 2000000, 3, 1, 5},
-      {199015099, 1, 99000000, 1, 50, 99},
-      {2099999999, 20, 99000000, 99, 99, 99},
-      {90000000, 0, 90000000, 0, 0, 0},
+      {2030105, 0, 2000000, 3, 1, 5},         {199015099, 1, 99000000, 1, 50, 99},
+      {2099999999, 20, 99000000, 99, 99, 99}, {90000000, 0, 90000000, 0, 0, 0},
       {54020301, 0, 54000000, 2, 3, 1},
   };
   for (const auto& c : cases) {
@@ -169,8 +163,7 @@ TEST(ElementCode, DecodersAndMaking) {
     EXPECT_EQ(p.GetNummer(), c.nummer) << c.code;
     EXPECT_EQ(ElementCode::Make(c.zone, c.typ / 1000000, c.teil, c.geschoss, c.nummer), c.code);
   }
-  EXPECT_EQ(ElementCode::Make(0, ElementCode::FensterBand(ElementCode::BandGeschosswand), 0, 2, 7),
-            54000207);
+  EXPECT_EQ(ElementCode::Make(0, ElementCode::FensterBand(ElementCode::BandGeschosswand), 0, 2, 7), 54000207);
   EXPECT_EQ(ElementCode::TypCodeOf(ElementCode::BandKellerwand), 2000000);
   // Zone 21 would overflow 32 bits with the higher bands; refused like any group out of range.
   EXPECT_FALSE(ElementCode::Make(21, 1, 0, 0, 0));
@@ -229,11 +222,8 @@ TEST(Plane, StoredFormOfEveryVersion) {
     std::int32_t gauben, verknuepfung, wert1, wert2;
   };
   const Case cases[] = {
-      {1, -1, 4000101, 0, 0},
-      {2, -1, 4000101, 8, 7},
-      {3, 10000001, 4000101, 8, 7},
-      {4, 10000001, 2000101, 8, 7},
-      {10, 10000001, 2000101, 8, 7},
+      {1, -1, 4000101, 0, 0},       {2, -1, 4000101, 8, 7},        {3, 10000001, 4000101, 8, 7},
+      {4, 10000001, 2000101, 8, 7}, {10, 10000001, 2000101, 8, 7},
   };
   for (const auto& c : cases) {
     const auto bytes = Gespeichert(c.version);

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
 #include <memory>
 
 #include "calc/BerechnungsStatus.h"
-#include "model/Klimadaten.h"
-#include "model/Dach.h"
 #include "model/DOptionen.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "model/Projektdokument.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
@@ -140,7 +140,7 @@ AlterStand Walmdach4() {
   s.phase = 14;
   s.umriss = {Punkt2D(0, 0), Punkt2D(10, 0), Punkt2D(10, 8)};
   s.firstlinien = {Punkt2D(4, 4), Punkt2D(6, 4)};
-  s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0), Punkt2D(4, 4), Punkt2D(0, 8),
+  s.gratlinien = {Punkt2D(4, 4), Punkt2D(0, 0),  Punkt2D(4, 4), Punkt2D(0, 8),
                   Punkt2D(6, 4), Punkt2D(10, 0), Punkt2D(6, 4), Punkt2D(10, 8)};
   return s;
 }
@@ -397,7 +397,8 @@ TEST(Projektdokument, SavingKeepsPermissionsLinksAndReadOnlyFiles) {
   ASSERT_TRUE(Projektdokument::Speichere(privat, h, opt, &fehler)) << fehler;
   EXPECT_FALSE(std::filesystem::exists(Projektdokument::TempPfad(privat)));
   EXPECT_EQ(beschreibung(privat), "vier");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.pfad), std::filesystem::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.pfad), std::filesystem::directory_iterator()),
+            3);
 }
 
 TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {

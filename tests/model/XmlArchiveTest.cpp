@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/CXmlArchive.h"
 #include "model/CXmlArchiveException.h"
@@ -41,9 +41,7 @@ class TempDir {
   fs::path m_path;
 };
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -178,8 +176,7 @@ TEST(CXmlArchive, SetsTextsOnlyWhereATextStands) {
 
 TEST(CXmlArchiveException, MessageFormat) {
   const CXmlArchiveException e(0x80004005u, 3, 7, "unexpected end");
-  EXPECT_EQ(e.GetErrorMessage(),
-            "Error 0x80004005 in file , line 3, position 7\r\nReason: unexpected end");
+  EXPECT_EQ(e.GetErrorMessage(), "Error 0x80004005 in file , line 3, position 7\r\nReason: unexpected end");
   char buffer[12];
   unsigned help = 99;
   EXPECT_TRUE(e.GetErrorMessage(buffer, sizeof buffer, &help));
@@ -196,8 +193,8 @@ TEST(CXmlArchiveException, MessageFormat) {
     EXPECT_GT(p.GetLinePos(), 0);
     EXPECT_FALSE(p.GetReason().empty());
     EXPECT_EQ(p.GetFileName(), "");
-    const std::string prefix = "Error 0x80004005 in file , line 3, position " +
-                               std::to_string(p.GetLinePos()) + "\r\nReason: " + p.GetReason();
+    const std::string prefix = "Error 0x80004005 in file , line 3, position " + std::to_string(p.GetLinePos()) +
+                               "\r\nReason: " + p.GetReason();
     EXPECT_EQ(p.GetErrorMessage(), prefix);
   }
   // The failed parse leaves an empty document without cursor.
@@ -210,8 +207,7 @@ TEST(CXmlArchive, NeitherExpandsEntitiesNorLoadsAnything) {
   WriteFile(dir / "geheim.txt", "GEHEIM");
   const std::string url = "file://" + (dir / "geheim.txt").string();
   CXmlArchive xml;
-  xml.LoadXml("<!DOCTYPE a [<!ENTITY e \"boom\"><!ENTITY x SYSTEM \"" + url +
-              "\">]><a><i>&e;</i><s>&x;</s></a>");
+  xml.LoadXml("<!DOCTYPE a [<!ENTITY e \"boom\"><!ENTITY x SYSTEM \"" + url + "\">]><a><i>&e;</i><s>&x;</s></a>");
   ASSERT_TRUE(xml.FindChildElement("i"));
   EXPECT_TRUE(IsLeer(xml.GetChildText()));
   ASSERT_TRUE(xml.FindChildElement("s"));
@@ -290,7 +286,7 @@ TEST(CXmlArchive, StylesheetWritesNoFiles) {
       xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
     <xsl:output method="text"/>
     <xsl:template match="/"><xsl:document href=")") +
-                                target.string() + R"(" method="text">x</xsl:document>ok</xsl:template>
+                               target.string() + R"(" method="text">x</xsl:document>ok</xsl:template>
   </xsl:stylesheet>)");
   CXmlArchive xml;
   xml.LoadXml("<r/>");
@@ -336,11 +332,14 @@ struct Satz {
   Innen innen;
 
   std::vector<XmlMapEntry> Map() {
-    return {XmlMapEntry::Int("Nummer", nummer),      XmlMapEntry::Int("Kurz", kurz),
-            XmlMapEntry::Int("Byte", byte),          XmlMapEntry::Real("F", f),
-            XmlMapEntry::Real("D", d),               XmlMapEntry::String("Name", name),
-            XmlMapEntry::Buffer("Feld", feld, 8),    XmlMapEntry::Int("Attr", attr,
-                                                                      XmlMapEntry::Attribut),
+    return {XmlMapEntry::Int("Nummer", nummer),
+            XmlMapEntry::Int("Kurz", kurz),
+            XmlMapEntry::Int("Byte", byte),
+            XmlMapEntry::Real("F", f),
+            XmlMapEntry::Real("D", d),
+            XmlMapEntry::String("Name", name),
+            XmlMapEntry::Buffer("Feld", feld, 8),
+            XmlMapEntry::Int("Attr", attr, XmlMapEntry::Attribut),
             XmlMapEntry::Nested("Innen", innen)};
   }
 };
@@ -355,7 +354,10 @@ TEST(CXmlMapArchive, WritesAndReadsAPropertyMap) {
   s.f = 1.5f;
   s.d = 0.1;
   s.name = "Dämmung";
-  std::memcpy(s.feld, "Gr\xF6\xDF" "e", 5);  // code page 1252
+  std::memcpy(s.feld,
+              "Gr\xF6\xDF"
+              "e",
+              5);  // code page 1252
   s.attr = 12;
   s.innen.wert = 2.25;
 
@@ -391,7 +393,9 @@ TEST(CXmlMapArchive, WritesAndReadsAPropertyMap) {
   EXPECT_EQ(r.f, 1.5f);
   EXPECT_EQ(r.d, 0.1);
   EXPECT_EQ(r.name, "Dämmung");
-  EXPECT_EQ(std::string(r.feld), "Gr\xF6\xDF" "e");
+  EXPECT_EQ(std::string(r.feld),
+            "Gr\xF6\xDF"
+            "e");
   EXPECT_EQ(r.attr, 12);
   EXPECT_EQ(r.innen.wert, 2.25);
 }

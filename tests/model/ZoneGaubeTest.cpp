@@ -16,10 +16,19 @@ TEST(Zone, VorgabeByteGenau) {
   z.Serialize(out);
   const Bytefolge erwartet = Bytefolge()
                                  .Int(0)
-                                 .Double(3.0).Double(3.0).Double(0).Double(2.5)
+                                 .Double(3.0)
+                                 .Double(3.0)
+                                 .Double(0)
+                                 .Double(2.5)
                                  .Int(1)
                                  .Double(2.5)
-                                 .Int(0).Int(0).Int(0).Int(0).Int(0).Int(1).Int(0)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Int(0)
+                                 .Int(1)
+                                 .Int(0)
                                  .Double(0.0)
                                  .Word(0);
   EXPECT_EQ(out.GetBuffer(), erwartet.Get());
@@ -48,14 +57,29 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   z.Serialize(out);
   const Bytefolge erwartet = Bytefolge()
                                  .Int(4)
-                                 .Double(1).Double(2).Double(3).Double(4)
+                                 .Double(1)
+                                 .Double(2)
+                                 .Double(3)
+                                 .Double(4)
                                  .Int(5)
                                  .Double(6)
-                                 .Int(1).Int(11).Int(12).Int(13).Int(14).Int(2).Int(1)
+                                 .Int(1)
+                                 .Int(11)
+                                 .Int(12)
+                                 .Int(13)
+                                 .Int(14)
+                                 .Int(2)
+                                 .Int(1)
                                  .Double(7)
                                  .Word(2)
-                                 .DWord(0x0055BDF8).DWord(0).Double(1).Double(2)
-                                 .DWord(0x0055BDF8).DWord(0).Double(3).Double(4);
+                                 .DWord(0x0055BDF8)
+                                 .DWord(0)
+                                 .Double(1)
+                                 .Double(2)
+                                 .DWord(0x0055BDF8)
+                                 .DWord(0)
+                                 .Double(3)
+                                 .Double(4);
   EXPECT_EQ(out.GetBuffer(), erwartet.Get());
 
   Archive in{std::span<const std::uint8_t>(out.GetBuffer())};
@@ -71,7 +95,6 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   EXPECT_EQ(r.Umriss[1].x, 3);
   EXPECT_EQ(r.Umriss[1].y, 4);
 }
-
 
 // A box dormer 2 m wide on a roof face rising from y 3 at z 0 to y 5 at z 3: the front wall
 // stands at z 0 from y 3 to y 4.5, the dormer roof runs from there back to the roof face at
@@ -91,10 +114,11 @@ TEST(Gaube, SchnittflaecheEinerKastengaube) {
   // Worked out from the side section: below the top of the front wall the section reaches
   // from the front wall back to the roof face, above it from the dormer roof back to the
   // roof face; times the width of 2 m.
-  struct S { double h, flaeche; };
+  struct S {
+    double h, flaeche;
+  };
   for (const S& s : {S{2.0, 0}, S{3.0, 0}, S{3.5, 2 * 0.75}, S{4.0, 2 * 1.5}, S{4.5, 2 * 2.25},
-                     S{4.75, 2 * (2.625 - 1.5)}, S{4.99, 2 * (2.985 - 2.94)}, S{5.0, 0},
-                     S{6.0, 0}}) {
+                     S{4.75, 2 * (2.625 - 1.5)}, S{4.99, 2 * (2.985 - 2.94)}, S{5.0, 0}, S{6.0, 0}}) {
     EXPECT_NEAR(Kastengaube().GetSchnittflaeche(s.h), s.flaeche, 1e-9) << s.h;
   }
 }

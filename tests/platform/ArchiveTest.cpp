@@ -25,8 +25,7 @@ TEST(Archive, PrimitivesAreLittleEndian) {
   ar.WriteByte(0xAB);
   ar.WriteWord(0x1234);
   ar.WriteDouble(1.0);
-  EXPECT_EQ(ar.GetBuffer(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xAB, 0x34, 0x12, 0, 0, 0, 0, 0, 0,
-                                   0xF0, 0x3F}));
+  EXPECT_EQ(ar.GetBuffer(), Bytes({0xFE, 0xFF, 0xFF, 0xFF, 0xAB, 0x34, 0x12, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 
   Archive in{std::span<const std::uint8_t>(ar.GetBuffer())};
   EXPECT_EQ(in.ReadInt(), -2);
@@ -60,8 +59,7 @@ TEST_P(TextLength, PrefixAndRoundTrip) {
 INSTANTIATE_TEST_SUITE_P(
     Lengths, TextLength,
     ::testing::Values(LengthCase{0, Bytes({0})}, LengthCase{254, Bytes({0xFE})},
-                      LengthCase{255, Bytes({0xFF, 0xFF, 0x00})},
-                      LengthCase{300, Bytes({0xFF, 0x2C, 0x01})},
+                      LengthCase{255, Bytes({0xFF, 0xFF, 0x00})}, LengthCase{300, Bytes({0xFF, 0x2C, 0x01})},
                       LengthCase{0xFFFD, Bytes({0xFF, 0xFD, 0xFF})},
                       LengthCase{0xFFFE, Bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})},
                       LengthCase{0x10000, Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00})}));
@@ -85,7 +83,9 @@ TEST(Archive, TextsAreCodePage1252) {
   Archive ar;
   EXPECT_EQ(ar.WriteString("Gro\xC3\x9F \xE2\x82\xAC"), 0);  // "Groß €"
   EXPECT_EQ(ar.GetBuffer(), Bytes({6, 'G', 'r', 'o', 0xDF, ' ', 0x80}));
-  EXPECT_EQ(ar.WriteString("\xE2\x88\x9A" "2"), 1);  // "√2": no such character in 1252
+  EXPECT_EQ(ar.WriteString("\xE2\x88\x9A"
+                           "2"),
+            1);  // "√2": no such character in 1252
   EXPECT_EQ(ar.GetUnmappableCount(), 1);
   Archive in{std::span<const std::uint8_t>(ar.GetBuffer())};
   in.ReadString();

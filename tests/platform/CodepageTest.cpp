@@ -27,7 +27,10 @@ TEST(Codepage, MapsTheSpecialCharacters) {
 TEST(Codepage, UnmappableBecomesQuestionMark) {
   int bad = 0;
   // "Ω", a four-byte emoji, a lone continuation byte, a cut-off sequence (one "?" per byte)
-  EXPECT_EQ(Codepage::ToCp1252("a\xCE\xA9" "b\xF0\x9F\x98\x80\x80\xE2\x82", &bad), "a?b????");
+  EXPECT_EQ(Codepage::ToCp1252("a\xCE\xA9"
+                               "b\xF0\x9F\x98\x80\x80\xE2\x82",
+                               &bad),
+            "a?b????");
   EXPECT_EQ(bad, 5);
   EXPECT_EQ(Codepage::ToCp1252("\xED\xA0\x80", &bad), "???");  // encoded surrogate
   EXPECT_EQ(bad, 3);

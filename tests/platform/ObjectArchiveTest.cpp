@@ -72,9 +72,18 @@ TEST(ObjectArchive, ClassHeaderOnceThenClassTags) {
   other.Serialize(out);
   list.Serialize(out);
   // ObTest is entry 1 with its objects 2..4; ObOther 5 with object 6; then 7..9.
-  const Bytes expected = Cat({{3, 0}, Header("ObTest"), {10}, {0x01, 0x80, 11}, {0x01, 0x80, 12},
-                              {1, 0}, Header("ObOther"), {7},
-                              {3, 0}, {0x01, 0x80, 10}, {0x01, 0x80, 11}, {0x01, 0x80, 12}});
+  const Bytes expected = Cat({{3, 0},
+                              Header("ObTest"),
+                              {10},
+                              {0x01, 0x80, 11},
+                              {0x01, 0x80, 12},
+                              {1, 0},
+                              Header("ObOther"),
+                              {7},
+                              {3, 0},
+                              {0x01, 0x80, 10},
+                              {0x01, 0x80, 11},
+                              {0x01, 0x80, 12}});
   EXPECT_EQ(out.GetBuffer(), expected);
   EXPECT_EQ(out.GetMapCount(), 10u);
 
@@ -161,39 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"empty", {}, ArchiveException::EndOfFile},
         HostileCase{"count beyond the bytes", {5, 0, 0xFF, 0xFF}, ArchiveException::EndOfFile},
-        HostileCase{"huge long count", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
-                    ArchiveException::EndOfFile},
+        HostileCase{"huge long count", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, ArchiveException::EndOfFile},
         HostileCase{"null object", {1, 0, 0, 0}, ArchiveException::BadIndex},
-        HostileCase{"other class", Cat({{1, 0}, Header("ObOther"), {1}}),
-                    ArchiveException::BadClass},
-        HostileCase{"unknown class", Cat({{1, 0}, Header("Nobody"), {1}}),
-                    ArchiveException::BadClass},
-        HostileCase{"abstract base class", Cat({{1, 0}, Header("Persistent"), {1}}),
-                    ArchiveException::BadClass},
-        HostileCase{"schema 2", Cat({{1, 0}, Header("ObTest", 2), {1}}),
-                    ArchiveException::BadSchema},
-        HostileCase{"schema 0", Cat({{1, 0}, Header("ObTest", 0), {1}}),
-                    ArchiveException::BadSchema},
-        HostileCase{"reference to the object read before",
-                    Cat({{2, 0}, Header("ObTest"), {1}, {0x02, 0x00}}),
+        HostileCase{"other class", Cat({{1, 0}, Header("ObOther"), {1}}), ArchiveException::BadClass},
+        HostileCase{"unknown class", Cat({{1, 0}, Header("Nobody"), {1}}), ArchiveException::BadClass},
+        HostileCase{"abstract base class", Cat({{1, 0}, Header("Persistent"), {1}}), ArchiveException::BadClass},
+        HostileCase{"schema 2", Cat({{1, 0}, Header("ObTest", 2), {1}}), ArchiveException::BadSchema},
+        HostileCase{"schema 0", Cat({{1, 0}, Header("ObTest", 0), {1}}), ArchiveException::BadSchema},
+        HostileCase{"reference to the object read before", Cat({{2, 0}, Header("ObTest"), {1}, {0x02, 0x00}}),
                     ArchiveException::BadIndex},
-        HostileCase{"big reference to an object",
-                    Cat({{2, 0}, Header("ObTest"), {1}, {0xFF, 0x7F, 2, 0, 0, 0}}),
+        HostileCase{"big reference to an object", Cat({{2, 0}, Header("ObTest"), {1}, {0xFF, 0x7F, 2, 0, 0, 0}}),
                     ArchiveException::BadIndex},
-        HostileCase{"class tag naming an object entry",
-                    Cat({{2, 0}, Header("ObTest"), {1}, {0x02, 0x80, 1}}),
+        HostileCase{"class tag naming an object entry", Cat({{2, 0}, Header("ObTest"), {1}, {0x02, 0x80, 1}}),
                     ArchiveException::BadIndex},
-        HostileCase{"class tag before any class", {1, 0, 0x01, 0x80, 1},
-                    ArchiveException::BadIndex},
+        HostileCase{"class tag before any class", {1, 0, 0x01, 0x80, 1}, ArchiveException::BadIndex},
         HostileCase{"class tag 0", {1, 0, 0x00, 0x80, 1}, ArchiveException::BadIndex},
-        HostileCase{"big class tag beyond the table", {1, 0, 0xFF, 0x7F, 9, 0, 0, 0x80, 1},
-                    ArchiveException::BadIndex},
-        HostileCase{"class name longer than the bytes", {1, 0, 0xFF, 0xFF, 1, 0, 40, 0, 'O'},
-                    ArchiveException::EndOfFile},
-        HostileCase{"class name of 60000 bytes", {1, 0, 0xFF, 0xFF, 1, 0, 0x60, 0xEA, 'O'},
-                    ArchiveException::BadClass},
-        HostileCase{"empty class name", {1, 0, 0xFF, 0xFF, 1, 0, 0, 0},
-                    ArchiveException::BadClass},
+        HostileCase{
+            "big class tag beyond the table", {1, 0, 0xFF, 0x7F, 9, 0, 0, 0x80, 1}, ArchiveException::BadIndex},
+        HostileCase{
+            "class name longer than the bytes", {1, 0, 0xFF, 0xFF, 1, 0, 40, 0, 'O'}, ArchiveException::EndOfFile},
+        HostileCase{
+            "class name of 60000 bytes", {1, 0, 0xFF, 0xFF, 1, 0, 0x60, 0xEA, 'O'}, ArchiveException::BadClass},
+        HostileCase{"empty class name", {1, 0, 0xFF, 0xFF, 1, 0, 0, 0}, ArchiveException::BadClass},
         HostileCase{"fields cut off", Cat({{2, 0}, Header("ObTest"), {1}, {0x01, 0x80}}),
                     ArchiveException::EndOfFile}),
     [](const ::testing::TestParamInfo<HostileCase>& info) {

@@ -18,10 +18,12 @@ TEST(RoundSignificant, Examples) {
     int n;
     double erwartet;
   } faelle[] = {
-      {-2.5, 1, -3},        {1234.5, 3, 1230},      {0.012345, 2, 0.012},
-      {-0.0004567, 2, -0.00046}, {2.5, 1, 3},       {0, 3, 0},
-      {123.456, 0, 0},      {123.456, -2, 0},       {9.96, 2, 10},
-      {1.52399025, 3, 1.52}, {1e-300, 2, 1e-300},   {1.5e300, 1, 2e300},
+      {-2.5, 1, -3},        {1234.5, 3, 1230},
+      {0.012345, 2, 0.012}, {-0.0004567, 2, -0.00046},
+      {2.5, 1, 3},          {0, 3, 0},
+      {123.456, 0, 0},      {123.456, -2, 0},
+      {9.96, 2, 10},        {1.52399025, 3, 1.52},
+      {1e-300, 2, 1e-300},  {1.5e300, 1, 2e300},
   };
   for (const Fall& f : faelle) {
     EXPECT_DOUBLE_EQ(RoundSignificant(f.x, f.n), f.erwartet) << f.x << " " << f.n;
@@ -45,8 +47,8 @@ TEST(RoundDecimals, Examples) {
     int n;
     double erwartet;
   } faelle[] = {
-      {2.345, 1, 2.3}, {-0.05, 1, -0.1}, {1.25, -3, 1}, {0, 2, 0}, {-1.5, 0, -2},
-      {123.456, 30, 123.456}, {1e300, 30, 1e300},
+      {2.345, 1, 2.3}, {-0.05, 1, -0.1},       {1.25, -3, 1},      {0, 2, 0},
+      {-1.5, 0, -2},   {123.456, 30, 123.456}, {1e300, 30, 1e300},
   };
   for (const Fall& f : faelle) {
     EXPECT_DOUBLE_EQ(RoundDecimals(f.x, f.n), f.erwartet) << f.x << " " << f.n;
@@ -61,8 +63,8 @@ TEST(SplitZahlExponent, ValueDisplayCases) {
     double mantisse;
     int exponent;
   } faelle[] = {
-      {12345, 12.3, 3},   {1234, 1230, 0},     {0.000001, 0, 0},  {-12345, -12.3, 3},
-      {9876543, 9.88, 6}, {10000, 10000, 0}, {10001, 10, 3},      {0.0123456, 0.0123, 0}, {0, 0, 0},
+      {12345, 12.3, 3},  {1234, 1230, 0}, {0.000001, 0, 0},       {-12345, -12.3, 3}, {9876543, 9.88, 6},
+      {10000, 10000, 0}, {10001, 10, 3},  {0.0123456, 0.0123, 0}, {0, 0, 0},
   };
   for (const Fall& f : faelle) {
     int e = -99;
@@ -83,15 +85,9 @@ TEST(GetLuftschichtWiderstand, Table) {
     double d;
     double r0, r1, r2;
   } faelle[] = {
-      {0, 1e8, 1e8, 1e8},
-      {0.005, 0.14, 0.14, 0.15},
-      {0.01, 0.14, 0.14, 0.15},
-      {0.03, 0.155, 0.15, 0.18},
-      {0.049, 0.16925, 0.1595, 0.2085},
-      {0.05, 0.18, 0.16, 0.21},
-      {0.1, 0.17, 0.16, 0.21},
-      {0.15, 0.16, 0.16, 0.21},
-      {1, 0.16, 0.16, 0.21},
+      {0, 1e8, 1e8, 1e8},        {0.005, 0.14, 0.14, 0.15},        {0.01, 0.14, 0.14, 0.15},
+      {0.03, 0.155, 0.15, 0.18}, {0.049, 0.16925, 0.1595, 0.2085}, {0.05, 0.18, 0.16, 0.21},
+      {0.1, 0.17, 0.16, 0.21},   {0.15, 0.16, 0.16, 0.21},         {1, 0.16, 0.16, 0.21},
   };
   for (const Fall& f : faelle) {
     EXPECT_NEAR(GetLuftschichtWiderstand(f.d, 0), f.r0, 1e-12) << f.d;
@@ -109,15 +105,24 @@ TEST(ParseZahl, GermanAndEnglishStyle) {
     bool ok;
     double wert;
   } faelle[] = {
-      {"", &kDeutsch, true, 0},          {"12,5", &kDeutsch, true, 12.5},
-      {"12.5", &kDeutsch, false, 12},    {"12.5", &kEnglisch, true, 12.5},
-      {"12,5", &kEnglisch, false, 12},   {"3 ", &kDeutsch, false, 3},
-      {"  -1,5e3", &kDeutsch, true, -1500}, {"+,5", &kDeutsch, true, 0.5},
-      {"7,", &kDeutsch, true, 7},        {",", &kDeutsch, false, 0},
-      {"1e", &kDeutsch, false, 1},       {"1e+", &kDeutsch, false, 1},
-      {"2E-2", &kEnglisch, true, 0.02},  {"abc", &kDeutsch, false, 0},
-      {"   ", &kDeutsch, false, 0},      {"-", &kDeutsch, false, 0},
-      {"1.000,5", &kDeutsch, false, 1},  {"1e-400", &kDeutsch, true, 0},
+      {"", &kDeutsch, true, 0},
+      {"12,5", &kDeutsch, true, 12.5},
+      {"12.5", &kDeutsch, false, 12},
+      {"12.5", &kEnglisch, true, 12.5},
+      {"12,5", &kEnglisch, false, 12},
+      {"3 ", &kDeutsch, false, 3},
+      {"  -1,5e3", &kDeutsch, true, -1500},
+      {"+,5", &kDeutsch, true, 0.5},
+      {"7,", &kDeutsch, true, 7},
+      {",", &kDeutsch, false, 0},
+      {"1e", &kDeutsch, false, 1},
+      {"1e+", &kDeutsch, false, 1},
+      {"2E-2", &kEnglisch, true, 0.02},
+      {"abc", &kDeutsch, false, 0},
+      {"   ", &kDeutsch, false, 0},
+      {"-", &kDeutsch, false, 0},
+      {"1.000,5", &kDeutsch, false, 1},
+      {"1e-400", &kDeutsch, true, 0},
   };
   for (const Fall& f : faelle) {
     double wert = -99;
@@ -163,12 +168,18 @@ TEST(FormatZahl, Examples) {
     const char* deutsch;  // nullptr: refused
     const char* englisch;
   } faelle[] = {
-      {1234.5, 10, "1234,5", "1234.5"}, {0.035, 10, "0,035", "0.035"},
-      {12, 3, "12", "12"},              {0, 10, "0", "0"},
-      {0.035, 3, "0,03", "0.03"},       {0.5, 1, "0", "0"},
-      {9.9996, 4, "10", "10"},          {999.6, 3, nullptr, nullptr},
-      {9999.5, 4, nullptr, nullptr},    {-1, 3, nullptr, nullptr},
-      {1, 0, nullptr, nullptr},         {0.1, 30, "0,1", "0.1"},
+      {1234.5, 10, "1234,5", "1234.5"},
+      {0.035, 10, "0,035", "0.035"},
+      {12, 3, "12", "12"},
+      {0, 10, "0", "0"},
+      {0.035, 3, "0,03", "0.03"},
+      {0.5, 1, "0", "0"},
+      {9.9996, 4, "10", "10"},
+      {999.6, 3, nullptr, nullptr},
+      {9999.5, 4, nullptr, nullptr},
+      {-1, 3, nullptr, nullptr},
+      {1, 0, nullptr, nullptr},
+      {0.1, 30, "0,1", "0.1"},
       {999.4, 3, "999", "999"},
   };
   for (const Fall& f : faelle) {
@@ -190,9 +201,9 @@ TEST(FormatZahlAuto, Examples) {
     int k;
     const char* deutsch;
   } faelle[] = {
-      {3.14159, 2, "3,14"}, {123.4, 2, "123,40"}, {0.5, 2, "0,50"},   {0.05, 2, "0,05"},
-      {0, 2, "0,00"},       {0.096, 2, "0,10"},   {0.1, 2, "0,10"},   {12.345, 1, "12,3"},
-      {99999.6, 2, nullptr}, {-3, 2, nullptr},    {0.05, 0, nullptr},
+      {3.14159, 2, "3,14"},  {123.4, 2, "123,40"}, {0.5, 2, "0,50"},   {0.05, 2, "0,05"},
+      {0, 2, "0,00"},        {0.096, 2, "0,10"},   {0.1, 2, "0,10"},   {12.345, 1, "12,3"},
+      {99999.6, 2, nullptr}, {-3, 2, nullptr},     {0.05, 0, nullptr},
   };
   for (const Fall& f : faelle) {
     std::string out = "x";
@@ -212,10 +223,18 @@ TEST(FormatZahlKomma, Examples) {
     int n;
     const char* text;
   } faelle[] = {
-      {12.5, 5, "12,50"},   {12, 5, "12,0"},     {1234, 5, "1234,0"}, {0.035, 5, "0,035"},
-      {-0.5, 5, "-0,5"},    {0, 5, "0,"},        {-12.25, 5, "-12,250"}, {0.00012, 3, "0,00012"},
+      {12.5, 5, "12,50"},
+      {12, 5, "12,0"},
+      {1234, 5, "1234,0"},
+      {0.035, 5, "0,035"},
+      {-0.5, 5, "-0,5"},
+      {0, 5, "0,"},
+      {-12.25, 5, "-12,250"},
+      {0.00012, 3, "0,00012"},
       // More integer digits than significant ones keep their magnitude.
-      {123456, 3, "123000,0"}, {-98765.4, 2, "-99000,0"}, {999.96, 4, "1000,0"},
+      {123456, 3, "123000,0"},
+      {-98765.4, 2, "-99000,0"},
+      {999.96, 4, "1000,0"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(FormatZahlKomma(f.wert, f.n), f.text) << f.wert << " " << f.n;

@@ -55,11 +55,16 @@ TEST(CMemStream, SeekStaysWithinTheStream) {
     std::uint32_t position;  // afterwards
   };
   const Fall faelle[] = {
-      {-3, CMemStream::Aktuell, true, 7},   {-11, CMemStream::Ende, true, 0},
-      {-12, CMemStream::Ende, false, 10},   {0, CMemStream::Ende, true, 11},
-      {1, CMemStream::Ende, false, 10},     {12, CMemStream::Anfang, false, 10},
-      {-1, CMemStream::Anfang, false, 10},  {1, CMemStream::Aktuell, true, 11},
-      {INT64_MAX, CMemStream::Aktuell, false, 10}, {0, 3, false, 10},
+      {-3, CMemStream::Aktuell, true, 7},
+      {-11, CMemStream::Ende, true, 0},
+      {-12, CMemStream::Ende, false, 10},
+      {0, CMemStream::Ende, true, 11},
+      {1, CMemStream::Ende, false, 10},
+      {12, CMemStream::Anfang, false, 10},
+      {-1, CMemStream::Anfang, false, 10},
+      {1, CMemStream::Aktuell, true, 11},
+      {INT64_MAX, CMemStream::Aktuell, false, 10},
+      {0, 3, false, 10},
   };
   for (const Fall& f : faelle) {
     CMemStream s;
@@ -82,8 +87,7 @@ TEST(CMemStream, SetSizeKeepsContentAndPullsThePositionBack) {
 
   ASSERT_EQ(s.SetSize(8), CMemStream::S_OK);
   EXPECT_EQ(s.GetPosition(), 4u);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.GetDaten()), 8),
-            std::string("0123\0\0\0\0", 8));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.GetDaten()), 8), std::string("0123\0\0\0\0", 8));
 
   ASSERT_EQ(s.SetSize(0), CMemStream::S_OK);
   EXPECT_EQ(s.GetSize(), 0u);

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Zahlen.h"
 #include "model/CXmlArchiveException.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/XmlError.h"
 #include "platform/ProgrammVerzeichnis.h"
+#include "platform/Zahlen.h"
 #include "reports/core/CReportGen.h"
 
 namespace {
@@ -50,9 +50,7 @@ std::string ReadFile(const fs::path& p) {
   return s.str();
 }
 
-void WriteFile(const fs::path& p, const std::string& text) {
-  std::ofstream(p, std::ios::binary) << text;
-}
+void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 std::string InstallierterReportOrdner() { return GetProgrammVerzeichnis() + "/Report"; }
 
@@ -210,8 +208,8 @@ struct Gebaeude {
     haus.Ergebnisse[2]->VerlusteWand = 49;
   }
 
-  static void Opak(DBauteilOpaque& e, int j, const char* name, const char* text, double preis,
-                   double u, double d, int verwendung) {
+  static void Opak(DBauteilOpaque& e, int j, const char* name, const char* text, double preis, double u, double d,
+                   int verwendung) {
     DSBauteilOpaque& m = e.GetMassnahme(j);
     m.Name = name;
     m.Langtext = text;
@@ -406,7 +404,9 @@ TEST(CReportGenLegende, BucketsAndChainsGiveTheOrder) {
   EXPECT_EQ(CReportGen::GetLegendenBucket("R"), 14);
   EXPECT_EQ(CReportGen::GetLegendenBucket("B"), 15);
   EXPECT_EQ(CReportGen::GetLegendenBucket(""), 0);
-  EXPECT_EQ(CReportGen::GetLegendenBucket("\xC3\x84" "A"), 7);  // "ÄA": -60 * 33 + 65
+  EXPECT_EQ(CReportGen::GetLegendenBucket("\xC3\x84"
+                                          "A"),
+            7);  // "ÄA": -60 * 33 + 65
 
   TempDir t;
   CReportGen gen(t.Str(), t.Str(), "");
@@ -458,7 +458,9 @@ TEST(CReportGenWerte, ValueBuilders) {
   EXPECT_TRUE(IsLeer(CReportGen::VariantFromDouble(std::numeric_limits<double>::quiet_NaN(), 1)));
   EXPECT_TRUE(IsLeer(CReportGen::VariantFromDouble(std::numeric_limits<double>::infinity(), 0)));
   EXPECT_TRUE(std::holds_alternative<std::int32_t>(CReportGen::VariantFromInt(7)));
-  EXPECT_EQ(XmlText(CReportGen::VariantFromString("a\tb\x02" "c")), "a\tbc");
+  EXPECT_EQ(XmlText(CReportGen::VariantFromString("a\tb\x02"
+                                                  "c")),
+            "a\tbc");
   EXPECT_EQ(CReportGen::GetKlimaregionName(0), "");
   EXPECT_EQ(CReportGen::GetKlimaregionName(13), "Klimadaten nach DIN 4108-6");
   EXPECT_EQ(CReportGen::GetKlimaregionName(14), "");
@@ -500,7 +502,10 @@ TEST(CReportGenWerte, TextsKeepOnlyWhatXmlHolds) {
   };
   for (const Fall& f : std::vector<Fall>{{"a\tb\nc\rd", "a\tb\nc\rd"},
                                          {"\x01\x08\x0b\x1f", ""},
-                                         {"Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8f\xa0", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac \xf0\x9f\x8f\xa0"},
+                                         {"Gr\xc3\xbc\xc3\x9f"
+                                          "e \xe2\x82\xac \xf0\x9f\x8f\xa0",
+                                          "Gr\xc3\xbc\xc3\x9f"
+                                          "e \xe2\x82\xac \xf0\x9f\x8f\xa0"},
                                          {"x\xffy\xc3", "xy"},
                                          {"\xc0\xaf\xed\xa0\x80z", "z"},
                                          {"\xef\xbf\xbe\xef\xbf\xbf.", "."}}) {
@@ -541,8 +546,7 @@ TEST_F(ReportGenTest, VariablesFileCarriesTheChoices) {
   gen->WriteReportVars(-1, nullptr);
   {
     const std::string text = ReadFile(Datei("ReportVars.xml"));
-    EXPECT_NE(text.find("<Header><![CDATA[&Ouml;KO Version Nr.: 2.1]]></Header>"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("<Header><![CDATA[&Ouml;KO Version Nr.: 2.1]]></Header>"), std::string::npos) << text;
     EXPECT_NE(text.find("<DocPath><![CDATA[file://"), std::string::npos);
     Xml x(Datei("ReportVars.xml"));
     // The template's own children come first.
@@ -582,7 +586,8 @@ TEST_F(ReportGenTest, StyleSheetReadsTheOutputFolderAndNothingElse) {
     WriteFile(vorlagen / "Report.xsl", R"X(<xsl:stylesheet version="1.0"
         xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
       <xsl:output method="text"/>
-      <xsl:template match="/">[<xsl:value-of select=")X" + select + R"X("/>]</xsl:template>
+      <xsl:template match="/">[<xsl:value-of select=")X" +
+                                           select + R"X("/>]</xsl:template>
     </xsl:stylesheet>)X");
     CReportGen gen(vorlagen.Str(), (ausgabe / "Daten").string(), "V");
     EXPECT_TRUE(gen.HasStylesheet());
@@ -609,11 +614,25 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   ASSERT_TRUE(gen->HasStylesheet());
   gen->WriteReport(&g.haus, &g.optionen);
 
-  const std::vector<std::string> alles = {
-      "Projektdaten", "Klima", "Gebaeude", "Waende", "Daecher", "Decken", "Boeden", "Fenster",
-      "Heizungen", "Waermeverluste", "Gewinne", "Energiebedarf", "Brennstoffkosten",
-      "Massnahmen", "Kosten", "Energieeinsparungen", "Heizkosteneinsparungen",
-      "Variantenvergleich", "Legende"};
+  const std::vector<std::string> alles = {"Projektdaten",
+                                          "Klima",
+                                          "Gebaeude",
+                                          "Waende",
+                                          "Daecher",
+                                          "Decken",
+                                          "Boeden",
+                                          "Fenster",
+                                          "Heizungen",
+                                          "Waermeverluste",
+                                          "Gewinne",
+                                          "Energiebedarf",
+                                          "Brennstoffkosten",
+                                          "Massnahmen",
+                                          "Kosten",
+                                          "Energieeinsparungen",
+                                          "Heizkosteneinsparungen",
+                                          "Variantenvergleich",
+                                          "Legende"};
   gen->WriteReportVars(1, &alles);
   std::string html = Html(*gen);
   ASSERT_FALSE(html.empty());
@@ -623,11 +642,11 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   EXPECT_NE(html.find("Köln"), std::string::npos);
   EXPECT_NE(html.find("Franken / nördl. Baden-Württemberg"), std::string::npos);
   EXPECT_NE(html.find("Außenwand"), std::string::npos);
-  EXPECT_NE(html.find("12,35"), std::string::npos);      // area in German notation
-  EXPECT_NE(html.find("0,346"), std::string::npos);      // U-value
-  EXPECT_NE(html.find("1.230"), std::string::npos);      // volume with grouping
+  EXPECT_NE(html.find("12,35"), std::string::npos);  // area in German notation
+  EXPECT_NE(html.find("0,346"), std::string::npos);  // U-value
+  EXPECT_NE(html.find("1.230"), std::string::npos);  // volume with grouping
   EXPECT_NE(html.find("WDVS 12 cm"), std::string::npos);
-  EXPECT_NE(html.find("4.730"), std::string::npos);      // investment of variant 1
+  EXPECT_NE(html.find("4.730"), std::string::npos);                   // investment of variant 1
   EXPECT_NE(html.find("Wärmedämmverbundsystem"), std::string::npos);  // legend
   EXPECT_NE(html.find("Variantenvergleich"), std::string::npos);
   EXPECT_EQ(html.find("NaN"), std::string::npos);

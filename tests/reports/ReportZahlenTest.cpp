@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "app/core/Kennzahlen.h"
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 #include "platform/ProgrammVerzeichnis.h"
+#include "platform/Zahlen.h"
+#include "renovation/core/VariantenRegeln.h"
 #include "reports/core/BedarfSeite.h"
 #include "reports/core/CReportGen.h"
 #include "reports/core/Einsparungen.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 #include "reports/core/SanDetailSeite.h"
-#include "renovation/core/VariantenRegeln.h"
 #include "results/core/ErgebnisHaus.h"
 
 namespace {
@@ -323,14 +323,17 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     h.Kommentar = "Zeile 1\r\nZeile 2\nZeile 3\rZeile 4";
     EXPECT_DOUBLE_EQ(h.GetBeheiztesBruttovolumen(), f.brutto);
     Bericht bericht(h, o);
-    EXPECT_EQ(bericht.Xml("/VavizuVozuzi/ProjektDaten/BeheiztesGebaeudebruttovolumen"), std::to_string(static_cast<int>(f.brutto)));
+    EXPECT_EQ(bericht.Xml("/VavizuVozuzi/ProjektDaten/BeheiztesGebaeudebruttovolumen"),
+              std::to_string(static_cast<int>(f.brutto)));
     EXPECT_EQ(bericht.Xml("/VavizuVozuzi/ProjektDaten/Energiebezugsflaeche"), f.ganz);
     EXPECT_EQ(GeoKennzahlenVon(h).bezugsflaeche, std::atoi(f.ganz));
     FlaechenSeite seite(Stil());
     const std::string flaechen = seite.Text(h);
-    EXPECT_NE(flaechen.find(std::string("Energiebezugsfläche:</td><td class=\"dataValue\">") + f.ansicht), std::string::npos);
+    EXPECT_NE(flaechen.find(std::string("Energiebezugsfläche:</td><td class=\"dataValue\">") + f.ansicht),
+              std::string::npos);
     EXPECT_NE(flaechen.find("beheiztes Bruttovolumen:</td><td class=\"dataValue\">" +
-                            ErgebnisSeite::WertText(f.brutto, Stil())), std::string::npos);
+                            ErgebnisSeite::WertText(f.brutto, Stil())),
+              std::string::npos);
     const std::string html = bericht.Html(0, {"Projektdaten", "Gebaeude"});
     EXPECT_NE(html.find("Zeile 1<br>Zeile 2<br>Zeile 3<br>Zeile 4"), std::string::npos) << html;
   }

@@ -17,8 +17,8 @@
 #include <QWidget>
 
 #include "app/AppFixture.h"
-#include "app/ModalSchritt.h"
 #include "app/CMainFrame.h"
+#include "app/ModalSchritt.h"
 #include "graphics2d/GLUmgebung.h"
 #include "gui/SkriptDialoge.h"
 #include "platform/gui/BefehlsRouter.h"

@@ -13,24 +13,24 @@
 #include <functional>
 
 #include "app/FensterUmgebung.h"
+#include "calc/UWert.h"
 #include "catalogdialogs/CBestandFensterDlg.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "catalogdialogs/CBestandWandDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
 #include "catalogdialogs/CWandSpeichernDlg.h"
-#include "calc/UWert.h"
-#include "platform/Zahlen.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/Fenster.h"
 #include "elements/Wand.h"
 #include "graphics/C2DView.h"
-#include "graphics/core/C3DPicker.h"
 #include "graphics/C3DView.h"
 #include "graphics/CEingabeassistentDlg.h"
+#include "graphics/core/C3DPicker.h"
 #include "model/ElementCode.h"
-#include "model/Zone.h"
 #include "model/Haus.h"
+#include "model/Zone.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "scenario/Szenario.h"
@@ -207,8 +207,10 @@ void SzenarioBauteile(Szenario& s) {
               if (!benutzen->isChecked()) KlickeId(&d, D::IdSchichtenBenutzen);
               for (int i = 0; i < 3; ++i) {
                 TippeId(&d, D::IdMaterial[static_cast<std::size_t>(i)], QString::fromUtf8(std::get<0>(lagen[i])));
-                TippeId(&d, D::IdLambda[static_cast<std::size_t>(i)], DatenAustausch::FormatDouble(std::get<1>(lagen[i])));
-                TippeId(&d, D::IdZeileDicke[static_cast<std::size_t>(i)], DatenAustausch::FormatDouble(std::get<2>(lagen[i])));
+                TippeId(&d, D::IdLambda[static_cast<std::size_t>(i)],
+                        DatenAustausch::FormatDouble(std::get<1>(lagen[i])));
+                TippeId(&d, D::IdZeileDicke[static_cast<std::size_t>(i)],
+                        DatenAustausch::FormatDouble(std::get<2>(lagen[i])));
               }
               uText = TextVon(&d, D::IdUWert);
               KlickeId(&d, D::IdOk);

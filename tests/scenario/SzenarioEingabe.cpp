@@ -6,11 +6,9 @@
 #include "app/CAnsichtDlg.h"
 #include "app/CIntroDlg.h"
 #include "app/CKlimaregionDlg.h"
-#include "widgets/CHeizungDlg.h"
 #include "app/CObjektDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/Kennzahlseiten.h"
-#include "widgets/CValueLabel.h"
 #include "catalogdialogs/CBestandBauteilDlg.h"
 #include "catalogdialogs/CBestandFensterDlg.h"
 #include "catalogdialogs/CKatalogListe.h"
@@ -19,6 +17,8 @@
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "scenario/Szenario.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -117,17 +117,17 @@ void SzenarioEingabe(Szenario& s) {
 
     QString gewaehlt;
     if (art.Fenster) {
-      ASSERT_TRUE(s.KlickeMitDialog<CBestandFensterDlg>(QStringLiteral("Aus &DB..."), seite,
-                                                        [&](CBestandFensterDlg& d) {
-                                                          gewaehlt = NaechsterEintrag(&d, CBestandFensterDlg::IdVerglasung);
-                                                          s.Klicke(QStringLiteral("Über&nehmen"), &d);
-                                                        }));
+      ASSERT_TRUE(
+          s.KlickeMitDialog<CBestandFensterDlg>(QStringLiteral("Aus &DB..."), seite, [&](CBestandFensterDlg& d) {
+            gewaehlt = NaechsterEintrag(&d, CBestandFensterDlg::IdVerglasung);
+            s.Klicke(QStringLiteral("Über&nehmen"), &d);
+          }));
     } else {
-      ASSERT_TRUE(s.KlickeMitDialog<CBestandBauteilDlg>(QStringLiteral("Aus &DB..."), seite,
-                                                        [&](CBestandBauteilDlg& d) {
-                                                          gewaehlt = NaechsterEintrag(&d, CBestandBauteilDlg::IdName);
-                                                          s.Klicke(QStringLiteral("Über&nehmen"), &d);
-                                                        }));
+      ASSERT_TRUE(
+          s.KlickeMitDialog<CBestandBauteilDlg>(QStringLiteral("Aus &DB..."), seite, [&](CBestandBauteilDlg& d) {
+            gewaehlt = NaechsterEintrag(&d, CBestandBauteilDlg::IdName);
+            s.Klicke(QStringLiteral("Über&nehmen"), &d);
+          }));
     }
     EXPECT_FALSE(gewaehlt.isEmpty());
     EXPECT_EQ(GetFensterText(name).toStdString(), gewaehlt.toStdString());

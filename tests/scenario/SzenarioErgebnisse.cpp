@@ -1,4 +1,3 @@
-#include <cmath>
 #include <QComboBox>
 #include <QImage>
 #include <QProcess>
@@ -7,34 +6,35 @@
 #include <QTextCursor>
 #include <QTextFragment>
 #include <QTreeWidget>
+#include <cmath>
 
-#include "app/core/AnsichtTabs.h"
-#include "app/CAnsichtDlg.h"
-#include "widgets/CHideBar.h"
 #include <QTabBar>
+#include "app/CAnsichtDlg.h"
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
-#include "platform/Zahlen.h"
+#include "app/core/AnsichtTabs.h"
 #include "model/Projektdokument.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
-#include "reports/CBedarfDlg.h"
-#include "reports/CBedarfView.h"
-#include "reports/CBilanzGrafikDlg.h"
-#include "reports/core/CReportGen.h"
-#include "reports/CReportGenDlg.h"
-#include "reports/CReportView.h"
-#include "reports/CDiagrammeDlg.h"
-#include "reports/CSankeyDlg.h"
-#include "reports/CSanDetail.h"
-#include "reports/CSanDetailDia.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
-#include "widgets/CValueLabel.h"
+#include "reports/CBedarfDlg.h"
+#include "reports/CBedarfView.h"
+#include "reports/CBilanzGrafikDlg.h"
+#include "reports/CDiagrammeDlg.h"
+#include "reports/CReportGenDlg.h"
+#include "reports/CReportView.h"
+#include "reports/CSanDetail.h"
+#include "reports/CSanDetailDia.h"
+#include "reports/CSankeyDlg.h"
+#include "reports/core/CReportGen.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "results/core/ErgebnisHaus.h"
 #include "results/ui/ErgebnisFixture.h"
 #include "scenario/Szenario.h"
+#include "widgets/CHideBar.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -155,7 +155,8 @@ void SzenarioErgebnisse(Szenario& s) {
   double glas = 0;
   for (int i = 0; i < s.Gebaeude()->Fenster.GetSize(); ++i) {
     const DFenster& fenster = *s.Gebaeude()->Fenster[i];
-    if (fenster.Massnahmen.GetSize() > 1 && !fenster.Massnahmen[1]->IsEmpty()) glas += fenster.Massnahmen[1]->Preis;
+    if (fenster.Massnahmen.GetSize() > 1 && !fenster.Massnahmen[1]->IsEmpty())
+      glas += fenster.Massnahmen[1]->Preis;
   }
   EXPECT_GT(glas, 0);
   // Money to the euro, not to three digits.

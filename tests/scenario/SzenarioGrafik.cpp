@@ -9,16 +9,16 @@
 #include <cmath>
 
 #include "app/CAnsichtDlg.h"
-#include "platform/Zahlen.h"
 #include "graphics/C2DView.h"
-#include "graphics/core/C3DSzene.h"
 #include "graphics/C3DView.h"
-#include "model/Dach.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/core/C3DSzene.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/DatenAustausch.h"
 #include "scenario/Szenario.h"
 
@@ -131,14 +131,13 @@ void SzenarioGrafik(Szenario& s) {
   CHoehenangabenDlg* hoehen = f->Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   EXPECT_EQ(v->windowTitle(), QStringLiteral("Höhenangaben"));
-  const std::pair<int, double> werte[] = {{CHoehenangabenDlg::IdVollgeschosse, 2},
-                                          {CHoehenangabenDlg::IdVollgeschosshoehe, 2.5},
-                                          {CHoehenangabenDlg::IdKellerhoehe, 2.5},
-                                          {CHoehenangabenDlg::IdDrempelhoehe, 0},
-                                          {CHoehenangabenDlg::IdDachhoehe, 3},
-                                          {CHoehenangabenDlg::IdDachgeschosshoehe, 2.4}};
+  const std::pair<int, double> werte[] = {
+      {CHoehenangabenDlg::IdVollgeschosse, 2}, {CHoehenangabenDlg::IdVollgeschosshoehe, 2.5},
+      {CHoehenangabenDlg::IdKellerhoehe, 2.5}, {CHoehenangabenDlg::IdDrempelhoehe, 0},
+      {CHoehenangabenDlg::IdDachhoehe, 3},     {CHoehenangabenDlg::IdDachgeschosshoehe, 2.4}};
   QApplication::setActiveWindow(f);
-  for (const auto& [id, wert] : werte) Szenario::Tippe(Szenario::Feld(hoehen, id), DatenAustausch::FormatDouble(wert));
+  for (const auto& [id, wert] : werte)
+    Szenario::Tippe(Szenario::Feld(hoehen, id), DatenAustausch::FormatDouble(wert));
   // A pitched roof: on to the roofs without a question; the values are in the first zone and
   // the building's defaults.
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "platform/gui/Fenster.h"
 #include "platform/Zahlenstil.h"
+#include "platform/gui/Fenster.h"
 
 // The scenario shows the main window with its GL views: it needs the X display the test
 // script provides. Without one the program still starts offscreen so that the test list can

@@ -1,11 +1,11 @@
-#include "widgets/CHeizungDlg.h"
-#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "scenario/Szenario.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 

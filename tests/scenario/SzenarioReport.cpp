@@ -8,19 +8,19 @@
 #include <QTextTable>
 
 #include "app/CGeoKGDlg.h"
-#include "widgets/CHeizungDlg.h"
-#include "widgets/CValueLabel.h"
 #include "app/Kennzahlseiten.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
+#include "renovation/CSanKenndatenDlg.h"
+#include "renovation/CSanVariantenDlg.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
-#include "renovation/CSanKenndatenDlg.h"
-#include "renovation/CSanVariantenDlg.h"
 #include "results/ui/ErgebnisFixture.h"
 #include "scenario/Szenario.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ void SzenarioReport(Szenario& s) {
   CBedarfDlg* panel = f->BedarfPanel();
   ASSERT_TRUE(panel);
   auto* varianten = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVariante));
-  const QStringList zeilen = {QStringLiteral("Heizwärmebedarf"), QStringLiteral("Heizenergiebedarf"),
-                              QStringLiteral("Nutzbare solare Gewinne"), QStringLiteral("Lüftungsverluste"),
-                              QStringLiteral("Wärmeverluste Wand"), QStringLiteral("Wärmeverluste Fenster"),
+  const QStringList zeilen = {QStringLiteral("Heizwärmebedarf"),           QStringLiteral("Heizenergiebedarf"),
+                              QStringLiteral("Nutzbare solare Gewinne"),   QStringLiteral("Lüftungsverluste"),
+                              QStringLiteral("Wärmeverluste Wand"),        QStringLiteral("Wärmeverluste Fenster"),
                               QStringLiteral("Verluste im Heizungssystem")};
   for (int v : {0, 1}) {
     SCOPED_TRACE(v);

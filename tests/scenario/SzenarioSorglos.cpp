@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <vector>
 #include <QWheelEvent>
+#include <vector>
 
 #include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
@@ -30,13 +30,13 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/OffeneEingabe.h"
-#include "widgets/CFlatButton.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "scenario/Szenario.h"
+#include "widgets/CFlatButton.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ void RadUeberDerHeizung(CHeizungEingabeDlg* heizung) {
   QApplication::sendEvent(art, &rad);
   Szenario::Warte();
   EXPECT_EQ(art->currentText().toStdString(), wahl.toStdString());
-  EXPECT_EQ(Feldstand(heizung).join(QStringLiteral(" | ")).toStdString(), felder.join(QStringLiteral(" | ")).toStdString());
+  EXPECT_EQ(Feldstand(heizung).join(QStringLiteral(" | ")).toStdString(),
+            felder.join(QStringLiteral(" | ")).toStdString());
   EXPECT_GT(senkrecht->value(), 0);
   heizung->resize(gross);
   Szenario::Warte();
@@ -171,7 +172,8 @@ void Grundriss(Szenario& s) {
   C2DView* v = s.Rahmen()->Ansicht2D();
   CEingabeassistentDlg* assistent = s.Rahmen()->Eingabeassistent();
   ASSERT_TRUE(v && v->isVisible() && assistent);
-  for (const auto& [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {4.0, 16.0}, {16.0, 16.0}, {4.0, 4.0}}) Ecke(v, x, y);
+  for (const auto& [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {4.0, 16.0}, {16.0, 16.0}, {4.0, 4.0}})
+    Ecke(v, x, y);
   EXPECT_EQ(haus->ZonenZaehler, 1);
   EXPECT_EQ(haus->Zonen[0]->Geschlossen, 0);
   EXPECT_EQ(v->Eingabe().GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
@@ -326,8 +328,9 @@ void Gruppenknoepfe(Szenario& s) {
   // "Dach" on this flat-roof building: the flat-roof tab.
   ASSERT_GT(s.Gebaeude()->Flachdaecher.GetSize(), 0);
   ASSERT_EQ(s.Gebaeude()->Steildaecher.GetSize(), 0);
-  const std::pair<int, int> knoepfe[] = {{G::IdDach, E::Flachdach}, {G::IdDecke, E::Decke}, {G::IdWand, E::Wand},
-                                         {G::IdFenster, E::Fenster}, {G::IdBoden, E::Boden}, {G::IdHeizung, E::Heizung}};
+  const std::pair<int, int> knoepfe[] = {{G::IdDach, E::Flachdach}, {G::IdDecke, E::Decke},
+                                         {G::IdWand, E::Wand},      {G::IdFenster, E::Fenster},
+                                         {G::IdBoden, E::Boden},    {G::IdHeizung, E::Heizung}};
   for (const auto& [id, tab] : knoepfe) {
     SCOPED_TRACE(id);
     CFlatButton* knopf = seite->Knopf(id);

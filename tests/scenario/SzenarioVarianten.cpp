@@ -8,16 +8,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "widgets/CValueLabel.h"
 #include "app/CZAVIDoc.h"
 #include "catalogdialogs/CSanierungBauteilDlg.h"
 #include "catalogdialogs/CSanierungFensterDlg.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "catalogdialogs/CSanierungWandDlg.h"
-#include "platform/Zahlen.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/Projektdokument.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
@@ -31,6 +30,7 @@
 #include "reports/CGlaserDlg.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "scenario/Szenario.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -294,7 +294,8 @@ void SzenarioVarianten(Szenario& s) {
     rechnung.ComputeVarianteKosten(1, f->Programmoptionen);
     const double a = rechnung.Energiebezugsflaeche;
     CSanKenndatenDlg* kd = panel->Kenndaten();
-    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0), Kennzahl(rechnung.Ergebnisse[1]->Gesamtkosten, 0x9800));
+    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0),
+              Kennzahl(rechnung.Ergebnisse[1]->Gesamtkosten, 0x9800));
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0), Kennzahl(a * (q0 - q1), 0x3800));
   }
 

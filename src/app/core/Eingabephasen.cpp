@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Zahlen.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 
 namespace Eingabephasen {
 
@@ -80,8 +80,7 @@ std::string Hinweistext(int phase) {
   switch (phase) {
     case kFlachdach:
       return "Wählen Sie die Materialien für das Flachdach. Hat Ihr Haus keines, einfach WEITER drücken.";
-    case kHeizung:
-      return "Wählen Sie eine Heizung aus der Datenbank oder geben Sie die Kennwerte der Heizung an.";
+    case kHeizung: return "Wählen Sie eine Heizung aus der Datenbank oder geben Sie die Kennwerte der Heizung an.";
     case kGrundriss:
       return "linke Maustaste: neuer Grundrisspunkt - rechte Maustaste: letzten Grundrisspunkt löschen";
     case kNordrichtung: return "linke Maustaste: Nordpfeilausrichtung festlegen";

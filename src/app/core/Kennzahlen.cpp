@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "calc/ErgebnisAnzeige.h"
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 
 int Abgerundet(double wert) {
   if (std::isnan(wert)) return 0;
@@ -51,8 +51,7 @@ double AktuelleHuellflaeche(const Haus& haus) {
 }
 
 GeoKennzahlen GeoKennzahlenVon(const Haus& haus) {
-  return BerechneGeoKennzahlen(AktuelleHuellflaeche(haus), haus.BeheiztesLuftvolumen,
-                               haus.Energiebezugsflaeche);
+  return BerechneGeoKennzahlen(AktuelleHuellflaeche(haus), haus.BeheiztesLuftvolumen, haus.Energiebezugsflaeche);
 }
 
 BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
@@ -67,8 +66,7 @@ BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
 
 HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOptionen& optionen) {
   HeizKennzahlen k;
-  if (variante < 0 || variante >= haus.Heizungen.GetSize() ||
-      variante >= haus.Ergebnisse.GetSize()) {
+  if (variante < 0 || variante >= haus.Heizungen.GetSize() || variante >= haus.Ergebnisse.GetSize()) {
     return k;
   }
   const DHeizung* h = haus.Heizungen[variante];
@@ -108,9 +106,8 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
   k.verbrauchProFlaeche = f * q;
 
   // A code that is no fuel has no price.
-  const double p = DHeizung::IsBrennstoff(h->Brennstoff)
-                       ? optionen.mk_Preis[static_cast<std::size_t>(h->Brennstoff)]
-                       : 0.0;
+  const double p =
+      DHeizung::IsBrennstoff(h->Brennstoff) ? optionen.mk_Preis[static_cast<std::size_t>(h->Brennstoff)] : 0.0;
   k.kosten = q * p * e;
   k.kostenProFlaeche = q * p;
   return k;
@@ -138,20 +135,22 @@ KennzahlVorlage Stapel(int hoehe, int labelHoehe, int schritt,
 
 KennzahlVorlage ObjektVorlage() {
   return Stapel(82, 14, 16,
-                {{1005, "Dateiname"}, {1006, "Projektname"}, {1123, "Strasse"}, {1010, "Ort"},
-                 {1125, "Baujahr"}});
+                {{1005, "Dateiname"}, {1006, "Projektname"}, {1123, "Strasse"}, {1010, "Ort"}, {1125, "Baujahr"}});
 }
 
 KennzahlVorlage GeoKGVorlage() {
-  return Stapel(66, 14, 16,
-                {{1010, "Hüllfläche"}, {1011, "Kompaktheitsgrad"}, {1012, "Luftvolumen"},
-                 {1013, "EnergieBezugsFläche"}});
+  return Stapel(
+      66, 14, 16,
+      {{1010, "Hüllfläche"}, {1011, "Kompaktheitsgrad"}, {1012, "Luftvolumen"}, {1013, "EnergieBezugsFläche"}});
 }
 
 KennzahlVorlage HeizungVorlage() {
   return Stapel(92, 16, 18,
-                {{1014, "Energieträger"}, {1018, "Heizenergiebedarf"}, {1015, "CO2-Ausstoß"},
-                 {1016, "Verbrauch"}, {1017, "Heizkosten"}});
+                {{1014, "Energieträger"},
+                 {1018, "Heizenergiebedarf"},
+                 {1015, "CO2-Ausstoß"},
+                 {1016, "Verbrauch"},
+                 {1017, "Heizkosten"}});
 }
 
 int KennzahlLabelHoehe(int schrifthoehe) { return 2 * schrifthoehe + schrifthoehe / 2 + 3; }
@@ -163,17 +162,15 @@ int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe) {
 }
 
 Rechteck DialogPixel(const Rechteck& du, int basisX, int basisY) {
-  return {du.left * basisX / 4, du.top * basisY / 8, du.right * basisX / 4,
-          du.bottom * basisY / 8};
+  return {du.left * basisX / 4, du.top * basisY / 8, du.right * basisX / 4, du.bottom * basisY / 8};
 }
 
-HeizungOhneCo2 HeizungOhneCo2Label(const Rechteck& co2, const Rechteck& verbrauch,
-                                   const Rechteck& kosten, int seitenhoehe) {
+HeizungOhneCo2 HeizungOhneCo2Label(const Rechteck& co2, const Rechteck& verbrauch, const Rechteck& kosten,
+                                   int seitenhoehe) {
   HeizungOhneCo2 e;
   const int schritt = verbrauch.top - co2.top;
   const int hoehe = co2.Hoehe();
-  e.verbrauch = {verbrauch.left, verbrauch.top - schritt, verbrauch.right,
-                 verbrauch.bottom - schritt};
+  e.verbrauch = {verbrauch.left, verbrauch.top - schritt, verbrauch.right, verbrauch.bottom - schritt};
   e.kosten = {kosten.left, kosten.top - hoehe, kosten.right, kosten.bottom - hoehe};
   e.seitenhoehe = seitenhoehe - hoehe;
   return e;

@@ -37,15 +37,15 @@ struct BrennstoffAnzeige {
 BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff);
 
 struct HeizKennzahlen {
-  std::string energietraeger;  // empty when the variant has no heating record
-  double bedarf = 0.0;             // kWh/a
-  double bedarfProFlaeche = 0.0;   // kWh/(m²a)
-  double verbrauch = 0.0;          // quantity per year
+  std::string energietraeger;     // empty when the variant has no heating record
+  double bedarf = 0.0;            // kWh/a
+  double bedarfProFlaeche = 0.0;  // kWh/(m²a)
+  double verbrauch = 0.0;         // quantity per year
   double verbrauchProFlaeche = 0.0;
-  std::string verbrauchEinheit;             // "m³/a"
-  std::string verbrauchEinheitProFlaeche;   // "m³/(m²a)"
-  double kosten = 0.0;             // EUR/a
-  double kostenProFlaeche = 0.0;   // EUR/(m²a)
+  std::string verbrauchEinheit;            // "m³/a"
+  std::string verbrauchEinheitProFlaeche;  // "m³/(m²a)"
+  double kosten = 0.0;                     // EUR/a
+  double kostenProFlaeche = 0.0;           // EUR/(m²a)
   // Set when the variant's balance could not be computed: the figures are zeros then, and the
   // page shows these words and the reason in their place.
   std::string nichtBerechnet;
@@ -90,5 +90,5 @@ struct HeizungOhneCo2 {
   Rechteck kosten;
   int seitenhoehe = 0;
 };
-HeizungOhneCo2 HeizungOhneCo2Label(const Rechteck& co2, const Rechteck& verbrauch,
-                                   const Rechteck& kosten, int seitenhoehe);
+HeizungOhneCo2 HeizungOhneCo2Label(const Rechteck& co2, const Rechteck& verbrauch, const Rechteck& kosten,
+                                   int seitenhoehe);

@@ -32,29 +32,24 @@ constexpr std::array<Heizsystem, 4> kVerteilung{{
     {"Blockheizung (Wärmeerzeugung für mehrere Gebäude)", -1, 93},
 }};
 
-constexpr std::array<const char*, 8> kTraeger{"Gas", "Öl", "Holz", "Strom", "(sonstige)",
-                                              "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"};
+constexpr std::array<const char*, 8> kTraeger{
+    "Gas", "Öl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"};
 
 }  // namespace
 
-std::span<const Heizsystem> GetEinzelheizungen(int brennstoff)
-{
-    // The rows of one fuel lie together.
-    std::size_t anfang = 0;
-    while (anfang < kEinzel.size() && kEinzel[anfang].Brennstoff != brennstoff)
-        ++anfang;
-    std::size_t ende = anfang;
-    while (ende < kEinzel.size() && kEinzel[ende].Brennstoff == brennstoff)
-        ++ende;
-    return std::span<const Heizsystem>(kEinzel).subspan(anfang, ende - anfang);
+std::span<const Heizsystem> GetEinzelheizungen(int brennstoff) {
+  // The rows of one fuel lie together.
+  std::size_t anfang = 0;
+  while (anfang < kEinzel.size() && kEinzel[anfang].Brennstoff != brennstoff) ++anfang;
+  std::size_t ende = anfang;
+  while (ende < kEinzel.size() && kEinzel[ende].Brennstoff == brennstoff) ++ende;
+  return std::span<const Heizsystem>(kEinzel).subspan(anfang, ende - anfang);
 }
 
-std::optional<double> GetEinzelheizungWirkungsgrad(std::string_view name)
-{
-    for (const Heizsystem& h : kEinzel)
-        if (name == h.Name)
-            return h.Prozent;
-    return std::nullopt;
+std::optional<double> GetEinzelheizungWirkungsgrad(std::string_view name) {
+  for (const Heizsystem& h : kEinzel)
+    if (name == h.Name) return h.Prozent;
+  return std::nullopt;
 }
 
 std::span<const Heizsystem> GetVerteilungen() { return kVerteilung; }
@@ -62,22 +57,22 @@ std::span<const Heizsystem> GetVerteilungen() { return kVerteilung; }
 std::span<const char* const> GetEnergietraeger() { return kTraeger; }
 
 bool IstKesselEingabeGueltig(const KesselEingabe& e) {
-    auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
-    return e.Verteilungsnutzungsgrad > 1.0 && verlust(e.Abgasverlust) && verlust(e.Strahlungsverlust) &&
-           verlust(e.Bereitschaftsverlust) && e.Leistung > 0.1 && e.Einschaltdauer >= 0.0 &&
-           e.Einschaltdauer <= 8760.0;
+  auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
+  return e.Verteilungsnutzungsgrad > 1.0 && verlust(e.Abgasverlust) && verlust(e.Strahlungsverlust) &&
+         verlust(e.Bereitschaftsverlust) && e.Leistung > 0.1 && e.Einschaltdauer >= 0.0 &&
+         e.Einschaltdauer <= 8760.0;
 }
 
 bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ) {
-    constexpr double kMJproKWh = 3.6;
-    if (!IstKesselEingabeGueltig(e)) return false;
-    if (!(e.Leistung * e.Einschaltdauer * kMJproKWh > qMJ)) return false;
-    if (e.Abgasverlust == 0.0 && e.Strahlungsverlust == 0.0 && e.Bereitschaftsverlust == 0.0) return false;
-    h.Leistung = e.Leistung;
-    h.Einschaltdauer = e.Einschaltdauer;
-    h.Abgasverlust = e.Abgasverlust * 0.01;
-    h.Strahlungsverlust = e.Strahlungsverlust * 0.01;
-    h.Bereitschaftsverlust = e.Bereitschaftsverlust * 0.01;
-    h.Verteilungsnutzungsgrad = e.Verteilungsnutzungsgrad * 0.01;
-    return true;
+  constexpr double kMJproKWh = 3.6;
+  if (!IstKesselEingabeGueltig(e)) return false;
+  if (!(e.Leistung * e.Einschaltdauer * kMJproKWh > qMJ)) return false;
+  if (e.Abgasverlust == 0.0 && e.Strahlungsverlust == 0.0 && e.Bereitschaftsverlust == 0.0) return false;
+  h.Leistung = e.Leistung;
+  h.Einschaltdauer = e.Einschaltdauer;
+  h.Abgasverlust = e.Abgasverlust * 0.01;
+  h.Strahlungsverlust = e.Strahlungsverlust * 0.01;
+  h.Bereitschaftsverlust = e.Bereitschaftsverlust * 0.01;
+  h.Verteilungsnutzungsgrad = e.Verteilungsnutzungsgrad * 0.01;
+  return true;
 }

@@ -8,9 +8,9 @@
 // The fixed lists of the heating input: single-room heaters per fuel with their usual
 // efficiency, and the kinds of heat distribution with theirs (both in per cent).
 struct Heizsystem {
-    const char* Name;
-    int Brennstoff;        // fuel code; -1 for the distribution kinds
-    double Prozent;
+  const char* Name;
+  int Brennstoff;  // fuel code; -1 for the distribution kinds
+  double Prozent;
 };
 
 // The single-room heaters of a fuel, in table order; empty for the fuels without any.
@@ -31,9 +31,9 @@ class DHeizung;
 // The boiler figures as typed on a heating page: output in kW, operating hours, the three
 // losses and the distribution efficiency in per cent.
 struct KesselEingabe {
-    double Leistung = 0, Einschaltdauer = 0;
-    double Abgasverlust = 0, Strahlungsverlust = 0, Bereitschaftsverlust = 0;
-    double Verteilungsnutzungsgrad = 0;
+  double Leistung = 0, Einschaltdauer = 0;
+  double Abgasverlust = 0, Strahlungsverlust = 0, Bereitschaftsverlust = 0;
+  double Verteilungsnutzungsgrad = 0;
 };
 // Whether the figures lie in their ranges, before the heat demand is asked for.
 bool IstKesselEingabeGueltig(const KesselEingabe& e);

@@ -21,8 +21,8 @@ inline constexpr int kRichtungAbwaerts = 2;
 // The R contribution of one layer for the row display. nachBelueftung: a ventilated layer lies
 // further inside. zeigen is false where the row shows "-  ".
 struct ZeileR {
-    double Beitrag = 0.0;  // m²K/W, added to R unrounded
-    bool Zeigen = false;
+  double Beitrag = 0.0;  // m²K/W, added to R unrounded
+  bool Zeigen = false;
 };
 ZeileR ComputeZeileR(const DSchicht& schicht, bool nachBelueftung, int richtung);
 
@@ -54,42 +54,42 @@ void TrimSchichtaufbau(DSchichtArray& schichten);
 // and the scrolling and deleting that change them. The list always holds at least five layers
 // while a dialog runs and never more than kMaxSchichten.
 class Schichtfenster {
-public:
-    static constexpr int kZeilen = 5;
-    static constexpr int kMaxSchichten = 100;
+ public:
+  static constexpr int kZeilen = 5;
+  static constexpr int kMaxSchichten = 100;
 
-    explicit Schichtfenster(DSchichtArray& schichten) : schichten_(schichten) {}
+  explicit Schichtfenster(DSchichtArray& schichten) : schichten_(schichten) {}
 
-    // Pads the list to five layers, offset 0, nothing selected.
-    void Beginne();
+  // Pads the list to five layers, offset 0, nothing selected.
+  void Beginne();
 
-    int Anzahl() const;
-    int Offset() const { return offset_; }
-    // 1-based number of the selected layer, 0 for none.
-    int Ausgewaehlt() const { return ausgewaehlt_; }
-    // Row 1..5 of the selected layer, 0 when it is not visible.
-    int AusgewaehlteZeile() const;
+  int Anzahl() const;
+  int Offset() const { return offset_; }
+  // 1-based number of the selected layer, 0 for none.
+  int Ausgewaehlt() const { return ausgewaehlt_; }
+  // Row 1..5 of the selected layer, 0 when it is not visible.
+  int AusgewaehlteZeile() const;
 
-    void WaehleZeile(int zeile) { ausgewaehlt_ = offset_ + zeile; }
-    void ClearAuswahl() { ausgewaehlt_ = 0; }
+  void WaehleZeile(int zeile) { ausgewaehlt_ = offset_ + zeile; }
+  void ClearAuswahl() { ausgewaehlt_ = 0; }
 
-    // The layer shown in row 1..5.
-    DSchicht& Zeile(int zeile) const;
+  // The layer shown in row 1..5.
+  DSchicht& Zeile(int zeile) const;
 
-    void Erste();
-    void Hoch();
-    // Below the last layer a new empty one is appended, up to kMaxSchichten.
-    void Runter();
-    void Letzte();
-    // Deletes the selected layer (false when none is); with five layers an empty one takes
-    // its place at the end, so the rows stay filled.
-    bool LoescheAusgewaehlte();
+  void Erste();
+  void Hoch();
+  // Below the last layer a new empty one is appended, up to kMaxSchichten.
+  void Runter();
+  void Letzte();
+  // Deletes the selected layer (false when none is); with five layers an empty one takes
+  // its place at the end, so the rows stay filled.
+  bool LoescheAusgewaehlte();
 
-    bool KannHoch() const { return offset_ > 0; }
-    bool KannLetzte() const { return offset_ + kZeilen != Anzahl(); }
+  bool KannHoch() const { return offset_ > 0; }
+  bool KannLetzte() const { return offset_ + kZeilen != Anzahl(); }
 
-private:
-    DSchichtArray& schichten_;
-    int offset_ = 0;
-    int ausgewaehlt_ = 0;
+ private:
+  DSchichtArray& schichten_;
+  int offset_ = 0;
+  int ausgewaehlt_ = 0;
 };

@@ -119,8 +119,8 @@ double C2DEingabe::GetAbstand(const Punkt2D& a, const Punkt2D& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int C2DEingabe::TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1,
-                             const Punkt2D& b2, Punkt2D& out) {
+int C2DEingabe::TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1, const Punkt2D& b2,
+                             Punkt2D& out) {
   const Strecke a(a1, a2);
   const Strecke b(b1, b2);
   int art = 0;
@@ -165,16 +165,13 @@ int C2DEingabe::TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D
   return art;
 }
 
-int C2DEingabe::SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p,
-                        Punkt2D& out) {
+int C2DEingabe::SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p, Punkt2D& out) {
   const double a = GetRichtung(s1, s2);
   if (a < 0) return 0;
   const double X = haus.Eingabebreite;
   const double Y = haus.Eingabehoehe;
-  const Punkt2D l1 = p + Punkt2D(X * std::cos((a + 90) * kGradZuRad),
-                                 Y * std::sin((a + 90) * kGradZuRad));
-  const Punkt2D l2 = p + Punkt2D(X * std::cos((a - 90) * kGradZuRad),
-                                 Y * std::sin((a - 90) * kGradZuRad));
+  const Punkt2D l1 = p + Punkt2D(X * std::cos((a + 90) * kGradZuRad), Y * std::sin((a + 90) * kGradZuRad));
+  const Punkt2D l2 = p + Punkt2D(X * std::cos((a - 90) * kGradZuRad), Y * std::sin((a - 90) * kGradZuRad));
   Punkt2D fuss;
   const int art = TestSegmente(s1, s2, l1, l2, fuss);
   if (art == 0) return 0;
@@ -185,8 +182,8 @@ int C2DEingabe::SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const 
   return art;
 }
 
-int C2DEingabe::TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out,
-                             const Punkt2DArray& liste, int modus) {
+int C2DEingabe::TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste,
+                             int modus) {
   const int n = liste.GetSize();
   int e;
   if (modus == 0) {
@@ -275,8 +272,7 @@ Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
   if (!zone) return m_ergebnis;
   Punkt2DArray& u = zone->Umriss;
   const int n = u.GetSize();
-  const bool imFeld =
-      p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
+  const bool imFeld = p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
   const bool offen = n == 0 || (n >= 2 && Zeichnen);
   if (offen && !imFeld) return m_ergebnis = Grundrissergebnis::Ausserhalb;
   if (n == 0) {
@@ -408,9 +404,9 @@ bool Treffen(const Punkt2D& a, const Punkt2D& b, const Punkt2D& c, const Punkt2D
     return true;
   }
   const std::pair<const Punkt2D*, bool> enden[] = {{&c, s1 == 0 && Zwischen(a, b, c)},
-                                                     {&d, s2 == 0 && Zwischen(a, b, d)},
-                                                     {&a, s3 == 0 && Zwischen(c, d, a)},
-                                                     {&b, s4 == 0 && Zwischen(c, d, b)}};
+                                                   {&d, s2 == 0 && Zwischen(a, b, d)},
+                                                   {&a, s3 == 0 && Zwischen(c, d, a)},
+                                                   {&b, s4 == 0 && Zwischen(c, d, b)}};
   for (const auto& [punkt, trifft] : enden) {
     if (trifft) {
       s = *punkt;
@@ -467,7 +463,8 @@ std::string C2DEingabe::Hinweis(Grundrissergebnis ergebnis) {
   switch (ergebnis) {
     case Grundrissergebnis::Ausserhalb:
       return "Punkt außerhalb der Zeichenfläche: bitte innerhalb des umrandeten Bereichs klicken.";
-    case Grundrissergebnis::Kreuzt: return "Die neue Linie kreuzt den Grundriss (rot markiert): kein Punkt gesetzt.";
+    case Grundrissergebnis::Kreuzt:
+      return "Die neue Linie kreuzt den Grundriss (rot markiert): kein Punkt gesetzt.";
     case Grundrissergebnis::Selbstkreuzung:
       return "Nicht geschlossen: die Linien kreuzen sich (rot). - rechte Maustaste: weiterzeichnen";
     case Grundrissergebnis::ZuWenigEcken: return "Ein Grundriss braucht mindestens drei Ecken.";
@@ -572,8 +569,7 @@ void C2DEingabe::SnapToGrundriss(Haus& haus, Punkt2D& p) {
   if (gefunden) p = kandidat;
 }
 
-int C2DEingabe::SnapToKante(Haus& haus, const Punkt2D& p, Punkt2D& out, const Punkt2DArray& umriss,
-                            int modus) {
+int C2DEingabe::SnapToKante(Haus& haus, const Punkt2D& p, Punkt2D& out, const Punkt2DArray& umriss, int modus) {
   (void)modus;
   double t = 2 * std::max(haus.Eingabebreite, haus.Eingabehoehe);
   int index = -1;

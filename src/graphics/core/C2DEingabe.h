@@ -74,15 +74,13 @@ class C2DEingabe {
   // Crossing of segment a1-a2 with b1-b2: 0 none, 1 crossing (touching at an end counts),
   // 2 crossing or overlap with a vertical segment. On 1 and 2 the crossing point goes to out
   // and the ordered end points of both segments and the kind are kept for the marker.
-  int TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1, const Punkt2D& b2,
-                   Punkt2D& out);
+  int TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1, const Punkt2D& b2, Punkt2D& out);
   // Foot of the perpendicular from p onto the segment, accepted within 4 raster units of p;
   // it also becomes the building's crossing point. Returns the kind of the crossing or 0.
   int SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p, Punkt2D& out);
   // Tests a-b against the edges of a point list: mode 0 a closed outline, mode 1 an open one
   // whose last point is the moving end. Crossings closer than 1 m to a or b do not count.
-  int TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste,
-                   int modus);
+  int TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste, int modus);
   // 1 when p lies inside the closed outline (even-odd rule).
   static int ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss);
   // 1 when the outline of the zone runs clockwise: a point one raster unit to the left of its

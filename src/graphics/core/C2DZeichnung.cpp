@@ -17,14 +17,12 @@ namespace {
 constexpr int kMaxRasterlinien = 2000;
 constexpr int kMaxGeschosse = 200;
 
-void Linie(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float r, float g, float bl,
-           float breite = 1, bool gestrichelt = false) {
+void Linie(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float r, float g, float bl, float breite = 1,
+           bool gestrichelt = false) {
   out.push_back(Strich::Von(a, b, r, g, bl, breite, gestrichelt));
 }
 
-void Grau(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float grau) {
-  Linie(out, a, b, grau, grau, grau);
-}
+void Grau(std::vector<Strich>& out, Punkt2D a, Punkt2D b, float grau) { Linie(out, a, b, grau, grau, grau); }
 
 // Lines of one family of the grid at d = erste, erste + s, ... while limit >= d.
 template <class F>
@@ -33,8 +31,7 @@ void Familie(double erste, double s, double limit, F&& linie) {
   for (double d = erste; limit >= d && zahl < kMaxRasterlinien; d = erste + s * ++zahl) linie(d);
 }
 
-void Umriss(const Punkt2DArray& u, std::vector<Strich>& out, float r, float g, float bl,
-            float breite) {
+void Umriss(const Punkt2DArray& u, std::vector<Strich>& out, float r, float g, float bl, float breite) {
   for (int i = 1; i < u.GetSize(); ++i) Linie(out, u[i - 1], u[i], r, g, bl, breite);
 }
 
@@ -55,16 +52,13 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
       Nordpfeil(haus, out);
       Marker(haus, eingabe, out);
       break;
-    case 13:
-      Hoehenschnitt(haus, out);
-      break;
+    case 13: Hoehenschnitt(haus, out); break;
     case 14:
       Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Marker(haus, eingabe, out);
       break;
-    default:
-      break;
+    default: break;
   }
   return out;
 }
@@ -96,12 +90,10 @@ void C2DZeichnung::Raster(const Haus& haus, double aspekt, std::vector<Strich>& 
   const double s = G <= 25 ? 1 : G <= 50 ? 2 : G <= 75 ? 3 : 4;
   auto familien = [&](double erste, float grau, bool gestrichelt) {
     Familie(erste, s, G * A, [&](double d) {
-      Linie(out, Punkt2D(d / G * X, 0), Punkt2D(d / G * X, Y * A), grau, grau, grau, 1,
-            gestrichelt);
+      Linie(out, Punkt2D(d / G * X, 0), Punkt2D(d / G * X, Y * A), grau, grau, grau, 1, gestrichelt);
     });
     Familie(erste, s, Gy * A, [&](double d) {
-      Linie(out, Punkt2D(0, d / Gy * Y), Punkt2D(X * A, d / Gy * Y), grau, grau, grau, 1,
-            gestrichelt);
+      Linie(out, Punkt2D(0, d / Gy * Y), Punkt2D(X * A, d / Gy * Y), grau, grau, grau, 1, gestrichelt);
     });
   };
   if (G >= 1) familien(s, 0.8f, false);
@@ -112,8 +104,7 @@ void C2DZeichnung::Raster(const Haus& haus, double aspekt, std::vector<Strich>& 
   }
 }
 
-void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase,
-                              std::vector<Strich>& out) {
+void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase, std::vector<Strich>& out) {
   const int zahl = std::min(haus.ZonenZaehler, haus.Zonen.GetSize());
   for (int z = 0; z < zahl; ++z) {
     const Zone& zone = *haus.Zonen[z];
@@ -141,8 +132,7 @@ void C2DZeichnung::Marker(const Haus& haus, const C2DEingabe& eingabe, std::vect
   // A small square marks the crossing point itself.
   const Punkt2D m = haus.Markierungspunkt;
   const double e = 2 * haus.Rasterweite3D;
-  const Punkt2D ecken[4] = {m + Punkt2D(-e, -e), m + Punkt2D(e, -e), m + Punkt2D(e, e),
-                            m + Punkt2D(-e, e)};
+  const Punkt2D ecken[4] = {m + Punkt2D(-e, -e), m + Punkt2D(e, -e), m + Punkt2D(e, e), m + Punkt2D(-e, e)};
   for (int i = 0; i < 4; ++i) Linie(out, ecken[i], ecken[(i + 1) % 4], 1, 0, 0, 2);
 }
 
@@ -154,8 +144,8 @@ void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
   const double e = 0.025 * W;
   Linie(out, c, c + richtung * (0.36 * W), 0, 0, 1);
   const Punkt2D u = c + richtung * (0.36 * W + 1.5 * e);
-  const Punkt2D n[4] = {u + Punkt2D(-0.75 * e, -e), u + Punkt2D(-0.25 * e, e),
-                        u + Punkt2D(0.25 * e, -e), u + Punkt2D(0.75 * e, e)};
+  const Punkt2D n[4] = {u + Punkt2D(-0.75 * e, -e), u + Punkt2D(-0.25 * e, e), u + Punkt2D(0.25 * e, -e),
+                        u + Punkt2D(0.75 * e, e)};
   for (int i = 1; i < 4; ++i) Linie(out, n[i - 1], n[i], 0, 0, 1);
 }
 

@@ -46,8 +46,7 @@ class C2DZeichnung {
   // area's border shows (input view with the grid only).
   static std::vector<DachFuellung> Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase);
   static void Raster(const Haus& haus, double aspekt, std::vector<Strich>& out);
-  static void Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase,
-                         std::vector<Strich>& out);
+  static void Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase, std::vector<Strich>& out);
   static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
   static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);

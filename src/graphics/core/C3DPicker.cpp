@@ -111,8 +111,7 @@ double C3DPicker::Vieleck(const Punkt3D& o, const Punkt3D& d, const std::vector<
   return innen ? t : -1;
 }
 
-std::vector<C3DPicker::Treffer> C3DPicker::Treffe(const std::vector<Primitiv3D>& szene, double x,
-                                                  double y) const {
+std::vector<C3DPicker::Treffer> C3DPicker::Treffe(const std::vector<Primitiv3D>& szene, double x, double y) const {
   Punkt3D o, d;
   Strahl(x, y, o, d);
   // Depth is measured along the view axis, as the depth buffer orders the hits.

@@ -46,8 +46,7 @@ class C3DPicker {
   static Aktion Bearbeiten(std::int32_t code, std::int32_t& element);
 
   // Distance along the ray to the triangle a, b, c (both sides), or a negative value.
-  static double Dreieck(const Punkt3D& o, const Punkt3D& d, const Punkt3D& a, const Punkt3D& b,
-                        const Punkt3D& c);
+  static double Dreieck(const Punkt3D& o, const Punkt3D& d, const Punkt3D& a, const Punkt3D& b, const Punkt3D& c);
   // Distance along the ray to the plane polygon (odd winding, as the tessellator fills it),
   // or a negative value.
   static double Vieleck(const Punkt3D& o, const Punkt3D& d, const std::vector<Punkt3D>& punkte);

@@ -40,8 +40,8 @@ Primitiv3D Linien(std::int32_t name, Farbe3D farbe) {
 
 // A polygon of model points for the tessellator: its first points only, handed over from
 // the last to the first.
-Primitiv3D Vieleck(std::int32_t name, Farbe3D farbe, double normaleY,
-                   const std::vector<Punkt3D>& modell, const C3DKamera& kamera) {
+Primitiv3D Vieleck(std::int32_t name, Farbe3D farbe, double normaleY, const std::vector<Punkt3D>& modell,
+                   const C3DKamera& kamera) {
   Primitiv3D v;
   v.art = Primitiv3D::Art::Vieleck;
   v.name = name;
@@ -69,8 +69,7 @@ int Zonenzahl(const Haus& haus) { return std::min(haus.Zonen.GetSize(), ElementC
 void C3DKamera::Init(const Haus& haus) {
   ZentrumX = haus.Eingabebreite3D / 2;
   ZentrumY = haus.Reserve5 / 2;
-  const double ausdehnung = haus.Eingabebreite3D / 2 < haus.Reserve5 ? haus.Reserve5
-                                                                      : haus.Eingabebreite3D;
+  const double ausdehnung = haus.Eingabebreite3D / 2 < haus.Reserve5 ? haus.Reserve5 : haus.Eingabebreite3D;
   BasisAugabstand = Augabstand = 10 * ausdehnung;
   Fernebene = 5 * Augabstand;
 }
@@ -108,35 +107,23 @@ bool C3DSzene::Flaechenfarbe(const Haus& haus, std::int32_t code, Farbe3D& farbe
   const bool dach = haus.DachraumBeheizt != 0 && zone;
   using namespace ElementCode;
   switch (GetBand(code)) {
-    case BandKellerwand:
-      farbe = Farbe3D::Grau50();
-      return haus.KellerBeheizt != 0;
-    case BandGeschosswand:
-      farbe = Farbe3D::Grau95();
-      return zone;
+    case BandKellerwand: farbe = Farbe3D::Grau50(); return haus.KellerBeheizt != 0;
+    case BandGeschosswand: farbe = Farbe3D::Grau95(); return zone;
     case BandDecke:
-    case BandGaubeSonstige:
-      farbe = Farbe3D::Grau70();
-      return dach;
+    case BandGaubeSonstige: farbe = Farbe3D::Grau70(); return dach;
     case BandDrempel:
     case BandGiebelwand:
     case BandGaubenfront:
     case BandGaubenwangeLinks:
-    case BandGaubenwangeRechts:
-      farbe = Farbe3D::Grau95();
-      return dach;
+    case BandGaubenwangeRechts: farbe = Farbe3D::Grau95(); return dach;
     case BandFlachdach:
     case BandDachflaeche:
-    case BandGaubendach:
-      farbe = Farbe3D::Hellrot();
-      return dach;
-    default:
-      return false;
+    case BandGaubendach: farbe = Farbe3D::Hellrot(); return dach;
+    default: return false;
   }
 }
 
-std::vector<Primitiv3D> C3DSzene::Baue(const Haus& haus, const Anzeige3D& anzeige,
-                                       const C3DKamera& kamera) {
+std::vector<Primitiv3D> C3DSzene::Baue(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera) {
   std::vector<Primitiv3D> out;
   if (anzeige.flaechen) Flaechen(haus, anzeige, kamera, out);
   if (haus.Version < 8 && anzeige.decken && anzeige.flaechen) AlteDecken(haus, anzeige, kamera, out);
@@ -189,9 +176,8 @@ void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DK
                             Umriss(haus, *z, oben + anzeige.animation), kamera));
     } else if (!steil) {
       const double y = z->Vollgeschosse * z->Vollgeschosshoehe + keller0 + z->HoeheUeberGrund;
-      out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000,
-                            Farbe3D::Hellrot(), 1, Umriss(haus, *z, y + anzeige.animation),
-                            kamera));
+      out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000, Farbe3D::Hellrot(),
+                            1, Umriss(haus, *z, y + anzeige.animation), kamera));
     }
   }
   if (!steil || !dachraum || haus.Drempelhoehe + haus.Dachhoehe == haus.Dachgeschosshoehe) return;
@@ -212,8 +198,7 @@ void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DK
     punkte.push_back(p);
   }
   if (!punkte.empty()) {
-    out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandDecke), Farbe3D::Grau70(), 1,
-                          punkte, kamera));
+    out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandDecke), Farbe3D::Grau70(), 1, punkte, kamera));
   }
 }
 
@@ -226,8 +211,8 @@ void C3DSzene::Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3
     const Zone* z = haus.Zonen[i];
     if (!z || z->Bodenabschluss != kZoneBeheizt || z->Umriss.GetSize() == 0) continue;
     const double y = z->Kellerhoehe + z->Vollgeschosse * z->Vollgeschosshoehe + z->Drempelhoehe;
-    out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000,
-                          Farbe3D::Hellrot(), 1, Umriss(haus, *z, y + anzeige.animation), kamera));
+    out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000, Farbe3D::Hellrot(),
+                          1, Umriss(haus, *z, y + anzeige.animation), kamera));
   }
 }
 

@@ -74,9 +74,7 @@ struct C3DKamera {
   static double Aspekt(int breite, int hoehe);
 
   // A model point (x, y vertical, z) in scene coordinates.
-  Punkt3D Szenenpunkt(const Punkt3D& p) const {
-    return Punkt3D(ZentrumX - p.x, p.y - ZentrumY, p.z - ZentrumX);
-  }
+  Punkt3D Szenenpunkt(const Punkt3D& p) const { return Punkt3D(ZentrumX - p.x, p.y - ZentrumY, p.z - ZentrumX); }
 };
 
 // The content of the 3D view's display list, built without a window: surfaces coloured by
@@ -88,8 +86,7 @@ class C3DSzene {
   // Names below this are overlays and are never picked.
   static constexpr std::int32_t kMinElementname = 1000000;
 
-  static std::vector<Primitiv3D> Baue(const Haus& haus, const Anzeige3D& anzeige,
-                                      const C3DKamera& kamera);
+  static std::vector<Primitiv3D> Baue(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera);
 
   // The colour of a generated surface of the given code, or false when it is not drawn in
   // this building (by its band, the heated basement and roof space and its zone's kind).

@@ -8,10 +8,10 @@ namespace {
 
 // In the order they are compared: the defaults before the animation, both of six letters.
 const std::pair<const char*, C3DTasten::Wort> kWoerter[] = {
-    {"QXVZUL", C3DTasten::Wort::Standard},        {"QXVLIMORT", C3DTasten::Wort::Kanten},
-    {"QXVSIHT", C3DTasten::Wort::Nordpfeil},      {"QXVPELUKA", C3DTasten::Wort::Normalen},
-    {"QXVTIRAM", C3DTasten::Wort::Boeden},        {"QXVGOLUF", C3DTasten::Wort::Decken},
-    {"QXVMERIDOS", C3DTasten::Wort::Flaechen},    {"QXVSTAUNI", C3DTasten::Wort::KellerBeheizt},
+    {"QXVZUL", C3DTasten::Wort::Standard},         {"QXVLIMORT", C3DTasten::Wort::Kanten},
+    {"QXVSIHT", C3DTasten::Wort::Nordpfeil},       {"QXVPELUKA", C3DTasten::Wort::Normalen},
+    {"QXVTIRAM", C3DTasten::Wort::Boeden},         {"QXVGOLUF", C3DTasten::Wort::Decken},
+    {"QXVMERIDOS", C3DTasten::Wort::Flaechen},     {"QXVSTAUNI", C3DTasten::Wort::KellerBeheizt},
     {"QXVWOPI", C3DTasten::Wort::DachraumBeheizt}, {"HMBLOTZ", C3DTasten::Wort::GLFehler},
     {"PELIKO", C3DTasten::Wort::Animation},
 };

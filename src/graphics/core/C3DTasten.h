@@ -14,17 +14,17 @@ class C3DTasten {
 
   enum class Wort {
     Keins,
-    Standard,        // QXVZUL
-    Kanten,          // QXVLIMORT
-    Nordpfeil,       // QXVSIHT
-    Normalen,        // QXVPELUKA
-    Boeden,          // QXVTIRAM
-    Decken,          // QXVGOLUF
-    Flaechen,        // QXVMERIDOS
-    KellerBeheizt,   // QXVSTAUNI
-    DachraumBeheizt, // QXVWOPI
-    GLFehler,        // HMBLOTZ
-    Animation,       // PELIKO
+    Standard,         // QXVZUL
+    Kanten,           // QXVLIMORT
+    Nordpfeil,        // QXVSIHT
+    Normalen,         // QXVPELUKA
+    Boeden,           // QXVTIRAM
+    Decken,           // QXVGOLUF
+    Flaechen,         // QXVMERIDOS
+    KellerBeheizt,    // QXVSTAUNI
+    DachraumBeheizt,  // QXVWOPI
+    GLFehler,         // HMBLOTZ
+    Animation,        // PELIKO
   };
 
   // One key: its letter A-Z, or 0 for any other key. Returns the word it completed; the

@@ -63,7 +63,6 @@ void CDachEingabe::RotateFirst() {
   if (View()) View()->NeuZeichnen();
 }
 
-
 Punkt2D CDachEingabe::SnapPunkt(const Punkt2D& p) const {
   Punkt2D q = p;
   if (View()) View()->SnapToGrundriss(q);
@@ -132,11 +131,8 @@ void CDachEingabe::OnLButtonDown(unsigned flags, const Punkt2D& p) {
       m_dach.IntersectHausDaecher();
       m_dach.BuildFlaechen2D();
       break;
-    case CDach::kFertig:
-      HitTest(q, true);
-      break;
-    default:
-      break;
+    case CDach::kFertig: HitTest(q, true); break;
+    default: break;
   }
 }
 
@@ -186,7 +182,8 @@ int CDachEingabe::HitTest(const Punkt2D& p, bool grab) {
     if (grab) {
       m_dach.GegriffenerPunkt = i;
       m_dach.Ziehursprung = P(i);
-      m_dach.GegriffeneKante = i < static_cast<int>(m_dach.Punktkanten.size()) ? m_dach.Punktkanten[static_cast<std::size_t>(i)] : -1;
+      m_dach.GegriffeneKante =
+          i < static_cast<int>(m_dach.Punktkanten.size()) ? m_dach.Punktkanten[static_cast<std::size_t>(i)] : -1;
       if (m_dach.GegriffeneKante != -1) {
         const Linie2D k = m_dach.GetKante(m_dach.GegriffeneKante);
         m_dach.Ziehfuehrung = {k.A, k.B};
@@ -265,8 +262,7 @@ void CDachEingabe::DragTo(const Punkt2D& p) {
 int CDachEingabe::GeprueftePunktflaeche(int punkt) const {
   switch (m_dach.Typ) {
     case CDach::Flachdach:
-    case CDach::Zeltdach:
-      return 0;
+    case CDach::Zeltdach: return 0;
     case CDach::Satteldach:
     case CDach::Walmdach:
       if (punkt == 0 || punkt == 3) return 1;
@@ -277,25 +273,21 @@ int CDachEingabe::GeprueftePunktflaeche(int punkt) const {
       if (punkt == 1 || punkt == 2) return 1;
       if (punkt == 6 || punkt == 9) return 2;
       return 0;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
 int CDachEingabe::GeprueftKantenflaeche(int kante) const {
   switch (m_dach.Typ) {
     case CDach::Flachdach:
-    case CDach::Zeltdach:
-      return kante <= 3 ? 0 : -1;
+    case CDach::Zeltdach: return kante <= 3 ? 0 : -1;
     case CDach::Walmdach:
     case CDach::Krueppelwalmdach:
       if (kante == 0 || kante == 3) return m_dach.Typ == CDach::Walmdach ? 1 : 3;
       if (kante == 1 || kante == 2) return m_dach.Typ == CDach::Walmdach ? 0 : 1;
       return -1;
-    case CDach::Mansarddach:
-      return kante == 8 ? 2 : 0;
-    default:
-      return -1;
+    case CDach::Mansarddach: return kante == 8 ? 2 : 0;
+    default: return -1;
   }
 }
 
@@ -340,8 +332,7 @@ bool CDachEingabe::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* 
         neu[5] = x23;
         return true;
       }
-      default:
-        return true;
+      default: return true;
     }
   }
   if (m_dach.Typ == CDach::Krueppelwalmdach) {
@@ -378,8 +369,7 @@ bool CDachEingabe::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* 
         const Punkt2D fuss = Fusspunkt(P(6), P(7), a);
         return SchneidetInnerhalb(Linie2D(fuss, *b), Linie2D(P(6), P(7)));
       }
-      default:
-        return true;
+      default: return true;
     }
   }
   if (m_dach.Typ == CDach::Mansarddach && b) {
@@ -388,7 +378,8 @@ bool CDachEingabe::Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* 
       const Linie2D l96(P(9), P(6));
       return l78.GetAbstand(P(9)) - l78.GetAbstand(a) - l96.GetAbstand(a) >= -0.01;
     }
-    if (m_dach.GegriffeneKante == 5 || m_dach.GegriffeneKante == 7) return !SchneidetInnerhalb(Linie2D(a, *b), first);
+    if (m_dach.GegriffeneKante == 5 || m_dach.GegriffeneKante == 7)
+      return !SchneidetInnerhalb(Linie2D(a, *b), first);
   }
   return true;
 }
@@ -405,7 +396,8 @@ bool CDachEingabe::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
     neu[i0] = a;
     flaeche = GeprueftePunktflaeche(i0);
   } else {
-    if (m_dach.GegriffeneKante < 0 || m_dach.GegriffeneKante >= static_cast<int>(m_dach.Kanten.size())) return false;
+    if (m_dach.GegriffeneKante < 0 || m_dach.GegriffeneKante >= static_cast<int>(m_dach.Kanten.size()))
+      return false;
     i0 = m_dach.Kanten[static_cast<std::size_t>(m_dach.GegriffeneKante)][0];
     i1 = m_dach.Kanten[static_cast<std::size_t>(m_dach.GegriffeneKante)][1];
     if (i0 >= n || i1 >= n) return false;
@@ -416,7 +408,8 @@ bool CDachEingabe::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
 
   // The checked face's outline with the new points, distinct points only.
   std::vector<Punkt2D> umriss;
-  if (flaeche >= 0 && flaeche < static_cast<int>(m_dach.Flaechen.size()) && m_dach.Flaechen[static_cast<std::size_t>(flaeche)].def) {
+  if (flaeche >= 0 && flaeche < static_cast<int>(m_dach.Flaechen.size()) &&
+      m_dach.Flaechen[static_cast<std::size_t>(flaeche)].def) {
     auto add = [&](const Punkt2D& q) {
       for (const Punkt2D& u : umriss) {
         if (u == q) return;
@@ -471,7 +464,8 @@ DachZeichnung CDachEingabe::Draw(const CDach& dach, bool aktuell) {
       z.flaechen.push_back(std::move(f));
     }
   }
-  if (dach.Typ >= CDach::Satteldach && dach.Typ <= CDach::Mansarddach && n >= 6) Linie(z.striche, P(4), P(5), 1, 0.2f, 1);
+  if (dach.Typ >= CDach::Satteldach && dach.Typ <= CDach::Mansarddach && n >= 6)
+    Linie(z.striche, P(4), P(5), 1, 0.2f, 1);
   auto rot = [&](int a, int b) {
     if (a < n && b < n) Linie(z.striche, P(a), P(b), 1, 0.5f, 0.5f);
   };
@@ -502,8 +496,7 @@ DachZeichnung CDachEingabe::Draw(const CDach& dach, bool aktuell) {
     case CDach::Zeltdach:
       for (int i = 0; i < 4; ++i) rot(4, i);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!aktuell) return z;
   for (const Punkt2D& f : dach.Fangpunkte) {

@@ -67,14 +67,12 @@ Punkt3D CGaubenEingabe::Drehe(const Punkt3D& p, double winkel) const {
 
 Punkt2D CGaubenEingabe::ZuFront(const Punkt3D& p) const {
   const Punkt2D m = Unten.Mitte();
-  return Punkt2D((p.x - Zentrum.x) * kFaktor * MassFront + m.x,
-                 (p.y - Zentrum.y) * kFaktor * MassFront + m.y);
+  return Punkt2D((p.x - Zentrum.x) * kFaktor * MassFront + m.x, (p.y - Zentrum.y) * kFaktor * MassFront + m.y);
 }
 
 Punkt2D CGaubenEingabe::ZuSeite(const Punkt3D& p) const {
   const Punkt2D m = Oben.Mitte();
-  return Punkt2D((p.z - Zentrum.z) * kFaktor * MassSeite + m.x,
-                 (p.y - Zentrum.y) * kFaktor * MassSeite + m.y);
+  return Punkt2D((p.z - Zentrum.z) * kFaktor * MassSeite + m.x, (p.y - Zentrum.y) * kFaktor * MassSeite + m.y);
 }
 
 double CGaubenEingabe::SeiteZuFront(double v) const {
@@ -193,8 +191,8 @@ void CGaubenEingabe::Ziehe(const Haus& haus, Punkt2D p) {
   if (Zeichnen == 0 || Gegriffen == 0 || Front.GetSize() != 4) return;
   // The side whose edge the dormer reaches first: where the face widens upwards on the
   // grabbed side, the foot of the dormer; otherwise its top.
-  const bool untenMass = (Gegriffen == 400 && Front[3].x < Front[0].x) ||
-                         (Gegriffen == 500 && Front[1].x < Front[2].x);
+  const bool untenMass =
+      (Gegriffen == 400 && Front[3].x < Front[0].x) || (Gegriffen == 500 && Front[1].x < Front[2].x);
   const Punkt2D t(p.x, untenMass ? Q[0].y : Q[3].y);
   if (!(C2DEingabe::ContainsPunkt(p, Front) && C2DEingabe::ContainsPunkt(t, Front))) Begrenze(p, t);
   switch (Gegriffen) {
@@ -463,7 +461,9 @@ std::string CGaubenEingabe::PruefePlatzieren(const Haus& haus, std::int32_t code
 
 std::string CGaubenEingabe::PruefeBearbeiten(const Haus& haus, std::int32_t code, int& index, Plane& dach) {
   const int band = ElementCode::GetBand(code);
-  index = band >= ElementCode::BandGaubendach && band <= ElementCode::BandGaubeSonstige ? GaubeZuFlaeche(haus, code) : -1;
+  index = band >= ElementCode::BandGaubendach && band <= ElementCode::BandGaubeSonstige
+              ? GaubeZuFlaeche(haus, code)
+              : -1;
   if (index < 0) {
     return "Zu dieser Fläche gehört keine Gaube, die bearbeitet werden könnte.\nWählen Sie eine Fläche der Gaube "
            "(Dach, Front oder Wange).";

@@ -88,9 +88,9 @@ class CGaubenEingabe {
   Punkt3D Zentrum;
   double MassFront = 1;
   double MassSeite = 1;
-  Punkt2DArray Front;   // corners 3, 2, 1, 0 of the turned face, front view
-  Punkt2DArray Seite;   // corner 2 (eave) and corner 0 (top), side view
-  Punkt2DArray Andere;  // four footprint corners per other dormer on the face, front view
+  Punkt2DArray Front;             // corners 3, 2, 1, 0 of the turned face, front view
+  Punkt2DArray Seite;             // corner 2 (eave) and corner 0 (top), side view
+  Punkt2DArray Andere;            // four footprint corners per other dormer on the face, front view
   std::array<double, 6> Linie{};  // Linie[1] .. Linie[5] = lines 100 .. 500
   int Gegriffen = 0;
   int Zeichnen = 0;

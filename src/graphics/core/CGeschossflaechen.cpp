@@ -16,9 +16,7 @@ Polygon2D Umriss(const Zone& z) {
   return p;
 }
 
-double Traufhoehe(const Zone& z) {
-  return z.Vollgeschosse * z.Vollgeschosshoehe + z.Kellerhoehe + z.Drempelhoehe;
-}
+double Traufhoehe(const Zone& z) { return z.Vollgeschosse * z.Vollgeschosshoehe + z.Kellerhoehe + z.Drempelhoehe; }
 
 // The basement is heated when the project data say so: the building's flag, which the
 // generator and the 3D view read as well. The zone's own flag is kept in the document only.
@@ -120,8 +118,8 @@ double CGeschossflaechen::ComputeVolumen() {
     if (KellerZaehlt(m_haus, *zone)) brutto += GetGeschossflaeche(0, z) * zone->Kellerhoehe;
     if (zone->Vollgeschosshoehe > 0 && zone->Vollgeschosse > 0) {
       for (int j = 1; j <= zone->Vollgeschosse; ++j) {
-        brutto += GetGeschossflaeche((j - 1) * zone->Vollgeschosshoehe + zone->Kellerhoehe, z) *
-                  zone->Vollgeschosshoehe;
+        brutto +=
+            GetGeschossflaeche((j - 1) * zone->Vollgeschosshoehe + zone->Kellerhoehe, z) * zone->Vollgeschosshoehe;
       }
     }
   }

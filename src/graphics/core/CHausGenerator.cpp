@@ -4,15 +4,14 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/Zahlen.h"
 #include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Polygon2D.h"
 #include "model/Polygon3D.h"
+#include "platform/Zahlen.h"
 
-CHausGenerator::CHausGenerator(CMainFrame* mainFrame, Haus* haus)
-    : m_pHaus(haus), m_pMainFrame(mainFrame) {
+CHausGenerator::CHausGenerator(CMainFrame* mainFrame, Haus* haus) : m_pHaus(haus), m_pMainFrame(mainFrame) {
   m_Dachflaechen.clear();
 }
 
@@ -73,8 +72,7 @@ std::int32_t CHausGenerator::GenerateHaus() {
 bool CHausGenerator::CodesPassen() const {
   const int kanten = m_pZone->Umriss.GetSize() - 1;
   const int geschosse = std::max(m_pZone->Vollgeschosse - 1, 0);
-  return ElementCode::Make(m_nZone, ElementCode::BandGeschosswand, 0, geschosse, std::max(kanten, 0))
-      .has_value();
+  return ElementCode::Make(m_nZone, ElementCode::BandGeschosswand, 0, geschosse, std::max(kanten, 0)).has_value();
 }
 
 void CHausGenerator::GenerateWaende(int band, int geschoss, double b, double t, bool element,
@@ -182,8 +180,8 @@ void CHausGenerator::GenerateFlachdach() {
   ebene.Code = *code;
   ebene.Gaubencode = -1;
   ebene.Verknuepfungscode = ElementCode::TypCodeOf(ElementCode::BandFlachdach);
-  ebene.SetFlaeche(GetSchnittflaeche(m_pZone->Vollgeschosse * m_pZone->Vollgeschosshoehe + m_pZone->Kellerhoehe,
-                                     m_nZone));
+  ebene.SetFlaeche(
+      GetSchnittflaeche(m_pZone->Vollgeschosse * m_pZone->Vollgeschosshoehe + m_pZone->Kellerhoehe, m_nZone));
 
   auto dach = haus.VorlageFlachdach ? std::make_unique<DFlachdach>(*haus.VorlageFlachdach)
                                     : std::make_unique<DFlachdach>();

@@ -39,8 +39,7 @@ class CHausGenerator {
  private:
   // Walls of kind band between heights b and t along every outline edge; with element, each
   // gets a wall record (with the adjacent-space index when one is given).
-  void GenerateWaende(int band, int geschoss, double b, double t, bool element,
-                      std::optional<int> angrenzung);
+  void GenerateWaende(int band, int geschoss, double b, double t, bool element, std::optional<int> angrenzung);
   // Whether every code the current zone needs can be formed.
   bool CodesPassen() const;
   double GetMassstab() const;

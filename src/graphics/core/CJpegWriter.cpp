@@ -37,9 +37,8 @@ enum class Ergebnis { Ok, Zeilen, Bibliothek };
 
 // Everything between the creation and the destruction of the compression object, kept free
 // of objects with destructors because a library error leaves it by a long jump.
-Ergebnis Komprimiere(jpeg_compress_struct* info, Fehlerverwaltung* v, std::FILE* datei,
-                     const DibKopf* kopf, std::span<const std::uint8_t> zeilen, int qualitaet,
-                     std::string* zeilenfehler) {
+Ergebnis Komprimiere(jpeg_compress_struct* info, Fehlerverwaltung* v, std::FILE* datei, const DibKopf* kopf,
+                     std::span<const std::uint8_t> zeilen, int qualitaet, std::string* zeilenfehler) {
   if (setjmp(v->sprung) != 0) return Ergebnis::Bibliothek;
   jpeg_stdio_dest(info, datei);
   info->image_width = static_cast<JDIMENSION>(kopf->Breite);
@@ -50,8 +49,8 @@ Ergebnis Komprimiere(jpeg_compress_struct* info, Fehlerverwaltung* v, std::FILE*
   jpeg_set_quality(info, qualitaet, TRUE);
   jpeg_start_compress(info, TRUE);
   const JDIMENSION laenge = 3 * info->image_width;
-  JSAMPARRAY puffer = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info),
-                                                 JPOOL_IMAGE, laenge, info->image_height);
+  JSAMPARRAY puffer =
+      (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, laenge, info->image_height);
   if (!CJpegWriter::ConvertRows(kopf, zeilen, laenge, puffer, zeilenfehler)) {
     // Finishing with missing rows is itself a library error; the picture is given up.
     jpeg_abort_compress(info);
@@ -71,11 +70,11 @@ std::int32_t CJpegWriter::WriteJpeg(const DibKopf* kopf, std::span<const std::ui
   return 0;
 }
 
-bool CJpegWriter::Compress(const DibKopf* kopf, std::span<const std::uint8_t> zeilen,
-                           int qualitaet, const std::string& pfad, std::string* fehler) {
+bool CJpegWriter::Compress(const DibKopf* kopf, std::span<const std::uint8_t> zeilen, int qualitaet,
+                           const std::string& pfad, std::string* fehler) {
   // JPEG holds at most 65500 pixels in either direction.
-  if (qualitaet < 0 || qualitaet > 100 || !kopf || pfad.empty() || kopf->Breite <= 0 ||
-      kopf->Hoehe <= 0 || kopf->Breite > JPEG_MAX_DIMENSION || kopf->Hoehe > JPEG_MAX_DIMENSION) {
+  if (qualitaet < 0 || qualitaet > 100 || !kopf || pfad.empty() || kopf->Breite <= 0 || kopf->Hoehe <= 0 ||
+      kopf->Breite > JPEG_MAX_DIMENSION || kopf->Hoehe > JPEG_MAX_DIMENSION) {
     Setze(fehler, "Invalid input data");
     return false;
   }
@@ -115,18 +114,15 @@ bool CJpegWriter::Compress(const DibKopf* kopf, std::span<const std::uint8_t> ze
 }
 
 std::uint32_t CJpegWriter::Expand555(std::uint16_t pixel) {
-  auto spreize = [](std::uint32_t c) -> std::uint32_t {
-    return c == 0 ? 0 : c == 31 ? 255 : 8 * c + 8;
-  };
+  auto spreize = [](std::uint32_t c) -> std::uint32_t { return c == 0 ? 0 : c == 31 ? 255 : 8 * c + 8; };
   const std::uint32_t b = spreize(pixel & 0x1F);
   const std::uint32_t g = spreize((pixel >> 5) & 0x1F);
   const std::uint32_t r = spreize((pixel >> 10) & 0x1F);
   return (r << 16) | (g << 8) | b;
 }
 
-bool CJpegWriter::ConvertRows(const DibKopf* kopf, std::span<const std::uint8_t> zeilen,
-                              std::int64_t zeilenlaenge, std::uint8_t* const* ausgabe,
-                              std::string* fehler) {
+bool CJpegWriter::ConvertRows(const DibKopf* kopf, std::span<const std::uint8_t> zeilen, std::int64_t zeilenlaenge,
+                              std::uint8_t* const* ausgabe, std::string* fehler) {
   if (!kopf || zeilenlaenge <= 0 || !ausgabe || kopf->Breite <= 0 || kopf->Hoehe <= 0) {
     Setze(fehler, "Invalid input data");
     return false;
@@ -140,8 +136,7 @@ bool CJpegWriter::ConvertRows(const DibKopf* kopf, std::span<const std::uint8_t>
   const std::int64_t hoehe = kopf->Hoehe;
   const std::int64_t dibLaenge = kopf->GetZeilenlaenge();
   // Rows shorter than the picture or a buffer shorter than the bitmap would be read beyond.
-  if (zeilenlaenge < 3 * breite ||
-      dibLaenge > std::numeric_limits<std::int64_t>::max() / hoehe ||
+  if (zeilenlaenge < 3 * breite || dibLaenge > std::numeric_limits<std::int64_t>::max() / hoehe ||
       static_cast<std::int64_t>(zeilen.size()) < dibLaenge * hoehe) {
     Setze(fehler, "Invalid input data");
     return false;
@@ -159,15 +154,9 @@ bool CJpegWriter::ConvertRows(const DibKopf* kopf, std::span<const std::uint8_t>
     std::uint8_t* ziel = ausgabe[r];
     for (std::int64_t x = 0; x < breite; ++x, ziel += 3) {
       switch (bits) {
-        case 1:
-          tabelle((quelle[x / 8] >> (7 - x % 8)) & 1, ziel);
-          break;
-        case 4:
-          tabelle((quelle[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F, ziel);
-          break;
-        case 8:
-          tabelle(quelle[x], ziel);
-          break;
+        case 1: tabelle((quelle[x / 8] >> (7 - x % 8)) & 1, ziel); break;
+        case 4: tabelle((quelle[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F, ziel); break;
+        case 8: tabelle(quelle[x], ziel); break;
         case 16: {
           const auto p = static_cast<std::uint16_t>(quelle[2 * x] | (quelle[2 * x + 1] << 8));
           const std::uint32_t c = Expand555(p);

@@ -27,7 +27,5 @@ struct DibKopf {
   std::vector<DibFarbe> Farbtabelle;
 
   // Bytes of one stored row: the bits of a row rounded up to whole 32-bit words.
-  std::int64_t GetZeilenlaenge() const {
-    return ((static_cast<std::int64_t>(Breite) * Bitzahl + 31) / 32) * 4;
-  }
+  std::int64_t GetZeilenlaenge() const { return ((static_cast<std::int64_t>(Breite) * Bitzahl + 31) / 32) * 4; }
 };

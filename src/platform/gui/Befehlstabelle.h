@@ -31,7 +31,9 @@ struct BefehlsEintrag {
   bool abhaken = false;           // the entry shows a check mark
 
   bool Trenner() const { return id == 0; }
-  bool Umfasst(int befehl) const { return id != 0 && (befehl == id || (bis != 0 && befehl >= id && befehl <= bis)); }
+  bool Umfasst(int befehl) const {
+    return id != 0 && (befehl == id || (bis != 0 && befehl >= id && befehl <= bis));
+  }
 };
 
 // The command table of a window: the router's questions to the window answered from it.

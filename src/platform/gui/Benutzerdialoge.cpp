@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -39,8 +39,7 @@ class EchteDialoge final : public DialogSeam {
                    {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
         break;
       case Knoepfe::JaNein:
-        knoepfe = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
-                   {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
+        knoepfe = {{Antwort::Ja, "&Ja", QMessageBox::YesRole}, {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
         break;
       case Knoepfe::JaNeinAbbrechen:
         knoepfe = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
@@ -81,8 +80,7 @@ class EchteDialoge final : public DialogSeam {
   // Queued, so that it also ends a program whose event loop has not started yet.
   void Beenden(int exitCode) override {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
   }
 };
 
@@ -111,8 +109,7 @@ DialogSeam* SetDialogSeam(DialogSeam* seam) {
 
 QString ProgrammTitel() { return QStringLiteral("ZAVI"); }
 
-Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe, Symbol symbol,
-                     Antwort vorgabe) {
+Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe, Symbol symbol, Antwort vorgabe) {
   Meldung m;
   m.titel = ProgrammTitel();
   m.text = text;
@@ -172,8 +169,7 @@ QString ImDialogOrdner(const QString& vorgabe) {
   return vorgabe.isEmpty() ? ordner.absolutePath() : ordner.filePath(vorgabe);
 }
 
-QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe,
-                          const QString& titel) {
+QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe, const QString& titel) {
   DateiAnfrage a;
   a.speichern = false;
   a.filter = filter;
@@ -182,8 +178,8 @@ QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString&
   return Aktuell().Datei(parent, a);
 }
 
-QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe,
-                            const QString& endung, const QString& titel) {
+QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe, const QString& endung,
+                            const QString& titel) {
   DateiAnfrage a;
   a.speichern = true;
   a.filter = filter;

@@ -25,10 +25,10 @@ struct Meldung {
 
 struct DateiAnfrage {
   bool speichern = false;
-  QString titel;      // empty: the toolkit's own
-  QString vorgabe;    // proposed file or folder
-  QString filter;     // Qt form: "ZAVI Dokument (*.zvi);;Alle Dateien (*)"
-  QString endung;     // default suffix without the dot, for saving
+  QString titel;    // empty: the toolkit's own
+  QString vorgabe;  // proposed file or folder
+  QString filter;   // Qt form: "ZAVI Dokument (*.zvi);;Alle Dateien (*)"
+  QString endung;   // default suffix without the dot, for saving
 };
 
 class DialogSeam {

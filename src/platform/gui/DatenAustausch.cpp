@@ -74,20 +74,15 @@ QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
 
 }  // namespace
 
-DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern)
-    : dialog_(dialog), speichern_(speichern) {}
+DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern) : dialog_(dialog), speichern_(speichern) {}
 
 QString DatenAustausch::TextGanzeZahl() { return QStringLiteral("Geben Sie eine ganze Zahl ein."); }
 QString DatenAustausch::TextZahl() { return QStringLiteral("Geben Sie eine Zahl ein."); }
 QString DatenAustausch::TextGanzeZahlBereich() {
   return QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.");
 }
-QString DatenAustausch::TextZahlBereich() {
-  return QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein.");
-}
-QString DatenAustausch::TextMaxZeichen() {
-  return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein.");
-}
+QString DatenAustausch::TextZahlBereich() { return QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein."); }
+QString DatenAustausch::TextMaxZeichen() { return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein."); }
 
 QString DatenAustausch::FormatDouble(double value) {
   char buf[64];

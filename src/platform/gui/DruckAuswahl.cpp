@@ -23,8 +23,7 @@ bool FrageDrucker(QWidget* parent, QPrinter& printer) {
   return ZeigeDruckdialog(parent, printer);
 }
 
-void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer,
-                        const std::function<void(QPrinter*)>& zeichne) {
+void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne) {
   if (seam) {
     BereiteDruckerVor(printer);
     seam->Vorschau(parent, printer, zeichne);

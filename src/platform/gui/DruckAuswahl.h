@@ -13,8 +13,7 @@ class DruckSeam {
   // The print dialog on the printer; true when confirmed with OK.
   virtual bool Drucker(QWidget* parent, QPrinter& printer) = 0;
   // The preview of what zeichne puts on the printer.
-  virtual void Vorschau(QWidget* parent, QPrinter& printer,
-                        const std::function<void(QPrinter*)>& zeichne) = 0;
+  virtual void Vorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne) = 0;
 };
 
 // Installs the seam that answers from now on; null restores the real dialogs. Returns the one
@@ -23,5 +22,4 @@ DruckSeam* SetDruckSeam(DruckSeam* seam);
 
 // The standard print dialog without page range, selection and print to file.
 bool FrageDrucker(QWidget* parent, QPrinter& printer);
-void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer,
-                        const std::function<void(QPrinter*)>& zeichne);
+void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne);

@@ -1,20 +1,20 @@
 #include "platform/gui/Drucken.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPainter>
 #include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -73,7 +73,8 @@ bool DruckzielBeschreibbar(QWidget* parent, const QPrinter& printer) {
   if (datei.isEmpty()) return true;
   const QFileInfo info(datei);
   if (info.absoluteDir().exists() && (!info.exists() || info.isWritable()) && !info.isDir()) return true;
-  ZeigeMeldung(parent, QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)),
+  ZeigeMeldung(parent,
+               QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(datei)),
                Knoepfe::Ok, Symbol::Fehler);
   return false;
 }
@@ -187,7 +188,8 @@ void ErsetzeFehlendeZeichen(QTextDocument& d, QPaintDevice* geraet) {
         }
         if (!Unsichtbar(c) && !mass.inFontUcs4(c)) {
           const QString ersatz = mass.inFontUcs4(0xFFFD) ? QString(QChar(0xFFFD)) : QStringLiteral("?");
-          stellen.push_back({frag.position() + static_cast<int>(i), static_cast<int>(n), frag.charFormat(), ersatz});
+          stellen.push_back(
+              {frag.position() + static_cast<int>(i), static_cast<int>(n), frag.charFormat(), ersatz});
         }
         i += n;
       }
@@ -247,6 +249,7 @@ void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
     d->documentLayout()->draw(&maler, kontext);
     maler.restore();
     maler.setFont(fuss);
-    maler.drawText(QRectF(0, 0, seite.width(), seite.height()), Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
+    maler.drawText(QRectF(0, 0, seite.width(), seite.height()), Qt::AlignRight | Qt::AlignBottom,
+                   QString::number(i + 1));
   }
 }

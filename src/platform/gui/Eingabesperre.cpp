@@ -27,7 +27,8 @@ class Filter : public QObject {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && erlaubt_ && (w == erlaubt_ || erlaubt_->isAncestorOf(w))) return false;
         // A message of the run waits for its answer.
-        if (QWidget* modal = QApplication::activeModalWidget(); w && modal && (w == modal || modal->isAncestorOf(w))) {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            w && modal && (w == modal || modal->isAncestorOf(w))) {
           return false;
         }
         return w != nullptr || event->type() == QEvent::Shortcut;

@@ -86,10 +86,9 @@ void SetFensterText(QWidget* control, const QString& text) {
 Zahlenstil ZahlenstilAusLocale(const QLocale& locale) {
   Zahlenstil stil;
   stil.dezimaltrenner = locale.decimalPoint().toStdString();
-  stil.tausendertrenner =
-      locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
-          ? std::string()
-          : locale.groupSeparator().toStdString();
+  stil.tausendertrenner = locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+                              ? std::string()
+                              : locale.groupSeparator().toStdString();
   stil.gruppengroesse = stil.tausendertrenner.empty() ? 0 : 3;
   stil.nachkommastellen = 2;
   stil.fuehrendeNull = true;

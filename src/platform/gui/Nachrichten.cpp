@@ -11,8 +11,7 @@ PrivateNachricht PrivateNachricht::SanDetailOeffnen(int kennzahl, int variante) 
 }
 
 PrivateNachricht PrivateNachricht::SanDetailWerte(const double* sieben) {
-  PrivateNachricht n{Nachricht::SanDetail, Nachricht::SanDetailWerte, 0, std::nullopt,
-                     std::nullopt, std::nullopt};
+  PrivateNachricht n{Nachricht::SanDetail, Nachricht::SanDetailWerte, 0, std::nullopt, std::nullopt, std::nullopt};
   if (sieben) {
     std::array<double, 7> w{};
     for (std::size_t i = 0; i < w.size(); ++i) w[i] = sieben[i];
@@ -61,8 +60,7 @@ PrivateNachricht PrivateNachricht::Hausbild(const QString& name) {
   return {Nachricht::Hausbild, 0, 0, std::nullopt, std::nullopt, name};
 }
 
-NachrichtEvent::NachrichtEvent(PrivateNachricht nachricht)
-    : QEvent(Typ()), nachricht_(std::move(nachricht)) {}
+NachrichtEvent::NachrichtEvent(PrivateNachricht nachricht) : QEvent(Typ()), nachricht_(std::move(nachricht)) {}
 
 QEvent::Type NachrichtEvent::Typ() {
   static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());

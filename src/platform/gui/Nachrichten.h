@@ -11,19 +11,19 @@
 // message stays valid when the sender is gone before it arrives.
 namespace Nachricht {
 
-inline constexpr int Startseite = 0x8100;       // process the command line, then the start page
-inline constexpr int SanDetail = 0x4EA;         // renovation detail view
-inline constexpr int SanierungTab = 0x544;      // variant editor on a tab
-inline constexpr int ReportAnsicht = 0x600;     // report view
-inline constexpr int Hausbild = 0x601;          // the 3D view's picture of the building into a file
-inline constexpr int FlaechenAnsicht = 0x700;   // areas view
+inline constexpr int Startseite = 0x8100;      // process the command line, then the start page
+inline constexpr int SanDetail = 0x4EA;        // renovation detail view
+inline constexpr int SanierungTab = 0x544;     // variant editor on a tab
+inline constexpr int ReportAnsicht = 0x600;    // report view
+inline constexpr int Hausbild = 0x601;         // the 3D view's picture of the building into a file
+inline constexpr int FlaechenAnsicht = 0x700;  // areas view
 
 // Values of the first parameter with a meaning of their own.
-inline constexpr int Schliessen = -1;           // 0x4EA, 0x600, 0x700
-inline constexpr int SanDetailWerte = 0xBEEF;   // 0x4EA: update the chart
-inline constexpr int ReportDrucken = 57607;     // 0x600
-inline constexpr int ReportVorschau = 57609;    // 0x600
-inline constexpr int ReportNeu = 1395;          // 0x600: regenerate with a detail list
+inline constexpr int Schliessen = -1;          // 0x4EA, 0x600, 0x700
+inline constexpr int SanDetailWerte = 0xBEEF;  // 0x4EA: update the chart
+inline constexpr int ReportDrucken = 57607;    // 0x600
+inline constexpr int ReportVorschau = 57609;   // 0x600
+inline constexpr int ReportNeu = 1395;         // 0x600: regenerate with a detail list
 
 }  // namespace Nachricht
 

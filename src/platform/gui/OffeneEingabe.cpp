@@ -14,7 +14,8 @@ QStringList Feldstand(const QWidget* seite) {
     if (!w->isVisibleTo(seite)) continue;
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
       // A spin box's or combo box's own line edit is read with its owner.
-      if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<const QComboBox*>(e->parentWidget())) {
+      if (qobject_cast<const QAbstractSpinBox*>(e->parentWidget()) ||
+          qobject_cast<const QComboBox*>(e->parentWidget())) {
         continue;
       }
       stand << e->text();

@@ -32,9 +32,8 @@ class RadFilter : public QObject {
     QPointF p = rad->position();
     for (QWidget* w = feld; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
       p = w->mapToParent(p);
-      QWheelEvent weiter(p, rad->globalPosition(), rad->pixelDelta(), rad->angleDelta(),
-                         rad->buttons(), rad->modifiers(), rad->phase(), rad->inverted(),
-                         rad->source(), rad->pointingDevice());
+      QWheelEvent weiter(p, rad->globalPosition(), rad->pixelDelta(), rad->angleDelta(), rad->buttons(),
+                         rad->modifiers(), rad->phase(), rad->inverted(), rad->source(), rad->pointingDevice());
       weiter.ignore();
       QCoreApplication::sendEvent(w->parentWidget(), &weiter);
       if (weiter.isAccepted()) break;

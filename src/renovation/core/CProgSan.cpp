@@ -47,7 +47,11 @@ std::string ZweiStellen(double wert, const Zahlenstil& stil) {
 
 CProgSan::CProgSan(const Haus& haus, const DOptionen& optionen, SanMassnahmenQuelle& quelle,
                    ProgSanAnzeige& anzeige, const Zahlenstil& stil)
-    : Arbeitskopie(haus), Optionen(&optionen), Quelle(quelle), Anzeige(anzeige), Stil(stil),
+    : Arbeitskopie(haus),
+      Optionen(&optionen),
+      Quelle(quelle),
+      Anzeige(anzeige),
+      Stil(stil),
       Ziel(optionen.mo_Index) {
   Arbeitskopie.DeleteAlleVarianten();
   Arbeitskopie.AddVariante(false, optionen);
@@ -119,8 +123,7 @@ bool CProgSan::FindMassnahmen() {
   if (!ComputeReferenz()) return false;
   try {
     return FindFlachdachMassnahmen() && FindSteildachMassnahmen() && FindDeckeMassnahmen() &&
-           FindWandMassnahmen() && FindBodenMassnahmen() && FindFensterMassnahmen() &&
-           FindHeizkessel();
+           FindWandMassnahmen() && FindBodenMassnahmen() && FindFensterMassnahmen() && FindHeizkessel();
   } catch (const std::exception&) {
     return false;
   }
@@ -156,9 +159,8 @@ bool CProgSan::FindOpakMassnahmen(const char* name) {
   if constexpr (A == SanArt::Flachdach) {
     zeilen = Quelle.GetFlachdachZeilen(Flag(erstes.Warmdach));
   } else {
-    zeilen = Quelle.GetBauteilZeilen(
-        A, Flag(erstes.SanierungMoeglichAussen), Flag(erstes.SanierungMoeglichInnen),
-        erstes.SanierungMoeglichZwischen && erstes.SchichtenBenutzen ? 1 : 0);
+    zeilen = Quelle.GetBauteilZeilen(A, Flag(erstes.SanierungMoeglichAussen), Flag(erstes.SanierungMoeglichInnen),
+                                     erstes.SanierungMoeglichZwischen && erstes.SchichtenBenutzen ? 1 : 0);
   }
   SucheZeilen<XDBOpakSanKandidat<A>>(A, zeilen);
   return true;
@@ -283,7 +285,8 @@ void CProgSan::Enumeriere() {
     rechner.Evaluate(k, ab);
     if (CheckGrenze(k) && !IsAusserhalbErgebnisse(GetWert(k))) {
       InsertErgebnis(std::make_unique<CProgSanKombination>(k));
-      if (Ergebnisse.size() > Kapazitaet) Ergebnisse.erase(Ergebnisse.begin() + static_cast<std::ptrdiff_t>(Kapazitaet));
+      if (Ergebnisse.size() > Kapazitaet)
+        Ergebnisse.erase(Ergebnisse.begin() + static_cast<std::ptrdiff_t>(Kapazitaet));
       ShowBesterWert();
     }
 

@@ -29,8 +29,8 @@ class CProgSan {
   // The variant of the working copy that carries every trial.
   static constexpr int kTestvariante = 1;
 
-  CProgSan(const Haus& haus, const DOptionen& optionen, SanMassnahmenQuelle& quelle,
-           ProgSanAnzeige& anzeige, const Zahlenstil& stil = Zahlenstil::Deutsch());
+  CProgSan(const Haus& haus, const DOptionen& optionen, SanMassnahmenQuelle& quelle, ProgSanAnzeige& anzeige,
+           const Zahlenstil& stil = Zahlenstil::Deutsch());
   CProgSan(const CProgSan&) = delete;
   CProgSan& operator=(const CProgSan&) = delete;
   virtual ~CProgSan();

@@ -6,8 +6,7 @@
 #include "renovation/core/CProgSan.h"
 #include "renovation/core/XDBHeizungSanKandidat.h"
 
-CProgSanKombination::CProgSanKombination(CProgSan& optimierer, const CProgSanIndex& index)
-    : Index(index) {
+CProgSanKombination::CProgSanKombination(CProgSan& optimierer, const CProgSanIndex& index) : Index(index) {
   EvaluateKombination(optimierer);
 }
 
@@ -46,9 +45,8 @@ void CProgSanKombination::EvaluateKombination(CProgSan& opt) {
     // boilers refused with the same envelope give one result, not many.
     if (!HeizungBenutzt) Index[SanArt::Heizung] = kessel - 1;
   }
-  Gewinn = ProTausendEuro(h.Energiebezugsflaeche * GetEnergiepreis(opt.GetOptionen(), brennstoff) *
-                              Einsparung,
-                          Kosten);
+  Gewinn =
+      ProTausendEuro(h.Energiebezugsflaeche * GetEnergiepreis(opt.GetOptionen(), brennstoff) * Einsparung, Kosten);
 }
 
 bool CProgSanKombination::CheckHeizung(const CProgSan& opt, int kessel) const {
@@ -56,15 +54,14 @@ bool CProgSanKombination::CheckHeizung(const CProgSan& opt, int kessel) const {
   const double referenz = opt.GetReferenzbedarf();
   if (!(referenz > 0)) return false;
   const double verhaeltnis = opt.GetLeistungsverhaeltnis();
-  const double bedarf = SummierteEinsparung < 1e-5 ? verhaeltnis * referenz
-                                                   : verhaeltnis * (referenz - SummierteEinsparung);
+  const double bedarf =
+      SummierteEinsparung < 1e-5 ? verhaeltnis * referenz : verhaeltnis * (referenz - SummierteEinsparung);
   const SanHeizkesselZeile& z = opt.GetHeizkessel(kessel).Zeile;
   return z.LeistungAb < bedarf && bedarf < z.LeistungBis &&
          Heizwaermeminderung < opt.GetOptionen().ms_ba * z.LeistungBis * 3.6;
 }
 
-void CProgSanKombination::ApplyKessel(DHeizung& heizung, const XDBHeizungSanKandidat& k,
-                                      const DOptionen& o) {
+void CProgSanKombination::ApplyKessel(DHeizung& heizung, const XDBHeizungSanKandidat& k, const DOptionen& o) {
   heizung.ApplyMassnahme(k.Zeile);
   heizung.Preis = k.Kosten;
   if (!o.ms_BrennstoffBeibehalten) heizung.Brennstoff = o.ms_Brennstoff;
@@ -75,14 +72,12 @@ void CProgSanKombination::ApplyKessel(DHeizung& heizung, const XDBHeizungSanKand
   }
 }
 
-std::optional<double> CProgSanKombination::ApplyKombination(const CProgSan& opt, Haus& haus,
-                                                            int v) const {
+std::optional<double> CProgSanKombination::ApplyKombination(const CProgSan& opt, Haus& haus, int v) const {
   for (int i = 0; i < kAnzahlBauteilArten; ++i) {
     const SanArt art = static_cast<SanArt>(i);
     const SanKandidatListe& liste = opt.GetListe(art);
     if (liste.empty()) continue;
-    static_cast<const SanBauteilKandidat&>(*liste.at(static_cast<std::size_t>(Index[art])))
-        .ApplyKandidat(haus, v);
+    static_cast<const SanBauteilKandidat&>(*liste.at(static_cast<std::size_t>(Index[art]))).ApplyKandidat(haus, v);
   }
 
   DHeizung& heizung = *haus.Heizungen[v];

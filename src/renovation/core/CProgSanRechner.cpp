@@ -93,7 +93,9 @@ bool CProgSanRechner::Endenergie(const CProgSanIndex& index, int kessel, double&
   if (!gleich) {
     auto opak = [&](int i) -> std::span<const OpakWerte> {
       const auto& tabelle = Opak[static_cast<std::size_t>(i)];
-      return tabelle[tabelle.size() == 1 ? 0 : static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])];
+      return tabelle[tabelle.size() == 1
+                         ? 0
+                         : static_cast<std::size_t>(index.Positionen[static_cast<std::size_t>(i)])];
     };
     const std::size_t f = Fenster.size() == 1 ? 0 : static_cast<std::size_t>(index[SanArt::Fenster]);
     const Huelle huelle{opak(0), opak(1), opak(2), opak(3), opak(4), Fenster[f]};
@@ -139,8 +141,8 @@ void CProgSanRechner::Evaluate(CProgSanKombination& k, int ab) {
       const double s = k.SummierteEinsparung;
       const double bedarf = s < 1e-5 ? Verhaeltnis * Referenz : Verhaeltnis * (Referenz - s);
       double e = 0;
-      if (ks.LeistungAb < bedarf && bedarf < ks.LeistungBis &&
-          k.Heizwaermeminderung < ks.Waermegrenze && Endenergie(k.Index, pos, e)) {
+      if (ks.LeistungAb < bedarf && bedarf < ks.LeistungBis && k.Heizwaermeminderung < ks.Waermegrenze &&
+          Endenergie(k.Index, pos, e)) {
         k.HeizungBenutzt = 1;
         k.Einsparung = Referenz - e;
         k.Kosten += ks.Kosten;

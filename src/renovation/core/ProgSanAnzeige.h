@@ -5,10 +5,10 @@
 
 // The texts of the optimiser's progress dialog, by control id.
 enum class ProgSanText : int {
-  Art = 1275,        // "Art der\nSanierung"
-  Taetigkeit = 1057, // "Was mache ich gerade?"
-  Fortschritt = 1277,// the kind being searched, then "Analysiere Variante ..."
-  BesterWert = 1276, // "Bester Wert bisher: ??"
+  Art = 1275,          // "Art der\nSanierung"
+  Taetigkeit = 1057,   // "Was mache ich gerade?"
+  Fortschritt = 1277,  // the kind being searched, then "Analysiere Variante ..."
+  BesterWert = 1276,   // "Bester Wert bisher: ??"
 };
 
 // What the optimiser shows while it runs: its progress dialog with the cancel button, the

@@ -16,18 +16,14 @@ constexpr int kTestvariante = 1;
 bool IsZielZulaessig(int ziel, double kosten, const DOptionen& optionen) {
   switch (ziel) {
     case ZielGewinn:
-    case ZielKosten:
-      return true;
-    case ZielEinsparung:
-      return optionen.GetOptGrenze() > kosten;
-    default:
-      return false;
+    case ZielKosten: return true;
+    case ZielEinsparung: return optionen.GetOptGrenze() > kosten;
+    default: return false;
   }
 }
 
 double GetEnergiepreis(const DOptionen& optionen, int brennstoff) {
-  return DHeizung::IsBrennstoff(brennstoff) ? optionen.mk_Preis[static_cast<std::size_t>(brennstoff)]
-                                            : 0.0;
+  return DHeizung::IsBrennstoff(brennstoff) ? optionen.mk_Preis[static_cast<std::size_t>(brennstoff)] : 0.0;
 }
 
 double ProTausendEuro(double ertrag, double kosten) {
@@ -48,8 +44,7 @@ int SanKandidat::Compare(const SanKandidat& b, int ziel) const {
   return 0;
 }
 
-bool SanBauteilKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen,
-                                           const SanReferenz& referenz) {
+bool SanBauteilKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen, const SanReferenz& referenz) {
   if (KeineMassnahme) return true;
 
   // One renovated copy serves both the heat demand and the final energy; it is what
@@ -87,8 +82,7 @@ bool XDBHeizungSanKandidat::IsLeistungPassend(double p, double ab, double bis) {
   return !(3 * h2 < h1 && h1 + h2 < 2);
 }
 
-bool XDBHeizungSanKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen,
-                                              const SanReferenz& referenz) {
+bool XDBHeizungSanKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen, const SanReferenz& referenz) {
   if (KeineMassnahme) return true;
   const DHeizung& bestand = *h.Heizungen[0];
   const DHeizung& neu = *h.Heizungen[kTestvariante];

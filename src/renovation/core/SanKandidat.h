@@ -34,18 +34,17 @@ class SanKandidat {
 
   // Computes cost, saving, profit and heat-demand reduction of the measure that variant 1 of
   // the working copy holds, and returns whether the target admits it.
-  virtual bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen,
-                                 const SanReferenz& referenz) = 0;
+  virtual bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen, const SanReferenz& referenz) = 0;
 
   // -1, 0 or 1: whether this (new) candidate ranks below, level with or above the other
   // under the target. The no-measure candidate ranks below everything.
   int Compare(const SanKandidat& other, int ziel) const;
 
-  int KeineMassnahme = 0;           // 1: stands for leaving the kind as it is
-  double Kosten = 0;                // EUR
-  double Einsparung = 0;            // kWh/m²a of final energy
-  double Gewinn = 0;                // saving per 1000 EUR invested
-  double Heizwaermeminderung = 0;   // unit of Haus::ComputeHeizwaermebedarf
+  int KeineMassnahme = 0;          // 1: stands for leaving the kind as it is
+  double Kosten = 0;               // EUR
+  double Einsparung = 0;           // kWh/m²a of final energy
+  double Gewinn = 0;               // saving per 1000 EUR invested
+  double Heizwaermeminderung = 0;  // unit of Haus::ComputeHeizwaermebedarf
 
  protected:
   SanKandidat() = default;
@@ -63,8 +62,7 @@ class SanBauteilKandidat : public SanKandidat {
   virtual bool ApplyKandidat(Haus& haus, int v) const = 0;
 
   // Evaluation of the element kinds: the measures of variant 1 against the existing state.
-  bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen,
-                         const SanReferenz& referenz) override;
+  bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen, const SanReferenz& referenz) override;
 };
 
 using SanKandidatListe = std::vector<std::unique_ptr<SanKandidat>>;

@@ -28,8 +28,7 @@ class SanMassnahmenQuelle {
   virtual std::vector<SanBauteilZeile> GetFlachdachZeilen(int warmdach) = 0;
   // Measures of a pitched roof, ceiling, wall or floor that offer at least one of the
   // placements the element allows (each flag 1 or 0).
-  virtual std::vector<SanBauteilZeile> GetBauteilZeilen(SanArt art, int aussen, int innen,
-                                                        int zwischen) = 0;
+  virtual std::vector<SanBauteilZeile> GetBauteilZeilen(SanArt art, int aussen, int innen, int zwischen) = 0;
   // Every window measure and every boiler.
   virtual std::vector<SanFensterZeile> GetFensterZeilen() = 0;
   virtual std::vector<SanHeizkesselZeile> GetHeizkesselZeilen() = 0;

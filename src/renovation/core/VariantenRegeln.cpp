@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "calc/ErgebnisAnzeige.h"
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/SanBauteilZeile.h"
 #include "model/SanFensterZeile.h"
 #include "model/SanierterUWert.h"
+#include "platform/Zahlen.h"
 
 namespace VariantenRegeln {
 
@@ -73,8 +73,9 @@ double MuAusSchichten(const std::string& schichten, const Zahlenstil& stil) {
   std::string rest = blank == std::string::npos ? schichten : schichten.substr(blank + 1);
   // Only the number at the start of the part counts; what follows it does not.
   std::size_t n = 0;
-  while (n < rest.size() && (std::isdigit(static_cast<unsigned char>(rest[n])) || rest[n] == '-' ||
-                             rest[n] == '+' || rest.compare(n, stil.dezimaltrenner.size(), stil.dezimaltrenner) == 0)) {
+  while (n < rest.size() &&
+         (std::isdigit(static_cast<unsigned char>(rest[n])) || rest[n] == '-' || rest[n] == '+' ||
+          rest.compare(n, stil.dezimaltrenner.size(), stil.dezimaltrenner) == 0)) {
     n += rest.compare(n, stil.dezimaltrenner.size(), stil.dezimaltrenner) == 0 ? stil.dezimaltrenner.size() : 1;
   }
   double mu = 0;
@@ -83,7 +84,7 @@ double MuAusSchichten(const std::string& schichten, const Zahlenstil& stil) {
 }
 
 std::string BenutzerSchichten(const std::string& name, int verwendung, double dickeM, double uWert, double mu) {
-  const int code = verwendung == DSBauteilOpaque::VerwendungInnen ? 11
+  const int code = verwendung == DSBauteilOpaque::VerwendungInnen    ? 11
                    : verwendung == DSBauteilOpaque::VerwendungAussen ? -1
                                                                      : 0;
   return name + "/ " + std::to_string(code) + "/ " + FormatZahlKomma(dickeM, 5) + "/ " +
@@ -150,8 +151,8 @@ bool GleicheMassnahme(const DSBauteilOpaque& a, const DSBauteilOpaque& b) {
 bool GleicheMassnahme(const DSFenster& a, const DSFenster& b) {
   // The frame share of a slot without a measure changes nothing.
   if (a.IsEmpty() && b.IsEmpty()) return true;
-  return GleicheBasis(a, b) && a.kWertGlas == b.kWertGlas && a.gWert == b.gWert && a.kWertRahmen == b.kWertRahmen &&
-         a.Rahmenanteil == b.Rahmenanteil;
+  return GleicheBasis(a, b) && a.kWertGlas == b.kWertGlas && a.gWert == b.gWert &&
+         a.kWertRahmen == b.kWertRahmen && a.Rahmenanteil == b.Rahmenanteil;
 }
 
 // The heating page reads its fields back through per-cent values, so equal means equal up to
@@ -167,8 +168,9 @@ bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
   if (a.Einzelheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
   return Gleich(a.Leistung, b.Leistung) && Gleich(a.Einschaltdauer, b.Einschaltdauer) &&
          Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad) && Gleich(a.Abgasverlust, b.Abgasverlust) &&
-         Gleich(a.Strahlungsverlust, b.Strahlungsverlust) && Gleich(a.Bereitschaftsverlust, b.Bereitschaftsverlust) &&
-         a.Verteilung == b.Verteilung && Gleich(a.Verteilungsnutzungsgrad, b.Verteilungsnutzungsgrad);
+         Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&
+         Gleich(a.Bereitschaftsverlust, b.Bereitschaftsverlust) && a.Verteilung == b.Verteilung &&
+         Gleich(a.Verteilungsnutzungsgrad, b.Verteilungsnutzungsgrad);
 }
 
 template <class Liste>
@@ -185,8 +187,9 @@ bool OpakUnveraendert(const Liste& liste, int v) {
 
 bool VarianteUnveraendert(const Haus& haus, int v) {
   if (v < 1 || v > haus.AnzahlVarianten) return false;
-  if (!OpakUnveraendert(haus.Waende, v) || !OpakUnveraendert(haus.Boeden, v) || !OpakUnveraendert(haus.Decken, v) ||
-      !OpakUnveraendert(haus.Flachdaecher, v) || !OpakUnveraendert(haus.Steildaecher, v)) {
+  if (!OpakUnveraendert(haus.Waende, v) || !OpakUnveraendert(haus.Boeden, v) ||
+      !OpakUnveraendert(haus.Decken, v) || !OpakUnveraendert(haus.Flachdaecher, v) ||
+      !OpakUnveraendert(haus.Steildaecher, v)) {
     return false;
   }
   for (int i = 0; i < haus.Fenster.GetSize(); ++i) {
@@ -304,7 +307,8 @@ std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
   // The limit as a whole number of the user's style; a limit with decimals keeps them.
   const auto grenzeText = [&] {
     std::string text = std::to_string(grenze);
-    if (std::isfinite(grenze) && grenze == std::floor(grenze) && FormatZahlLocale(text, true, -1, stil)) return text;
+    if (std::isfinite(grenze) && grenze == std::floor(grenze) && FormatZahlLocale(text, true, -1, stil))
+      return text;
     // A limit with decimals keeps all of them.
     if (!FormatZahl(grenze, text, 10, stil)) text = std::to_string(grenze);
     return text;

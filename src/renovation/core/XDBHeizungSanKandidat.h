@@ -14,8 +14,7 @@ class XDBHeizungSanKandidat : public SanKandidat {
   // Expects heating record 1 of the working copy to hold this boiler already. Rates it against
   // the existing heating and accepts it only when the target admits its cost, its power range
   // suits the building and its fuel is the one the options ask for.
-  bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen,
-                         const SanReferenz& referenz) override;
+  bool EvaluateMassnahme(Haus& arbeitskopie, const DOptionen& optionen, const SanReferenz& referenz) override;
 
   // The power test alone: a boiler is refused when the power needed lies below its range, or
   // when its range is wider than 1:3 and the power lies below the harmonic mean of the range.

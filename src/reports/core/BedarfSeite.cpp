@@ -17,9 +17,7 @@ void AddZeilen(const BedarfSeite& seite, std::string& text, const Zeile (&zeilen
   }
 }
 
-double NutzbarIntern(const DBedarf& b) {
-  return b.InterneGewinneStromNutzbar + b.InterneGewinnePersonenNutzbar;
-}
+double NutzbarIntern(const DBedarf& b) { return b.InterneGewinneStromNutzbar + b.InterneGewinnePersonenNutzbar; }
 
 }  // namespace
 
@@ -31,8 +29,7 @@ const DBedarf* BedarfSeite::Ergebnis() const {
   return haus_.Ergebnisse[variante_];
 }
 
-void BedarfSeite::AddZeile(std::string& text, std::string_view name, double wert,
-                           int zeile) const {
+void BedarfSeite::AddZeile(std::string& text, std::string_view name, double wert, int zeile) const {
   text += "<tr class=\"";
   text += ErgebnisSeite::ZeilenKlasse(zeile);
   text += "\"><td class=\"dataName\">";
@@ -46,9 +43,8 @@ void BedarfSeite::AddBedarf(std::string& text) const {
   const DBedarf* b = Ergebnis();
   if (!b) return;
   if (haus_.Berechnungsverfahren == 0 || haus_.Berechnungsverfahren == 1) {
-    const Zeile zeilen[] = {
-        {"Heizenergiebedarf", b->Heizenergiebedarf},
-        {"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
+    const Zeile zeilen[] = {{"Heizenergiebedarf", b->Heizenergiebedarf},
+                            {"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
     AddZeilen(*this, text, zeilen);
   } else if (haus_.Berechnungsverfahren == 2) {
     const Zeile zeilen[] = {{"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
@@ -64,9 +60,8 @@ void BedarfSeite::AddGewinne(std::string& text) const {
                             {"Nutzbare solare Gewinne", b->SolareGewinneNutzbar}};
     AddZeilen(*this, text, zeilen);
   } else if (haus_.Berechnungsverfahren == 2) {
-    const Zeile zeilen[] = {
-        {"Nutzbare solare Wärmegewinne", b->SolareGewinne},
-        {"Nutzbare interne Wärmegewinne", b->InterneGewinneStrom + b->InterneGewinnePersonen}};
+    const Zeile zeilen[] = {{"Nutzbare solare Wärmegewinne", b->SolareGewinne},
+                            {"Nutzbare interne Wärmegewinne", b->InterneGewinneStrom + b->InterneGewinnePersonen}};
     AddZeilen(*this, text, zeilen);
   }
 }
@@ -86,8 +81,7 @@ void BedarfSeite::AddVerluste(std::string& text) const {
   } else if (haus_.Berechnungsverfahren == 2) {
     const Zeile zeilen[] = {
         {"Transmissionswärmeverluste Boden", b->VerlusteBoden},
-        {"Transmissionswärmeverluste Dach",
-         b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach},
+        {"Transmissionswärmeverluste Dach", b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach},
         {"Transmissionswärmeverluste Fenster", b->VerlusteFenster},
         {"Transmissionswärmeverluste Wand", b->VerlusteWand},
         {"Lüftungswärmeverluste", b->Lueftungsverluste},
@@ -119,8 +113,7 @@ std::string BedarfSeite::Text() const {
       "<th class=\"pageTitle\">Berechnung der Energiebilanz</th><th>&nbsp;</th></tr><tr>"
       "<th class=\"pageSubTitle\">";
   text += variante_ == 0 ? std::string("Bestand") : "Variante " + std::to_string(variante_);
-  text +=
-      "</th><th>&nbsp;</th></tr></thead><tbody>";
+  text += "</th><th>&nbsp;</th></tr></thead><tbody>";
   // Figures of a calculation that failed are zeros, not a result: the reason stands instead.
   if (const DBedarf* b = Ergebnis()) {
     const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(b->Status);

@@ -58,15 +58,14 @@ long AchsenHoechstwert(double m) {
   }
   const double p = std::pow(10.0, n);
   const double q = std::pow(10.0, n - 1);
-  long l = m - g * p > 5 * q ? static_cast<long>((g + 1) * p)
-                             : static_cast<long>(std::trunc(g * p + 5 * q));
+  long l = m - g * p > 5 * q ? static_cast<long>((g + 1) * p) : static_cast<long>(std::trunc(g * p + 5 * q));
   if (l % 10 == 9) ++l;
   if (l % 10 == 4) ++l;
   return std::max(l, 1L);
 }
 
-std::optional<std::pair<int, int>> BilanzMindestgroesse(int clientBreite, int clientHoehe,
-                                                        int fensterBreite, int fensterHoehe) {
+std::optional<std::pair<int, int>> BilanzMindestgroesse(int clientBreite, int clientHoehe, int fensterBreite,
+                                                        int fensterHoehe) {
   if (clientBreite < 800) return std::pair{820, clientHoehe < 600 ? 640 : fensterHoehe};
   if (clientHoehe < 600) return std::pair{fensterBreite, 640};
   return std::nullopt;
@@ -105,8 +104,7 @@ void BilanzGrafik::OnZustand(int m) {
       modus = kIstZustand;
       variante = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -120,12 +118,9 @@ void BilanzGrafik::OnVariante(bool vor) {
 
 std::string BilanzGrafik::Titel() const {
   switch (modus) {
-    case kSanierung:
-      return "Sanierungsvariante " + std::to_string(variante);
-    case kVergleich:
-      return "Vergleich zwischen Bestand und Sanierungsvariante " + std::to_string(variante);
-    default:
-      return "Ist-Zustand";
+    case kSanierung: return "Sanierungsvariante " + std::to_string(variante);
+    case kVergleich: return "Vergleich zwischen Bestand und Sanierungsvariante " + std::to_string(variante);
+    default: return "Ist-Zustand";
   }
 }
 
@@ -193,8 +188,8 @@ std::vector<std::string> Umbruch(const std::string& text, std::size_t zeichen) {
   return zeilen;
 }
 
-void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe,
-                 const std::string& text, std::size_t zeichen) {
+void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe, const std::string& text,
+                 std::size_t zeichen) {
   const std::vector<std::string> zeilen = Umbruch(text, zeichen);
   // A line of characters of a twentieth of the height, but never wider than the rectangle.
   const double hz = std::min(std::fabs(hoehe) / 20, std::fabs(breite) / (0.6 * static_cast<double>(zeichen)));
@@ -236,8 +231,7 @@ void BilanzGrafik::DrawSankey(Zeichnung& z) {
   if (Sankey()) Sankey()(*this, z);
 }
 
-void BilanzGrafik::DrawBalken(Zeichnung& z, Seite seite, int x, int y, int w, int v, double s,
-                              int m) const {
+void BilanzGrafik::DrawBalken(Zeichnung& z, Seite seite, int x, int y, int w, int v, double s, int m) const {
   const DBedarf* b = Ergebnis(v);
   if (!b) return;
   const std::size_t i = static_cast<std::size_t>(std::clamp(m, 0, 11));
@@ -252,19 +246,22 @@ void BilanzGrafik::DrawBalken(Zeichnung& z, Seite seite, int x, int y, int w, in
                                   : b->VerlusteFlachdach + b->VerlusteSteildach + b->VerlusteDecke;
     segmente.push_back({dach, Fuellung(kGruen, Schraffur::DiagonalKreuz, drucken)});
     segmente.push_back({monatlich ? mb.wand[i] : b->VerlusteWand, Fuellung(kWeiss, Schraffur::Voll, drucken)});
-    segmente.push_back({monatlich ? mb.fenster[i] : b->VerlusteFenster, Fuellung(kGelb, Schraffur::Diagonal, drucken)});
+    segmente.push_back(
+        {monatlich ? mb.fenster[i] : b->VerlusteFenster, Fuellung(kGelb, Schraffur::Diagonal, drucken)});
     segmente.push_back({monatlich ? mb.boden[i] : b->VerlusteBoden, Fuellung(kGrau, Schraffur::Voll, drucken)});
     // A boiler that gains heat from its flue gas has no losses to show.
     if (b->VerlusteImHeizungssystem > 0) {
       segmente.push_back({monatlich ? monatsSystemverluste[i] : b->VerlusteImHeizungssystem,
                           Fuellung(kRot, Schraffur::Kreuz, drucken)});
     }
-    segmente.push_back({monatlich ? mb.lueftung[i] : b->Lueftungsverluste, Fuellung(kBlau, Schraffur::Voll, drucken)});
+    segmente.push_back(
+        {monatlich ? mb.lueftung[i] : b->Lueftungsverluste, Fuellung(kBlau, Schraffur::Voll, drucken)});
   } else {
-    const double intern = monatlich ? mb.intern[i]
-                                    : b->InterneGewinneStromNutzbar + b->InterneGewinnePersonenNutzbar;
+    const double intern =
+        monatlich ? mb.intern[i] : b->InterneGewinneStromNutzbar + b->InterneGewinnePersonenNutzbar;
     segmente.push_back({intern, Fuellung(kPetrol, Schraffur::Voll, drucken)});
-    segmente.push_back({monatlich ? mb.solar[i] : b->SolareGewinneNutzbar, Fuellung(kOrange, Schraffur::Diagonal, drucken)});
+    segmente.push_back(
+        {monatlich ? mb.solar[i] : b->SolareGewinneNutzbar, Fuellung(kOrange, Schraffur::Diagonal, drucken)});
     segmente.push_back({monatlich ? monatsHeizenergie[i] : b->Heizenergiebedarf,
                         Fuellung(kDunkelrot, Schraffur::Kreuz, drucken)});
   }
@@ -288,8 +285,7 @@ void BilanzGrafik::DrawLegende(Zeichnung& z) const {
     Pinsel pinsel;
     const char* text;
   };
-  auto spalte = [&](double links, double rechts, double beschriftung,
-                    std::initializer_list<Eintrag> eintraege) {
+  auto spalte = [&](double links, double rechts, double beschriftung, std::initializer_list<Eintrag> eintraege) {
     int oben = ly(0.12);
     for (const Eintrag& e : eintraege) {
       z.Rechteck(lx(links), oben, lx(rechts), oben + hoehe, e.pinsel);
@@ -321,9 +317,7 @@ void BilanzGrafik::Achsen(Zeichnung& z, int x, int xe, int yAchse, int yUnten, i
              {Trunc(xe + 0.0192 * w), yAchse},
              {xe, Trunc(yAchse - 0.0179 * h)}});
   z.Linie(x, yUnten, x, yOben);
-  z.Polygon({{Trunc(x - 0.0192 * w), yOben},
-             {x, Trunc(yOben - 0.0179 * h)},
-             {Trunc(x + 0.0192 * w), yOben}});
+  z.Polygon({{Trunc(x - 0.0192 * w), yOben}, {x, Trunc(yOben - 0.0179 * h)}, {Trunc(x + 0.0192 * w), yOben}});
 }
 
 void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
@@ -337,9 +331,9 @@ void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
   for (int i = 0; i <= hoechsteVariante; ++i) {
     const DBedarf* b = Ergebnis(i);
     if (!b) continue;
-    const double verluste = b->VerlusteFenster + b->VerlusteBoden + b->VerlusteWand +
-                            b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach +
-                            b->Lueftungsverluste + b->VerlusteImHeizungssystem;
+    const double verluste = b->VerlusteFenster + b->VerlusteBoden + b->VerlusteWand + b->VerlusteDecke +
+                            b->VerlusteSteildach + b->VerlusteFlachdach + b->Lueftungsverluste +
+                            b->VerlusteImHeizungssystem;
     const double gewinne = b->SolareGewinneNutzbar + b->InterneGewinneStromNutzbar +
                            b->InterneGewinnePersonenNutzbar + b->Heizenergiebedarf;
     if (std::isfinite(verluste)) m = std::max(m, verluste);
@@ -371,8 +365,7 @@ void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
   z.Linie(links, mitte, rechts, mitte);
   z.Text(links, strich, Zahl(l), achse, HAusrichtung::Rechts, VAusrichtung::Grundlinie);
   z.Text(links, mitte, Zahl(l / 2), achse, HAusrichtung::Rechts, VAusrichtung::Grundlinie);
-  z.Text(xAchse + (X(0.1654) - xAchse) / 2, strich, "kWh/(m²a)", achse, HAusrichtung::Links,
-         VAusrichtung::Unten);
+  z.Text(xAchse + (X(0.1654) - xAchse) / 2, strich, "kWh/(m²a)", achse, HAusrichtung::Links, VAusrichtung::Unten);
 
   auto balken = [&](Seite seite, double von, double bis, int variante_) {
     DrawBalken(z, seite, X(von), basis, X(bis) - X(von), variante_, s, 0);
@@ -384,23 +377,20 @@ void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
     balken(Seite::Gewinne, 0.7615, 0.9, variante);
     z.Text(diagramm.left + Trunc(0.3125 * breite), Y(0.03), "Bestand", achse, HAusrichtung::Mitte,
            VAusrichtung::Oben);
-    z.Text(diagramm.left + Trunc(0.7692307692307692 * breite), Y(0.03),
-           "Sanierung " + std::to_string(variante), achse, HAusrichtung::Mitte, VAusrichtung::Oben);
+    z.Text(diagramm.left + Trunc(0.7692307692307692 * breite), Y(0.03), "Sanierung " + std::to_string(variante),
+           achse, HAusrichtung::Mitte, VAusrichtung::Oben);
   } else {
     balken(Seite::Verluste, 0.1654, 0.4769, v);
     balken(Seite::Gewinne, 0.5846, 0.9, v);
   }
 
   if (const DBedarf* b = Ergebnis(v); b && b->VerlusteImHeizungssystem < 0) {
-    z.Text(diagramm.left + breite / 2, Y(0.06), "Anmerkung:", achse, HAusrichtung::Mitte,
-           VAusrichtung::Oben);
+    z.Text(diagramm.left + breite / 2, Y(0.06), "Anmerkung:", achse, HAusrichtung::Mitte, VAusrichtung::Oben);
     const int x = diagramm.left + Trunc(0.2631578947368421 * (breite + 800 * drucken));
-    z.Text(x, Y(0.1), "Die Differenz zwischen Gewinnsumme und", achse, HAusrichtung::Links,
-           VAusrichtung::Oben);
+    z.Text(x, Y(0.1), "Die Differenz zwischen Gewinnsumme und", achse, HAusrichtung::Links, VAusrichtung::Oben);
     z.Text(x, Y(0.13), "Verlustsumme resultiert aus Heizungsgewinnen", achse, HAusrichtung::Links,
            VAusrichtung::Oben);
-    z.Text(x, Y(0.16), "durch Brennwertnutzung des Abgases.", achse, HAusrichtung::Links,
-           VAusrichtung::Oben);
+    z.Text(x, Y(0.16), "durch Brennwertnutzung des Abgases.", achse, HAusrichtung::Links, VAusrichtung::Oben);
   }
   DrawLegende(z);
 }
@@ -418,9 +408,9 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   // The monthly balance of the variant shown: the building's own arrays hold the existing
   // building's, a variant's come from a working copy with the variant applied.
   auto uebernehme = [this](const Haus& h) {
-    monatsbilanz = {h.VerlusteWand,      h.VerlusteDecke,     h.VerlusteBoden,
-                    h.VerlusteFenster,   h.VerlusteSteildach, h.VerlusteFlachdach,
-                    h.VerlusteLueftung,  h.GewinneSolar,      h.GewinneIntern};
+    monatsbilanz = {h.VerlusteWand,     h.VerlusteDecke,     h.VerlusteBoden,
+                    h.VerlusteFenster,  h.VerlusteSteildach, h.VerlusteFlachdach,
+                    h.VerlusteLueftung, h.GewinneSolar,      h.GewinneIntern};
   };
   if (v == 0) {
     uebernehme(*haus);
@@ -434,8 +424,8 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   const Monatsbilanz& mb = monatsbilanz;
   double m = 0;
   for (std::size_t i = 0; i < 12; ++i) {
-    const double g = mb.wand[i] + mb.decke[i] + mb.boden[i] + mb.fenster[i] + mb.steildach[i] +
-                     mb.flachdach[i] + mb.lueftung[i] - mb.solar[i] - mb.intern[i];
+    const double g = mb.wand[i] + mb.decke[i] + mb.boden[i] + mb.fenster[i] + mb.steildach[i] + mb.flachdach[i] +
+                     mb.lueftung[i] - mb.solar[i] - mb.intern[i];
     monatsHeizenergie[i] = u * g;
     monatsSystemverluste[i] = u * g - g;
     const double gewinne = mb.intern[i] + monatsHeizenergie[i] + mb.solar[i];
@@ -464,8 +454,7 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   const int links = Trunc(x0 - 0.0192 * W);
   const int rechts = Trunc(x0 + 0.0192 * W);
   // The lower half shows the losses' magnitudes, without sign.
-  const std::pair<int, long> striche[] = {
-      {yt, l}, {yt + viertel, l / 2}, {yb, l}, {yb - viertel, l / 2}};
+  const std::pair<int, long> striche[] = {{yt, l}, {yt + viertel, l / 2}, {yb, l}, {yb - viertel, l / 2}};
   for (const auto& [y, wert] : striche) {
     z.Linie(links, y, rechts, y);
     z.Text(links, y, Zahl(wert), achse, HAusrichtung::Rechts, VAusrichtung::Grundlinie);
@@ -478,20 +467,19 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
     const int x = x0 + (3 * monat + 1) * slot;
     DrawBalken(z, Seite::Verluste, x, y0, balken, v, -s, monat);
     DrawBalken(z, Seite::Gewinne, x, y0, balken, v, s, monat);
-    z.Text(x0 + (3 * monat + 2) * slot, yt, kMonate[monat], achse, HAusrichtung::Mitte,
-           VAusrichtung::Grundlinie);
+    z.Text(x0 + (3 * monat + 2) * slot, yt, kMonate[monat], achse, HAusrichtung::Mitte, VAusrichtung::Grundlinie);
   }
 
   if (b && b->VerlusteImHeizungssystem < 0) {
-    z.Text(diagramm.left + (breite + 850 * drucken) / 2, Y(0.87) - 207 * drucken, "Anmerkung:",
-           achse, HAusrichtung::Mitte, VAusrichtung::Grundlinie);
+    z.Text(diagramm.left + (breite + 850 * drucken) / 2, Y(0.87) - 207 * drucken, "Anmerkung:", achse,
+           HAusrichtung::Mitte, VAusrichtung::Grundlinie);
     const int x = diagramm.left + Trunc(0.2631578947368421 * (breite + 2100 * drucken));
     z.Text(x, Y(0.89) - 200 * drucken, "Die Differenz zwischen monatlicher Gewinnsumme und", achse,
            HAusrichtung::Links, VAusrichtung::Oben);
-    z.Text(x, Y(0.92) - 205 * drucken, "monatlicher Verlustsumme resultiert aus Heizungsgewinnen",
-           achse, HAusrichtung::Links, VAusrichtung::Oben);
-    z.Text(x, Y(0.95) - 210 * drucken, "durch Brennwertnutzung des Abgases.", achse,
+    z.Text(x, Y(0.92) - 205 * drucken, "monatlicher Verlustsumme resultiert aus Heizungsgewinnen", achse,
            HAusrichtung::Links, VAusrichtung::Oben);
+    z.Text(x, Y(0.95) - 210 * drucken, "durch Brennwertnutzung des Abgases.", achse, HAusrichtung::Links,
+           VAusrichtung::Oben);
   }
   monatlich = 0;
   DrawLegende(z);
@@ -503,8 +491,8 @@ void BilanzGrafik::DrawSeitenkopf(Zeichnung& z, const std::string& datum) const 
   const Schrift normal{-50, -20, 400};
   z.Linie(r.left, r.bottom, r.right, r.bottom);
   z.Text(r.left, r.top, "Projektname:", fett, HAusrichtung::Links, VAusrichtung::Oben);
-  z.Text(r.left + 300, r.top, haus ? haus->Beschreibung : std::string(), normal,
-         HAusrichtung::Links, VAusrichtung::Oben);
+  z.Text(r.left + 300, r.top, haus ? haus->Beschreibung : std::string(), normal, HAusrichtung::Links,
+         VAusrichtung::Oben);
   z.Text(r.right - 400, r.top, datum, normal, HAusrichtung::Links, VAusrichtung::Oben);
   z.Text(r.right - 300, r.top - 70, "Seite 1", normal, HAusrichtung::Links, VAusrichtung::Oben);
 }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Layoutregeln.h"
 #include "model/Haus.h"
+#include "platform/Layoutregeln.h"
 #include "reports/core/Zeichnung.h"
 
 // The drawing state of the energy-balance diagram dialog and its charts, without a window:
@@ -117,8 +117,8 @@ class BilanzGrafik {
 // A notice in place of a chart: its text broken at spaces into lines of at most zeichen
 // characters, centred in the rectangle at (links, oben) of breite x hoehe (hoehe negative on
 // the printed page), in a font of a twentieth of the height.
-void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe,
-                 const std::string& text, std::size_t zeichen = 48);
+void DrawHinweis(Zeichnung& z, double links, double oben, double breite, double hoehe, const std::string& text,
+                 std::size_t zeichen = 48);
 std::vector<std::string> Umbruch(const std::string& text, std::size_t zeichen);
 
 // Truncation toward zero of a drawing coordinate; what is no number gives 0 and what lies far
@@ -132,5 +132,5 @@ long AchsenHoechstwert(double m);
 
 // The outer size the diagram dialog takes when its client area has become smaller than
 // 800 × 600; none when it may keep its size.
-std::optional<std::pair<int, int>> BilanzMindestgroesse(int clientBreite, int clientHoehe,
-                                                        int fensterBreite, int fensterHoehe);
+std::optional<std::pair<int, int>> BilanzMindestgroesse(int clientBreite, int clientHoehe, int fensterBreite,
+                                                        int fensterHoehe);

@@ -20,8 +20,7 @@ CMemStream::Ergebnis CMemStream::Read(void* ziel, std::uint32_t count, std::uint
   return S_OK;
 }
 
-CMemStream::Ergebnis CMemStream::Write(const void* quelle, std::uint32_t count,
-                                       std::uint32_t* geschrieben) {
+CMemStream::Ergebnis CMemStream::Write(const void* quelle, std::uint32_t count, std::uint32_t* geschrieben) {
   if (count > 0 && !quelle) return E_POINTER;
   const std::uint64_t ende = static_cast<std::uint64_t>(m_position) + count;
   if (ende > GetSize()) {
@@ -40,8 +39,7 @@ CMemStream::Ergebnis CMemStream::Write(const void* quelle, std::uint32_t count,
   return S_OK;
 }
 
-CMemStream::Ergebnis CMemStream::Seek(std::int64_t verschiebung, int ursprung,
-                                      std::uint64_t* neuePosition) {
+CMemStream::Ergebnis CMemStream::Seek(std::int64_t verschiebung, int ursprung, std::uint64_t* neuePosition) {
   std::int64_t basis = 0;
   switch (ursprung) {
     case Anfang: basis = 0; break;

@@ -9,15 +9,15 @@
 #include <utility>
 #include <variant>
 
-#include "model/Klimadaten.h"
-#include "platform/Zahlen.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/DSBauteilOpaque.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "platform/Codepage.h"
+#include "platform/Zahlen.h"
 #include "reports/core/Einsparungen.h"
 
 namespace {
@@ -37,9 +37,7 @@ std::string Pfad(const std::string& ordner, const char* datei) {
 }
 
 // Savings are rounded to three decimals first, then to three significant digits.
-XmlWert Einsparung(double wert) {
-  return CReportGen::VariantFromDouble(RoundDecimals(wert, 3), 1);
-}
+XmlWert Einsparung(double wert) { return CReportGen::VariantFromDouble(RoundDecimals(wert, 3), 1); }
 
 std::string ErsetzeOe(const std::string& text) {
   static const std::string oe = "\xC3\x96";  // "Ö" in UTF-8
@@ -57,8 +55,7 @@ std::string ErsetzeOe(const std::string& text) {
 
 }  // namespace
 
-CReportGen::CReportGen(std::string reportOrdner, std::string ausgabeOrdner,
-                       std::string versionText)
+CReportGen::CReportGen(std::string reportOrdner, std::string ausgabeOrdner, std::string versionText)
     : m_stream(std::make_unique<CMemStream>()),
       m_reportOrdner(std::move(reportOrdner)),
       m_ausgabeOrdner(std::move(ausgabeOrdner)),
@@ -158,9 +155,8 @@ std::string CReportGen::DateiUrl(const std::string& ordner) {
   if (ordner.empty() || ordner.front() != '/') url += '/';
   for (const char c : ordner) {
     const auto b = static_cast<unsigned char>(c);
-    const bool frei = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                      b == '/' || b == '-' || b == '_' || b == '.' || b == '~' || b == ':' ||
-                      b == '\\';
+    const bool frei = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '/' ||
+                      b == '-' || b == '_' || b == '.' || b == '~' || b == ':' || b == '\\';
     if (frei) {
       url += c;
     } else {
@@ -172,8 +168,7 @@ std::string CReportGen::DateiUrl(const std::string& ordner) {
   return url;
 }
 
-void CReportGen::AddLegende(const std::string& gruppe, const std::string& name,
-                            const std::string& langtext) {
+void CReportGen::AddLegende(const std::string& gruppe, const std::string& name, const std::string& langtext) {
   auto& kette = m_legende[static_cast<std::size_t>(GetLegendenBucket(name))];
   for (const auto& e : kette) {
     if (e.Name == name) return;
@@ -279,8 +274,7 @@ void CReportGen::WriteBauteile() {
 }
 
 template <class Liste>
-void CReportGen::WriteOpakeBauteile(const char* listenName, const char* eintrag,
-                                    const Liste& liste) {
+void CReportGen::WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste) {
   BeginElement(listenName);
   for (int n = 0; n < liste.GetSize(); ++n) {
     if (liste[n]) WriteOpakesBauteil(eintrag, n + 1, *liste[n]);
@@ -305,8 +299,7 @@ void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBaut
   EndElement();
 }
 
-void CReportGen::WriteSanierung(int variante, double preis, const std::string& name,
-                                double kWert) {
+void CReportGen::WriteSanierung(int variante, double preis, const std::string& name, double kWert) {
   BeginElement("Sanierung");
   AddWert("VarianteNr", VariantFromInt(variante), true);
   AddWert("Preis", VariantFromDouble(preis, 1));
@@ -424,9 +417,9 @@ void CReportGen::WriteSanierungsvariante(int i) {
 
 void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a) {
   using namespace Einsparungen;
-  static constexpr std::pair<const char*, int> kTeile[] = {
-      {"Daecher", Dach}, {"Decken", Decke}, {"Waende", Wand},
-      {"Boeden", Boden}, {"Fenster", Fenster}, {"Heizung", Heizung}};
+  static constexpr std::pair<const char*, int> kTeile[] = {{"Daecher", Dach},    {"Decken", Decke},
+                                                           {"Waende", Wand},     {"Boeden", Boden},
+                                                           {"Fenster", Fenster}, {"Heizung", Heizung}};
   BeginElement(name);
   // The interaction share is taken from the parts as written, so that the rows of the report
   // add up to the variant's total as written.

@@ -106,7 +106,8 @@ std::string LinkText(std::string_view adresse) {
   for (const Text& t : kTexte) {
     if (anker == t.anker) return t.text;
   }
-  if (anker.size() == 1 && anker[0] >= '0' && anker[0] <= '5') return "Die Bauteilgruppe im Varianten-Editor öffnen";
+  if (anker.size() == 1 && anker[0] >= '0' && anker[0] <= '5')
+    return "Die Bauteilgruppe im Varianten-Editor öffnen";
   return {};
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "platform/Zahlen.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "reports/core/ErgebnisSeite.h"
 
 namespace {
@@ -32,8 +32,8 @@ Summe Summiere(const Liste& liste) {
 
 }  // namespace
 
-void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double wert, bool kubik,
-                             bool mitUWert, double uWert, bool ganz) {
+void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double wert, bool kubik, bool mitUWert,
+                             double uWert, bool ganz) {
   text += "<tr class=\"";
   text += ErgebnisSeite::ZeilenKlasse(zeilen_++);
   text += "\"><td class=\"dataName\">";
@@ -91,12 +91,10 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   };
   AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0);
   AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0);
-  AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false,
-           false, 0);
+  AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false, false, 0);
   static const char* const kSektoren[8] = {
-      "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",
-      "Fensterfläche Südost:", "Fensterfläche Süd:", "Fensterfläche Südwest:",
-      "Fensterfläche West:", "Fensterfläche Nordwest:"};
+      "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",  "Fensterfläche Südost:",
+      "Fensterfläche Süd:",  "Fensterfläche Südwest:", "Fensterfläche West:", "Fensterfläche Nordwest:"};
   for (std::size_t i = 0; i < 8; ++i) gruppe(kSektoren[i], sektoren[i]);
   gruppe("Gesamtfläche Fenster", fenster);
   gruppe("Wandfläche gegen unbeheizt:", unbeheizt);

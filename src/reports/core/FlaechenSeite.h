@@ -18,8 +18,8 @@ class FlaechenSeite {
 
   // One row: the area or volume (unit m² or m³) and, when mit_u_wert, the U-value. A whole
   // number (ganz) is shown as it is, not cut to three significant digits.
-  void AddZeile(std::string& text, std::string_view name, double wert, bool kubik, bool mitUWert,
-                double uWert, bool ganz = false);
+  void AddZeile(std::string& text, std::string_view name, double wert, bool kubik, bool mitUWert, double uWert,
+                bool ganz = false);
   void AddFlaechen(std::string& text, const Haus& haus);
 
   int Zeilenzaehler() const { return zeilen_; }

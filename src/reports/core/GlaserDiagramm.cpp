@@ -23,8 +23,8 @@ int Mm(double mm, double pixelProMm) { return std::max(1, static_cast<int>(std::
 
 // The profile is complete enough to draw.
 bool HatProfil(const GlaserBerechnung& b) {
-  return !b.SdWerte.empty() && b.Temperaturen.size() == b.SdWerte.size() + 1 &&
-         b.SdGesamt > 0 && std::isfinite(b.SdGesamt);
+  return !b.SdWerte.empty() && b.Temperaturen.size() == b.SdWerte.size() + 1 && b.SdGesamt > 0 &&
+         std::isfinite(b.SdGesamt);
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ Pinsel GlaserDiagramm::Kondensationspinsel() { return {Farbe{128, 128, 255}, Sch
 
 GlaserDiagramm::Stifte GlaserDiagramm::StifteFuer(GlaserAusgabe ausgabe, double pixelProMm) {
   switch (ausgabe) {
-    case GlaserAusgabe::Bildschirm:
-      return {{kSchwarz, 1}, {{0, 192, 0}, 2}, {{0, 0, 192}, 2}, {{192, 0, 0}, 2}};
+    case GlaserAusgabe::Bildschirm: return {{kSchwarz, 1}, {{0, 192, 0}, 2}, {{0, 0, 192}, 2}, {{192, 0, 0}, 2}};
     case GlaserAusgabe::Farbdrucker:
       return {{kSchwarz, Mm(0.1, pixelProMm)},
               {{0, 192, 0}, Mm(0.2, pixelProMm)},
@@ -85,8 +84,7 @@ void GlaserDiagramm::PrintDiagramm(Zeichnung& z, const Rechteck& r, bool farbe, 
                                    const TextMass& mass) {
   // The screen's pens stay as they were for the next paint.
   const Stifte bildschirm = stifte;
-  stifte = StifteFuer(farbe ? GlaserAusgabe::Farbdrucker : GlaserAusgabe::Schwarzweissdrucker,
-                      pixelProMm);
+  stifte = StifteFuer(farbe ? GlaserAusgabe::Farbdrucker : GlaserAusgabe::Schwarzweissdrucker, pixelProMm);
   ErstellePinsel();
   ComputeSaettigungskurve(*Berechnung, r.Breite());
   const Schrift vorher = schrift;
@@ -163,14 +161,13 @@ void GlaserDiagramm::DrawDiagramm(Zeichnung& z, int x0, int y0) const {
 
   // The thickness scale along the bottom, then the frame.
   z.Linie(links, unten, links + W, unten, achsen);
-  z.Text(links + W, unten + t + h, "diffusionsäquivalente Luftschichtdicke [m]", schrift,
-         HAusrichtung::Rechts, VAusrichtung::Oben);
+  z.Text(links + W, unten + t + h, "diffusionsäquivalente Luftschichtdicke [m]", schrift, HAusrichtung::Rechts,
+         VAusrichtung::Oben);
   const bool profil = HatProfil(b);
   for (int i = 0; i <= 5; ++i) {
     const int x = links + i * W / 5;
     z.Linie(x, unten, x, unten + t, achsen);
-    z.Text(x, unten + t, Zahl("%0.2f", profil ? i * b.SdGesamt / 5 : 0.0), schrift, mitte,
-           VAusrichtung::Oben);
+    z.Text(x, unten + t, Zahl("%0.2f", profil ? i * b.SdGesamt / 5 : 0.0), schrift, mitte, VAusrichtung::Oben);
   }
   z.Linie(links, y0, links, unten, achsen);
   z.Linie(links, y0, links + W, y0, achsen);
@@ -255,8 +252,7 @@ void GlaserDiagramm::DrawLegende(Zeichnung& z, const Rechteck& legende, const Te
   z.Text(c, oben, "Kondensation im Winter", schrift, HAusrichtung::Links, v);
   z.Text(werte, oben + zeile, Zahl("%0.3f", b.Tauwasser) + " [kg/m²]", schrift, HAusrichtung::Rechts, v);
   z.Text(c, oben + 2 * zeile, "Austrocknung im Sommer", schrift, HAusrichtung::Links, v);
-  z.Text(werte, oben + 3 * zeile, Zahl("%0.3f", b.Verdunstung) + " [kg/m²]", schrift,
-         HAusrichtung::Rechts, v);
+  z.Text(werte, oben + 3 * zeile, Zahl("%0.3f", b.Verdunstung) + " [kg/m²]", schrift, HAusrichtung::Rechts, v);
   const struct {
     const Stift* stift;
     const char* text;

@@ -45,8 +45,7 @@ class GlaserDiagramm {
   // The diagram in the control's client rectangle (pixels).
   void PaintBildschirm(Zeichnung& z, const Rechteck& r, const TextMass& mass);
   // The diagram on the printable rectangle of a page (device pixels, y down).
-  void PrintDiagramm(Zeichnung& z, const Rechteck& r, bool farbe, double pixelProMm,
-                     const TextMass& mass);
+  void PrintDiagramm(Zeichnung& z, const Rechteck& r, bool farbe, double pixelProMm, const TextMass& mass);
 
   // The drawing steps. teiler: the share of the height the legend takes (1 / teiler);
   // drucken moves the legend down on paper.
@@ -64,8 +63,8 @@ class GlaserDiagramm {
   int LinkerRand = 0;
   int DoppelRand = 0;
   int Strichlaenge = 0;
-  int Breite = 0;   // width of the diagram area
-  int Hoehe = 0;    // height of the diagram area
+  int Breite = 0;  // width of the diagram area
+  int Hoehe = 0;   // height of the diagram area
   int Legendenhoehe = 0;
   Rechteck Legende;  // where the legend went
   Stifte stifte = StifteFuer(GlaserAusgabe::Bildschirm, 0);

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "calc/ErgebnisAnzeige.h"
-#include "platform/Zahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 #include "reports/core/Einsparungen.h"
 #include "reports/core/ErgebnisSeite.h"
 
@@ -20,8 +20,8 @@ struct Kennzahl {
   const char* einheit;
 };
 constexpr Kennzahl kKennzahl[kKennzahlen] = {
-    {"Sanierungskosten", "EUR"}, {"KEA", "kWh"},           {"CO<sub>2</sub>", "t"},
-    {"Energieeinsparung", "kWh/a"}, {"Heizkosteneinsparung", "EUR/a"},
+    {"Sanierungskosten", "EUR"},       {"KEA", "kWh"}, {"CO<sub>2</sub>", "t"}, {"Energieeinsparung", "kWh/a"},
+    {"Heizkosteneinsparung", "EUR/a"},
 };
 
 struct Gruppe {
@@ -30,8 +30,8 @@ struct Gruppe {
   int tab;
 };
 constexpr Gruppe kGruppe[kGruppen] = {
-    {"Dach", {0, 0, 240}, 1},    {"Decke", {240, 240, 0}, 2}, {"Wand", {240, 0, 240}, 3},
-    {"Fenster", {0, 240, 240}, 5}, {"Boden", {240, 0, 0}, 4}, {"Heizung", {0, 240, 0}, 6},
+    {"Dach", {0, 0, 240}, 1},      {"Decke", {240, 240, 0}, 2}, {"Wand", {240, 0, 240}, 3},
+    {"Fenster", {0, 240, 240}, 5}, {"Boden", {240, 0, 0}, 4},   {"Heizung", {0, 240, 0}, 6},
 };
 
 bool GueltigeGruppe(int g) { return g >= 0 && g < kGruppen; }
@@ -140,8 +140,7 @@ double Gruppenwert(const Haus& h, const DOptionen& o, int k, int v, int gruppe) 
   }
 }
 
-std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenstil& stil,
-                 Werte& werte) {
+std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenstil& stil, Werte& werte) {
   werte.fill(0);
   if (k < 0 || k >= kKennzahlen) return {};
   char puffer[1024];
@@ -182,14 +181,12 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
                   "<tr class=\"%s\"><td class=\"dataRef\" style=\"color : "
                   "#%02x%02x%02x\">&#x2588;&#x2588;</td><td class=\"dataName\"><a "
                   "href=\"#%d\">%s</a></td><td class=\"dataValue\">%s</td></tr>",
-                  ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name,
-                  Wert(k, wert, stil).c_str());
+                  ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name, Wert(k, wert, stil).c_str());
     text += puffer;
   }
   // A saving's parts leave the interaction share; with it the rows add up to the total.
   if (k == 3 || k == 4) {
-    const Einsparungen::Aufteilung a =
-        k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v);
+    const Einsparungen::Aufteilung a = k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v);
     if (v >= 1 && v <= h.AnzahlVarianten) gesamt += a.wechselwirkung;
     std::snprintf(puffer, sizeof puffer,
                   "<tr class=\"%s\"><td class=\"dataRef\">&nbsp;</td><td class=\"dataName\">"
@@ -250,8 +247,8 @@ int Trunc(double x) {
 
 }  // namespace
 
-void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit,
-              int h, const Zahlenstil& stil) {
+void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit, int h,
+              const Zahlenstil& stil) {
   const Schrift schrift{-h, 0, 600};
   // Plot rectangle: the window less 10 on each side, room for the axis titles and the names.
   const int pl = 10 + 100, pt = 10 + 25, pr = breite - 10, pb = hoehe - 10 - 2 * h;
@@ -263,8 +260,7 @@ void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std
   // Axes with an arrow head at the top.
   z.Linie(pl - 10, pt - 10, pl - 10, pb);
   z.Linie(pl - 10, pb, pr, pb);
-  z.Polygon({{pl - 15, pt - 10}, {pl - 5, pt - 10}, {pl - 10, pt - 25}, {pl - 15, pt - 10}},
-            Pinsel{{0, 0, 0}});
+  z.Polygon({{pl - 15, pt - 10}, {pl - 5, pt - 10}, {pl - 10, pt - 25}, {pl - 15, pt - 10}}, Pinsel{{0, 0, 0}});
   // The unit, right-aligned left of the axis.
   const int lr = 90;
   z.Text(lr, 10, einheit, schrift, HAusrichtung::Rechts, VAusrichtung::Oben);

@@ -33,13 +33,12 @@ int GruppenTab(int gruppe);
 double Investition(const Haus& haus, const DOptionen& optionen, int variante, int gruppe);
 double Energieeinsparung(const Haus& haus, int variante, int gruppe);
 double Heizkosteneinsparung(const Haus& haus, const DOptionen& optionen, int variante, int gruppe);
-double Gruppenwert(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante,
-                   int gruppe);
+double Gruppenwert(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante, int gruppe);
 
 // The body text of the table page; werte receives the chart values. Empty for a key figure
 // outside 0..4.
-std::string Text(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante,
-                 const Zahlenstil& stil, Werte& werte);
+std::string Text(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante, const Zahlenstil& stil,
+                 Werte& werte);
 
 // What a link of the page asks for.
 struct Link {
@@ -56,7 +55,7 @@ Link FolgeLink(std::string_view anker, int variante, int anzahlVarianten);
 // groups of the values and the unit as axis title; textHoehe is the height of a line of text
 // in the chart's font. A total of 0 or less (or no number) gives the axes and titles without
 // bars or ticks.
-void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit,
-              int textHoehe, const Zahlenstil& stil);
+void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit, int textHoehe,
+              const Zahlenstil& stil);
 
 }  // namespace SanDetail

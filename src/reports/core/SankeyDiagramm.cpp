@@ -73,8 +73,8 @@ void Beschrifte(Zeichnung& z, const SankeyKopf& k) {
 }  // namespace
 
 std::vector<SankeyKopf> SankeyKoepfe(const SankeyFlaeche& f, const Schrift& kopf, const Schrift& text,
-                                     const std::string& links, const std::string& rechts,
-                                     const char* mitte, double mitteY, const TextMass& mass) {
+                                     const std::string& links, const std::string& rechts, const char* mitte,
+                                     double mitteY, const TextMass& mass) {
   const bool aufwaerts = f.hoehe < 0;
   const int xl = f.X(0.054), xr = f.X(0.969), xm = f.X(0.5);
   const int luecke = std::max(2, Trunc(0.02 * std::fabs(f.breite)));
@@ -207,23 +207,47 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
   const int xb = Trunc(x615 - 2 * tx(w.sB));
   const int yDach = Trunc(Y(0.25) - 2 * t(w.sD));
   const int x731 = X(0.731), x754 = X(0.754), x6 = X(0.615);
-  std::vector<ZPunkt> verluste = {
-      {xr, y455},   {xr, yDach},  {x731, yDach},   {x754, Trunc(Y(0.25) - t(w.sD))},
-      {x731, Y(0.25)}, {x6, Y(0.25)}, {x6, g},    {x6, g},
-      {xc, h1},     {x731, h1},   {x754, h2},     {x731, h3},
-      {xw, h3},     {Trunc(xw - kC2 * Hx), h4},   {x6, h4},
-      {x731, h4},   {x754, h5},   {x731, h6},     {x6, h6},
-      {xl, h6},     {Trunc(xl + kC2 * Hx), h7},   {x731, h7},
-      {x754, h8},   {x731, h9},   {xc, h9},       {Trunc(xc - kC2 * Hx), h10},
-      {x6, h10},    {x6, j1},     {x731, j1},     {x754, j2},
-      {x731, j3},   {xb, j3},     {xb, y696},     {X(0.508), y696}};
+  std::vector<ZPunkt> verluste = {{xr, y455},
+                                  {xr, yDach},
+                                  {x731, yDach},
+                                  {x754, Trunc(Y(0.25) - t(w.sD))},
+                                  {x731, Y(0.25)},
+                                  {x6, Y(0.25)},
+                                  {x6, g},
+                                  {x6, g},
+                                  {xc, h1},
+                                  {x731, h1},
+                                  {x754, h2},
+                                  {x731, h3},
+                                  {xw, h3},
+                                  {Trunc(xw - kC2 * Hx), h4},
+                                  {x6, h4},
+                                  {x731, h4},
+                                  {x754, h5},
+                                  {x731, h6},
+                                  {x6, h6},
+                                  {xl, h6},
+                                  {Trunc(xl + kC2 * Hx), h7},
+                                  {x731, h7},
+                                  {x754, h8},
+                                  {x731, h9},
+                                  {xc, h9},
+                                  {Trunc(xc - kC2 * Hx), h10},
+                                  {x6, h10},
+                                  {x6, j1},
+                                  {x731, j1},
+                                  {x754, j2},
+                                  {x731, j3},
+                                  {xb, j3},
+                                  {xb, y696},
+                                  {X(0.508), y696}};
   if (w.qV > 0) {
     const double tVx = tx(w.sV);
     const int xv = Trunc(x615 - 2 * tx(w.sD) - 2 * tVx - 0.03 * W);
     const int yv = Trunc(y455 - 0.232 * H);
     const int xa = Trunc(x615 - 2 * tx(w.sD) - 0.03 * W);
-    verluste.insert(verluste.end(), {{xv, y455}, {xv, yv}, {xv + Trunc(tVx), yv - Trunc(0.02 * H)},
-                                     {xa, yv}, {xa, y455}});
+    verluste.insert(verluste.end(),
+                    {{xv, y455}, {xv, yv}, {xv + Trunc(tVx), yv - Trunc(0.02 * H)}, {xa, yv}, {xa, y455}});
   } else {
     verluste.insert(verluste.end(), 5, ZPunkt{X(0.508), y455});
   }
@@ -231,14 +255,13 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
   z.Polygon(std::move(verluste), Pinsel{{0, 0, 255}, drucken ? Schraffur::Kreuz : Schraffur::Voll}, kRand);
 }
 
-void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante,
-                     const TextMass& mass) {
+void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante, const TextMass& mass) {
   const int W = client.Breite(), H = client.Hoehe();
   if (W == 0 && H == 0) return;
   if (!haus || haus->Phase < 19) return;
   if (variante < 0 || variante >= haus->Ergebnisse.GetSize() || !haus->Ergebnisse[variante]) return;
-  const SankeyFlaeche f{static_cast<double>(client.left), static_cast<double>(client.top),
-                        static_cast<double>(W), static_cast<double>(H)};
+  const SankeyFlaeche f{static_cast<double>(client.left), static_cast<double>(client.top), static_cast<double>(W),
+                        static_cast<double>(H)};
   // The flows of a calculation that failed are zeros: the panel names the reason instead.
   const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus->Ergebnisse[variante]->Status);
   if (!anzeige.werte) {
@@ -255,12 +278,12 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
     Beschrifte(z, k);
   }
   const int xl = f.X(0.054), xr = f.X(0.785);
-  for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.475, "Solar"}, {0.64, "Heiz-"}, {0.69, "energie-"},
-                      {0.74, "bedarf"}}) {
+  for (auto [y, s] :
+       {std::pair{0.3, "Intern"}, {0.475, "Solar"}, {0.64, "Heiz-"}, {0.69, "energie-"}, {0.74, "bedarf"}}) {
     Beschrifte(z, xl, f.Y(y), s, text);
   }
-  for (auto [y, s] : {std::pair{0.24, "Dach"}, {0.49, "Wände"}, {0.58, "Fenster"}, {0.67, "Lüftung"},
-                      {0.85, "Boden"}}) {
+  for (auto [y, s] :
+       {std::pair{0.24, "Dach"}, {0.49, "Wände"}, {0.58, "Fenster"}, {0.67, "Lüftung"}, {0.85, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, text);
   }
 }
@@ -289,11 +312,14 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner,
       {0.785, 0.969, 0.381, 0.429, w.qW, false},  {0.785, 0.969, 0.524, 0.572, w.qF, false},
       {0.785, 0.969, 0.667, 0.715, w.qL, false},  {0.785, 0.969, 0.81, 0.853, w.qB, false}};
   if (w.qV > 0) kaesten.push_back({0.409, 0.591, 0.095, 0.143, w.qV, false});
-  for (const Kasten& k : std::initializer_list<Kasten>{
-           {0.162, 0.231, 0.369, 0.417, w.sI, true}, {0.162, 0.231, 0.536, 0.584, w.sS, true},
-           {0.162, 0.231, 0.703, 0.751, w.sH, true}, {0.9, 0.969, 0.292, 0.34, w.sD, true},
-           {0.9, 0.969, 0.435, 0.483, w.sW, true},   {0.9, 0.969, 0.578, 0.626, w.sF, true},
-           {0.9, 0.969, 0.721, 0.769, w.sL, true},   {0.9, 0.969, 0.864, 0.912, w.sB, true}}) {
+  for (const Kasten& k : std::initializer_list<Kasten>{{0.162, 0.231, 0.369, 0.417, w.sI, true},
+                                                       {0.162, 0.231, 0.536, 0.584, w.sS, true},
+                                                       {0.162, 0.231, 0.703, 0.751, w.sH, true},
+                                                       {0.9, 0.969, 0.292, 0.34, w.sD, true},
+                                                       {0.9, 0.969, 0.435, 0.483, w.sW, true},
+                                                       {0.9, 0.969, 0.578, 0.626, w.sF, true},
+                                                       {0.9, 0.969, 0.721, 0.769, w.sL, true},
+                                                       {0.9, 0.969, 0.864, 0.912, w.sB, true}}) {
     kaesten.push_back(k);
   }
   if (w.qV > 0) kaesten.push_back({0.52, 0.591, 0.149, 0.197, w.sV, true});
@@ -320,13 +346,13 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner,
   for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.467, "Solar"}, {0.634, "Heizenergiebedarf"}}) {
     Beschrifte(z, xl, f.Y(y), s, text);
   }
-  for (auto [y, s] : {std::pair{0.223, "Dach"}, {0.366, "Wände"}, {0.509, "Fenster"}, {0.652, "Lüftung"},
-                      {0.795, "Boden"}}) {
+  for (auto [y, s] :
+       {std::pair{0.223, "Dach"}, {0.366, "Wände"}, {0.509, "Fenster"}, {0.652, "Lüftung"}, {0.795, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, text);
   }
   for (const Kasten& k : kaesten) {
-    const std::string s = k.anteil ? Zahl("%.1f %%", k.wert * 100, trenner)
-                                   : Zahl("%.1f kWh/(m²a)", k.wert, trenner);
+    const std::string s =
+        k.anteil ? Zahl("%.1f %%", k.wert * 100, trenner) : Zahl("%.1f kWh/(m²a)", k.wert, trenner);
     z.Text((f.X(k.x1) + f.X(k.x2)) / 2, Trunc(f.Y(k.unten) - 0.005 * H), s, wert, HAusrichtung::Mitte,
            VAusrichtung::Unten);
   }

@@ -48,8 +48,8 @@ struct SankeyKopf {
 // the row of the others keeps a gap to them, and when the row is too narrow for all three
 // every font shrinks alike until it fits.
 std::vector<SankeyKopf> SankeyKoepfe(const SankeyFlaeche& f, const Schrift& kopf, const Schrift& text,
-                                     const std::string& links, const std::string& rechts,
-                                     const char* mitte, double mitteY, const TextMass& mass);
+                                     const std::string& links, const std::string& rechts, const char* mitte,
+                                     double mitteY, const TextMass& mass);
 
 // The three filled polygons of the figure: the grey central block, the red supply bands and the
 // blue loss bands with the branch of the heating-system losses.

@@ -99,8 +99,7 @@ class Zeichnung {
     e.punkte = std::move(punkte);
     e.stift = s;
   }
-  void Text(int x, int y, std::string text, const Schrift& schrift, HAusrichtung h,
-            VAusrichtung v) {
+  void Text(int x, int y, std::string text, const Schrift& schrift, HAusrichtung h, VAusrichtung v) {
     ZElement& e = Neu(ZElement::Art::Text);
     e.punkte = {{x, y}};
     e.text = std::move(text);

@@ -34,8 +34,8 @@ TEST(Eingabephasen, FlatAndPitchedRoofWalkTheirPathsAndBackTheSameWay) {
 TEST(Eingabephasen, EndsAndPhasesNoTransitionKnows) {
   const struct {
     int phase, weiter, zurueck;
-  } faelle[] = {{0, 1, 0}, {1, 2, 0}, {16, 15, 15}, {19, 19, 18}, {9, 9, 9}, {11, 11, 11}, {12, 12, 12}, {-1, -1, -1},
-                {20, 20, 20}};
+  } faelle[] = {{0, 1, 0},    {1, 2, 0},    {16, 15, 15}, {19, 19, 18}, {9, 9, 9},
+                {11, 11, 11}, {12, 12, 12}, {-1, -1, -1}, {20, 20, 20}};
   for (const auto& f : faelle) {
     for (int dachform : {0, 1}) {
       EXPECT_EQ(Naechste(f.phase, dachform), f.weiter) << f.phase;
@@ -87,9 +87,9 @@ TEST(Eingabephasen, NorthAngleAsThePanelShowsIt) {
   const struct {
     double winkel;
     const char* text;
-  } faelle[] = {{90, "0"},   {180, "270"}, {30, "60"},    {90.5, "359"}, {90.4, "0"},   {91, "359"},
-                 {0, "90"},   {45.6, "44"}, // a stored angle beyond one turn
-                 {900, "270"}, {810.6, "359"}, {-270, "0"}, {-1000, "10"}};
+  } faelle[] = {{90, "0"},    {180, "270"},   {30, "60"},  {90.5, "359"},
+                {90.4, "0"},  {91, "359"},    {0, "90"},   {45.6, "44"},  // a stored angle beyond one turn
+                {900, "270"}, {810.6, "359"}, {-270, "0"}, {-1000, "10"}};
   for (const auto& f : faelle) {
     EXPECT_EQ(NordwinkelText(f.winkel, Zahlenstil::Deutsch()), f.text) << f.winkel;
   }

@@ -5,8 +5,8 @@
 
 #include "app/core/Kennzahlen.h"
 #include "calc/BerechnungsStatus.h"
-#include "model/ElementCode.h"
 #include "model/DOptionen.h"
+#include "model/ElementCode.h"
 #include "model/Haus.h"
 
 // The reference area rounds to the nearest whole m², as the report and the areas view show it.
@@ -20,12 +20,12 @@ TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
   } faelle[] = {
       {345.9, 500, 150.99, 345, 0.69, 500, 151},  // 345 / 500, two digits below 1
       {345.9, 500, 131.49, 345, 0.69, 500, 131},
-      {345.9, 1000.7, 0, 345, 0.34, 1000, 0},     // 0.3447...
-      {1234.9, 1000, 0, 1234, 1.23, 1000, 0},     // three digits from 1 on
-      {999.99, 333.3, 0, 999, 3.0, 333, 0},       // 2.9973
-      {120, 0, 0, 120, 0, 0, 0},                  // no heated air volume
+      {345.9, 1000.7, 0, 345, 0.34, 1000, 0},  // 0.3447...
+      {1234.9, 1000, 0, 1234, 1.23, 1000, 0},  // three digits from 1 on
+      {999.99, 333.3, 0, 999, 3.0, 333, 0},    // 2.9973
+      {120, 0, 0, 120, 0, 0, 0},               // no heated air volume
       {120, -10, 0, 120, 0, -10, 0},
-      {120, nan, nan, 120, 0, 0, 0},              // a damaged document shows zeros
+      {120, nan, nan, 120, 0, 0, 0},  // a damaged document shows zeros
       {1e12, 1e11, 0, std::numeric_limits<int>::max(), 10, std::numeric_limits<int>::max(), 0},
   };
   for (const Fall& f : faelle) {
@@ -95,8 +95,8 @@ TEST(Kennzahlen, FuelNamesAndConsumptionUnits) {
     int code;
     const char* name;
     const char* einheit;
-  } faelle[] = {{0, "Gas", "m³"},   {1, "Öl", "l"},         {2, "Fester Brennstoff", "kg"},
-                {3, "Strom", "kWh"}, {4, "Sonstige", "kWh"}, {5, "Sonstige", "kWh"},
+  } faelle[] = {{0, "Gas", "m³"},       {1, "Öl", "l"},         {2, "Fester Brennstoff", "kg"},
+                {3, "Strom", "kWh"},    {4, "Sonstige", "kWh"}, {5, "Sonstige", "kWh"},
                 {6, "Sonstige", "kWh"}, {7, "Sonstige", "kWh"}, {-1, "Sonstige", "kWh"},
                 {99, "Sonstige", "kWh"}};
   for (const Fall& f : faelle) {
@@ -169,7 +169,8 @@ TEST(Kennzahlen, ABuildingWithoutComputedDemandShowsNothingNegative) {
   // Gains beyond the losses of a building not drawn yet, or no reference area at all.
   for (const auto& [bedarf, flaeche] : {std::pair{-16.6, 100.0}, std::pair{50.0, -1.0}, std::pair{-1.0, 0.0}}) {
     const HeizKennzahlen k = BerechneHeizKennzahlen(HausMitHeizung(0, bedarf, flaeche), 0, o);
-    for (double v : {k.bedarf, k.bedarfProFlaeche, k.verbrauch, k.verbrauchProFlaeche, k.kosten, k.kostenProFlaeche}) {
+    for (double v :
+         {k.bedarf, k.bedarfProFlaeche, k.verbrauch, k.verbrauchProFlaeche, k.kosten, k.kostenProFlaeche}) {
       EXPECT_GE(v, 0.0) << bedarf << " " << flaeche;
     }
   }

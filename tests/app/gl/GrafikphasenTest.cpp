@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "app/AppFixture.h"
-#include "app/FensterUmgebung.h"
 #include "app/CHilfeFenster.h"
+#include "app/FensterUmgebung.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"

@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
@@ -12,13 +12,13 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
-#include "graphics/core/CGaubenEingabe.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/core/CGaubenEingabe.h"
 #include "graphics2d/GLUmgebung.h"
 #include "model/ElementCode.h"
 #include "platform/gui/Befehle.h"
-#include "platform/gui/Drucken.h"
 #include "platform/gui/DruckAuswahl.h"
+#include "platform/gui/Drucken.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 #include "platform/gui/Sperrtasten.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <set>
 
-#include "model/ElementCode.h"
 #include "model/DFenster.h"
+#include "model/ElementCode.h"
 
 TEST(FensterCodes, CodesByBearingElementAndPosition) {
   struct Fall {

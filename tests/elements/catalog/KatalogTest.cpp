@@ -87,7 +87,8 @@ TEST_F(KatalogDialoge, SavedMaterialIsListedAsTheUsersOwn) {
     dlg.accept();
     EXPECT_EQ(AnzahlBenutzer(QStringLiteral("Kalkputz")), 0);
     qobject_cast<QLineEdit*>(dlg.GetDlgItem(CSchichtSpeichernDlg::IdLambda))->setText(QStringLiteral("0,7"));
-    qobject_cast<QLineEdit*>(dlg.GetDlgItem(CSchichtSpeichernDlg::IdName))->setText(QStringLiteral("Kalkputz innen"));
+    qobject_cast<QLineEdit*>(dlg.GetDlgItem(CSchichtSpeichernDlg::IdName))
+        ->setText(QStringLiteral("Kalkputz innen"));
     dlg.accept();
     EXPECT_EQ(dlg.result(), IDOK);
   }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/Zahlen.h"
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "model/DSchicht.h"
 #include "model/DSchichtArray.h"
 #include "model/DWand.h"
+#include "platform/Zahlen.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST(UpdateZwischenraumFlag, KeptOnlyWithAnAirLayerWhileTheLayersCount) {
     const char* name;
     int erwartet;
   };
-  for (const Fall& f : {Fall{1, "Luftschicht", 1}, Fall{1, "Hinterlüftung", 0}, Fall{1, "Ziegel", 0},
-                        Fall{0, "Ziegel", 1}}) {
+  for (const Fall& f :
+       {Fall{1, "Luftschicht", 1}, Fall{1, "Hinterlüftung", 0}, Fall{1, "Ziegel", 0}, Fall{0, "Ziegel", 1}}) {
     DWand w;
     w.SchichtenBenutzen = f.benutzen;
     w.SanierungMoeglichZwischen = 1;
@@ -151,7 +151,8 @@ TEST(LambdaRegel, BelowAnyBuildingMaterialIsRefusedAirLayersAndBareNamesStand) {
       {Schicht("Hinterlüftung", 0.02, 0.0), true},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(LambdaZulaessig(f.schicht), f.zulaessig) << f.schicht.Name << " " << f.schicht.Dicke << " " << f.schicht.Lambda;
+    EXPECT_EQ(LambdaZulaessig(f.schicht), f.zulaessig)
+        << f.schicht.Name << " " << f.schicht.Dicke << " " << f.schicht.Lambda;
   }
   EXPECT_FALSE(MaterialLambdaZulaessig("Kalkputz", 0.0));
   EXPECT_TRUE(MaterialLambdaZulaessig("Kalkputz", 0.7));

@@ -11,12 +11,12 @@ TEST(Anker, RulesOfTheAnchorFlags) {
     int w, h;
     Rechteck erwartet;
   } faelle[] = {
-      {3, 3, 300, 300, {10, 20, 60, 40}},   // fixed in place and size
-      {5, 3, 250, 200, {60, 20, 110, 40}},  // keeps its size, follows the right edge
+      {3, 3, 300, 300, {10, 20, 60, 40}},     // fixed in place and size
+      {5, 3, 250, 200, {60, 20, 110, 40}},    // keeps its size, follows the right edge
       {6, 5, 250, 300, {10, 120, 110, 140}},  // stretches, moves down with the bottom
-      {2, 3, 300, 200, {10, 20, 90, 40}},   // right edge scales (x 1.5)
-      {4, 0, 300, 100, {15, 10, 160, 20}},  // left scales, right follows; vertical scales
-      {0, 0, 100, 100, {5, 10, 30, 20}},    // shrinks by half
+      {2, 3, 300, 200, {10, 20, 90, 40}},     // right edge scales (x 1.5)
+      {4, 0, 300, 100, {15, 10, 160, 20}},    // left scales, right follows; vertical scales
+      {0, 0, 100, 100, {5, 10, 30, 20}},      // shrinks by half
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(VerankertesRechteck(r, f.f, f.g, 200, 200, f.w, f.h), f.erwartet)
@@ -97,8 +97,8 @@ TEST(Rollup, ScrollStripThumbAndDragging) {
   EXPECT_EQ(d.laenge, 0);
 
   const RollupDaumen thumb{98, 50};
-  EXPECT_EQ(RollupGriff(60, thumb), -9);   // inside: grabbed where clicked
-  EXPECT_EQ(RollupGriff(20, thumb), 0);    // above: the top jumps to the click
+  EXPECT_EQ(RollupGriff(60, thumb), -9);    // inside: grabbed where clicked
+  EXPECT_EQ(RollupGriff(20, thumb), 0);     // above: the top jumps to the click
   EXPECT_EQ(RollupGriff(180, thumb), -98);  // below: the bottom jumps to the click
   EXPECT_EQ(RollupOffsetAusStreifen(98, 0, 400, 200), -200);
   EXPECT_EQ(RollupOffsetAusStreifen(49, 0, 400, 200), -100);

@@ -6,10 +6,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "catalog/BenutzerMassnahmen.h"
 #include "catalog/KatalogDatenbank.h"
 #include "catalog/XDBFensterSanSet.h"
 #include "catalog/XDBWandSanSet.h"
-#include "catalog/BenutzerMassnahmen.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "catalog/XDBFlachdachSanSet.h"
 #include "catalog/XDBWandSanSet.h"
-#include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "renovation/core/ProgSanFixture.h"
 
 std::vector<std::string> Namen(const SanKandidatListe&) { return {}; }

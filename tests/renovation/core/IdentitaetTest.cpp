@@ -19,7 +19,7 @@ struct Fall {
   int ziel;
   int einzelheizung;
   double grenze;  // target 1: EUR; target 2: share of the existing final energy
-  int anzahl;  // mo_Anzahl: 5 keeps the best 20, 5000 every combination that passes
+  int anzahl;     // mo_Anzahl: 5 keeps the best 20, 5000 every combination that passes
 };
 
 class Identitaet : public ::testing::TestWithParam<Fall> {};

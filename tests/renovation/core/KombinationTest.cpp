@@ -17,9 +17,7 @@ class Kombination : public ::testing::Test {
     optionen.mo_Index = 0;
     optionen.mo_Anzahl = 5;
   }
-  std::unique_ptr<CProgSan> Optimierer() {
-    return std::make_unique<CProgSan>(*haus, optionen, quelle, anzeige);
-  }
+  std::unique_ptr<CProgSan> Optimierer() { return std::make_unique<CProgSan>(*haus, optionen, quelle, anzeige); }
   double Leistungsbedarf() {
     TestAnzeige a;
     CProgSan probe(*haus, optionen, quelle, a);
@@ -46,7 +44,10 @@ TEST_F(Kombination, EveryCombinationIsEvaluatedWithProgressEveryTen) {
   ASSERT_EQ(opt->GetLaengen(), (std::array<int, 7>{0, 0, 0, 3, 0, 2, 4}));
   EXPECT_EQ(opt->GetAnzahl(), 24);
   EXPECT_EQ(anzeige.Bereich, 24);
-  const std::vector<std::string> erwartet = {"Wand", "Fenster", "Heizung", "Analysiere Variante 0 von 24...",
+  const std::vector<std::string> erwartet = {"Wand",
+                                             "Fenster",
+                                             "Heizung",
+                                             "Analysiere Variante 0 von 24...",
                                              "Analysiere Variante 10 von 24...",
                                              "Analysiere Variante 20 von 24..."};
   EXPECT_EQ(anzeige.Fortschritte, erwartet);
@@ -152,12 +153,9 @@ TEST_F(Kombination, TheLimitByTarget) {
     bool ok;
   };
   const Fall faelle[] = {
-      {0, 0, 1e9, 0, true},
-      {1, 5000, 5000, 50, false},  // exactly the limit
-      {1, 5000, 4999, 50, true},
-      {2, 10, 0, ref - 10, false},  // the demand left equals the limit
-      {2, 10, 0, ref - 9, true},
-      {2, 10, 0, 9, false},         // the saving itself below the limit does not count
+      {0, 0, 1e9, 0, true},      {1, 5000, 5000, 50, false},   // exactly the limit
+      {1, 5000, 4999, 50, true}, {2, 10, 0, ref - 10, false},  // the demand left equals the limit
+      {2, 10, 0, ref - 9, true}, {2, 10, 0, 9, false},         // the saving itself below the limit does not count
       {3, 1e9, 0, 0, false},
   };
   for (const Fall& f : faelle) {
@@ -321,10 +319,11 @@ TEST_F(Kombination, FailuresEndTheRunWithAMessage) {
     TestAnzeige a;
     CProgSan opt(*haus, optionen, quelle, a);
     EXPECT_FALSE(opt.RunOptimierung());
-    EXPECT_EQ(a.Protokoll,
-              (std::vector<std::string>{
-                  "Create", "Meldung Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden.",
-                  "Sanierungsseite", "Close"}));
+    EXPECT_EQ(
+        a.Protokoll,
+        (std::vector<std::string>{
+            "Create", "Meldung Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden.",
+            "Sanierungsseite", "Close"}));
   }
 }
 

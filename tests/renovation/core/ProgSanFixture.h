@@ -147,8 +147,7 @@ inline SanFensterZeile Verglasung(const std::string& name, double u, double euro
   return z;
 }
 
-inline SanHeizkesselZeile Kessel(const std::string& name, double ab, double bis, int brennstoff,
-                                 double preis) {
+inline SanHeizkesselZeile Kessel(const std::string& name, double ab, double bis, int brennstoff, double preis) {
   SanHeizkesselZeile z;
   z.Name = name;
   z.LeistungAb = ab;

@@ -33,9 +33,7 @@ class Suche : public ::testing::Test {
     haus = TestHaus();
     optionen.mo_Index = 0;
   }
-  std::unique_ptr<CProgSan> Optimierer() {
-    return std::make_unique<CProgSan>(*haus, optionen, quelle, anzeige);
-  }
+  std::unique_ptr<CProgSan> Optimierer() { return std::make_unique<CProgSan>(*haus, optionen, quelle, anzeige); }
 
   std::unique_ptr<Haus> haus;
   DOptionen optionen;
@@ -49,8 +47,7 @@ TEST_F(Suche, WallsAreRankedByProfitWithTheNoMeasureCandidateLast) {
   auto opt = Optimierer();
   ASSERT_TRUE(opt->FindMassnahmen());
   // The inside measure does not fit walls that may be renovated outside only.
-  EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)),
-            (std::vector<std::string>{"billig", "mittel", "teuer", "-"}));
+  EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)), (std::vector<std::string>{"billig", "mittel", "teuer", "-"}));
   EXPECT_EQ(quelle.Anfragen, (std::vector<std::string>{"3 1 0 0"}));
   // Kinds without elements get no list and leave the total alone; the heating has its
   // no-measure boiler, the window list its no-measure candidate.
@@ -104,8 +101,8 @@ TEST_F(Suche, EachKindIsRatedWithoutTheOthers) {
   Haus h(*haus);
   h.AddVariante(false, optionen);
   h.Fenster[0]->ApplyMassnahme(1, fenster);
-  EXPECT_NEAR(opt->GetListe(SanArt::Fenster).front()->Einsparung,
-              h.ComputeEndenergie(0) - h.ComputeEndenergie(1), 1e-9);
+  EXPECT_NEAR(opt->GetListe(SanArt::Fenster).front()->Einsparung, h.ComputeEndenergie(0) - h.ComputeEndenergie(1),
+              1e-9);
 }
 
 // A cavity fill for walls without an air layer is taken by no wall: it is no candidate, and it
@@ -167,8 +164,8 @@ TEST_F(Suche, TheTargetAdmitsAndOrdersTheCandidates) {
     int ziel;
     std::vector<std::string> namen;
   };
-  for (const Fall& f : {Fall{1, {"darunter", "-"}}, Fall{2, {"darunter", "gleich", "darueber", "-"}},
-                        Fall{7, {"-"}}}) {
+  for (const Fall& f :
+       {Fall{1, {"darunter", "-"}}, Fall{2, {"darunter", "gleich", "darueber", "-"}}, Fall{7, {"-"}}}) {
     optionen.mo_Index = f.ziel;
     optionen.mo_Grenze = 5000;
     auto opt = Optimierer();
@@ -182,8 +179,7 @@ TEST_F(Suche, EqualCandidatesKeepTheirOrderOfArrival) {
                                Daemmung("besser", 0.2, 50)};
   auto opt = Optimierer();
   ASSERT_TRUE(opt->FindMassnahmen());
-  EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)),
-            (std::vector<std::string>{"besser", "erste", "zweite", "-"}));
+  EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)), (std::vector<std::string>{"besser", "erste", "zweite", "-"}));
 }
 
 TEST_F(Suche, WindowsTakeEveryRow) {

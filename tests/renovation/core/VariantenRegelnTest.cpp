@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "ProgSanFixture.h"
-#include "platform/Zahlen.h"
 #include "calc/BerechnungsStatus.h"
 #include "calc/Huelle.h"
 #include "model/DOptionen.h"
+#include "platform/Zahlen.h"
 #include "renovation/core/VariantenRegeln.h"
 
 namespace {
@@ -196,7 +196,6 @@ TEST(VariantenRegeln, TargetTextAndCascade) {
   EXPECT_EQ(ZielText(2, 62.5, kDeutsch), "minimaler Kosten bei vorgegebenem Heizenergiebedarf von 62,5 kWh/m²a");
   EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinn pro 1.000 EUR Investition");
   EXPECT_EQ(ZielText(7, 0, kDeutsch), "Unbekannt");
-
 }
 
 TEST(VariantenRegeln, TheRoofGroupOpensTheTabOfTheRoofsTheBuildingHas) {
@@ -215,8 +214,10 @@ TEST(VariantenRegeln, TheRoofGroupOpensTheTabOfTheRoofsTheBuildingHas) {
 TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
   const struct {
     int ax, ay, aw, ah, ew, eh;
-  } faelle[] = {{0, 0, 800, 600, 640, 520},   {0, 0, 1280, 1024, 720, 640},
-                {0, 30, 1280, 994, 1200, 900}, {1280, 0, 1920, 1050, 720, 640},
+  } faelle[] = {{0, 0, 800, 600, 640, 520},
+                {0, 0, 1280, 1024, 720, 640},
+                {0, 30, 1280, 994, 1200, 900},
+                {1280, 0, 1920, 1050, 720, 640},
                 {0, 0, 800, 600, 800, 600}};
   for (const auto& f : faelle) {
     const Platz erster = Kaskade(1, f.ax, f.ay, f.aw, f.ah, f.ew, f.eh);
@@ -265,9 +266,12 @@ TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculation
     setze(*h.Decken[0]);
     HuellenPuffer huelle;
     huelle.Fuelle(h, 1);
-    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Wand)[0].kWert);
-    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Boeden[0], h.Boeden[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Boden)[0].kWert);
-    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Decken[0], h.Decken[0]->GetMassnahme(1)), huelle.GetOpak(HuellenArt::Decke)[0].kWert);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(1)),
+                     huelle.GetOpak(HuellenArt::Wand)[0].kWert);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Boeden[0], h.Boeden[0]->GetMassnahme(1)),
+                     huelle.GetOpak(HuellenArt::Boden)[0].kWert);
+    EXPECT_DOUBLE_EQ(NeuerUWert(*h.Decken[0], h.Decken[0]->GetMassnahme(1)),
+                     huelle.GetOpak(HuellenArt::Decke)[0].kWert);
     if (verwendung == DSBauteilOpaque::VerwendungAussen) {
       EXPECT_NEAR(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(1)), 0.233, 0.0005);
     }
@@ -334,12 +338,14 @@ TEST(VariantenRegeln, TheFieldsOfAMeasurePageTakeEffect) {
     bool geaendert;
     bool fehler;
   } faelle[] = {
-      {"a name and a U-value make a measure of an empty row", false, true, 1, felder("Eigene", 0.3, 12, 20, 1), true, false},
+      {"a name and a U-value make a measure of an empty row", false, true, 1, felder("Eigene", 0.3, 12, 20, 1),
+       true, false},
       {"an empty row waits for its name", false, true, 1, felder("", 0.3), false, false},
       {"an empty row waits for its U-value", false, true, 1, felder("Eigene", 0), false, false},
       {"passing through the fields keeps the catalogue layers", true, true, 1, felder("WDVS", 0.25), false, false},
       {"a new area price", true, true, 1, felder("WDVS", 0.25, 14, 90), true, false},
-      {"a new place of use", true, true, 1, felder("WDVS", 0.25, 14, 80, 15, DSBauteilOpaque::VerwendungInnen), true, false},
+      {"a new place of use", true, true, 1, felder("WDVS", 0.25, 14, 80, 15, DSBauteilOpaque::VerwendungInnen),
+       true, false},
       {"a measure keeps its name", true, true, 1, felder("", 0.25), false, true},
       {"a name with the layer separator", true, true, 1, felder("1/2", 0.25), false, true},
       {"a U-value of 0", true, true, 1, felder("WDVS", 0), false, true},

@@ -98,7 +98,8 @@ TEST(ProgSanDlg, ProgressIsShownAtThePaceOfThePump) {
 
 TEST(ProgSanDlg, MessagesGoThroughTheSeamAndThePageHook) {
   SkriptDialoge dialoge;
-  dialoge.Erwarte(QStringLiteral("Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden."));
+  dialoge.Erwarte(
+      QStringLiteral("Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden."));
   CProgSanDlg d;
   int seite = 0;
   d.SetSanierungsseite([&seite] { ++seite; });

@@ -33,9 +33,7 @@ int Lauf(const std::function<void(CSanLoeschenDlg&)>& schritt) {
   return ergebnis;
 }
 
-QLineEdit* Nummer(CSanLoeschenDlg& d) {
-  return qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer));
-}
+QLineEdit* Nummer(CSanLoeschenDlg& d) { return qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer)); }
 
 TEST(SanLoeschenDlg, ConfirmingAtOnceReturnsOne) {
   const int ergebnis = Lauf([](CSanLoeschenDlg& d) {

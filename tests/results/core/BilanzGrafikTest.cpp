@@ -31,10 +31,9 @@ const ZElement* TextMit(const Zeichnung& z, const std::string& text) {
 }  // namespace
 
 TEST(BilanzGrafik, AxisTopValue) {
-  const std::pair<double, long> faelle[] = {{123.4, 150}, {173, 200}, {47, 50}, {43, 45},
-                                            {3.7, 5},     {8.6, 10},  {45, 45}, {150, 150},
-                                            {9.5, 10},    {0.7, 1},   {0.3, 1}, {0, 1},
-                                            {-20, 1},     {NAN, 1},   {INFINITY, 1}};
+  const std::pair<double, long> faelle[] = {{123.4, 150}, {173, 200}, {47, 50},   {43, 45},  {3.7, 5},
+                                            {8.6, 10},    {45, 45},   {150, 150}, {9.5, 10}, {0.7, 1},
+                                            {0.3, 1},     {0, 1},     {-20, 1},   {NAN, 1},  {INFINITY, 1}};
   for (auto [m, l] : faelle) EXPECT_EQ(AchsenHoechstwert(m), l) << m;
 }
 
@@ -101,12 +100,10 @@ TEST(BilanzGrafik, StackedColumnSegments) {
   Zeichnung z;
   g.DrawBalken(z, BilanzGrafik::Seite::Verluste, 10, 500, 40, 0, 2.0, 0);
   // Roof 27, wall 40, windows 25, floors 8, heating 12, ventilation 30, at 2 units each.
-  const std::pair<int, int> verluste[] = {{500, 446}, {446, 366}, {366, 316},
-                                          {316, 300}, {300, 276}, {276, 216}};
+  const std::pair<int, int> verluste[] = {{500, 446}, {446, 366}, {366, 316}, {316, 300}, {300, 276}, {276, 216}};
   std::vector<const ZElement*> r = Alle(z, Art::Rechteck);
   ASSERT_EQ(r.size(), 6u);
-  const Farbe farben[] = {{0, 255, 0}, {255, 255, 255}, {255, 255, 0},
-                          {125, 125, 125}, {255, 0, 0}, {0, 0, 255}};
+  const Farbe farben[] = {{0, 255, 0}, {255, 255, 255}, {255, 255, 0}, {125, 125, 125}, {255, 0, 0}, {0, 0, 255}};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(r[i]->punkte[0], (ZPunkt{10, verluste[i].first})) << i;
     EXPECT_EQ(r[i]->punkte[1], (ZPunkt{50, verluste[i].second})) << i;
@@ -186,11 +183,12 @@ TEST(BilanzGrafik, PrintedYearlyPage) {
   // The axis labels follow the largest value of all records, computed anew by the chart.
   double m = 0;
   for (const DBedarf* b : h->Ergebnisse) {
-    m = std::max({m, b->VerlusteFenster + b->VerlusteBoden + b->VerlusteWand + b->VerlusteDecke +
-                         b->VerlusteSteildach + b->VerlusteFlachdach + b->Lueftungsverluste +
-                         b->VerlusteImHeizungssystem,
-                  b->SolareGewinneNutzbar + b->InterneGewinneStromNutzbar +
-                      b->InterneGewinnePersonenNutzbar + b->Heizenergiebedarf});
+    m = std::max({m,
+                  b->VerlusteFenster + b->VerlusteBoden + b->VerlusteWand + b->VerlusteDecke +
+                      b->VerlusteSteildach + b->VerlusteFlachdach + b->Lueftungsverluste +
+                      b->VerlusteImHeizungssystem,
+                  b->SolareGewinneNutzbar + b->InterneGewinneStromNutzbar + b->InterneGewinnePersonenNutzbar +
+                      b->Heizenergiebedarf});
   }
   ASSERT_GT(m, 10);
   const long l = AchsenHoechstwert(m);
@@ -234,8 +232,7 @@ TEST(BilanzGrafik, ComparisonOnScreenWithCondensingNote) {
   EXPECT_EQ(TextMit(z, "Bestand")->punkte[0], (ZPunkt{185 + 254, 18}));
   EXPECT_EQ(TextMit(z, "Sanierung 1")->punkte[0], (ZPunkt{185 + 626, 18}));
   ASSERT_TRUE(TextMit(z, "Anmerkung:"));
-  EXPECT_EQ(TextMit(z, "Die Differenz zwischen Gewinnsumme und")->punkte[0],
-            (ZPunkt{185 + 214, 60}));
+  EXPECT_EQ(TextMit(z, "Die Differenz zwischen Gewinnsumme und")->punkte[0], (ZPunkt{185 + 214, 60}));
   // Screen fonts scale with the diagram; the legend's are small and fixed.
   EXPECT_EQ(TextMit(z, "Bestand")->schrift, (Schrift{-18, -8, 400}));
   EXPECT_EQ(TextMit(z, "Lüftung")->schrift, (Schrift{-10, -4, 400}));
@@ -274,8 +271,8 @@ TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
   const DBedarf& b = *h->Ergebnisse[1];
   const double u = 1 + b.VerlusteImHeizungssystem / b.Heizenergiebedarf;
   const auto& mb = g.monatsbilanz;
-  const double g0 = mb.wand[0] + mb.decke[0] + mb.boden[0] + mb.fenster[0] + mb.steildach[0] +
-                    mb.flachdach[0] + mb.lueftung[0] - mb.solar[0] - mb.intern[0];
+  const double g0 = mb.wand[0] + mb.decke[0] + mb.boden[0] + mb.fenster[0] + mb.steildach[0] + mb.flachdach[0] +
+                    mb.lueftung[0] - mb.solar[0] - mb.intern[0];
   EXPECT_NEAR(g.monatsHeizenergie[0], u * g0, 1e-9);
   EXPECT_NEAR(g.monatsSystemverluste[0], u * g0 - g0, 1e-9);
 
@@ -359,12 +356,14 @@ TEST(BilanzGrafik, EveryChartOfAFailedBalanceNamesTheReasonInstead) {
       for (const ZElement* e : Alle(z, Art::Text)) {
         text += e->text + " ";
         // Inside the diagram: on the page y runs upwards.
-        const int oben = std::min(g.diagramm.top, g.diagramm.bottom), unten = std::max(g.diagramm.top, g.diagramm.bottom);
+        const int oben = std::min(g.diagramm.top, g.diagramm.bottom),
+                  unten = std::max(g.diagramm.top, g.diagramm.bottom);
         EXPECT_GT(e->punkte[0].y, oben);
         EXPECT_LT(e->punkte[0].y, unten);
       }
-      EXPECT_EQ(text, "Es liegt kein Ergebnis vor. Die Klimadaten konnten nicht geladen werden. "
-                      "Wärmebedarfsberechnung nicht möglich. ");
+      EXPECT_EQ(text,
+                "Es liegt kein Ergebnis vor. Die Klimadaten konnten nicht geladen werden. "
+                "Wärmebedarfsberechnung nicht möglich. ");
     }
   }
   // The variant compared with an existing building that has its figures is no better.

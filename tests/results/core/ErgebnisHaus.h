@@ -74,4 +74,3 @@ inline void NeueFenster(Haus& h) {
   m.kWertRahmen = 1.2;
   m.Rahmenanteil = 0.3;
 }
-

@@ -60,7 +60,7 @@ TEST(ErgebnisSeite, ValueTextRoundsToThreeDigitsInTheUsersStyle) {
     const char* deutsch;
     const char* englisch;
   } faelle[] = {
-      {1234.5, "1.230,00", "1,230.00"}, {0, "0,00", "0.00"},       {98.76, "98,80", "98.80"},
+      {1234.5, "1.230,00", "1,230.00"}, {0, "0,00", "0.00"},          {98.76, "98,80", "98.80"},
       {0.012345, "0,01", "0.01"},       {-12.34, "-12,30", "-12.30"}, {1e7 + 7, "10.000.000,00", "10,000,000.00"},
   };
   for (const Fall& f : faelle) {
@@ -78,8 +78,7 @@ TEST(ErgebnisSeite, PageCarriesTheStyleSheetAndTheBody) {
   EXPECT_EQ(seite.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", 0), 0u);
   EXPECT_NE(seite.find(".oddLine .dataValue { background: #E8E8E8; }"), std::string::npos);
   EXPECT_NE(seite.find("<body><p>x</p></body>"), std::string::npos);
-  EXPECT_EQ(ErgebnisSeite::HtmlText("A & B <i>\"x\"</i>"),
-            "A &amp; B &lt;i&gt;&quot;x&quot;&lt;/i&gt;");
+  EXPECT_EQ(ErgebnisSeite::HtmlText("A & B <i>\"x\"</i>"), "A &amp; B &lt;i&gt;&quot;x&quot;&lt;/i&gt;");
 }
 
 TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
@@ -93,18 +92,16 @@ TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
     const std::vector<std::string> teile = Abschnitte(text);
     ASSERT_EQ(teile.size(), 3u);
     EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizenergiebedarf", "1.000,00", ""},
-                                                   {"oddLine", "Heizwärmebedarf", "980,00", ""}}));
-    EXPECT_EQ(Zeilen(teile[1]),
-              (std::vector<Zeile>{{"evenLine", "Nutzbare interne Gewinne", "140,00", ""},
-                                  {"oddLine", "Nutzbare solare Gewinne", "180,00", ""}}));
-    EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{
-                                    {"evenLine", "Verluste im Heizungssystem", "120,00", ""},
-                                    {"oddLine", "Lüftungsverluste", "300,00", ""},
-                                    {"evenLine", "Wärmeverluste Dach", "200,00", ""},
-                                    {"oddLine", "Wärmeverluste Decke", "70,00", ""},
-                                    {"evenLine", "Wärmeverluste Wand", "400,00", ""},
-                                    {"oddLine", "Wärmeverluste Boden", "80,00", ""},
-                                    {"evenLine", "Wärmeverluste Fenster", "250,00", ""}}));
+                                                    {"oddLine", "Heizwärmebedarf", "980,00", ""}}));
+    EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare interne Gewinne", "140,00", ""},
+                                                    {"oddLine", "Nutzbare solare Gewinne", "180,00", ""}}));
+    EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{{"evenLine", "Verluste im Heizungssystem", "120,00", ""},
+                                                    {"oddLine", "Lüftungsverluste", "300,00", ""},
+                                                    {"evenLine", "Wärmeverluste Dach", "200,00", ""},
+                                                    {"oddLine", "Wärmeverluste Decke", "70,00", ""},
+                                                    {"evenLine", "Wärmeverluste Wand", "400,00", ""},
+                                                    {"oddLine", "Wärmeverluste Boden", "80,00", ""},
+                                                    {"evenLine", "Wärmeverluste Fenster", "250,00", ""}}));
   }
 }
 
@@ -113,11 +110,13 @@ TEST(BedarfSeite, EachMethodNamesItselfUnderTheTable) {
     int verfahren;
     const char* fussnote;
   };
-  for (const Fall& f : {Fall{0, "<p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung "
-                                "der Warmwasseranlage.</p>"},
+  for (const Fall& f : {Fall{0,
+                             "<p>Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung "
+                             "der Warmwasseranlage.</p>"},
                         Fall{1, "<p>Nach SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.</p>"},
-                        Fall{2, "<p>Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne "
-                                "Ber&uuml;cksichtigung der Heizungs- und Warmwasseranlage.</p>"},
+                        Fall{2,
+                             "<p>Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne "
+                             "Ber&uuml;cksichtigung der Heizungs- und Warmwasseranlage.</p>"},
                         Fall{3, ""}}) {
     Haus h;
     h.Berechnungsverfahren = f.verfahren;
@@ -169,7 +168,8 @@ TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
       EXPECT_EQ(text.find("0,00"), std::string::npos);
       EXPECT_NE(text.find("Es liegt kein Ergebnis vor. "), std::string::npos) << text;
       EXPECT_NE(text.find(verfahren == 1 ? "nach SIA nicht möglich." : "Klimadaten konnten nicht"),
-                std::string::npos) << text;
+                std::string::npos)
+          << text;
     }
     // Once the climate is there, the same page shows the figures again.
     h->KlimaGeladen = true;
@@ -190,16 +190,15 @@ TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
   ASSERT_EQ(teile.size(), 3u);
   // The one demand row is row 0: an even line.
   EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizwärmebedarf", "130,00", ""}}));
-  EXPECT_EQ(Zeilen(teile[1]),
-            (std::vector<Zeile>{{"evenLine", "Nutzbare solare Wärmegewinne", "20,00", ""},
-                                {"oddLine", "Nutzbare interne Wärmegewinne", "17,00", ""}}));
-  EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{
-                                  {"evenLine", "Transmissionswärmeverluste Boden", "8,00", ""},
-                                  {"oddLine", "Transmissionswärmeverluste Dach", "27,00", ""},
-                                  {"evenLine", "Transmissionswärmeverluste Fenster", "25,00", ""},
-                                  {"oddLine", "Transmissionswärmeverluste Wand", "40,00", ""},
-                                  {"evenLine", "Lüftungswärmeverluste", "30,00", ""},
-                                  {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13,00", ""}}));
+  EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare solare Wärmegewinne", "20,00", ""},
+                                                  {"oddLine", "Nutzbare interne Wärmegewinne", "17,00", ""}}));
+  EXPECT_EQ(Zeilen(teile[2]),
+            (std::vector<Zeile>{{"evenLine", "Transmissionswärmeverluste Boden", "8,00", ""},
+                                {"oddLine", "Transmissionswärmeverluste Dach", "27,00", ""},
+                                {"evenLine", "Transmissionswärmeverluste Fenster", "25,00", ""},
+                                {"oddLine", "Transmissionswärmeverluste Wand", "40,00", ""},
+                                {"evenLine", "Lüftungswärmeverluste", "30,00", ""},
+                                {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13,00", ""}}));
 }
 
 TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {
@@ -329,16 +328,13 @@ TEST(ErgebnisSeite, LinksOfOurPagesSayWhatTheyDoNotTheirAnchor) {
     const char* adresse;
     const char* text;
   };
-  for (const Fall& f : {Fall{"zavi:///#report", "Die Energiebilanz des Bestands anzeigen"},
-                        Fall{"zavi:///#flaechen", "Volumen und Flächen anzeigen"},
-                        Fall{"zavi:///#new", "Ein neues Projekt anlegen"},
-                        Fall{"#close", "Ansicht Schließen"},
-                        Fall{"#next", "Nächste Variante"},
-                        Fall{"#3", "Die Bauteilgruppe im Varianten-Editor öffnen"},
-                        Fall{"#unbekannt", ""},
-                        Fall{"zavi:///#", ""},
-                        Fall{"https://example.org/hilfe#teil", "https://example.org/hilfe#teil"},
-                        Fall{"", ""}}) {
+  for (const Fall& f :
+       {Fall{"zavi:///#report", "Die Energiebilanz des Bestands anzeigen"},
+        Fall{"zavi:///#flaechen", "Volumen und Flächen anzeigen"},
+        Fall{"zavi:///#new", "Ein neues Projekt anlegen"}, Fall{"#close", "Ansicht Schließen"},
+        Fall{"#next", "Nächste Variante"}, Fall{"#3", "Die Bauteilgruppe im Varianten-Editor öffnen"},
+        Fall{"#unbekannt", ""}, Fall{"zavi:///#", ""},
+        Fall{"https://example.org/hilfe#teil", "https://example.org/hilfe#teil"}, Fall{"", ""}}) {
     EXPECT_EQ(ErgebnisSeite::LinkText(f.adresse), f.text) << f.adresse;
   }
 }

@@ -35,8 +35,8 @@ const std::vector<L> kEbene = {{"Platte", 0.02, 2.0, 50}, {"Dämmung", 0.1, 0.04
 // Insulation before the skin: a condensation zone.
 const std::vector<L> kZone = {{"Dämmung", 0.1, 0.04, 1}, {"Sperre", 0.01, 1.0, 1000}};
 // Tight inside, open outside: no condensation.
-const std::vector<L> kTrocken = {{"Putz", 0.015, 0.7, 15}, {"Mauerwerk", 0.24, 0.8, 10},
-                                 {"Dämmung", 0.12, 0.04, 1}, {"Putz", 0.01, 0.7, 15}};
+const std::vector<L> kTrocken = {
+    {"Putz", 0.015, 0.7, 15}, {"Mauerwerk", 0.24, 0.8, 10}, {"Dämmung", 0.12, 0.04, 1}, {"Putz", 0.01, 0.7, 15}};
 
 struct Fall {
   explicit Fall(const std::vector<L>& schichten) {

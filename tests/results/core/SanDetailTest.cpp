@@ -78,7 +78,8 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   const std::string text = SanDetail::Text(h, d.o, 0, 1, Zahlenstil::Deutsch(), w);
   EXPECT_NE(text.find("<td class=\"pageTitle\">Sanierungskosten</td>"), std::string::npos);
   EXPECT_NE(text.find("Variante 1</td>"), std::string::npos);
-  EXPECT_NE(text.find("<tr class=\"evenLine\"><td class=\"dataRef\" style=\"color : #0000f0\">"), std::string::npos);
+  EXPECT_NE(text.find("<tr class=\"evenLine\"><td class=\"dataRef\" style=\"color : #0000f0\">"),
+            std::string::npos);
   EXPECT_NE(text.find("<a href=\"#3\">Fenster</a></td><td class=\"dataValue\">2.500</td>"), std::string::npos);
   // 1000 + 2500 + 6000 = 9500 in all.
   EXPECT_NE(text.find("<td class=\"sumValue\">9.500</td>"), std::string::npos);
@@ -109,8 +110,8 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
     double wert;
     const char* text;
   };
-  for (const Fall& f : {Fall{34280.4, "34.280"}, Fall{0.5, "1"}, Fall{-1234.5, "-1.235"},
-                        Fall{-0.2, "0"}, Fall{999.99, "1.000"}}) {
+  for (const Fall& f : {Fall{34280.4, "34.280"}, Fall{0.5, "1"}, Fall{-1234.5, "-1.235"}, Fall{-0.2, "0"},
+                        Fall{999.99, "1.000"}}) {
     EXPECT_EQ(ErgebnisSeite::GeldText(f.wert, Zahlenstil::Deutsch()), f.text) << f.wert;
   }
 }
@@ -125,7 +126,8 @@ TEST(SanDetail, SavingsOfAFailedBalanceNameTheReason) {
     for (int k : {3, 4}) {
       const std::string text = SanDetail::Text(f.h, f.o, k, 1, Zahlenstil::Deutsch(), w);
       EXPECT_NE(text.find("Es liegt kein Ergebnis vor. Die Klimadaten konnten nicht geladen werden."),
-                std::string::npos) << text;
+                std::string::npos)
+          << text;
       EXPECT_EQ(text.find("sumValue"), std::string::npos);
       EXPECT_EQ(w[6], 0);
     }
@@ -141,12 +143,12 @@ TEST(SanDetail, LinksPageThroughTheVariantsAndOpenTheEditorTabs) {
     L art;
     int neu, tab;
   };
-  for (const Fall& f : {Fall{"next", 3, 3, L::Neu, 1, 0}, Fall{"prev", 1, 3, L::Neu, 3, 0},
-                        Fall{"next", 1, 1, L::Neu, 1, 0}, Fall{"prev", 1, 1, L::Neu, 1, 0},
-                        Fall{"next", 1, 0, L::Nichts, 0, 0}, Fall{"close", 2, 3, L::Schliessen, 0, 0},
-                        Fall{"0", 2, 3, L::Editor, 2, 1}, Fall{"3", 2, 3, L::Editor, 2, 5},
-                        Fall{"4", 2, 3, L::Editor, 2, 4}, Fall{"5", 2, 3, L::Editor, 2, 6},
-                        Fall{"9", 2, 3, L::Nichts, 0, 0}, Fall{"xy", 2, 3, L::Nichts, 0, 0}}) {
+  for (const Fall& f :
+       {Fall{"next", 3, 3, L::Neu, 1, 0}, Fall{"prev", 1, 3, L::Neu, 3, 0}, Fall{"next", 1, 1, L::Neu, 1, 0},
+        Fall{"prev", 1, 1, L::Neu, 1, 0}, Fall{"next", 1, 0, L::Nichts, 0, 0},
+        Fall{"close", 2, 3, L::Schliessen, 0, 0}, Fall{"0", 2, 3, L::Editor, 2, 1},
+        Fall{"3", 2, 3, L::Editor, 2, 5}, Fall{"4", 2, 3, L::Editor, 2, 4}, Fall{"5", 2, 3, L::Editor, 2, 6},
+        Fall{"9", 2, 3, L::Nichts, 0, 0}, Fall{"xy", 2, 3, L::Nichts, 0, 0}}) {
     const SanDetail::Link l = SanDetail::FolgeLink(f.anker, f.variante, f.anzahl);
     EXPECT_EQ(l.art, f.art) << f.anker << f.variante;
     if (f.art == L::Neu || f.art == L::Editor) {

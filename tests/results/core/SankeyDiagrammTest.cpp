@@ -272,8 +272,8 @@ void PruefeKoepfe(const Zeichnung& z, const TextMass& m, int breite, std::size_t
   ASSERT_EQ(r.size(), anzahl);
   for (std::size_t i = 0; i < r.size(); ++i) {
     for (std::size_t j = i + 1; j < r.size(); ++j) {
-      const bool schneiden = r[i].left < r[j].right && r[j].left < r[i].right && r[i].top < r[j].bottom &&
-                             r[j].top < r[i].bottom;
+      const bool schneiden =
+          r[i].left < r[j].right && r[j].left < r[i].right && r[i].top < r[j].bottom && r[j].top < r[i].bottom;
       EXPECT_FALSE(schneiden) << i << " " << j;
     }
   }
@@ -289,7 +289,7 @@ TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
   SetzeBilanz(Ergebnis(h, 0), 1);  // heating-system losses: three headings
   Haus ohne = h;
   Ergebnis(ohne, 0).VerlusteImHeizungssystem = 0;
-  const int groessen[][2] = {{160, 120}, {250, 180}, {400, 300}, {620, 400}, {800, 600},
+  const int groessen[][2] = {{160, 120},  {250, 180},   {400, 300}, {620, 400}, {800, 600},
                              {1185, 700}, {1280, 1024}, {300, 700}, {1600, 300}};
   for (const TextMass* m : {static_cast<const TextMass*>(&mass), &schaetzung}) {
     for (const auto& [w, hoehe] : groessen) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/AppFixture.h"
-#include "platform/gui/Nachrichten.h"
 #include "platform/gui/DruckAuswahl.h"
+#include "platform/gui/Nachrichten.h"
 
 // A main window stand-in that records the private messages posted to it.
 class Empfaenger : public QMainWindow, public NachrichtenZiel {

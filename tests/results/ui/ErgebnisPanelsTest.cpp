@@ -10,15 +10,15 @@
 #include "ErgebnisFixture.h"
 #include "app/CMainFrame.h"
 #include "app/CZAVIView.h"
-#include "platform/gui/Fenster.h"
 #include "app/ModalSchritt.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
-#include "reports/core/CReportGen.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
+#include "reports/core/CReportGen.h"
 
 namespace {
 
@@ -102,7 +102,9 @@ TEST_F(ErgebnisProgramm, AnUnboundPanelsDiagramShowsTheWorkingCopy) {
 
 TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesTheParts) {
   CMainFrame* f = p.Rahmen();
-  p.Gebaeude()->Beschreibung = "Haus <i>A & B</i> ]]> \x01" "Ende";
+  p.Gebaeude()->Beschreibung =
+      "Haus <i>A & B</i> ]]> \x01"
+      "Ende";
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   CReportView* view = f->ReportAnsicht();
@@ -111,8 +113,10 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   EXPECT_EQ(f->GetActiveView(), view);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->windowTitle(), QStringLiteral("Report"));
-  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende"))) << view->toPlainText().toStdString();
-  const QString xml = QString::fromUtf8(Programm::Lies(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner() + "/Report.xml")));
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende")))
+      << view->toPlainText().toStdString();
+  const QString xml = QString::fromUtf8(
+      Programm::Lies(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner() + "/Report.xml")));
   EXPECT_TRUE(xml.contains(QStringLiteral("Haus &lt;i&gt;A &amp; B&lt;/i&gt; ]]&gt; Ende"))) << xml.toStdString();
 
   // A section takes its details along; the last detail unchecked unchecks its section.

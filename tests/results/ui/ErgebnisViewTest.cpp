@@ -80,8 +80,8 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
   // Hovering the link names it in the status bar; clicking it asks to close the view.
   const QPoint punkt = LinkPunkt(*view, QStringLiteral("#close"));
   QTest::mouseMove(view->viewport(), punkt);
-  QMouseEvent bewegung(QEvent::MouseMove, punkt, view->viewport()->mapToGlobal(punkt), Qt::NoButton,
-                       Qt::NoButton, Qt::NoModifier);
+  QMouseEvent bewegung(QEvent::MouseMove, punkt, view->viewport()->mapToGlobal(punkt), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
   QCoreApplication::sendEvent(view->viewport(), &bewegung);
   EXPECT_EQ(rahmen.statusBar()->currentMessage(), QStringLiteral("Ansicht Schließen"));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);

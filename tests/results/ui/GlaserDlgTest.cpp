@@ -16,8 +16,8 @@ namespace {
 // Board, insulation and a vapour-tight skin: condensation at the skin.
 void Aufbau(CSanAufbau& aufbau) {
   DSchichtArray a;
-  for (auto [name, d, lambda, mu] : {std::tuple{"Platte", 0.02, 2.0, 50.0}, {"Dämmung", 0.1, 0.04, 1.0},
-                                     {"Sperre", 0.01, 1.0, 1000.0}}) {
+  for (auto [name, d, lambda, mu] :
+       {std::tuple{"Platte", 0.02, 2.0, 50.0}, {"Dämmung", 0.1, 0.04, 1.0}, {"Sperre", 0.01, 1.0, 1000.0}}) {
     DSchicht s;
     s.Name = name;
     s.Dicke = d;
