@@ -12,6 +12,14 @@ python3 scripts/schichten.py
 
 jobs=$(nproc)
 
+# The three builds take about 7 GB together (the sanitizer build keeps only line tables, which
+# is all its reports need). A full disk fails the compiler halfway with a message that is easy
+# to miss in a long log, so say it here, before anything is built.
+frei_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ "${frei_kb:-0}" -lt $((8 * 1024 * 1024)) ]; then
+  echo "test.sh: only $((frei_kb / 1024)) MB free on $(df -P . | awk 'NR == 2 { print $6 }'); the builds need about 8 GB." >&2
+fi
+
 # The configurations are the presets of CMakePresets.json.
 cmake --preset standard
 cmake --build --preset standard -j "$jobs"
