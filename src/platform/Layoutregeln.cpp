@@ -274,6 +274,29 @@ WertTeile ValuePaarTeile(const std::string& wert, const std::string& einheit, un
 
 int ExponentSchriftHoehe(int hoehe) { return hoehe > 0 ? hoehe - 2 : hoehe + 2; }
 
+namespace {
+
+int ValueLabelRand(unsigned style) { return (style & kWertKlickbar) ? 2 : 1; }
+
+}  // namespace
+
+WertLabelZeilen ValueLabelZeilen(int hoehe, int schrifthoehe, unsigned style) {
+  const int rand = ValueLabelRand(style);
+  const int halb = schrifthoehe / 2;
+  WertLabelZeilen z;
+  z.captionOben = rand;
+  z.rahmenOben = rand + halb;
+  z.rahmenUnten = hoehe - 1 - rand - halb;
+  z.wertUnten = z.rahmenUnten - 1;
+  z.wertOben =
+      (style & kWertOben) ? rand + schrifthoehe : std::max(rand + schrifthoehe, z.wertUnten + 1 - schrifthoehe);
+  return z;
+}
+
+int ValueLabelMindesthoehe(int schrifthoehe, unsigned style) {
+  return 2 * ValueLabelRand(style) + 2 * schrifthoehe + schrifthoehe / 2 + 1;
+}
+
 HotSchritt HotTracking(int zustand, MausEreignis ereignis, bool innen, bool linksGedrueckt, bool knopfGedrueckt) {
   HotSchritt s{zustand, false};
   switch (ereignis) {

@@ -166,6 +166,24 @@ WertTeile ValuePaarTeile(const std::string& wert, const std::string& einheit, un
 // The exponent font's height: two units smaller, whatever the sign convention of the height.
 int ExponentSchriftHoehe(int hoehe);
 
+// The rows of a value label hoehe pixels high whose font line is schrifthoehe high, counted
+// from the label's top, last rows included. A clickable label keeps a second row at top and
+// bottom for its raised edge. The caption line starts at the top; the frame runs from half a
+// line below it to half a line above the bottom; the value line lies below the caption line
+// and above the frame's bottom line (at the frame's bottom, or right below the caption for
+// kWertOben).
+struct WertLabelZeilen {
+  int captionOben = 0;
+  int rahmenOben = 0;
+  int rahmenUnten = 0;
+  int wertOben = 0;
+  int wertUnten = 0;
+};
+WertLabelZeilen ValueLabelZeilen(int hoehe, int schrifthoehe, unsigned style);
+// The least height at which a value line of that font fits whole between the caption line and
+// the frame's bottom line.
+int ValueLabelMindesthoehe(int schrifthoehe, unsigned style);
+
 // Hot tracking of clickable labels and flat buttons: 0 normal, 1 mouse over, 2 pressed.
 enum class MausEreignis { Bewegung, LinksRunter, LinksHoch };
 struct HotSchritt {

@@ -60,11 +60,7 @@ bool CSanKenndatenDlg::OnInitDialog() {
   heizkosten_->SetValue(0.0, 1);
   // "KEA" and "CO2" are hidden; the two labels below them move up into their place. The
   // anchoring of the base runs on the places they end up at.
-  PlatziereKennzahlLabels(*this, KennzahlVorlage{142,
-                                                 58,
-                                                 {{IdKosten, "", {2, 2, 140, 18}},
-                                                  {IdEnergie, "", {2, 20, 140, 36}},
-                                                  {IdHeizkosten, "", {2, 38, 140, 54}}}});
+  PlatziereKennzahlLabels(*this, SanKenndatenVorlage());
   return CBaseDialog::OnInitDialog();
 }
 

@@ -146,36 +146,36 @@ void CValueLabel::paintEvent(QPaintEvent*) {
 
   QRect r = rect();
   p.fillRect(r, flaeche);
+  // The rows of caption, frame and values; a pressed label is drawn a row lower and further
+  // right.
+  WertLabelZeilen z = ValueLabelZeilen(height(), t, Style);
   if (Klickbar()) {
     if (State == 1) {
       RahmenKante(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
     } else if (State == 2) {
       RahmenKante(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
     }
-    r.adjust(3, 2, -3, -2);
-    if (State == 2) r.translate(1, 1);
-  } else {
-    r.adjust(0, 1, 0, -1);
+    r.adjust(3, 0, -3, 0);
+    if (State == 2) {
+      r.translate(1, 0);
+      for (int* zeile : {&z.captionOben, &z.rahmenOben, &z.rahmenUnten, &z.wertOben, &z.wertUnten}) ++*zeile;
+    }
   }
 
   // The group frame: from half a line below the top to half a line above the bottom.
   p.setPen(text);
   p.setBrush(Qt::NoBrush);
-  p.drawRect(QRect(r.left(), r.top() + b, r.width() - 1, r.height() - 2 * b - 1));
+  p.drawRect(QRect(r.left(), z.rahmenOben, r.width() - 1, z.rahmenUnten - z.rahmenOben));
   // The caption interrupts the frame's top line.
-  const QRect captionRect(r.left() + b, r.top(), fm.horizontalAdvance(caption), t);
+  const QRect captionRect(r.left() + b, z.captionOben, fm.horizontalAdvance(caption), t);
   p.fillRect(captionRect, flaeche);
   p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 
   // The values stand inside the frame: below the caption line and above the frame's bottom
   // line, never on it.
   QRect bereich = r;
-  bereich.setBottom(r.bottom() - b - 1);
-  if (Style & kWertOben) {
-    bereich.setTop(r.top() + t);
-  } else {
-    bereich.setTop(std::max(r.top() + t, bereich.bottom() + 1 - t));
-  }
+  bereich.setTop(z.wertOben);
+  bereich.setBottom(z.wertUnten);
   if (Style & kWertZweiPaare) {
     const QRect links(bereich.left(), bereich.top(), r.width() / 2 - b - bereich.left(), bereich.height());
     const QRect rechts(r.width() / 2, bereich.top(), bereich.right() + 1 - b - r.width() / 2, bereich.height());

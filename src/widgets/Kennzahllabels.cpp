@@ -21,12 +21,12 @@ void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage)
   const QFontMetrics fm(schrift);
   const int bx = fm.averageCharWidth();
   // The template's lines are those of a smaller screen font; a larger font (or 120 dpi) gets
-  // the height its caption and value lines need.
+  // the height its caption and value lines need, clickable labels a row more at top and bottom.
   int niedrigste = 0;
   for (const KennzahlLabel& l : vorlage.labels) {
     niedrigste = niedrigste == 0 ? l.platz.Hoehe() : std::min(niedrigste, l.platz.Hoehe());
   }
-  const int by = KennzahlZeileneinheit(niedrigste, fm.height());
+  const int by = KennzahlZeileneinheit(niedrigste, fm.height(), vorlage.stil);
   for (const KennzahlLabel& l : vorlage.labels) {
     QWidget* w = FindControl(&seite, l.id);
     if (!w) continue;

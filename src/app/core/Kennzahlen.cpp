@@ -153,11 +153,21 @@ KennzahlVorlage HeizungVorlage() {
                  {1017, "Heizkosten"}});
 }
 
-int KennzahlLabelHoehe(int schrifthoehe) { return 2 * schrifthoehe + schrifthoehe / 2 + 3; }
+KennzahlVorlage SanKenndatenVorlage() {
+  KennzahlVorlage v{142,
+                    58,
+                    {{1222, "Sanierungskosten", {2, 2, 140, 18}},
+                     {1225, "Energieeinsparung", {2, 20, 140, 36}},
+                     {1226, "Heizkosteneinsparung", {2, 38, 140, 54}}}};
+  v.stil = kWertKlickbar;
+  return v;
+}
 
-int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe) {
+int KennzahlLabelHoehe(int schrifthoehe, unsigned stil) { return ValueLabelMindesthoehe(schrifthoehe, stil); }
+
+int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe, unsigned stil) {
   if (hoeheDu <= 0) return schrifthoehe;
-  const int noetig = KennzahlLabelHoehe(schrifthoehe);
+  const int noetig = KennzahlLabelHoehe(schrifthoehe, stil);
   return std::max(schrifthoehe, (noetig * 8 + hoeheDu - 1) / hoeheDu);
 }
 

@@ -57,12 +57,12 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
 
 // --- Places of the labels, in dialog units of the page templates ---------------------------
 
-// The pixel height a key-figure label needs with a font of that height: its caption line, a
-// value line inside the frame and the frame's bottom line below it.
-int KennzahlLabelHoehe(int schrifthoehe);
+// The pixel height a key-figure label of that style needs with a font of that height: its
+// caption line, a value line inside the frame and the frame's bottom line below it.
+int KennzahlLabelHoehe(int schrifthoehe, unsigned stil = 0);
 // The vertical dialog unit (pixels per 8 units) that gives the lowest label of hoeheDu units
 // that height; never less than the font height itself.
-int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe);
+int KennzahlZeileneinheit(int hoeheDu, int schrifthoehe, unsigned stil = 0);
 
 struct KennzahlLabel {
   int id = 0;
@@ -73,10 +73,15 @@ struct KennzahlVorlage {
   int breite = 0;  // dialog units
   int hoehe = 0;
   std::vector<KennzahlLabel> labels;
+  // Style bits of the labels that take rows of their own (kWertKlickbar).
+  unsigned stil = 0;
 };
 KennzahlVorlage ObjektVorlage();
 KennzahlVorlage GeoKGVorlage();
 KennzahlVorlage HeizungVorlage();
+// The variant panel's "Sanierungs Kenndaten": costs, energy saving and heating-cost saving,
+// clickable, with the hidden "KEA" and "CO2" left out.
+KennzahlVorlage SanKenndatenVorlage();
 
 // Dialog units to pixels for a font whose mean character width is basisX and whose line is
 // basisY high: a quarter of the one across, an eighth of the other down.

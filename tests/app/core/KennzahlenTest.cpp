@@ -237,18 +237,34 @@ TEST(Kennzahlen, HeatingPageClosesTheGapOfTheHiddenLabel) {
 }
 
 TEST(Kennzahlen, LabelsGetTheHeightTheirCaptionAndValueLinesNeed) {
-  // The fonts of 96 and 120 dpi and a large one.
-  for (int schrift : {13, 15, 17, 20, 26}) {
-    for (const KennzahlVorlage& v : {ObjektVorlage(), GeoKGVorlage(), HeizungVorlage()}) {
-      const int by = KennzahlZeileneinheit(v.labels[0].platz.Hoehe(), schrift);
+  // The lines of the panel fonts from 8 pixels (a narrow screen) to 20, of 96 and 120 dpi and
+  // a large one.
+  for (int schrift : {9, 10, 11, 12, 13, 14, 15, 17, 20, 21, 24, 26}) {
+    for (const KennzahlVorlage& v : {ObjektVorlage(), GeoKGVorlage(), HeizungVorlage(), SanKenndatenVorlage()}) {
+      const int by = KennzahlZeileneinheit(v.labels[0].platz.Hoehe(), schrift, v.stil);
       EXPECT_GE(by, schrift);
+      const Rechteck seite = DialogPixel({0, 0, v.breite, v.hoehe}, 6, by);
+      int vorige = 0;
       for (const KennzahlLabel& l : v.labels) {
+        SCOPED_TRACE(testing::Message() << schrift << " " << l.caption);
         const Rechteck px = DialogPixel(l.platz, 6, by);
-        EXPECT_GE(px.Hoehe(), KennzahlLabelHoehe(schrift)) << schrift << " " << l.caption;
+        EXPECT_GE(px.Hoehe(), KennzahlLabelHoehe(schrift, v.stil));
+        EXPECT_GE(px.top, vorige);
+        EXPECT_LE(px.bottom, seite.bottom);
+        vorige = px.bottom;
+        // The value line as the label draws it: whole, below the caption line, above the
+        // frame's bottom line.
+        const WertLabelZeilen z = ValueLabelZeilen(px.Hoehe(), schrift, v.stil);
+        EXPECT_GE(z.wertOben, z.captionOben + schrift);
+        EXPECT_GE(z.wertUnten + 1 - z.wertOben, schrift);
+        EXPECT_LT(z.wertUnten, z.rahmenUnten);
       }
     }
   }
   EXPECT_EQ(KennzahlZeileneinheit(0, 13), 13);
+  // The clickable labels of the variant panel need more than the plain ones.
+  EXPECT_EQ(SanKenndatenVorlage().stil, kWertKlickbar);
+  EXPECT_GT(KennzahlLabelHoehe(11, kWertKlickbar), KennzahlLabelHoehe(11));
 }
 
 TEST(Kennzahlen, AFailedBalanceGivesNoHeatingFigures) {

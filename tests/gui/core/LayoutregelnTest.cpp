@@ -201,6 +201,37 @@ TEST(ValueLabel, PartsOfAValuePair) {
   EXPECT_EQ(ExponentSchriftHoehe(0), 2);
 }
 
+TEST(ValueLabel, ValueLineFitsBetweenCaptionAndFrameFromTheLeastHeight) {
+  // The font lines of 8 to 20 pixel fonts and a large one; plain, clickable, value on top.
+  for (int t : {9, 10, 11, 12, 13, 15, 17, 21, 24, 30}) {
+    for (unsigned style :
+         {0u, kWertKlickbar, kWertKlickbar | kWertZweiPaare, kWertOben, kWertOben | kWertKlickbar}) {
+      SCOPED_TRACE(testing::Message() << t << " " << style);
+      const int h = ValueLabelMindesthoehe(t, style);
+      for (int hoehe : {h, h + 7}) {
+        const WertLabelZeilen z = ValueLabelZeilen(hoehe, t, style);
+        EXPECT_GE(z.captionOben, (style & kWertKlickbar) ? 2 : 1);
+        EXPECT_GT(z.rahmenOben, z.captionOben);
+        EXPECT_GE(z.wertOben, z.captionOben + t);
+        EXPECT_GE(z.wertUnten + 1 - z.wertOben, t);
+        EXPECT_LT(z.wertUnten, z.rahmenUnten);
+        // Below the frame a clickable label keeps a row for its raised edge: a pressed label
+        // is drawn a row lower.
+        EXPECT_LT(z.rahmenUnten + ((style & kWertKlickbar) ? 1 : 0), hoehe - 1);
+      }
+      // The value is drawn at the frame's bottom unless it goes on top.
+      EXPECT_EQ(ValueLabelZeilen(h + 7, t, style).wertOben,
+                ValueLabelZeilen(h, t, style).wertOben + ((style & kWertOben) ? 0 : 7));
+      // One row less and the value line is cut.
+      const WertLabelZeilen knapp = ValueLabelZeilen(h - 1, t, style);
+      EXPECT_LT(knapp.wertUnten + 1 - knapp.wertOben, t);
+    }
+  }
+  // A clickable label needs a row more at top and bottom than a plain one.
+  EXPECT_EQ(ValueLabelMindesthoehe(11, kWertKlickbar), ValueLabelMindesthoehe(11, 0) + 2);
+  EXPECT_EQ(ValueLabelMindesthoehe(11, 0), 30);
+}
+
 TEST(HotTracking, StatesOfClickableControls) {
   struct Fall {
     int zustand;

@@ -1,0 +1,122 @@
+// The variant panel's key figures: every label and its value line whole inside the page at
+// every panel font size.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "renovation/CSanKenndatenDlg.h"
+#include "widgets/CValueLabel.h"
+
+namespace {
+
+// A text from the top of the capitals to the bottom of the descenders.
+const QString kText = QStringLiteral("Hg");
+
+QImage Bild(CValueLabel& l) {
+  QImage bild(l.size(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  l.render(&bild);
+  return bild;
+}
+
+// The highest and the lowest row in which the two pictures differ clearly (faint edges of the
+// text depend on the ground).
+struct Zeilen {
+  int oben = 0;
+  int unten = -1;
+  int Hoehe() const { return unten + 1 - oben; }
+};
+Zeilen Unterschied(const QImage& a, const QImage& b) {
+  Zeilen z{a.height(), -1};
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) < 64) continue;
+      z.oben = std::min(z.oben, y);
+      z.unten = std::max(z.unten, y);
+    }
+  }
+  return z;
+}
+
+// The rows the text's ink takes, uncut, when drawn at the top or the bottom of a rectangle a
+// line high whose top is row 0.
+Zeilen Tinte(const QFont& schrift, Qt::Alignment ausrichtung) {
+  const QFontMetrics fm(schrift);
+  const int rand = fm.height();
+  QImage bild(fm.horizontalAdvance(kText) + 4, 3 * fm.height(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  const QImage leer = bild;
+  {
+    QPainter p(&bild);
+    p.setFont(schrift);
+    p.drawText(QRect(0, rand, bild.width(), fm.height()), Qt::AlignLeft | ausrichtung | Qt::TextDontClip, kText);
+  }
+  Zeilen z = Unterschied(leer, bild);
+  z.oben -= rand;
+  z.unten -= rand;
+  return z;
+}
+
+// The lowest row most of whose pixels are dark: the frame's bottom line.
+int UntereRahmenzeile(const QImage& bild) {
+  for (int y = bild.height() - 1; y >= 0; --y) {
+    int dunkel = 0;
+    for (int x = 0; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 128;
+    if (dunkel > bild.width() / 2) return y;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(SanKenndatenDlg, ValueLinesStayWholeBetweenCaptionAndFrameAtEveryPanelFont) {
+  const int ids[] = {CSanKenndatenDlg::IdKosten, CSanKenndatenDlg::IdEnergie, CSanKenndatenDlg::IdHeizkosten};
+  // From the smallest panel font of a narrow screen to a large one.
+  for (int px = 8; px <= 20; ++px) {
+    SCOPED_TRACE(px);
+    QWidget host;
+    CSanKenndatenDlg dlg(&host);
+    CBaseDialog::CreateFonts();
+    CBaseDialog::s_pFont->setPixelSize(px);
+    ASSERT_TRUE(dlg.Create(&host));
+    const QFont schrift = *CBaseDialog::s_pFont;
+    const int zeile = QFontMetrics(schrift).height();
+    const Zeilen oben = Tinte(schrift, Qt::AlignTop);
+    const Zeilen unten = Tinte(schrift, Qt::AlignBottom);
+    int vorige = 0;
+    for (int id : ids) {
+      CValueLabel* l = dlg.Label(id);
+      ASSERT_TRUE(l);
+      SCOPED_TRACE(id);
+      EXPECT_EQ(l->font(), schrift);
+      EXPECT_TRUE(dlg.rect().contains(l->geometry()));
+      EXPECT_GE(l->y(), vorige);
+      vorige = l->y() + l->height();
+
+      // Caption and values the same text: both uncut, the value line a whole line below the
+      // caption's, and nothing of the value on the frame's bottom line.
+      l->setWindowTitle(QString());
+      for (int paar : {0, 1}) {
+        l->SetValueText(QString(), paar);
+        l->SetUnitText(QString(), paar);
+      }
+      const QImage ohne = Bild(*l);
+      l->setWindowTitle(kText);
+      const QImage leer = Bild(*l);
+      l->SetValueText(kText, 0);
+      l->SetValueText(kText, 1);
+      const QImage voll = Bild(*l);
+      const Zeilen caption = Unterschied(ohne, leer);
+      const Zeilen wert = Unterschied(leer, voll);
+      EXPECT_EQ(caption.Hoehe(), oben.Hoehe());
+      EXPECT_EQ(wert.Hoehe(), unten.Hoehe());
+      EXPECT_GE(wert.oben - unten.oben, caption.oben - oben.oben + zeile);
+      EXPECT_LT(wert.unten, UntereRahmenzeile(leer));
+    }
+  }
+}
