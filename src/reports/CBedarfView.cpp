@@ -8,6 +8,9 @@
 CBedarfView::CBedarfView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A word wider than its column widens the column (the view then scrolls sideways) rather
+  // than breaking in the middle, as in a view narrowed to an 800 x 600 screen.
+  setWordWrapMode(QTextOption::WordWrap);
 }
 
 void CBedarfView::SetData(Haus* haus, int variante) {

@@ -15,6 +15,9 @@ CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("CSanDetail"));
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A word wider than its column widens the column (the view then scrolls sideways) rather
+  // than breaking in the middle, as in a view narrowed to an 800 x 600 screen.
+  setWordWrapMode(QTextOption::WordWrap);
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { OnBeforeNavigate2(url.toString()); });
   connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& url) {

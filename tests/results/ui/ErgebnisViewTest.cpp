@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
+#include <QTextLayout>
+#include <functional>
 
 #include "../core/ErgebnisHaus.h"
 #include "ErgebnisFixture.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
+#include "reports/CSanDetail.h"
 
 namespace {
 
@@ -30,7 +35,77 @@ QPoint LinkPunkt(QTextBrowser& view, const QString& href) {
   return {};
 }
 
+// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng".
+QStringList Wortbrueche(QTextBrowser& view) {
+  // Lays the whole page out at the view's width.
+  view.document()->documentLayout()->documentSize();
+  QStringList brueche;
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      if (ende > 0 && ende < text.size() && text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber()) {
+        brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
+      }
+    }
+  }
+  return brueche;
+}
+
 }  // namespace
+
+// The result pages in a view as narrow as at 800 x 600 and narrower: titles and rows wrap
+// between words only; what is wider than the view scrolls sideways.
+TEST(ErgebnisViews, NarrowViewsBreakLinesBetweenWordsOnly) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  Haus& haus = *p.Gebaeude();
+  haus.Beschreibung = "Mehrfamilienhaus Lindenweg";
+  haus.BeheiztesLuftvolumen = 100;
+  haus.AnzahlVarianten = 1;
+  SetzeBilanz(Ergebnis(haus, 0), 1);
+  SetzeBilanz(Ergebnis(haus, 1), 0.5);
+
+  CBedarfView bedarf;
+  CFlaechenView flaechen;
+  CSanDetail detail;
+  struct Fall {
+    const char* name;
+    QTextBrowser* view;
+    std::function<void()> zeige;
+  };
+  const auto methode = [&](int verfahren, int variante) {
+    return [&, verfahren, variante] {
+      haus.Berechnungsverfahren = verfahren;
+      bedarf.SetData(&haus, variante);
+    };
+  };
+  const Fall faelle[] = {
+      {"EnEV", &bedarf, methode(0, 0)},
+      {"SIA 380/1", &bedarf, methode(1, 1)},
+      {"WSVO", &bedarf, methode(2, 0)},
+      {"Flächen", &flaechen, [&] { flaechen.OnInitialUpdate(); }},
+      {"Detail", &detail, [&] { detail.SetKennzahl(4, 1); }},
+  };
+  for (const Fall& f : faelle) {
+    for (int breite : {290, 160}) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(breite));
+      f.view->resize(breite, 400);
+      f.view->show();
+      f.zeige();
+      QCoreApplication::processEvents();
+      const QStringList brueche = Wortbrueche(*f.view);
+      EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
+      // The longest word is wider than 160 px: the view scrolls to it.
+      if (breite == 160) {
+        EXPECT_GT(f.view->horizontalScrollBar()->maximum(), 0);
+      }
+    }
+    f.view->hide();
+  }
+}
 
 TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
   SkriptDialoge dialoge;
