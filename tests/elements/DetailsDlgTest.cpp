@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <memory>
 
@@ -92,6 +93,21 @@ TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
   Setze(*d, D::IdZeileDicke[2], QStringLiteral("11,5x"));
   EXPECT_EQ(Text(*d, D::IdR[2]), QStringLiteral("-  "));
   EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("1,5"));
+}
+
+// On a machine without a chosen locale (LANG=C) the U-value from the layers and every number
+// of the rows have the decimal comma of the rest of the program.
+TEST(DetailsDlg, WithoutAChosenLocaleTheFieldsShowADecimalComma) {
+  struct Stil {
+    Stil() { SetBenutzerZahlenstil(ZahlenstilAusLocale(QLocale::c())); }
+    ~Stil() { SetBenutzerZahlenstil(Zahlenstil::Deutsch()); }
+  } stil;
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kHinterlueftung, kZiegel}));
+  ASSERT_FALSE(Aktiv(*d, D::IdUWert));
+  const std::pair<int, const char*> felder[] = {{D::IdUWert, "3,742"},    {D::IdR[0], "0,0172"},
+                                                {D::IdLambda[0], "0,87"}, {D::IdZeileDicke[0], "1,5"},
+                                                {D::IdLambda[2], "0,96"}, {D::IdZeileDicke[2], "11,5"}};
+  for (const auto& [id, text] : felder) EXPECT_EQ(Text(*d, id).toStdString(), text) << id;
 }
 
 TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {

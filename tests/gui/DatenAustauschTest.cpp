@@ -221,4 +221,23 @@ TEST(ZahlenstilAusLocale, TakesTheSeparatorsOfTheLocale) {
   EXPECT_EQ(en.tausendertrenner, ",");
 }
 
+// The C locale (LANG=C, POSIX, nothing set) is nobody's choice: the program's German style.
+// A locale the user chose keeps its separators, also one with German texts and C numbers.
+TEST(ZahlenstilAusLocale, TheCLocaleGivesTheGermanStyle) {
+  struct Fall {
+    QLocale locale;
+    const char* dezimal;
+    const char* gruppe;
+  } faelle[] = {{QLocale::c(), ",", "."},
+                {QLocale(QStringLiteral("C")), ",", "."},
+                {QLocale(QStringLiteral("POSIX")), ",", "."},
+                {QLocale(QStringLiteral("en_GB")), ".", ","},
+                {QLocale(QStringLiteral("de_CH")), ".", "’"}};
+  for (const Fall& f : faelle) {
+    const Zahlenstil stil = ZahlenstilAusLocale(f.locale);
+    EXPECT_EQ(stil.dezimaltrenner, f.dezimal) << f.locale.name().toStdString();
+    EXPECT_EQ(stil.tausendertrenner, f.gruppe) << f.locale.name().toStdString();
+  }
+}
+
 }  // namespace

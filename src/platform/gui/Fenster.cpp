@@ -84,6 +84,9 @@ void SetFensterText(QWidget* control, const QString& text) {
 }
 
 Zahlenstil ZahlenstilAusLocale(const QLocale& locale) {
+  // The neutral C locale (nothing set, LANG=C, POSIX) is nobody's choice of style: the
+  // program then shows its numbers in German, as all its texts are.
+  if (locale.language() == QLocale::C) return Zahlenstil::Deutsch();
   Zahlenstil stil;
   stil.dezimaltrenner = locale.decimalPoint().toStdString();
   stil.tausendertrenner = locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)

@@ -27,6 +27,7 @@ void SetFensterText(QWidget* control, const QString& text);
 // (or the start-up) has set one.
 const Zahlenstil& BenutzerZahlenstil();
 void SetBenutzerZahlenstil(const Zahlenstil& stil);
+// The separators of a locale; the C locale, which no user chooses, gives the German style.
 Zahlenstil ZahlenstilAusLocale(const QLocale& locale);
 
 // Reads the whole text of the control as a number in the user's style. *out receives the value
