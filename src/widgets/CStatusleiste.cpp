@@ -5,6 +5,7 @@
 #include <QSizeGrip>
 #include <QStyleOption>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 

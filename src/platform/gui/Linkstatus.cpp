@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <utility>
 
 Linkstatus::Linkstatus(QTextBrowser* browser) : QObject(browser), browser_(browser) {
   browser_->installEventFilter(this);
