@@ -11,6 +11,7 @@
 
 #include "platform/ProgrammVerzeichnis.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/Fenster.h"
 
 CHilfeFenster::CHilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("ZAVI – Hilfe"));
@@ -55,7 +56,13 @@ bool CHilfeFenster::Zeige(const QString& thema) {
   // Within the loaded guide only the section changes; the text is not read again.
   browser_->setSource(url);
   if (thema.isEmpty()) browser_->verticalScrollBar()->setValue(0);
-  show();
+  // It opens over the program, like its dialogs; once open it stays where the user put it.
+  QWidget* ueber = isVisible() ? nullptr : DialogParent(parentWidget());
+  if (ueber && ueber != this) {
+    ZeigeZentriert(this, ueber->frameGeometry().center());
+  } else {
+    show();
+  }
   raise();
   activateWindow();
   return true;

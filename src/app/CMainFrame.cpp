@@ -47,6 +47,7 @@
 #include "reports/core/CReportGen.h"
 #include "widgets/CHideBar.h"
 #include "widgets/CRollupCtrl.h"
+#include "widgets/CStatusleiste.h"
 
 CMainFrame::CMainFrame(CZAVIApp& app, QRect arbeitsbereich) : app_(app), arbeitsbereich_(arbeitsbereich) {
   setObjectName(QStringLiteral("CMainFrame"));
@@ -104,7 +105,7 @@ bool CMainFrame::Create() {
   ErzeugeToolbar();
   if (!toolbar_) return false;
 
-  statusbar_ = new QStatusBar(this);
+  statusbar_ = new CStatusleiste(this);
   SetControlId(statusbar_, kStatusbarId);
   setStatusBar(statusbar_);
   if (!statusbar_) return false;

@@ -7,15 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QUrl>
 
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Linkstatus.h"
 #include "platform/gui/Nachrichten.h"
 
 // The pages live in the user-interface library, which is linked statically.
@@ -59,7 +58,7 @@ QString OhneEntities(QString text) {
 
 }  // namespace
 
-CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent) {
+CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent), linkstatus_(new Linkstatus(this)) {
   LadeSeitenRessourcen();
   setObjectName(QStringLiteral("CZAVIView"));
   // Links are ours to handle: the browser opens nothing it is pointed at.
@@ -216,13 +215,7 @@ void CZAVIView::OnStatusTextChange(const QString& text) {
       anzeige = rest;
     }
   }
-  auto* rahmen = qobject_cast<QMainWindow*>(window());
-  if (!rahmen || !rahmen->statusBar()) return;
-  if (anzeige.isEmpty()) {
-    rahmen->statusBar()->clearMessage();
-  } else {
-    rahmen->statusBar()->showMessage(anzeige);
-  }
+  linkstatus_->Zeige(anzeige);
 }
 
 bool CZAVIView::OnShowContextMenu(const QString& link) const {

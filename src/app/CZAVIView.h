@@ -9,6 +9,8 @@
 // shows one of three HTML pages of the program (blank, start page with the recent projects,
 // renovation menu) and never follows a link itself: links of the scheme "zavi:///" become
 // commands and messages for the main window or open a document.
+class Linkstatus;
+
 class CZAVIView : public QTextBrowser {
   Q_OBJECT
  public:
@@ -73,6 +75,7 @@ class CZAVIView : public QTextBrowser {
   void ZeigeSeite(const QString& html);
 
   QString quelle_;  // the page as loaded from the resource
+  Linkstatus* linkstatus_;
   int resource_ = 0;
   std::vector<Link> links_;
 };

@@ -327,3 +327,11 @@ int FlatButtonHakenX(int rechts, int breite, int captionBreite, int captionHoehe
 }
 
 int BitmapComboItemHoehe(int maxHoehe) { return maxHoehe + 6; }
+
+Rechteck ZentriertesFenster(int breite, int hoehe, int mitteX, int mitteY, const Rechteck& frei) {
+  const int b = std::min(breite, frei.Breite());
+  const int h = std::min(hoehe, frei.Hoehe());
+  const int links = std::clamp(mitteX - b / 2, frei.left, frei.right - b);
+  const int oben = std::clamp(mitteY - h / 2, frei.top, frei.bottom - h);
+  return {links, oben, links + b, oben + h};
+}

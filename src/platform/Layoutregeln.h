@@ -31,6 +31,13 @@ inline constexpr int kAnkerFollowFar = 4;  // the far edge moves by the parent's
 // w0 x h0 at registration, is now w x h. A parent registered with no extent does not scale.
 Rechteck VerankertesRechteck(const Rechteck& r, int f, int g, int w0, int h0, int w, int h);
 
+// --- Windows over the program ---------------------------------------------------------------
+
+// Where a window breite x hoehe (its frame included) goes when it opens centred on the point
+// (mitteX, mitteY), the middle of the window it belongs to: whole within the work area frei,
+// and as large as frei where it is larger.
+Rechteck ZentriertesFenster(int breite, int hoehe, int mitteX, int mitteY, const Rechteck& frei);
+
 // --- Shared panel font ----------------------------------------------------------------------
 
 // The width that the text "Geometrische Kenngrößen" must stay below: a quarter of the work

@@ -1,21 +1,22 @@
 #include "reports/CFlaechenView.h"
 
-#include <QMainWindow>
 #include <QPrinter>
-#include <QStatusBar>
 #include <QUrl>
 
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Linkstatus.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 
 CFlaechenView::CFlaechenView(QWidget* parent)
-    : QTextBrowser(parent), seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())) {
+    : QTextBrowser(parent),
+      seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())),
+      linkstatus_(new Linkstatus(this)) {
   setOpenLinks(false);
   // The page offers no context menu.
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -54,13 +55,7 @@ bool CFlaechenView::OnBeforeNavigate2(const QString& adresse) {
 
 QString CFlaechenView::OnStatusTextChange(const QString& text) {
   const QString status = QString::fromStdString(FlaechenLink::StatusText(text.toStdString()));
-  if (auto* rahmen = qobject_cast<QMainWindow*>(window())) {
-    if (status.isEmpty()) {
-      rahmen->statusBar()->clearMessage();
-    } else {
-      rahmen->statusBar()->showMessage(status);
-    }
-  }
+  linkstatus_->Zeige(status);
   emit statusTextGeaendert(status);
   return status;
 }

@@ -6,6 +6,7 @@
 #include "platform/gui/BefehlsRouter.h"
 
 class FlaechenSeite;
+class Linkstatus;
 class QPrinter;
 
 // The areas view of the main area ("Volumen und Flächen") for the active document's
@@ -42,4 +43,5 @@ class CFlaechenView : public QTextBrowser, public BefehlsZiel {
 
  private:
   std::unique_ptr<FlaechenSeite> seite_;
+  Linkstatus* linkstatus_;
 };

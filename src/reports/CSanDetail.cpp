@@ -1,11 +1,10 @@
 #include "reports/CSanDetail.h"
 
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QUrl>
 
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Linkstatus.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
 #include "reports/ErgebnisRahmen.h"
@@ -20,16 +19,9 @@ CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
   setWordWrapMode(QTextOption::WordWrap);
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { OnBeforeNavigate2(url.toString()); });
-  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& url) {
-    auto* rahmen = qobject_cast<QMainWindow*>(window());
-    if (!rahmen) return;
-    const QString text = OnStatusTextChange(url.toString());
-    if (text.isEmpty()) {
-      rahmen->statusBar()->clearMessage();
-    } else {
-      rahmen->statusBar()->showMessage(text);
-    }
-  });
+  auto* linkstatus = new Linkstatus(this);
+  connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
+          [linkstatus](const QUrl& url) { linkstatus->Zeige(OnStatusTextChange(url.toString())); });
 }
 
 QString CSanDetail::GetKennzahlName(int kennzahl) { return QString::fromUtf8(SanDetail::KennzahlName(kennzahl)); }

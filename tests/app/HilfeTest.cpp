@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "AppFixture.h"
@@ -110,5 +111,41 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
     fall.knopf->click();
     ASSERT_TRUE(p.Rahmen()->Hilfefenster()) << fall.thema;
     EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString::fromLatin1(fall.thema));
+  }
+}
+
+TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  const QRect frei = f->screen()->availableGeometry();
+  struct Fall {
+    const char* was;
+    QRect rahmen;
+    bool mittig;  // room enough around the main window for the help centred on it
+  } faelle[] = {
+      {"main window in the middle", QRect(frei.center() - QPoint(350, 300), QSize(700, 600)), true},
+      {"main window in the top left corner", QRect(frei.topLeft(), QSize(300, 200)), false},
+      {"main window off the bottom right", QRect(frei.bottomRight() - QPoint(100, 80), QSize(600, 500)), false},
+      {"main window larger than the screen", QRect(frei.topLeft(), frei.size() + QSize(400, 300)), false},
+  };
+  for (const Fall& fall : faelle) {
+    f->setGeometry(fall.rahmen);
+    Programm::Warte();
+    ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Hilfe)) << fall.was;
+    CHilfeFenster* hilfe = f->Hilfefenster();
+    ASSERT_TRUE(hilfe && hilfe->isVisible()) << fall.was;
+    const QRect h = hilfe->frameGeometry();
+    EXPECT_TRUE(frei.contains(h)) << fall.was;
+    if (fall.mittig) {
+      const QPoint abstand = h.center() - f->frameGeometry().center();
+      EXPECT_LE(abstand.manhattanLength(), 2) << fall.was << " " << abstand.x() << "," << abstand.y();
+    }
+    // Asked again while it is open, it stays where it is.
+    hilfe->move(h.topLeft() + QPoint(3, 4));
+    ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::HilfeThemen));
+    EXPECT_EQ(hilfe->frameGeometry().topLeft(), h.topLeft() + QPoint(3, 4)) << fall.was;
+    hilfe->close();
   }
 }

@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
 
+#include "platform/Layoutregeln.h"
 #include "platform/Zahlen.h"
 
 namespace {
@@ -159,4 +162,26 @@ QWidget* FokusAufErstesFeld(QWidget* fenster) {
   QWidget* ziel = feld ? feld : erstes;
   if (ziel) ziel->setFocus(Qt::TabFocusReason);
   return ziel;
+}
+
+void ZeigeZentriert(QWidget* fenster, const QPoint& mitte) {
+  if (!fenster) return;
+  const QScreen* bildschirm = QGuiApplication::screenAt(mitte);
+  if (!bildschirm) bildschirm = fenster->screen();
+  const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
+  const auto platziere = [&] {
+    if (frei.isEmpty()) return;
+    // Before the first show the frame is not known and counts as none.
+    const QRect aussen = fenster->frameGeometry();
+    const QSize rand = aussen.size() - fenster->size();
+    const Rechteck r =
+        ZentriertesFenster(aussen.width(), aussen.height(), mitte.x(), mitte.y(),
+                           {frei.left(), frei.top(), frei.left() + frei.width(), frei.top() + frei.height()});
+    fenster->resize(QSize(r.Breite(), r.Hoehe()) - rand);
+    fenster->move(r.left, r.top);
+  };
+  platziere();
+  fenster->show();
+  // Once shown, with its title bar and frame.
+  platziere();
 }

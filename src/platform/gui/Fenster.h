@@ -5,6 +5,7 @@
 #include "platform/Zahlenstil.h"
 
 class QLineEdit;
+class QPoint;
 class QLocale;
 class QWidget;
 
@@ -47,3 +48,8 @@ void ShowEnableWindow(QWidget* window, bool show);
 // its tab order that takes input (an edit, a list, a choice), else its first control that takes
 // the focus at all. Returns that control, null when the window has none.
 QWidget* FokusAufErstesFeld(QWidget* fenster);
+
+// Shows a window of its own that is not on the screen centred on a point (the middle of the
+// window it belongs to), whole within the work area of the screen there, its frame included;
+// a window larger than the work area gets the work area.
+void ZeigeZentriert(QWidget* fenster, const QPoint& mitte);

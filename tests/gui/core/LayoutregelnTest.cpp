@@ -286,3 +286,29 @@ TEST(Seitenleiste, ClientAreaAndSizingEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fensterplatz, AWindowOpensCentredOnItsOwnerAndWhollyInTheWorkArea) {
+  const Rechteck klein{0, 0, 800, 600};
+  const Rechteck gross{0, 0, 1280, 1024};
+  const Rechteck mitLeiste{0, 30, 800, 600};  // a panel at the top
+  struct Fall {
+    const char* was;
+    int b, h, x, y;
+    Rechteck frei, erwartet;
+  } faelle[] = {
+      {"centred on a full-screen owner", 640, 590, 400, 300, klein, {80, 5, 720, 595}},
+      {"centred on the large screen", 640, 590, 640, 512, gross, {320, 217, 960, 807}},
+      {"owner near the top left", 640, 590, 100, 100, gross, {0, 0, 640, 590}},
+      {"owner near the bottom right", 640, 590, 1250, 1000, gross, {640, 434, 1280, 1024}},
+      {"owner partly off the screen", 400, 300, -200, 700, klein, {0, 300, 400, 600}},
+      {"larger than the area", 900, 700, 400, 300, klein, {0, 0, 800, 600}},
+      {"below a panel", 640, 590, 400, 300, mitLeiste, {80, 30, 720, 600}},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(ZentriertesFenster(f.b, f.h, f.x, f.y, f.frei), f.erwartet) << f.was;
+  }
+}
+
+}  // namespace
