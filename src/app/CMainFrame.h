@@ -13,6 +13,7 @@
 
 #include "app/core/Ansichtsverlauf.h"
 #include "app/core/Editorplaetze.h"
+#include "app/core/Seitenplatz.h"
 #include "calc/BerechnungsStatus.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
@@ -344,8 +345,12 @@ class CMainFrame : public QMainWindow,
   void SetupSeitenphase(int phase);
   void SetupIntroSeite();
   void SetupEinzelSeite(int phase);
-  // Shows a page of the input over the main area.
+  // Shows a page of the input in the centre area between the side bars.
   void ZeigeSeite(QWidget* seite);
+  // Sizes and places the page for the frame rand around it.
+  void PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand);
+  // The screen's work area the page's frame stays on.
+  QRect Arbeitsflaeche() const;
   // Hides the page and deletes it once its handlers have returned.
   void GibSeiteAuf(QWidget* seite);
   // On a screen below 800 x 600 the user learns that the program needs more.

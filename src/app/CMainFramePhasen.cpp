@@ -13,6 +13,7 @@
 #include "app/CProjektDlg.h"
 #include "app/CZAVIApp.h"
 #include "app/core/Eingabephasen.h"
+#include "app/core/Seitenplatz.h"
 #include "calc/BerechnungsStatus.h"
 #include "elements/Boden_einzel.h"
 #include "elements/CEinzelSeite.h"
@@ -176,38 +177,49 @@ void CMainFrame::SetupEinzelSeite(int phase) {
   SetzeHinweis(phase);
 }
 
+namespace {
+
+Seitenplatz::Rand RandVon(const QWidget* fenster) {
+  const QRect aussen = fenster->frameGeometry();
+  const QRect innen = fenster->geometry();
+  return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+          aussen.bottom() - innen.bottom()};
+}
+
+Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+}  // namespace
+
+void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
+  const QSize wunsch = seite->sizeHint().expandedTo(seite->minimumSizeHint());
+  const QSize mindest = seite->minimumSizeHint().expandedTo(seite->minimumSize());
+  // The centre area between the side bars, on the screen.
+  const QPoint o = mapToGlobal(QPoint(0, 0));
+  const Rechteck bereich{Hauptbereich.left + o.x(), Hauptbereich.top + o.y(), Hauptbereich.right + o.x(),
+                         Hauptbereich.bottom + o.y()};
+  const Rechteck frei = AlsRechteck(Arbeitsflaeche());
+  const Rechteck r = Seitenplatz::Platz(
+      bereich, frei, {wunsch.width(), wunsch.height(), mindest.width(), mindest.height()}, rand);
+  seite->setGeometry(r.left, r.top, r.Breite(), r.Hoehe());
+}
+
+QRect CMainFrame::Arbeitsflaeche() const {
+  const QScreen* s = screen();
+  // The work area the window was fitted to, unless it has gone to another screen since.
+  if (s && !s->availableGeometry().intersects(arbeitsbereich_)) return s->availableGeometry();
+  return arbeitsbereich_;
+}
+
 void CMainFrame::ZeigeSeite(QWidget* seite) {
   if (!seite) return;
-  if (!seite->isVisible()) {
-    // As large as it asks for, up to the screen (a window's own adjustment would stop at two
-    // thirds of a small screen and cut the page's right part off).
-    QSize groesse = seite->sizeHint().expandedTo(seite->minimumSizeHint());
-    if (const QScreen* s = seite->screen()) {
-      // Room for the window's frame and title.
-      groesse = groesse.boundedTo(s->availableGeometry().size() - QSize(16, 48));
-    }
-    seite->resize(groesse);
-    // Over the main area, where the user looks.
-    const QRect bereich(Hauptbereich.left, Hauptbereich.top, Hauptbereich.right - Hauptbereich.left,
-                        Hauptbereich.bottom - Hauptbereich.top);
-    QRect ziel(QPoint(), seite->size());
-    ziel.moveCenter(mapToGlobal(bereich.isValid() ? bereich.center() : rect().center()));
-    // Whole on the screen, its buttons included.
-    if (const QScreen* s = seite->screen()) {
-      const QRect frei = s->availableGeometry();
-      ziel.moveLeft(std::max(frei.left(), std::min(ziel.left(), frei.right() + 1 - ziel.width())));
-      ziel.moveTop(std::max(frei.top(), std::min(ziel.top(), frei.bottom() + 1 - ziel.height())));
-    }
-    seite->move(ziel.topLeft());
-  }
+  // A page's frame is known once it is on the screen; until then it will be like this window's.
+  const Seitenplatz::Rand rand = RandVon(this);
+  const bool platzieren = !seite->isVisible();
+  if (platzieren) PlatziereSeite(seite, rand);
   seite->show();
-  // The frame is known once the window is shown: the title and the buttons stay on the screen.
-  if (const QScreen* s = seite->screen()) {
-    const QRect frei = s->availableGeometry();
-    const QRect rahmen = seite->frameGeometry();
-    const int dx = std::max(frei.left() - rahmen.left(), std::min(0, frei.right() - rahmen.right()));
-    const int dy = std::max(frei.top() - rahmen.top(), std::min(0, frei.bottom() - rahmen.bottom()));
-    if (dx != 0 || dy != 0) seite->move(seite->pos() + QPoint(dx, dy));
+  if (platzieren) {
+    // Placed again where its own frame differs from the guess: frame and title lie in the area too.
+    if (const Seitenplatz::Rand eigener = RandVon(seite); eigener != rand) PlatziereSeite(seite, eigener);
   }
   seite->raise();
   seite->activateWindow();

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,10 @@ QSize CHeizungEingabeDlg::sizeHint() const {
   if (auto* rollbar = findChild<QScrollArea*>(QStringLiteral("Felder")); rollbar && rollbar->widget()) {
     const QSize felder = rollbar->widget()->sizeHint();
     s.setWidth(std::max(s.width(), felder.width() + 2 * layout()->contentsRect().left() + 24));
-    s.setHeight(s.height() - rollbar->sizeHint().height() + felder.height());
+    // With room for the sideways scroll bar: the centre area may make the page narrower than
+    // its fields, and the bar then must not cost the fields' last line.
+    s.setHeight(s.height() - rollbar->sizeHint().height() + felder.height() +
+                rollbar->horizontalScrollBar()->sizeHint().height());
   }
   if (const QScreen* bildschirm = screen()) {
     const QRect frei = bildschirm->availableGeometry();

@@ -413,14 +413,13 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   Phasen s(17);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite);
-  ASSERT_TRUE(seite->screen());
-  const QRect frei = seite->screen()->availableGeometry();
-  // The page can shrink to an 800 x 600 screen (its fields scroll), and on the screen it is
-  // on it stays whole, buttons included.
+  // The work area the program was started on.
+  const QRect frei(0, 0, 1280, 1024);
+  // The page can shrink to an 800 x 600 screen (its fields scroll), and on the work area it
+  // stays whole, buttons included.
   EXPECT_LE(seite->minimumSizeHint().height(), 600 - 48);
   EXPECT_LE(seite->minimumSizeHint().width(), 800 - 16);
-  EXPECT_TRUE(frei.contains(seite->frameGeometry().topLeft()));
-  EXPECT_LE(seite->frameGeometry().bottom(), frei.bottom());
+  EXPECT_TRUE(frei.contains(seite->frameGeometry()));
   for (int id : {CHeizungEingabeDlg::IdWeiter, CHeizungEingabeDlg::IdZurueck}) {
     QWidget* k = seite->GetDlgItem(id);
     ASSERT_TRUE(k);
@@ -429,9 +428,9 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
     EXPECT_TRUE(seite->rect().contains(imFenster)) << id;
   }
 
-  // Not cut to a part of the screen: as wide as its fields ask, up to the screen; what still
-  // does not fit scrolls sideways, so that every field can be reached.
-  EXPECT_GE(seite->width(), std::min(seite->sizeHint().width(), frei.width() - 16));
+  // Not cut to a part of the screen: as wide as its fields ask, up to the centre area between
+  // the side bars; what still does not fit scrolls sideways, so that every field can be reached.
+  EXPECT_GE(seite->frameGeometry().width(), std::min(seite->sizeHint().width(), s.f()->Hauptbereich.Breite()));
   auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
   ASSERT_TRUE(rollbar && rollbar->widget());
   const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();

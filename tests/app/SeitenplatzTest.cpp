@@ -1,0 +1,100 @@
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "AppFixture.h"
+#include "app/CIntroDlg.h"
+#include "app/core/Eingabephasen.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "gui/SkriptDialoge.h"
+#include "widgets/CHideBar.h"
+
+namespace {
+
+QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+QWidget* Seite(CMainFrame* f, int phase) {
+  if (phase == Eingabephasen::kIntro) return f->IntroSeite();
+  if (phase == Eingabephasen::kHeizung) return f->HeizungSeite();
+  return f->EinzelSeite(phase);
+}
+
+}  // namespace
+
+// The page of the phase at both screen sizes lies in the centre area, clear of the side bars;
+// a page whose fields cannot shrink that far (the wall page on the small screen) starts at the
+// area's left edge, so that the building's key figures on the left stay in view.
+TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
+  struct Fall {
+    QSize bildschirm;
+    int phase;
+    bool passt;
+  };
+  const Fall faelle[] = {
+      {{1280, 1024}, Eingabephasen::kHeizung, true}, {{800, 600}, Eingabephasen::kHeizung, true},
+      {{1280, 1024}, Eingabephasen::kWand, true},    {{1280, 1024}, Eingabephasen::kIntro, true},
+      {{800, 600}, Eingabephasen::kWand, false},
+  };
+  SkriptDialoge dialoge;
+  for (const Fall& fall : faelle) {
+    const QString was = QStringLiteral("%1x%2, phase %3")
+                            .arg(fall.bildschirm.width())
+                            .arg(fall.bildschirm.height())
+                            .arg(fall.phase);
+    Programm p({}, QRect(QPoint(), fall.bildschirm));
+    ASSERT_TRUE(p.Start());
+    CMainFrame* f = p.Rahmen();
+    p.Gebaeude()->Phase = fall.phase;
+    f->SetupPhase();
+    Programm::Warte();
+    QWidget* seite = Seite(f, fall.phase);
+    ASSERT_TRUE(seite && seite->isVisible()) << qPrintable(was);
+    const QPoint o = f->mapToGlobal(QPoint(0, 0));
+    const QRect bereich(o + QPoint(f->Hauptbereich.left, f->Hauptbereich.top),
+                        QSize(f->Hauptbereich.Breite(), f->Hauptbereich.Hoehe()));
+    ASSERT_TRUE(f->LinkeLeiste()->isVisible() && f->RechteLeiste()->isVisible()) << qPrintable(was);
+    const QRect links = AufDemBildschirm(f->LinkeLeiste());
+    const QRect rechts = AufDemBildschirm(f->RechteLeiste());
+    ASSERT_LE(links.right(), bereich.left()) << qPrintable(was);
+    ASSERT_GE(rechts.left(), bereich.right()) << qPrintable(was);
+
+    const QRect rahmen = seite->frameGeometry();
+    EXPECT_EQ(seite->minimumSizeHint().width() <= bereich.width(), fall.passt) << qPrintable(was);
+    EXPECT_FALSE(rahmen.intersects(links)) << qPrintable(was);
+    if (fall.passt) {
+      EXPECT_TRUE(bereich.contains(rahmen)) << qPrintable(was);
+      EXPECT_FALSE(rahmen.intersects(rechts)) << qPrintable(was);
+    } else {
+      EXPECT_EQ(rahmen.left(), bereich.left()) << qPrintable(was);
+    }
+  }
+}
+
+// Narrowed to the centre area, the heating page's fields scroll sideways: every one can be
+// reached, and the buttons below them stay whole.
+TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
+  SkriptDialoge dialoge;
+  for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
+    Programm p({}, QRect(QPoint(), bildschirm));
+    ASSERT_TRUE(p.Start());
+    p.Gebaeude()->Phase = Eingabephasen::kHeizung;
+    p.Rahmen()->SetupPhase();
+    Programm::Warte();
+    CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
+    ASSERT_TRUE(seite);
+    // Narrower than it asks: the area, not the screen, sets its width.
+    EXPECT_LT(seite->width(), seite->sizeHint().width()) << bildschirm.width();
+    EXPECT_EQ(seite->frameGeometry().width(), p.Rahmen()->Hauptbereich.Breite()) << bildschirm.width();
+    auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
+    ASSERT_TRUE(rollbar && rollbar->widget());
+    const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
+    if (fehlt > 0) EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt) << bildschirm.width();
+    // Where the area is high enough, the sideways bar hides none of the fields' lines.
+    if (bildschirm.height() == 1024) EXPECT_EQ(rollbar->verticalScrollBar()->maximum(), 0);
+    for (int id : {CHeizungEingabeDlg::IdWeiter, CHeizungEingabeDlg::IdZurueck, CHeizungEingabeDlg::IdHilfe}) {
+      QWidget* k = seite->GetDlgItem(id);
+      ASSERT_TRUE(k && k->isVisible()) << id;
+      EXPECT_TRUE(seite->rect().contains(QRect(k->mapTo(seite, QPoint(0, 0)), k->size()))) << id;
+    }
+  }
+}
