@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -402,6 +403,17 @@ bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil&
   }
   text = std::move(formatiert);
   return true;
+}
+
+std::string GeldText(double wert, const Zahlenstil& stil) {
+  // The largest double takes 309 digits before the point.
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%.0f", std::isfinite(wert) ? std::round(wert) : wert);
+  std::string text = puffer;
+  const std::string roh = text;
+  if (text == "-0") text = "0";
+  if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
+  return text;
 }
 
 std::string FormatInt(const int& value) { return std::to_string(value); }

@@ -53,5 +53,11 @@ std::string FormatZahlKomma(double value, int n);
 // a plain number (an exponent, for example) gives false and an empty text.
 bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil& stil);
 
+// An amount of money as computed, to the euro, in the user's number style ("34.280" for
+// 34280.4 in German; halves away from zero): every total of money the user sees, whatever
+// view shows it, so that the same amount reads the same everywhere. Figures per m² keep their
+// decimals and are not amounts.
+std::string GeldText(double wert, const Zahlenstil& stil);
+
 // Decimal text of an integer.
 std::string FormatInt(const int& value);

@@ -40,11 +40,12 @@ CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
 CSanKenndatenDlg::~CSanKenndatenDlg() = default;
 
 bool CSanKenndatenDlg::OnInitDialog() {
-  // Amounts of money show every euro: no exponent form.
+  // Amounts of money in whole euros, as every view shows them (no exponent form); the
+  // figures per m² keep their decimals.
   kosten_->SetStyle(0x9800);
   kosten_->SetUnitText(QStringLiteral("EUR"), 0);
   kosten_->SetUnitText(QStringLiteral("EUR/m²"), 1);
-  kosten_->SetValue(0.0, 0);
+  kosten_->SetGeld(0.0, 0);
   kosten_->SetValue(0.0, 1);
   kea_->hide();
   co2_->hide();
@@ -56,7 +57,7 @@ bool CSanKenndatenDlg::OnInitDialog() {
   heizkosten_->SetStyle(0x9800);
   heizkosten_->SetUnitText(QStringLiteral("EUR/a"), 0);
   heizkosten_->SetUnitText(QStringLiteral("EUR/m²a"), 1);
-  heizkosten_->SetValue(0.0, 0);
+  heizkosten_->SetGeld(0.0, 0);
   heizkosten_->SetValue(0.0, 1);
   // "KEA" and "CO2" are hidden; the two labels below them move up into their place. The
   // anchoring of the base runs on the places they end up at.
@@ -78,11 +79,11 @@ CValueLabel* CSanKenndatenDlg::Label(int id) const {
 void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& optionen) {
   variante_ = v;
   const VariantenRegeln::Kenndaten k = VariantenRegeln::BerechneKenndaten(haus, v, optionen);
-  Wert(kosten_, k.kosten, 0);
+  kosten_->SetGeld(k.kosten, 0);
   Wert(kosten_, k.kostenQm, 1);
   Wert(energie_, k.einsparung, 0);
   Wert(energie_, k.einsparungQm, 1);
-  Wert(heizkosten_, k.heizkosten, 0);
+  heizkosten_->SetGeld(k.heizkosten, 0);
   Wert(heizkosten_, k.heizkostenQm, 1);
   // Savings of a balance that could not be computed: the labels say so, the tip says why.
   const bool ohne = !k.nichtBerechnet.empty();

@@ -38,6 +38,7 @@ bool CHeizungDlg::OnInitDialog() {
     l->SetValue(0, 0);
     l->SetValue(0, 1);
   }
+  Heizkosten->SetGeld(0, 0);
 
   // The CO2 figure is not shown: the labels below it close the gap, and the anchoring of the
   // base runs on the places they end up at.
@@ -62,7 +63,8 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
   Verbrauch->SetUnitText(QString::fromStdString(k.verbrauchEinheitProFlaeche), 1);
   Verbrauch->SetValue(k.verbrauch, 0);
   Verbrauch->SetValue(k.verbrauchProFlaeche, 1);
-  Heizkosten->SetValue(k.kosten, 0);
+  // Money in whole euros, as every view shows it; per m² with its decimals.
+  Heizkosten->SetGeld(k.kosten, 0);
   Heizkosten->SetValue(k.kostenProFlaeche, 1);
   // Zeros of a failed calculation are no figures: the labels say so, the tip says why.
   const QString grund = QString::fromStdString(k.grund);

@@ -1,6 +1,7 @@
 #include "widgets/CValueLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QChildEvent>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -62,6 +64,11 @@ void CValueLabel::SetValue(double value, int pair) {
 
 void CValueLabel::SetValue(int value, int pair) {
   werte_[Paar(pair)] = QString::fromStdString(ValueLabelText(value, Style, BenutzerZahlenstil()));
+}
+
+void CValueLabel::SetGeld(double value, int pair) {
+  werte_[Paar(pair)] = std::isfinite(value) ? QString::fromStdString(GeldText(value, BenutzerZahlenstil()))
+                                            : QStringLiteral("###");
 }
 
 void CValueLabel::SetValueText(const QString& text, int pair) { werte_[Paar(pair)] = text; }

@@ -22,6 +22,9 @@ class CValueLabel : public QWidget {
   // Formats the value into the text of pair 0 or 1; repaints nothing.
   void SetValue(double value, int pair = 0);
   void SetValue(int value, int pair = 0);
+  // An amount of money into pair 0 or 1: whole euros, as every view shows money, whatever the
+  // style's decimals; repaints nothing. Not a number: "###".
+  void SetGeld(double value, int pair = 0);
   void SetValueText(const QString& text, int pair = 0);
   void SetUnitText(const QString& text, int pair = 0);
   QString ValueText(int pair = 0) const;

@@ -157,7 +157,8 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Heizenergiebedarf->ValueText(1), QStringLiteral("121"));
   EXPECT_EQ(h.Verbrauch->ValueText(0), QStringLiteral("1.810"));
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("12,1"));
-  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("904,00"));
+  // 903.75 EUR/a: money in whole euros.
+  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("904"));
   EXPECT_EQ(h.Heizkosten->ValueText(1), QStringLiteral("6,03"));
 
   // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist shows
@@ -169,7 +170,7 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("121"));
   ZeigeHeizung(h, haus, 2);
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
-  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("0,00"));
+  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("0"));
 }
 
 TEST(Kennzahlseiten, ObjectPageBeforeItsFirstRefresh) {

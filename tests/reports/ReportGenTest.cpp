@@ -287,7 +287,8 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Count(w + "/Sanierung"), 1);
   EXPECT_EQ(x.S(w + "/Sanierung/@VarianteNr"), "1");
   EXPECT_EQ(x.Kinder(w + "/Sanierung"), "Preis Name kWert");
-  EXPECT_EQ(x.S(w + "/Sanierung/Preis"), "1230");
+  // Money to the euro, as the views show it.
+  EXPECT_EQ(x.S(w + "/Sanierung/Preis"), "1235");
   // 1 / (1/0.34567 + 1/0.3)
   EXPECT_EQ(x.S(w + "/Sanierung/kWert"), "0.161");
   // An element without U-value gets 0 in every measure; so does a cavity fill without thickness.
@@ -317,7 +318,8 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Kinder(h + "[2]"), "Name Wirkungsgrad Preis");
   EXPECT_EQ(x.S(h + "[2]/Wirkungsgrad"), "98.8");
   EXPECT_EQ(x.S(h + "[3]/@VarianteNr"), "3");
-  EXPECT_EQ(x.S(h + "[3]/Preis"), "0.01");
+  // Listed, as it costs something, though less than a euro.
+  EXPECT_EQ(x.S(h + "[3]/Preis"), "0");
 
   const std::string b = "/VavizuVozuzi/Bestand";
   EXPECT_EQ(x.Kinder(b),
@@ -343,7 +345,7 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Kinder(v + "[1]/Energieeinsparungen"),
             "Daecher Decken Waende Boeden Fenster Heizung Wechselwirkungen");
   // The costs are recomputed: every measure of variant 1 (the heating is kept).
-  EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "4730");
+  EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "4735");
   EXPECT_EQ(x.S(v + "[1]/Brennstoffkosten/ProA"), "1350");
   EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Waende"), "3000");
   // (15 - 11.1234) * 150 = 581.49
@@ -646,7 +648,7 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   EXPECT_NE(html.find("0,346"), std::string::npos);  // U-value
   EXPECT_NE(html.find("1.230"), std::string::npos);  // volume with grouping
   EXPECT_NE(html.find("WDVS 12 cm"), std::string::npos);
-  EXPECT_NE(html.find("4.730"), std::string::npos);                   // investment of variant 1
+  EXPECT_NE(html.find("4.735"), std::string::npos);                   // investment of variant 1
   EXPECT_NE(html.find("Wärmedämmverbundsystem"), std::string::npos);  // legend
   EXPECT_NE(html.find("Variantenvergleich"), std::string::npos);
   EXPECT_EQ(html.find("NaN"), std::string::npos);

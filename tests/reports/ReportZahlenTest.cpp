@@ -17,6 +17,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
+#include "platform/Layoutregeln.h"
 #include "platform/ProgrammVerzeichnis.h"
 #include "platform/Zahlen.h"
 #include "renovation/core/VariantenRegeln.h"
@@ -199,9 +200,11 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
       const std::string knoten = std::string("/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante[@VarianteNr=") +
                                  std::to_string(f.variante) + "]/" +
                                  (art == 0 ? "Energieeinsparungen" : "Heizkosteneinsparungen");
-      EXPECT_NEAR(std::stod(bericht.Xml("sum(" + knoten + "/*)")), RoundSignificant(gesamt[art], 3), 1e-6);
+      // Energy to three digits, money to the euro.
+      const auto geschrieben = [art](double x) { return art == 0 ? RoundSignificant(x, 3) : std::round(x); };
+      EXPECT_NEAR(std::stod(bericht.Xml("sum(" + knoten + "/*)")), geschrieben(gesamt[art]), 1e-6);
       const double heizung = teile[art].gruppen[Einsparungen::Heizung];
-      EXPECT_EQ(std::stod(bericht.Xml(knoten + "/Heizung")), RoundSignificant(heizung, 3));
+      EXPECT_EQ(std::stod(bericht.Xml(knoten + "/Heizung")), geschrieben(heizung));
 
       // The detail view: the same parts, the interaction share as a row, the total below.
       // Energy to three digits, money to the euro.
@@ -225,6 +228,52 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
     }();
     ASSERT_FALSE(m.empty());
     EXPECT_DOUBLE_EQ(Zahl(m[1]), RoundSignificant(k.einsparung, 3));
+  }
+}
+
+// Amounts of money read in the report as on the panels for the same variant: the total costs
+// as on the key-figure page, the heating-cost saving's sum likewise, the fuel costs as on the
+// side bar's heating page, all to the euro; the fuel costs per m² keep their decimals.
+TEST(ReportZahlen, MoneyReadsAsOnThePanels) {
+  Rechnung r;
+  Haus& h = *r.h;
+  h.Heizungen[2]->Preis = 7000.6;
+  h.Fenster[0]->Massnahmen[1]->Preis = 4321.7;
+  Bericht bericht(h, r.o);
+  const auto zelle = [](const std::string& html, const std::string& muster) {
+    std::smatch m;
+    return std::regex_search(html, m, std::regex(muster)) ? m[1].str() : std::string("(fehlt)");
+  };
+  for (int v : {1, 2}) {
+    SCOPED_TRACE(v);
+    h.ComputeVarianteKosten(v, r.o);
+    const VariantenRegeln::Kenndaten k = VariantenRegeln::BerechneKenndaten(h, v, r.o);
+    ASSERT_GT(k.kosten, 1000);
+    // Costs that three significant digits would change.
+    ASSERT_NE(std::round(k.kosten), RoundSignificant(k.kosten, 3));
+    const std::string kosten = bericht.Html(v, {"Kosten", "Variantenvergleich"});
+    EXPECT_EQ(zelle(kosten, "Gesamtkosten der Variante " + std::to_string(v) + R"re(</th>\s*<td class="z">([^<]*) €)re"),
+              GeldText(k.kosten, Stil()));
+    const std::string vergleich = R"re(<td>)re" + std::to_string(v) +
+                                  R"re(</td>\s*<td class="z">[^<]*</td>\s*<td class="z">([^<]*)</td>\s*<td class="z">([^<]*)</td>)re";
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(kosten, m, std::regex(vergleich)));
+    EXPECT_EQ(m[2].str(), GeldText(k.kosten, Stil()));
+    EXPECT_EQ(m[1].str(), GeldText(BerechneHeizKennzahlen(h, v, r.o).kosten, Stil()));
+
+    const std::string saving = bericht.Html(v, {"Heizkosteneinsparungen"});
+    EXPECT_EQ(zelle(saving, R"re(Summe</td>\s*<td class="z">([^<]*)</td>)re"), GeldText(k.heizkosten, Stil()));
+
+    const std::string bilanz = bericht.Html(v, {"Brennstoffkosten"});
+    for (int spalte : {0, 1}) {
+      const HeizKennzahlen seite = BerechneHeizKennzahlen(h, spalte == 0 ? 0 : v, r.o);
+      const auto zeilen = BerichtZeilen(bilanz, spalte);
+      ASSERT_TRUE(zeilen.count("Brennstoffkosten") && zeilen.count("Brennstoffkosten je m²"));
+      EXPECT_EQ(zeilen.at("Brennstoffkosten"), GeldText(seite.kosten, Stil())) << spalte;
+      EXPECT_DOUBLE_EQ(Zahl(zeilen.at("Brennstoffkosten je m²")),
+                       Zahl(ValueLabelText(seite.kostenProFlaeche, kWertExponent | kWertAlleStellen, Stil())));
+      EXPECT_NE(zeilen.at("Brennstoffkosten je m²").find(','), std::string::npos);
+    }
   }
 }
 

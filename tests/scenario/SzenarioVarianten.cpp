@@ -295,7 +295,7 @@ void SzenarioVarianten(Szenario& s) {
     const double a = rechnung.Energiebezugsflaeche;
     CSanKenndatenDlg* kd = panel->Kenndaten();
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0),
-              Kennzahl(rechnung.Ergebnisse[1]->Gesamtkosten, 0x9800));
+              QString::fromStdString(GeldText(rechnung.Ergebnisse[1]->Gesamtkosten, BenutzerZahlenstil())));
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0), Kennzahl(a * (q0 - q1), 0x3800));
   }
 

@@ -8,6 +8,7 @@
 
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
+#include "platform/Zahlen.h"
 #include "renovation/core/CProgSanRechner.h"
 #include "renovation/core/ProgSanAnzeige.h"
 #include "renovation/core/SanBauteilKandidaten.h"
@@ -240,7 +241,8 @@ void CProgSan::ShowBesterWert() {
   if (Ergebnisse.empty()) return;
   const double wert = GetWert(*Ergebnisse.front());
   if (wert == LetzterBesterWert) return;
-  const std::string zahl = ZweiStellen(wert, Stil);
+  // Total costs are money: whole euros, as every view shows them.
+  const std::string zahl = Ziel == ZielKosten ? GeldText(wert, Stil) : ZweiStellen(wert, Stil);
   std::string text;
   switch (Ziel) {
     case ZielGewinn: text = "Bester Wert: " + zahl + " EUR/a Gewinn pro 1000 EUR Investition"; break;

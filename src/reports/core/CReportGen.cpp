@@ -39,6 +39,13 @@ std::string Pfad(const std::string& ordner, const char* datei) {
 // Savings are rounded to three decimals first, then to three significant digits.
 XmlWert Einsparung(double wert) { return CReportGen::VariantFromDouble(RoundDecimals(wert, 3), 1); }
 
+// Amounts of money to the euro, as the views show them, so that the report's figures are
+// theirs; figures per m² keep three significant digits.
+XmlWert Geld(double wert) {
+  if (!std::isfinite(wert)) return {};
+  return std::round(wert) + 0.0;
+}
+
 std::string ErsetzeOe(const std::string& text) {
   static const std::string oe = "\xC3\x96";  // "Ö" in UTF-8
   std::string out;
@@ -302,7 +309,7 @@ void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBaut
 void CReportGen::WriteSanierung(int variante, double preis, const std::string& name, double kWert) {
   BeginElement("Sanierung");
   AddWert("VarianteNr", VariantFromInt(variante), true);
-  AddWert("Preis", VariantFromDouble(preis, 1));
+  AddWert("Preis", Geld(preis));
   AddWert("Name", VariantFromString(name));
   AddWert("kWert", VariantFromDouble(kWert, 1));
   EndElement();
@@ -351,7 +358,7 @@ void CReportGen::WriteHeizungen() {
               VariantFromDouble(hz->Verteilungsnutzungsgrad * hz->Kesselnutzungsgrad * 100.0, 1));
     }
     if (i > 0) {
-      AddWert("Preis", VariantFromDouble(hz->Preis, 1));
+      AddWert("Preis", Geld(hz->Preis));
       AddLegende("Heizung", hz->Name, hz->Langtext);
     }
     EndElement();
@@ -385,7 +392,10 @@ void CReportGen::WriteErgebnis(const DBedarf& e, double preis) {
   AddWert("Fenster", VariantFromDouble(e.VerlusteFenster, 1));
   EndElement();
   WriteProAProQmA("Brennstoffbedarf", a * q, q);
-  WriteProAProQmA("Brennstoffkosten", preis * a * q, preis * q);
+  BeginElement("Brennstoffkosten");
+  AddWert("ProA", Geld(preis * a * q));
+  AddWert("ProQmA", VariantFromDouble(preis * q, 1));
+  EndElement();
 }
 
 void CReportGen::WriteProAProQmA(const std::string& name, double proA, double proQmA) {
@@ -408,14 +418,14 @@ void CReportGen::WriteSanierungsvariante(int i) {
   const DBedarf* e = GetErgebnis(i);
   if (e) {
     WriteErgebnis(*e, GetPreis(i));
-    AddWert("Gesamtkosten", VariantFromDouble(e->Gesamtkosten, 1));
+    AddWert("Gesamtkosten", Geld(e->Gesamtkosten));
     WriteEnergieeinsparungen(i);
     WriteHeizkosteneinsparungen(i);
   }
   EndElement();
 }
 
-void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a) {
+void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a, bool geld) {
   using namespace Einsparungen;
   static constexpr std::pair<const char*, int> kTeile[] = {{"Daecher", Dach},    {"Decken", Decke},
                                                            {"Waende", Wand},     {"Boeden", Boden},
@@ -425,22 +435,23 @@ void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteil
   // add up to the variant's total as written.
   double teile = 0;
   for (const auto& [element, gruppe] : kTeile) {
-    const XmlWert wert = Einsparung(a.gruppen[static_cast<std::size_t>(gruppe)]);
+    const double x = a.gruppen[static_cast<std::size_t>(gruppe)];
+    const XmlWert wert = geld ? Geld(x) : Einsparung(x);
     if (const double* d = std::get_if<double>(&wert)) teile += *d;
     AddWert(element, wert);
   }
-  const XmlWert gesamt = Einsparung(a.gesamt);
+  const XmlWert gesamt = geld ? Geld(a.gesamt) : Einsparung(a.gesamt);
   const double* g = std::get_if<double>(&gesamt);
   AddWert("Wechselwirkungen", g ? XmlWert(RoundDecimals(*g - teile, 3) + 0.0) : XmlWert{});
   EndElement();
 }
 
 void CReportGen::WriteEnergieeinsparungen(int variante) {
-  WriteEinsparungen("Energieeinsparungen", Einsparungen::Energie(*m_haus, variante));
+  WriteEinsparungen("Energieeinsparungen", Einsparungen::Energie(*m_haus, variante), false);
 }
 
 void CReportGen::WriteHeizkosteneinsparungen(int variante) {
-  WriteEinsparungen("Heizkosteneinsparungen", Einsparungen::Heizkosten(*m_haus, m_optionen, variante));
+  WriteEinsparungen("Heizkosteneinsparungen", Einsparungen::Heizkosten(*m_haus, m_optionen, variante), true);
 }
 
 void CReportGen::WriteLegenden() {

@@ -97,7 +97,8 @@ class CReportGen {
   void WriteProAProQmA(const std::string& name, double proA, double proQmA);
   // Savings of variant i against the existing building, by element group, with the
   // interaction share that makes the rows add up to the total.
-  void WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& aufteilung);
+  // geld: the parts are money, written to the euro.
+  void WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& aufteilung, bool geld);
   void WriteEnergieeinsparungen(int variante);
   void WriteHeizkosteneinsparungen(int variante);
   void WriteLegenden();

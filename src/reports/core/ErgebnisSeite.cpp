@@ -68,16 +68,6 @@ std::string WertText(double wert, const Zahlenstil& stil) {
   return text;
 }
 
-std::string GeldText(double wert, const Zahlenstil& stil) {
-  char puffer[400];
-  std::snprintf(puffer, sizeof puffer, "%.0f", std::isfinite(wert) ? std::round(wert) : wert);
-  std::string text = puffer;
-  const std::string roh = text;
-  if (text == "-0") text = "0";
-  if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
-  return text;
-}
-
 std::string LinkText(std::string_view adresse) {
   const std::size_t raute = adresse.rfind('#');
   const std::string_view vorne = adresse.substr(0, raute == std::string_view::npos ? 0 : raute);

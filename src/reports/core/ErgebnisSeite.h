@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Zahlen.h"
 #include "platform/Zahlenstil.h"
 
 // The empty result page that the result views fill: an HTML 4.01 page with the shared style
@@ -19,9 +20,8 @@ std::string Html(std::string_view body);
 // in the user's number style ("1.230,00" for 1234.5 in German).
 std::string WertText(double wert, const Zahlenstil& stil);
 
-// An amount of money as computed, to the euro, in the user's number style ("34.280" for
-// 34280.4 in German): amounts are not rounded to a few significant digits.
-std::string GeldText(double wert, const Zahlenstil& stil);
+// An amount of money as computed, to the euro: the one rule of every view (platform/Zahlen.h).
+using ::GeldText;
 
 // What the status bar says while the mouse is over a link of our pages: for a link to an
 // anchor of the program ("#report", "zavi:///#flaechen") what it does, in German, or nothing

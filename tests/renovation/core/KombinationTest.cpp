@@ -5,6 +5,7 @@
 
 #include "ProgSanFixture.h"
 #include "calc/BerechnungsStatus.h"
+#include "platform/Zahlen.h"
 #include "renovation/core/SanBauteilKandidaten.h"
 #include "renovation/core/XDBHeizungSanKandidat.h"
 
@@ -276,6 +277,8 @@ TEST_F(Kombination, BestValueTextsByTarget) {
     std::snprintf(zahl, sizeof zahl, "%.2f", wert);
     std::string deutsch = zahl;
     deutsch.replace(deutsch.find('.'), 1, ",");
+    // Total costs are money, in whole euros as every view shows them.
+    if (f.ziel == 2) deutsch = GeldText(wert, Zahlenstil::Deutsch());
     EXPECT_EQ(text, "Bester Wert: " + deutsch + f.ende) << f.ziel;
   }
 }

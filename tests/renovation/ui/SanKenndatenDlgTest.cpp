@@ -1,5 +1,5 @@
 // The variant panel's key figures: every label and its value line whole inside the page at
-// every panel font size.
+// every panel font size; money in whole euros as in every other view.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/DOptionen.h"
+#include "model/Haus.h"
 #include "renovation/CSanKenndatenDlg.h"
+#include "widgets/CHeizungDlg.h"
 #include "widgets/CValueLabel.h"
 
 namespace {
@@ -119,4 +122,57 @@ TEST(SanKenndatenDlg, ValueLinesStayWholeBetweenCaptionAndFrameAtEveryPanelFont)
       EXPECT_LT(wert.unten, UntereRahmenzeile(leer));
     }
   }
+}
+
+// An amount of money reads the same on every page as in the detail view and the editor's
+// results: whole euros, rounded; the figures per m² keep their decimals. The heating page is
+// the one of the variant panel and of the building's side bar alike.
+TEST(SanKenndatenDlg, MoneyInWholeEurosOnEveryPagePerSquareMetreWithDecimals) {
+  Haus haus;
+  DOptionen o;
+  haus.Energiebezugsflaeche = 100;
+  haus.Heizungen.SetSize(2);
+  haus.Ergebnisse.SetSize(2);
+  haus.Ergebnisse[0]->Heizenergiebedarf = 150;
+  haus.Ergebnisse[1]->Heizenergiebedarf = 100;
+  haus.Ergebnisse[1]->Gesamtkosten = 18242.8;
+  o.mk_Preis.fill(0);
+  o.mk_Preis[0] = 0.07136;
+
+  QWidget host;
+  CSanKenndatenDlg kd(&host);
+  ASSERT_TRUE(kd.Create(&host));
+  CHeizungDlg heizung(&host);
+  ASSERT_TRUE(heizung.Create(&host));
+  struct Fall {
+    const char* wo;
+    const CValueLabel* label;
+    int paar;
+    const char* wert;
+  };
+  const auto pruefe = [](const std::initializer_list<Fall>& faelle) {
+    for (const Fall& f : faelle) EXPECT_EQ(f.label->ValueText(f.paar).toStdString(), f.wert) << f.wo << f.paar;
+  };
+  // Before any variant: zeros, in the same forms.
+  pruefe({{"Sanierungskosten", kd.Label(CSanKenndatenDlg::IdKosten), 0, "0"},
+          {"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 0, "0"},
+          {"Heizkosten", heizung.Heizkosten, 0, "0"}});
+  kd.ShowVariante(haus, 1, o);
+  heizung.ShowVariante(haus, 1, o);
+  pruefe({{"Sanierungskosten", kd.Label(CSanKenndatenDlg::IdKosten), 0, "18.243"},
+          {"Sanierungskosten", kd.Label(CSanKenndatenDlg::IdKosten), 1, "182,43"},
+          // 100 m² × 50 kWh/m²a × 0.07136 EUR/kWh
+          {"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 0, "357"},
+          {"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 1, "3,57"},
+          {"Heizkosten", heizung.Heizkosten, 0, "714"},
+          {"Heizkosten", heizung.Heizkosten, 1, "7,14"},
+          // Energy keeps its own form.
+          {"Energieeinsparung", kd.Label(CSanKenndatenDlg::IdEnergie), 0, "5.000"}});
+  // A saving that is a loss keeps its sign; nothing rounds to a signed zero.
+  haus.Ergebnisse[1]->Heizenergiebedarf = 150.07;
+  kd.ShowVariante(haus, 1, o);
+  pruefe({{"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 0, "0"}});
+  haus.Ergebnisse[1]->Heizenergiebedarf = 250;
+  kd.ShowVariante(haus, 1, o);
+  pruefe({{"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 0, "-714"}});
 }
