@@ -5,7 +5,8 @@
 #include "reports/core/SanDetailSeite.h"
 
 // The lower pane of the renovation detail view: the values of the table above as bars, the
-// total beside the six element groups.
+// total beside the six element groups. A name shortened for want of room shows in full as the
+// tool tip.
 class CSanDetailDia : public QWidget {
   Q_OBJECT
  public:
@@ -20,9 +21,11 @@ class CSanDetailDia : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QFont Schrift() const;
+  int TextHoehe() const;
 
   SanDetail::Werte werte_{};
   QString einheit_;

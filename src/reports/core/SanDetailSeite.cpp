@@ -1,5 +1,6 @@
 #include "reports/core/SanDetailSeite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -245,30 +246,111 @@ int Trunc(double x) {
   return static_cast<int>(x);
 }
 
+// The right edge of the tick labels and the unit.
+constexpr int kSkalaRechts = 90;
+
+Schrift DiagrammSchrift(int h) { return Schrift{-h, 0, 600}; }
+
+// The plot rectangle: the window less 10 on each side, room for the axis titles and for the
+// two lines of names in the chart's font.
+struct Plot {
+  int pl = 0, pt = 0, pr = 0, pb = 0;
+  int slot = 0;  // from one bar to the next
+  int w = 0;     // of a bar
+  bool Leer() const { return pr <= pl || pb <= pt; }
+};
+Plot PlotFuer(int breite, int hoehe, int h, const TextMass& mass) {
+  Plot p;
+  p.pl = 10 + 100;
+  p.pt = 10 + 25;
+  p.pr = breite - 10;
+  p.pb = hoehe - 10 - 2 * std::max(h, mass.Hoehe(DiagrammSchrift(h)));
+  p.slot = (p.pr - p.pl) / 7;
+  p.w = static_cast<int>(p.slot * 0.75);
+  return p;
+}
+
+// The longest beginning of name with a full stop that is at most raum wide; empty when not
+// even one letter fits.
+std::string Gekuerzt(const std::string& name, int raum, const Schrift& s, const TextMass& mass) {
+  for (std::size_t n = name.size(); n-- > 1;) {
+    if ((static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) continue;  // inside a character
+    std::string kurz = name.substr(0, n) + ".";
+    if (mass.Breite(kurz, s) <= raum) return kurz;
+  }
+  return {};
+}
+
 }  // namespace
 
+BalkenNamen NamenLayout(int breite, int hoehe, int h, const TextMass& mass) {
+  BalkenNamen b;
+  b.schrift = DiagrammSchrift(h);
+  const Plot p = PlotFuer(breite, hoehe, h, mass);
+  if (p.Leer()) return b;
+  // Neighbours stand on alternate lines, so that one line's names are two slots apart; the
+  // first name stays right of the tick labels, the last inside the window.
+  const int abstand = std::max(2, h / 4);
+  const int links = kSkalaRechts + abstand;
+  std::vector<int> mitten, raeume;
+  for (int k = 0; k <= kGruppen; ++k) {
+    const int mitte = p.pl + k * p.slot + p.w / 2;
+    mitten.push_back(mitte);
+    raeume.push_back(std::max(0, std::min({2 * p.slot - abstand, 2 * (mitte - links), 2 * (breite - mitte)})));
+  }
+  const auto name = [](int k) { return std::string(k == 0 ? "Gesamt" : kGruppe[k - 1].name); };
+  // The largest font down to the smallest readable one in which every name fits its room.
+  const auto passt = [&](const Schrift& s) {
+    for (int k = 0; k <= kGruppen; ++k) {
+      if (mass.Breite(name(k), s) > raeume[static_cast<std::size_t>(k)]) return false;
+    }
+    return true;
+  };
+  const int boden = std::min(h, kMindestSchriftHoehe);
+  int hs = h;
+  while (hs > boden && !passt(DiagrammSchrift(hs))) --hs;
+  b.schrift = DiagrammSchrift(hs);
+  const int zeile = std::max(hs, mass.Hoehe(b.schrift));
+  for (int k = 0; k <= kGruppen; ++k) {
+    BalkenName n;
+    n.name = name(k);
+    n.text = n.name;
+    const int raum = raeume[static_cast<std::size_t>(k)];
+    if (mass.Breite(n.text, b.schrift) > raum) {
+      n.text = Gekuerzt(n.name, raum, b.schrift, mass);
+      n.gekuerzt = true;
+    }
+    const int tw = n.text.empty() ? 0 : mass.Breite(n.text, b.schrift);
+    const int oben = p.pb + 5 + (k % 2 == 0 ? 0 : zeile);
+    const int l = mitten[static_cast<std::size_t>(k)] - tw / 2;
+    n.platz = {l, oben, l + tw, oben + zeile};
+    b.namen.push_back(std::move(n));
+  }
+  return b;
+}
+
 void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit, int h,
-              const Zahlenstil& stil) {
-  const Schrift schrift{-h, 0, 600};
-  // Plot rectangle: the window less 10 on each side, room for the axis titles and the names.
-  const int pl = 10 + 100, pt = 10 + 25, pr = breite - 10, pb = hoehe - 10 - 2 * h;
-  if (pr <= pl || pb <= pt) return;
+              const Zahlenstil& stil, const TextMass& mass) {
+  const Schrift schrift = DiagrammSchrift(h);
+  const Plot plot = PlotFuer(breite, hoehe, h, mass);
+  if (plot.Leer()) return;
+  const int pl = plot.pl, pt = plot.pt, pr = plot.pr, pb = plot.pb;
   const double total = werte[kGruppen];
-  const int slot = (pr - pl) / 7;
-  const int w = static_cast<int>(slot * 0.75);
+  const int slot = plot.slot;
+  const int w = plot.w;
 
   // Axes with an arrow head at the top.
   z.Linie(pl - 10, pt - 10, pl - 10, pb);
   z.Linie(pl - 10, pb, pr, pb);
   z.Polygon({{pl - 15, pt - 10}, {pl - 5, pt - 10}, {pl - 10, pt - 25}, {pl - 15, pt - 10}}, Pinsel{{0, 0, 0}});
   // The unit, right-aligned left of the axis.
-  const int lr = 90;
+  const int lr = kSkalaRechts;
   z.Text(lr, 10, einheit, schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
-  z.Text(pl + w / 2, pb + 5, "Gesamt", schrift, HAusrichtung::Mitte, VAusrichtung::Oben);
-  for (int i = 0; i < kGruppen; ++i) {
-    const int x = pl + (i + 1) * slot;
-    const int y = i % 2 == 0 ? pb + 5 + h : pb + 5;
-    z.Text(x + w / 2, y, kGruppe[i].name, schrift, HAusrichtung::Mitte, VAusrichtung::Oben);
+  const BalkenNamen namen = NamenLayout(breite, hoehe, h, mass);
+  for (const BalkenName& n : namen.namen) {
+    if (n.text.empty()) continue;
+    z.Text((n.platz.left + n.platz.right) / 2, n.platz.top, n.text, namen.schrift, HAusrichtung::Mitte,
+           VAusrichtung::Oben);
   }
   // Nothing to scale by: the chart stays empty.
   if (!(total > 0) || !std::isfinite(total)) return;

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/Layoutregeln.h"
 #include "platform/Zahlenstil.h"
+#include "reports/core/GlaserDiagramm.h"
 #include "reports/core/Zeichnung.h"
 
 class DOptionen;
@@ -51,11 +54,27 @@ struct Link {
 // building with n variants. Without variants "next" and "prev" show nothing new.
 Link FolgeLink(std::string_view anker, int variante, int anzahlVarianten);
 
+// The names under the bars ("Gesamt", then the six groups), laid out so that no two overlap
+// and each lies inside the chart: on two alternating lines in the chart's font; where that
+// leaves too little room, in a smaller font down to the smallest readable one; where even that
+// is too wide, shortened with a full stop ("Fenst."), the full name then being the tool tip.
+struct BalkenName {
+  std::string text;  // as drawn, centred at the top of platz
+  std::string name;  // in full
+  Rechteck platz;    // in the chart's pixels
+  bool gekuerzt = false;
+};
+struct BalkenNamen {
+  Schrift schrift;
+  std::vector<BalkenName> namen;  // empty when the chart has no room for a plot
+};
+BalkenNamen NamenLayout(int breite, int hoehe, int textHoehe, const TextMass& mass);
+
 // The bar chart in the rectangle (0, 0, breite, hoehe) in pixels, with the total and the
-// groups of the values and the unit as axis title; textHoehe is the height of a line of text
-// in the chart's font. A total of 0 or less (or no number) gives the axes and titles without
-// bars or ticks.
+// groups of the values and the unit as axis title; textHoehe is the height of the chart's
+// font, mass measures its texts. A total of 0 or less (or no number) gives the axes and titles
+// without bars or ticks.
 void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std::string& einheit, int textHoehe,
-              const Zahlenstil& stil);
+              const Zahlenstil& stil, const TextMass& mass = TextMass());
 
 }  // namespace SanDetail

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
@@ -199,6 +201,96 @@ TEST(SanDetail, ChartBarsTicksAndAnEmptyTotal) {
   Zeichnung klein;
   SanDetail::Diagramm(klein, 50, 30, w, "EUR", 16, Zahlenstil::Deutsch());
   EXPECT_TRUE(klein.elemente.empty());
+}
+
+namespace {
+
+// Glyphs wider than the estimate: what a broad face gives.
+class BreiteSchrift : public TextMass {
+ public:
+  int Breite(const std::string& text, const Schrift& s) const override { return 2 * TextMass::Breite(text, s); }
+};
+
+bool Ueberlappen(const Rechteck& a, const Rechteck& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+// The names under the bars never print over each other nor over the scale, and stay inside
+// the chart: from a wide pane down to the narrow one of an 800 x 600 screen they shrink to the
+// smallest readable font, then are shortened, the full name kept for the tool tip.
+TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
+  const std::vector<std::string> voll = {"Gesamt", "Dach", "Decke", "Wand", "Fenster", "Boden", "Heizung"};
+  const TextMass schaetzung;
+  const BreiteSchrift breit;
+  const SanDetail::Werte w{12346, 3457, 0, 2441, 0, 0, 18243};
+  struct Fall {
+    int breite, h;
+    const TextMass* mass;
+    bool ganz;  // every name in full in the chart's own font
+  } faelle[] = {
+      {1600, 24, &schaetzung, true}, {1000, 18, &schaetzung, true}, {640, 16, &schaetzung, true},
+      {420, 18, &schaetzung, false}, {300, 18, &schaetzung, false}, {250, 18, &schaetzung, false},
+      {180, 12, &schaetzung, false}, {300, 12, &breit, false},      {640, 24, &breit, false},
+      {130, 18, &breit, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.breite) + " / " + std::to_string(f.h));
+    const int hoehe = 300;
+    Zeichnung z;
+    SanDetail::Diagramm(z, f.breite, hoehe, w, "EUR", f.h, Zahlenstil::Deutsch(), *f.mass);
+    std::vector<Rechteck> namen, andere;
+    std::vector<std::string> texte;
+    for (const ZElement& e : z.elemente) {
+      if (e.art != Art::Text) continue;
+      const int tw = f.mass->Breite(e.text, e.schrift);
+      const int x = e.h == HAusrichtung::Mitte ? e.punkte[0].x - tw / 2
+                                               : e.h == HAusrichtung::Rechts ? e.punkte[0].x - tw : e.punkte[0].x;
+      const int y = e.punkte[0].y;
+      const Rechteck r{x, y, x + tw, y + std::max(-e.schrift.hoehe, f.mass->Hoehe(e.schrift))};
+      const bool name = e.text != "EUR" && e.text.find_first_of("0123456789") == std::string::npos;
+      if (!name) {
+        andere.push_back(r);
+        continue;
+      }
+      namen.push_back(r);
+      texte.push_back(e.text);
+      EXPECT_GE(-e.schrift.hoehe, std::min(f.h, kMindestSchriftHoehe)) << e.text;
+      if (f.ganz) EXPECT_EQ(-e.schrift.hoehe, f.h) << e.text;
+    }
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+      const Rechteck& a = namen[i];
+      EXPECT_TRUE(a.left >= 0 && a.right <= f.breite && a.top >= 0 && a.bottom <= hoehe) << texte[i];
+      for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(Ueberlappen(a, namen[j])) << texte[i] << texte[j];
+      for (const Rechteck& b : andere) EXPECT_FALSE(Ueberlappen(a, b)) << texte[i];
+    }
+
+    // Each name in its place, in full or shortened with a full stop; the layout keeps the
+    // full name of a shortened one for the tool tip.
+    const SanDetail::BalkenNamen layout = SanDetail::NamenLayout(f.breite, hoehe, f.h, *f.mass);
+    ASSERT_EQ(layout.namen.size(), voll.size());
+    std::size_t t = 0;
+    for (std::size_t k = 0; k < voll.size(); ++k) {
+      const SanDetail::BalkenName& n = layout.namen[k];
+      EXPECT_EQ(n.name, voll[k]);
+      EXPECT_EQ(n.gekuerzt, n.text != voll[k]);
+      if (f.ganz) EXPECT_FALSE(n.gekuerzt) << n.name;
+      if (n.gekuerzt && !n.text.empty()) {
+        EXPECT_EQ(n.text.back(), '.');
+        EXPECT_EQ(voll[k].rfind(n.text.substr(0, n.text.size() - 1), 0), 0u) << n.text;
+      }
+      if (n.text.empty()) continue;
+      ASSERT_LT(t, texte.size());
+      EXPECT_EQ(texte[t++], n.text);
+    }
+    EXPECT_EQ(t, texte.size());
+  }
+  // The narrow pane of an 800 x 600 screen shortens the longer names but keeps them legible.
+  const SanDetail::BalkenNamen eng = SanDetail::NamenLayout(250, 300, 18, schaetzung);
+  EXPECT_EQ(-eng.schrift.hoehe, kMindestSchriftHoehe);
+  EXPECT_GT(eng.namen[4].text.size(), 2u) << eng.namen[4].text;
+  EXPECT_TRUE(eng.namen[4].gekuerzt);
 }
 
 TEST(ReportVorgaben, SectionsDetailsAndPresetsWithTheirFallbacks) {
