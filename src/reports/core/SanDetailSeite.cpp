@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "calc/ErgebnisAnzeige.h"
 #include "model/DOptionen.h"
@@ -365,21 +366,27 @@ void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std
   }
   const int c = static_cast<int>(std::ceil(x * 10));
   const long long s = p / 10;
-  int letzteOben = pb;
+  // The scale's labels, the total's first, never print over each other nor over the unit
+  // above the axis: the total's stays below the unit, and a tick label that would cover one
+  // already placed is left out (its tick stays).
+  const int zeile = std::max(h, mass.Hoehe(schrift));
+  std::vector<std::pair<int, int>> belegt{{10, 10 + zeile}};
+  const auto setze = [&](int oben, double wert) {
+    for (const auto& [a, b] : belegt) {
+      if (oben < b && a < oben + zeile) return;
+    }
+    z.Text(lr, oben, TickText(wert, "%.0f", stil), schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
+    belegt.emplace_back(oben, oben + zeile);
+  };
+  const int yt = pb - Trunc(total * skala);
+  z.Linie(pl - 15, yt, pl - 10, yt);
+  setze(std::max(yt - h / 2, 10 + zeile), total);
   for (int k = 0; k < c && (s > 0 || k == 0); ++k) {
     const long long t = k * s;
     const int y = pb - Trunc(static_cast<double>(t) * skala);
     z.Linie(pl - 15, y, pl - 10, y);
-    z.Text(lr, y - h / 2, TickText(static_cast<double>(t), "%.0f", stil), schrift, HAusrichtung::Rechts,
-           VAusrichtung::Oben);
-    letzteOben = y - h / 2;
+    setze(y - h / 2, static_cast<double>(t));
   }
-  const int yt = pb - Trunc(total * skala);
-  z.Linie(pl - 15, yt, pl - 10, yt);
-  int top = yt - h / 2;
-  // The total's label never covers the last tick label.
-  if (top + h > letzteOben) top = letzteOben - h;
-  z.Text(lr, top, TickText(total, "%.0f", stil), schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
 
   // The bars: the total as the groups stacked in their order, then one bar per group.
   int stapel = pb;

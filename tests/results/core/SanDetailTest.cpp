@@ -218,7 +218,7 @@ bool Ueberlappen(const Rechteck& a, const Rechteck& b) {
 }  // namespace
 
 // The names under the bars never print over each other nor over the scale, and stay inside
-// the chart: from a wide pane down to the narrow one of an 800 x 600 screen they shrink to the
+// the chart, nor do the scale's labels print over each other or the unit: from a wide pane down to the narrow one of an 800 x 600 screen they shrink to the
 // smallest readable font, then are shortened, the full name kept for the tool tip.
 TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
   const std::vector<std::string> voll = {"Gesamt", "Dach", "Decke", "Wand", "Fenster", "Boden", "Heizung"};
@@ -264,6 +264,11 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
       EXPECT_TRUE(a.left >= 0 && a.right <= f.breite && a.top >= 0 && a.bottom <= hoehe) << texte[i];
       for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(Ueberlappen(a, namen[j])) << texte[i] << texte[j];
       for (const Rechteck& b : andere) EXPECT_FALSE(Ueberlappen(a, b)) << texte[i];
+    }
+    // Nor do the unit, the total and the ticks' labels beside the axis.
+    for (std::size_t i = 0; i < andere.size(); ++i) {
+      EXPECT_TRUE(andere[i].top >= 0 && andere[i].bottom <= hoehe) << i;
+      for (std::size_t j = i + 1; j < andere.size(); ++j) EXPECT_FALSE(Ueberlappen(andere[i], andere[j])) << i << j;
     }
 
     // Each name in its place, in full or shortened with a full stop; the layout keeps the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -8,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextFragment>
 #include <QTextLayout>
+#include <QToolTip>
 #include <functional>
 
 #include "../core/ErgebnisHaus.h"
@@ -16,6 +19,7 @@
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
 #include "reports/CSanDetail.h"
+#include "reports/CSanDetailDia.h"
 
 namespace {
 
@@ -194,4 +198,43 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
     EXPECT_EQ(vorschau.vorschauen, 1);
     EXPECT_GT(vorschau.Groesse(), 0);
   }
+}
+
+// In a pane too narrow for the names under the bars, a shortened name shows in full as the
+// tool tip; a full name and the space beside the names have none.
+TEST(SanDetailDia, AShortenedNameShowsInFullAsItsToolTip) {
+  CSanDetailDia dia;
+  QFont schrift = dia.font();
+  schrift.setPixelSize(18);
+  dia.setFont(schrift);
+  dia.resize(200, 300);
+  dia.show();
+  const double werte[7] = {12346, 3457, 0, 2441, 0, 0, 18243};
+  dia.SetWerte(werte, QStringLiteral("EUR"));
+  Zeichnung z;
+  dia.Zeichne(z);
+  const auto tip = [&dia](QPoint p) {
+    // A tip fades out a moment after it is hidden.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent e(QEvent::ToolTip, p, dia.mapToGlobal(p));
+    QApplication::sendEvent(&dia, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  int gekuerzt = 0;
+  for (const ZElement& e : z.elemente) {
+    if (e.art != ZElement::Art::Text || e.h != HAusrichtung::Mitte) continue;
+    const QPoint p(e.punkte[0].x, e.punkte[0].y + 3);
+    const QString text = QString::fromStdString(e.text);
+    if (!text.endsWith(u'.')) {
+      EXPECT_EQ(tip(p), QString()) << e.text;
+      continue;
+    }
+    ++gekuerzt;
+    const QString voll = tip(p);
+    EXPECT_TRUE(voll.startsWith(text.chopped(1)) && voll.size() > text.size() - 1) << voll.toStdString();
+  }
+  EXPECT_GT(gekuerzt, 0);
+  EXPECT_EQ(tip(QPoint(dia.width() / 2, 40)), QString());
+  QToolTip::hideText();
 }
