@@ -30,11 +30,14 @@ QFont CSanDetailDia::Schrift() const {
   return f;
 }
 
-int CSanDetailDia::TextHoehe() const { return QFontMetrics(Schrift()).boundingRect(QStringLiteral("Bla")).height(); }
+int CSanDetailDia::TextHoehe() const {
+  return QFontMetrics(Schrift()).boundingRect(QStringLiteral("Bla")).height();
+}
 
 void CSanDetailDia::Zeichne(Zeichnung& z) const {
   const GeraeteTextMass mass(this, Abbildung::Bildschirm());
-  SanDetail::Diagramm(z, width(), height(), werte_, einheit_.toStdString(), TextHoehe(), BenutzerZahlenstil(), mass);
+  SanDetail::Diagramm(z, width(), height(), werte_, einheit_.toStdString(), TextHoehe(), BenutzerZahlenstil(),
+                      mass);
 }
 
 bool CSanDetailDia::event(QEvent* event) {

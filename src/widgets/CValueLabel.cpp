@@ -67,8 +67,8 @@ void CValueLabel::SetValue(int value, int pair) {
 }
 
 void CValueLabel::SetGeld(double value, int pair) {
-  werte_[Paar(pair)] = std::isfinite(value) ? QString::fromStdString(GeldText(value, BenutzerZahlenstil()))
-                                            : QStringLiteral("###");
+  werte_[Paar(pair)] =
+      std::isfinite(value) ? QString::fromStdString(GeldText(value, BenutzerZahlenstil())) : QStringLiteral("###");
 }
 
 void CValueLabel::SetValueText(const QString& text, int pair) { werte_[Paar(pair)] = text; }

@@ -252,10 +252,12 @@ TEST(ReportZahlen, MoneyReadsAsOnThePanels) {
     // Costs that three significant digits would change.
     ASSERT_NE(std::round(k.kosten), RoundSignificant(k.kosten, 3));
     const std::string kosten = bericht.Html(v, {"Kosten", "Variantenvergleich"});
-    EXPECT_EQ(zelle(kosten, "Gesamtkosten der Variante " + std::to_string(v) + R"re(</th>\s*<td class="z">([^<]*) €)re"),
-              GeldText(k.kosten, Stil()));
-    const std::string vergleich = R"re(<td>)re" + std::to_string(v) +
-                                  R"re(</td>\s*<td class="z">[^<]*</td>\s*<td class="z">([^<]*)</td>\s*<td class="z">([^<]*)</td>)re";
+    EXPECT_EQ(
+        zelle(kosten, "Gesamtkosten der Variante " + std::to_string(v) + R"re(</th>\s*<td class="z">([^<]*) €)re"),
+        GeldText(k.kosten, Stil()));
+    const std::string vergleich =
+        R"re(<td>)re" + std::to_string(v) +
+        R"re(</td>\s*<td class="z">[^<]*</td>\s*<td class="z">([^<]*)</td>\s*<td class="z">([^<]*)</td>)re";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(kosten, m, std::regex(vergleich)));
     EXPECT_EQ(m[2].str(), GeldText(k.kosten, Stil()));

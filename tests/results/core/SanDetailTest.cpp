@@ -245,8 +245,9 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
     for (const ZElement& e : z.elemente) {
       if (e.art != Art::Text) continue;
       const int tw = f.mass->Breite(e.text, e.schrift);
-      const int x = e.h == HAusrichtung::Mitte ? e.punkte[0].x - tw / 2
-                                               : e.h == HAusrichtung::Rechts ? e.punkte[0].x - tw : e.punkte[0].x;
+      const int x = e.h == HAusrichtung::Mitte    ? e.punkte[0].x - tw / 2
+                    : e.h == HAusrichtung::Rechts ? e.punkte[0].x - tw
+                                                  : e.punkte[0].x;
       const int y = e.punkte[0].y;
       const Rechteck r{x, y, x + tw, y + std::max(-e.schrift.hoehe, f.mass->Hoehe(e.schrift))};
       const bool name = e.text != "EUR" && e.text.find_first_of("0123456789") == std::string::npos;
@@ -262,13 +263,15 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const Rechteck& a = namen[i];
       EXPECT_TRUE(a.left >= 0 && a.right <= f.breite && a.top >= 0 && a.bottom <= hoehe) << texte[i];
-      for (std::size_t j = i + 1; j < namen.size(); ++j) EXPECT_FALSE(Ueberlappen(a, namen[j])) << texte[i] << texte[j];
+      for (std::size_t j = i + 1; j < namen.size(); ++j)
+        EXPECT_FALSE(Ueberlappen(a, namen[j])) << texte[i] << texte[j];
       for (const Rechteck& b : andere) EXPECT_FALSE(Ueberlappen(a, b)) << texte[i];
     }
     // Nor do the unit, the total and the ticks' labels beside the axis.
     for (std::size_t i = 0; i < andere.size(); ++i) {
       EXPECT_TRUE(andere[i].top >= 0 && andere[i].bottom <= hoehe) << i;
-      for (std::size_t j = i + 1; j < andere.size(); ++j) EXPECT_FALSE(Ueberlappen(andere[i], andere[j])) << i << j;
+      for (std::size_t j = i + 1; j < andere.size(); ++j)
+        EXPECT_FALSE(Ueberlappen(andere[i], andere[j])) << i << j;
     }
 
     // Each name in its place, in full or shortened with a full stop; the layout keeps the
