@@ -1,0 +1,106 @@
+// The views of a document given to the program on the command line, as the user gets them:
+// the side bar's display copies and the 3D phase's centre view draw the stored building.
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/AppFixture.h"
+#include "app/CAnsichtDlg.h"
+#include "calc/Kleinhaus.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
+#include "graphics2d/GLUmgebung.h"
+#include "model/Zone.h"
+
+namespace {
+
+// Pixels that differ from the picture's top-left corner, all of them counted: a view that
+// draws nothing is one colour, and a one-pixel outline is enough to be seen.
+int Gemalt(const QImage& bild) {
+  if (bild.isNull()) return 0;
+  const QRgb grund = bild.pixel(0, 0);
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) n += bild.pixel(x, y) != grund;
+  }
+  return n;
+}
+
+// Stores, at pfad, the flat-roofed 10 m x 8 m building the program generates on the way from
+// the heights into the 3D phase, with a working boiler, in the given phase.
+void SpeichereErzeugtesHaus(const QString& pfad, int phase) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  Haus& haus = *p.Gebaeude();
+  haus.Dachform = 0;
+  Zone& z = *haus.Zonen[0];
+  z.Umriss.RemoveAll();
+  for (const Punkt2D& q : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(q);
+  z.Geschlossen = 1;
+  haus.Phase = 13;
+  p.Rahmen()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p.Rahmen()));
+  p.Rahmen()->SetupPhase();
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(p.Rahmen()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  ASSERT_EQ(haus.Phase, 15);
+  ASSERT_GT(haus.Flaechen.GetSize(), 0);
+  *haus.Heizungen[0] = KesselMitVerlusten();
+  haus.Phase = phase;
+  ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, DOptionen{}));
+}
+
+// The picture a GL view shows now, after the events that lay it out and paint it.
+QImage Bild(QOpenGLWidget* ansicht) {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(ansicht));
+  Programm::Warte();
+  return ansicht->grabFramebuffer();
+}
+
+}  // namespace
+
+TEST(GeoeffneteAnsichten, TheSideBarCopiesAndThe3DViewDrawTheOpenedBuilding) {
+  ZAVI_BRAUCHT_GL();
+  QTemporaryDir ordner;
+  struct Fall {
+    int phase;
+    const char* name;
+  };
+  for (const Fall fall : {Fall{15, "Phase15.zvi"}, Fall{19, "Phase19.zvi"}}) {
+    SCOPED_TRACE(fall.phase);
+    const QString pfad = ordner.filePath(QString::fromLatin1(fall.name));
+    SpeichereErzeugtesHaus(pfad, fall.phase);
+    if (HasFatalFailure()) return;
+
+    SkriptDialoge dialoge;
+    Programm p({pfad});
+    ASSERT_TRUE(p.Start());
+    ASSERT_EQ(p.Gebaeude()->Phase, fall.phase);
+    CMainFrame* f = p.Rahmen();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    CAnsichtDlg* seite = f->Ansichtsseite();
+    ASSERT_TRUE(seite);
+    ASSERT_TRUE(seite->isVisible());
+
+    // "Grundriß" is selected after opening: the outline, not a white page.
+    ASSERT_TRUE(seite->Grundrissansicht());
+    EXPECT_GT(Gemalt(Bild(seite->Grundrissansicht())), 40);
+    // "3D-Ansicht", then back to "Grundriß": each tab draws the building when it is shown.
+    seite->Tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(seite->Hausansicht());
+    EXPECT_GT(Gemalt(Bild(seite->Hausansicht())), 40);
+    seite->Tabs()->setCurrentIndex(0);
+    EXPECT_GT(Gemalt(Bild(seite->Grundrissansicht())), 40);
+
+    // A document stored in the 3D phase opens in it: the centre view draws the building.
+    if (fall.phase != 15) continue;
+    C3DView* mitte = f->Ansicht3D();
+    ASSERT_TRUE(mitte);
+    ASSERT_TRUE(mitte->isVisible());
+    EXPECT_GT(Gemalt(Bild(mitte)), 400);
+  }
+}
