@@ -96,8 +96,14 @@ TEST(GeoeffneteAnsichten, TheSideBarCopiesAndThe3DViewDrawTheOpenedBuilding) {
     seite->Tabs()->setCurrentIndex(0);
     EXPECT_GT(Gemalt(Bild(seite->Grundrissansicht())), 40);
 
-    // A document stored in the 3D phase opens in it: the centre view draws the building.
-    if (fall.phase != 15) continue;
+    // From the results back to the 3D phase, or opened in it:
+    // the centre view draws the building, and the side bar's copy still does.
+    if (fall.phase == 19) {
+      for (int schritt = 0; schritt < 4 && p.Gebaeude()->Phase > 15; ++schritt) f->PreviousPhase();
+      ASSERT_EQ(p.Gebaeude()->Phase, 15);
+      ASSERT_TRUE(seite->Grundrissansicht());
+      EXPECT_GT(Gemalt(Bild(seite->Grundrissansicht())), 40);
+    }
     C3DView* mitte = f->Ansicht3D();
     ASSERT_TRUE(mitte);
     ASSERT_TRUE(mitte->isVisible());
