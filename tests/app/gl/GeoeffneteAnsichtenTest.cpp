@@ -6,13 +6,13 @@
 
 #include "app/AppFixture.h"
 #include "app/CAnsichtDlg.h"
+#include "app/gl/Flachdachhaus.h"
 #include "calc/Kleinhaus.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics2d/GLUmgebung.h"
-#include "model/Zone.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ void SpeichereErzeugtesHaus(const QString& pfad, int phase) {
   Programm p;
   ASSERT_TRUE(p.Start());
   Haus& haus = *p.Gebaeude();
-  haus.Dachform = 0;
-  Zone& z = *haus.Zonen[0];
-  z.Umriss.RemoveAll();
-  for (const Punkt2D& q : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(q);
-  z.Geschlossen = 1;
-  haus.Phase = 13;
+  Flachdachhaus(haus);
   p.Rahmen()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.Rahmen()));
   p.Rahmen()->SetupPhase();

@@ -9,6 +9,7 @@
 
 #include "app/AppFixture.h"
 #include "app/FensterUmgebung.h"
+#include "app/gl/Flachdachhaus.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -27,16 +28,7 @@ namespace {
 struct Phase3D {
   Phase3D() {
     EXPECT_TRUE(p.Start());
-    Haus& haus = *p.Gebaeude();
-    haus.Dachform = 0;
-    Zone& z = *haus.Zonen[0];
-    z.Umriss.RemoveAll();
-    for (const Punkt2D& q : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(q);
-    z.Kellerhoehe = 2.5;
-    z.Vollgeschosshoehe = 2.5;
-    z.Vollgeschosse = 1;
-    z.Drempelhoehe = 0;
-    haus.Phase = 13;
+    Flachdachhaus(*p.Gebaeude());
     f()->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f()));
     f()->SetupPhase();
