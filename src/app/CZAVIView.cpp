@@ -58,7 +58,7 @@ QString OhneEntities(QString text) {
 
 }  // namespace
 
-CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent), linkstatus_(new Linkstatus(this)) {
+CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent), linkstatus_(std::make_unique<Linkstatus>(this)) {
   LadeSeitenRessourcen();
   setObjectName(QStringLiteral("CZAVIView"));
   // Links are ours to handle: the browser opens nothing it is pointed at.
@@ -71,6 +71,8 @@ CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent), linkstatus_(new Li
     OnStatusTextChange(url.isEmpty() ? QString() : url.toString(QUrl::FullyEncoded));
   });
 }
+
+CZAVIView::~CZAVIView() = default;
 
 int CZAVIView::ResourceOfMode(int modus) {
   switch (modus) {

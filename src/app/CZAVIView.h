@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
+#include <memory>
 #include <vector>
 
 // The start view: the document's view in the main area whenever no result view is open. It
@@ -24,6 +25,7 @@ class CZAVIView : public QTextBrowser {
   static constexpr int kMruSlots = 10;
 
   explicit CZAVIView(QWidget* parent = nullptr);
+  ~CZAVIView() override;
 
   void SetMode(int modus) { Modus = modus; }
   int GetMode() const { return Modus; }
@@ -75,7 +77,7 @@ class CZAVIView : public QTextBrowser {
   void ZeigeSeite(const QString& html);
 
   QString quelle_;  // the page as loaded from the resource
-  Linkstatus* linkstatus_;
+  std::unique_ptr<Linkstatus> linkstatus_;
   int resource_ = 0;
   std::vector<Link> links_;
 };

@@ -16,7 +16,7 @@
 CFlaechenView::CFlaechenView(QWidget* parent)
     : QTextBrowser(parent),
       seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())),
-      linkstatus_(new Linkstatus(this)) {
+      linkstatus_(std::make_unique<Linkstatus>(this)) {
   setOpenLinks(false);
   // The page offers no context menu.
   setContextMenuPolicy(Qt::NoContextMenu);

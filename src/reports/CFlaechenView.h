@@ -43,5 +43,5 @@ class CFlaechenView : public QTextBrowser, public BefehlsZiel {
 
  private:
   std::unique_ptr<FlaechenSeite> seite_;
-  Linkstatus* linkstatus_;
+  std::unique_ptr<Linkstatus> linkstatus_;
 };

@@ -19,10 +19,12 @@ CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
   setWordWrapMode(QTextOption::WordWrap);
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { OnBeforeNavigate2(url.toString()); });
-  auto* linkstatus = new Linkstatus(this);
+  linkstatus_ = std::make_unique<Linkstatus>(this);
   connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
-          [linkstatus](const QUrl& url) { linkstatus->Zeige(OnStatusTextChange(url.toString())); });
+          [this](const QUrl& url) { linkstatus_->Zeige(OnStatusTextChange(url.toString())); });
 }
+
+CSanDetail::~CSanDetail() = default;
 
 QString CSanDetail::GetKennzahlName(int kennzahl) { return QString::fromUtf8(SanDetail::KennzahlName(kennzahl)); }
 

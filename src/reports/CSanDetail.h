@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <memory>
 
 #include "reports/core/SanDetailSeite.h"
+
+class Linkstatus;
 
 // The upper pane of the renovation detail view: one key figure of one variant per element
 // group as an HTML table. Its links page through the variants, open the variant editor on a
@@ -12,6 +15,7 @@ class CSanDetail : public QTextBrowser {
   Q_OBJECT
  public:
   explicit CSanDetail(QWidget* parent = nullptr);
+  ~CSanDetail() override;
 
   static QString GetKennzahlName(int kennzahl);
   QString GetEinheit() const;
@@ -34,4 +38,5 @@ class CSanDetail : public QTextBrowser {
   int kennzahl_ = 0;
   int variante_ = 0;
   SanDetail::Werte werte_{};
+  std::unique_ptr<Linkstatus> linkstatus_;
 };

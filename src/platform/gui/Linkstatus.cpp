@@ -8,9 +8,9 @@
 #include <QTextBrowser>
 #include <utility>
 
-Linkstatus::Linkstatus(QTextBrowser* browser) : QObject(browser), browser_(browser) {
+Linkstatus::Linkstatus(QTextBrowser* browser) : browser_(browser), viewport_(browser->viewport()) {
   browser_->installEventFilter(this);
-  browser_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   connect(browser_, &QTextEdit::textChanged, this, &Linkstatus::Vergiss);
 }
 
@@ -36,7 +36,7 @@ void Linkstatus::Vergiss() {
   // The browser would not report the same link again when the mouse comes back to it: it
   // learns that the mouse is off every link.
   QMouseEvent weg(QEvent::MouseMove, QPointF(-1, -1), QPointF(-1, -1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(browser_->viewport(), &weg);
+  QApplication::sendEvent(viewport_, &weg);
   if (!leiste_ || leiste_->currentMessage() != gezeigt) return;
   if (vorher_.isEmpty()) {
     leiste_->clearMessage();
@@ -47,7 +47,7 @@ void Linkstatus::Vergiss() {
 
 bool Linkstatus::eventFilter(QObject* watched, QEvent* event) {
   const bool weg = (watched == browser_ && event->type() == QEvent::Hide) ||
-                   (watched == browser_->viewport() && event->type() == QEvent::Leave);
+                   (watched == viewport_ && event->type() == QEvent::Leave);
   if (weg) Vergiss();
   return QObject::eventFilter(watched, event);
 }
