@@ -5,6 +5,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
+#include "app/Kennzahlseiten.h"
+#include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
@@ -66,7 +68,13 @@ bool CZAVIDoc::OnNewDocument() {
   modified_ = false;
   SetTitle(UnbenanntTitel());
   Gebaeude = std::make_unique<Haus>();
-  if (CMainFrame* rahmen = Rahmen()) rahmen->BindeErgebnisMelder();
+  // Nothing is computed for a new project yet: its empty record holds no result.
+  Gebaeude->Ergebnisse[0]->Status = BerechnungsStatus::NichtBerechnet;
+  if (CMainFrame* rahmen = Rahmen()) {
+    rahmen->BindeErgebnisMelder();
+    // At start-up and from the command line nothing else refreshes the side bar.
+    Kennzahlseiten::Aktualisiere(*rahmen);
+  }
   return true;
 }
 

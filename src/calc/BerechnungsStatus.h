@@ -15,6 +15,10 @@ enum class BerechnungsStatus : int {
   UnbekanntesVerfahren,    // calculation method other than 0, 1, 2
   UngueltigeWerte,         // the input gave a value that is not a finite number
   HeizungOhneWaerme,       // the heating cannot produce heat: no final energy, fuel or cost
+  // Only ever held by a result record, never returned by a calculation: the record has not
+  // been computed for the building as it is (a new project), or holds a heat demand computed
+  // alone, without the final energy that belongs to it.
+  NichtBerechnet,
 };
 
 std::string GetBerechnungsStatusText(BerechnungsStatus status);

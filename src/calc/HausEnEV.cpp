@@ -221,7 +221,9 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
 }
 
 double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
-  return BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
+  const double q = BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
     return BerechneHeizwaermebedarfEnEV(*this, huelle, GetErgebnis0(*this), mb, status);
   });
+  OhneEndenergie(*this);
+  return q;
 }

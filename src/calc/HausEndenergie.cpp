@@ -72,7 +72,7 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
     return MitStatus(e, ende, status);
   };
   if (n == 0) {
-    const double q = ComputeHeizwaermebedarf(&st);
+    const double q = BerechneEigenenHeizwaermebedarf(*this, &st);
     return gespeichert(BerechneEndenergie(*this, q, st, *Ergebnisse[0], *Heizungen[0], &ende));
   }
   // The variant is computed as on a working copy with the variant taken in, without making

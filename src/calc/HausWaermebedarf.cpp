@@ -244,8 +244,15 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
   }
 }
 
-double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
-  return BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
-    return BerechneHeizwaermebedarf(*this, huelle, GetErgebnis0(*this), mb, status);
+double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status) {
+  return BerechneEigeneHuelle(haus, [&](const Huelle& huelle, Monatsbilanz& mb) {
+    return BerechneHeizwaermebedarf(haus, huelle, GetErgebnis0(haus), mb, status);
   });
+}
+
+double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
+  // The reset record's final energy of 0 is no result: the side bar would show it as one.
+  const double q = BerechneEigenenHeizwaermebedarf(*this, status);
+  OhneEndenergie(*this);
+  return q;
 }

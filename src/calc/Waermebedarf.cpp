@@ -105,6 +105,11 @@ DBedarf& GetErgebnis0(Haus& haus) {
   return *haus.Ergebnisse[0];
 }
 
+void OhneEndenergie(Haus& haus) {
+  GetErgebnis0(haus).Status = BerechnungsStatus::NichtBerechnet;
+  if (haus.ErgebnisMelder) haus.ErgebnisMelder(0);
+}
+
 namespace {
 
 void SetzeWerteZurueck(DBedarf& b) {

@@ -46,6 +46,13 @@ double GetAusnutzungEnEV(double gewinne, double verluste, double a);
 // The building's result record 0, created when the list is empty.
 DBedarf& GetErgebnis0(Haus& haus);
 
+// The heat demand of the building's own envelope by its method, into its result record 0 and
+// its monthly balance, leaving the record's status as it was (the final-energy step sets it).
+double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status);
+// Record 0 holds a heat demand without its final energy now: it says so, and whoever shows it
+// is told.
+void OhneEndenergie(Haus& haus);
+
 // Zeroes the sixteen values of the record and sizes each series to its element count.
 void ResetErgebnis(Haus& haus, DBedarf& bedarf);
 void ResetErgebnis(const Huelle& huelle, DBedarf& bedarf);

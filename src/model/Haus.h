@@ -63,8 +63,8 @@ class Haus : public Persistent {
   double ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status = nullptr);
   double ComputeEndenergie(int n, BerechnungsStatus* status = nullptr);
   double ComputeNormwaermebedarf(int n, BerechnungsStatus* status = nullptr);
-  // Told the variant index whenever ComputeEndenergie has stored a result record, so that the
-  // figures shown elsewhere follow. Not stored and not taken over by a copy: a working copy's
+  // Told the variant index whenever a result record has changed (ComputeEndenergie, or a heat
+  // demand computed alone into record 0), so that the figures shown elsewhere follow. Not stored and not taken over by a copy: a working copy's
   // results are its own.
   std::function<void(int)> ErgebnisMelder;
 

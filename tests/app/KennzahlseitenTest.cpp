@@ -87,11 +87,16 @@ TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
   EXPECT_LT(h->Verbrauch->y(), h->Heizkosten->y());
   EXPECT_LT(h->height() - (h->Heizkosten->y() + h->Heizkosten->height()), h->Co2->height());
 
-  // The new document's title, and the zeros of the empty building.
+  // The new document's title and the zeros of the empty building from the start; its heating
+  // has no result yet, and says so instead of showing zeros.
   EXPECT_EQ(p.seiten->Objekt()->Dateiname->ValueText(), p.Doc()->GetTitle());
-  EXPECT_EQ(p.seiten->GeoKG()->Kompaktheitsgrad->ValueText(), QStringLiteral("0"));
+  EXPECT_EQ(p.seiten->GeoKG()->Kompaktheitsgrad->ValueText(), QStringLiteral("0,00"));
   EXPECT_EQ(p.seiten->GeoKG()->Kompaktheitsgrad->UnitText(), QStringLiteral("1/m"));
-  EXPECT_EQ(h->Heizkosten->UnitText(1), QStringLiteral("EUR/(m²a)"));
+  for (const CValueLabel* l : {h->Heizenergiebedarf, h->Verbrauch, h->Heizkosten}) {
+    EXPECT_EQ(l->ValueText(0), QStringLiteral("nicht berechnet"));
+    EXPECT_EQ(l->UnitText(1), QString());
+    EXPECT_TRUE(l->toolTip().contains(QStringLiteral("noch nicht gerechnet")));
+  }
 }
 
 TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
@@ -161,8 +166,8 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("904"));
   EXPECT_EQ(h.Heizkosten->ValueText(1), QStringLiteral("6,03"));
 
-  // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist shows
-  // nothing.
+  // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist has no
+  // figures.
   haus.Heizungen[1]->Brennstoff = 6;
   ZeigeHeizung(h, haus, 1);
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Sonstige"));
@@ -170,7 +175,8 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("121"));
   ZeigeHeizung(h, haus, 2);
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
-  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("0"));
+  EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("nicht berechnet"));
+  EXPECT_EQ(h.Heizkosten->UnitText(0), QString());
 }
 
 TEST(Kennzahlseiten, ObjectPageBeforeItsFirstRefresh) {

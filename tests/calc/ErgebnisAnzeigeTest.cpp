@@ -33,6 +33,9 @@ TEST(ErgebnisAnzeige, FiguresOnlyForASuccessEveryOtherStatusNamesItsReason) {
       {S::UngueltigeVariante, "Diese Sanierungsvariante gibt es nicht."},
       {S::UnbekanntesVerfahren, "Unbekanntes Berechnungsverfahren."},
       {S::UngueltigeWerte, "Die Eingaben ergeben ungültige Werte. Bitte die Kennwerte der Bauteile prüfen."},
+      {S::NichtBerechnet,
+       "Für den jetzigen Stand des Gebäudes ist noch nicht gerechnet worden. Das geschieht, wenn die "
+       "Heizung mit „Weiter >>“ bestätigt wird."},
   };
   for (const Fall& f : faelle) {
     const ErgebnisAnzeige a = ErgebnisAnzeigeFuer(f.status);

@@ -66,12 +66,19 @@ BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
 
 HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOptionen& optionen) {
   HeizKennzahlen k;
-  if (variante < 0 || variante >= haus.Heizungen.GetSize() || variante >= haus.Ergebnisse.GetSize()) {
+  // Without both records there is no result: the zeros of the empty figures are none.
+  const auto ohneErgebnis = [&k] {
+    const ErgebnisAnzeige a = ErgebnisAnzeigeFuer(BerechnungsStatus::UngueltigeVariante);
+    k.nichtBerechnet = a.kurz;
+    k.grund = a.hinweis;
     return k;
+  };
+  if (variante < 0 || variante >= haus.Heizungen.GetSize() || variante >= haus.Ergebnisse.GetSize()) {
+    return ohneErgebnis();
   }
   const DHeizung* h = haus.Heizungen[variante];
   const DBedarf* r = haus.Ergebnisse[variante];
-  if (!h || !r) return k;
+  if (!h || !r) return ohneErgebnis();
 
   const BrennstoffAnzeige b = BrennstoffAnzeigeFuer(h->Brennstoff);
   k.energietraeger = b.name;

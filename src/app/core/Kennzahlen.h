@@ -52,7 +52,9 @@ struct HeizKennzahlen {
   std::string grund;
 };
 // The heating figures of variant index `variante` (0 the existing building) from its heating
-// and result records; all zeros when either record is missing.
+// and result records. Whatever the record's status says is no result (a failed calculation,
+// none yet for the building as it is, either record missing) gives zeros with the words and
+// the reason set; a computed 0 is a figure like any other.
 HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOptionen& optionen);
 
 // --- Places of the labels, in dialog units of the page templates ---------------------------

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "app/core/Kennzahlen.h"
 #include "calc/BerechnungsStatus.h"
+#include "calc/Kleinhaus.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -289,4 +291,82 @@ TEST(Kennzahlen, AFailedBalanceGivesNoHeatingFigures) {
   const HeizKennzahlen g = BerechneHeizKennzahlen(haus, 0, o);
   EXPECT_TRUE(g.nichtBerechnet.empty());
   EXPECT_DOUBLE_EQ(g.bedarf, 12000);
+}
+
+// Each state a result record reaches in the program, made the way the program makes it: only
+// a computation that succeeded for the building as it is gives figures, a computed 0 among them.
+TEST(Kennzahlen, EveryRecordWithoutAResultSaysSoAndAComputedZeroIsAFigure) {
+  DOptionen o;
+  o.mk_Preis[0] = 0.1;
+  const char* kein = "Es liegt kein Ergebnis vor.";
+  struct Fall {
+    const char* zustand;
+    std::function<void(Haus&)> herstellen;
+    int variante;
+    const char* grund;  // in the reason; null: the figures are shown
+  };
+  const Fall faelle[] = {
+      {"computed", [](Haus& h) { h.ComputeEndenergie(0); }, 0, nullptr},
+      // The heating page computes the heat demand alone; its reset final energy is no result.
+      {"heat demand alone",
+       [](Haus& h) {
+         h.ComputeEndenergie(0);
+         h.ComputeHeizwaermebedarf();
+       },
+       0, "noch nicht gerechnet"},
+      {"heat demand alone by the monthly method",
+       [](Haus& h) {
+         h.ComputeEndenergie(0);
+         h.ComputeHeizwaermebedarfEnEV();
+       },
+       0, "noch nicht gerechnet"},
+      {"heat demand, then the final energy",
+       [](Haus& h) {
+         h.ComputeHeizwaermebedarf();
+         h.ComputeEndenergie(0);
+       },
+       0, nullptr},
+      {"new project", [](Haus& h) { h.Ergebnisse[0]->Status = BerechnungsStatus::NichtBerechnet; }, 0,
+       "noch nicht gerechnet"},
+      {"no climate",
+       [](Haus& h) {
+         h.KlimaGeladen = false;
+         h.ComputeEndenergie(0);
+       },
+       0, "Klimadaten konnten nicht geladen werden"},
+      {"no such variant", [](Haus&) {}, 1, "Sanierungsvariante gibt es nicht"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zustand);
+    const auto h = Kleinhaus();
+    f.herstellen(*h);
+    const HeizKennzahlen k = BerechneHeizKennzahlen(*h, f.variante, o);
+    if (!f.grund) {
+      EXPECT_EQ(k.nichtBerechnet, "");
+      EXPECT_EQ(k.grund, "");
+      EXPECT_GT(k.bedarf, 1000);
+      EXPECT_GT(k.kosten, 100);
+      continue;
+    }
+    EXPECT_EQ(k.nichtBerechnet, "nicht berechnet");
+    EXPECT_EQ(k.grund.rfind(kein, 0), 0u) << k.grund;
+    EXPECT_NE(k.grund.find(f.grund), std::string::npos) << k.grund;
+    EXPECT_EQ(k.bedarf, 0);
+    EXPECT_EQ(k.verbrauch, 0);
+    EXPECT_EQ(k.kosten, 0);
+  }
+
+  // A record read from a document counts as computed, its 0 as well.
+  Haus gelesen = HausMitHeizung(0, 0, 100);
+  const HeizKennzahlen null = BerechneHeizKennzahlen(gelesen, 0, o);
+  EXPECT_EQ(null.nichtBerechnet, "");
+  EXPECT_EQ(null.bedarf, 0);
+  EXPECT_EQ(null.verbrauchEinheit, "m³/a");
+
+  // Whoever shows record 0 learns that it has lost its final energy.
+  const auto h = Kleinhaus();
+  int gemeldet = 0;
+  h->ErgebnisMelder = [&gemeldet](int v) { gemeldet += v == 0; };
+  h->ComputeHeizwaermebedarf();
+  EXPECT_EQ(gemeldet, 1);
 }

@@ -1,18 +1,26 @@
 // The views of a document given to the program on the command line, as the user gets them:
 // the side bar's display copies and the 3D phase's centre view draw the stored building.
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/AppFixture.h"
 #include "app/CAnsichtDlg.h"
+#include "app/CProjektDlg.h"
+#include "app/Kennzahlseiten.h"
 #include "app/gl/Flachdachhaus.h"
 #include "calc/Kleinhaus.h"
+#include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics2d/GLUmgebung.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -104,4 +112,72 @@ TEST(GeoeffneteAnsichten, TheSideBarCopiesAndThe3DViewDrawTheOpenedBuilding) {
     ASSERT_TRUE(mitte->isVisible());
     EXPECT_GT(Gemalt(Bild(mitte)), 400);
   }
+}
+
+// The side bar's heating figures on the way from the results back into the 3D phase: the
+// heating page on that way computes the heat demand alone, and the final energy it resets is
+// no result until the heating is confirmed again.
+TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
+  ZAVI_BRAUCHT_GL();
+  QTemporaryDir ordner;
+  const QString pfad = ordner.filePath(QStringLiteral("Ergebnis.zvi"));
+  SpeichereErzeugtesHaus(pfad, 19);
+  if (HasFatalFailure()) return;
+
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  SkriptDialoge dialoge;
+  Programm p({pfad});
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  const CHeizungDlg* seite = Kennzahlseiten::Von(*f)->Heizung();
+  const CValueLabel* labels[] = {seite->Heizenergiebedarf, seite->Verbrauch, seite->Heizkosten};
+  const QString einheiten[] = {QStringLiteral("kWh/a"), QStringLiteral("m³/a"), QStringLiteral("EUR/a")};
+  const auto zeigtErgebnis = [&] {
+    Programm::Warte();
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(labels[i]->UnitText(0), einheiten[i]);
+      EXPECT_EQ(labels[i]->toolTip(), QString());
+      EXPECT_NE(labels[i]->ValueText(0), QStringLiteral("nicht berechnet"));
+      EXPECT_NE(labels[i]->ValueText(0).left(1), QStringLiteral("0"));
+    }
+  };
+  const auto zeigtKeinErgebnis = [&] {
+    Programm::Warte();
+    for (const CValueLabel* l : labels) {
+      SCOPED_TRACE(l->windowTitle().toStdString());
+      EXPECT_EQ(l->ValueText(0), QStringLiteral("nicht berechnet"));
+      EXPECT_EQ(l->ValueText(1), QString());
+      EXPECT_EQ(l->UnitText(0), QString());
+      EXPECT_EQ(l->UnitText(1), QString());
+      EXPECT_TRUE(l->toolTip().contains(QStringLiteral("noch nicht gerechnet"))) << l->toolTip().toStdString();
+    }
+  };
+  zeigtErgebnis();
+  if (HasFailure()) return;
+
+  // "Zurück zur Gebäude-Eingabe", OK, then back through the pages.
+  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
+  ASSERT_EQ(p.Gebaeude()->Phase, 18);
+  zeigtErgebnis();
+  ASSERT_TRUE(f->ProjektSeite());
+  emit f->ProjektSeite()->zurueck();
+  ASSERT_EQ(p.Gebaeude()->Phase, 17);
+  zeigtKeinErgebnis();
+  qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();
+  ASSERT_EQ(p.Gebaeude()->Phase, 15);
+  zeigtKeinErgebnis();
+
+  // On again: with the heating confirmed the figures are back.
+  f->NextPhase();
+  ASSERT_EQ(p.Gebaeude()->Phase, 17);
+  zeigtKeinErgebnis();
+  // The generated building's boiler has no name yet: "Weiter >>" wants one.
+  QTest::keyClicks(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdName), QStringLiteral("Kessel"));
+  qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();
+  ASSERT_EQ(p.Gebaeude()->Phase, 18);
+  zeigtErgebnis();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 
@@ -12,7 +13,9 @@ inline DBedarf& Ergebnis(Haus& h, int variante) {
   return *h.Ergebnisse[variante];
 }
 
+// The figures stand for a computation that succeeded (a new project's record holds none).
 inline void SetzeBilanz(DBedarf& b, double skala) {
+  b.Status = BerechnungsStatus::Ok;
   b.Heizenergiebedarf = 100 * skala;
   b.Heizwaermebedarf = 130 * skala;
   b.VerlusteImHeizungssystem = 12 * skala;
