@@ -84,6 +84,7 @@ void CMainFrame::SetupPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
   const int phase = haus->Phase;
+  begonnen_ = true;
   PruefeBildschirm();
   HideStartView();
   SetupRechteLeiste(phase);
