@@ -349,6 +349,10 @@ void CMainFrame::ZurueckZurStartseite() {
   OnStartseite(false);
 }
 
+void CMainFrame::NimmProjektWiederAuf() {
+  if (!begonnen_) SetupPhase();
+}
+
 void CMainFrame::OnFileNew() {
   CZAVIDoc* doc = GetActiveDocument();
   if (!doc) return;

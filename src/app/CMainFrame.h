@@ -139,6 +139,9 @@ class CMainFrame : public QMainWindow,
   int OnStartseite(bool kommandozeile);
   // The intro's "Zurück": the project is no longer under way, and the start page comes back.
   void ZurueckZurStartseite();
+  // The open document asked for again: on the start page its phase comes back; anywhere
+  // else nothing changes.
+  void NimmProjektWiederAuf();
 
   QToolBar* ToolBar() const { return toolbar_; }
   QStatusBar* StatusBar() const override { return statusbar_; }

@@ -1,5 +1,6 @@
 // Opening a document, in every way there is, shows what its phase shows and nothing of the
 // start page or of the document before it.
+#include <QAbstractButton>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -187,6 +188,29 @@ TEST(Oeffnen, ACancelledFileDialogInTheIntroLeavesTheStartPageHidden) {
   dialoge.ErwarteDatei(QString());
   p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
   Programm::Warte();
+  EXPECT_FALSE(Sichtbar(f->GetStartView()));
+  EXPECT_TRUE(Sichtbar(f->IntroSeite()));
+}
+
+// Back on the start page from the intro, the open document's own recent entry takes it up
+// again: its intro page, without the start page.
+TEST(Oeffnen, TheOpenDocumentsRecentEntryOnTheStartPageTakesItUpAgain) {
+  ZAVI_BRAUCHT_GL();
+  SkriptDialoge dialoge;
+  Programm p;
+  const QString pfad = Dokument(p, Eingabephasen::kIntro);
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  Programm::Warte();
+  ASSERT_TRUE(Sichtbar(f->IntroSeite()));
+  qobject_cast<QAbstractButton*>(f->IntroSeite()->GetDlgItem(CIntroDlg::IdZurueck))->click();
+  ASSERT_TRUE(Sichtbar(f->GetStartView()));
+  Oeffne(p, dialoge, Weg::LetzteDatei, pfad);
+  EXPECT_FALSE(Sichtbar(f->GetStartView()));
+  EXPECT_TRUE(Sichtbar(f->IntroSeite()));
+  // Asked for again while its page shows, it stays as it is.
+  Oeffne(p, dialoge, Weg::Oeffnen, pfad);
   EXPECT_FALSE(Sichtbar(f->GetStartView()));
   EXPECT_TRUE(Sichtbar(f->IntroSeite()));
 }
