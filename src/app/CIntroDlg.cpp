@@ -10,7 +10,6 @@
 #include "app/CMainFrame.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
-#include "platform/gui/Nachrichten.h"
 
 namespace {
 
@@ -103,8 +102,8 @@ void CIntroDlg::OnWeiter() {
 }
 
 void CIntroDlg::OnZurueck() {
-  if (rahmen_) SendeNachricht(rahmen_, PrivateNachricht::Startseite(false));
   hide();
+  if (rahmen_) rahmen_->ZurueckZurStartseite();
 }
 
 void CIntroDlg::OnOK() {}

@@ -29,6 +29,7 @@
 #include "app/Kennzahlseiten.h"
 #include "app/OptionenSeiten.h"
 #include "app/core/Eingabephasen.h"
+#include "app/core/Phasenansicht.h"
 #include "app/core/ReportOrdner.h"
 #include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CEinzelSeite.h"
@@ -330,12 +331,26 @@ void CMainFrame::HideStartView() {
 int CMainFrame::OnStartseite(bool kommandozeile) {
   if (kommandozeile) app_.ProcessCommandLine();
   CZAVIDoc* doc = GetActiveDocument();
-  if (doc && doc->GetHaus() && doc->GetHaus()->Phase == 0 && GetActiveView() == startansicht_) {
+  // Phase 0 of a project under way is the intro page: a document just opened or a cancelled
+  // file dialog leaves the start page where it is, hidden.
+  if (doc && doc->GetHaus() &&
+      Phasenansicht::Von(doc->GetHaus()->Phase, begonnen_).start == Phasenansicht::Startansicht::Startseite &&
+      GetActiveView() == startansicht_) {
     startansicht_->SetMode(1);
     startansicht_->show();
     startansicht_->LoadFromResource(CZAVIView::kStartseite);
   }
   return 1;
+}
+
+void CMainFrame::ZurueckZurStartseite() {
+  begonnen_ = false;
+  HideAllPhasePages();
+  OnStartseite(false);
+}
+
+void CMainFrame::NimmProjektWiederAuf() {
+  if (!begonnen_) SetupPhase();
 }
 
 void CMainFrame::OnFileNew() {

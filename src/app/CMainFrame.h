@@ -137,6 +137,11 @@ class CMainFrame : public QMainWindow,
   bool OnUpdateBefehl(BefehlsStatus& status) override;
   int OnNachricht(const PrivateNachricht& nachricht) override;
   int OnStartseite(bool kommandozeile);
+  // The intro's "Zurück": the project is no longer under way, and the start page comes back.
+  void ZurueckZurStartseite();
+  // The open document asked for again: on the start page its phase comes back; anywhere
+  // else nothing changes.
+  void NimmProjektWiederAuf();
 
   QToolBar* ToolBar() const { return toolbar_; }
   QStatusBar* StatusBar() const override { return statusbar_; }
@@ -446,6 +451,8 @@ class CMainFrame : public QMainWindow,
   VariantenRahmen* vorherigerVariantenRahmen_ = nullptr;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
+  // A project is under way: a phase has been set up since the start or the intro's "Zurück".
+  bool begonnen_ = false;
   bool kennzahlenFaellig_ = false;
 
   // Renovation variants by hand (CMainFrameVarianten.cpp).

@@ -84,6 +84,7 @@ void CMainFrame::SetupPhase() {
   Haus* haus = GetHaus();
   if (!haus) return;
   const int phase = haus->Phase;
+  begonnen_ = true;
   PruefeBildschirm();
   HideStartView();
   SetupRechteLeiste(phase);
@@ -289,12 +290,10 @@ void CMainFrame::SetupProjektSeite(int phase) {
   SetHilfethema(projektSeite_, QString::fromStdString(Eingabephasen::Hilfethema(phase)));
   SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst,
                 CProjektDlg::kSchrittNach);
-  projektSeite_->show();
+  ZeigeSeite(projektSeite_);
   SetzeHinweis(phase);
 
   projektSeite_->ZeigeRunde(phase == Eingabephasen::kProjekt, GetHaus());
-  projektSeite_->raise();
-  projektSeite_->activateWindow();
   FokusAufErstesFeld(projektSeite_);
 }
 

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/CKlimaregionDlg.h"
@@ -77,8 +79,31 @@ int CProjektDlg::RegionOfKlimaIndex(int index) {
   return 0;
 }
 
+QSize CProjektDlg::sizeHint() const {
+  // The template's 427 x 290 dialog units at the dialog font.
+  const QFontMetrics fm(font());
+  QSize s = ZaviDialog::sizeHint().expandedTo(QSize(427 * fm.averageCharWidth() / 4, 290 * fm.height() / 8));
+  if (auto* rollbar = findChild<QScrollArea*>(QStringLiteral("Felder")); rollbar && rollbar->widget()) {
+    const QSize felder = rollbar->widget()->sizeHint();
+    const QSize rest = ZaviDialog::sizeHint() - rollbar->sizeHint();
+    s = s.expandedTo(QSize(felder.width() + rest.width() + rollbar->verticalScrollBar()->sizeHint().width(),
+                           felder.height() + rest.height() + rollbar->horizontalScrollBar()->sizeHint().height()));
+  }
+  return s;
+}
+
 bool CProjektDlg::Create() {
-  auto* haupt = new QVBoxLayout(this);
+  // The fields scroll where the centre area is small; the step row below them stays in view.
+  auto* aussen = new QVBoxLayout(this);
+  auto* rollbar = new QScrollArea(this);
+  rollbar->setObjectName(QStringLiteral("Felder"));
+  rollbar->setFrameShape(QFrame::NoFrame);
+  rollbar->setWidgetResizable(true);
+  auto* felder = new QWidget(rollbar);
+  auto* haupt = new QVBoxLayout(felder);
+  haupt->setContentsMargins(0, 0, 0, 0);
+  rollbar->setWidget(felder);
+  aussen->addWidget(rollbar, 1);
 
   auto* projekt = new QGroupBox(QStringLiteral("Projektbeschreibung"), this);
   auto* pg = new QGridLayout(projekt);
@@ -161,7 +186,9 @@ bool CProjektDlg::Create() {
   }
   Knopf(this, QStringLiteral("Aus Nutzfläche berechnen"), kAusNutzflaeche)->hide();
 
+  // The steps in a row of their own above the buttons: both rows fit the small centre area.
   auto* schritte = new QHBoxLayout;
+  auto* knoepfe = new QHBoxLayout;
   auto* hilfe = Knopf(this, QStringLiteral("&Hilfe"), kHilfe);
   auto* zurueck = Knopf(this, QStringLiteral("<< Zurück"), kZurueck);
   auto* vor = Knopf(this, QStringLiteral("VOR"), kSchrittVor);
@@ -172,14 +199,16 @@ bool CProjektDlg::Create() {
     b->setFlat(true);
     b->setEnabled(false);
   }
-  schritte->addWidget(hilfe);
   schritte->addStretch(1);
-  schritte->addWidget(zurueck);
   schritte->addWidget(vor);
   schritte->addWidget(ist);
   schritte->addWidget(nach);
-  schritte->addWidget(weiterKnopf);
-  haupt->addLayout(schritte);
+  aussen->addLayout(schritte);
+  knoepfe->addWidget(hilfe);
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(zurueck);
+  knoepfe->addWidget(weiterKnopf);
+  aussen->addLayout(knoepfe);
 
   connect(steildach_, &QRadioButton::clicked, this, &CProjektDlg::OnSteildach);
   connect(flachdach_, &QRadioButton::clicked, this, &CProjektDlg::OnFlachdach);
@@ -191,9 +220,7 @@ bool CProjektDlg::Create() {
     if (CZAVIApp* app = CZAVIApp::Instanz()) app->Router().Ausfuehren(Befehl::Hilfe);
   });
 
-  // The template's 427 x 290 dialog units at the dialog font.
-  const QFontMetrics fm(font());
-  resize(427 * fm.averageCharWidth() / 4, 290 * fm.height() / 8);
+  resize(sizeHint());
   return true;
 }
 

@@ -56,6 +56,9 @@ class CProjektDlg : public ZaviDialog, public OffeneEingabe {
 
   // Creates the page's window (hidden) with its parent.
   bool Create();
+  // All fields at once, at least the template's size; the centre area may give it less, and
+  // the fields then scroll.
+  QSize sizeHint() const override;
 
   // false: the members into the controls. true: reads and checks the controls (false when a
   // check fails), then writes the members into the active document's building and marks the

@@ -156,6 +156,8 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
   const QString voll = QFileInfo(pfad).absoluteFilePath();
   // The document that is open already stays as it is.
   if (!dokument_->GetPathName().isEmpty() && dokument_->GetPathName() == voll) {
+    // Asked for from the start page, it is taken up again where it was.
+    if (hauptfenster_) hauptfenster_->NimmProjektWiederAuf();
     return dokument_.get();
   }
   if (!dokument_->FrageSpeichern()) return nullptr;

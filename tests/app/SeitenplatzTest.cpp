@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "app/CIntroDlg.h"
+#include "app/CProjektDlg.h"
 #include "app/core/Eingabephasen.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -16,6 +17,7 @@ QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0,
 QWidget* Seite(CMainFrame* f, int phase) {
   if (phase == Eingabephasen::kIntro) return f->IntroSeite();
   if (phase == Eingabephasen::kHeizung) return f->HeizungSeite();
+  if (phase == Eingabephasen::kProjekt || phase == Eingabephasen::kProjekt2) return f->ProjektSeite();
   return f->EinzelSeite(phase);
 }
 
@@ -33,7 +35,8 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
   const Fall faelle[] = {
       {{1280, 1024}, Eingabephasen::kHeizung, true}, {{800, 600}, Eingabephasen::kHeizung, true},
       {{1280, 1024}, Eingabephasen::kWand, true},    {{1280, 1024}, Eingabephasen::kIntro, true},
-      {{800, 600}, Eingabephasen::kWand, false},
+      {{800, 600}, Eingabephasen::kWand, false},     {{1280, 1024}, Eingabephasen::kProjekt, true},
+      {{800, 600}, Eingabephasen::kProjekt, true},   {{800, 600}, Eingabephasen::kProjekt2, true},
   };
   SkriptDialoge dialoge;
   for (const Fall& fall : faelle) {
@@ -92,6 +95,37 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     // Where the area is high enough, the sideways bar hides none of the fields' lines.
     if (bildschirm.height() == 1024) EXPECT_EQ(rollbar->verticalScrollBar()->maximum(), 0);
     for (int id : {CHeizungEingabeDlg::IdWeiter, CHeizungEingabeDlg::IdZurueck, CHeizungEingabeDlg::IdHilfe}) {
+      QWidget* k = seite->GetDlgItem(id);
+      ASSERT_TRUE(k && k->isVisible()) << id;
+      EXPECT_TRUE(seite->rect().contains(QRect(k->mapTo(seite, QPoint(0, 0)), k->size()))) << id;
+    }
+  }
+}
+
+// The project page in the small centre area: its fields scroll, none is out of reach, and its
+// buttons stay whole below them; with room it shows every field without a scroll bar.
+TEST(Seitenplatz, TheProjectPageNarrowedToTheAreaScrollsItsFields) {
+  SkriptDialoge dialoge;
+  for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
+    Programm p({}, QRect(QPoint(), bildschirm));
+    ASSERT_TRUE(p.Start());
+    p.Gebaeude()->Phase = Eingabephasen::kProjekt;
+    p.Rahmen()->SetupPhase();
+    Programm::Warte();
+    CProjektDlg* seite = p.Rahmen()->ProjektSeite();
+    ASSERT_TRUE(seite && seite->isVisible());
+    auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
+    ASSERT_TRUE(rollbar && rollbar->widget());
+    const QSize fehlt = rollbar->widget()->minimumSizeHint() - rollbar->viewport()->size();
+    // Narrower than it asks on the small screen: the area, not the template, sets its size.
+    if (bildschirm.width() == 800) EXPECT_LT(seite->width(), seite->sizeHint().width());
+    EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), std::max(fehlt.width(), 0)) << bildschirm.width();
+    EXPECT_GE(rollbar->verticalScrollBar()->maximum(), std::max(fehlt.height(), 0)) << bildschirm.width();
+    if (bildschirm.width() == 1280) {
+      EXPECT_EQ(rollbar->horizontalScrollBar()->maximum(), 0);
+      EXPECT_EQ(rollbar->verticalScrollBar()->maximum(), 0);
+    }
+    for (int id : {CProjektDlg::kWeiter, CProjektDlg::kZurueck, CProjektDlg::kHilfe}) {
       QWidget* k = seite->GetDlgItem(id);
       ASSERT_TRUE(k && k->isVisible()) << id;
       EXPECT_TRUE(seite->rect().contains(QRect(k->mapTo(seite, QPoint(0, 0)), k->size()))) << id;
