@@ -275,6 +275,7 @@ void CHeizungEingabeDlg::SetzeText(int id, const QString& text, int schalter) {
 bool CHeizungEingabeDlg::OnInitDialog() {
   Haus* haus = Gebaeude();
   if (haus && haus->Heizungen.GetSize() > 0 && haus->Heizungen[0]) Heizung = *haus->Heizungen[0];
+  bestand_ = Heizung;
   Kesselnutzungsgrad = Heizung.Kesselnutzungsgrad * 100.0;
   Sanierbar = Heizung.Sanierbar;
   SanierungErforderlich = Heizung.SanierungErforderlich;
@@ -313,7 +314,9 @@ bool CHeizungEingabeDlg::OnInitDialog() {
     Waermeerzeuger.clear();
     Name = QString::fromStdString(Heizung.Name);
     Wirkungsgrad = 0.0;
-    OnZentralheizung();
+    // An entered heating keeps its distribution as it is, an empty kind too; the list's
+    // kind and efficiency are for a heating nobody has entered yet.
+    if (IstUnerfasst(Heizung)) OnZentralheizung();
   }
   Langtext = Heizung.Langtext;
   UpdateHeizsystem();
@@ -532,33 +535,45 @@ int CHeizungEingabeDlg::FeldDesMangels(Heizungsmangel mangel) {
 }
 
 DHeizung CHeizungEingabeDlg::AusFeldern() const {
-  DHeizung h = Heizung;
+  // From the heating as the page found it: a field the user left alone keeps the record's
+  // value, and what the page does not show stays as it is.
+  DHeizung h = bestand_;
   h.Langtext = Langtext;
-  h.Sanierbar = Sanierbar;
-  h.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
-  h.Brennstoff = GewaehlterBrennstoff();
+  if (Sanierbar != bestand_.Sanierbar || SanierungErforderlich != bestand_.SanierungErforderlich) {
+    h.Sanierbar = Sanierbar;
+    h.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
+  }
+  // A fuel code of no list shows no carrier; the user has not chosen another then.
+  if (const int brennstoff = GewaehlterBrennstoff(); brennstoff >= 0) h.Brennstoff = brennstoff;
+  const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != 0);
   if (IstEinzelheizung()) {
     h.Einzelheizung = 1;
     h.Name = Waermeerzeuger.toStdString();
-    h.Wirkungsgrad = Wirkungsgrad * 0.01;
-    h.Leistung = 0.0;
-    h.Kesselnutzungsgrad = 0.0;
-    h.Einschaltdauer = 8760.0;
-    h.Strahlungsverlust = h.Abgasverlust = h.Bereitschaftsverlust = 0.0;
-    h.Verteilung.clear();
-    h.Verteilungsnutzungsgrad = 1.0;
+    UebernimmGeaendert(h.Wirkungsgrad, Wirkungsgrad, 0.01);
+    // A heater that was a boiler gets the neutral boiler values; one that was a heater keeps
+    // them, as its boiler fields are not for editing.
+    if (andereArt) {
+      h.Leistung = 0.0;
+      h.Kesselnutzungsgrad = 0.0;
+      h.Einschaltdauer = 8760.0;
+      h.Strahlungsverlust = h.Abgasverlust = h.Bereitschaftsverlust = 0.0;
+      h.Verteilung.clear();
+      h.Verteilungsnutzungsgrad = 1.0;
+    }
   } else {
     h.Einzelheizung = 0;
     h.Name = Name.toStdString();
-    h.Kesselnutzungsgrad = Kesselnutzungsgrad * 0.01;
-    h.Leistung = Leistung;
-    h.Einschaltdauer = Einschaltdauer;
-    h.Strahlungsverlust = Strahlungsverlust * 0.01;
-    h.Abgasverlust = Abgasverlust * 0.01;
-    h.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
-    h.Wirkungsgrad = 0.0;
+    // The direct efficiency plays no part in the boiler model; an untouched boiler keeps it,
+    // so that a variant's copy of it does not count as a new heating.
+    if (andereArt) h.Wirkungsgrad = 0.0;
+    UebernimmGeaendert(h.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
+    UebernimmGeaendert(h.Leistung, Leistung);
+    UebernimmGeaendert(h.Einschaltdauer, Einschaltdauer);
+    UebernimmGeaendert(h.Strahlungsverlust, Strahlungsverlust, 0.01);
+    UebernimmGeaendert(h.Abgasverlust, Abgasverlust, 0.01);
+    UebernimmGeaendert(h.Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
     h.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    h.Verteilungsnutzungsgrad = Verteilungsnutzungsgrad * 0.01;
+    UebernimmGeaendert(h.Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
   }
   return h;
 }
@@ -589,6 +604,7 @@ bool CHeizungEingabeDlg::UebernimmEingabe() {
       return false;
   }
   Heizung = neu;
+  bestand_ = neu;
   if (haus->Heizungen.GetSize() == 0) haus->Heizungen.SetSize(1);
   *haus->Heizungen[0] = Heizung;
   BerechnungsStatus st = BerechnungsStatus::Ok;

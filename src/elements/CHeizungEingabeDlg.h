@@ -139,6 +139,7 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
 
   EingabeRahmen* rahmen_;
   bool zeigt_ = false;
-  // The fields as the building filled them.
+  // The fields as the building filled them, and the heating they showed.
   QStringList geladen_;
+  DHeizung bestand_;
 };

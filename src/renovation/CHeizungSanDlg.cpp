@@ -238,43 +238,31 @@ void CHeizungSanDlg::SetzeText(int id, const QString& text, int schalter) {
   Umrechnen[static_cast<std::size_t>(schalter)] = vorher;
 }
 
-namespace {
-
-// A field takes its value back into the record only when the user changed it: what the page
-// showed went through per cent and text and would otherwise come back with other last digits.
-void Uebernimm(double& ziel, double feld, double faktor = 1.0) {
-  const double gezeigt = ziel / faktor;
-  if (std::fabs(gezeigt - feld) > 1e-9 * std::max({1.0, std::fabs(gezeigt), std::fabs(feld)}))
-    ziel = feld * faktor;
-}
-
-}  // namespace
-
 bool CHeizungSanDlg::StoreHeizung() {
   DHeizung* h = Heizung();
   if (!h) return true;
   if (!UpdateData(true)) return false;
   DHeizung neu = *h;
   neu.Brennstoff = Brennstoff;
-  Uebernimm(neu.Preis, Preis);
-  Uebernimm(neu.Lebensdauer, Lebensdauer);
+  UebernimmGeaendert(neu.Preis, Preis);
+  UebernimmGeaendert(neu.Lebensdauer, Lebensdauer);
   if (neu.Einzelheizung) {
     // The record is a single-room heater already (this page never makes one): its boiler
     // fields stay as they are, so that an untouched heater is not taken for a new one.
     neu.Name = Waermeerzeuger.toStdString();
-    Uebernimm(neu.Wirkungsgrad, Wirkungsgrad, 0.01);
+    UebernimmGeaendert(neu.Wirkungsgrad, Wirkungsgrad, 0.01);
   } else {
     // The direct efficiency of a central heating is left as it is: it plays no part in the
     // boiler model, and a changed one would make an untouched heating count as renovated.
     neu.Name = Name.toStdString();
-    Uebernimm(neu.Leistung, Leistung);
-    Uebernimm(neu.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
-    Uebernimm(neu.Einschaltdauer, Einschaltdauer);
-    Uebernimm(neu.Strahlungsverlust, Strahlungsverlust, 0.01);
-    Uebernimm(neu.Abgasverlust, Abgasverlust, 0.01);
-    Uebernimm(neu.Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
+    UebernimmGeaendert(neu.Leistung, Leistung);
+    UebernimmGeaendert(neu.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
+    UebernimmGeaendert(neu.Einschaltdauer, Einschaltdauer);
+    UebernimmGeaendert(neu.Strahlungsverlust, Strahlungsverlust, 0.01);
+    UebernimmGeaendert(neu.Abgasverlust, Abgasverlust, 0.01);
+    UebernimmGeaendert(neu.Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
     neu.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    Uebernimm(neu.Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
+    UebernimmGeaendert(neu.Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
   }
   // What the user changed here is checked as on the heating input page; a heating taken over
   // untouched from the building is not the page's to refuse (its calculation says why).

@@ -4,8 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/Heizungspruefung.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -372,4 +376,143 @@ TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
   Klick(H::IdWeiter);
   EXPECT_EQ(rahmen.weiter, 1);
   EXPECT_GT(haus->Ergebnisse[0]->Heizenergiebedarf, 0.0);
+}
+
+namespace {
+
+// The fields of a heating record that the building keeps, by name, for a readable difference.
+std::vector<std::pair<std::string, std::string>> Felder(const DHeizung& h) {
+  auto zahl = [](double v) {
+    char s[40];
+    std::snprintf(s, sizeof s, "%.17g", v);
+    return std::string(s);
+  };
+  return {{"Name", h.Name},
+          {"Langtext", h.Langtext},
+          {"Sanierbar", std::to_string(h.Sanierbar)},
+          {"SanierungErforderlich", std::to_string(h.SanierungErforderlich)},
+          {"Brennstoff", std::to_string(h.Brennstoff)},
+          {"Einzelheizung", std::to_string(h.Einzelheizung)},
+          {"Wirkungsgrad", zahl(h.Wirkungsgrad)},
+          {"Leistung", zahl(h.Leistung)},
+          {"Einschaltdauer", zahl(h.Einschaltdauer)},
+          {"Strahlungsverlust", zahl(h.Strahlungsverlust)},
+          {"Abgasverlust", zahl(h.Abgasverlust)},
+          {"Bereitschaftsverlust", zahl(h.Bereitschaftsverlust)},
+          {"Verteilung", h.Verteilung},
+          {"Verteilungsnutzungsgrad", zahl(h.Verteilungsnutzungsgrad)},
+          {"Preis", zahl(h.Preis)},
+          {"Lebensdauer", zahl(h.Lebensdauer)},
+          {"Bitmappfad", h.Bitmappfad},
+          {"Zusatzwert", zahl(h.Zusatzwert)},
+          {"Zusatztext", h.Zusatztext}};
+}
+
+void ErwarteGleich(const DHeizung& ist, const DHeizung& soll) {
+  const auto a = Felder(ist), b = Felder(soll);
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].second, b[i].second) << a[i].first;
+  EXPECT_TRUE(ist == soll);
+}
+
+}  // namespace
+
+// A heating whose figures differ from every value the page's lists suggest comes back from the
+// page unchanged when "Weiter >>" is pressed without touching a field.
+TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
+  const std::string zentral = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+  DHeizung kessel;
+  kessel.Name = "Altkessel";
+  kessel.Langtext = "Baujahr 1978";
+  kessel.Brennstoff = 1;
+  kessel.Einzelheizung = 0;
+  kessel.Wirkungsgrad = 1.0;  // the record's default, no part of a central heating
+  kessel.Leistung = std::ceil(norm) + 7.25;
+  kessel.Einschaltdauer = 5432.1;
+  kessel.Abgasverlust = 0.0917;
+  kessel.Strahlungsverlust = 0.0123;
+  kessel.Bereitschaftsverlust = 0.0151;
+  kessel.Verteilung = zentral;
+  kessel.Verteilungsnutzungsgrad = 0.95;  // the list says 96 % for this kind
+  kessel.Preis = 4321;
+  kessel.Lebensdauer = 17;
+  kessel.Bitmappfad = "kessel.bmp";
+  kessel.Zusatzwert = 2.5;
+  kessel.Zusatztext = "Notiz";
+  kessel.Kesselnutzungsgrad = RoundSignificant(kessel.ComputeKesselnutzungsgrad(q), 4);
+
+  DHeizung ohneVerluste = kessel;
+  ohneVerluste.Abgasverlust = ohneVerluste.Strahlungsverlust = ohneVerluste.Bereitschaftsverlust = 0;
+  ohneVerluste.Kesselnutzungsgrad = 0.8765;
+  DHeizung ohneArt = kessel;  // a distribution efficiency without a kind
+  ohneArt.Verteilung.clear();
+  DHeizung eigeneArt = kessel;
+  eigeneArt.Verteilung = "(unbestimmt)";
+  eigeneArt.Verteilungsnutzungsgrad = 1.0 / 3.0;
+  eigeneArt.Brennstoff = 7;
+  eigeneArt.Kesselnutzungsgrad = RoundSignificant(eigeneArt.ComputeKesselnutzungsgrad(q), 4);
+  DHeizung nichtSanierbar = kessel;
+  nichtSanierbar.Sanierbar = 0;
+  nichtSanierbar.SanierungErforderlich = 1;
+
+  DHeizung ofen;
+  ofen.Einzelheizung = 1;
+  ofen.Name = "Kachelofen";
+  ofen.Brennstoff = 2;
+  ofen.Wirkungsgrad = 0.65;  // the list says 70 %
+  ofen.Einschaltdauer = 8760;
+  ofen.Verteilung = "(unbestimmt)";
+  ofen.Verteilungsnutzungsgrad = 0.95;
+  DHeizung eigenerOfen = ofen;  // a heater in no list
+  eigenerOfen.Name = "Eigenbau";
+  eigenerOfen.Wirkungsgrad = 0.613;
+
+  const struct {
+    const char* name;
+    DHeizung heizung;
+  } faelle[] = {{"boiler with losses", kessel},
+                {"boiler with a typed annual efficiency", ohneVerluste},
+                {"no distribution kind", ohneArt},
+                {"a distribution kind of no list", eigeneArt},
+                {"renovation flags", nichtSanierbar},
+                {"single-room heater of the list", ofen},
+                {"single-room heater of no list", eigenerOfen}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SkriptDialoge skript;
+    *haus->Heizungen[0] = f.heizung;
+    Oeffne();
+    EXPECT_FALSE(seite->HatOffeneEingabe());
+    Klick(H::IdWeiter);
+    EXPECT_TRUE(skript.gezeigt.empty());
+    ErwarteGleich(*haus->Heizungen[0], f.heizung);
+    // Without losses the annual efficiency is the user's figure, not a result.
+    if (f.heizung.Abgasverlust + f.heizung.Strahlungsverlust + f.heizung.Bereitschaftsverlust == 0)
+      EXPECT_EQ(haus->Heizungen[0]->Kesselnutzungsgrad, f.heizung.Kesselnutzungsgrad);
+    EXPECT_EQ(rahmen.weiter, 1);
+    rahmen.weiter = 0;
+  }
+
+  // What the user changes takes effect, the rest stays.
+  *haus->Heizungen[0] = kessel;
+  Oeffne();
+  Setze(H::IdVerteilungsnutzungsgrad, QStringLiteral("97"));
+  Klick(H::IdWeiter);
+  DHeizung erwartet = kessel;
+  erwartet.Verteilungsnutzungsgrad = 0.97;
+  EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Verteilungsnutzungsgrad, 0.97);
+  haus->Heizungen[0]->Verteilungsnutzungsgrad = erwartet.Verteilungsnutzungsgrad;
+  haus->Heizungen[0]->Kesselnutzungsgrad = erwartet.Kesselnutzungsgrad;  // follows the new figure
+  ErwarteGleich(*haus->Heizungen[0], erwartet);
+
+  // A heating nobody entered yet gets the page's presets.
+  *haus->Heizungen[0] = DHeizung();
+  Oeffne();
+  auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdName));
+  name->setText(QStringLiteral("Neu"));
+  emit name->textEdited(name->text());
+  Setze(H::IdAbgasverlust, QStringLiteral("8"));
+  Klick(H::IdWeiter);
+  EXPECT_EQ(haus->Heizungen[0]->Verteilung, zentral);
+  EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Verteilungsnutzungsgrad, 0.96);
+  EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Leistung, std::ceil(norm));
 }

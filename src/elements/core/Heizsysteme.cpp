@@ -1,6 +1,8 @@
 #include "elements/core/Heizsysteme.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/DHeizung.h"
 
@@ -75,4 +77,14 @@ bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ) {
   h.Bereitschaftsverlust = e.Bereitschaftsverlust * 0.01;
   h.Verteilungsnutzungsgrad = e.Verteilungsnutzungsgrad * 0.01;
   return true;
+}
+
+void UebernimmGeaendert(double& ziel, double feld, double faktor) {
+  const double gezeigt = ziel / faktor;
+  if (std::fabs(gezeigt - feld) > 1e-9 * std::max({1.0, std::fabs(gezeigt), std::fabs(feld)}))
+    ziel = feld * faktor;
+}
+
+bool IstUnerfasst(const DHeizung& h) {
+  return h.Name.empty() && h.Verteilung.empty() && h.Verteilungsnutzungsgrad == DHeizung().Verteilungsnutzungsgrad;
 }

@@ -40,3 +40,10 @@ bool IstKesselEingabeGueltig(const KesselEingabe& e);
 // Takes valid figures into the heating record when the boiler covers the heat demand qMJ and
 // at least one loss is given; false, changing nothing, otherwise.
 bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ);
+
+// A field's value goes into the record only when the user changed it: what a page shows of the
+// record went through per cent and text and would otherwise come back with other last digits.
+// faktor converts the field's unit into the record's (0.01 for per cent).
+void UebernimmGeaendert(double& ziel, double feld, double faktor = 1.0);
+// A heating nobody has entered yet (a new project's): it gets the page's presets.
+bool IstUnerfasst(const DHeizung& h);
