@@ -15,6 +15,7 @@
 #include "app/CZAVIView.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
+#include "model/HeizungVergleich.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/DatenAustausch.h"
@@ -466,6 +467,73 @@ TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
     EXPECT_TRUE(*e->Arbeitskopie().Heizungen[1] == alt);
     QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
     Programm::Warte();
+  }
+}
+
+// A variant's heating goes through its tab untouched by OK to the last digit, whatever the
+// lists suggest for it; a figure the user changes takes effect.
+TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
+  DHeizung kessel;
+  kessel.Name = "Brennwertkessel";
+  kessel.Langtext = "neu";
+  kessel.Einzelheizung = 0;
+  kessel.Wirkungsgrad = 1.0;  // the record's default, no part of a central heating
+  kessel.Leistung = 23.7;
+  kessel.Einschaltdauer = 5432.1;
+  kessel.Abgasverlust = 0.0417;
+  kessel.Strahlungsverlust = 0.0123;
+  kessel.Bereitschaftsverlust = 0.0051;
+  kessel.Verteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
+  kessel.Verteilungsnutzungsgrad = 0.95;  // the list says 96 %
+  kessel.Preis = 8123.45;
+  kessel.Lebensdauer = 18;
+  kessel.Bitmappfad = "bw.bmp";
+  DHeizung ohneArt = kessel;
+  ohneArt.Verteilung.clear();
+  DHeizung eigeneArt = kessel;
+  eigeneArt.Verteilung = "(unbestimmt)";
+  eigeneArt.Verteilungsnutzungsgrad = 1.0 / 3.0;
+  DHeizung ohneVerluste = kessel;
+  ohneVerluste.Abgasverlust = ohneVerluste.Strahlungsverlust = ohneVerluste.Bereitschaftsverlust = 0;
+  ohneVerluste.Kesselnutzungsgrad = 0.8765;
+  const struct {
+    const char* name;
+    DHeizung heizung;
+  } faelle[] = {{"boiler", kessel},
+                {"no distribution kind", ohneArt},
+                {"a distribution kind of no list", eigeneArt},
+                {"typed annual efficiency", ohneVerluste}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* e = s.Neu();
+    *e->Arbeitskopie().Heizungen[1] = f.heizung;
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+    ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+    const DHeizung gespeichert = *s.H()->Heizungen[1];
+    ErwarteGleicheHeizung(gespeichert, f.heizung);
+
+    e = s.F()->OpenSanEingabeDlg(1);
+    ASSERT_TRUE(e);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+    ErwarteGleicheHeizung(*s.H()->Heizungen[1], gespeichert);
+
+    e = s.F()->OpenSanEingabeDlg(1);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    SetFensterText(e->Seite(CSanEingabeDlg::Heizung)->GetDlgItem(CHeizungSanDlg::IdVerteilungsnutzungsgrad),
+                   QStringLiteral("97"));
+    QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+    Programm::Warte();
+    EXPECT_DOUBLE_EQ(s.H()->Heizungen[1]->Verteilungsnutzungsgrad, 0.97);
+    EXPECT_EQ(s.H()->Heizungen[1]->Verteilung, f.heizung.Verteilung);
+    EXPECT_EQ(s.H()->Heizungen[1]->Preis, f.heizung.Preis);
   }
 }
 

@@ -4,12 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "calc/Heizungspruefung.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -17,6 +13,7 @@
 #include "elements/HeizkesselKatalog.h"
 #include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
+#include "model/HeizungVergleich.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
@@ -378,44 +375,6 @@ TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
   EXPECT_GT(haus->Ergebnisse[0]->Heizenergiebedarf, 0.0);
 }
 
-namespace {
-
-// The fields of a heating record that the building keeps, by name, for a readable difference.
-std::vector<std::pair<std::string, std::string>> Felder(const DHeizung& h) {
-  auto zahl = [](double v) {
-    char s[40];
-    std::snprintf(s, sizeof s, "%.17g", v);
-    return std::string(s);
-  };
-  return {{"Name", h.Name},
-          {"Langtext", h.Langtext},
-          {"Sanierbar", std::to_string(h.Sanierbar)},
-          {"SanierungErforderlich", std::to_string(h.SanierungErforderlich)},
-          {"Brennstoff", std::to_string(h.Brennstoff)},
-          {"Einzelheizung", std::to_string(h.Einzelheizung)},
-          {"Wirkungsgrad", zahl(h.Wirkungsgrad)},
-          {"Leistung", zahl(h.Leistung)},
-          {"Einschaltdauer", zahl(h.Einschaltdauer)},
-          {"Strahlungsverlust", zahl(h.Strahlungsverlust)},
-          {"Abgasverlust", zahl(h.Abgasverlust)},
-          {"Bereitschaftsverlust", zahl(h.Bereitschaftsverlust)},
-          {"Verteilung", h.Verteilung},
-          {"Verteilungsnutzungsgrad", zahl(h.Verteilungsnutzungsgrad)},
-          {"Preis", zahl(h.Preis)},
-          {"Lebensdauer", zahl(h.Lebensdauer)},
-          {"Bitmappfad", h.Bitmappfad},
-          {"Zusatzwert", zahl(h.Zusatzwert)},
-          {"Zusatztext", h.Zusatztext}};
-}
-
-void ErwarteGleich(const DHeizung& ist, const DHeizung& soll) {
-  const auto a = Felder(ist), b = Felder(soll);
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].second, b[i].second) << a[i].first;
-  EXPECT_TRUE(ist == soll);
-}
-
-}  // namespace
-
 // A heating whose figures differ from every value the page's lists suggest comes back from the
 // page unchanged when "Weiter >>" is pressed without touching a field.
 TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
@@ -484,10 +443,7 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
     EXPECT_FALSE(seite->HatOffeneEingabe());
     Klick(H::IdWeiter);
     EXPECT_TRUE(skript.gezeigt.empty());
-    ErwarteGleich(*haus->Heizungen[0], f.heizung);
-    // Without losses the annual efficiency is the user's figure, not a result.
-    if (f.heizung.Abgasverlust + f.heizung.Strahlungsverlust + f.heizung.Bereitschaftsverlust == 0)
-      EXPECT_EQ(haus->Heizungen[0]->Kesselnutzungsgrad, f.heizung.Kesselnutzungsgrad);
+    ErwarteGleicheHeizung(*haus->Heizungen[0], f.heizung);
     EXPECT_EQ(rahmen.weiter, 1);
     rahmen.weiter = 0;
   }
@@ -502,7 +458,7 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Verteilungsnutzungsgrad, 0.97);
   haus->Heizungen[0]->Verteilungsnutzungsgrad = erwartet.Verteilungsnutzungsgrad;
   haus->Heizungen[0]->Kesselnutzungsgrad = erwartet.Kesselnutzungsgrad;  // follows the new figure
-  ErwarteGleich(*haus->Heizungen[0], erwartet);
+  ErwarteGleicheHeizung(*haus->Heizungen[0], erwartet);
 
   // A heating nobody entered yet gets the page's presets.
   *haus->Heizungen[0] = DHeizung();
