@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "app/CProjektDlg.h"
@@ -27,6 +28,7 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Dach.h"
+#include "model/HeizungVergleich.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -488,4 +490,43 @@ TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
     // The first field, not a button: what is typed lands in it.
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(fokus)) << phase << " " << fokus->metaObject()->className();
   }
+}
+
+// Back from the results to the heating page and on again without touching it: the heating and
+// the final energy stay as they were, also for a boiler whose distribution has no kind and an
+// efficiency that is not the list's.
+TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  Haus& haus = *s.p.Gebaeude();
+  ASSERT_EQ(haus.LoadKlimadaten(13), 13);
+  haus.Energiebezugsflaeche = 120;
+  haus.BeheiztesLuftvolumen = 300;
+  haus.Waende.SetSize(1);
+  haus.Waende[0]->kWert = 1.2;
+  haus.Waende[0]->Flaeche = 150;
+  DHeizung& k = *haus.Heizungen[0];
+  k.Name = "Altkessel";
+  k.Einzelheizung = 0;
+  k.Leistung = std::ceil(haus.ComputeNormwaermebedarf(0)) + 10;
+  k.Abgasverlust = 0.09;
+  k.Strahlungsverlust = 0.02;
+  k.Verteilungsnutzungsgrad = 0.95;  // without a kind; the list would say 96 %
+  ASSERT_GT(haus.ComputeEndenergie(0), 0.0);
+  const DHeizung vorher = k;
+  const double endenergie = haus.Ergebnisse[0]->Heizenergiebedarf;
+
+  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
+  ASSERT_EQ(haus.Phase, 18);
+  emit s.f()->ProjektSeite()->zurueck();
+  ASSERT_EQ(haus.Phase, 17);
+  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  ASSERT_TRUE(seite && seite->isVisible());
+  EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdVerteilungsnutzungsgrad), QStringLiteral("95"));
+  qobject_cast<QPushButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();
+  EXPECT_EQ(haus.Phase, 18);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  ErwarteGleicheHeizung(*haus.Heizungen[0], vorher);
+  EXPECT_DOUBLE_EQ(haus.Ergebnisse[0]->Heizenergiebedarf, endenergie);
 }
