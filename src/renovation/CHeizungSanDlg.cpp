@@ -212,8 +212,16 @@ void CHeizungSanDlg::ShowHeizung() {
   UpdateHeizsystem();
   zeigt_ = true;
   UpdateData(false);
+  ZeigeKesselnutzungsgrad();
   SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(h->Verteilung));
   zeigt_ = false;
+}
+
+void CHeizungSanDlg::ZeigeKesselnutzungsgrad() {
+  std::string text;
+  const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
+  gezeigterKesselnutzungsgrad_ = formatiert ? QString::fromStdString(text) : QStringLiteral("0");
+  SetzeText(IdKesselnutzungsgrad, gezeigterKesselnutzungsgrad_, 3);
 }
 
 void CHeizungSanDlg::UpdateHeizsystem() {
@@ -256,7 +264,8 @@ bool CHeizungSanDlg::StoreHeizung() {
     // boiler model, and a changed one would make an untouched heating count as renovated.
     neu.Name = Name.toStdString();
     UebernimmGeaendert(neu.Leistung, Leistung);
-    UebernimmGeaendert(neu.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
+    if (GetFensterText(GetDlgItem(IdKesselnutzungsgrad)) != gezeigterKesselnutzungsgrad_)
+      UebernimmGeaendert(neu.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
     UebernimmGeaendert(neu.Einschaltdauer, Einschaltdauer);
     UebernimmGeaendert(neu.Strahlungsverlust, Strahlungsverlust, 0.01);
     UebernimmGeaendert(neu.Abgasverlust, Abgasverlust, 0.01);
@@ -337,13 +346,12 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   DHeizung probe = *h;
   if (!UebernimmKesselEingabe(probe, e, q)) return;
   Kesselnutzungsgrad = RoundSignificant(probe.ComputeKesselnutzungsgrad(q) * 100.0, 4);
-  if (KannHeizen(probe) && probe.Leistung >= CHeizungEingabeDlg::kLeistungMin &&
-      probe.Leistung <= CHeizungEingabeDlg::kLeistungMax) {
-    *h = probe;
-  }
-  std::string text;
-  const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
-  SetzeText(IdKesselnutzungsgrad, formatiert ? QString::fromStdString(text) : QStringLiteral("0"), 3);
+  const bool genommen = KannHeizen(probe) && probe.Leistung >= CHeizungEingabeDlg::kLeistungMin &&
+                        probe.Leistung <= CHeizungEingabeDlg::kLeistungMax;
+  if (genommen) *h = probe;
+  ZeigeKesselnutzungsgrad();
+  // Not in the record yet: the value shown is then the user's, taken when the tab is left.
+  if (!genommen) gezeigterKesselnutzungsgrad_.clear();
 }
 
 void CHeizungSanDlg::OnChangeKesselnutzungsgrad() {

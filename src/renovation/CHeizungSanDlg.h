@@ -79,6 +79,10 @@ class CHeizungSanDlg : public CSanSeite {
   void UpdateHeizsystem();
   void FillWaermeerzeuger();
   void SetzeText(int id, const QString& text, int schalter);
+  // The annual efficiency as the page shows it, three digits like the heating input page; the
+  // record keeps its own value while the field still says what was shown.
+  void ZeigeKesselnutzungsgrad();
+  QString gezeigterKesselnutzungsgrad_;
   DHeizung* Heizung() const;
 
   bool zeigt_ = false;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -510,6 +511,11 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
     CSanEingabeDlg* e = s.Neu();
     *e->Arbeitskopie().Heizungen[1] = f.heizung;
     ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+    // The annual efficiency shows three digits, as on the heating input page, not every digit
+    // of the record's value; the record keeps its own value all the same.
+    const QString gezeigt =
+        GetFensterText(e->Seite(CSanEingabeDlg::Heizung)->GetDlgItem(CHeizungSanDlg::IdKesselnutzungsgrad));
+    EXPECT_LE(gezeigt.count(QRegularExpression(QStringLiteral("[0-9]"))), 3) << gezeigt.toStdString();
     QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
     Programm::Warte();
     ASSERT_EQ(s.H()->AnzahlVarianten, 1);
