@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 
 #include <QLayout>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -57,6 +58,8 @@ bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
 QWidget* CMainFrame::SichtbaresPanel() const {
   if (!rechteLeiste_) return nullptr;
   for (QWidget* w : rechteLeiste_->Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The bar's own scroll bar (on a narrow screen) is no panel.
+    if (w == static_cast<QWidget*>(rechteLeiste_->ScrollBar())) continue;
     if (w->isVisibleTo(rechteLeiste_->Client()) && !w->isWindow()) return w;
   }
   return nullptr;

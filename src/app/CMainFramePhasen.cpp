@@ -196,8 +196,16 @@ void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
   const QSize mindest = seite->minimumSizeHint().expandedTo(seite->minimumSize());
   // The centre area between the side bars, on the screen.
   const QPoint o = mapToGlobal(QPoint(0, 0));
-  const Rechteck bereich{Hauptbereich.left + o.x(), Hauptbereich.top + o.y(), Hauptbereich.right + o.x(),
-                         Hauptbereich.bottom + o.y()};
+  const Rechteck mitte{Hauptbereich.left + o.x(), Hauptbereich.top + o.y(), Hauptbereich.right + o.x(),
+                       Hauptbereich.bottom + o.y()};
+  // An empty right side bar beside it takes a page too wide for the centre alone.
+  Rechteck rechts;
+  const bool rechtsLeer = rechteLeiste_ && rechteLeiste_->isVisible() && !SichtbaresPanel();
+  if (rechtsLeer) {
+    rechts = AlsRechteck(QRect(rechteLeiste_->mapToGlobal(QPoint(0, 0)), rechteLeiste_->size()));
+  }
+  const Rechteck bereich =
+      Seitenplatz::Bereich(mitte, rechts, rechtsLeer, wunsch.width() + rand.links + rand.rechts);
   const Rechteck frei = AlsRechteck(Arbeitsflaeche());
   const Rechteck r = Seitenplatz::Platz(
       bereich, frei, {wunsch.width(), wunsch.height(), mindest.width(), mindest.height()}, rand);

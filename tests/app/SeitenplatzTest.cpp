@@ -23,9 +23,11 @@ QWidget* Seite(CMainFrame* f, int phase) {
 
 }  // namespace
 
-// The page of the phase at both screen sizes lies in the centre area, clear of the side bars;
-// a page whose fields cannot shrink that far (the wall page on the small screen) starts at the
-// area's left edge, so that the building's key figures on the left stay in view.
+// The page of the phase at both screen sizes lies in the centre area, clear of the side bars; a
+// page wider than the centre also takes the empty right bar beside it (the heating and the wall
+// page on the large screen). A page whose fields cannot shrink that far (the wall page on the
+// small screen) starts at the area's left edge: the building's key figures on the left stay in
+// view whatever the page.
 TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
   struct Fall {
     QSize bildschirm;
@@ -64,9 +66,19 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     const QRect rahmen = seite->frameGeometry();
     EXPECT_EQ(seite->minimumSizeHint().width() <= bereich.width(), fall.passt) << qPrintable(was);
     EXPECT_FALSE(rahmen.intersects(links)) << qPrintable(was);
+    // During the input the right bar shows no panel: a wide page may take its room.
+    ASSERT_FALSE(f->SichtbaresPanel()) << qPrintable(was);
+    const int rand = rahmen.width() - seite->width();
+    const QRect mitRechts = bereich.united(rechts);
     if (fall.passt) {
-      EXPECT_TRUE(bereich.contains(rahmen)) << qPrintable(was);
-      EXPECT_FALSE(rahmen.intersects(rechts)) << qPrintable(was);
+      EXPECT_TRUE(mitRechts.contains(rahmen)) << qPrintable(was);
+      EXPECT_EQ(rahmen.width(), std::min(seite->sizeHint().width() + rand, mitRechts.width())) << qPrintable(was);
+      if (seite->sizeHint().width() + rand <= bereich.width()) {
+        EXPECT_TRUE(bereich.contains(rahmen)) << qPrintable(was);
+        EXPECT_FALSE(rahmen.intersects(rechts)) << qPrintable(was);
+      }
+    } else if (seite->minimumSizeHint().width() + rand <= mitRechts.width()) {
+      EXPECT_TRUE(mitRechts.contains(rahmen)) << qPrintable(was);
     } else {
       EXPECT_EQ(rahmen.left(), bereich.left()) << qPrintable(was);
     }
@@ -85,9 +97,17 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     Programm::Warte();
     CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
     ASSERT_TRUE(seite);
-    // Narrower than it asks: the area, not the screen, sets its width.
-    EXPECT_LT(seite->width(), seite->sizeHint().width()) << bildschirm.width();
-    EXPECT_EQ(seite->frameGeometry().width(), p.Rahmen()->Hauptbereich.Breite()) << bildschirm.width();
+    // On the large screen the centre and the empty right bar hold the whole page; on the small
+    // one it is narrower than it asks, and that area, not the screen, sets its width.
+    const QRect rechts = AufDemBildschirm(p.Rahmen()->RechteLeiste());
+    const int bereich =
+        rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich.left);
+    if (bildschirm.width() == 1280) {
+      EXPECT_EQ(seite->width(), seite->sizeHint().width());
+    } else {
+      EXPECT_LT(seite->width(), seite->sizeHint().width());
+      EXPECT_EQ(seite->frameGeometry().width(), bereich);
+    }
     auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
     ASSERT_TRUE(rollbar && rollbar->widget());
     const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();

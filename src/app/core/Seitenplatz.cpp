@@ -35,6 +35,14 @@ Strecke Senkrecht(const Rechteck& r) {
 
 }  // namespace
 
+Rechteck Bereich(const Rechteck& mitte, const Rechteck& rechteLeiste, bool rechteLeisteLeer, int breite) {
+  if (!rechteLeisteLeer || breite <= mitte.Breite() || rechteLeiste.Breite() <= 0 || rechteLeiste.Hoehe() <= 0)
+    return mitte;
+  Rechteck r = mitte;
+  r.right = std::max(mitte.right, rechteLeiste.right);
+  return r;
+}
+
 Rechteck Platz(const Rechteck& bereich, const Rechteck& frei, const Seite& seite, const Rand& rand) {
   const Strecke x =
       Achse(Waagrecht(bereich), Waagrecht(frei), seite.wunschBreite, seite.mindestBreite, rand.links, rand.rechts);

@@ -23,6 +23,11 @@ struct Seite {
   int mindestHoehe = 0;
 };
 
+// The area a page of the given width (frame included) may take: the centre area, and for a
+// page too wide for it the right side bar beside it as well, while that bar shows no panel (it
+// is empty during most of the input). The key figures on the left are never covered.
+Rechteck Bereich(const Rechteck& mitte, const Rechteck& rechteLeiste, bool rechteLeisteLeer, int breite);
+
 // The page's own rectangle, its frame around it. As large as the page asks, up to the area
 // (a page with scrolling fields scrolls what is left), and centred in it. A page that does
 // not fit even at its least size starts at the area's top left corner: it covers the empty

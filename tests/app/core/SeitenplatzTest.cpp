@@ -71,3 +71,26 @@ TEST(Seitenplatz, APageLiesInTheCentreAreaAndOnlyWhatCannotShrinkLeavesIt) {
     EXPECT_EQ(r, f.platz) << f.was << ": " << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
   }
 }
+
+// The empty right bar beside the centre takes only a page too wide for the centre alone; a bar
+// that shows a panel, or has no room, adds nothing.
+TEST(Seitenplatz, OnlyAPageTooWideForTheCentreTakesTheEmptyRightBar) {
+  constexpr Rechteck rechts{970, 20, 1280, 1000};
+  constexpr Rechteck breiter{310, 60, 1280, 990};
+  const struct {
+    const char* was;
+    bool leer;
+    Rechteck leiste;
+    int breite;
+    Rechteck bereich;
+  } faelle[] = {
+      {"fits the centre", true, rechts, 660, kGross},
+      {"too wide, bar empty", true, rechts, 661, breiter},
+      {"too wide, bar shows a panel", false, rechts, 900, kGross},
+      {"too wide, bar without room", true, Rechteck{}, 900, kGross},
+      {"a bar left of the centre's right edge adds nothing", true, Rechteck{300, 20, 900, 1000}, 900, kGross},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Seitenplatz::Bereich(kGross, f.leiste, f.leer, f.breite), f.bereich) << f.was;
+  }
+}
