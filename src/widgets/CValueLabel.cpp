@@ -176,7 +176,9 @@ void CValueLabel::paintEvent(QPaintEvent*) {
   // The caption interrupts the frame's top line.
   const QRect captionRect(r.left() + b, z.captionOben, fm.horizontalAdvance(caption), t);
   p.fillRect(captionRect, flaeche);
-  p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+  // A capital umlaut's dots may rise above the font's line at small sizes ("Öl" read "Ol"):
+  // texts are not clipped to their line.
+  p.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption);
 
   // The values stand inside the frame: below the caption line and above the frame's bottom
   // line, never on it.
@@ -199,9 +201,14 @@ void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsig
   if (wert.isEmpty() || bereich.width() <= 0) return;
   const WertTeile teile = ValuePaarTeile(wert.toStdString(), einheiten_[Paar(pair)].toStdString(), style);
   p.setPen(palette().color(QPalette::WindowText));
-  // Opaque like the caption: the values interrupt the frame's bottom line.
-  p.setBackgroundMode(Qt::OpaqueMode);
-  p.setBackground(palette().color(QPalette::Button));
+  // Opaque like the caption: the values interrupt the frame's bottom line. The ground is laid
+  // inside the value's line only, the glyphs are not clipped to it: a capital umlaut's dots may
+  // rise above the line at small sizes, and must neither vanish nor blank the caption above.
+  const QColor grund = palette().color(QPalette::Button);
+  auto drawText = [&p, &grund](const QRect& rect, int flags, const QString& text) {
+    p.fillRect(p.boundingRect(rect, flags, text).intersected(rect), grund);
+    p.drawText(rect, flags | Qt::TextDontClip, text);
+  };
   const int unten = Qt::AlignBottom | Qt::TextSingleLine;
   if (teile.exponentForm) {
     const QString mantisse = QString::fromStdString(teile.mantisse);
@@ -223,27 +230,27 @@ void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsig
       x = bereich.right() + 1 - (wm + we + wu);
     }
     const QFont normal = p.font();
-    p.drawText(QRect(x, bereich.top(), wm, bereich.height()), unten, mantisse);
+    drawText(QRect(x, bereich.top(), wm, bereich.height()), unten, mantisse);
     p.setFont(expFont);
-    p.drawText(QRect(x + wm, bereich.top(), we, bereich.height() - hoch), unten, exponent);
+    drawText(QRect(x + wm, bereich.top(), we, bereich.height() - hoch), unten, exponent);
     p.setFont(normal);
     QRect einheitRect(x + wm + we, bereich.top(), wu, bereich.height());
     if (style & kWertEinzug) einheitRect.setRight(std::min(einheitRect.right(), bereich.right()));
-    p.drawText(einheitRect, unten,
-               (style & kWertEinzug) ? fm.elidedText(einheit, Qt::ElideRight, einheitRect.width()) : einheit);
+    drawText(einheitRect, unten,
+             (style & kWertEinzug) ? fm.elidedText(einheit, Qt::ElideRight, einheitRect.width()) : einheit);
     return;
   }
   const QString text = QString::fromStdString(teile.text);
   const bool umbrechen = (style & kWertOben) && !(style & kWertExponent);
   const int zeilen = umbrechen ? (Qt::TextWordWrap | Qt::AlignBottom) : unten;
   if (style & kWertZentriert) {
-    p.drawText(bereich, zeilen | Qt::AlignHCenter, text);
+    drawText(bereich, zeilen | Qt::AlignHCenter, text);
   } else if (style & kWertEinzug) {
     QRect r = bereich;
     if (!(style & kWertOhneEinzug)) r.setLeft(bereich.left() + indent);
     const QFontMetrics fm(p.font());
-    p.drawText(r, zeilen | Qt::AlignLeft, umbrechen ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
+    drawText(r, zeilen | Qt::AlignLeft, umbrechen ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
   } else {
-    p.drawText(bereich, zeilen | Qt::AlignRight, text);
+    drawText(bereich, zeilen | Qt::AlignRight, text);
   }
 }

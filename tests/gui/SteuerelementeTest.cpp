@@ -60,6 +60,29 @@ TEST(CValueLabel, AnEmptyValueDrawsOnlyCaptionAndFrame) {
   EXPECT_GT(Zaehle(voll, wertZeile, text), 0);
 }
 
+// A capital umlaut's dots can rise above the font's line at small sizes: neither the value
+// ("Öl" for the fuel) nor the caption may lose them, at any font the panels use.
+TEST(CValueLabel, CapitalUmlautsKeepTheirDotsAtEveryPanelFont) {
+  for (int px = 8; px <= 20; ++px) {
+    auto bild = [px](const QString& caption, const QString& wert) {
+      CValueLabel l(caption, nullptr);
+      QFont f = l.font();
+      f.setPixelSize(px);
+      l.setFont(f);
+      const int t = QFontMetrics(f).height();
+      l.resize(160, 2 * t + t / 2 + 6);
+      l.SetValueText(wert);
+      l.show();
+      return l.grab().toImage();
+    };
+    EXPECT_NE(bild(QStringLiteral("Energieträger"), QStringLiteral("Öl")),
+              bild(QStringLiteral("Energieträger"), QStringLiteral("Ol")))
+        << px << " px: the value";
+    EXPECT_NE(bild(QStringLiteral("Ölkessel"), QString()), bild(QStringLiteral("Olkessel"), QString()))
+        << px << " px: the caption";
+  }
+}
+
 TEST(CValueLabel, ExponentIsRaisedAboveTheMantissa) {
   CValueLabel l("Energie", nullptr);
   QFont f = l.font();
