@@ -267,9 +267,8 @@ QWidget* CMainFrame::GetActiveView() const {
 void CMainFrame::RecalcLayout() {
   if (!linkeLeiste_) return;
   const QRect frei = hauptflaeche_->geometry();
-  Hauptbereich = {frei.left(), frei.top(), frei.left() + frei.width(), frei.top() + frei.height()};
-  const QRect seite = rechteLeiste_->Client()->rect();
-  Seitenbereich = {seite.left(), seite.top(), seite.left() + seite.width(), seite.top() + seite.height()};
+  Hauptbereich = AlsRechteck(frei);
+  Seitenbereich = AlsRechteck(rechteLeiste_->Client()->rect());
   if (ansicht2D_) ansicht2D_->setGeometry(frei);
   if (ansicht3D_) ansicht3D_->setGeometry(frei);
   PlatziereGrafikPanels();

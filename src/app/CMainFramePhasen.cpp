@@ -187,8 +187,6 @@ Seitenplatz::Rand RandVon(const QWidget* fenster) {
           aussen.bottom() - innen.bottom()};
 }
 
-Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
 }  // namespace
 
 void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
@@ -209,7 +207,7 @@ void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
   const Rechteck frei = AlsRechteck(Arbeitsflaeche());
   const Rechteck r = Seitenplatz::Platz(
       bereich, frei, {wunsch.width(), wunsch.height(), mindest.width(), mindest.height()}, rand);
-  seite->setGeometry(r.left, r.top, r.Breite(), r.Hoehe());
+  seite->setGeometry(AlsQRect(r));
 }
 
 QRect CMainFrame::Arbeitsflaeche() const {

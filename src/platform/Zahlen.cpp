@@ -409,9 +409,9 @@ std::string GeldText(double wert, const Zahlenstil& stil) {
   // The largest double takes 309 digits before the point.
   char puffer[400];
   std::snprintf(puffer, sizeof puffer, "%.0f", std::isfinite(wert) ? std::round(wert) : wert);
-  std::string text = puffer;
-  const std::string roh = text;
-  if (text == "-0") text = "0";
+  // A sum that rounds to nothing has no sign.
+  const std::string roh = std::string_view(puffer) == "-0" ? "0" : puffer;
+  std::string text = roh;
   if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
   return text;
 }

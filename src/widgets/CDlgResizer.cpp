@@ -45,9 +45,8 @@ void CDlgResizer::OnSize() {
   for (const Eintrag& e : eintraege_) {
     if (!e.kind) continue;
     const QRect& r = e.rechteck;
-    const Rechteck n =
-        VerankertesRechteck({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, e.horizontal,
-                            e.vertikal, anfang_.width(), anfang_.height(), jetzt.width(), jetzt.height());
+    const Rechteck n = VerankertesRechteck(AlsRechteck(r), e.horizontal, e.vertikal, anfang_.width(),
+                                           anfang_.height(), jetzt.width(), jetzt.height());
     e.kind->setGeometry(n.left, n.top, n.Breite(), n.Hoehe());
     e.kind->update();
   }

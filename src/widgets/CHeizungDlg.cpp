@@ -2,15 +2,9 @@
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "platform/gui/Fenster.h"
 #include "widgets/CValueLabel.h"
 #include "widgets/Kennzahllabels.h"
-
-namespace {
-
-QRect AlsQRect(const Rechteck& r) { return QRect(r.left, r.top, r.Breite(), r.Hoehe()); }
-Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
-}  // namespace
 
 CHeizungDlg::CHeizungDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CHeizungDlg"));

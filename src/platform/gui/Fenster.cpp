@@ -175,8 +175,7 @@ void ZeigeZentriert(QWidget* fenster, const QPoint& mitte) {
     const QRect aussen = fenster->frameGeometry();
     const QSize rand = aussen.size() - fenster->size();
     const Rechteck r =
-        ZentriertesFenster(aussen.width(), aussen.height(), mitte.x(), mitte.y(),
-                           {frei.left(), frei.top(), frei.left() + frei.width(), frei.top() + frei.height()});
+        ZentriertesFenster(aussen.width(), aussen.height(), mitte.x(), mitte.y(), AlsRechteck(frei));
     fenster->resize(QSize(r.Breite(), r.Hoehe()) - rand);
     fenster->move(r.left, r.top);
   };
@@ -185,3 +184,7 @@ void ZeigeZentriert(QWidget* fenster, const QPoint& mitte) {
   // Once shown, with its title bar and frame.
   platziere();
 }
+
+Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+QRect AlsQRect(const Rechteck& r) { return QRect(r.left, r.top, r.Breite(), r.Hoehe()); }

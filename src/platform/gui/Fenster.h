@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "platform/Layoutregeln.h"
 #include "platform/Zahlenstil.h"
 
 class QLineEdit;
 class QPoint;
+class QRect;
 class QLocale;
 class QWidget;
 
@@ -53,3 +55,7 @@ QWidget* FokusAufErstesFeld(QWidget* fenster);
 // window it belongs to), whole within the work area of the screen there, its frame included;
 // a window larger than the work area gets the work area.
 void ZeigeZentriert(QWidget* fenster, const QPoint& mitte);
+
+// The core's rectangles (right and bottom edges exclusive) and the toolkit's, both ways.
+Rechteck AlsRechteck(const QRect& r);
+QRect AlsQRect(const Rechteck& r);
