@@ -30,8 +30,6 @@
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
 
-namespace {}  // namespace
-
 CSanEingabeDlg::CSanEingabeDlg(VariantenRahmen* rahmen, int variante)
     : ZaviDialog(rahmen ? rahmen->Fenster() : nullptr,
                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

@@ -474,7 +474,7 @@ TEST(Grundrisseingabe, AusserhalbDerFlaecheUndOffenerGrundrissWerdenGemeldet) {
   Benutzer b;
   EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kein Grundriss"), std::string::npos);
   // A first corner outside the area (20 m x 20 m) is reported; inside it is not.
-  for (const Punkt2D p : {Punkt2D(25, 5), Punkt2D(5, 20), Punkt2D(0, 5)}) {
+  for (const Punkt2D& p : {Punkt2D(25, 5), Punkt2D(5, 20), Punkt2D(0, 5)}) {
     b.Klick(p.x, p.y);
     EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Ausserhalb) << p.x << "," << p.y;
     EXPECT_FALSE(C2DEingabe::Hinweis(b.e.GetErgebnis()).empty());

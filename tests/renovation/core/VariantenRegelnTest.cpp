@@ -232,7 +232,9 @@ TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
       EXPECT_LE(p.x + f.ew, f.ax + f.aw) << f.aw << " " << v;
       EXPECT_LE(p.y + f.eh, f.ay + f.ah) << f.ah << " " << v;
       // The next one does not hide the one before, where there is room to step.
-      if (v > 1 && f.aw > f.ew) EXPECT_NE(p.x, vorher.x) << v;
+      if (v > 1 && f.aw > f.ew) {
+        EXPECT_NE(p.x, vorher.x) << v;
+      }
       vorher = p;
     }
   }

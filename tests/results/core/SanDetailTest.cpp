@@ -258,7 +258,9 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
       namen.push_back(r);
       texte.push_back(e.text);
       EXPECT_GE(-e.schrift.hoehe, std::min(f.h, kMindestSchriftHoehe)) << e.text;
-      if (f.ganz) EXPECT_EQ(-e.schrift.hoehe, f.h) << e.text;
+      if (f.ganz) {
+        EXPECT_EQ(-e.schrift.hoehe, f.h) << e.text;
+      }
     }
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const Rechteck& a = namen[i];
@@ -283,7 +285,9 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
       const SanDetail::BalkenName& n = layout.namen[k];
       EXPECT_EQ(n.name, voll[k]);
       EXPECT_EQ(n.gekuerzt, n.text != voll[k]);
-      if (f.ganz) EXPECT_FALSE(n.gekuerzt) << n.name;
+      if (f.ganz) {
+        EXPECT_FALSE(n.gekuerzt) << n.name;
+      }
       if (n.gekuerzt && !n.text.empty()) {
         EXPECT_EQ(n.text.back(), '.');
         EXPECT_EQ(voll[k].rfind(n.text.substr(0, n.text.size() - 1), 0), 0u) << n.text;
