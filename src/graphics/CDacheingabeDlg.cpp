@@ -133,9 +133,9 @@ bool CDacheingabeDlg::OnInitDialog() {
 void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
   CEingabeassistentDlg::DoDataExchange(dx);
   dx.ComboIndex(IdDachtyp, m_Typwahl);
-  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe);
-  dx.Text(IdDachhoehe, m_Dachhoehe);
-  dx.Text(IdMansardhoehe, m_Mansardhoehe);
+  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe, kMeter);
+  dx.Text(IdDachhoehe, m_Dachhoehe, kMeter);
+  dx.Text(IdMansardhoehe, m_Mansardhoehe, kMeter);
   dx.Check(IdBeheizt, m_Beheizt);
   if (dx.Speichern() && m_pAktDach && m_pAktDach->IsFertig()) {
     m_pAktDach->SetDachgeschosshoehe(m_Dachgeschosshoehe);

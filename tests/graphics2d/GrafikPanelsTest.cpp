@@ -228,6 +228,38 @@ TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
   EXPECT_EQ(typ->currentIndex(), 5);
 }
 
+TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  haus.Dachhoehe = 2.5;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
+  ASSERT_TRUE(mansard);
+  typ->setCurrentIndex(4);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  CDach* d = m.panel->GetAktDach();
+  CDachEingabe(*d).StartEingabe();
+  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+  m.panel->SetAktDach(d);
+  m.panel->UpdateControls();
+  const double zweiDrittel = 2.5 * 0.6666666666666666;
+  EXPECT_EQ(mansard->text(), QStringLiteral("1,67"));
+  EXPECT_EQ(mansard->cursorPosition(), 0);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Read back untouched, through "beheizt" and another current roof, it stays two thirds.
+  m.Klicke(CDacheingabeDlg::IdBeheizt);
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Typed, it is what was typed.
+  m.panel->SetAktDach(d);
+  m.Tippe(CDacheingabeDlg::IdMansardhoehe, QStringLiteral("1,5"));
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), 1.5);
+}
+
 TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
