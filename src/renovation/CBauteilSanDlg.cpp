@@ -91,14 +91,14 @@ bool CBauteilSanDlg::OnInitDialog() {
 
 void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
   if (DickeBegrenzt()) {
-    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0);
+    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0, kZentimeter);
   } else {
-    dx.Text(IdDicke, Dicke);
+    dx.Text(IdDicke, Dicke, kZentimeter);
   }
   dx.Text(IdLebensdauer, Lebensdauer);
   dx.Text(IdName, Name);
   dx.Bereich(IdFlaechenpreis, Flaechenpreis, 0.0, 1000000.0);
-  dx.Text(IdUWert, UWert);
+  dx.Text(IdUWert, UWert, kUWert);
   dx.Bereich(IdMu, Mu, 0.0, 1000000.0);
   dx.Radio(IdInnen, Verwendung);
 }
