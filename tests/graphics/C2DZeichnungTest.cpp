@@ -138,7 +138,9 @@ TEST(C2DZeichnung, EinOffenerGrundrissSiehtOffenAus) {
   EXPECT_EQ(blau(bild), 4);
   EXPECT_EQ(rot(bild), 0);
   for (const Strich& s : bild) {
-    if (s.bl == 1 && s.r == 0) EXPECT_LE(C2DEingabe::GetAbstand(s.a, Punkt2D(2, 2)), 0.3);
+    if (s.bl == 1 && s.r == 0) {
+      EXPECT_LE(C2DEingabe::GetAbstand(s.a, Punkt2D(2, 2)), 0.3);
+    }
   }
   // Its end beyond the area: the rubber band again in red.
   haus.Zonen[0]->Umriss[2] = Punkt2D(5, 25);
