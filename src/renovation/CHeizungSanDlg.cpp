@@ -22,6 +22,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/OffeneEingabe.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
 
@@ -215,7 +216,10 @@ void CHeizungSanDlg::ShowHeizung() {
   ZeigeKesselnutzungsgrad();
   SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(h->Verteilung));
   zeigt_ = false;
+  gezeigteFelder_ = Feldstand(this);
 }
+
+bool CHeizungSanDlg::HatUngespeicherteFelder() const { return Heizung() && Feldstand(this) != gezeigteFelder_; }
 
 void CHeizungSanDlg::ZeigeKesselnutzungsgrad() {
   std::string text;
@@ -292,6 +296,7 @@ bool CHeizungSanDlg::StoreHeizung() {
     }
   }
   *h = neu;
+  gezeigteFelder_ = Feldstand(this);
   haus_->ComputeEndenergie(variante_);
   return true;
 }

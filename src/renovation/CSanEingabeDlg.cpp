@@ -289,6 +289,18 @@ void CSanEingabeDlg::Verwerfen() {
   Schliesse();
 }
 
+bool CSanEingabeDlg::HatOffeneEingabe() const {
+  const Haus* doc = Dokument();
+  if (geschlossen_ || !gezaehlt_ || !doc) return false;
+  return !VariantenRegeln::VarianteGleich(*arbeitskopie_, *doc, variante_) ||
+         HeizungSeite()->HatUngespeicherteFelder();
+}
+
+bool CSanEingabeDlg::UebernimmEingabe() {
+  OnOK();
+  return geschlossen_;
+}
+
 void CSanEingabeDlg::Schliesse() {
   hide();
   if (gezaehlt_ && rahmen_) {

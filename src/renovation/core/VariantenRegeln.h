@@ -76,6 +76,11 @@ std::string PruefeMassnahmenName(const std::string& name);
 // state in every stored field.
 bool VarianteUnveraendert(const Haus& haus, int v);
 
+// Variant v is the same in both buildings (an editor's working copy and the document): every
+// element's measure of v and the heating of v equal in every stored field. Buildings whose
+// element lists differ in length differ.
+bool VarianteGleich(const Haus& a, const Haus& b, int v);
+
 // The annual heat demand of the building as its element values stand, in MJ whatever the
 // calculation method (the WSVO method gives kWh); it is what boiler power times hours times
 // 3.6 and the boiler model are compared with.

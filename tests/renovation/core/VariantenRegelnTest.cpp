@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "ProgSanFixture.h"
 #include "calc/BerechnungsStatus.h"
@@ -130,6 +132,27 @@ TEST(VariantenRegeln, AVariantIsUnchangedOnlyWhenEveryFieldIs) {
   *h->Heizungen[1] = *h->Heizungen[0];
   EXPECT_TRUE(VarianteUnveraendert(*h, 1));
   EXPECT_FALSE(VarianteUnveraendert(*h, 2));
+}
+
+// An editor's working copy against the document: only variant v counts, every kind of record.
+TEST(VariantenRegeln, AVariantIsTheSameInTwoBuildingsWhenEveryRecordOfItIs) {
+  auto doc = TestHaus();
+  doc->AddVariante(true, DOptionen());
+  doc->AddVariante(true, DOptionen());
+  const auto kopie = [&] { return std::make_unique<Haus>(*doc); };
+  EXPECT_TRUE(VarianteGleich(*kopie(), *doc, 1));
+  const std::function<void(Haus&)> aenderungen[] = {
+      [](Haus& h) { h.Waende[1]->GetMassnahme(1).Name = "Dämmung"; },
+      [](Haus& h) { h.Fenster[0]->Massnahmen[1]->gWert = 0.5; },
+      [](Haus& h) { h.Heizungen[1]->Preis += 100; },
+      [](Haus& h) { h.Waende.SetSize(h.Waende.GetSize() + 1); },
+  };
+  for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+    auto k = kopie();
+    aenderungen[i](*k);
+    EXPECT_FALSE(VarianteGleich(*k, *doc, 1)) << i;
+    if (i < 3) EXPECT_TRUE(VarianteGleich(*k, *doc, 2)) << "another variant " << i;
+  }
 }
 
 TEST(VariantenRegeln, FiguresKeepTheirSignAndFourDigits) {
