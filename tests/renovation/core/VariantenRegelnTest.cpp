@@ -151,7 +151,9 @@ TEST(VariantenRegeln, AVariantIsTheSameInTwoBuildingsWhenEveryRecordOfItIs) {
     auto k = kopie();
     aenderungen[i](*k);
     EXPECT_FALSE(VarianteGleich(*k, *doc, 1)) << i;
-    if (i < 3) EXPECT_TRUE(VarianteGleich(*k, *doc, 2)) << "another variant " << i;
+    if (i < 3) {
+      EXPECT_TRUE(VarianteGleich(*k, *doc, 2)) << "another variant " << i;
+    }
   }
 }
 
