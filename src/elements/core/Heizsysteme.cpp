@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/DHeizung.h"
+#include "model/Haus.h"
 
 namespace {
 
@@ -87,4 +88,8 @@ void UebernimmGeaendert(double& ziel, double feld, double faktor) {
 
 bool IstUnerfasst(const DHeizung& h) {
   return h.Name.empty() && h.Verteilung.empty() && h.Verteilungsnutzungsgrad == DHeizung().Verteilungsnutzungsgrad;
+}
+
+void UpdateNettoflaechen(Haus& haus) {
+  if (haus.Flaechen.GetSize() > 0) haus.ComputeNettoflaechen();
 }
