@@ -91,4 +91,5 @@ class CSanEingabeDlg : public ZaviDialog {
   int aktuell_ = -1;
   bool gezaehlt_ = false;
   bool geschlossen_ = false;
+  bool leerBeimOeffnen_ = false;  // the variant renovated nothing when the editor opened
 };

@@ -165,6 +165,38 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
 }
 
+// OK on a variant that renovates nothing removes it; the project has changed only when the
+// variant had renovated something before.
+TEST(VariantenEditor, OkOnAnEmptyVariantChangesTheProjectOnlyWhenItWasNotEmptyBefore) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  ASSERT_FALSE(s.p.Doc()->IsModified());
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+  EXPECT_FALSE(s.p.Doc()->IsModified()) << "nothing changed, nothing to save";
+
+  s.NeuMitMassnahme("Dämmung");
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  s.p.Doc()->SetModifiedFlag(false);
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
+  Programm::Warte();
+  e = s.F()->SanEingabe(1);
+  ASSERT_TRUE(e);
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
+  wand->Liste()->selectAll();
+  Programm::Warte();
+  QTest::mouseClick(wand->GetDlgItem(CBauteilSanDlg::IdLoeschen), Qt::LeftButton);
+  ASSERT_TRUE(e->Arbeitskopie().Waende[0]->GetMassnahme(1).IsEmpty());
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+  EXPECT_TRUE(s.p.Doc()->IsModified()) << "the variant with its measure is gone";
+}
+
 TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnlyItsOwn) {
   SkriptDialoge dialoge;
   ImErgebnis s;
