@@ -213,8 +213,15 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
       };
       SanDetail::Werte w{};
       const std::string text = SanDetail::Text(h, r.o, art == 0 ? 3 : 4, f.variante, Stil(), w);
-      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" + zahl(teile[art].wechselwirkung)),
-                std::string::npos);
+      // The interaction share is the report's: what its rounded total leaves of its rounded parts.
+      const double wechsel = std::stod(bericht.Xml(knoten + "/Wechselwirkungen"));
+      EXPECT_DOUBLE_EQ(wechsel, Einsparungen::Gerundet(teile[art], art == 1).wechselwirkung);
+      const std::string wechselText =
+          art == 0 ? ErgebnisSeite::ZahlText(wechsel, Stil()) : ErgebnisSeite::GeldText(wechsel, Stil());
+      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" + wechselText + "</td>"),
+                std::string::npos)
+          << wechselText << "\n"
+          << text;
       EXPECT_NE(text.find("<td class=\"sumValue\">" + zahl(gesamt[art])), std::string::npos);
       EXPECT_EQ(w[SanDetail::kGruppen], art == 0 ? RoundSignificant(gesamt[art], 3) : std::round(gesamt[art]));
     }

@@ -36,9 +36,6 @@ std::string Pfad(const std::string& ordner, const char* datei) {
   return (std::filesystem::path(ordner) / datei).string();
 }
 
-// Savings are rounded to three decimals first, then to three significant digits.
-XmlWert Einsparung(double wert) { return CReportGen::VariantFromDouble(RoundDecimals(wert, 3), 1); }
-
 // Amounts of money to the euro, as the views show them, so that the report's figures are
 // theirs; figures per m² keep three significant digits.
 XmlWert Geld(double wert) {
@@ -431,18 +428,12 @@ void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteil
                                                            {"Waende", Wand},     {"Boeden", Boden},
                                                            {"Fenster", Fenster}, {"Heizung", Heizung}};
   BeginElement(name);
-  // The interaction share is taken from the parts as written, so that the rows of the report
-  // add up to the variant's total as written.
-  double teile = 0;
-  for (const auto& [element, gruppe] : kTeile) {
-    const double x = a.gruppen[static_cast<std::size_t>(gruppe)];
-    const XmlWert wert = geld ? Geld(x) : Einsparung(x);
-    if (const double* d = std::get_if<double>(&wert)) teile += *d;
-    AddWert(element, wert);
-  }
-  const XmlWert gesamt = geld ? Geld(a.gesamt) : Einsparung(a.gesamt);
-  const double* g = std::get_if<double>(&gesamt);
-  AddWert("Wechselwirkungen", g ? XmlWert(RoundDecimals(*g - teile, 3) + 0.0) : XmlWert{});
+  // The rows as the detail view shows them: they add up to the variant's total as written.
+  const Aufteilung gerundet = Gerundet(a, geld);
+  const auto wert = [](double x) { return std::isfinite(x) ? XmlWert(x) : XmlWert{}; };
+  for (const auto& [element, gruppe] : kTeile)
+    AddWert(element, wert(gerundet.gruppen[static_cast<std::size_t>(gruppe)]));
+  AddWert("Wechselwirkungen", wert(gerundet.wechselwirkung));
   EndElement();
 }
 

@@ -19,6 +19,9 @@ std::string Html(std::string_view body);
 // A value as the result tables show it: rounded to three significant digits, two decimals,
 // in the user's number style ("1.230,00" for 1234.5 in German).
 std::string WertText(double wert, const Zahlenstil& stil);
+// A figure as it stands, with two decimals: for a difference of figures as shown, whose digits
+// are all meant.
+std::string ZahlText(double wert, const Zahlenstil& stil);
 
 // An amount of money as computed, to the euro: the one rule of every view (platform/Zahlen.h).
 using ::GeldText;
