@@ -257,8 +257,9 @@ void CReportGen::WriteProjektDaten() {
   for (const double g : h.Heizgradtage) gradtage += g;
   AddWert("Heizgradtage", VariantFromDouble(gradtage, 1));
   AddWert("Klimaregion", VariantFromString(GetKlimaregionName(h.Klimaregion)));
-  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(h.GetBeheiztesBruttovolumen(), 1));
-  AddWert("BeheiztesLuftvolumen", VariantFromDouble(h.BeheiztesLuftvolumen, 1));
+  // Whole cubic metres, as the side bar and the areas view show them.
+  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(std::round(h.GetBeheiztesBruttovolumen()), 0));
+  AddWert("BeheiztesLuftvolumen", VariantFromDouble(std::round(h.BeheiztesLuftvolumen), 0));
   // Whole square metres, the number every view shows.
   AddWert("Energiebezugsflaeche", VariantFromDouble(h.GetEnergiebezugsflaecheGerundet(), 0));
   EndElement();

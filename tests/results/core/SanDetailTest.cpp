@@ -107,7 +107,7 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
   EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">89</td>"), std::string::npos) << text;
   d.h.Energiebezugsflaeche = 123.4;
   text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540,00</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540</td>"), std::string::npos) << text;
 
   struct Fall {
     double wert;
@@ -128,11 +128,11 @@ TEST(SanDetail, SavingsRowsAreTheReportsAndAddUpToTheTotal) {
   r1.Heizenergiebedarf = 48.7654;  // 5123.46 kWh/a in all, shown 5.120
   SanDetail::Werte w{};
   const std::string text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.270,00</td>"), std::string::npos) << text;
-  EXPECT_NE(text.find(">Heizung</a></td><td class=\"dataValue\">600,00</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.270</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Heizung</a></td><td class=\"dataValue\">600</td>"), std::string::npos) << text;
   // 5120 - 1270 - 600, not the unrounded 3258.02 shown as 3.260.
-  EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">3.250,00</td>"), std::string::npos) << text;
-  EXPECT_NE(text.find("<td class=\"sumValue\">5.120,00</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">3.250</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<td class=\"sumValue\">5.120</td>"), std::string::npos) << text;
   const Einsparungen::Aufteilung report = Einsparungen::Gerundet(Einsparungen::Energie(d.h, 1), false);
   EXPECT_DOUBLE_EQ(report.wechselwirkung, 3250);
   EXPECT_EQ(w[3], 1270);
