@@ -22,6 +22,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
+#include "renovation/CFensterSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -30,6 +31,7 @@
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/CWandSanDlg.h"
+#include "renovation/SanSeitenListe.h"
 #include "renovation/core/VariantenRegeln.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -690,6 +692,30 @@ TEST(VariantenEditor, TheWallListShowsTheWallsNewUValueNotThatOfTheLayer) {
   text = wand->Liste()->topLevelItem(1)->text(4);
   text.replace(u',', u'.');
   EXPECT_DOUBLE_EQ(text.toDouble(), 1.4) << text.toStdString();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+// Every row of the window list shows its window's U-value in the variant, an unrenovated one
+// its own; the list's U-value column and the opaque measure's "U-Wert" say which value they
+// hold.
+TEST(VariantenEditor, TheWindowListShowsTheWindowsUValueAndTheUValuesSayWhichTheyAre) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Fenster);
+  auto* fenster = static_cast<CFensterSanDlg*>(e->Seite(CSanEingabeDlg::Fenster));
+  QTreeWidget* liste = fenster->Liste();
+  QString text = liste->topLevelItem(0)->text(SanSeitenListe::kSpalteUWert);
+  text.replace(u',', u'.');
+  EXPECT_NEAR(text.toDouble(), e->Arbeitskopie().Fenster[0]->GetUWert(), 1e-9) << text.toStdString();
+  EXPECT_GT(text.toDouble(), 0);
+  EXPECT_EQ(liste->headerItem()->toolTip(SanSeitenListe::kSpalteUWert), SanSeitenListe::TipUWertSpalte());
+
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = e->BauteilSeite(CSanEingabeDlg::Wand);
+  EXPECT_EQ(wand->GetDlgItem(CBauteilSanDlg::IdUWert)->toolTip(), SanSeitenListe::TipUWertMassnahme());
+  EXPECT_NE(SanSeitenListe::TipUWertMassnahme(), SanSeitenListe::TipUWertSpalte());
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }
