@@ -195,7 +195,9 @@ void CHeizungEingabeDlg::Baue() {
   feld(zg, zentralGruppe, 5, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
        prozentNenn);
   feld(zg, zentralGruppe, 6, 1190, QStringLiteral("&Kesselnutzungsgrad:"), edit(IdKesselnutzungsgrad), 1201,
-       QStringLiteral("%"));
+       QString::fromUtf8(TextJahresnutzungsgradEinheit()));
+  for (int id : {1190, IdKesselnutzungsgrad, 1201})
+    GetDlgItem(id)->setToolTip(QString::fromUtf8(TipJahresnutzungsgrad()));
   auto* verteilung = Mit(new QComboBox(zentralGruppe), IdVerteilung);
   verteilung->setEditable(true);
   verteilung->setInsertPolicy(QComboBox::NoInsert);

@@ -506,4 +506,11 @@ TEST_F(HeizungEingabe, TheFiguresOfTheNetAreasNotOfTheWallWithItsWindow) {
   *netto.Heizungen[0] = *haus->Heizungen[0];
   netto.ComputeEndenergie(0);
   EXPECT_DOUBLE_EQ(haus->Ergebnisse[0]->Heizenergiebedarf, netto.Ergebnisse[0]->Heizenergiebedarf);
+  // The annual efficiency the results keep (and the variants' heating tabs show) is the one
+  // the page showed: the same boiler at the same demand.
+  haus->ComputeNettoflaechen();
+  haus->ComputeEndenergie(0);
+  std::string behalten;
+  ASSERT_TRUE(FormatZahl(haus->Heizungen[0]->Kesselnutzungsgrad * 100.0, behalten, 3, Zahlenstil::Deutsch()));
+  EXPECT_EQ(QString::fromStdString(behalten), Text(H::IdKesselnutzungsgrad));
 }

@@ -314,7 +314,9 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Count(h), 3);
   EXPECT_EQ(x.S(h + "[1]/@VarianteNr"), "0");
   EXPECT_EQ(x.Kinder(h + "[1]"), "Name Leistung Gesamtnutzungsgrad");
-  EXPECT_EQ(x.S(h + "[1]/Gesamtnutzungsgrad"), "76");
+  // Boiler and distribution on the losses before gains as the balance has them: 160 of the
+  // 160 + 40 of fuel energy, whatever efficiencies the record itself holds.
+  EXPECT_EQ(x.S(h + "[1]/Gesamtnutzungsgrad"), "80");
   EXPECT_EQ(x.S(h + "[2]/@VarianteNr"), "2");
   EXPECT_EQ(x.Kinder(h + "[2]"), "Name Wirkungsgrad Preis");
   EXPECT_EQ(x.S(h + "[2]/Wirkungsgrad"), "98.8");

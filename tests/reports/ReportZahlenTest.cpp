@@ -238,6 +238,40 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
   }
 }
 
+// The report's "Gesamtnutzungsgrad" of a heating is boiler and distribution together at the
+// demand its own balance was computed for, the losses before gains: a new boiler in a variant
+// shows its efficiency in that variant, not the figure its record took over from the
+// existing building's demand.
+TEST(ReportZahlen, TheOverallEfficiencyIsThatOfTheVariantsOwnBalance) {
+  Rechnung r;
+  Haus& h = *r.h;
+  // The new boiler has losses; its record keeps the efficiency it was given.
+  DHeizung& kessel2 = *h.Heizungen[2];
+  kessel2.Einschaltdauer = 8760;
+  kessel2.Abgasverlust = 0.09;
+  kessel2.Strahlungsverlust = 0.01;
+  kessel2.Bereitschaftsverlust = 0.015;
+  h.ComputeEndenergie(2);
+  Bericht bericht(*r.h, r.o);
+  for (int v : {0, 2}) {
+    SCOPED_TRACE(v);
+    const DBedarf& b = *h.Ergebnisse[v];
+    DHeizung kessel = *h.Heizungen[v];
+    // The boiler model at the losses before gains of the variant, in MJ.
+    const double q = b.Heizwaermebedarf * 3.6 * h.Energiebezugsflaeche;
+    const double erwartet = kessel.ComputeKesselnutzungsgrad(q) * kessel.Verteilungsnutzungsgrad * 100;
+    ASSERT_GT(erwartet, 1);
+    const std::string wert = bericht.Xml(
+        "/VavizuVozuzi/Bauteile/Heizungen/Heizung[@VarianteNr=" + std::to_string(v) + "]/Gesamtnutzungsgrad");
+    EXPECT_DOUBLE_EQ(std::stod(wert), RoundSignificant(erwartet, 3)) << wert;
+  }
+  // The variant's heating record still holds the figure of another demand.
+  const DHeizung& neu = *h.Heizungen[2];
+  DHeizung probe = neu;
+  probe.ComputeKesselnutzungsgrad(h.Ergebnisse[2]->Heizwaermebedarf * 3.6 * h.Energiebezugsflaeche);
+  EXPECT_NE(RoundSignificant(neu.Kesselnutzungsgrad, 3), RoundSignificant(probe.Kesselnutzungsgrad, 3));
+}
+
 // Amounts of money read in the report as on the panels for the same variant: the total costs
 // as on the key-figure page, the heating-cost saving's sum likewise, the fuel costs as on the
 // side bar's heating page, all to the euro; the fuel costs per m² keep their decimals.

@@ -93,3 +93,18 @@ bool IstUnerfasst(const DHeizung& h) {
 void UpdateNettoflaechen(Haus& haus) {
   if (haus.Flaechen.GetSize() > 0) haus.ComputeNettoflaechen();
 }
+
+const char* TextJahresnutzungsgradEinheit() { return "% im Jahr bei diesem Gebäude"; }
+
+const char* TipJahresnutzungsgrad() {
+  return "Jahresnutzungsgrad des Kessels allein (ohne Verteilung) beim Wärmebedarf des bestehenden "
+         "Gebäudes vor Abzug der Gewinne. Der Heizkesselkatalog nennt den Nennwert des Kessels, der "
+         "Bericht den Gesamtnutzungsgrad von Kessel und Verteilung.";
+}
+
+const char* TextNennnutzungsgradEinheit() { return "% (Nennwert des Katalogs)"; }
+
+const char* TipNennnutzungsgrad() {
+  return "Nennwert des Kessels aus dem Katalog. Im Gebäude hängt der Jahresnutzungsgrad von dessen "
+         "Wärmebedarf ab; die Heizungsseite rechnet ihn aus.";
+}

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "calc/BerechnungsStatus.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
@@ -41,6 +42,20 @@ std::string Pfad(const std::string& ordner, const char* datei) {
 XmlWert Geld(double wert) {
   if (!std::isfinite(wert)) return {};
   return std::round(wert) + 0.0;
+}
+
+// Boiler and distribution together as the variant's balance has them: the losses before gains
+// (which the boiler model runs on) over the fuel energy they take, those losses and the heating
+// system's. The record's efficiency may stem from another demand (the existing building's);
+// without a balance of a monthly method it is all there is.
+double Gesamtnutzungsgrad(const Haus& h, int variante, const DHeizung& hz) {
+  const DBedarf* b = variante < h.Ergebnisse.GetSize() ? h.Ergebnisse[variante] : nullptr;
+  if (b && b->Status == BerechnungsStatus::Ok && (h.Berechnungsverfahren == 0 || h.Berechnungsverfahren == 1)) {
+    const double brennstoff = b->Heizwaermebedarf + b->VerlusteImHeizungssystem;
+    if (brennstoff > 0 && std::isfinite(brennstoff) && b->Heizwaermebedarf > 0)
+      return b->Heizwaermebedarf / brennstoff;
+  }
+  return hz.Verteilungsnutzungsgrad * hz.Kesselnutzungsgrad;
 }
 
 std::string ErsetzeOe(const std::string& text) {
@@ -352,8 +367,7 @@ void CReportGen::WriteHeizungen() {
       AddWert("Wirkungsgrad", VariantFromDouble(hz->Wirkungsgrad * 100.0, 1));
     } else {
       AddWert("Leistung", VariantFromDouble(hz->Leistung, 1));
-      AddWert("Gesamtnutzungsgrad",
-              VariantFromDouble(hz->Verteilungsnutzungsgrad * hz->Kesselnutzungsgrad * 100.0, 1));
+      AddWert("Gesamtnutzungsgrad", VariantFromDouble(Gesamtnutzungsgrad(h, i, *hz) * 100.0, 1));
     }
     if (i > 0) {
       AddWert("Preis", Geld(hz->Preis));
