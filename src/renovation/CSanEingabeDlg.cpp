@@ -128,7 +128,10 @@ bool CSanEingabeDlg::Create() {
 
 bool CSanEingabeDlg::OnInitDialog() {
   SetzeTitel();
-  if (Haus* doc = Dokument()) *arbeitskopie_ = *doc;
+  if (Haus* doc = Dokument()) {
+    *arbeitskopie_ = *doc;
+    leerBeimOeffnen_ = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
+  }
   for (CSanSeite* s : seiten_) s->Initialisiere();
 
   // Condensation marks of the build-ups renovated in this variant.
@@ -263,7 +266,9 @@ void CSanEingabeDlg::OnOK() {
     LoeseBedarf(true);
     geschlossen_ = true;
     rahmen_->OnSanEingabeDlgClosed(variante_, leer);
-    rahmen_->SetModifiedFlag();
+    // A variant that renovated nothing before and goes again unchanged ("Neu Manuell", then OK)
+    // leaves the project as it was: nothing to save.
+    if (!(leer && leerBeimOeffnen_)) rahmen_->SetModifiedFlag();
   }
   geschlossen_ = true;
   Schliesse();

@@ -97,4 +97,5 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   int aktuell_ = -1;
   bool gezaehlt_ = false;
   bool geschlossen_ = false;
+  bool leerBeimOeffnen_ = false;  // the variant renovated nothing when the editor opened
 };

@@ -19,6 +19,12 @@ double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m) {
   return GetSanierterUWert(e.kWert, m, richtung);
 }
 
+double NeuerFensterUWert(const DFenster& w, int v) {
+  const DSFenster* m = v >= 0 && v < w.Massnahmen.GetSize() ? w.Massnahmen[v] : nullptr;
+  if (!m || !m->IstMassnahme()) return w.GetUWert();
+  return GetFensterUWert(m->Rahmenanteil, m->kWertGlas, m->kWertRahmen);
+}
+
 namespace {
 
 void SetzePreis(const DBauteilOpaque& e, DSBauteilOpaque& m, double preisfix, double preisProQm) {

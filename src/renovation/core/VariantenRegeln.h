@@ -24,6 +24,9 @@ namespace VariantenRegeln {
 // measure pages list as the variant's U-value (not the measure's own layer value). Without a
 // measure the element keeps its own.
 double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m);
+// The U-value window w has in variant v, as the calculation takes it in: its measure's, or
+// without a measure its own (not 0).
+double NeuerFensterUWert(const DFenster& w, int v);
 
 // Takes catalogue row r into the element's measure of variant v, priced as the picker priced
 // it. A cavity fill (r.Zwischen) of an element with a layer build-up takes the thickness of

@@ -307,6 +307,37 @@ TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculation
   EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(0)), 1.18);
 }
 
+// The window list shows what the envelope of the variant holds: the measure's U-value, and
+// for a window without a measure its own, not 0.
+TEST(VariantenRegeln, TheListedWindowUValueIsTheWindowsInTheVariant) {
+  Haus h;
+  h.Fenster.SetSize(2);
+  for (int i = 0; i < 2; ++i) {
+    DFenster& w = *h.Fenster[i];
+    w.Flaeche = 4;
+    w.kWertGlas = 2.8;
+    w.kWertRahmen = 2.0;
+    w.Rahmenanteil = 0.3;
+  }
+  h.AddVariante(true, DOptionen());
+  DSFenster& m = *h.Fenster[0]->Massnahmen[1];
+  m.Name = "Wärmeschutzglas";
+  m.kWertGlas = 1.1;
+  m.kWertRahmen = 1.4;
+  m.Rahmenanteil = 0.3;
+  HuellenPuffer huelle;
+  huelle.Fuelle(h, 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_DOUBLE_EQ(NeuerFensterUWert(*h.Fenster[i], 1), huelle.GetFenster()[static_cast<std::size_t>(i)].UWert)
+        << i;
+  }
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 1), 1.19, 1e-12);
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[1], 1), 2.56, 1e-12);
+  // The existing state and a variant the window lacks: its own.
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 0), 2.56, 1e-12);
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 5), 2.56, 1e-12);
+}
+
 TEST(VariantenRegeln, KeyFiguresOfAFailedBalanceKeepTheCostsAndWithholdTheSavings) {
   Haus h;
   h.Energiebezugsflaeche = 100;
