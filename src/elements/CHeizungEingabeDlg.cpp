@@ -34,9 +34,6 @@
 
 namespace {
 
-// The MJ in one kWh: power (kW) times hours gives kWh, the demand comes in MJ.
-constexpr double kMJproKWh = 3.6;
-
 template <class W>
 W* Mit(W* w, int id) {
   SetControlId(w, id);
@@ -62,7 +59,9 @@ constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119
 }  // namespace
 
 CHeizungEingabeDlg::CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen)
-    : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rahmen_(rahmen) {
+    : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      KesselFelder(this),
+      rahmen_(rahmen) {
   Baue();
 }
 
@@ -133,15 +132,11 @@ void CHeizungEingabeDlg::Baue() {
   rollbar->setWidget(felder);
   aussen->addWidget(rollbar, 1);
 
-  auto* art = new QGroupBox(QStringLiteral("Art des Heizsystems"), this);
-  auto* artLayout = new QHBoxLayout(art);
-  auto* einzel = Mit(new QRadioButton(QStringLiteral("E&inzelheizung"), art), IdEinzelheizung);
-  auto* zentral = Mit(new QRadioButton(QStringLiteral("Zent&ralheizung"), art), IdZentralheizung);
-  artLayout->addWidget(einzel);
-  artLayout->addWidget(zentral);
-  haupt->addWidget(art);
-  connect(einzel, &QRadioButton::clicked, this, &CHeizungEingabeDlg::OnEinzelheizung);
-  connect(zentral, &QRadioButton::clicked, this, &CHeizungEingabeDlg::OnZentralheizung);
+  haupt->addWidget(NeueArtgruppe(this, Qt::Horizontal, QStringLiteral("Zent&ralheizung")));
+  connect(qobject_cast<QRadioButton*>(GetDlgItem(IdEinzelheizung)), &QRadioButton::clicked, this,
+          &CHeizungEingabeDlg::OnEinzelheizung);
+  connect(qobject_cast<QRadioButton*>(GetDlgItem(IdZentralheizung)), &QRadioButton::clicked, this,
+          &CHeizungEingabeDlg::OnZentralheizung);
 
   auto* traegerZeile = new QHBoxLayout;
   auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
@@ -154,25 +149,17 @@ void CHeizungEingabeDlg::Baue() {
   connect(traeger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeEnergietraeger);
 
   // One labelled field with its unit in a grid row.
-  auto feld = [this](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text, QWidget* control,
-                     int einheitId, const QString& einheit) {
-    auto* label = Mit(new QLabel(text, eltern), labelId);
-    label->setBuddy(control);
-    g->addWidget(label, r, 0);
-    g->addWidget(control, r, 1);
-    if (einheitId) g->addWidget(Mit(new QLabel(einheit, eltern), einheitId), r, 2);
-  };
+  auto feld = [](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text, QWidget* control,
+                 int einheitId,
+                 const QString& einheit) { Feld(g, eltern, r, 0, labelId, text, control, einheitId, einheit); };
 
   auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), IdGruppeEinzel);
   auto* eg = new QGridLayout(einzelGruppe);
-  auto* erzeuger = Mit(new QComboBox(einzelGruppe), IdWaermeerzeuger);
-  erzeuger->setEditable(true);
-  erzeuger->setInsertPolicy(QComboBox::NoInsert);
+  auto* erzeuger = NeueWaermeerzeugerliste(einzelGruppe);
   feld(eg, einzelGruppe, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
   feld(eg, einzelGruppe, 1, 1183, QStringLiteral("Wirkungsgr&ad:"),
        Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad), 1195, QStringLiteral("%"));
   haupt->addWidget(einzelGruppe);
-  connect(erzeuger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeWaermeerzeuger);
   // A heater or boiler typed by hand is one the page holds: without this "&Weiter >>" would
   // stay disabled for every heating that is not in a list or the catalogue.
   connect(erzeuger->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -194,14 +181,8 @@ void CHeizungEingabeDlg::Baue() {
        prozentNenn);
   feld(zg, zentralGruppe, 5, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
        prozentNenn);
-  feld(zg, zentralGruppe, 6, 1190, QStringLiteral("&Kesselnutzungsgrad:"), edit(IdKesselnutzungsgrad), 1201,
-       QString::fromUtf8(TextJahresnutzungsgradEinheit()));
-  for (int id : {1190, IdKesselnutzungsgrad, 1201})
-    GetDlgItem(id)->setToolTip(QString::fromUtf8(TipJahresnutzungsgrad()));
-  auto* verteilung = Mit(new QComboBox(zentralGruppe), IdVerteilung);
-  verteilung->setEditable(true);
-  verteilung->setInsertPolicy(QComboBox::NoInsert);
-  for (const Heizsystem& v : GetVerteilungen()) verteilung->addItem(QString::fromUtf8(v.Name));
+  KesselnutzungsgradZeile(zg, zentralGruppe, 6, 0, 1190, QStringLiteral("&Kesselnutzungsgrad:"), 1201);
+  auto* verteilung = NeueVerteilungsliste(zentralGruppe);
   feld(zg, zentralGruppe, 7, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
   feld(zg, zentralGruppe, 8, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
        1202, QStringLiteral("%"));
@@ -216,25 +197,10 @@ void CHeizungEingabeDlg::Baue() {
     Name = text;
     UpdateWeiter();
   });
-  connect(verteilung, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeVerteilung);
   connect(ausDb, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnAusDB);
   connect(nachDb, &QPushButton::clicked, this, &CHeizungEingabeDlg::OnNachDB);
 
-  // Boiler data typed by the user recompute the annual efficiency.
-  for (int id : {IdLeistung, IdEinschaltdauer, IdVerteilungsnutzungsgrad}) {
-    connect(qobject_cast<QLineEdit*>(GetDlgItem(id)), &QLineEdit::textChanged, this, [this] {
-      if (!zeigt_) UpdateKesselnutzungsgrad();
-    });
-  }
-  const int verluste[] = {IdAbgasverlust, IdStrahlungsverlust, IdBereitschaftsverlust};
-  for (int i = 0; i < 3; ++i) {
-    connect(qobject_cast<QLineEdit*>(GetDlgItem(verluste[i])), &QLineEdit::textChanged, this, [this, i] {
-      if (!zeigt_ && Umrechnen[static_cast<std::size_t>(i)]) UpdateKesselnutzungsgrad();
-    });
-  }
-  connect(qobject_cast<QLineEdit*>(GetDlgItem(IdKesselnutzungsgrad)), &QLineEdit::textChanged, this, [this] {
-    if (!zeigt_ && Umrechnen[3]) OnChangeKesselnutzungsgrad();
-  });
+  VerbindeKesselFelder();
 
   auto* sanierbar = Mit(new QCheckBox(QStringLiteral("&sanierbar"), this), IdSanierbar);
   auto* erforderlich = Mit(new QCheckBox(QStringLiteral("Sanierung er&forderlich"), this), IdErforderlich);
@@ -289,26 +255,13 @@ void CHeizungEingabeDlg::Zeige() {
   zeigt_ = false;
 }
 
-void CHeizungEingabeDlg::SetzeText(int id, const QString& text, int schalter) {
-  const int vorher = Umrechnen[static_cast<std::size_t>(schalter)];
-  Umrechnen[static_cast<std::size_t>(schalter)] = 0;
-  SetFensterText(GetDlgItem(id), text);
-  Umrechnen[static_cast<std::size_t>(schalter)] = vorher;
-}
-
 bool CHeizungEingabeDlg::OnInitDialog() {
   Haus* haus = Gebaeude();
   if (haus && haus->Heizungen.GetSize() > 0 && haus->Heizungen[0]) Heizung = *haus->Heizungen[0];
   bestand_ = Heizung;
-  Kesselnutzungsgrad = Heizung.Kesselnutzungsgrad * 100.0;
+  LadeKesselwerte(Heizung);
   Sanierbar = Heizung.Sanierbar;
   SanierungErforderlich = Heizung.SanierungErforderlich;
-  Leistung = Heizung.Leistung;
-  Strahlungsverlust = Heizung.Strahlungsverlust * 100.0;
-  Abgasverlust = Heizung.Abgasverlust * 100.0;
-  Bereitschaftsverlust = Heizung.Bereitschaftsverlust * 100.0;
-  Einschaltdauer = Heizung.Einschaltdauer;
-  Verteilungsnutzungsgrad = Heizung.Verteilungsnutzungsgrad * 100.0;
   Zeige();
   if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdEnergietraeger))) c->setCurrentIndex(Heizung.Brennstoff);
   SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(Heizung.Verteilung));
@@ -316,23 +269,10 @@ bool CHeizungEingabeDlg::OnInitDialog() {
   UpdateErforderlicheLeistung(true);
   if (Leistung < 0.0001) Leistung = ErforderlicheLeistung;
 
-  auto* einzel = qobject_cast<QRadioButton*>(GetDlgItem(IdEinzelheizung));
-  auto* zentral = qobject_cast<QRadioButton*>(GetDlgItem(IdZentralheizung));
-  if (Heizung.Einzelheizung) {
-    einzel->setChecked(true);
-    Waermeerzeuger = QString::fromStdString(Heizung.Name);
-    Wirkungsgrad = Heizung.Wirkungsgrad * 100.0;
-    Name.clear();
-    FillWaermeerzeuger();
-  } else {
-    zentral->setChecked(true);
-    Waermeerzeuger.clear();
-    Name = QString::fromStdString(Heizung.Name);
-    Wirkungsgrad = 0.0;
-    // An entered heating keeps its distribution as it is, an empty kind too; the list's
-    // kind and efficiency are for a heating nobody has entered yet.
-    if (IstUnerfasst(Heizung)) OnZentralheizung();
-  }
+  LadeArt(Heizung, GewaehlterBrennstoff());
+  // An entered heating keeps its distribution as it is, an empty kind too; the list's kind
+  // and efficiency are for a heating nobody has entered yet.
+  if (!Heizung.Einzelheizung && IstUnerfasst(Heizung)) OnZentralheizung();
   Langtext = Heizung.Langtext;
   UpdateHeizsystem();
   Zeige();
@@ -354,7 +294,7 @@ void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   if (IstEinzelheizung()) {
     dx.Text(IdLeistung, Leistung);
   } else {
-    dx.Bereich(IdLeistung, Leistung, kLeistungMin, kLeistungMax);
+    dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
   }
   dx.Bereich(IdEinschaltdauer, Einschaltdauer, 0.0, 8760.0);
   dx.Bereich(IdAbgasverlust, Abgasverlust, 0.0, 100.0);
@@ -377,20 +317,10 @@ void CHeizungEingabeDlg::UpdateWeiter() {
   Aktiviere(IdWeiter, !(IstEinzelheizung() ? Waermeerzeuger : Name).isEmpty());
 }
 
-void CHeizungEingabeDlg::FillWaermeerzeuger() {
-  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
-  c->clear();
-  for (const Heizsystem& h : GetEinzelheizungen(GewaehlterBrennstoff())) c->addItem(QString::fromUtf8(h.Name));
-  // The list is sorted, as the heaters are looked for by name.
-  c->model()->sort(0);
-  c->setCurrentIndex(-1);
-  UpdateWeiter();
-}
-
 void CHeizungEingabeDlg::OnEinzelheizung() {
   Heizung.Einzelheizung = 1;
   UpdateHeizsystem();
-  FillWaermeerzeuger();
+  FillWaermeerzeuger(GewaehlterBrennstoff());
   UpdateWeiter();
 }
 
@@ -409,7 +339,7 @@ void CHeizungEingabeDlg::OnZentralheizung() {
 
 void CHeizungEingabeDlg::OnSelchangeEnergietraeger() {
   if (!IstEinzelheizung()) return;
-  FillWaermeerzeuger();
+  FillWaermeerzeuger(GewaehlterBrennstoff());
   auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
   c->setCurrentIndex(c->count() > 0 ? 0 : -1);
   Waermeerzeuger = c->currentIndex() >= 0 ? c->currentText() : QString();
@@ -417,61 +347,17 @@ void CHeizungEingabeDlg::OnSelchangeEnergietraeger() {
   UpdateWeiter();
 }
 
-void CHeizungEingabeDlg::OnSelchangeWaermeerzeuger() {
-  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdWaermeerzeuger));
-  Waermeerzeuger = c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
-  c->setEditText(Waermeerzeuger);
-  if (Waermeerzeuger.isEmpty()) {
-    Wirkungsgrad = 0.0;
-  } else if (const auto w = GetEinzelheizungWirkungsgrad(Waermeerzeuger.toStdString())) {
-    Wirkungsgrad = *w;
-  }
-  SetFensterText(GetDlgItem(IdWirkungsgrad), DatenAustausch::FormatDouble(Wirkungsgrad));
-  UpdateWeiter();
-}
-
-void CHeizungEingabeDlg::OnSelchangeVerteilung() {
-  auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdVerteilung));
-  const int i = c->currentIndex();
-  if (i < 0) return;
-  const QString text = c->itemText(i);
-  c->setEditText(text);
-  Heizung.Verteilung = text.toStdString();
-  const auto verteilungen = GetVerteilungen();
-  if (i < static_cast<int>(verteilungen.size()))
-    Verteilungsnutzungsgrad = verteilungen[static_cast<std::size_t>(i)].Prozent;
-  SetFensterText(GetDlgItem(IdVerteilungsnutzungsgrad), DatenAustausch::FormatDouble(Verteilungsnutzungsgrad));
-}
-
 void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
   KesselEingabe e;
-  const std::pair<int, double*> felder[] = {{IdLeistung, &e.Leistung},
-                                            {IdEinschaltdauer, &e.Einschaltdauer},
-                                            {IdAbgasverlust, &e.Abgasverlust},
-                                            {IdStrahlungsverlust, &e.Strahlungsverlust},
-                                            {IdBereitschaftsverlust, &e.Bereitschaftsverlust},
-                                            {IdVerteilungsnutzungsgrad, &e.Verteilungsnutzungsgrad}};
-  for (const auto& [id, wert] : felder)
-    if (!ParseWindowZahl(GetDlgItem(id), wert)) return;
-  if (!IstKesselEingabeGueltig(e)) return;
+  if (!LiesKesselEingabe(e)) return;
   Haus* haus = Gebaeude();
   if (!haus) return;
   UpdateNettoflaechen(*haus);
   const double q = haus->ComputeHeizwaermebedarf();
   if (!UebernimmKesselEingabe(Heizung, e, q)) return;
   Heizung.Einzelheizung = 0;
-  Kesselnutzungsgrad = RoundSignificant(Heizung.ComputeKesselnutzungsgrad(q) * 100.0, 4);
-  std::string text;
-  const bool formatiert = FormatZahl(Kesselnutzungsgrad, text, 3, BenutzerZahlenstil());
-  SetzeText(IdKesselnutzungsgrad, formatiert ? QString::fromStdString(text) : QStringLiteral("0"), 3);
-}
-
-void CHeizungEingabeDlg::OnChangeKesselnutzungsgrad() {
-  // A typed annual efficiency replaces the loss model.
-  Abgasverlust = Strahlungsverlust = Bereitschaftsverlust = 0.0;
-  SetzeText(IdAbgasverlust, QStringLiteral("0"), 0);
-  SetzeText(IdStrahlungsverlust, QStringLiteral("0"), 1);
-  SetzeText(IdBereitschaftsverlust, QStringLiteral("0"), 2);
+  RechneKesselnutzungsgrad(Heizung, q);
+  SetzeText(IdKesselnutzungsgrad, KesselnutzungsgradText(), 3);
 }
 
 void CHeizungEingabeDlg::OnSanierbar() {
@@ -537,19 +423,6 @@ void CHeizungEingabeDlg::OnNachDB() {
   dlg.DoModal();
 }
 
-int CHeizungEingabeDlg::FeldDesMangels(Heizungsmangel mangel) {
-  switch (mangel) {
-    case Heizungsmangel::Wirkungsgrad: return IdWirkungsgrad;
-    case Heizungsmangel::Leistung: return IdLeistung;
-    case Heizungsmangel::Nutzungsgrad: return IdKesselnutzungsgrad;
-    case Heizungsmangel::Verteilung: return IdVerteilungsnutzungsgrad;
-    case Heizungsmangel::Keiner:
-    case Heizungsmangel::Verluste:
-    case Heizungsmangel::UngueltigeWerte: break;
-  }
-  return IdAbgasverlust;
-}
-
 DHeizung CHeizungEingabeDlg::AusFeldern() const {
   // From the heating as the page found it: a field the user left alone keeps the record's
   // value, and what the page does not show stays as it is.
@@ -564,8 +437,7 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
   const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != 0);
   if (IstEinzelheizung()) {
     h.Einzelheizung = 1;
-    h.Name = Waermeerzeuger.toStdString();
-    UebernimmGeaendert(h.Wirkungsgrad, Wirkungsgrad, 0.01);
+    UebernimmEinzelheizung(h);
     // A heater that was a boiler gets the neutral boiler values; one that was a heater keeps
     // them, as its boiler fields are not for editing.
     if (andereArt) {
@@ -578,18 +450,10 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
     }
   } else {
     h.Einzelheizung = 0;
-    h.Name = Name.toStdString();
     // The direct efficiency plays no part in the boiler model; an untouched boiler keeps it,
     // so that a variant's copy of it does not count as a new heating.
     if (andereArt) h.Wirkungsgrad = 0.0;
-    UebernimmGeaendert(h.Kesselnutzungsgrad, Kesselnutzungsgrad, 0.01);
-    UebernimmGeaendert(h.Leistung, Leistung);
-    UebernimmGeaendert(h.Einschaltdauer, Einschaltdauer);
-    UebernimmGeaendert(h.Strahlungsverlust, Strahlungsverlust, 0.01);
-    UebernimmGeaendert(h.Abgasverlust, Abgasverlust, 0.01);
-    UebernimmGeaendert(h.Bereitschaftsverlust, Bereitschaftsverlust, 0.01);
-    h.Verteilung = GetFensterText(GetDlgItem(IdVerteilung)).toStdString();
-    UebernimmGeaendert(h.Verteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.01);
+    UebernimmKessel(h, true);
   }
   return h;
 }
@@ -613,7 +477,7 @@ bool CHeizungEingabeDlg::UebernimmEingabe() {
   UpdateNettoflaechen(*haus);
   if (!neu.Einzelheizung) {
     const double q = haus->ComputeHeizwaermebedarf();
-    if (Leistung * Einschaltdauer * kMJproKWh < q &&
+    if (!DecktWaermebedarf(Leistung, Einschaltdauer, q) &&
         ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
       return false;
     if (Leistung < haus->ComputeNormwaermebedarf(0) &&

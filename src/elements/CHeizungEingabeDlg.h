@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <string>
 
-#include "calc/Heizungspruefung.h"
+#include "elements/KesselFelder.h"
 #include "model/DHeizung.h"
 #include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
@@ -18,24 +17,11 @@ class Haus;
 // user types. "&Weiter >>" stores the heating as the building's heating of variant 0, computes
 // the final energy and moves the input on. A modeless page of the main window; Enter marks
 // the document as changed, Escape does nothing.
-class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
+class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public KesselFelder {
   Q_OBJECT
  public:
   static constexpr int kTemplateId = 168;
-  static constexpr int IdEinzelheizung = 1141;
-  static constexpr int IdZentralheizung = 1142;
   static constexpr int IdEnergietraeger = 1006;
-  static constexpr int IdWaermeerzeuger = 1144;
-  static constexpr int IdWirkungsgrad = 1145;
-  static constexpr int IdName = 1146;
-  static constexpr int IdLeistung = 1147;
-  static constexpr int IdEinschaltdauer = 1148;
-  static constexpr int IdAbgasverlust = 1149;
-  static constexpr int IdStrahlungsverlust = 1150;
-  static constexpr int IdBereitschaftsverlust = 1151;
-  static constexpr int IdKesselnutzungsgrad = 1152;
-  static constexpr int IdVerteilungsnutzungsgrad = 1153;
-  static constexpr int IdVerteilung = 1154;
   static constexpr int IdSanierbar = 1180;
   static constexpr int IdErforderlich = 1181;
   static constexpr int IdGruppeZentral = 1193;
@@ -50,17 +36,6 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
   static constexpr int IdSchrittNach = 1284;
   static constexpr int IdHilfe = 57670;
 
-  // The nominal power a central heating may have, kW (the variant editor's page takes the same).
-  static constexpr double kLeistungMin = 1.0;
-  static constexpr double kLeistungMax = 10000.0;
-  // The field that holds what the heating lacks (the variant editor's page has the same ids).
-  static int FeldDesMangels(Heizungsmangel mangel);
-
-  static QString TextWaermebedarf() {
-    return QStringLiteral(
-        "Warnung: Mit der angegebenen Kesselleistung und Einschaltdauer kann der Wärmebedarf "
-        "des Gebäudes nicht gedeckt werden. Trotzdem fortsetzen?");
-  }
   static QString TextNormwaermebedarf() {
     return QStringLiteral(
         "Warnung: Mit der angegebenen Kesselleistung kann der Normwärmebedarf des Gebäudes "
@@ -84,38 +59,22 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
 
   // The page's working copy of the existing heating.
   DHeizung Heizung;
-  // Members exchanged with the controls (per cent where the field shows per cent).
-  double Wirkungsgrad = 0.0;
-  QString Waermeerzeuger;
-  QString Name;
-  double Leistung = 0.0;        // kW
-  double Einschaltdauer = 0.0;  // h/a
-  double Abgasverlust = 0.0;
-  double Strahlungsverlust = 0.0;
-  double Bereitschaftsverlust = 0.0;
-  double Kesselnutzungsgrad = 0.0;
-  double Verteilungsnutzungsgrad = 0.0;
+  // Members exchanged with the controls besides the heating fields'.
   std::string Langtext;
   int Sanierbar = 0;
   int SanierungErforderlich = 0;
   int ErforderlicheLeistung = 0;  // kW, the norm heat load rounded up
-  // Whether a text change of the flue-gas, radiation, standby loss and annual efficiency
-  // fields is the user's (1) or the page's own (0).
-  std::array<int, 4> Umrechnen{1, 1, 1, 1};
 
   void UpdateHeizsystem();
   void UpdateWeiter();
-  void FillWaermeerzeuger();
   void OnEinzelheizung();
   void OnZentralheizung();
   void OnSelchangeEnergietraeger();
-  void OnSelchangeWaermeerzeuger();
-  void OnSelchangeVerteilung();
-  void UpdateKesselnutzungsgrad();
+  // The boiler as typed, at the building's heat demand, into the working copy.
+  void UpdateKesselnutzungsgrad() override;
   // "Erforderlich: .. kW": the norm heat load of the building as it stands now; melden says a
   // failed calculation.
   void UpdateErforderlicheLeistung(bool melden);
-  void OnChangeKesselnutzungsgrad();
   void OnSanierbar();
   void OnAusDB();
   void OnNachDB();
@@ -128,6 +87,8 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
   void DoDataExchange(DatenAustausch& dx) override;
   void OnOK() override;
   void OnCancel() override;
+  DHeizung* BearbeiteteHeizung() override { return &Heizung; }
+  void WaermeerzeugerGeaendert() override { UpdateWeiter(); }
 
  private:
   void Baue();
@@ -137,12 +98,10 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
   DHeizung AusFeldern() const;
   // Members to the controls, without the reactions meant for the user's typing.
   void Zeige();
-  void SetzeText(int id, const QString& text, int schalter);
   void Aktiviere(int id, bool an);
   int GewaehlterBrennstoff() const;
 
   EingabeRahmen* rahmen_;
-  bool zeigt_ = false;
   // The fields as the building filled them, and the heating they showed.
   QStringList geladen_;
   DHeizung bestand_;

@@ -66,6 +66,13 @@ bool IstKesselEingabeGueltig(const KesselEingabe& e) {
          e.Einschaltdauer <= 8760.0;
 }
 
+bool IstKesselleistungImBereich(double kw) { return kw >= kKesselleistungMin && kw <= kKesselleistungMax; }
+
+bool DecktWaermebedarf(double kw, double stunden, double qMJ) {
+  constexpr double kMJproKWh = 3.6;
+  return !(kw * stunden * kMJproKWh < qMJ);
+}
+
 bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ) {
   constexpr double kMJproKWh = 3.6;
   if (!IstKesselEingabeGueltig(e)) return false;

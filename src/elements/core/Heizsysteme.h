@@ -37,6 +37,13 @@ struct KesselEingabe {
 };
 // Whether the figures lie in their ranges, before the heat demand is asked for.
 bool IstKesselEingabeGueltig(const KesselEingabe& e);
+// The nominal power a central heating may have, kW (both heating forms take the same).
+inline constexpr double kKesselleistungMin = 1.0;
+inline constexpr double kKesselleistungMax = 10000.0;
+bool IstKesselleistungImBereich(double kw);
+// Whether a boiler of kw running stunden hours a year produces the heat demand qMJ; the
+// heating forms ask before they keep one that does not.
+bool DecktWaermebedarf(double kw, double stunden, double qMJ);
 // Takes valid figures into the heating record when the boiler covers the heat demand qMJ and
 // at least one loss is given; false, changing nothing, otherwise.
 bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "elements/core/Heizsysteme.h"
 #include "model/DHeizung.h"
 #include "model/Haus.h"
@@ -53,4 +55,30 @@ TEST(KesselEingabe, NetAreasOnlyFromGeneratedSurfaces) {
   h.Flaechen.SetSize(1);
   UpdateNettoflaechen(h);
   EXPECT_DOUBLE_EQ(h.Waende[0]->Flaeche, 88);
+}
+
+// Both heating forms refuse a nominal power outside 1 to 10000 kW and ask when power times
+// hours falls short of the heat demand; a figure that is no number is never in range and
+// never asked about.
+TEST(KesselEingabe, PowerRangeAndWhetherTheBoilerCoversTheDemand) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Leistung {
+    double kw;
+    bool imBereich;
+  } leistungen[] = {{1.0, true}, {10000.0, true}, {0.999, false}, {10000.5, false}, {-5.0, false}, {nan, false}};
+  for (const Leistung& l : leistungen) EXPECT_EQ(IstKesselleistungImBereich(l.kw), l.imBereich) << l.kw;
+
+  struct Bedarf {
+    double kw, stunden, qMJ;
+    bool deckt;
+  } bedarfe[] = {
+      {10.0, 1000.0, 36000.0, true},   // exactly the demand (10 kW x 1000 h = 36000 MJ)
+      {10.0, 1000.0, 36000.1, false},  // a little more
+      {10.0, 0.0, 1.0, false},         // never switched on
+      {0.0, 8760.0, 0.0, true},        // no demand at all
+      {10.0, 1000.0, nan, true},
+  };
+  for (const Bedarf& b : bedarfe)
+    EXPECT_EQ(DecktWaermebedarf(b.kw, b.stunden, b.qMJ), b.deckt)
+        << b.kw << " kW, " << b.stunden << " h, " << b.qMJ;
 }
