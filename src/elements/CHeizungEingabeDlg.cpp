@@ -26,7 +26,6 @@
 #include "elements/HeizkesselKatalog.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
-#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -148,16 +147,11 @@ void CHeizungEingabeDlg::Baue() {
   haupt->addLayout(traegerZeile);
   connect(traeger, &QComboBox::activated, this, &CHeizungEingabeDlg::OnSelchangeEnergietraeger);
 
-  // One labelled field with its unit in a grid row.
-  auto feld = [](QGridLayout* g, QWidget* eltern, int r, int labelId, const QString& text, QWidget* control,
-                 int einheitId,
-                 const QString& einheit) { Feld(g, eltern, r, 0, labelId, text, control, einheitId, einheit); };
-
   auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), IdGruppeEinzel);
   auto* eg = new QGridLayout(einzelGruppe);
   auto* erzeuger = NeueWaermeerzeugerliste(einzelGruppe);
-  feld(eg, einzelGruppe, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
-  feld(eg, einzelGruppe, 1, 1183, QStringLiteral("Wirkungsgr&ad:"),
+  Feld(eg, einzelGruppe, 0, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
+  Feld(eg, einzelGruppe, 1, 0, 1183, QStringLiteral("Wirkungsgr&ad:"),
        Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad), 1195, QStringLiteral("%"));
   haupt->addWidget(einzelGruppe);
   // A heater or boiler typed by hand is one the page holds: without this "&Weiter >>" would
@@ -171,20 +165,20 @@ void CHeizungEingabeDlg::Baue() {
   auto* zg = new QGridLayout(zentralGruppe);
   auto edit = [zentralGruppe](int id) { return Mit(new QLineEdit(zentralGruppe), id); };
   const QString prozentNenn = QStringLiteral("% der Nennleistung");
-  feld(zg, zentralGruppe, 0, 1184, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
-  feld(zg, zentralGruppe, 1, 1186, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung),
+  Feld(zg, zentralGruppe, 0, 0, 1184, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  Feld(zg, zentralGruppe, 1, 0, 1186, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung),
        IdErforderlicheLeistung, QStringLiteral("kW (Erforderlich: %d kW)"));
-  feld(zg, zentralGruppe, 2, 1188, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1197,
+  Feld(zg, zentralGruppe, 2, 0, 1188, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1197,
        QStringLiteral("h/Jahr"));
-  feld(zg, zentralGruppe, 3, 1185, QStringLiteral("Abgas&verlust:"), edit(IdAbgasverlust), 1198, prozentNenn);
-  feld(zg, zentralGruppe, 4, 1187, QStringLiteral("Strahlungsverlust:"), edit(IdStrahlungsverlust), 1199,
+  Feld(zg, zentralGruppe, 3, 0, 1185, QStringLiteral("Abgas&verlust:"), edit(IdAbgasverlust), 1198, prozentNenn);
+  Feld(zg, zentralGruppe, 4, 0, 1187, QStringLiteral("Strahlungsverlust:"), edit(IdStrahlungsverlust), 1199,
        prozentNenn);
-  feld(zg, zentralGruppe, 5, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
+  Feld(zg, zentralGruppe, 5, 0, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
        prozentNenn);
   KesselnutzungsgradZeile(zg, zentralGruppe, 6, 0, 1190, QStringLiteral("&Kesselnutzungsgrad:"), 1201);
   auto* verteilung = NeueVerteilungsliste(zentralGruppe);
-  feld(zg, zentralGruppe, 7, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
-  feld(zg, zentralGruppe, 8, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
+  Feld(zg, zentralGruppe, 7, 0, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
+  Feld(zg, zentralGruppe, 8, 0, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
        1202, QStringLiteral("%"));
   auto* katalog = new QHBoxLayout;
   auto* ausDb = Mit(new QPushButton(QStringLiteral("Aus &DB..."), zentralGruppe), IdAusDB);

@@ -16,7 +16,8 @@ class Haus;
 // annual boiler efficiency follows from power, operating hours and three losses while the
 // user types. "&Weiter >>" stores the heating as the building's heating of variant 0, computes
 // the final energy and moves the input on. A modeless page of the main window; Enter marks
-// the document as changed, Escape does nothing.
+// the document as changed, Escape does nothing. The heating fields are those of the variant
+// editor's heating tab (KesselFelder).
 class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public KesselFelder {
   Q_OBJECT
  public:

@@ -9,14 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "calc/Heizungspruefung.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
-#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -52,40 +49,38 @@ void CHeizungSanDlg::Baue() {
     connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this,
             &CHeizungSanDlg::OnHeizsystem);
 
-  auto feld = [this](QGridLayout* g, int r, int c, int labelId, const QString& text, QWidget* control,
-                     int einheitId,
-                     const QString& einheit) { Feld(g, this, r, c, labelId, text, control, einheitId, einheit); };
   auto edit = [this](int id) { return Mit(new QLineEdit(this), id); };
   auto* kosten = new QGridLayout;
-  feld(kosten, 0, 0, 0, QStringLiteral("Preis:"), edit(IdPreis), 0, QStringLiteral("EUR"));
-  feld(kosten, 1, 0, 0, QStringLiteral("Lebensdauer:"), edit(IdLebensdauer), 0, QStringLiteral("a"));
+  Feld(kosten, this, 0, 0, 0, QStringLiteral("Preis:"), edit(IdPreis), 0, QStringLiteral("EUR"));
+  Feld(kosten, this, 1, 0, 0, QStringLiteral("Lebensdauer:"), edit(IdLebensdauer), 0, QStringLiteral("a"));
   oben->addLayout(kosten);
   haupt->addLayout(oben);
 
   auto* z = new QGridLayout;
-  feld(z, 0, 0, 1243, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  Feld(z, this, 0, 0, 1243, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
   SetNamensfeld(qobject_cast<QLineEdit*>(GetDlgItem(IdName)));
-  feld(z, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
-  feld(z, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253, QStringLiteral("h/Jahr"));
+  Feld(z, this, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
+  Feld(z, this, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253,
+       QStringLiteral("h/Jahr"));
   KesselnutzungsgradZeile(z, this, 3, 0, 1245, QStringLiteral("Kesseln&utzungsgrad:"), 1255);
   z->addWidget(Mit(new QLabel(QStringLiteral("Verluste\n(in % der Nennleistung)"), this), 1242), 0, 3, 1, 2);
-  feld(z, 1, 3, 1246, QStringLiteral("Abgas:"), edit(IdAbgasverlust), 0, {});
-  feld(z, 2, 3, 1247, QStringLiteral("St&rahlung:"), edit(IdStrahlungsverlust), 0, {});
-  feld(z, 3, 3, 1248, QStringLiteral("Berei&tschaft:"), edit(IdBereitschaftsverlust), 0, {});
+  Feld(z, this, 1, 3, 1246, QStringLiteral("Abgas:"), edit(IdAbgasverlust), 0, {});
+  Feld(z, this, 2, 3, 1247, QStringLiteral("St&rahlung:"), edit(IdStrahlungsverlust), 0, {});
+  Feld(z, this, 3, 3, 1248, QStringLiteral("Berei&tschaft:"), edit(IdBereitschaftsverlust), 0, {});
   haupt->addLayout(z);
   auto* erzeugung = Mit(new QGroupBox(QStringLiteral("Art der Wär&meerzeugung"), this), 1249);
   auto* el = new QGridLayout(erzeugung);
   auto* verteilung = NeueVerteilungsliste(erzeugung);
   el->addWidget(verteilung, 0, 0, 1, 3);
-  feld(el, 1, 0, 1250, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad), 1251,
+  Feld(el, this, 1, 0, 1250, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad), 1251,
        QStringLiteral("%"));
   haupt->addWidget(erzeugung);
 
   auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), 1239);
   auto* eg = new QGridLayout(einzelGruppe);
   auto* erzeuger = NeueWaermeerzeugerliste(einzelGruppe);
-  feld(eg, 0, 0, 1238, QStringLiteral("&Wärmeerzeuger:"), erzeuger, 0, {});
-  feld(eg, 0, 2, 1240, QStringLiteral("Wir&kungsgrad:"), edit(IdWirkungsgrad), 1241, QStringLiteral("%"));
+  Feld(eg, this, 0, 0, 1238, QStringLiteral("&Wärmeerzeuger:"), erzeuger, 0, {});
+  Feld(eg, this, 0, 2, 1240, QStringLiteral("Wir&kungsgrad:"), edit(IdWirkungsgrad), 1241, QStringLiteral("%"));
   haupt->addWidget(einzelGruppe);
 
   auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), this), IdLoeschen);

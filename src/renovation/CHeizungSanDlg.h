@@ -12,7 +12,8 @@ class DHeizung;
 // either a single-room heater with its efficiency or a central heating whose annual boiler
 // efficiency follows from power, hours and three losses while the user types; price and
 // service life in both cases. "Aus &DB..." takes a boiler of the renovation catalogue,
-// "Löschen" the existing heating.
+// "Löschen" the existing heating. The heating fields are those of the heating input page
+// (KesselFelder); a typed boiler reaches the variant's record only when it heats.
 class CHeizungSanDlg : public CSanSeite, public KesselFelder {
   Q_OBJECT
  public:
