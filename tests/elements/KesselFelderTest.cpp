@@ -184,7 +184,7 @@ TEST(KesselFelder, ARecordTakenBackUntouchedKeepsItsDigits) {
 }
 
 // The six boiler fields are read only while each holds a number in its range; the annual
-// efficiency shows three digits, "0" where three digits cannot show it.
+// efficiency shows three digits, "0" where three digits cannot show it, with its unit and tip.
 TEST(KesselFelder, ReadsTheBoilerFieldsAndShowsTheEfficiencyInThreeDigits) {
   Form f;
   const std::pair<int, const char*> gut[] = {{KesselFelder::IdLeistung, "18"},
@@ -207,6 +207,12 @@ TEST(KesselFelder, ReadsTheBoilerFieldsAndShowsTheEfficiencyInThreeDigits) {
     EXPECT_FALSE(f.LiesKesselEingabe(e)) << falsch;
     f.Tippe(id, vorher);
   }
+
+  // The unit says which of the boiler's efficiencies the field shows; label, field and unit
+  // explain it.
+  EXPECT_EQ(f.Text(2002), QStringLiteral("% im Jahr bei diesem Gebäude"));
+  for (int id : {2001, static_cast<int>(KesselFelder::IdKesselnutzungsgrad), 2002})
+    EXPECT_EQ(f.GetDlgItem(id)->toolTip(), QString::fromUtf8(TipJahresnutzungsgrad())) << id;
 
   const std::pair<double, const char*> werte[] = {
       {84.56, "84,6"}, {100.0, "100"}, {999.6, "0"}, {-1.0, "0"}, {std::numeric_limits<double>::quiet_NaN(), "0"}};
