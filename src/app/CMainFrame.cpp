@@ -461,11 +461,7 @@ void CMainFrame::SetzeHausQuellen(bool setzen) {
     return;
   }
   // Nothing keeps the building: each asks the active document when it needs it.
-  CDach::SetHausQuelle([]() -> Haus* {
-    CZAVIApp* app = CZAVIApp::Instanz();
-    CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-    return rahmen ? rahmen->GetHaus() : nullptr;
-  });
+  CDach::SetHausQuelle([this] { return GetHaus(); });
   CKatalogDialog::SetHausQuelle([this] { return GetHaus(); });
 }
 

@@ -125,8 +125,9 @@ void CMainFrame::ShowBedarfView(bool oeffnen) {
 
 void CMainFrame::OnBedarfDlgClosed() {
   bedarfPanel_ = nullptr;
-  ShowBedarfView(false);
-  ShowSanierungPage();
+  // Closing the view brings the renovation page back; without a view it comes back here.
+  if (bedarfAnsicht_) ShowBedarfView(false);
+  else ShowSanierungPage();
 }
 
 void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
