@@ -313,6 +313,7 @@ TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
     const char* name;
     std::function<void()> schritt;
   } wege[] = {{"Return", [&] { QTest::keyClick(e, Qt::Key_Return); }},
+              {"Tab", [&] { QTest::keyClick(e, Qt::Key_Tab); }},
               {"Weiter", [&] { m.Klicke(CHoehenangabenDlg::IdWeiter); }}};
   for (const auto& w : wege) {
     SCOPED_TRACE(w.name);

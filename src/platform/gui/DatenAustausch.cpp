@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <charconv>
 #include <cstdio>
@@ -50,6 +51,11 @@ bool LiesZahl(const QString& text, double& out) {
   if (!ParseZahl(s, BenutzerZahlenstil(), &v)) return false;
   out = v;
   return true;
+}
+
+bool& Meldend() {
+  static bool meldend = false;
+  return meldend;
 }
 
 QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
@@ -103,13 +109,30 @@ QWidget* DatenAustausch::Feld(int id) const {
 }
 
 void DatenAustausch::Fehler(int id, const QString& text) {
-  ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
-  if (QWidget* w = FindControl(dialog_, id)) {
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  {
+    const QScopedValueRollback<bool> meldend(Meldend(), true);
+    ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
+    if (QWidget* w = FindControl(dialog_, id)) {
+      w->setFocus(Qt::OtherFocusReason);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+      if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+    }
   }
   throw Abbruch{};
+}
+
+bool DatenAustausch::MeldetFehler() { return Meldend(); }
+
+bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
+                                 const std::function<void(DatenAustausch&)>& austausch) {
+  if (speichern && MeldetFehler()) return false;
+  DatenAustausch dx(dialog, speichern);
+  try {
+    austausch(dx);
+  } catch (const Abbruch&) {
+    return false;
+  }
+  return true;
 }
 
 void DatenAustausch::Text(int id, int& value) {
