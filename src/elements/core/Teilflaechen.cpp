@@ -21,8 +21,8 @@ std::string TextFlaecheNichtPositiv(int nummer) {
 
 std::string TextOhneKonstruktion(int nummer) {
   return "Die Teilfläche Nr. " + std::to_string(nummer) +
-         " hat noch keine Konstruktion.\nWählen Sie eine mit \"Aus DB...\" oder geben Sie den Schichtaufbau "
-         "unter \"Details...\" ein,\noder löschen Sie die Teilfläche.";
+         " hat noch keine Konstruktion.\nWählen Sie eine mit \"Aus DB...\", geben Sie den Schichtaufbau unter "
+         "\"Details...\" ein\noder löschen Sie die Teilfläche.";
 }
 
 }  // namespace Teilflaechen
