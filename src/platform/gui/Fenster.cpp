@@ -163,7 +163,7 @@ QWidget* FokusAufErstesFeld(QWidget* fenster) {
   QWidget* erstes = nullptr;
   QWidget* feld = nullptr;
   for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
-    if (w->window() != fenster || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+    if (!fenster->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
         !w->isVisibleTo(fenster) || w->focusProxy()) {
       continue;
     }

@@ -46,7 +46,7 @@ void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
 // Shown without taking the activation and enabled, or hidden and disabled.
 void ShowEnableWindow(QWidget* window, bool show);
 
-// Gives the focus to the first field of a window that has just been shown: the first control in
+// Gives the focus to the first field of a window or panel that has just been shown: the first control in
 // its tab order that takes input (an edit, a list, a choice), else its first control that takes
 // the focus at all, a scroll area around the fields excepted. Returns that control, null when
 // the window has none.
