@@ -177,6 +177,7 @@ void C3DView::BuildDisplayList() {
       gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<_GLUfuncptr>(TessCombine));
     }
     m_szene = C3DSzene::Baue(*haus, m_anzeige, m_kamera);
+    m_stand = haus->Modellstand;
     for (const Primitiv3D& p : m_szene) {
       glLoadName(static_cast<GLuint>(p.name));
       Material(p);
@@ -242,8 +243,14 @@ void C3DView::paintGL() {
     return;
   }
   InitKamera();
-  if (!m_listeGebaut || haus->ModellGeaendert == 1) {
+  if (haus->ModellGeaendert == 1) {
     haus->ModellGeaendert = 0;
+    // Numbered for the whole run: a building opened later never takes up a number that a
+    // view has compiled another building for.
+    static int stand = 0;
+    haus->Modellstand = ++stand;
+  }
+  if (!m_listeGebaut || m_stand != haus->Modellstand) {
     SetupScene(1);
   } else {
     // The toolkit may hand over a new framebuffer; the view follows the client size.

@@ -376,6 +376,17 @@ TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
   EXPECT_GT(haus->Ergebnisse[0]->Heizenergiebedarf, 0.0);
 }
 
+// The refusal names the efficiency field by the caption the page gives it.
+TEST_F(HeizungEingabe, TheRefusalNamesTheFieldAsThePageCallsIt) {
+  Oeffne();
+  QString feld = Text(1190);
+  feld.remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+  ASSERT_EQ(feld, QStringLiteral("Kesselnutzungsgrad"));
+  const QString text = QString::fromStdString(GetHeizungsmangelText(Heizungsmangel::Nutzungsgrad));
+  EXPECT_EQ(text.count(feld), 2) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Jahresnutzungsgrad"))) << text.toStdString();
+}
+
 // A heating whose figures differ from every value the page's lists suggest comes back from the
 // page unchanged when "Weiter >>" is pressed without touching a field.
 TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {

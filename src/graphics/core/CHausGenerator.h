@@ -17,9 +17,9 @@ class CHausGenerator {
   // The main window is kept for the caller and not used by the generation.
   CHausGenerator(CMainFrame* mainFrame, Haus* haus);
 
-  // 1 on success; 0 when a roof could add no surface or a zone's surfaces could not be
-  // given element codes (more than 21 zones, 100 outline edges or 100 storeys), which the
-  // callers warn about.
+  // 1 on success; 0 when a roof could add no surface or stands in part over no zone, or a
+  // zone's surfaces could not be given element codes (more than 21 zones, 100 outline edges
+  // or 100 storeys), which the callers warn about. The surfaces are made all the same.
   std::int32_t GenerateHaus();
 
   // Area (m²) of the horizontal section of zone z at height h, heights from the bottom of
