@@ -131,7 +131,7 @@ std::int32_t C3DView::SetupScene(int flag) {
 std::int32_t C3DView::RebuildHaus() {
   Haus* haus = HoleHaus();
   if (!haus) return 0;
-  CHausGenerator generator(nullptr, haus);
+  CHausGenerator generator(haus);
   const std::int32_t ergebnis = generator.GenerateHaus();
   if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
   SetupScene(0);

@@ -141,7 +141,7 @@ TEST(C3DPicker, GenerierterBauKonvexSichtbareWaendeTreffenSichSelbst) {
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& p : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(p);
-  CHausGenerator gen(nullptr, &haus);
+  CHausGenerator gen(&haus);
   gen.GenerateHaus();
   C3DKamera kamera;
   kamera.Init(haus);
@@ -257,7 +257,7 @@ struct HausMitGauben {
     d->SetFirstvektoren(false);
     d->BuildFlaechen2D();
     haus.Daecher.Add(std::move(d));
-    CHausGenerator gen(nullptr, &haus);
+    CHausGenerator gen(&haus);
     EXPECT_EQ(gen.GenerateHaus(), 1);
     std::int32_t code = -1;
     for (const Plane* f : haus.Flaechen) {

@@ -27,7 +27,7 @@ struct Gebaeude {
     z.Drempelhoehe = 0;
   }
   int Generiere() {
-    CHausGenerator gen(nullptr, &haus);
+    CHausGenerator gen(&haus);
     return gen.GenerateHaus();
   }
   std::vector<int> Codes() const {
@@ -225,7 +225,7 @@ TEST(CHausGenerator, RoofSurfacesComeFirstAndTheSectionFollowsThem) {
   Gebaeude g;
   g.haus.Dachform = 1;
   NeuesDach(g.haus, CDach::Satteldach, 10, 8, 4.0, Punkt2D(0, 0));
-  CHausGenerator gen(nullptr, &g.haus);
+  CHausGenerator gen(&g.haus);
   EXPECT_EQ(gen.GenerateHaus(), 1);
   ASSERT_EQ(gen.GetDachergebnisse(), std::vector<int>{8});
   EXPECT_EQ(g.haus.Flaechen[0]->Code, 9000001);
@@ -245,7 +245,7 @@ TEST(CHausGenerator, FailuresAreReported) {
     SCOPED_TRACE("a roof without points");
     Gebaeude g;
     g.haus.Daecher.Add(std::make_unique<CDach>(CDach::Satteldach));
-    CHausGenerator gen(nullptr, &g.haus);
+    CHausGenerator gen(&g.haus);
     EXPECT_EQ(gen.GenerateHaus(), 0);
     EXPECT_EQ(gen.GetDachergebnisse(), std::vector<int>{0});
     EXPECT_EQ(g.haus.Waende.GetSize(), 4);  // the walls are generated all the same
@@ -311,7 +311,7 @@ TEST(CHausGenerator, ARoofReachingBeyondThePlanIsReported) {
       SetzeUmriss(*g.haus.Zonen[1], f.zone1);
     }
     NeuesDach(g.haus, CDach::Satteldach, f.dach.x, f.dach.y, 4.0, Punkt2D(0, 0));
-    CHausGenerator gen(nullptr, &g.haus);
+    CHausGenerator gen(&g.haus);
     EXPECT_EQ(gen.GenerateHaus(), f.erwartet) << f.name;
     // The surfaces are made all the same.
     EXPECT_EQ(gen.GetDachergebnisse().size(), 1u);

@@ -37,9 +37,7 @@ double UeberNichts(const CDach& dach, const ZoneArray& zonen) {
 
 }  // namespace
 
-CHausGenerator::CHausGenerator(CMainFrame* mainFrame, Haus* haus) : m_pHaus(haus), m_pMainFrame(mainFrame) {
-  m_Dachflaechen.clear();
-}
+CHausGenerator::CHausGenerator(Haus* haus) : m_pHaus(haus) { m_Dachflaechen.clear(); }
 
 double CHausGenerator::GetMassstab() const {
   const double x = m_pHaus->Eingabebreite;
