@@ -321,6 +321,23 @@ void CSanEingabeDlg::ZeigeBedarf() {
   // The panel shows this editor's working copy until the editor takes it back.
   panel->Loese();
   panel->ShowBedarf(arbeitskopie_.get());
+  if (!beiseite_) beiseite_ = connect(panel, &QObject::destroyed, this, [this] { Vorholen(); });
+  // Hidden, not minimised: a window manager minimises a dialog together with its owner.
+  hide();
+  if (QWidget* f = rahmen_->Fenster()) {
+    f->raise();
+    f->activateWindow();
+  }
+}
+
+void CSanEingabeDlg::Vorholen() {
+  disconnect(beiseite_);
+  beiseite_ = {};
+  if (geschlossen_) return;
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
 }
 
 void CSanEingabeDlg::ZeigeGrafik() {

@@ -64,8 +64,12 @@ class CSanEingabeDlg : public ZaviDialog {
   void VarianteEntfernt(int k);
 
   // "&Details..." and "&Grafik" of the results page: the energy balance of the working copy.
+  // The demand panel and view lie in the main window, below the editor: the editor steps
+  // aside (hidden) until the panel closes or the editor is asked for again.
   void ZeigeBedarf();
   void ZeigeGrafik();
+  // The editor in front again, restored when it stepped aside.
+  void Vorholen();
 
  protected:
   bool OnInitDialog() override;
@@ -91,4 +95,6 @@ class CSanEingabeDlg : public ZaviDialog {
   int aktuell_ = -1;
   bool gezaehlt_ = false;
   bool geschlossen_ = false;
+  // While the editor stands aside for the demand panel: its way back when the panel goes.
+  QMetaObject::Connection beiseite_;
 };

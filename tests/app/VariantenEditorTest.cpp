@@ -21,10 +21,12 @@
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSanEingabeDlg.h"
+#include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanSeite.h"
 #include "renovation/CSanVariantenDlg.h"
@@ -36,6 +38,7 @@
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
+#include "reports/CSanDetail.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "widgets/CFlatButton.h"
 #include "widgets/CValueLabel.h"
@@ -800,4 +803,74 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   EXPECT_EQ(d.Schichten, dokument.Schichten);
   EXPECT_EQ(d.Preis, dokument.Preis);
   EXPECT_TRUE(s.H()->Waende[1]->GetMassnahme(1).Name.empty());
+}
+
+TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanVariantenDlg* panel = s.F()->VariantenPanel();
+  ASSERT_TRUE(panel);
+  s.NeuMitMassnahme("eins");
+  // With variant 1 chosen, "Neu Manuell" shows the new variant 2, also after its OK.
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(panel->Varianten()->currentText(), QStringLiteral("Variante 2"));
+  EXPECT_EQ(panel->Sanierung()->Variante(), 2);
+  ImErgebnis::Renoviere(e, "zwei");
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(s.H()->AnzahlVarianten, 2);
+  EXPECT_EQ(panel->Varianten()->currentIndex(), 1);
+
+  // The detail view of variant 2 pages on: the panel goes with it, both ways round.
+  QTest::keyClick(panel->Varianten(), Qt::Key_Up);
+  Programm::Warte();
+  ASSERT_EQ(panel->Kenndaten()->Variante(), 1);
+  SendeNachricht(s.F(), PrivateNachricht::SanDetailOeffnen(0, 1));
+  Programm::Warte();
+  CSanDetail* detail = s.F()->SanDetailAnsicht();
+  ASSERT_TRUE(detail);
+  for (const auto& [link, variante] : {std::pair{"#next", 2}, {"#next", 1}, {"#prev", 2}}) {
+    detail->OnBeforeNavigate2(QString::fromUtf8(link));
+    Programm::Warte();
+    ASSERT_EQ(detail->GetVariante(), variante) << link;
+    EXPECT_EQ(panel->Varianten()->currentIndex(), variante - 1) << link;
+    EXPECT_EQ(panel->Kenndaten()->Variante(), variante) << link;
+  }
+  QTest::keyClick(panel->Varianten(), Qt::Key_Up);
+  Programm::Warte();
+  EXPECT_EQ(detail->GetVariante(), 1);
+  EXPECT_TRUE(detail->toPlainText().contains(QStringLiteral("Variante 1")));
+}
+
+TEST(VariantenEditor, DetailsBringTheDemandPanelInFrontOfTheEditor) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  ImErgebnis::Renoviere(e, "Dämmung");
+  QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_TRUE(s.F()->BedarfPanel());
+  EXPECT_TRUE(s.F()->BedarfPanel()->isVisible());
+  // The editor, always above the main window, steps aside while the panel is open.
+  EXPECT_FALSE(e->isVisible());
+  // Asked for from the menu it comes back, and again after another look at the details.
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
+  Programm::Warte();
+  EXPECT_TRUE(e->isVisible());
+  QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_FALSE(e->isVisible());
+  // Closing the panel brings it back with its input.
+  QTest::mouseClick(s.F()->BedarfPanel()->GetDlgItem(CBedarfDlg::IdSchliessen), Qt::LeftButton);
+  Programm::Warte();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Programm::Warte();
+  EXPECT_FALSE(s.F()->BedarfPanel());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->Arbeitskopie().Waende[0]->GetMassnahme(1).Name, "Dämmung");
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 1);
 }
