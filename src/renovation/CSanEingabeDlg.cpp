@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -119,7 +120,17 @@ bool CSanEingabeDlg::Create() {
   adjustSize();
   // The variant's place in a cascade inside the work area of the main window's screen.
   const QScreen* bildschirm = rahmen_ && rahmen_->Fenster()->screen() ? rahmen_->Fenster()->screen() : screen();
-  const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const QRect arbeit = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
+  QRect flaeche = arbeit;
+  // Below the main window's menu bar, so that it stays usable.
+  if (auto* haupt = qobject_cast<QMainWindow*>(rahmen_ ? rahmen_->Fenster() : nullptr)) {
+    const QRect innen(haupt->mapToGlobal(QPoint(0, 0)), haupt->size());
+    const QWidget* menue = haupt->menuWidget();
+    const int menueUnten =
+        menue && menue->isVisible() ? menue->mapToGlobal(QPoint(0, menue->height())).y() : innen.top();
+    const Rechteck b = VariantenRegeln::EditorBereich(AlsRechteck(innen), menueUnten, AlsRechteck(arbeit));
+    flaeche = AlsQRect(b);
+  }
   const QRect r = frameGeometry();
   const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(variante_, flaeche.x(), flaeche.y(), flaeche.width(),
                                                             flaeche.height(), r.width(), r.height());

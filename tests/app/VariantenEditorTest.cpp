@@ -874,3 +874,19 @@ TEST(VariantenEditor, DetailsBringTheDemandPanelInFrontOfTheEditor) {
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
 }
+
+TEST(VariantenEditor, ManyEditorsLeaveTheMenuBarFree) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  const QWidget* menue = s.F()->menuWidget();
+  ASSERT_TRUE(menue);
+  const int menueUnten = menue->mapToGlobal(QPoint(0, menue->height())).y();
+  const QRect innen(s.F()->mapToGlobal(QPoint(0, 0)), s.F()->size());
+  for (int v = 1; v <= 25; ++v) {
+    CSanEingabeDlg* e = s.Neu();
+    ASSERT_TRUE(e) << v;
+    const QRect r = e->frameGeometry();
+    EXPECT_GE(r.top(), menueUnten) << v;
+    EXPECT_TRUE(innen.contains(r)) << v;
+  }
+}
