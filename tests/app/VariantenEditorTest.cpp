@@ -221,7 +221,7 @@ TEST(VariantenEditor, WallPageSeveralRowsDeleteAndTheCavityCheck) {
   liste->selectAll();
   Programm::Warte();
   auto* gruppe = qobject_cast<QGroupBox*>(wand->GetDlgItem(CBauteilSanDlg::IdGruppe));
-  EXPECT_EQ(gruppe->title(), QStringLiteral("Mehrere Wände (1 - 2) ausgewählt: , keine Detailausgabe möglich!"));
+  EXPECT_EQ(gruppe->title(), QStringLiteral("Mehrere Wände (1 - 2) ausgewählt, keine Detailausgabe möglich!"));
   EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled());
   EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdGlaser)->isEnabled());
 
@@ -693,7 +693,7 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
     Programm::Warte();
     auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(CBauteilSanDlg::IdGruppe));
     EXPECT_EQ(gruppe->title(),
-              QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
+              QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt, keine Detailausgabe möglich!"));
     EXPECT_FALSE(seite->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled()) << f.tab;
     // One row again: its own measure.
     seite->Liste()->clearSelection();
@@ -769,6 +769,11 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   // An inside layer open to vapour: the check finds condensation and the row is marked.
   EXPECT_NE(m.Tauwassermenge, 0.0);
   EXPECT_EQ(zeile->text(0), QStringLiteral("  1 ##"));
+  // The column holds the number with its mark ("1 ..." before); a cut name reads whole in its tip.
+  const int breite = liste->columnWidth(0);
+  liste->resizeColumnToContents(0);
+  EXPECT_LE(liste->columnWidth(0), breite);
+  EXPECT_EQ(zeile->toolTip(3), zeile->text(3));
 
   // An empty row gets a measure once it has a name and a U-value; a name alone waits.
   liste->setCurrentItem(liste->topLevelItem(1));
