@@ -97,17 +97,13 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     Programm::Warte();
     CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
     ASSERT_TRUE(seite);
-    // On the large screen the centre and the empty right bar hold the whole page; on the small
-    // one it is narrower than it asks, and that area, not the screen, sets its width.
+    // The centre and the empty right bar hold the whole page on either screen: on the small
+    // one its lists give way, so that it asks no more than that area, not the screen, holds.
     const QRect rechts = AufDemBildschirm(p.Rahmen()->RechteLeiste());
     const int bereich =
         rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich.left);
-    if (bildschirm.width() == 1280) {
-      EXPECT_EQ(seite->width(), seite->sizeHint().width());
-    } else {
-      EXPECT_LT(seite->width(), seite->sizeHint().width());
-      EXPECT_EQ(seite->frameGeometry().width(), bereich);
-    }
+    EXPECT_EQ(seite->width(), seite->sizeHint().width()) << bildschirm.width();
+    EXPECT_LE(seite->frameGeometry().width(), bereich) << bildschirm.width();
     auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
     ASSERT_TRUE(rollbar && rollbar->widget());
     const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
