@@ -131,10 +131,19 @@ bool CSanEingabeDlg::Create() {
     const Rechteck b = VariantenRegeln::EditorBereich(AlsRechteck(innen), menueUnten, AlsRechteck(arbeit));
     flaeche = AlsQRect(b);
   }
-  const QRect r = frameGeometry();
+  // Before its first show the editor has no frame yet, and the window manager puts the frame
+  // around the place given: the main window's frame stands in for it, so that the title bar
+  // too stays below the menus.
+  QSize aussen = frameGeometry().size();
+  QPoint innenVersatz;
+  if (aussen == size() && rahmen_ && rahmen_->Fenster()) {
+    const QWidget* f = rahmen_->Fenster();
+    aussen += f->frameGeometry().size() - f->size();
+    innenVersatz = f->geometry().topLeft() - f->frameGeometry().topLeft();
+  }
   const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(variante_, flaeche.x(), flaeche.y(), flaeche.width(),
-                                                            flaeche.height(), r.width(), r.height());
-  move(p.x, p.y);
+                                                            flaeche.height(), aussen.width(), aussen.height());
+  move(QPoint(p.x, p.y) + innenVersatz);
   show();
   return true;
 }
