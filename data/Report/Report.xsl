@@ -191,7 +191,7 @@
             </xsl:if>
             <xsl:if test="Leistung">
               <tr><th>Leistung</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Leistung"/></xsl:call-template> kW</td></tr>
-              <tr><th>Gesamtnutzungsgrad</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Gesamtnutzungsgrad"/></xsl:call-template> %</td></tr>
+              <tr><th>Gesamtnutzungsgrad (Kessel und Verteilung, auf die Verluste vor Abzug der Gewinne)</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Gesamtnutzungsgrad"/></xsl:call-template> %</td></tr>
             </xsl:if>
           </table>
         </xsl:for-each>

@@ -371,8 +371,12 @@ void CMainFrame::OnFileNew() {
 
 void CMainFrame::OnOptionen() {
   if (!Optionsseiten) return;
-  // Changed options do not make the document modified, although it stores them.
-  Optionsseiten->Bearbeiten(this, Programmoptionen, app_.GetProfil());
+  // The document stores the options: changed, they are a change of the project, whether or
+  // not they also became the defaults.
+  const DOptionen vorher = Programmoptionen;
+  if (Optionsseiten->Bearbeiten(this, Programmoptionen, app_.GetProfil()) && !(Programmoptionen == vorher)) {
+    SetModifiedFlag();
+  }
 }
 
 void CMainFrame::UpdateTitel() {

@@ -172,6 +172,9 @@ class CMainFrame : public QMainWindow,
   // The open page of the input whose typed values the building does not have yet, null for
   // none.
   OffeneEingabe* SeiteMitOffenerEingabe() const;
+  // Everything whose typed input the building does not have yet: the pages, then the variant
+  // editors from the last variant down.
+  std::vector<OffeneEingabe*> OffeneEingaben() const;
   void OnZurueckZurEingabe();
   static QString TextZurueckZurEingabe();
   // The pages of the phases, null while they do not exist.

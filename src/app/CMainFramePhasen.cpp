@@ -29,6 +29,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "renovation/CSanEingabeDlg.h"
 #include "widgets/CHideBar.h"
 
 // ---- Input phases ----
@@ -57,6 +58,16 @@ OffeneEingabe* CMainFrame::SeiteMitOffenerEingabe() const {
     if (seite && seite->HatOffeneEingabe()) return seite;
   }
   return nullptr;
+}
+
+std::vector<OffeneEingabe*> CMainFrame::OffeneEingaben() const {
+  std::vector<OffeneEingabe*> offen;
+  if (OffeneEingabe* seite = SeiteMitOffenerEingabe()) offen.push_back(seite);
+  for (int v = Sanierungsfenster.Anzahl() - 1; v >= 1; --v) {
+    CSanEingabeDlg* editor = Sanierungsfenster.Get(v);
+    if (editor && editor->HatOffeneEingabe()) offen.push_back(editor);
+  }
+  return offen;
 }
 
 void CMainFrame::NextPhase() {

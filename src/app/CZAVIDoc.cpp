@@ -155,15 +155,18 @@ void CZAVIDoc::OnCloseDocument() { Gebaeude.reset(); }
 
 bool CZAVIDoc::FrageSpeichern() {
   CMainFrame* rahmen = Rahmen();
-  // What is typed on an open page is a change, although the building does not have it yet.
-  OffeneEingabe* seite = rahmen ? rahmen->SeiteMitOffenerEingabe() : nullptr;
-  if (!modified_ && !seite) return true;
+  // What is typed on an open page or in an open variant editor is a change, although the
+  // building does not have it yet.
+  const std::vector<OffeneEingabe*> offen = rahmen ? rahmen->OffeneEingaben() : std::vector<OffeneEingabe*>{};
+  if (!modified_ && offen.empty()) return true;
   const QString name = pfad_.isEmpty() ? titel_ : pfad_;
   const Antwort a = ZeigeMeldung(rahmen, TextFrageSpeichern(name), Knoepfe::SpeichernAbbrechen, Symbol::Warnung,
                                  Antwort::Speichern);
   if (a == Antwort::NichtSpeichern) return true;
   if (a != Antwort::Speichern) return false;
-  if (seite && !seite->UebernimmEingabe()) return false;
+  for (OffeneEingabe* eingabe : offen) {
+    if (!eingabe->UebernimmEingabe()) return false;
+  }
   return DoFileSave();
 }
 

@@ -31,6 +31,6 @@ bool FensterUmgebung::FrageVariantenLoeschen() {
 }
 
 void FensterUmgebung::SchliesseVariantenEditoren() {
-  // The main window closes every editor through its OK, then the variants go.
+  // The main window discards every open editor first, then the variants go.
   if (rahmen_) rahmen_->DeleteAllVarianten();
 }

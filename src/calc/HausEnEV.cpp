@@ -1,4 +1,5 @@
 // The monthly balance of method 0 ("EnEV").
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -52,6 +53,16 @@ double Jahr(const Werte& w) {
   return s;
 }
 
+// Against the ground the factor depends on the element's thermal resistance 1/U: above
+// 1 m²K/W the higher one, else the lower one, yet never so low that the element loses less
+// than at 1/U = 1 with the higher one. So a worse element never lowers the demand, and
+// insulating one never raises it.
+double FaktorErdreich(double u, double ueber1, double bis1) {
+  if (!(u > 0)) return 0;
+  if (u < 1) return ueber1;
+  return std::max(bis1, ueber1 / u);
+}
+
 }  // namespace
 
 const Monatsbilanz::Werte& BilanzPuffer::GetStrahlung(const Haus& h, const FensterWerte& f) {
@@ -75,7 +86,7 @@ const Monatsbilanz::Werte& BilanzPuffer::GetStrahlung(const Haus& h, const Fenst
 double GetFaktorWandEnEV(int code, double u) {
   switch (code) {
     case 1: return 0;
-    case 2: return u > 0 && u < 1 ? 0.6 : 0;
+    case 2: return FaktorErdreich(u, 0.6, 0.4);
     case 3:
     case 4:
     case 5:
@@ -87,7 +98,7 @@ double GetFaktorWandEnEV(int code, double u) {
 double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
   switch (code) {
     case 1: return 0;
-    case 2: return u > 0 && u < 1 ? (kellerBeheizt ? 0.4 : 0.5) : 0;
+    case 2: return kellerBeheizt ? FaktorErdreich(u, 0.4, 0.25) : FaktorErdreich(u, 0.5, 0.4);
     case 3:
     case 4:
     case 5:

@@ -16,6 +16,12 @@
 namespace BenutzerMassnahmen {
 
 QString TextNichtVeraenderbar() { return QStringLiteral("Fehler, Datenbank kann nicht verändert werden!"); }
+QString TextGespeichert(const QString& name) {
+  return QStringLiteral(
+             "Die Sanierungsmaßnahme „%1“ ist als eigene Maßnahme im Maßnahmenkatalog gespeichert. "
+             "„Aus DB...“ bietet sie unter diesem Namen an.")
+      .arg(name);
+}
 QString Langtext() { return QString::fromStdString(VariantenRegeln::BenutzerLangtext()); }
 
 namespace {

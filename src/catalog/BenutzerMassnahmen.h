@@ -43,6 +43,8 @@ QString SpeichereBauteil(Tabelle tabelle, const Bauteil& m);
 QString SpeichereFenster(const Fenster& m);
 
 QString TextNichtVeraenderbar();
+// What the page says once the row is stored: under which name the pickers offer it now.
+QString TextGespeichert(const QString& name);
 QString Langtext();
 
 }  // namespace BenutzerMassnahmen

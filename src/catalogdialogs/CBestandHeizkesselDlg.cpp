@@ -5,6 +5,7 @@
 
 #include "catalog/DatenbankFehler.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "elements/core/Heizsysteme.h"
 #include "platform/gui/Befehle.h"
 
 namespace {
@@ -32,7 +33,9 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent) : CBaujahrDialog(f
   Text(1215, QStringLiteral("% der Nennleistung"), 120, 82, 69, 8);
   Text(1212, QStringLiteral("Strahlungsverlust:"), 18, 100, 65, 8, true);
   Text(IdStrahlungsverlust, QStringLiteral("0"), 90, 100, 25, 8, true);
-  Text(1209, QStringLiteral("%"), 120, 100, 8, 8);
+  // Shown with the efficiency in place of the loss's unit: the catalogue's value is the
+  // boiler's nominal one, not the annual efficiency in a building.
+  QLabel* einheit = Text(1209, QString::fromUtf8(TextNennnutzungsgradEinheit()), 120, 100, 69, 8);
   Text(1210, QStringLiteral("Bereitschaftsverlust:"), 18, 118, 65, 8, true);
   Text(IdBereitschaftsverlust, QStringLiteral("0"), 90, 118, 25, 8, true);
   Text(1211, QStringLiteral("% der Nennleistung"), 120, 118, 70, 8);
@@ -41,9 +44,11 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent) : CBaujahrDialog(f
   loeschen->setEnabled(false);
   HilfeKnopf(205, 61);
   // Its mnemonic leads to the list, the next control that takes the focus.
-  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true), liste_);
+  QLabel* nenn = Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true);
+  Begleiter(nenn, liste_);
   Text(1213, QStringLiteral("% der Nennleistung"), 120, 100, 69, 8);
-  Text(IdKesselnutzungsgrad, QStringLiteral("0"), 90, 100, 25, 8, true);
+  QLabel* wert = Text(IdKesselnutzungsgrad, QStringLiteral("0"), 90, 100, 25, 8, true);
+  for (QLabel* w : {nenn, einheit, wert}) w->setToolTip(QString::fromUtf8(TipNennnutzungsgrad()));
   ZeigeGruppe(true);
 
   connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowAuswahl(); }); });

@@ -100,7 +100,7 @@ void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdAbgasverlust, Abgasverlust);
   dx.Text(IdStrahlungsverlust, Strahlungsverlust);
   dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
-  dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad);
+  dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad, kProzent);
   // The years are 16-bit numbers; any year in that range is taken as typed.
   dx.Bereich(IdBaujahrAb, BaujahrAb, -32768, 32767);
   dx.Bereich(IdBaujahrBis, BaujahrBis, -32768, 32767);

@@ -5,6 +5,7 @@
 
 #include "catalog/DatenbankFehler.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "elements/core/Heizsysteme.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
@@ -35,9 +36,12 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent) : CKatalogDial
   Begleiter(Text(1210, QStringLiteral("Berei&tschaftsverlust:"), 23, 68, 65, 8, true), liste_);
   Text(IdBereitschaftsverlust, QStringLiteral("0"), 95, 68, 25, 8, true);
   Text(1211, QStringLiteral("% der Nennleistung"), 125, 68, 64, 8);
-  Begleiter(Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 22, 52, 66, 8, true), liste_);
-  Text(IdKesselnutzungsgrad, QStringLiteral("0"), 95, 52, 25, 8, true);
-  Text(1209, QStringLiteral("%"), 125, 52, 8, 8);
+  // The catalogue's value is the boiler's nominal one, not the annual efficiency in a building.
+  QLabel* nenn = Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 22, 52, 66, 8, true);
+  Begleiter(nenn, liste_);
+  QLabel* wert = Text(IdKesselnutzungsgrad, QStringLiteral("0"), 95, 52, 25, 8, true);
+  QLabel* einheit = Text(1209, QString::fromUtf8(TextNennnutzungsgradEinheit()), 125, 52, 63, 8);
+  for (QLabel* l : {nenn, wert, einheit}) l->setToolTip(QString::fromUtf8(TipNennnutzungsgrad()));
   Text(0, QStringLiteral("Preis:"), 32, 84, 56, 8, true);
   Text(IdPreis, QStringLiteral("00"), 95, 84, 25, 8, true);
   Text(0, QStringLiteral("EUR"), 125, 84, 21, 8);

@@ -16,8 +16,9 @@
 
 #include "calc/UWert.h"
 #include "catalogdialogs/CKatalogDialog.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
+#include "catalogdialogs/CSchichtenDatenbankDlg.h"
 #include "elements/CBitmapKnopf.h"
-#include "elements/CSchichtenDatenbankDlg.h"
 #include "elements/SchichtKatalog.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"

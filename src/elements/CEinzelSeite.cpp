@@ -168,9 +168,9 @@ void CEinzelSeite::DoDataExchange(DatenAustausch& dx) {
   // The name's limit holds for what the user types (LoadEingabe sets it); a longer name from
   // the catalogue stays whole.
   dx.Text(art_.IdName, Name);
-  dx.Text(IdFlaeche, Flaeche);
+  dx.Text(IdFlaeche, Flaeche, kQuadratmeter);
   dx.MaxZeichen(IdKommentar, Kommentar, kMaxKommentar);
-  if (art_.Fenster) dx.Bereich(1285, Rahmenanteil, 0, 100);
+  if (art_.Fenster) dx.Bereich(1285, Rahmenanteil, 0, 100, kProzent);
   if (art_.IdGegen) dx.ComboIndex(art_.IdGegen, Angrenzung);
 }
 

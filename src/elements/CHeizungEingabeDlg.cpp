@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,27 @@ bool CHeizungEingabeDlg::Create() {
 }
 
 void CHeizungEingabeDlg::Laden() { OnInitDialog(); }
+
+void CHeizungEingabeDlg::UpdateErforderlicheLeistung(bool melden) {
+  double norm = 0.0;
+  if (Haus* haus = Gebaeude()) {
+    UpdateNettoflaechen(*haus);
+    BerechnungsStatus st = BerechnungsStatus::Ok;
+    norm = haus->ComputeNormwaermebedarf(0, &st);
+    if (melden && st != BerechnungsStatus::Ok)
+      ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(st)), Knoepfe::Ok, Symbol::Warnung);
+  }
+  ErforderlicheLeistung = static_cast<int>(std::ceil(norm));
+  SetFensterText(GetDlgItem(IdErforderlicheLeistung),
+                 QStringLiteral("kW (Erforderlich: %1 kW)").arg(ErforderlicheLeistung));
+}
+
+void CHeizungEingabeDlg::showEvent(QShowEvent* e) {
+  ZaviDialog::showEvent(e);
+  // Back from the 3D phase with windows or elements changed, the building needs another power;
+  // the page's own input stays as it was.
+  if (!e->spontaneous() && IstInitialisiert()) UpdateErforderlicheLeistung(false);
+}
 
 QSize CHeizungEingabeDlg::sizeHint() const {
   // All fields at once where the screen has room for them, else as much as it has.
@@ -178,7 +200,9 @@ void CHeizungEingabeDlg::Baue() {
   feld(zg, zentralGruppe, 5, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
        prozentNenn);
   feld(zg, zentralGruppe, 6, 1190, QStringLiteral("&Kesselnutzungsgrad:"), edit(IdKesselnutzungsgrad), 1201,
-       QStringLiteral("%"));
+       QString::fromUtf8(TextJahresnutzungsgradEinheit()));
+  for (int id : {1190, IdKesselnutzungsgrad, 1201})
+    GetDlgItem(id)->setToolTip(QString::fromUtf8(TipJahresnutzungsgrad()));
   auto* verteilung = Mit(new QComboBox(zentralGruppe), IdVerteilung);
   verteilung->setEditable(true);
   verteilung->setInsertPolicy(QComboBox::NoInsert);
@@ -308,16 +332,7 @@ bool CHeizungEingabeDlg::OnInitDialog() {
   if (auto* c = qobject_cast<QComboBox*>(GetDlgItem(IdEnergietraeger))) c->setCurrentIndex(Heizung.Brennstoff);
   SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(Heizung.Verteilung));
 
-  double norm = 0.0;
-  if (haus) {
-    BerechnungsStatus st = BerechnungsStatus::Ok;
-    norm = haus->ComputeNormwaermebedarf(0, &st);
-    if (st != BerechnungsStatus::Ok)
-      ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(st)), Knoepfe::Ok, Symbol::Warnung);
-  }
-  ErforderlicheLeistung = static_cast<int>(std::ceil(norm));
-  SetFensterText(GetDlgItem(IdErforderlicheLeistung),
-                 QStringLiteral("kW (Erforderlich: %1 kW)").arg(ErforderlicheLeistung));
+  UpdateErforderlicheLeistung(true);
   if (Leistung < 0.0001) Leistung = ErforderlicheLeistung;
 
   auto* einzel = qobject_cast<QRadioButton*>(GetDlgItem(IdEinzelheizung));
@@ -460,6 +475,7 @@ void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
   if (!IstKesselEingabeGueltig(e)) return;
   Haus* haus = Gebaeude();
   if (!haus) return;
+  UpdateNettoflaechen(*haus);
   const double q = haus->ComputeHeizwaermebedarf();
   if (!UebernimmKesselEingabe(Heizung, e, q)) return;
   Heizung.Einzelheizung = 0;
@@ -613,6 +629,7 @@ bool CHeizungEingabeDlg::UebernimmEingabe() {
     if (QWidget* feld = GetDlgItem(FeldDesMangels(mangel))) feld->setFocus(Qt::OtherFocusReason);
     return false;
   }
+  UpdateNettoflaechen(*haus);
   if (!neu.Einzelheizung) {
     const double q = haus->ComputeHeizwaermebedarf();
     if (Leistung * Einschaltdauer * kMJproKWh < q &&

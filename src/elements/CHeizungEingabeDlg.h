@@ -112,6 +112,9 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
   void OnSelchangeWaermeerzeuger();
   void OnSelchangeVerteilung();
   void UpdateKesselnutzungsgrad();
+  // "Erforderlich: .. kW": the norm heat load of the building as it stands now; melden says a
+  // failed calculation.
+  void UpdateErforderlicheLeistung(bool melden);
   void OnChangeKesselnutzungsgrad();
   void OnSanierbar();
   void OnAusDB();
@@ -121,6 +124,7 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe {
 
  protected:
   bool OnInitDialog() override;
+  void showEvent(QShowEvent* e) override;
   void DoDataExchange(DatenAustausch& dx) override;
   void OnOK() override;
   void OnCancel() override;

@@ -136,8 +136,8 @@ bool Fenster::OnInitDialog() {
 void Fenster::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdName[k], Namen[k]);
-    dx.Text(IdFlaeche[k], Flaechen[k]);
-    dx.Text(IdRahmenanteil[k], Rahmenanteile[k]);
+    dx.Text(IdFlaeche[k], Flaechen[k], kQuadratmeter);
+    dx.Text(IdRahmenanteil[k], Rahmenanteile[k], kProzent);
   }
 }
 

@@ -115,8 +115,11 @@ bool CDacheingabeDlg::OnInitDialog() {
   CEingabeassistentDlg::OnInitDialog();
   for (int id : {IdWertA, IdWertB, IdWertC, IdWertD, IdWertE}) SetAnzeige(id, {});
   const QStringList namen = QString::fromUtf8(kDachtypen).split(QLatin1Char('\t'));
+  // The mono-pitch roof (token 1, an empty picture slot) has no roof type and is left out:
+  // token 0 is type 1 and token i from 2 on type i, so the list's item k is type k + 1 and
+  // shows the picture of that type.
   m_Bilder.clear();
-  for (int i = 0; i < namen.size(); ++i) m_Bilder.push_back(i == 1 ? QPixmap() : Dachbild(i + 1));
+  for (int i = 0; i < namen.size(); ++i) m_Bilder.push_back(i == 1 ? QPixmap() : Dachbild(i == 0 ? 1 : i));
   m_Dachtyp->clear();
   for (int i = 0; i < namen.size(); ++i) {
     if (i == 1) continue;
@@ -130,9 +133,9 @@ bool CDacheingabeDlg::OnInitDialog() {
 void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
   CEingabeassistentDlg::DoDataExchange(dx);
   dx.ComboIndex(IdDachtyp, m_Typwahl);
-  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe);
-  dx.Text(IdDachhoehe, m_Dachhoehe);
-  dx.Text(IdMansardhoehe, m_Mansardhoehe);
+  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe, kMeter);
+  dx.Text(IdDachhoehe, m_Dachhoehe, kMeter);
+  dx.Text(IdMansardhoehe, m_Mansardhoehe, kMeter);
   dx.Check(IdBeheizt, m_Beheizt);
   if (dx.Speichern() && m_pAktDach && m_pAktDach->IsFertig()) {
     m_pAktDach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
@@ -149,6 +152,9 @@ void CDacheingabeDlg::Set2DView(C2DView* ansicht) {
     for (CDach* d : haus->Daecher) d->SetView(ansicht);
   }
 }
+
+// Out of line, so that the header stays usable without the whole view.
+C2DView* CDacheingabeDlg::Get2DView() const { return m_pView; }
 
 void CDacheingabeDlg::WerteAusVorgaben(const Haus& haus) {
   m_Dachgeschosshoehe = haus.Dachgeschosshoehe;
@@ -179,6 +185,8 @@ void CDacheingabeDlg::showEvent(QShowEvent* event) {
 void CDacheingabeDlg::SetAktDach(CDach* dach) {
   if (m_pAktDach && m_pAktDach->IsFertig()) UpdateData(true);
   m_pAktDach = dach;
+  // The list shows the type of the roof drawn or selected; with none it keeps the choice.
+  if (dach) m_Typwahl = dach->GetTyp() - 1;
   if (dach && dach->IsFertig()) {
     m_Dachgeschosshoehe = dach->GetDachgeschosshoehe();
     m_Dachhoehe = dach->GetDachhoehe();
@@ -221,6 +229,7 @@ void CDacheingabeDlg::OnNeuesDach() {
 }
 
 void CDacheingabeDlg::OnSelendokDachtyp() {
+  m_Typwahl = m_Dachtyp->currentIndex();
   if (m_pAktDach && !m_pAktDach->IsFertig()) OnNeuesDach();
 }
 

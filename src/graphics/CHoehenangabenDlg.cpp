@@ -194,14 +194,14 @@ void CHoehenangabenDlg::Reinitialize() {
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
   CRightBaseDialog::DoDataExchange(dx);
-  dx.Text(IdDachhoehe, m_Werte.Dachhoehe);
+  dx.Text(IdDachhoehe, m_Werte.Dachhoehe, kMeter);
   dx.ComboIndex(IdZone, m_Zone);
   dx.ComboIndex(IdBodenabschluss, m_Werte.Bodenabschluss);
-  dx.Text(IdKellerhoehe, m_Werte.Kellerhoehe);
-  dx.Text(IdHoeheUeberGrund, m_Werte.HoeheUeberGrund);
-  dx.Text(IdDrempelhoehe, m_Werte.Drempelhoehe);
-  dx.Text(IdDachgeschosshoehe, m_Werte.Dachgeschosshoehe);
-  dx.Text(IdVollgeschosshoehe, m_Werte.Vollgeschosshoehe);
+  dx.Text(IdKellerhoehe, m_Werte.Kellerhoehe, kMeter);
+  dx.Text(IdHoeheUeberGrund, m_Werte.HoeheUeberGrund, kMeter);
+  dx.Text(IdDrempelhoehe, m_Werte.Drempelhoehe, kMeter);
+  dx.Text(IdDachgeschosshoehe, m_Werte.Dachgeschosshoehe, kMeter);
+  dx.Text(IdVollgeschosshoehe, m_Werte.Vollgeschosshoehe, kMeter);
   dx.Text(IdVollgeschosse, m_Werte.Vollgeschosse);
 }
 

@@ -35,7 +35,7 @@ void DBedarf::Serialize(Archive& ar) {
   ar.Serialize(Gesamtkosten);
   ar.Serialize(KostenProJahr);
   if (ar.IsLoading()) {
-    OptIndex = OptIndexVonHand;
+    OptIndex = OptIndexUnbekannt;
     OptGrenze = 0.0;
   }
 }

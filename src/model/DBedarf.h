@@ -15,6 +15,8 @@ class DBedarf : public Persistent {
  public:
   // An optimiser target of -1: the variant was composed by hand.
   static constexpr int OptIndexVonHand = -1;
+  // How the variant was made is not known: the document does not store it.
+  static constexpr int OptIndexUnbekannt = -2;
 
   double Heizenergiebedarf = 0.0;
   double Heizwaermebedarf = 0.0;
@@ -68,8 +70,8 @@ class DBedarf : public Persistent {
   double GetOptGrenze() const { return OptGrenze; }
   void SetOptGrenze(double grenze) { OptGrenze = grenze; }
 
-  // The optimiser's target is not part of the document: a record that is read counts as
-  // composed by hand.
+  // The optimiser's target is not part of the document: of a record that is read it is not
+  // known whether it was composed by hand or by the optimiser.
   void Serialize(Archive& ar) override;
 
  private:

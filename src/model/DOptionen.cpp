@@ -42,6 +42,16 @@ constexpr int kMaxVersucheProfil = 1000000;
 
 const std::array<double, DHeizung::AnzahlBrennstoffe>& DOptionen::GetVorgabePreise() { return kVorgabePreise; }
 
+bool DOptionen::operator==(const DOptionen& o) const {
+  return mk_Preis == o.mk_Preis && mk_Zentralheizung == o.mk_Zentralheizung &&
+         mk_HeizkesselTauschen == o.mk_HeizkesselTauschen && mk_AlteHeizung == o.mk_AlteHeizung &&
+         mo_Index == o.mo_Index && mo_Grenze == o.mo_Grenze && mo_Anzahl == o.mo_Anzahl &&
+         ms_BrennstoffBeibehalten == o.ms_BrennstoffBeibehalten && ms_Brennstoff == o.ms_Brennstoff &&
+         ms_VertBeibehalten == o.ms_VertBeibehalten && ms_Vert == o.ms_Vert && ms_EtaV == o.ms_EtaV &&
+         ms_baBeibehalten == o.ms_baBeibehalten && ms_ba == o.ms_ba && ma_Index == o.ma_Index &&
+         ma_Anzahl == o.ma_Anzahl;
+}
+
 void DOptionen::SetVorgaben() {
   mk_Preis = kVorgabePreise;
   mk_Zentralheizung = 40.0;

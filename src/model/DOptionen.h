@@ -45,6 +45,9 @@ class DOptionen : public Persistent {
 
   void SetVorgaben();
 
+  // Every field equal: the options a document stores did not change.
+  bool operator==(const DOptionen& o) const;
+
   double GetOptGrenze() const { return mo_Grenze; }
   void SetOptGrenze(double grenze) { mo_Grenze = grenze; }
 

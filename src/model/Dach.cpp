@@ -592,7 +592,7 @@ void CDach::Serialize(Archive& ar) {
     return;
   }
 
-  if (ar.GetContext().haus) m_pHaus = ar.GetContext().haus;
+  if (auto* haus = dynamic_cast<Haus*>(ar.GetContext().dokument)) m_pHaus = haus;
   Typ = ar.ReadByte();
   if (Typ < Flachdach || Typ > Zeltdach) {
     throw ArchiveException(ArchiveException::BadValue, "roof type " + std::to_string(static_cast<int>(Typ)));

@@ -35,7 +35,7 @@ void Haus::WriteDocument(Archive& ar) {
   Archive::Context& ctx = ar.GetContext();
   ctx.version = Version;
   ctx.nordwinkel = Nordwinkel;
-  ctx.haus = this;
+  ctx.dokument = this;
 
   ar.WriteInt(Version);
   ar.WriteString(Beschreibung);
@@ -90,7 +90,7 @@ void Haus::WriteDocument(Archive& ar) {
 
 void Haus::ReadDocument(Archive& ar) {
   Archive::Context& ctx = ar.GetContext();
-  ctx.haus = this;
+  ctx.dokument = this;
 
   Heizungen.RemoveAll();
   Ergebnisse.RemoveAll();

@@ -23,8 +23,6 @@
 // 0x7FFF on the tag is the word 0x7FFF followed by the double word 0x80000000 | index. One table
 // numbers every new class and every object from 1 in the order in which they are written (0 is
 // the null object).
-class Haus;
-
 class Archive {
  public:
   enum Mode { Load, Store };
@@ -34,9 +32,9 @@ class Archive {
   struct Context {
     int version = 10;
     double nordwinkel = 0.0;
-    // The building whose document is read or written: records of lower levels (the roofs)
-    // reach it while the document is read.
-    Haus* haus = nullptr;
+    // The root record of the document that is read or written (the building): records of
+    // lower levels (the roofs) reach it while the document is read.
+    Persistent* dokument = nullptr;
   };
 
   // A storing archive.

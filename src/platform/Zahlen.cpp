@@ -416,4 +416,19 @@ std::string GeldText(double wert, const Zahlenstil& stil) {
   return text;
 }
 
+std::string FormatFeldwert(double value, Feldgenauigkeit genauigkeit, const Zahlenstil& stil) {
+  double v = value;
+  if (genauigkeit.dezimalen >= 0) v = RoundDecimals(v, genauigkeit.dezimalen);
+  // Fifteen digits are what the text below keeps anyway.
+  if (genauigkeit.signifikant < 15) v = RoundSignificant(v, genauigkeit.signifikant);
+  // What rounds to nothing has no sign.
+  if (v == 0) v = 0;
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%.15g", v);
+  std::string text = puffer;
+  const auto punkt = text.find('.');
+  if (punkt != std::string::npos) text.replace(punkt, 1, stil.dezimaltrenner);
+  return text;
+}
+
 std::string FormatInt(const int& value) { return std::to_string(value); }

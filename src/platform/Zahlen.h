@@ -59,5 +59,23 @@ bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil&
 // decimals and are not amounts.
 std::string GeldText(double wert, const Zahlenstil& stil);
 
+// How many digits a field shows of a value of its unit: the value is rounded to that many
+// decimals (none kept back with -1), then to that many significant digits (15 at most); zeros
+// at the end are dropped.
+struct Feldgenauigkeit {
+  int dezimalen = -1;
+  int signifikant = 15;
+};
+// Lengths and heights in m, thicknesses in cm and areas in m²: to the hundredth.
+inline constexpr Feldgenauigkeit kMeter{2, 15};
+inline constexpr Feldgenauigkeit kZentimeter{2, 15};
+inline constexpr Feldgenauigkeit kQuadratmeter{2, 15};
+// U-values and percentages: three digits, as the program shows them everywhere else.
+inline constexpr Feldgenauigkeit kUWert{-1, 3};
+inline constexpr Feldgenauigkeit kProzent{-1, 3};
+
+// The text of a value in a field of its unit, in the user's style ("1,67" for 5/3 m).
+std::string FormatFeldwert(double value, Feldgenauigkeit genauigkeit, const Zahlenstil& stil);
+
 // Decimal text of an integer.
 std::string FormatInt(const int& value);

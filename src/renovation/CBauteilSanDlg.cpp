@@ -47,7 +47,12 @@ void CBauteilSanDlg::Baue() {
   gruppe_ = g.gruppe;
   connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
   connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
-  SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
+  // The field holds the measure's own value, the list the element's with it: the tool tips say
+  // which is which.
+  QLineEdit* uWert = SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));
+  uWert->setToolTip(SanSeitenListe::TipUWertMassnahme());
+  for (QLabel* l : gruppe_->findChildren<QLabel*>())
+    if (l->buddy() == uWert) l->setToolTip(uWert->toolTip());
   SanSeitenListe::Feld(g, 2, 0, QStringLiteral("Dicke:"), IdDicke, QStringLiteral("cm"));
   SanSeitenListe::Feld(g, 1, 6, QStringLiteral("µ - Wert:"), IdMu, {});
   SanSeitenListe::Feld(g, 2, 6, QStringLiteral("Flächenpreis:"), IdFlaechenpreis, QStringLiteral("EUR/m²"));
@@ -91,14 +96,14 @@ bool CBauteilSanDlg::OnInitDialog() {
 
 void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
   if (DickeBegrenzt()) {
-    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0);
+    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0, kZentimeter);
   } else {
-    dx.Text(IdDicke, Dicke);
+    dx.Text(IdDicke, Dicke, kZentimeter);
   }
   dx.Text(IdLebensdauer, Lebensdauer);
   dx.Text(IdName, Name);
   dx.Bereich(IdFlaechenpreis, Flaechenpreis, 0.0, 1000000.0);
-  dx.Text(IdUWert, UWert);
+  dx.Text(IdUWert, UWert, kUWert);
   dx.Bereich(IdMu, Mu, 0.0, 1000000.0);
   dx.Radio(IdInnen, Verwendung);
 }
@@ -314,5 +319,8 @@ void CBauteilSanDlg::SaveMassnahme() {
   QGuiApplication::restoreOverrideCursor();
   if (!fehler.isEmpty()) {
     ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
+    return;
   }
+  // The catalogue changed behind the page: the user is told where the measure went.
+  ZeigeMeldung(this, BenutzerMassnahmen::TextGespeichert(m.name), Knoepfe::Ok, Symbol::Information);
 }

@@ -98,8 +98,9 @@ void CFensterSanDlg::UpdateZeile(int i) {
   QTreeWidgetItem* item = liste_->topLevelItem(i);
   if (!w || !item || variante_ >= w->Massnahmen.GetSize()) return;
   const DSFenster& m = *w->Massnahmen[variante_];
-  const double u = (1 - m.Rahmenanteil) * m.kWertGlas + m.Rahmenanteil * m.kWertRahmen;
-  SanSeitenListe::SetzeZeile(item, SanSeitenListe::Nummer(i), w->Position, w->Verglasung, m.Name, u, m.Preis);
+  // A window without a measure keeps its own U-value, as the walls do.
+  SanSeitenListe::SetzeZeile(item, SanSeitenListe::Nummer(i), w->Position, w->Verglasung, m.Name,
+                             VariantenRegeln::NeuerFensterUWert(*w, variante_), m.Preis);
 }
 
 void CFensterSanDlg::ShowMassnahme() {
@@ -199,5 +200,8 @@ void CFensterSanDlg::SaveMassnahme() {
   QGuiApplication::restoreOverrideCursor();
   if (!fehler.isEmpty()) {
     ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
+    return;
   }
+  // The catalogue changed behind the page: the user is told where the measure went.
+  ZeigeMeldung(this, BenutzerMassnahmen::TextGespeichert(m.name), Knoepfe::Ok, Symbol::Information);
 }

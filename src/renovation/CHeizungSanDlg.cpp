@@ -22,6 +22,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/OffeneEingabe.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
 
@@ -94,7 +95,9 @@ void CHeizungSanDlg::Baue() {
   feld(z, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
   feld(z, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253, QStringLiteral("h/Jahr"));
   feld(z, 3, 0, 1245, QStringLiteral("Kesseln&utzungsgrad:"), edit(IdKesselnutzungsgrad), 1255,
-       QStringLiteral("%"));
+       QString::fromUtf8(TextJahresnutzungsgradEinheit()));
+  for (int id : {1245, IdKesselnutzungsgrad, 1255})
+    GetDlgItem(id)->setToolTip(QString::fromUtf8(TipJahresnutzungsgrad()));
   z->addWidget(Mit(new QLabel(QStringLiteral("Verluste\n(in % der Nennleistung)"), this), 1242), 0, 3, 1, 2);
   feld(z, 1, 3, 1246, QStringLiteral("Abgas:"), edit(IdAbgasverlust), 0, {});
   feld(z, 2, 3, 1247, QStringLiteral("St&rahlung:"), edit(IdStrahlungsverlust), 0, {});
@@ -215,7 +218,10 @@ void CHeizungSanDlg::ShowHeizung() {
   ZeigeKesselnutzungsgrad();
   SetFensterText(GetDlgItem(IdVerteilung), QString::fromStdString(h->Verteilung));
   zeigt_ = false;
+  gezeigteFelder_ = Feldstand(this);
 }
+
+bool CHeizungSanDlg::HatUngespeicherteFelder() const { return Heizung() && Feldstand(this) != gezeigteFelder_; }
 
 void CHeizungSanDlg::ZeigeKesselnutzungsgrad() {
   std::string text;
@@ -292,6 +298,7 @@ bool CHeizungSanDlg::StoreHeizung() {
     }
   }
   *h = neu;
+  gezeigteFelder_ = Feldstand(this);
   haus_->ComputeEndenergie(variante_);
   return true;
 }

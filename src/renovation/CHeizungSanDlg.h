@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "renovation/CSanSeite.h"
@@ -43,6 +44,8 @@ class CHeizungSanDlg : public CSanSeite {
   bool StoreHeizung();
   // The radio button "&Zentralheizung" is checked.
   bool ZentralGewaehlt() const;
+  // A field differs from what the page last showed or took: input the record does not have.
+  bool HatUngespeicherteFelder() const;
 
   void OnHeizsystem();
   void OnSelchangeWaermeerzeuger();
@@ -83,6 +86,7 @@ class CHeizungSanDlg : public CSanSeite {
   // record keeps its own value while the field still says what was shown.
   void ZeigeKesselnutzungsgrad();
   QString gezeigterKesselnutzungsgrad_;
+  QStringList gezeigteFelder_;
   DHeizung* Heizung() const;
 
   bool zeigt_ = false;

@@ -31,8 +31,6 @@
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
 
-namespace {}  // namespace
-
 CSanEingabeDlg::CSanEingabeDlg(VariantenRahmen* rahmen, int variante)
     : ZaviDialog(rahmen ? rahmen->Fenster() : nullptr,
                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -150,7 +148,10 @@ bool CSanEingabeDlg::Create() {
 
 bool CSanEingabeDlg::OnInitDialog() {
   SetzeTitel();
-  if (Haus* doc = Dokument()) *arbeitskopie_ = *doc;
+  if (Haus* doc = Dokument()) {
+    *arbeitskopie_ = *doc;
+    leerBeimOeffnen_ = VariantenRegeln::VarianteUnveraendert(*doc, variante_);
+  }
   for (CSanSeite* s : seiten_) s->Initialisiere();
 
   // Condensation marks of the build-ups renovated in this variant.
@@ -285,7 +286,9 @@ void CSanEingabeDlg::OnOK() {
     LoeseBedarf(true);
     geschlossen_ = true;
     rahmen_->OnSanEingabeDlgClosed(variante_, leer);
-    rahmen_->SetModifiedFlag();
+    // A variant that renovated nothing before and goes again unchanged ("Neu Manuell", then OK)
+    // leaves the project as it was: nothing to save.
+    if (!(leer && leerBeimOeffnen_)) rahmen_->SetModifiedFlag();
   }
   geschlossen_ = true;
   Schliesse();
@@ -309,6 +312,18 @@ void CSanEingabeDlg::Verwerfen() {
   geschlossen_ = true;
   if (rahmen_) rahmen_->OnSanEingabeDlgClosed(variante_, false);
   Schliesse();
+}
+
+bool CSanEingabeDlg::HatOffeneEingabe() const {
+  const Haus* doc = Dokument();
+  if (geschlossen_ || !gezaehlt_ || !doc) return false;
+  return !VariantenRegeln::VarianteGleich(*arbeitskopie_, *doc, variante_) ||
+         HeizungSeite()->HatUngespeicherteFelder();
+}
+
+bool CSanEingabeDlg::UebernimmEingabe() {
+  OnOK();
+  return geschlossen_;
 }
 
 void CSanEingabeDlg::Schliesse() {

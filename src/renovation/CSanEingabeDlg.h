@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CBauteilSanDlg;
@@ -21,7 +22,7 @@ class VariantenRahmen;
 // heating and one with the results of the variant. It edits a working copy of the whole
 // building; only OK copies the variant back into the document. A variant that renovates
 // nothing when its editor closes is removed again.
-class CSanEingabeDlg : public ZaviDialog {
+class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int kTemplate = 171;
@@ -63,6 +64,11 @@ class CSanEingabeDlg : public ZaviDialog {
   // Variant k of the document was deleted: a later variant takes the number below.
   void VarianteEntfernt(int k);
 
+  // Until OK the editor's input is open, as a page's is: it counts for the save question,
+  // whose "Speichern" takes it over as OK does (false when a check keeps the editor open).
+  bool HatOffeneEingabe() const override;
+  bool UebernimmEingabe() override;
+
   // "&Details..." and "&Grafik" of the results page: the energy balance of the working copy.
   // The demand panel and view lie in the main window, below the editor: the editor steps
   // aside (hidden) until the panel closes or the editor is asked for again.
@@ -97,4 +103,5 @@ class CSanEingabeDlg : public ZaviDialog {
   bool geschlossen_ = false;
   // While the editor stands aside for the demand panel: its way back when the panel goes.
   QMetaObject::Connection beiseite_;
+  bool leerBeimOeffnen_ = false;  // the variant renovated nothing when the editor opened
 };

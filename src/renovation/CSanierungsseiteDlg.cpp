@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/Kennzahlen.h"
+#include "model/DBedarf.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -51,11 +52,14 @@ CSanierungsseiteDlg::CSanierungsseiteDlg(QWidget* parent) : CBaseDialog(parent) 
 }
 
 void CSanierungsseiteDlg::Platziere() {
-  // Without the target label the group of measures moves up into its place.
-  const int hoch = optimiert_->isHidden() ? 28 : 0;
+  // Without the target label, and without the method, the group of measures moves up into
+  // their places.
+  const int ohneMethode = methode_->isHidden() ? 18 : 0;
+  const int hoch = (optimiert_->isHidden() ? 28 : 0) + ohneMethode;
+  // The method's line stays in the list when hidden: the lowest line sets the row unit.
   std::vector<KennzahlLabel> labels{{IdMethode, "", {2, 2, 96, 18}},
                                     {IdMassnahmen, "", {2, 48 - hoch, 96, 93 - hoch}}};
-  if (!hoch) labels.push_back({IdOptimiert, "", {2, 20, 96, 46}});
+  if (!optimiert_->isHidden()) labels.push_back({IdOptimiert, "", {2, 20 - ohneMethode, 96, 46 - ohneMethode}});
   PlatziereKennzahlLabels(*this, KennzahlVorlage{98, 95 - hoch, labels});
   // The frame holds its caption and three rows of buttons a line of text high, whatever the
   // font: the page grows by what the template's lines leave missing.
@@ -123,9 +127,16 @@ CFlatButton* CSanierungsseiteDlg::Knopf(int id) const {
 
 void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   variante_ = v;
-  const int ziel = v < haus.Ergebnisse.GetSize() && haus.Ergebnisse[v] ? haus.Ergebnisse[v]->GetOptIndex() : -1;
+  const int ziel = v < haus.Ergebnisse.GetSize() && haus.Ergebnisse[v] ? haus.Ergebnisse[v]->GetOptIndex()
+                                                                       : DBedarf::OptIndexUnbekannt;
   const bool vorher = optimiert_->isHidden();
-  if (ziel == -1) {
+  const bool methodeVorher = methode_->isHidden();
+  // A variant read from a document does not tell how it was made: no method rather than a
+  // wrong one.
+  methode_->setHidden(ziel == DBedarf::OptIndexUnbekannt);
+  if (ziel == DBedarf::OptIndexUnbekannt) {
+    optimiert_->hide();
+  } else if (ziel == DBedarf::OptIndexVonHand) {
     methode_->SetValueText(QStringLiteral("Manuell"));
     optimiert_->hide();
   } else {
@@ -149,7 +160,7 @@ void CSanierungsseiteDlg::ShowVariante(const Haus& haus, int v) {
   }
   methode_->update();
   optimiert_->update();
-  if (optimiert_->isHidden() != vorher) PasseHoeheAn();
+  if (optimiert_->isHidden() != vorher || methode_->isHidden() != methodeVorher) PasseHoeheAn();
 }
 
 void CSanierungsseiteDlg::PasseHoeheAn() {

@@ -29,7 +29,19 @@ QTreeWidget* Erzeuge(QWidget* parent) {
                           QStringLiteral("Kosten (EUR)")});
   const int breiten[] = {40, 95, 150, 200, 120, 120};
   for (int c = 0; c < 6; ++c) liste->setColumnWidth(c, breiten[c]);
+  liste->headerItem()->setToolTip(kSpalteUWert, TipUWertSpalte());
   return liste;
+}
+
+QString TipUWertSpalte() {
+  return QStringLiteral(
+      "U-Wert des Bauteils in dieser Variante: mit seiner Maßnahme, ohne Maßnahme sein eigener.");
+}
+
+QString TipUWertMassnahme() {
+  return QStringLiteral(
+      "U-Wert der aufgebrachten Schichten allein, ohne Wärmeübergangswiderstände. Den U-Wert des "
+      "Bauteils mit der Maßnahme zeigt die Liste oben.");
 }
 
 QString Nummer(int i) {

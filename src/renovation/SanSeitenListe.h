@@ -17,6 +17,11 @@ class QWidget;
 namespace SanSeitenListe {
 
 QTreeWidget* Erzeuge(QWidget* parent);
+// Column 4 is the element's U-value in the variant, whatever the measure fields say: its tool
+// tip tells it from the opaque measure's own "U-Wert", that of the added layers alone.
+inline constexpr int kSpalteUWert = 4;
+QString TipUWertSpalte();
+QString TipUWertMassnahme();
 // "Nr." of row i: the number i + 1 right-aligned in three characters.
 QString Nummer(int i);
 // A value of the U-value and cost columns, "##########" where it cannot be shown.

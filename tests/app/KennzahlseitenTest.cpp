@@ -112,7 +112,7 @@ TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
   EXPECT_EQ(o->Baujahr->ValueText(), QStringLiteral("1955"));
 
   const CGeoKGDlg* g = p.seiten->GeoKG();
-  EXPECT_EQ(g->Huellflaeche->ValueText(), QStringLiteral("345"));
+  EXPECT_EQ(g->Huellflaeche->ValueText(), QStringLiteral("346"));  // 345.9 m², rounded as everywhere
   EXPECT_EQ(g->Kompaktheitsgrad->ValueText(), QStringLiteral("0,69"));
   EXPECT_EQ(g->Luftvolumen->ValueText(), QStringLiteral("500"));
   // 1180.6 m² to the nearest whole m², as the report and the areas view show it.

@@ -248,7 +248,8 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.06);
     EXPECT_EQ(f->Programmoptionen.ma_Index, 2);  // no page edits the algorithm
     EXPECT_EQ(f->Programmoptionen.ma_Anzahl, 9);
-    EXPECT_FALSE(p.Doc()->IsModified());
+    // The document stores them: changed, it is modified, whatever the answer.
+    EXPECT_TRUE(p.Doc()->IsModified());
     DOptionen gespeichert;
     gespeichert.LoadFromRegistry(p.app->GetProfil());
     EXPECT_EQ(gespeichert.mk_Preis[1], antwort == Antwort::Ja ? 0.06 : 0.035);
@@ -266,4 +267,42 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.06);
     EXPECT_EQ(f->Programmoptionen.ma_Index, 2);
   }
+}
+
+// Options changed for the project only, then Datei > Neu: the save question comes, and
+// "Abbrechen" keeps the project's options. A sheet confirmed without a change, or cancelled,
+// changes nothing of the document.
+TEST(Optionsblatt, ChangedOptionsAreAChangeOfTheDocument) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  CMainFrame* f = p.Rahmen();
+  const auto blatt = [](const QString& preis, int knopf) {
+    QTimer::singleShot(0, [preis, knopf] {
+      auto* sheet = qobject_cast<Optionen*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(sheet);
+      sheet->SetActivePage(1);
+      if (!preis.isEmpty()) SetFensterText(sheet->GetActivePage()->GetDlgItem(1258), preis);
+      qobject_cast<QAbstractButton*>(sheet->GetDlgItem(knopf))->click();
+    });
+  };
+  blatt(QString(), IDOK);
+  dialoge.Erwarte(OptionenSeiten::TextAlsStandard(), Antwort::Nein);
+  p.app->Router().Ausfuehren(Befehl::Optionen);
+  EXPECT_FALSE(p.Doc()->IsModified());
+  blatt(QStringLiteral("0,07"), IDCANCEL);
+  p.app->Router().Ausfuehren(Befehl::Optionen);
+  EXPECT_FALSE(p.Doc()->IsModified());
+
+  blatt(QStringLiteral("0,07"), IDOK);
+  dialoge.Erwarte(OptionenSeiten::TextAlsStandard(), Antwort::Nein);
+  p.app->Router().Ausfuehren(Befehl::Optionen);
+  ASSERT_EQ(f->Programmoptionen.mk_Preis[1], 0.07);
+  EXPECT_TRUE(p.Doc()->IsModified());
+  dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(p.Doc()->GetTitle()), Antwort::Abbrechen);
+  p.app->Router().Ausfuehren(Befehl::DateiNeu);
+  ASSERT_FALSE(dialoge.gezeigt.empty());
+  EXPECT_EQ(dialoge.gezeigt.back().text, CZAVIDoc::TextFrageSpeichern(p.Doc()->GetTitle()));
+  EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.07);
 }

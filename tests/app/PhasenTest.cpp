@@ -436,7 +436,9 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
   ASSERT_TRUE(rollbar && rollbar->widget());
   const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
-  if (fehlt > 0) EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt);
+  if (fehlt > 0) {
+    EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt);
+  }
 
   // Another project opened in the same phase: its boiler, not the one before.
   Haus anderes;

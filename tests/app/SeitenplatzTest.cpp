@@ -97,19 +97,27 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     Programm::Warte();
     CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
     ASSERT_TRUE(seite);
-    // The centre and the empty right bar hold the whole page on either screen: on the small
-    // one its lists give way, so that it asks no more than that area, not the screen, holds.
+    // On the large screen the centre and the empty right bar hold the whole page; on the small
+    // one it is narrower than it asks, and that area, not the screen, sets its width.
     const QRect rechts = AufDemBildschirm(p.Rahmen()->RechteLeiste());
     const int bereich =
         rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich.left);
-    EXPECT_EQ(seite->width(), seite->sizeHint().width()) << bildschirm.width();
-    EXPECT_LE(seite->frameGeometry().width(), bereich) << bildschirm.width();
+    if (bildschirm.width() == 1280) {
+      EXPECT_EQ(seite->width(), seite->sizeHint().width());
+    } else {
+      EXPECT_LT(seite->width(), seite->sizeHint().width());
+      EXPECT_EQ(seite->frameGeometry().width(), bereich);
+    }
     auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
     ASSERT_TRUE(rollbar && rollbar->widget());
     const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
-    if (fehlt > 0) EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt) << bildschirm.width();
+    if (fehlt > 0) {
+      EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), fehlt) << bildschirm.width();
+    }
     // Where the area is high enough, the sideways bar hides none of the fields' lines.
-    if (bildschirm.height() == 1024) EXPECT_EQ(rollbar->verticalScrollBar()->maximum(), 0);
+    if (bildschirm.height() == 1024) {
+      EXPECT_EQ(rollbar->verticalScrollBar()->maximum(), 0);
+    }
     for (int id : {CHeizungEingabeDlg::IdWeiter, CHeizungEingabeDlg::IdZurueck, CHeizungEingabeDlg::IdHilfe}) {
       QWidget* k = seite->GetDlgItem(id);
       ASSERT_TRUE(k && k->isVisible()) << id;
@@ -134,7 +142,9 @@ TEST(Seitenplatz, TheProjectPageNarrowedToTheAreaScrollsItsFields) {
     ASSERT_TRUE(rollbar && rollbar->widget());
     const QSize fehlt = rollbar->widget()->minimumSizeHint() - rollbar->viewport()->size();
     // Narrower than it asks on the small screen: the area, not the template, sets its size.
-    if (bildschirm.width() == 800) EXPECT_LT(seite->width(), seite->sizeHint().width());
+    if (bildschirm.width() == 800) {
+      EXPECT_LT(seite->width(), seite->sizeHint().width());
+    }
     EXPECT_GE(rollbar->horizontalScrollBar()->maximum(), std::max(fehlt.width(), 0)) << bildschirm.width();
     EXPECT_GE(rollbar->verticalScrollBar()->maximum(), std::max(fehlt.height(), 0)) << bildschirm.width();
     if (bildschirm.width() == 1280) {

@@ -23,6 +23,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/CBauteilSanDlg.h"
+#include "renovation/CFensterSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -32,6 +33,7 @@
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/CWandSanDlg.h"
+#include "renovation/SanSeitenListe.h"
 #include "renovation/core/VariantenRegeln.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -166,6 +168,38 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   EXPECT_EQ(s.F()->OffeneEditoren, 0);
   EXPECT_TRUE(s.F()->GetStartView()->isVisible());
   EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
+}
+
+// OK on a variant that renovates nothing removes it; the project has changed only when the
+// variant had renovated something before.
+TEST(VariantenEditor, OkOnAnEmptyVariantChangesTheProjectOnlyWhenItWasNotEmptyBefore) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  ASSERT_FALSE(s.p.Doc()->IsModified());
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+  EXPECT_FALSE(s.p.Doc()->IsModified()) << "nothing changed, nothing to save";
+
+  s.NeuMitMassnahme("Dämmung");
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  s.p.Doc()->SetModifiedFlag(false);
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
+  Programm::Warte();
+  e = s.F()->SanEingabe(1);
+  ASSERT_TRUE(e);
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
+  wand->Liste()->selectAll();
+  Programm::Warte();
+  QTest::mouseClick(wand->GetDlgItem(CBauteilSanDlg::IdLoeschen), Qt::LeftButton);
+  ASSERT_TRUE(e->Arbeitskopie().Waende[0]->GetMassnahme(1).IsEmpty());
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+  EXPECT_TRUE(s.p.Doc()->IsModified()) << "the variant with its measure is gone";
 }
 
 TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnlyItsOwn) {
@@ -661,6 +695,30 @@ TEST(VariantenEditor, TheWallListShowsTheWallsNewUValueNotThatOfTheLayer) {
   text = wand->Liste()->topLevelItem(1)->text(4);
   text.replace(u',', u'.');
   EXPECT_DOUBLE_EQ(text.toDouble(), 1.4) << text.toStdString();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+// Every row of the window list shows its window's U-value in the variant, an unrenovated one
+// its own; the list's U-value column and the opaque measure's "U-Wert" say which value they
+// hold.
+TEST(VariantenEditor, TheWindowListShowsTheWindowsUValueAndTheUValuesSayWhichTheyAre) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Fenster);
+  auto* fenster = static_cast<CFensterSanDlg*>(e->Seite(CSanEingabeDlg::Fenster));
+  QTreeWidget* liste = fenster->Liste();
+  QString text = liste->topLevelItem(0)->text(SanSeitenListe::kSpalteUWert);
+  text.replace(u',', u'.');
+  EXPECT_NEAR(text.toDouble(), e->Arbeitskopie().Fenster[0]->GetUWert(), 1e-9) << text.toStdString();
+  EXPECT_GT(text.toDouble(), 0);
+  EXPECT_EQ(liste->headerItem()->toolTip(SanSeitenListe::kSpalteUWert), SanSeitenListe::TipUWertSpalte());
+
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  auto* wand = e->BauteilSeite(CSanEingabeDlg::Wand);
+  EXPECT_EQ(wand->GetDlgItem(CBauteilSanDlg::IdUWert)->toolTip(), SanSeitenListe::TipUWertMassnahme());
+  EXPECT_NE(SanSeitenListe::TipUWertMassnahme(), SanSeitenListe::TipUWertSpalte());
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }

@@ -117,12 +117,32 @@ TEST(EnEV, TemperatureCorrectionFactors) {
     double faktor;
   };
   const Fall faelle[] = {
-      {Wand, 0, 0.5, false, 1.0},  {Wand, 1, 0.5, false, 0.0},    {Wand, 2, 1.25, false, 0.0},
-      {Wand, 2, 1.0, false, 0.0},  {Wand, 2, 0.5, false, 0.6},    {Wand, 4, 0.5, false, 0.5},
-      {Wand, 6, 0.5, false, 0.5},  {Wand, 9, 0.5, false, 1.0},    {Boden, 0, 0.5, false, 0.9},
-      {Boden, 1, 0.5, false, 0.0}, {Boden, 2, 0.5, false, 0.5},   {Boden, 2, 0.5, true, 0.4},
-      {Boden, 2, 1.25, true, 0.0}, {Boden, 3, 0.5, false, 0.65},  {Decke, 0, 0.5, false, 0.8},
-      {Decke, 4, 0.5, false, 0.8}, {Flachdach, 0, 0.5, false, 1}, {Steildach, 0, 0.5, false, 1},
+      {Wand, 0, 0.5, false, 1.0},
+      {Wand, 1, 0.5, false, 0.0},
+      {Wand, 4, 0.5, false, 0.5},
+      {Wand, 6, 0.5, false, 0.5},
+      {Wand, 9, 0.5, false, 1.0},
+      {Boden, 0, 0.5, false, 0.9},
+      {Boden, 1, 0.5, false, 0.0},
+      {Boden, 3, 0.5, false, 0.65},
+      {Decke, 0, 0.5, false, 0.8},
+      {Decke, 4, 0.5, false, 0.8},
+      {Flachdach, 0, 0.5, false, 1},
+      {Steildach, 0, 0.5, false, 1},
+      // Against the ground: the higher factor above 1/U = 1 m²K/W, the lower one at or below
+      // it, but never less loss than at 1/U = 1 (wall 0.6, floor 0.5, floor of a heated
+      // basement 0.4 W/m²K).
+      {Wand, 2, 0.5, false, 0.6},
+      {Wand, 2, 1.0, false, 0.6},
+      {Wand, 2, 1.25, false, 0.48},
+      {Wand, 2, 3.0, false, 0.4},
+      {Wand, 2, 3.0, true, 0.4},
+      {Boden, 2, 0.5, false, 0.5},
+      {Boden, 2, 1.0, false, 0.5},
+      {Boden, 2, 2.0, false, 0.4},
+      {Boden, 2, 0.5, true, 0.4},
+      {Boden, 2, 1.25, true, 0.32},
+      {Boden, 2, 2.0, true, 0.25},
   };
   for (const Fall& f : faelle) {
     auto h = Gebaeude();

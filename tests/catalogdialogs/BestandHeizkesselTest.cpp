@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -6,6 +7,7 @@
 #include "PickerFixture.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "elements/core/Heizsysteme.h"
 #include "platform/gui/Befehle.h"
 
 namespace {
@@ -13,6 +15,14 @@ namespace {
 using D = CBestandHeizkesselDlg;
 
 const QString Placeholder = QStringLiteral("(keine Einträge vorhanden)");
+
+// The texts the dialog shows at the moment.
+QStringList SichtbareTexte(const QWidget& dlg) {
+  QStringList texte;
+  for (const QLabel* l : dlg.findChildren<QLabel*>())
+    if (l->isVisibleTo(&dlg)) texte << l->text();
+  return texte;
+}
 
 }  // namespace
 
@@ -44,6 +54,8 @@ TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
   EXPECT_TRUE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
   EXPECT_EQ(TextVon(dlg, D::IdLeistung), QStringLiteral("25"));
   EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("75"));
+  // The catalogue's efficiency is its nominal value, and the row says so.
+  EXPECT_TRUE(SichtbareTexte(dlg).contains(QString::fromUtf8(TextNennnutzungsgradEinheit())));
   EXPECT_TRUE(Aktiv(dlg, IDOK));
   EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
 
@@ -69,6 +81,10 @@ TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoiler
   EXPECT_EQ(TextVon(dlg, D::IdAbgasverlust), QStringLiteral("3,5"));
   EXPECT_EQ(TextVon(dlg, D::IdStrahlungsverlust), QStringLiteral("1"));
   EXPECT_EQ(TextVon(dlg, D::IdBereitschaftsverlust), QStringLiteral("2"));
+  // Every loss keeps its unit; the nominal efficiency's words stay with the efficiency.
+  const QStringList texte = SichtbareTexte(dlg);
+  EXPECT_EQ(texte.count(QStringLiteral("% der Nennleistung")), 3) << texte.join(u'|').toStdString();
+  EXPECT_FALSE(texte.contains(QString::fromUtf8(TextNennnutzungsgradEinheit())));
   EXPECT_TRUE(Aktiv(dlg, D::IdLoeschen));
 
   Boxen.Antworte(Antwort::Ja);

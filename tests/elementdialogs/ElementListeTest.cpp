@@ -181,6 +181,24 @@ TEST_F(ElementListe, OkRenumbersPartialRowsAndTheirWindowsAndWritesTheBuilding) 
   EXPECT_EQ(h.Flaechen[0]->Wert1, 1);
 }
 
+TEST_F(ElementListe, AreasShowToTheHundredthFromTheirFirstDigitAndStayExactUntilEdited) {
+  // A partial area of a third and a surface from a plan, as generated.
+  Haus& h = rahmen.haus;
+  const double teil = 10.0 / 3.0;
+  h.Flaechen[0]->SetFlaeche(50.042832221);
+  h.Decken[1]->Ebene.SetFlaeche(50.042832221);
+  h.Decken[2]->Ebene.SetFlaeche(teil);
+  QPointer<Decke> d = Oeffne<Decke>();
+  EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("46,71"));
+  EXPECT_EQ(Text(*d, L::IdFlaeche[1]), QStringLiteral("3,33"));
+  for (int k : {0, 1}) EXPECT_EQ(qobject_cast<QLineEdit*>(FindControl(d, L::IdFlaeche[k]))->cursorPosition(), 0);
+  Klick(*d, L::IdOk);
+  ASSERT_EQ(h.Decken.GetSize(), 3);
+  EXPECT_EQ(h.Decken[2]->Flaeche, teil);
+  EXPECT_EQ(h.Decken[2]->Ebene.GetFlaeche(), teil);
+  EXPECT_DOUBLE_EQ(h.Decken[1]->Flaeche, 50.042832221 - teil);
+}
+
 TEST_F(ElementListe, WindowsCoveringRowOneAndTheChangeGuardKeepTheDialogOpen) {
   SkriptDialoge skript;
   rahmen.haus.Fenster.InsertAt(0, Fen(3000105, 3000105, 50.0));

@@ -14,6 +14,7 @@
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
 #include "gui/SkriptDialoge.h"
+#include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/HeizungVergleich.h"
 #include "platform/Zahlen.h"
@@ -496,4 +497,45 @@ TEST_F(HeizungEingabe, OnAnEightHundredPixelScreenTheUnitsStayInView) {
   // The narrower lists and the name show the beginning of their text.
   EXPECT_EQ(Combo(H::IdVerteilung)->lineEdit()->cursorPosition(), 0);
   EXPECT_EQ(qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdName))->cursorPosition(), 0);
+}
+
+// A drawn building whose window was entered in the 3D phase: until the heating phase is left
+// the wall's stored area is its whole surface. The page's required power, efficiency and the
+// final energy it stores are those of the net areas, which the results compute with.
+TEST_F(HeizungEingabe, TheFiguresOfTheNetAreasNotOfTheWallWithItsWindow) {
+  SkriptDialoge skript;
+  const int wandcode = *ElementCode::Make(1, ElementCode::BandGeschosswand, 0, 0, 1);
+  haus->Flaechen.SetSize(1);
+  haus->Flaechen[0]->Code = wandcode;
+  haus->Flaechen[0]->SetFlaeche(150);
+  haus->Waende[0]->Ebene = *haus->Flaechen[0];
+  haus->Fenster[0]->Flaeche = 40;
+  haus->Fenster[0]->Ebene.Ursprungscode = wandcode;
+  haus->Fenster[0]->Ebene.SetFlaeche(haus->Fenster[0]->Flaeche);
+  Haus netto(*haus);
+  netto.ComputeNettoflaechen();
+  ASSERT_DOUBLE_EQ(netto.Waende[0]->Flaeche, 110);
+  const double normNetto = netto.ComputeNormwaermebedarf(0);
+  const double qNetto = netto.ComputeHeizwaermebedarf();
+  ASSERT_NE(std::ceil(normNetto), std::ceil(haus->ComputeNormwaermebedarf(0)))
+      << "the fixture shows no difference";
+
+  Oeffne();
+  EXPECT_EQ(seite->ErforderlicheLeistung, static_cast<int>(std::ceil(normNetto)));
+  Kessel(std::ceil(normNetto) + 5, 8760);
+  DHeizung modell = seite->Heizung;
+  EXPECT_DOUBLE_EQ(seite->Kesselnutzungsgrad,
+                   RoundSignificant(modell.ComputeKesselnutzungsgrad(qNetto) * 100.0, 4));
+  Klick(H::IdWeiter);
+  ASSERT_EQ(rahmen.weiter, 1);
+  *netto.Heizungen[0] = *haus->Heizungen[0];
+  netto.ComputeEndenergie(0);
+  EXPECT_DOUBLE_EQ(haus->Ergebnisse[0]->Heizenergiebedarf, netto.Ergebnisse[0]->Heizenergiebedarf);
+  // The annual efficiency the results keep (and the variants' heating tabs show) is the one
+  // the page showed: the same boiler at the same demand.
+  haus->ComputeNettoflaechen();
+  haus->ComputeEndenergie(0);
+  std::string behalten;
+  ASSERT_TRUE(FormatZahl(haus->Heizungen[0]->Kesselnutzungsgrad * 100.0, behalten, 3, Zahlenstil::Deutsch()));
+  EXPECT_EQ(QString::fromStdString(behalten), Text(H::IdKesselnutzungsgrad));
 }

@@ -474,7 +474,7 @@ TEST(Grundrisseingabe, AusserhalbDerFlaecheUndOffenerGrundrissWerdenGemeldet) {
   Benutzer b;
   EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kein Grundriss"), std::string::npos);
   // A first corner outside the area (20 m x 20 m) is reported; inside it is not.
-  for (const Punkt2D p : {Punkt2D(25, 5), Punkt2D(5, 20), Punkt2D(0, 5)}) {
+  for (const Punkt2D& p : {Punkt2D(25, 5), Punkt2D(5, 20), Punkt2D(0, 5)}) {
     b.Klick(p.x, p.y);
     EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Ausserhalb) << p.x << "," << p.y;
     EXPECT_FALSE(C2DEingabe::Hinweis(b.e.GetErgebnis()).empty());
@@ -502,4 +502,49 @@ TEST(Grundrisseingabe, AusserhalbDerFlaecheUndOffenerGrundrissWerdenGemeldet) {
   ASSERT_TRUE(c.e.GrundrissDoppelklick(c.haus));
   c.Klick(25, 5);
   EXPECT_EQ(c.e.GetErgebnis(), Grundrissergebnis::Nichts);
+}
+
+TEST(Grundrisseingabe, EinKlickAufDenErstenPunktAmRandSchliesstAuchJenseitsDesRandes) {
+  // The first corner 0.2 m from the left border: the click meant for it snaps onto the border.
+  Benutzer b;
+  b.Ecken({{0.2, 2}, {0.2, 8}, {6, 8}, {6, 2}});
+  b.Klick(0.01, 2);
+  EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Geschlossen);
+  EXPECT_EQ(b.e.GrundrissFehlt(b.haus), "");
+  ErwartePunkte(b.Umriss(), {{0.2, 2}, {0.2, 8}, {6, 8}, {6, 2}});
+  // Far from the first corner a click beyond the border still sets nothing.
+  Benutzer c;
+  c.Ecken({{2, 2}, {2, 8}, {9, 8}});
+  c.Klick(-3, 2);
+  EXPECT_EQ(c.e.GetErgebnis(), Grundrissergebnis::Ausserhalb);
+  EXPECT_EQ(c.Umriss().GetSize(), 4);
+}
+
+TEST(Grundrisseingabe, EinOffenerGrundrissSagtWarumUndWasZuTunIst) {
+  struct Fall {
+    std::vector<Punkt2D> klicks;
+    std::vector<std::string> enthaelt;
+    std::vector<std::string> nicht;
+  };
+  const Fall faelle[] = {
+      // The first corner meant lay beyond the area: two corners, the last click set nothing.
+      {{{5, 25}, {2, 2}, {9, 2}, {5, 25}},
+       {"noch nicht geschlossen", "erst 2 Ecken", "außerhalb der umrandeten Zeichenfläche", "weitere Ecken"},
+       {"gestrichelte"}},
+      {{{2, 2}}, {"erst 1 Ecke,", "weitere Ecken"}, {"außerhalb"}},
+      // Three corners: only the dashed closing edge is missing.
+      {{{2, 2}, {2, 8}, {9, 8}},
+       {"gestrichelte Linie zum ersten Punkt", "blaue Quadrat"},
+       {"hat erst", "außerhalb"}},
+      {{{2, 2}, {2, 8}, {9, 8}, {25, 3}},
+       {"gestrichelte", "außerhalb der umrandeten Zeichenfläche"},
+       {"hat erst"}},
+  };
+  for (const Fall& f : faelle) {
+    Benutzer b;
+    b.Ecken(f.klicks);
+    const std::string text = b.e.GrundrissFehlt(b.haus);
+    for (const std::string& t : f.enthaelt) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const std::string& t : f.nicht) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
+  }
 }

@@ -114,6 +114,51 @@ TEST(C2DZeichnung, UmrisseUndSchlusskante) {
   EXPECT_EQ(out.size(), 6u);
 }
 
+TEST(C2DZeichnung, EinOffenerGrundrissSiehtOffenAus) {
+  Haus haus;
+  C2DEingabe e;
+  e.Aspekt = 1;
+  SetzeUmriss(haus, 0, {{2, 2}, {9, 2}, {5, 12}});
+  e.Zeichnen = 1;
+  auto blau = [](const std::vector<Strich>& b) {
+    return std::count_if(b.begin(), b.end(), [](const Strich& s) { return s.bl == 1 && s.r == 0 && s.g == 0; });
+  };
+  auto rot = [](const std::vector<Strich>& b) {
+    return std::count_if(b.begin(), b.end(),
+                         [](const Strich& s) { return s.r == 1 && s.g == 0 && s.gestrichelt; });
+  };
+  std::vector<Strich> umriss;
+  C2DZeichnung::Grundrisse(haus, e, 8, umriss);
+  // The closing edge is a dashed hint, the edges drawn are solid.
+  ASSERT_EQ(umriss.size(), 3u);
+  EXPECT_TRUE(umriss[0].gestrichelt);
+  EXPECT_FALSE(umriss[1].gestrichelt);
+  // A square on the first corner; the rubber band inside the area stays black.
+  auto bild = C2DZeichnung::Bild(haus, e, 8);
+  EXPECT_EQ(blau(bild), 4);
+  EXPECT_EQ(rot(bild), 0);
+  for (const Strich& s : bild) {
+    if (s.bl == 1 && s.r == 0) {
+      EXPECT_LE(C2DEingabe::GetAbstand(s.a, Punkt2D(2, 2)), 0.3);
+    }
+  }
+  // Its end beyond the area: the rubber band again in red.
+  haus.Zonen[0]->Umriss[2] = Punkt2D(5, 25);
+  bild = C2DZeichnung::Bild(haus, e, 8);
+  ASSERT_EQ(rot(bild), 1);
+  const auto band =
+      std::find_if(bild.begin(), bild.end(), [](const Strich& s) { return s.r == 1 && s.gestrichelt; });
+  EXPECT_EQ(band->a, Punkt2D(9, 2));
+  EXPECT_EQ(band->b, Punkt2D(5, 25));
+  // Closed, it is drawn as a whole.
+  e.Zeichnen = 0;
+  haus.Zonen[0]->Geschlossen = 1;
+  umriss.clear();
+  C2DZeichnung::Grundrisse(haus, e, 8, umriss);
+  EXPECT_FALSE(umriss[0].gestrichelt);
+  EXPECT_EQ(blau(C2DZeichnung::Bild(haus, e, 8)), 0);
+}
+
 TEST(C2DZeichnung, BilderDerPhasen) {
   Haus haus;
   C2DEingabe e;

@@ -360,7 +360,7 @@ TEST_F(DachMitHaus, StoredRecordByteForByte) {
   EXPECT_EQ(ar.GetBuffer(), Record(CDach::Satteldach, 6, 0).Get());
 
   Archive in(Record(CDach::Satteldach, 6, 0).Span());
-  in.GetContext().haus = &haus;
+  in.GetContext().dokument = &haus;
   CDach r;
   r.Serialize(in);
   EXPECT_EQ(in.GetRemaining(), 0u);
@@ -386,7 +386,7 @@ TEST_F(DachMitHaus, OlderRecordsTakeTheBuildingsRoofSpaceFlag) {
   for (int version : {8, 9}) {
     SCOPED_TRACE(version);
     Archive in(Record(CDach::Zeltdach, 5, version >= 9 ? 1 : -1).Span());
-    in.GetContext().haus = &haus;
+    in.GetContext().dokument = &haus;
     in.GetContext().version = version;
     CDach r;
     r.Serialize(in);
@@ -484,7 +484,7 @@ TEST_F(DachMitHaus, RoofListIsStoredAsObjectsAndReadBack) {
   EXPECT_NE(text.find("CDach"), std::string::npos);
 
   Archive in(b);
-  in.GetContext().haus = &haus;
+  in.GetContext().dokument = &haus;
   haus.Daecher.Serialize(in);
   EXPECT_EQ(in.GetRemaining(), 0u);
   ASSERT_EQ(haus.Daecher.GetSize(), 2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -14,8 +16,7 @@ void SetzeUmriss(Zone& z, std::vector<Punkt2D> punkte) {
   for (const Punkt2D& p : punkte) z.Umriss.Add(p);
 }
 
-// A 10 m x 10 m zone on the default 20 m x 20 m input area: the 0.1 m sample grid, offset by
-// 0.05 m, puts exactly 100 x 100 of its 200 x 200 points inside, so 100 m² per storey.
+// A 10 m x 10 m zone on the default 20 m x 20 m input area: 100 m² per storey.
 struct Gebaeude {
   Haus haus;
   CGeschossflaechen rechner{haus};
@@ -46,14 +47,14 @@ CDach* NeuesDach(Haus& haus, double hx, double hy, double hoehe, double dachgesc
   return roh;
 }
 
-TEST(CGeschossflaechen, StoreyAreaByTheSampleGrid) {
+TEST(CGeschossflaechen, StoreyAreaByTheOutline) {
   Gebaeude g;
   // Eaves at 2 + 5 = 7 m, ridge at 10 m.
   for (double h : {0.0, 3.0, 7.0}) EXPECT_DOUBLE_EQ(g.rechner.GetGeschossflaeche(h, 0), 100) << h;
   for (double h : {-0.1, 8.0, 10.5}) EXPECT_EQ(g.rechner.GetGeschossflaeche(h, 0), 0) << h;
   EXPECT_EQ(g.rechner.GetGeschossflaeche(1, 1), 0);
 
-  // The sample grid of a damaged document stays within the allowed density.
+  // A damaged document's pixel raster changes nothing.
   g.haus.Pixelraster = -5;
   EXPECT_DOUBLE_EQ(g.rechner.GetGeschossflaeche(1, 0), 100);
   g.haus.Pixelraster = 200;
@@ -69,6 +70,83 @@ TEST(CGeschossflaechen, StoreyAreaByTheSampleGrid) {
   // A zone without outline has no area.
   g.haus.Zonen[1]->Umriss.RemoveAll();
   EXPECT_EQ(g.rechner.GetGeschossflaeche(1, 1), 0);
+  // Nor has a damaged one, and it takes nothing from the zone below it.
+  SetzeUmriss(*g.haus.Zonen[1], {{5, 0}, {5, std::numeric_limits<double>::quiet_NaN()}, {15, 10}, {15, 0}});
+  EXPECT_EQ(g.rechner.GetGeschossflaeche(1, 1), 0);
+  EXPECT_DOUBLE_EQ(g.rechner.GetGeschossflaeche(1, 0), 100);
+}
+
+// The outline's own area, whatever the raster of the input, the pixel raster and the input
+// area's width: a 12.5 m x 8.5 m plan has 106.25 m² per storey, its reference area and air
+// volume follow.
+TEST(CGeschossflaechen, AreasDoNotFollowTheRaster) {
+  struct Raster {
+    double rasterweite;
+    int pixelraster;
+    double breite;
+  };
+  const Raster raster[] = {{0.1, 200, 20},  {0.5, 200, 20}, {1.0, 200, 20}, {2.0, 50, 20},
+                           {0.25, 500, 20}, {0.5, 73, 30},  {0.05, 200, 15}};
+  for (const Raster& r : raster) {
+    SCOPED_TRACE(testing::Message() << r.rasterweite << " m, " << r.pixelraster << " pixels, " << r.breite
+                                    << " m");
+    Gebaeude g;
+    g.haus.Rasterweite = g.haus.Rasterweite3D = r.rasterweite;
+    g.haus.Pixelraster = r.pixelraster;
+    g.haus.Eingabebreite = g.haus.Eingabehoehe = r.breite;
+    g.haus.Eingabeflaeche = r.breite * r.breite;
+    g.haus.KellerBeheizt = 1;
+    SetzeUmriss(*g.haus.Zonen[0], {{1, 1}, {1, 9.5}, {13.5, 9.5}, {13.5, 1}});
+    EXPECT_NEAR(g.rechner.GetGeschossflaeche(3, 0), 106.25, 1e-9);
+    // The basement and two storeys; 2 m + 2 x 2.5 m high, for a building of type 0.
+    EXPECT_NEAR(g.rechner.ComputeFlaechen(), 3 * 106.25, 1e-9);
+    EXPECT_NEAR(g.rechner.ComputeVolumen(), 7 * 106.25 * 0.76, 1e-9);
+  }
+}
+
+// Outlines that are not rectangles, and zones over one another, by their exact areas.
+TEST(CGeschossflaechen, ConcaveOutlinesAndOverlappingZones) {
+  struct Fall {
+    const char* name;
+    std::vector<Punkt2D> erste, zweite;  // zweite empty: one zone only
+    double flaeche0, flaeche1;
+  };
+  const std::vector<Fall> faelle = {
+      // An L of 10 x 10 less 6 x 4, its points in either turning direction.
+      {"L-shaped", {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}, {}, 64, 0},
+      {"L-shaped, other way", {{0, 0}, {0, 10}, {4, 10}, {4, 4}, {10, 4}, {10, 0}}, {}, 64, 0},
+      // A U-shaped courtyard house and an oblique outline off the raster.
+      {"U-shaped", {{0, 0}, {12, 0}, {12, 9}, {8, 9}, {8, 3}, {4, 3}, {4, 9}, {0, 9}}, {}, 84, 0},
+      {"oblique", {{1.3, 0.7}, {9.1, 2.2}, {7.6, 9.9}, {0.2, 8.05}}, {}, 59.3675, 0},
+      // An outline whose edges cross counts the two triangles it encloses.
+      {"crossing edges", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {}, 50, 0},
+      // The later zone takes the overlap: a wing across the L's inner corner, and a zone
+      // lying wholly inside the first.
+      {"wing over the inner corner",
+       {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}},
+       {{2, 2}, {8, 2}, {8, 8}, {2, 8}},
+       64 - 12 - 8,
+       36},
+      {"zone inside the first", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {5, 3}, {5, 6}, {3, 6}}, 94, 6},
+      {"oblique overlap", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}, {15, 5}, {5, 15}}, 75, 50},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Gebaeude g;
+    SetzeUmriss(*g.haus.Zonen[0], f.erste);
+    if (!f.zweite.empty()) {
+      g.haus.Zonen.SetSize(2);
+      *g.haus.Zonen[1] = *g.haus.Zonen[0];
+      SetzeUmriss(*g.haus.Zonen[1], f.zweite);
+      g.haus.ZonenZaehler = 2;
+    }
+    EXPECT_NEAR(g.rechner.GetGeschossflaeche(1, 0), f.flaeche0, 1e-9);
+    if (!f.zweite.empty()) {
+      EXPECT_NEAR(g.rechner.GetGeschossflaeche(1, 1), f.flaeche1, 1e-9);
+    }
+    // Two storeys of each zone.
+    EXPECT_NEAR(g.rechner.ComputeFlaechen(), 2 * (f.flaeche0 + f.flaeche1), 1e-9);
+  }
 }
 
 TEST(CGeschossflaechen, ReferenceAreaAndVolume) {

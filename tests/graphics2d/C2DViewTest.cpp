@@ -300,7 +300,9 @@ TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
       const C2DEingabemodus* modus = a.view->Eingabemodus(a.haus);
       const bool eigener = a.haus.Phase == 8 || a.haus.Phase == 10 || a.haus.Phase == 14 || a.haus.Phase == 16;
       ASSERT_EQ(modus != nullptr, eigener) << "Phase " << a.haus.Phase;
-      if (modus) EXPECT_EQ(modus->Phase(), a.haus.Phase);
+      if (modus) {
+        EXPECT_EQ(modus->Phase(), a.haus.Phase);
+      }
     }
   }
   // The same click after a phase change goes to the new mode: a corner in the floor plan,

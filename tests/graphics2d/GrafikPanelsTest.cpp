@@ -23,6 +23,7 @@
 #include "model/Haus.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CBitmapCombo.h"
 
 namespace {
 
@@ -174,6 +175,89 @@ TEST(Dacheingabe, NewRoofsAndTypeChanges) {
   // Not a second time while it is current.
   EXPECT_EQ(m.panel->NewDach(true), neu);
   EXPECT_EQ(haus.Daecher.GetSize(), 1);
+}
+
+TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  m.r.haus.Phase = 14;
+  auto* typ = qobject_cast<CBitmapCombo*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  ASSERT_EQ(typ->count(), 6);
+  // Item k is roof type k + 1 and shows that type's picture, the tent roof's too.
+  for (int k = 0; k < typ->count(); ++k) {
+    const QPixmap* bild = typ->Bitmap(k);
+    ASSERT_TRUE(bild && !bild->isNull()) << k;
+    const QImage b = bild->toImage();
+    EXPECT_EQ(b, CDacheingabeDlg::Dachbild(k + 1).toImage()) << typ->itemText(k).toStdString();
+    int farbig = 0;
+    for (int y = 0; y < b.height(); ++y) {
+      for (int x = 0; x < b.width(); ++x) farbig += b.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_GT(farbig, 200) << typ->itemText(k).toStdString();
+  }
+  EXPECT_NE(CDacheingabeDlg::Dachbild(CDach::Satteldach).toImage(),
+            CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage());
+
+  // The list follows the roof drawn and the roof selected, not the first choice.
+  auto zeichne = [&](int index, Punkt2D von, Punkt2D nach) {
+    typ->setCurrentIndex(index);
+    emit typ->activated(index);
+    m.Klicke(CDacheingabeDlg::IdNeuesDach);
+    CDach* d = m.panel->GetAktDach();
+    CDachEingabe(*d).StartEingabe();
+    CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, von);
+    CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, nach);
+    CDachEingabe(*d).OnLButtonUp(0, nach);
+    m.panel->SetAktDach(d);
+    return d;
+  };
+  zeichne(2, {0, 0}, {8, 6});
+  EXPECT_EQ(typ->currentIndex(), 2);
+  zeichne(0, {10, 0}, {16, 6});
+  EXPECT_EQ(typ->currentIndex(), 0);
+  ASSERT_TRUE(m.panel->FindDach({4, 3}));
+  EXPECT_EQ(m.panel->GetAktDach()->GetTyp(), CDach::Walmdach);
+  EXPECT_EQ(typ->currentIndex(), 2);
+  // Another type chosen while a roof is selected is the next roof's: it stays in the list.
+  typ->setCurrentIndex(5);
+  emit typ->activated(5);
+  m.panel->UpdateData(true);
+  EXPECT_EQ(typ->currentIndex(), 5);
+  EXPECT_EQ(m.panel->GetAktDach()->GetTyp(), CDach::Walmdach);
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(typ->currentIndex(), 5);
+}
+
+TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  haus.Dachhoehe = 2.5;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
+  ASSERT_TRUE(mansard);
+  typ->setCurrentIndex(4);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  CDach* d = m.panel->GetAktDach();
+  CDachEingabe(*d).StartEingabe();
+  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+  m.panel->SetAktDach(d);
+  m.panel->UpdateControls();
+  const double zweiDrittel = 2.5 * 0.6666666666666666;
+  EXPECT_EQ(mansard->text(), QStringLiteral("1,67"));
+  EXPECT_EQ(mansard->cursorPosition(), 0);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Read back untouched, through "beheizt" and another current roof, it stays two thirds.
+  m.Klicke(CDacheingabeDlg::IdBeheizt);
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Typed, it is what was typed.
+  m.panel->SetAktDach(d);
+  m.Tippe(CDacheingabeDlg::IdMansardhoehe, QStringLiteral("1,5"));
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), 1.5);
 }
 
 TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {

@@ -84,6 +84,72 @@ TEST(BefehlsRouter, UpdateHandlersEnableCheckAndRelabelBeforeAMenuShows) {
   EXPECT_TRUE(loeschen->isEnabled());
 }
 
+// The update handler of the variant entries binds and deletes actions of the very list and
+// menu being walked: every action then present is updated, the new ones too, and none that is
+// gone is touched.
+class MenueZiel : public BefehlsZiel {
+ public:
+  MenueZiel(BefehlsRouter& router, QMenu& menu) : router_(router), menu_(menu) {}
+  bool OnBefehl(int) override { return false; }
+  bool HatBefehl(int) const override { return true; }
+  bool OnUpdateBefehl(BefehlsStatus& s) override {
+    if (s.id == Befehl::BedarfBestand && neu.empty()) {
+      // Far more than the list holds room for: it moves while it is walked.
+      for (int n = 1; n <= 40; ++n) {
+        neu.emplace_back(router_.Aktion(Befehl::BedarfVariante + n, "Variante", &menu_));
+        menu_.addAction(neu.back());
+      }
+      delete alt.data();
+    }
+    // An entry whose own update takes it away.
+    if (s.id == Befehl::SanVarianteErste) delete selbst.data();
+    s.enabled = s.id < Befehl::BedarfVarianteErste || s.id > Befehl::BedarfVarianteLetzte;
+    return true;
+  }
+  std::vector<QPointer<QAction>> neu;
+  QPointer<QAction> alt, selbst;
+
+ private:
+  BefehlsRouter& router_;
+  QMenu& menu_;
+};
+
+TEST(BefehlsRouter, UpdateHandlersThatBindAndDeleteActionsWhileTheyAreWalked) {
+  for (const bool ueberMenue : {false, true}) {
+    SCOPED_TRACE(ueberMenue ? "menu about to show" : "every bound action");
+    BefehlsRouter router;
+    QMenu menu;
+    MenueZiel ziel(router, menu);
+    router.SetHauptfenster(&ziel);
+    router.BindeMenue(&menu);
+    QAction* bestand = router.Aktion(Befehl::BedarfBestand, "&Bestand", &menu);
+    ziel.selbst = router.Aktion(Befehl::SanVarianteErste, "Variante &1", &menu);
+    ziel.alt = router.Aktion(Befehl::BedarfVarianteLetzte, "Variante", &menu);
+    QAction* danach = router.Aktion(Befehl::Optionen, "&Optionen ...", &menu);
+    menu.addActions({bestand, ziel.selbst, ziel.alt, danach});
+    danach->setEnabled(false);
+
+    if (ueberMenue) {
+      QMetaObject::invokeMethod(&menu, "aboutToShow");
+    } else {
+      router.AktualisiereAlle();
+    }
+    EXPECT_TRUE(ziel.alt.isNull());
+    EXPECT_TRUE(ziel.selbst.isNull());
+    EXPECT_TRUE(danach->isEnabled());
+    ASSERT_EQ(ziel.neu.size(), 40u);
+    if (!ueberMenue) {
+      for (const QPointer<QAction>& a : ziel.neu) {
+        ASSERT_TRUE(a);
+        EXPECT_FALSE(a->isEnabled()) << a->property("zaviBefehl").toInt();
+      }
+    }
+    // A further walk finds the list whole.
+    router.AktualisiereAlle();
+    for (const QPointer<QAction>& a : ziel.neu) EXPECT_FALSE(a->isEnabled());
+  }
+}
+
 class Empfaenger : public QObject, public NachrichtenZiel {
  public:
   int OnNachricht(const PrivateNachricht& n) override {

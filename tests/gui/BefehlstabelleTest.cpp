@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -126,4 +128,27 @@ TEST(Eingabesperre, OnlyTheAllowedWindowTakesInputUntilReleased) {
   EXPECT_TRUE(aktion.isEnabled());
   tippe(feld);
   EXPECT_EQ(feld->text(), QStringLiteral("a"));
+}
+
+// A close swallowed without being refused still closes the window (and the program with its
+// last window): while locked, a close by the program or by the window's frame is refused and
+// the window stays; the allowed window closes as before.
+TEST(Eingabesperre, ClosingIsRefusedWhileLocked) {
+  BefehlsRouter router;
+  QWidget fenster;
+  QWidget fortschritt;
+  fenster.show();
+  fortschritt.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  Eingabesperre sperre;
+  sperre.Sperren(router, &fortschritt);
+  EXPECT_FALSE(fenster.close());
+  QCloseEvent rahmen;
+  QApplication::sendEvent(fenster.windowHandle(), &rahmen);
+  EXPECT_FALSE(rahmen.isAccepted());
+  EXPECT_TRUE(fenster.isVisible());
+  EXPECT_TRUE(fortschritt.close());
+  sperre.Freigeben();
+  EXPECT_TRUE(fenster.close());
+  EXPECT_FALSE(fenster.isVisible());
 }

@@ -78,6 +78,63 @@ TEST(DatenAustausch, FillsFieldsInTheUsersStyleOnceBeforeTheFirstShow) {
   EXPECT_EQ(dlg.Lage, 1);
 }
 
+// Computed values: a height of two thirds, an area from a plan, a sum with a binary remainder.
+class BerechnetDlg : public ZaviDialog {
+ public:
+  BerechnetDlg() {
+    for (int id : {1001, 1002, 1003, 1004}) {
+      auto* e = new QLineEdit(this);
+      e->setFixedWidth(40);
+      SetControlId(e, id);
+    }
+  }
+  QLineEdit* Feld(int id) { return static_cast<QLineEdit*>(GetDlgItem(id)); }
+
+  double Hoehe = 2.5 * 0.6666666666666666;
+  double Flaeche = 1234.042832221;
+  double Summe = 0.1 + 0.2;
+  int Zahl = 123456789;
+
+ protected:
+  void DoDataExchange(DatenAustausch& dx) override {
+    dx.Text(1001, Hoehe, kMeter);
+    dx.Bereich(1002, Flaeche, 0, 2000, kQuadratmeter);
+    dx.Text(1003, Summe);
+    dx.Text(1004, Zahl);
+  }
+};
+
+TEST(DatenAustausch, ValuesShowRoundedFromTheirFirstDigitAndStayAsTheyWereUntilEdited) {
+  BerechnetDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1001)->text(), "1,67");
+  EXPECT_EQ(dlg.Feld(1002)->text(), "1234,04");
+  EXPECT_EQ(dlg.Feld(1003)->text(), "0,3");
+  for (int id : {1001, 1002, 1003, 1004}) EXPECT_EQ(dlg.Feld(id)->cursorPosition(), 0) << id;
+  // Untouched, every field gives back its value to the last digit.
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 2.5 * 0.6666666666666666);
+  EXPECT_EQ(dlg.Flaeche, 1234.042832221);
+  EXPECT_EQ(dlg.Summe, 0.1 + 0.2);
+  // Edited, a field gives what was typed, also when it is refilled and read again.
+  dlg.Feld(1001)->setText("1,666");
+  dlg.Feld(1003)->setText("0,30");
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 1.666);
+  EXPECT_EQ(dlg.Summe, 0.3);
+  EXPECT_EQ(dlg.Flaeche, 1234.042832221);
+  ASSERT_TRUE(dlg.UpdateData(false));
+  EXPECT_EQ(dlg.Feld(1001)->text(), "1,67");
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 1.666);
+  // The range is checked on what is typed.
+  SkriptDialoge dialoge;
+  dialoge.Erwarte(DatenAustausch::TextZahlBereich().arg("0", "2000"));
+  dlg.Feld(1002)->setText("2000,001");
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+}
+
 TEST(DatenAustausch, ALongerNameThanTheLimitFromTheProgramStaysWholeAndCannotGrow) {
   MaterialDlg dlg;
   const QString lang = QStringLiteral("Aluminiumfenster thermisch getrennt, 3-fach");

@@ -72,9 +72,9 @@ TEST(Bedarf, FeldreihenfolgeUndZurueckgelesen) {
   EXPECT_EQ(r.VerlusteJeWand, b.VerlusteJeWand);
   EXPECT_EQ(r.SolareGewinneNutzbarJeFenster, b.SolareGewinneNutzbarJeFenster);
   EXPECT_EQ(r.KostenProJahr, 18);
-  // The optimiser's target is not in the document: read back, the variant counts as
-  // composed by hand.
-  EXPECT_EQ(r.GetOptIndex(), -1);
+  // The optimiser's target is not in the document: read back, it is not known how the
+  // variant was made.
+  EXPECT_EQ(r.GetOptIndex(), DBedarf::OptIndexUnbekannt);
   EXPECT_EQ(r.GetOptGrenze(), 0);
 }
 

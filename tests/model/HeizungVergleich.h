@@ -43,7 +43,8 @@ inline std::vector<std::pair<std::string, std::string>> HeizungFelder(const DHei
 inline void ErwarteGleicheHeizung(const DHeizung& ist, const DHeizung& soll) {
   const auto a = HeizungFelder(ist), b = HeizungFelder(soll);
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].second, b[i].second) << a[i].first;
-  if (soll.Abgasverlust + soll.Strahlungsverlust + soll.Bereitschaftsverlust == 0)
+  if (soll.Abgasverlust + soll.Strahlungsverlust + soll.Bereitschaftsverlust == 0) {
     EXPECT_EQ(ist.Kesselnutzungsgrad, soll.Kesselnutzungsgrad) << "Kesselnutzungsgrad";
+  }
   EXPECT_TRUE(ist == soll);
 }

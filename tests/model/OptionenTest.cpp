@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Bytefolge.h"
@@ -214,3 +215,33 @@ TEST(Optionen, SetVorgabenUndKopie) {
 }
 
 }  // namespace
+
+// The main window marks the document modified when the options sheet changed them: every field
+// the document stores counts, and nothing else.
+TEST(Optionen, EqualExactlyWhenEveryStoredFieldIs) {
+  const DOptionen basis;
+  EXPECT_TRUE(basis == DOptionen(basis));
+  const std::function<void(DOptionen&)> aenderungen[] = {
+      [](DOptionen& o) { o.mk_Preis[7] += 0.01; },
+      [](DOptionen& o) { o.mk_Zentralheizung += 1; },
+      [](DOptionen& o) { o.mk_HeizkesselTauschen += 1; },
+      [](DOptionen& o) { o.mk_AlteHeizung += 1; },
+      [](DOptionen& o) { o.mo_Index = (o.mo_Index + 1) % 3; },
+      [](DOptionen& o) { o.mo_Grenze += 1; },
+      [](DOptionen& o) { o.mo_Anzahl += 1; },
+      [](DOptionen& o) { o.ms_BrennstoffBeibehalten = !o.ms_BrennstoffBeibehalten; },
+      [](DOptionen& o) { o.ms_Brennstoff += 1; },
+      [](DOptionen& o) { o.ms_VertBeibehalten = !o.ms_VertBeibehalten; },
+      [](DOptionen& o) { o.ms_Vert += "x"; },
+      [](DOptionen& o) { o.ms_EtaV += 0.01; },
+      [](DOptionen& o) { o.ms_baBeibehalten = !o.ms_baBeibehalten; },
+      [](DOptionen& o) { o.ms_ba += 1; },
+      [](DOptionen& o) { o.ma_Index = (o.ma_Index + 1) % 3; },
+      [](DOptionen& o) { o.ma_Anzahl += 1; },
+  };
+  for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+    DOptionen o = basis;
+    aenderungen[i](o);
+    EXPECT_FALSE(o == basis) << "field " << i;
+  }
+}

@@ -301,3 +301,29 @@ TEST(FormatInt, Text) {
 }
 
 }  // namespace
+
+TEST(FormatFeldwert, RoundsAsTheUnitNeedsAndDropsTrailingZeros) {
+  const Zahlenstil de = Zahlenstil::Deutsch();
+  struct Fall {
+    double wert;
+    Feldgenauigkeit genauigkeit;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {2.5 * 0.6666666666666666, kMeter, "1,67"},
+      {17.042832221, kQuadratmeter, "17,04"},
+      {12345.678, kQuadratmeter, "12345,68"},
+      {2.5, kMeter, "2,5"},
+      {3, kMeter, "3"},
+      {0.1 + 0.2, kMeter, "0,3"},
+      {-0.004, kMeter, "0"},
+      {-1.005001, kMeter, "-1,01"},
+      {0.34567, kUWert, "0,346"},
+      {0.0234567, kUWert, "0,0235"},
+      {87.34523, kProzent, "87,3"},
+      {100, kProzent, "100"},
+      {0.5, Feldgenauigkeit{}, "0,5"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(FormatFeldwert(f.wert, f.genauigkeit, de), f.text) << f.wert;
+  EXPECT_EQ(FormatFeldwert(1.6666666666666667, kMeter, Zahlenstil::Englisch()), "1.67");
+}

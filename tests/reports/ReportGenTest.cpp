@@ -271,9 +271,10 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.S(p + "Baujahr"), "1962");
   EXPECT_EQ(x.S(p + "Heizgradtage"), "3560");
   EXPECT_EQ(x.S(p + "Klimaregion"), "Franken / nördl. Baden-Württemberg");
-  // The gross volume the air volume was taken from: 1234.5 / 0.76.
-  EXPECT_EQ(x.S(p + "BeheiztesGebaeudebruttovolumen"), "1620");
-  EXPECT_EQ(x.S(p + "BeheiztesLuftvolumen"), "1230");
+  // The gross volume the air volume was taken from: 1234.5 / 0.76. Whole m³, as the side bar
+  // and the areas view show them.
+  EXPECT_EQ(x.S(p + "BeheiztesGebaeudebruttovolumen"), "1624");
+  EXPECT_EQ(x.S(p + "BeheiztesLuftvolumen"), "1235");
   EXPECT_EQ(x.S(p + "Energiebezugsflaeche"), "150");
 
   EXPECT_EQ(x.Kinder("/VavizuVozuzi/Bauteile"),
@@ -313,7 +314,9 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Count(h), 3);
   EXPECT_EQ(x.S(h + "[1]/@VarianteNr"), "0");
   EXPECT_EQ(x.Kinder(h + "[1]"), "Name Leistung Gesamtnutzungsgrad");
-  EXPECT_EQ(x.S(h + "[1]/Gesamtnutzungsgrad"), "76");
+  // Boiler and distribution on the losses before gains as the balance has them: 160 of the
+  // 160 + 40 of fuel energy, whatever efficiencies the record itself holds.
+  EXPECT_EQ(x.S(h + "[1]/Gesamtnutzungsgrad"), "80");
   EXPECT_EQ(x.S(h + "[2]/@VarianteNr"), "2");
   EXPECT_EQ(x.Kinder(h + "[2]"), "Name Wirkungsgrad Preis");
   EXPECT_EQ(x.S(h + "[2]/Wirkungsgrad"), "98.8");
@@ -646,7 +649,7 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   EXPECT_NE(html.find("Außenwand"), std::string::npos);
   EXPECT_NE(html.find("12,35"), std::string::npos);  // area in German notation
   EXPECT_NE(html.find("0,346"), std::string::npos);  // U-value
-  EXPECT_NE(html.find("1.230"), std::string::npos);  // volume with grouping
+  EXPECT_NE(html.find("1.235"), std::string::npos);  // volume with grouping
   EXPECT_NE(html.find("WDVS 12 cm"), std::string::npos);
   EXPECT_NE(html.find("4.735"), std::string::npos);                   // investment of variant 1
   EXPECT_NE(html.find("Wärmedämmverbundsystem"), std::string::npos);  // legend

@@ -213,8 +213,15 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
       };
       SanDetail::Werte w{};
       const std::string text = SanDetail::Text(h, r.o, art == 0 ? 3 : 4, f.variante, Stil(), w);
-      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" + zahl(teile[art].wechselwirkung)),
-                std::string::npos);
+      // The interaction share is the report's: what its rounded total leaves of its rounded parts.
+      const double wechsel = std::stod(bericht.Xml(knoten + "/Wechselwirkungen"));
+      EXPECT_DOUBLE_EQ(wechsel, Einsparungen::Gerundet(teile[art], art == 1).wechselwirkung);
+      const std::string wechselText =
+          art == 0 ? ErgebnisSeite::ZahlText(wechsel, Stil()) : ErgebnisSeite::GeldText(wechsel, Stil());
+      EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" + wechselText + "</td>"),
+                std::string::npos)
+          << wechselText << "\n"
+          << text;
       EXPECT_NE(text.find("<td class=\"sumValue\">" + zahl(gesamt[art])), std::string::npos);
       EXPECT_EQ(w[SanDetail::kGruppen], art == 0 ? RoundSignificant(gesamt[art], 3) : std::round(gesamt[art]));
     }
@@ -229,6 +236,40 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
     ASSERT_FALSE(m.empty());
     EXPECT_DOUBLE_EQ(Zahl(m[1]), RoundSignificant(k.einsparung, 3));
   }
+}
+
+// The report's "Gesamtnutzungsgrad" of a heating is boiler and distribution together at the
+// demand its own balance was computed for, the losses before gains: a new boiler in a variant
+// shows its efficiency in that variant, not the figure its record took over from the
+// existing building's demand.
+TEST(ReportZahlen, TheOverallEfficiencyIsThatOfTheVariantsOwnBalance) {
+  Rechnung r;
+  Haus& h = *r.h;
+  // The new boiler has losses; its record keeps the efficiency it was given.
+  DHeizung& kessel2 = *h.Heizungen[2];
+  kessel2.Einschaltdauer = 8760;
+  kessel2.Abgasverlust = 0.09;
+  kessel2.Strahlungsverlust = 0.01;
+  kessel2.Bereitschaftsverlust = 0.015;
+  h.ComputeEndenergie(2);
+  Bericht bericht(*r.h, r.o);
+  for (int v : {0, 2}) {
+    SCOPED_TRACE(v);
+    const DBedarf& b = *h.Ergebnisse[v];
+    DHeizung kessel = *h.Heizungen[v];
+    // The boiler model at the losses before gains of the variant, in MJ.
+    const double q = b.Heizwaermebedarf * 3.6 * h.Energiebezugsflaeche;
+    const double erwartet = kessel.ComputeKesselnutzungsgrad(q) * kessel.Verteilungsnutzungsgrad * 100;
+    ASSERT_GT(erwartet, 1);
+    const std::string wert = bericht.Xml(
+        "/VavizuVozuzi/Bauteile/Heizungen/Heizung[@VarianteNr=" + std::to_string(v) + "]/Gesamtnutzungsgrad");
+    EXPECT_DOUBLE_EQ(std::stod(wert), RoundSignificant(erwartet, 3)) << wert;
+  }
+  // The variant's heating record still holds the figure of another demand.
+  const DHeizung& neu = *h.Heizungen[2];
+  DHeizung probe = neu;
+  probe.ComputeKesselnutzungsgrad(h.Ergebnisse[2]->Heizwaermebedarf * 3.6 * h.Energiebezugsflaeche);
+  EXPECT_NE(RoundSignificant(neu.Kesselnutzungsgrad, 3), RoundSignificant(probe.Kesselnutzungsgrad, 3));
 }
 
 // Amounts of money read in the report as on the panels for the same variant: the total costs
@@ -359,9 +400,10 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     const char* ganz;
     const char* ansicht;
   } faelle[] = {
-      {0, 1, 190, 250, 131.6, "132", "132,00 m²"},
-      {1, 1, 200, 250, 131.4, "131", "131,00 m²"},
-      {0, 3, 400, 500, 1316.4, "1316", "1.316,00 m²"},
+      {0, 1, 190, 250, 131.6, "132", "132 m²"},
+      {1, 1, 200, 250, 131.4, "131", "131 m²"},
+      {0, 3, 400, 500, 1316.4, "1316", "1.316 m²"},
+      {0, 1, 1234.6, 1234.6 / 0.76, 150.2, "150", "150 m²"},  // 1235 m³, not 1234 nor 1230
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.flaeche);
@@ -383,7 +425,14 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     EXPECT_NE(flaechen.find(std::string("Energiebezugsfläche:</td><td class=\"dataValue\">") + f.ansicht),
               std::string::npos);
     EXPECT_NE(flaechen.find("beheiztes Bruttovolumen:</td><td class=\"dataValue\">" +
-                            ErgebnisSeite::WertText(f.brutto, Stil())),
+                            ErgebnisSeite::ZahlText(std::round(f.brutto), Stil()) + " m³"),
+              std::string::npos);
+    // The air volume reads the same in the side bar, the areas view and the report.
+    const int luft = GeoKennzahlenVon(h).luftvolumen;
+    EXPECT_EQ(luft, static_cast<int>(std::round(f.luft)));
+    EXPECT_EQ(bericht.Xml("/VavizuVozuzi/ProjektDaten/BeheiztesLuftvolumen"), std::to_string(luft));
+    EXPECT_NE(flaechen.find("beheiztes Luftvolumen:</td><td class=\"dataValue\">" +
+                            ErgebnisSeite::ZahlText(luft, Stil()) + " m³"),
               std::string::npos);
     const std::string html = bericht.Html(0, {"Projektdaten", "Gebaeude"});
     EXPECT_NE(html.find("Zeile 1<br>Zeile 2<br>Zeile 3<br>Zeile 4"), std::string::npos) << html;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/FensterUmgebung.h"
+#include "app/Kennzahlseiten.h"
 #include "calc/UWert.h"
 #include "catalogdialogs/CBestandFensterDlg.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
@@ -34,6 +35,8 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "scenario/Szenario.h"
+#include "widgets/CHeizungDlg.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -468,8 +471,22 @@ void SzenarioBauteile(Szenario& s) {
   // Leaving the heating computed the net areas: the wall less its window.
   ASSERT_EQ(s.Phase(), 18);
   EXPECT_NEAR(record->Flaeche, brutto - fensterflaeche, 1e-9);
+  // The side bar's heating figures of the heating page are those of the results: the page
+  // computed on the net areas too, and nothing is changed on the way.
+  const Kennzahlseiten* kennzahlen = Kennzahlseiten::Von(*f);
+  ASSERT_TRUE(kennzahlen);
+  const auto heizzahlen = [kennzahlen] {
+    QStringList texte;
+    for (CValueLabel* l : {kennzahlen->Heizung()->Heizenergiebedarf, kennzahlen->Heizung()->Verbrauch,
+                           kennzahlen->Heizung()->Heizkosten}) {
+      for (int paar : {0, 1}) texte << l->ValueText(paar);
+    }
+    return texte.join(QStringLiteral(" | ")).toStdString();
+  };
+  const std::string aufProjekt2 = heizzahlen();
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
   ASSERT_EQ(s.Phase(), 19);
+  EXPECT_EQ(heizzahlen(), aufProjekt2);
   // The wall's U-value and net area are in the demand: its transmission loss of the last
   // calculation is that of the area and U-value entered.
   Haus kopie(*haus);

@@ -26,4 +26,6 @@ TEST(Szenario, EinSorgloserBenutzer) {
   ZAVI_BRAUCHT_GL();
   Szenario s;
   SzenarioSorglos(s);
+  if (HasFatalFailure()) return;
+  SzenarioSorglosLauf(s);
 }

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/CZAVIDoc.h"
+#include "catalog/BenutzerMassnahmen.h"
 #include "catalogdialogs/CSanierungBauteilDlg.h"
 #include "catalogdialogs/CSanierungFensterDlg.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
@@ -331,7 +332,12 @@ void SzenarioVarianten(Szenario& s) {
   Szenario::Tippe(Szenario::Feld(wand, CBauteilSanDlg::IdMu), QStringLiteral("1"));
   Szenario::Tippe(Szenario::Feld(wand, CBauteilSanDlg::IdFlaechenpreis), QStringLiteral("80"));
   Szenario::Tippe(Szenario::Feld(wand, CBauteilSanDlg::IdLebensdauer), QStringLiteral("40"));
+  // Stored, the page says so and under which name.
+  s.dialoge.Erwarte(BenutzerMassnahmen::TextGespeichert(eigene), Antwort::Ok);
+  const std::size_t gezeigt = s.dialoge.gezeigt.size();
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Nach DB..."), e));
+  ASSERT_EQ(s.dialoge.gezeigt.size(), gezeigt + 1);
+  EXPECT_TRUE(s.dialoge.gezeigt.back().text.contains(eigene));
   KlickeZeile(wand->Liste(), 0);
   ImDialog<CSanierungWandDlg>(
       [&eigene](CSanierungWandDlg& d) {

@@ -25,13 +25,14 @@ int Abgerundet(double wert) {
 
 GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche) {
   GeoKennzahlen k;
-  k.huellflaeche = Abgerundet(huellflaeche);
-  k.luftvolumen = Abgerundet(luftvolumen);
-  // The reference area is rounded to whole m² as everywhere else (the report, the areas view).
+  // Areas and volumes are rounded to whole m² and m³ as everywhere else (the report, the areas
+  // view), not cut: 743.6 m³ reads 744 wherever it stands.
+  k.huellflaeche = Abgerundet(std::round(huellflaeche));
+  k.luftvolumen = Abgerundet(std::round(luftvolumen));
   k.bezugsflaeche = Abgerundet(std::round(bezugsflaeche));
   // The figure is taken from the area as shown, so that it agrees with the label above it.
   if (luftvolumen > 0 && std::isfinite(luftvolumen)) {
-    const double a = std::isfinite(huellflaeche) ? std::floor(huellflaeche) : 0.0;
+    const double a = std::isfinite(huellflaeche) ? std::round(huellflaeche) : 0.0;
     const double av = a / luftvolumen;
     k.kompaktheit = RoundSignificant(av, av < 1 ? 2 : 3);
   }

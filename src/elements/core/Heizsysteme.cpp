@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/DHeizung.h"
+#include "model/Haus.h"
 
 namespace {
 
@@ -87,4 +88,23 @@ void UebernimmGeaendert(double& ziel, double feld, double faktor) {
 
 bool IstUnerfasst(const DHeizung& h) {
   return h.Name.empty() && h.Verteilung.empty() && h.Verteilungsnutzungsgrad == DHeizung().Verteilungsnutzungsgrad;
+}
+
+void UpdateNettoflaechen(Haus& haus) {
+  if (haus.Flaechen.GetSize() > 0) haus.ComputeNettoflaechen();
+}
+
+const char* TextJahresnutzungsgradEinheit() { return "% im Jahr bei diesem Gebäude"; }
+
+const char* TipJahresnutzungsgrad() {
+  return "Jahresnutzungsgrad des Kessels allein (ohne Verteilung) beim Wärmebedarf des bestehenden "
+         "Gebäudes vor Abzug der Gewinne. Der Heizkesselkatalog nennt den Nennwert des Kessels, der "
+         "Bericht den Gesamtnutzungsgrad von Kessel und Verteilung.";
+}
+
+const char* TextNennnutzungsgradEinheit() { return "% (Nennwert des Katalogs)"; }
+
+const char* TipNennnutzungsgrad() {
+  return "Nennwert des Kessels aus dem Katalog. Im Gebäude hängt der Jahresnutzungsgrad von dessen "
+         "Wärmebedarf ab; die Heizungsseite rechnet ihn aus.";
 }

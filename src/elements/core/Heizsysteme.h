@@ -47,3 +47,19 @@ bool UebernimmKesselEingabe(DHeizung& h, const KesselEingabe& e, double qMJ);
 void UebernimmGeaendert(double& ziel, double feld, double faktor = 1.0);
 // A heating nobody has entered yet (a new project's): it gets the page's presets.
 bool IstUnerfasst(const DHeizung& h);
+
+// One boiler has three efficiencies, and each field says which it shows: the catalogue's
+// nominal value, the annual efficiency of the boiler alone at the existing building's heat
+// demand (the heating page and the variant's heating tab, the same figure for the same boiler),
+// and boiler and distribution together (the report).
+const char* TextJahresnutzungsgradEinheit();
+const char* TipJahresnutzungsgrad();
+const char* TextNennnutzungsgradEinheit();
+const char* TipNennnutzungsgrad();
+
+class Haus;
+// The heating page computes what the results will show, on the net areas: the input brings
+// them up to date only when the page is left, and until then a window entered in the 3D phase
+// still counts in its wall too. A building without generated surfaces has nothing to take net
+// areas from and keeps the areas entered.
+void UpdateNettoflaechen(Haus& haus);

@@ -272,9 +272,11 @@ Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
   if (!zone) return m_ergebnis;
   Punkt2DArray& u = zone->Umriss;
   const int n = u.GetSize();
-  const bool imFeld = p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
   const bool offen = n == 0 || (n >= 2 && Zeichnen);
-  if (offen && !imFeld) return m_ergebnis = Grundrissergebnis::Ausserhalb;
+  // A click on the first corner closes the outline also where it falls just beyond the border
+  // of the area: it means that corner, which lies inside.
+  const bool amAnfang = n >= 4 && Zeichnen && GetAbstand(p, u[0]) <= 4 * haus.Rasterweite3D;
+  if (offen && !ImZeichenbereich(haus, p) && !amAnfang) return m_ergebnis = Grundrissergebnis::Ausserhalb;
   if (n == 0) {
     u.Add(p);
     u.Add(p);
@@ -489,8 +491,35 @@ std::string C2DEingabe::GrundrissFehlt(const Haus& haus) const {
            "ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und schließen Sie ihn ohne "
            "Kreuzung.";
   }
-  return "Der Grundriss ist noch nicht geschlossen.\nSchließen Sie ihn mit einem Klick auf den ersten Punkt "
-         "oder einem Doppelklick; ein Grundriss braucht mindestens drei Ecken.";
+  if (!Zeichnen || n < 2) {
+    return "Der Grundriss ist noch nicht geschlossen.\nSchließen Sie ihn mit einem Klick auf den ersten Punkt "
+           "oder einem Doppelklick; ein Grundriss braucht mindestens drei Ecken.";
+  }
+  // Drawn as the picture shows it: the fixed corners, the rubber band to the mouse and the
+  // dashed closing edge to the first corner, which a square marks.
+  const int ecken = n - 1;
+  std::string text = "Der Grundriss ist noch nicht geschlossen: ";
+  if (ecken < kMindestEcken) {
+    text += "er hat erst " + std::to_string(ecken) + (ecken == 1 ? " Ecke" : " Ecken") +
+            ", ein Grundriss braucht mindestens drei.";
+  } else {
+    text += "die gestrichelte Linie zum ersten Punkt (blaues Quadrat) ist noch keine Wand.";
+  }
+  if (m_ergebnis == Grundrissergebnis::Ausserhalb) {
+    text += "\nDer letzte Klick lag außerhalb der umrandeten Zeichenfläche und hat keine Ecke gesetzt.";
+  }
+  if (ecken < kMindestEcken) {
+    text +=
+        "\nSetzen Sie weitere Ecken mit der linken Maustaste in die umrandete Zeichenfläche und schließen "
+        "Sie ihn dann mit einem Klick auf das blaue Quadrat oder einem Doppelklick.";
+  } else {
+    text += "\nSchließen Sie ihn mit einem Klick auf das blaue Quadrat oder einem Doppelklick.";
+  }
+  return text;
+}
+
+bool C2DEingabe::ImZeichenbereich(const Haus& haus, const Punkt2D& p) {
+  return p.x > 0 && p.x < haus.Eingabebreite && p.y > 0 && p.y < haus.Eingabehoehe;
 }
 
 void C2DEingabe::SchliesseGrundriss(Haus& haus) {

@@ -98,9 +98,11 @@ class C2DEingabe {
   Grundrissergebnis GetErgebnis() const { return m_ergebnis; }
   // The status-line text for a result; empty where the phase's own guidance fits.
   static std::string Hinweis(Grundrissergebnis ergebnis);
-  // Why the floor plan cannot be left yet (no corners, still open, stopped at a crossing);
-  // empty when its outline is closed.
+  // Why the floor plan cannot be left yet (no corners, still open and why, stopped at a
+  // crossing) and what to do; empty when its outline is closed.
   std::string GrundrissFehlt(const Haus& haus) const;
+  // Strictly inside the drawing area: only there a click sets a corner.
+  static bool ImZeichenbereich(const Haus& haus, const Punkt2D& p);
   // The first two edges of the closed outline through the corners that cross, touch or run
   // along each other, other than neighbours meeting at their common corner: the edges go to
   // kanten (start and end of each), a point they share to punkt. False for a simple outline.

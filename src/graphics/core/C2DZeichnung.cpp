@@ -44,6 +44,7 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
     case 8:
       if (raster) Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
+      Eingabehilfen(haus, eingabe, out);
       Marker(haus, eingabe, out);
       break;
     case 10:
@@ -110,9 +111,10 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
     const Zone& zone = *haus.Zonen[z];
     const Punkt2DArray& u = zone.Umriss;
     if (u.GetSize() < 2) continue;
-    // The closing edge of the outline being drawn is only a hint.
-    const float grau = (phase == 8 && eingabe.Zeichnen && !zone.Geschlossen) ? 0.5f : 0.0f;
-    Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau);
+    // The closing edge of the outline being drawn is only a hint, no wall yet.
+    const bool offen = phase == 8 && eingabe.Zeichnen && !zone.Geschlossen;
+    const float grau = offen ? 0.5f : 0.0f;
+    Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau, 1, offen);
     Umriss(u, out, 0, 0, 0, 1);
   }
   const int h = eingabe.HervorgehobeneZone;
@@ -121,6 +123,20 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
     Linie(out, u[u.GetSize() - 1], u[0], 1, 0.5f, 0.5f, 3);
     Umriss(u, out, 1, 0.5f, 0.5f, 3);
   }
+}
+
+void C2DZeichnung::Eingabehilfen(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {
+  const Zone* zone = haus.Zonen.GetSize() > 0 ? haus.Zonen[0] : nullptr;
+  if (!eingabe.Zeichnen || !zone || zone->Geschlossen || zone->Umriss.GetSize() < 2) return;
+  const Punkt2DArray& u = zone->Umriss;
+  // The first corner, where a click closes the outline.
+  const Punkt2D f = u[0];
+  const double e = 2 * haus.Rasterweite3D;
+  const Punkt2D ecken[4] = {f + Punkt2D(-e, -e), f + Punkt2D(e, -e), f + Punkt2D(e, e), f + Punkt2D(-e, e)};
+  for (int i = 0; i < 4; ++i) Linie(out, ecken[i], ecken[(i + 1) % 4], 0, 0, 1, 2);
+  // Beyond the drawing area a click sets no corner: the rubber band says so.
+  const Punkt2D ende = u[u.GetSize() - 1];
+  if (!C2DEingabe::ImZeichenbereich(haus, ende)) Linie(out, u[u.GetSize() - 2], ende, 1, 0, 0, 2, true);
 }
 
 void C2DZeichnung::Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {

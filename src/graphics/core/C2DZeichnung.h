@@ -47,6 +47,9 @@ class C2DZeichnung {
   static std::vector<DachFuellung> Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase);
   static void Raster(const Haus& haus, double aspekt, std::vector<Strich>& out);
   static void Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int phase, std::vector<Strich>& out);
+  // While the outline is drawn: a square on its first corner, and the rubber band in red
+  // where its end lies beyond the drawing area.
+  static void Eingabehilfen(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
   static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Polygon2D.h"
+#include "model/PolygonClip.h"
 
 namespace {
 
@@ -14,6 +14,16 @@ Polygon2D Umriss(const Zone& z) {
   Polygon2D p;
   for (const Punkt2D& q : z.Umriss) p.Add(q);
   return p;
+}
+
+// An outline that encloses something: three points or more, all of them finite (a damaged
+// document's points are not handed to the clipper).
+bool Brauchbar(const Zone& z) {
+  if (z.Umriss.GetSize() < 3) return false;
+  for (const Punkt2D& p : z.Umriss) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  }
+  return true;
 }
 
 double Traufhoehe(const Zone& z) { return z.Vollgeschosse * z.Vollgeschosshoehe + z.Kellerhoehe + z.Drempelhoehe; }
@@ -40,46 +50,21 @@ double CGeschossflaechen::GetGeschossflaeche(double h, int z) const {
     return summe;
   }
 
-  const Polygon2D umriss = Umriss(zone);
-  if (umriss.IsEmpty()) return 0;
-  // Overlaps belong to the later zone.
-  std::vector<Polygon2D> spaeter;
+  // The outline's own area, read by the crossing rule as the 2D view's point test reads it
+  // (the clipper also runs over a lone outline, so a crossing one counts what it encloses);
+  // overlaps belong to the later zone.
+  if (!Brauchbar(zone)) return 0;
+  ClipPolygon spaeter;
   for (int j = z + 1; j < std::min(m_haus.ZonenZaehler, m_haus.Zonen.GetSize()); ++j) {
-    if (m_haus.Zonen[j] && m_haus.Zonen[j]->Umriss.GetSize() > 0) spaeter.push_back(Umriss(*m_haus.Zonen[j]));
+    if (!m_haus.Zonen[j] || !Brauchbar(*m_haus.Zonen[j])) continue;
+    ClipPolygon umriss;
+    PolygonToClipPolygon(Umriss(*m_haus.Zonen[j]), 0, umriss);
+    PolygonClip(ClipUnion, spaeter, umriss, spaeter);
   }
-
-  const double x0 = m_haus.Eingabebreite;
-  const double y0 = m_haus.Eingabehoehe;
-  const double r = m_haus.Rasterweite;
-  if (!(x0 > 0) || !(y0 > 0) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(r)) return 0;
-  // The grid density comes from the document: kept within what the options dialog allows,
-  // so that a damaged file can neither stall the count nor divide by zero.
-  const int n = std::clamp(m_haus.Pixelraster, 50, 500);
-  const double dx = x0 / n;
-  const double dy = y0 / n;
-  long gesamt = 0;
-  long innen = 0;
-  for (int i = 0;; ++i) {
-    const double x = r / 2 + i * dx;
-    if (!(x <= x0)) break;
-    for (int k = 0;; ++k) {
-      const double y = r / 2 + k * dy;
-      if (!(y <= y0)) break;
-      ++gesamt;
-      const Punkt2D p(x, y);
-      if (!umriss.Contains(p, 0)) continue;
-      bool verdeckt = false;
-      for (const Polygon2D& s : spaeter) {
-        if (s.Contains(p, 0)) {
-          verdeckt = true;
-          break;
-        }
-      }
-      if (!verdeckt) ++innen;
-    }
-  }
-  if (gesamt == 0) return 0;
-  return static_cast<double>(innen) / static_cast<double>(gesamt) * m_haus.Eingabeflaeche;
+  ClipPolygon flaeche;
+  PolygonToClipPolygon(Umriss(zone), 0, flaeche);
+  PolygonClip(ClipDifference, flaeche, spaeter, flaeche);
+  return ClipPolygonFlaeche(flaeche);
 }
 
 double CGeschossflaechen::ComputeFlaechen() {

@@ -4,8 +4,8 @@ class Haus;
 
 // The reference floor area and the heated air volume of a building, from its floor plan, its
 // storey heights and its roofs, as the 2D input view shows them after every change of a
-// value. Floor areas are counted on a sample grid over the input area (the building's pixel
-// raster), not by a polygon formula. Heights are measured from the bottom of the basement.
+// value. Floor areas are those of the outlines themselves, whatever the raster of the input
+// and the pixel raster. Heights are measured from the bottom of the basement.
 class CGeschossflaechen {
  public:
   explicit CGeschossflaechen(Haus& haus) : m_haus(haus) {}

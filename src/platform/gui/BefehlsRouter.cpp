@@ -78,19 +78,35 @@ void BefehlsRouter::Binde(QAction* action, int id) {
 void BefehlsRouter::BindeMenue(QMenu* menu) {
   if (!menu) return;
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-    for (QAction* action : menu->actions()) Aktualisiere(action);
+    // An update handler may take entries out of the menu (the variant entries): the list is
+    // walked through guards.
+    std::vector<QPointer<QAction>> eintraege;
+    for (QAction* action : menu->actions()) eintraege.emplace_back(action);
+    for (const QPointer<QAction>& action : eintraege) {
+      if (action) Aktualisiere(action);
+    }
   });
 }
 
 void BefehlsRouter::AktualisiereAlle() {
-  std::erase_if(aktionen_, [](const QPointer<QAction>& a) { return a.isNull(); });
-  for (const auto& action : aktionen_) Aktualisiere(action);
+  // An update handler may bind new actions (the variant entries of the menus) or delete bound
+  // ones while the list is walked: by index, each entry copied, and the gone ones dropped only
+  // once no walk is under way. The actions added meanwhile get their state in the same walk.
+  ++laufend_;
+  for (std::size_t i = 0; i < aktionen_.size(); ++i) {
+    const QPointer<QAction> action = aktionen_[i];
+    if (action) Aktualisiere(action);
+  }
+  if (--laufend_ == 0) std::erase_if(aktionen_, [](const QPointer<QAction>& a) { return a.isNull(); });
 }
 
 void BefehlsRouter::Aktualisiere(QAction* action) const {
   const int id = BefehlsId(action);
   if (id == 0) return;
+  // The update handler may delete the very action it is asked about.
+  const QPointer<QAction> bleibt(action);
   const BefehlsStatus status = Status(id);
+  if (!bleibt) return;
   action->setEnabled(status.enabled);
   if (action->isCheckable() || status.checked) {
     action->setCheckable(true);

@@ -77,5 +77,6 @@ class BefehlsRouter : public QObject {
   BefehlsZiel* hauptfenster_ = nullptr;
   BefehlsZiel* anwendung_ = nullptr;
   std::vector<QPointer<QAction>> aktionen_;
+  int laufend_ = 0;  // walks of AktualisiereAlle under way
   bool gesperrt_ = false;
 };

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "platform/Zahlen.h"
@@ -52,6 +51,27 @@ bool LiesZahl(const QString& text, double& out) {
   return true;
 }
 
+// What the exchange put into a number field last, and the value it stood for.
+constexpr const char* kGezeigt = "zaviGezeigterText";
+constexpr const char* kGezeigtWert = "zaviGezeigterWert";
+
+void ZeigeZahl(QWidget* w, const QString& text) {
+  SetFensterText(w, text);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setProperty(kGezeigt, text);
+    // Setting a text puts the cursor at its end, which hides the first digits of a long
+    // number; the user's own cursor in the field stays.
+    if (!e->hasFocus()) e->home(false);
+  }
+}
+
+bool UnveraendertGezeigt(const QWidget* w) {
+  auto* e = qobject_cast<const QLineEdit*>(w);
+  if (!e) return false;
+  const QVariant gezeigt = e->property(kGezeigt);
+  return gezeigt.isValid() && e->text() == gezeigt.toString();
+}
+
 QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
   if (QButtonGroup* g = erster->group()) return g->buttons();
   // Without a button group: the radio buttons of the same parent, from the first onwards.
@@ -85,12 +105,7 @@ QString DatenAustausch::TextZahlBereich() { return QStringLiteral("Geben Sie ein
 QString DatenAustausch::TextMaxZeichen() { return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein."); }
 
 QString DatenAustausch::FormatDouble(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  std::string s = buf;
-  const auto punkt = s.find('.');
-  if (punkt != std::string::npos) s.replace(punkt, 1, BenutzerZahlenstil().dezimaltrenner);
-  return QString::fromStdString(s);
+  return QString::fromStdString(FormatFeldwert(value, Feldgenauigkeit{}, BenutzerZahlenstil()));
 }
 
 QWidget* DatenAustausch::Feld(int id) const {
@@ -120,20 +135,32 @@ void DatenAustausch::Text(int id, int& value) {
     if (!LiesGanzeZahl(GetFensterText(w), v)) Fehler(id, TextGanzeZahl());
     value = v;
   } else {
-    SetFensterText(w, QString::number(value));
+    ZeigeZahl(w, QString::number(value));
   }
 }
 
-void DatenAustausch::Text(int id, double& value) {
+void DatenAustausch::Zahl(int id, double& value, const QString& text) {
   QWidget* w = Feld(id);
   if (!w) return;
   if (speichern_) {
+    if (UnveraendertGezeigt(w)) {
+      value = w->property(kGezeigtWert).toDouble();
+      return;
+    }
     double v = 0;
     if (!LiesZahl(GetFensterText(w), v)) Fehler(id, TextZahl());
     value = v;
   } else {
-    SetFensterText(w, FormatDouble(value));
+    ZeigeZahl(w, text);
+    w->setProperty(kGezeigtWert, value);
   }
+}
+
+void DatenAustausch::Text(int id, double& value) { Zahl(id, value, speichern_ ? QString() : FormatDouble(value)); }
+
+void DatenAustausch::Text(int id, double& value, Feldgenauigkeit genauigkeit) {
+  Zahl(id, value,
+       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
 }
 
 void DatenAustausch::Text(int id, QString& value) {
@@ -161,6 +188,15 @@ void DatenAustausch::Bereich(int id, int& value, int min, int max) {
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max) {
   Text(id, value);
+  PruefeBereich(id, value, min, max);
+}
+
+void DatenAustausch::Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit) {
+  Text(id, value, genauigkeit);
+  PruefeBereich(id, value, min, max);
+}
+
+void DatenAustausch::PruefeBereich(int id, double value, double min, double max) {
   if (speichern_ && (value < min || value > max)) {
     Fehler(id, TextZahlBereich().arg(FormatDouble(min), FormatDouble(max)));
   }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/Zahlen.h"
+
 class QWidget;
 
 // Exchange between a dialog's fields (found by control id) and its members, in both
@@ -17,14 +19,20 @@ class DatenAustausch {
   bool Speichern() const { return speichern_; }
   QWidget* Dialog() const { return dialog_; }
 
+  // Numbers start at their first digit in the field. A number field that still says what it
+  // was filled with gives back the value it was filled with, to the last digit: a value shown
+  // rounded and left alone stays as it was.
   void Text(int id, int& value);
   void Text(int id, double& value);
+  // A value of a unit, shown rounded as the unit needs.
+  void Text(int id, double& value, Feldgenauigkeit genauigkeit);
   void Text(int id, QString& value);
   void Text(int id, std::string& value);
 
   // Text plus the range check on saving.
   void Bereich(int id, int& value, int min, int max);
   void Bereich(int id, double& value, double min, double max);
+  void Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit);
   // Text plus the length check on saving; on filling, the field takes no more characters. The
   // limit is for typing: a longer text the program puts in (a catalogue name) shows whole and
   // may be kept, edited or shortened, never lengthened.
@@ -57,6 +65,8 @@ class DatenAustausch {
 
  private:
   QWidget* Feld(int id) const;
+  void Zahl(int id, double& value, const QString& text);
+  void PruefeBereich(int id, double value, double min, double max);
 
   QWidget* dialog_;
   bool speichern_;

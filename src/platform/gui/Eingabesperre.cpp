@@ -31,6 +31,12 @@ class Filter : public QObject {
             w && modal && (w == modal || modal->isAncestorOf(w))) {
           return false;
         }
+        if (w && event->type() == QEvent::Close) {
+          // Swallowed but not refused, a close still closes the window, and with the main
+          // window the program: it is refused.
+          event->ignore();
+          return true;
+        }
         return w != nullptr || event->type() == QEvent::Shortcut;
       }
       default: return false;

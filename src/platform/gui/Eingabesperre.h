@@ -9,7 +9,7 @@ class QWidget;
 
 // While a long run pumps events the program takes no input but that of one window (its
 // progress) and of the messages the run asks: no command runs, every bound action is greyed,
-// and the user's mouse, key and close events to any other window are swallowed.
+// and the user's mouse and key events to any other window are swallowed, its closing refused.
 class Eingabesperre {
  public:
   Eingabesperre();

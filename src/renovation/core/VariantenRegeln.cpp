@@ -19,6 +19,12 @@ double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m) {
   return GetSanierterUWert(e.kWert, m, richtung);
 }
 
+double NeuerFensterUWert(const DFenster& w, int v) {
+  const DSFenster* m = v >= 0 && v < w.Massnahmen.GetSize() ? w.Massnahmen[v] : nullptr;
+  if (!m || !m->IstMassnahme()) return w.GetUWert();
+  return GetFensterUWert(m->Rahmenanteil, m->kWertGlas, m->kWertRahmen);
+}
+
 namespace {
 
 void SetzePreis(const DBauteilOpaque& e, DSBauteilOpaque& m, double preisfix, double preisProQm) {
@@ -183,7 +189,48 @@ bool OpakUnveraendert(const Liste& liste, int v) {
   return true;
 }
 
+template <class Liste>
+bool GleicheMassnahmen(const Liste& a, const Liste& b, int v) {
+  if (a.GetSize() != b.GetSize()) return false;
+  for (int i = 0; i < a.GetSize(); ++i) {
+    const auto* x = a[i];
+    const auto* y = b[i];
+    if (!x || !y) {
+      if (x != y) return false;
+      continue;
+    }
+    const bool mitX = v < x->GetMassnahmenAnzahl();
+    if (mitX != (v < y->GetMassnahmenAnzahl())) return false;
+    if (mitX && !GleicheMassnahme(x->GetMassnahme(v), y->GetMassnahme(v))) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool VarianteGleich(const Haus& a, const Haus& b, int v) {
+  if (v < 0) return true;
+  if (!GleicheMassnahmen(a.Waende, b.Waende, v) || !GleicheMassnahmen(a.Boeden, b.Boeden, v) ||
+      !GleicheMassnahmen(a.Decken, b.Decken, v) || !GleicheMassnahmen(a.Flachdaecher, b.Flachdaecher, v) ||
+      !GleicheMassnahmen(a.Steildaecher, b.Steildaecher, v) || a.Fenster.GetSize() != b.Fenster.GetSize()) {
+    return false;
+  }
+  for (int i = 0; i < a.Fenster.GetSize(); ++i) {
+    const DFenster* x = a.Fenster[i];
+    const DFenster* y = b.Fenster[i];
+    if (!x || !y) {
+      if (x != y) return false;
+      continue;
+    }
+    const bool mitX = v < x->Massnahmen.GetSize();
+    if (mitX != (v < y->Massnahmen.GetSize())) return false;
+    if (mitX && !GleicheMassnahme(*x->Massnahmen[v], *y->Massnahmen[v])) return false;
+  }
+  const DHeizung* hx = v < a.Heizungen.GetSize() ? a.Heizungen[v] : nullptr;
+  const DHeizung* hy = v < b.Heizungen.GetSize() ? b.Heizungen[v] : nullptr;
+  if (!hx || !hy) return hx == hy;
+  return GleicheHeizung(*hx, *hy);
+}
 
 bool VarianteUnveraendert(const Haus& haus, int v) {
   if (v < 1 || v > haus.AnzahlVarianten) return false;

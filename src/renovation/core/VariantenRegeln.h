@@ -25,6 +25,9 @@ namespace VariantenRegeln {
 // measure pages list as the variant's U-value (not the measure's own layer value). Without a
 // measure the element keeps its own.
 double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m);
+// The U-value window w has in variant v, as the calculation takes it in: its measure's, or
+// without a measure its own (not 0).
+double NeuerFensterUWert(const DFenster& w, int v);
 
 // Takes catalogue row r into the element's measure of variant v, priced as the picker priced
 // it. A cavity fill (r.Zwischen) of an element with a layer build-up takes the thickness of
@@ -76,6 +79,11 @@ std::string PruefeMassnahmenName(const std::string& name);
 // The edited variant v renovates nothing: every measure and the heating equal the existing
 // state in every stored field.
 bool VarianteUnveraendert(const Haus& haus, int v);
+
+// Variant v is the same in both buildings (an editor's working copy and the document): every
+// element's measure of v and the heating of v equal in every stored field. Buildings whose
+// element lists differ in length differ.
+bool VarianteGleich(const Haus& a, const Haus& b, int v);
 
 // The annual heat demand of the building as its element values stand, in MJ whatever the
 // calculation method (the WSVO method gives kWh); it is what boiler power times hours times

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "calc/BerechnungsStatus.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
@@ -36,14 +37,25 @@ std::string Pfad(const std::string& ordner, const char* datei) {
   return (std::filesystem::path(ordner) / datei).string();
 }
 
-// Savings are rounded to three decimals first, then to three significant digits.
-XmlWert Einsparung(double wert) { return CReportGen::VariantFromDouble(RoundDecimals(wert, 3), 1); }
-
 // Amounts of money to the euro, as the views show them, so that the report's figures are
 // theirs; figures per m² keep three significant digits.
 XmlWert Geld(double wert) {
   if (!std::isfinite(wert)) return {};
   return std::round(wert) + 0.0;
+}
+
+// Boiler and distribution together as the variant's balance has them: the losses before gains
+// (which the boiler model runs on) over the fuel energy they take, those losses and the heating
+// system's. The record's efficiency may stem from another demand (the existing building's);
+// without a balance of a monthly method it is all there is.
+double Gesamtnutzungsgrad(const Haus& h, int variante, const DHeizung& hz) {
+  const DBedarf* b = variante < h.Ergebnisse.GetSize() ? h.Ergebnisse[variante] : nullptr;
+  if (b && b->Status == BerechnungsStatus::Ok && (h.Berechnungsverfahren == 0 || h.Berechnungsverfahren == 1)) {
+    const double brennstoff = b->Heizwaermebedarf + b->VerlusteImHeizungssystem;
+    if (brennstoff > 0 && std::isfinite(brennstoff) && b->Heizwaermebedarf > 0)
+      return b->Heizwaermebedarf / brennstoff;
+  }
+  return hz.Verteilungsnutzungsgrad * hz.Kesselnutzungsgrad;
 }
 
 std::string ErsetzeOe(const std::string& text) {
@@ -260,8 +272,9 @@ void CReportGen::WriteProjektDaten() {
   for (const double g : h.Heizgradtage) gradtage += g;
   AddWert("Heizgradtage", VariantFromDouble(gradtage, 1));
   AddWert("Klimaregion", VariantFromString(GetKlimaregionName(h.Klimaregion)));
-  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(h.GetBeheiztesBruttovolumen(), 1));
-  AddWert("BeheiztesLuftvolumen", VariantFromDouble(h.BeheiztesLuftvolumen, 1));
+  // Whole cubic metres, as the side bar and the areas view show them.
+  AddWert("BeheiztesGebaeudebruttovolumen", VariantFromDouble(std::round(h.GetBeheiztesBruttovolumen()), 0));
+  AddWert("BeheiztesLuftvolumen", VariantFromDouble(std::round(h.BeheiztesLuftvolumen), 0));
   // Whole square metres, the number every view shows.
   AddWert("Energiebezugsflaeche", VariantFromDouble(h.GetEnergiebezugsflaecheGerundet(), 0));
   EndElement();
@@ -354,8 +367,7 @@ void CReportGen::WriteHeizungen() {
       AddWert("Wirkungsgrad", VariantFromDouble(hz->Wirkungsgrad * 100.0, 1));
     } else {
       AddWert("Leistung", VariantFromDouble(hz->Leistung, 1));
-      AddWert("Gesamtnutzungsgrad",
-              VariantFromDouble(hz->Verteilungsnutzungsgrad * hz->Kesselnutzungsgrad * 100.0, 1));
+      AddWert("Gesamtnutzungsgrad", VariantFromDouble(Gesamtnutzungsgrad(h, i, *hz) * 100.0, 1));
     }
     if (i > 0) {
       AddWert("Preis", Geld(hz->Preis));
@@ -431,18 +443,12 @@ void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteil
                                                            {"Waende", Wand},     {"Boeden", Boden},
                                                            {"Fenster", Fenster}, {"Heizung", Heizung}};
   BeginElement(name);
-  // The interaction share is taken from the parts as written, so that the rows of the report
-  // add up to the variant's total as written.
-  double teile = 0;
-  for (const auto& [element, gruppe] : kTeile) {
-    const double x = a.gruppen[static_cast<std::size_t>(gruppe)];
-    const XmlWert wert = geld ? Geld(x) : Einsparung(x);
-    if (const double* d = std::get_if<double>(&wert)) teile += *d;
-    AddWert(element, wert);
-  }
-  const XmlWert gesamt = geld ? Geld(a.gesamt) : Einsparung(a.gesamt);
-  const double* g = std::get_if<double>(&gesamt);
-  AddWert("Wechselwirkungen", g ? XmlWert(RoundDecimals(*g - teile, 3) + 0.0) : XmlWert{});
+  // The rows as the detail view shows them: they add up to the variant's total as written.
+  const Aufteilung gerundet = Gerundet(a, geld);
+  const auto wert = [](double x) { return std::isfinite(x) ? XmlWert(x) : XmlWert{}; };
+  for (const auto& [element, gruppe] : kTeile)
+    AddWert(element, wert(gerundet.gruppen[static_cast<std::size_t>(gruppe)]));
+  AddWert("Wechselwirkungen", wert(gerundet.wechselwirkung));
   EndElement();
 }
 

@@ -1,7 +1,11 @@
 #include "reports/core/Einsparungen.h"
 
+#include <cmath>
+#include <limits>
+
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "platform/Zahlen.h"
 
 namespace Einsparungen {
 
@@ -76,6 +80,24 @@ Aufteilung Energie(const Haus& h, int v) { return Teile(h, v, 1, 1); }
 
 Aufteilung Heizkosten(const Haus& h, const DOptionen* o, int v) {
   return Teile(h, v, Preis(h, o, 0), Preis(h, o, v));
+}
+
+double Gerundet(double x, bool geld) {
+  if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();
+  return (geld ? std::round(x) : RoundSignificant(RoundDecimals(x, 3), 3)) + 0.0;
+}
+
+Aufteilung Gerundet(const Aufteilung& a, bool geld) {
+  Aufteilung r;
+  double teile = 0;
+  for (std::size_t g = 0; g < r.gruppen.size(); ++g) {
+    r.gruppen[g] = Gerundet(a.gruppen[g], geld);
+    if (std::isfinite(r.gruppen[g])) teile += r.gruppen[g];
+  }
+  r.gesamt = Gerundet(a.gesamt, geld);
+  r.wechselwirkung = std::isfinite(r.gesamt) ? RoundDecimals(r.gesamt - teile, 3) + 0.0
+                                             : std::numeric_limits<double>::quiet_NaN();
+  return r;
 }
 
 }  // namespace Einsparungen

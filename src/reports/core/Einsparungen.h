@@ -31,4 +31,12 @@ struct Aufteilung {
 Aufteilung Energie(const Haus& haus, int variante);
 Aufteilung Heizkosten(const Haus& haus, const DOptionen* optionen, int variante);
 
+// The breakdown as the report and the detail view show it: each part and the total rounded as
+// their figures are (energy to three significant digits, money to the euro), and the
+// interaction share what the rounded total leaves of the rounded parts, so that the rows as
+// shown add up to the total as shown. A figure that is no number stays none and counts in no
+// sum; without a total there is no interaction share either.
+Aufteilung Gerundet(const Aufteilung& aufteilung, bool geld);
+double Gerundet(double wert, bool geld);
+
 }  // namespace Einsparungen

@@ -1,6 +1,7 @@
 #include "reports/core/FlaechenSeite.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "model/Haus.h"
@@ -39,14 +40,7 @@ void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double we
   text += "\"><td class=\"dataName\">";
   text += name;
   text += "</td><td class=\"dataValue\">";
-  if (ganz) {
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%.0f", wert);
-    std::string zahl = puffer;
-    text += FormatZahlLocale(zahl, false, 0, stil_) ? zahl : std::string(puffer);
-  } else {
-    text += ErgebnisSeite::WertText(wert, stil_);
-  }
+  text += ganz ? ErgebnisSeite::ZahlText(std::round(wert), stil_) : ErgebnisSeite::WertText(wert, stil_);
   text += kubik ? " m³" : " m²";
   if (mitUWert) {
     text += "</td><td class=\"dataValue\">";
@@ -89,9 +83,11 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   auto gruppe = [&](const char* name, const Summe& s) {
     AddZeile(text, name, s.flaeche, false, s.HatFlaeche(), s.MittlererU());
   };
-  AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0);
-  AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0);
-  AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false, false, 0);
+  // The building's volumes and envelope in whole m³ and m², as the side bar and the report show
+  // them.
+  AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0, true);
+  AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0, true);
+  AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false, false, 0, true);
   static const char* const kSektoren[8] = {
       "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",  "Fensterfläche Südost:",
       "Fensterfläche Süd:",  "Fensterfläche Südwest:", "Fensterfläche West:", "Fensterfläche Nordwest:"};

@@ -17,7 +17,7 @@ class FlaechenSeite {
   std::string Text(const Haus& haus);
 
   // One row: the area or volume (unit m² or m³) and, when mit_u_wert, the U-value. A whole
-  // number (ganz) is shown as it is, not cut to three significant digits.
+  // number (ganz) is rounded to whole units, not cut to three significant digits.
   void AddZeile(std::string& text, std::string_view name, double wert, bool kubik, bool mitUWert, double uWert,
                 bool ganz = false);
   void AddFlaechen(std::string& text, const Haus& haus);

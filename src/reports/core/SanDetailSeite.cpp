@@ -97,6 +97,8 @@ std::string Format(const char* muster, const char* a) {
 
 }  // namespace
 
+Farbe WechselwirkungFarbe() { return {128, 128, 128}; }
+
 const char* KennzahlName(int k) { return k >= 0 && k < kKennzahlen ? kKennzahl[k].name : ""; }
 const char* Einheit(int k) { return k >= 0 && k < kKennzahlen ? kKennzahl[k].einheit : ""; }
 const char* GruppenName(int g) { return GueltigeGruppe(g) ? kGruppe[g].name : ""; }
@@ -173,9 +175,18 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
       }
     }
   }
+  // A saving's parts are the report's: rounded as shown, with the interaction share that the
+  // rounded total leaves, so that the rows as shown add up to the total as shown.
+  const bool einsparung = k == 3 || k == 4;
+  const bool mitVariante = v >= 1 && v <= h.AnzahlVarianten;
+  Einsparungen::Aufteilung teile;
+  if (einsparung && mitVariante) {
+    teile =
+        Einsparungen::Gerundet(k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v), k == 4);
+  }
   double gesamt = 0;
   for (int g = 0; g < kGruppen; ++g) {
-    const double wert = Gruppenwert(h, o, k, v, g);
+    const double wert = einsparung ? teile.gruppen[static_cast<std::size_t>(g)] : Gruppenwert(h, o, k, v, g);
     werte[static_cast<std::size_t>(g)] = Diagrammwert(k, wert);
     gesamt += wert;
     const Farbe f = kGruppe[g].farbe;
@@ -186,16 +197,18 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
                   ErgebnisSeite::ZeilenKlasse(g), f.r, f.g, f.b, g, kGruppe[g].name, Wert(k, wert, stil).c_str());
     text += puffer;
   }
-  // A saving's parts leave the interaction share; with it the rows add up to the total.
-  if (k == 3 || k == 4) {
-    const Einsparungen::Aufteilung a = k == 3 ? Einsparungen::Energie(h, v) : Einsparungen::Heizkosten(h, &o, v);
-    if (v >= 1 && v <= h.AnzahlVarianten) gesamt += a.wechselwirkung;
+  if (einsparung) {
+    // The share is a difference of figures as shown: its digits stand as they are.
+    const Farbe f = WechselwirkungFarbe();
     std::snprintf(puffer, sizeof puffer,
-                  "<tr class=\"%s\"><td class=\"dataRef\">&nbsp;</td><td class=\"dataName\">"
-                  "Wechselwirkungen</td><td class=\"dataValue\">%s</td></tr>",
-                  ErgebnisSeite::ZeilenKlasse(kGruppen),
-                  Wert(k, v >= 1 && v <= h.AnzahlVarianten ? a.wechselwirkung : 0, stil).c_str());
+                  "<tr class=\"%s\"><td class=\"dataRef\" style=\"color : #%02x%02x%02x\">&#x2588;&#x2588;</td>"
+                  "<td class=\"dataName\">Wechselwirkungen</td><td class=\"dataValue\">%s</td></tr>",
+                  ErgebnisSeite::ZeilenKlasse(kGruppen), f.r, f.g, f.b,
+                  (k == 4 ? ErgebnisSeite::GeldText(teile.wechselwirkung, stil)
+                          : ErgebnisSeite::ZahlText(teile.wechselwirkung, stil))
+                      .c_str());
     text += puffer;
+    gesamt = teile.gesamt;
   }
   text += Format(
       "<tr><td colspan=\"3\" class=\"sumDiv\"></td></tr><tr><td class=\"sumRef\">&nbsp;</td><td "
@@ -342,7 +355,6 @@ void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std
 
   // Axes with an arrow head at the top.
   z.Linie(pl - 10, pt - 10, pl - 10, pb);
-  z.Linie(pl - 10, pb, pr, pb);
   z.Polygon({{pl - 15, pt - 10}, {pl - 5, pt - 10}, {pl - 10, pt - 25}, {pl - 15, pt - 10}}, Pinsel{{0, 0, 0}});
   // The unit, right-aligned left of the axis.
   const int lr = kSkalaRechts;
@@ -354,17 +366,38 @@ void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std
            VAusrichtung::Oben);
   }
   // Nothing to scale by: the chart stays empty.
-  if (!(total > 0) || !std::isfinite(total)) return;
-  const double skala = (pb - pt) / total;
+  if (!(total > 0) || !std::isfinite(total)) {
+    z.Linie(pl - 10, pb, pr, pb);
+    return;
+  }
+  // The total's share that the groups leave (a saving's interaction share) is a segment of the
+  // total's bar of its own. Positive shares stand on the zero line, negative ones hang below
+  // it; the scale covers the highest and the lowest edge of every bar.
+  double gruppen = 0;
+  for (int i = 0; i < kGruppen; ++i) gruppen += werte[static_cast<std::size_t>(i)];
+  const double rest = std::isfinite(gruppen) ? total - gruppen : 0.0;
+  double plus = 0, minus = 0, oben = total, unten = 0;
+  for (int i = 0; i <= kGruppen; ++i) {
+    const double x = i < kGruppen ? werte[static_cast<std::size_t>(i)] : rest;
+    if (!std::isfinite(x)) continue;
+    (x > 0 ? plus : minus) += x;
+    oben = std::max(oben, x);
+    unten = std::min(unten, x);
+  }
+  oben = std::max(oben, plus);
+  unten = std::min(unten, minus);
+  const double skala = (pb - pt) / (oben - unten);
+  const auto y = [&](double x) { return pb - Trunc((x - unten) * skala); };
+  const int null = y(0);
+  z.Linie(pl - 10, null, pr, null);
 
-  // Ticks: a step of a tenth of the total's power of ten.
+  // Ticks: a step of a tenth of the longest bar's power of ten, on both sides of the zero line.
   long long p = 1;
-  double x = total;
+  double x = std::max(oben, -unten);
   while (x > 1.0 && p < 1000000000000000LL) {
     x *= 0.1;
     p *= 10;
   }
-  const int c = static_cast<int>(std::ceil(x * 10));
   const long long s = p / 10;
   // The scale's labels, the total's first, never print over each other nor over the unit
   // above the axis: the total's stays below the unit, and a tick label that would cover one
@@ -378,28 +411,39 @@ void Diagramm(Zeichnung& z, int breite, int hoehe, const Werte& werte, const std
     z.Text(lr, oben, TickText(wert, "%.0f", stil), schrift, HAusrichtung::Rechts, VAusrichtung::Oben);
     belegt.emplace_back(oben, oben + zeile);
   };
-  const int yt = pb - Trunc(total * skala);
+  const int yt = y(total);
   z.Linie(pl - 15, yt, pl - 10, yt);
   setze(std::max(yt - h / 2, 10 + zeile), total);
-  for (int k = 0; k < c && (s > 0 || k == 0); ++k) {
-    const long long t = k * s;
-    const int y = pb - Trunc(static_cast<double>(t) * skala);
-    z.Linie(pl - 15, y, pl - 10, y);
-    setze(y - h / 2, static_cast<double>(t));
+  const long long erster = s > 0 ? static_cast<long long>(std::ceil(unten / static_cast<double>(s))) * s : 0;
+  for (long long t = erster; t <= oben && (s > 0 || t == 0); t += s > 0 ? s : 1) {
+    const int yk = y(static_cast<double>(t));
+    z.Linie(pl - 15, yk, pl - 10, yk);
+    setze(yk - h / 2, static_cast<double>(t));
   }
 
-  // The bars: the total as the groups stacked in their order, then one bar per group.
-  int stapel = pb;
-  for (int i = 0; i < kGruppen; ++i) {
-    const Pinsel pinsel{kGruppe[i].farbe};
-    const double g = werte[static_cast<std::size_t>(i)];
-    const int hoeheG = Trunc(skala * g);
-    if (hoeheG != 0) {
-      z.Rechteck(pl, stapel, pl + w, stapel - hoeheG, pinsel);
-      stapel -= hoeheG;
+  // The bars: the total as its shares stacked in the groups' order, the interaction share
+  // last, then one bar per group.
+  int stapelOben = null, stapelUnten = null;
+  double summePlus = 0, summeMinus = 0;
+  for (int i = 0; i <= kGruppen; ++i) {
+    const double g = i < kGruppen ? werte[static_cast<std::size_t>(i)] : rest;
+    if (!std::isfinite(g) || g == 0) continue;
+    const Pinsel pinsel{i < kGruppen ? kGruppe[i].farbe : WechselwirkungFarbe()};
+    if (g > 0) {
+      summePlus += g;
+      const int bis = y(summePlus);
+      if (bis != stapelOben) z.Rechteck(pl, stapelOben, pl + w, bis, pinsel);
+      stapelOben = bis;
+    } else {
+      summeMinus += g;
+      const int bis = y(summeMinus);
+      if (bis != stapelUnten) z.Rechteck(pl, stapelUnten, pl + w, bis, pinsel);
+      stapelUnten = bis;
     }
+    if (i == kGruppen) continue;
     const int xg = pl + (i + 1) * slot;
-    if (hoeheG != 0) z.Rechteck(xg, pb - hoeheG, xg + w, pb, pinsel);
+    const int yg = y(g);
+    if (yg != null) z.Rechteck(xg, std::min(yg, null), xg + w, std::max(yg, null), pinsel);
   }
 }
 

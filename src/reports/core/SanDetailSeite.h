@@ -30,6 +30,8 @@ const char* Einheit(int kennzahl);
 const char* GruppenName(int gruppe);
 Farbe GruppenFarbe(int gruppe);
 int GruppenTab(int gruppe);
+// The colour of a saving's interaction share, in the table and in the total's bar.
+Farbe WechselwirkungFarbe();
 
 // The group values of the key figure for variant v of the building, unrounded. Key figures
 // without figures of their own (KEA, CO2) and variants without a result record give 0.

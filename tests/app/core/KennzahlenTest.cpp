@@ -12,7 +12,8 @@
 #include "model/Haus.h"
 
 // The reference area rounds to the nearest whole m², as the report and the areas view show it.
-TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
+// Whole m² and m³ as the areas view and the report show them: rounded, not cut.
+TEST(Kennzahlen, GeometricFiguresRoundToWholeUnitsAndCompactnessFromTheShownArea) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Fall {
     double a, v, e;
@@ -20,11 +21,12 @@ TEST(Kennzahlen, GeometricFiguresRoundDownAndCompactnessFromTheShownArea) {
     double kompakt;
     int volumen, ebf;
   } faelle[] = {
-      {345.9, 500, 150.99, 345, 0.69, 500, 151},  // 345 / 500, two digits below 1
-      {345.9, 500, 131.49, 345, 0.69, 500, 131},
-      {345.9, 1000.7, 0, 345, 0.34, 1000, 0},  // 0.3447...
-      {1234.9, 1000, 0, 1234, 1.23, 1000, 0},  // three digits from 1 on
-      {999.99, 333.3, 0, 999, 3.0, 333, 0},    // 2.9973
+      {345.9, 500, 150.99, 346, 0.69, 500, 151},  // 346 / 500, two digits below 1
+      {345.9, 500, 131.49, 346, 0.69, 500, 131},
+      {345.4, 1000.7, 0, 345, 0.34, 1001, 0},  // 0.3447...
+      {580.6, 743.6, 0, 581, 0.78, 744, 0},    // not 580 and 743
+      {1234.9, 1000, 0, 1235, 1.24, 1000, 0},  // three digits from 1 on
+      {999.99, 333.3, 0, 1000, 3.0, 333, 0},   // 3.0003
       {120, 0, 0, 120, 0, 0, 0},               // no heated air volume
       {120, -10, 0, 120, 0, -10, 0},
       {120, nan, nan, 120, 0, 0, 0},  // a damaged document shows zeros
@@ -50,7 +52,7 @@ TEST(Kennzahlen, EnvelopeOfTheBuildingSumsItsElements) {
   haus.BeheiztesLuftvolumen = 500;
   haus.Energiebezugsflaeche = 160.4;
   const GeoKennzahlen k = GeoKennzahlenVon(haus);
-  EXPECT_EQ(k.huellflaeche, 345);
+  EXPECT_EQ(k.huellflaeche, 346);  // 345.9, rounded
   EXPECT_DOUBLE_EQ(k.kompaktheit, 0.69);
   EXPECT_EQ(k.luftvolumen, 500);
   EXPECT_EQ(k.bezugsflaeche, 160);

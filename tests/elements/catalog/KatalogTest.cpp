@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "catalog/KatalogDatenbank.h"
-#include "elements/CSchichtenDatenbankDlg.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
+#include "catalogdialogs/CSchichtenDatenbankDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "gui/SkriptDialoge.h"
 #include "model/DSchicht.h"

@@ -2,6 +2,7 @@
 
 #include "elements/core/Heizsysteme.h"
 #include "model/DHeizung.h"
+#include "model/Haus.h"
 
 // Typed boiler figures reach the heating record only when they are plausible and the boiler
 // covers the demand; the record keeps fractions.
@@ -34,4 +35,22 @@ TEST(KesselEingabe, TakesPlausibleFiguresAsFractionsAndRefusesTheRest) {
       EXPECT_EQ(h.Abgasverlust, vorher.Abgasverlust) << f.name;
     }
   }
+}
+
+// The heating page brings the net areas up to date before it computes; a building without
+// generated surfaces (typed-in areas) has nothing to take them from and keeps its own.
+TEST(KesselEingabe, NetAreasOnlyFromGeneratedSurfaces) {
+  Haus h;
+  h.Waende.SetSize(1);
+  h.Waende[0]->Flaeche = 80;
+  h.Waende[0]->Ebene.Code = 400000101;
+  h.Waende[0]->Ebene.SetFlaeche(100);
+  h.Fenster.SetSize(1);
+  h.Fenster[0]->Ebene.Ursprungscode = 400000101;
+  h.Fenster[0]->Ebene.SetFlaeche(12);
+  UpdateNettoflaechen(h);
+  EXPECT_DOUBLE_EQ(h.Waende[0]->Flaeche, 80);
+  h.Flaechen.SetSize(1);
+  UpdateNettoflaechen(h);
+  EXPECT_DOUBLE_EQ(h.Waende[0]->Flaeche, 88);
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "ProgSanFixture.h"
 #include "calc/BerechnungsStatus.h"
@@ -132,6 +134,29 @@ TEST(VariantenRegeln, AVariantIsUnchangedOnlyWhenEveryFieldIs) {
   EXPECT_FALSE(VarianteUnveraendert(*h, 2));
 }
 
+// An editor's working copy against the document: only variant v counts, every kind of record.
+TEST(VariantenRegeln, AVariantIsTheSameInTwoBuildingsWhenEveryRecordOfItIs) {
+  auto doc = TestHaus();
+  doc->AddVariante(true, DOptionen());
+  doc->AddVariante(true, DOptionen());
+  const auto kopie = [&] { return std::make_unique<Haus>(*doc); };
+  EXPECT_TRUE(VarianteGleich(*kopie(), *doc, 1));
+  const std::function<void(Haus&)> aenderungen[] = {
+      [](Haus& h) { h.Waende[1]->GetMassnahme(1).Name = "Dämmung"; },
+      [](Haus& h) { h.Fenster[0]->Massnahmen[1]->gWert = 0.5; },
+      [](Haus& h) { h.Heizungen[1]->Preis += 100; },
+      [](Haus& h) { h.Waende.SetSize(h.Waende.GetSize() + 1); },
+  };
+  for (std::size_t i = 0; i < std::size(aenderungen); ++i) {
+    auto k = kopie();
+    aenderungen[i](*k);
+    EXPECT_FALSE(VarianteGleich(*k, *doc, 1)) << i;
+    if (i < 3) {
+      EXPECT_TRUE(VarianteGleich(*k, *doc, 2)) << "another variant " << i;
+    }
+  }
+}
+
 TEST(VariantenRegeln, FiguresKeepTheirSignAndFourDigits) {
   EXPECT_EQ(ZahlText(123456.7, kDeutsch), "123500");
   EXPECT_EQ(ZahlText(-1234.5, kDeutsch), "-1235");
@@ -232,7 +257,9 @@ TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
       EXPECT_LE(p.x + f.ew, f.ax + f.aw) << f.aw << " " << v;
       EXPECT_LE(p.y + f.eh, f.ay + f.ah) << f.ah << " " << v;
       // The next one does not hide the one before, where there is room to step.
-      if (v > 1 && f.aw > f.ew) EXPECT_NE(p.x, vorher.x) << v;
+      if (v > 1 && f.aw > f.ew) {
+        EXPECT_NE(p.x, vorher.x) << v;
+      }
       vorher = p;
     }
   }
@@ -300,6 +327,37 @@ TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculation
   }
   // No measure: the element's own value.
   EXPECT_DOUBLE_EQ(NeuerUWert(*h.Waende[0], h.Waende[0]->GetMassnahme(0)), 1.18);
+}
+
+// The window list shows what the envelope of the variant holds: the measure's U-value, and
+// for a window without a measure its own, not 0.
+TEST(VariantenRegeln, TheListedWindowUValueIsTheWindowsInTheVariant) {
+  Haus h;
+  h.Fenster.SetSize(2);
+  for (int i = 0; i < 2; ++i) {
+    DFenster& w = *h.Fenster[i];
+    w.Flaeche = 4;
+    w.kWertGlas = 2.8;
+    w.kWertRahmen = 2.0;
+    w.Rahmenanteil = 0.3;
+  }
+  h.AddVariante(true, DOptionen());
+  DSFenster& m = *h.Fenster[0]->Massnahmen[1];
+  m.Name = "Wärmeschutzglas";
+  m.kWertGlas = 1.1;
+  m.kWertRahmen = 1.4;
+  m.Rahmenanteil = 0.3;
+  HuellenPuffer huelle;
+  huelle.Fuelle(h, 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_DOUBLE_EQ(NeuerFensterUWert(*h.Fenster[i], 1), huelle.GetFenster()[static_cast<std::size_t>(i)].UWert)
+        << i;
+  }
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 1), 1.19, 1e-12);
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[1], 1), 2.56, 1e-12);
+  // The existing state and a variant the window lacks: its own.
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 0), 2.56, 1e-12);
+  EXPECT_NEAR(NeuerFensterUWert(*h.Fenster[0], 5), 2.56, 1e-12);
 }
 
 TEST(VariantenRegeln, KeyFiguresOfAFailedBalanceKeepTheCostsAndWithholdTheSavings) {

@@ -60,8 +60,14 @@ TEST(ErgebnisSeite, ValueTextRoundsToThreeDigitsInTheUsersStyle) {
     const char* deutsch;
     const char* englisch;
   } faelle[] = {
-      {1234.5, "1.230,00", "1,230.00"}, {0, "0,00", "0.00"},          {98.76, "98,80", "98.80"},
-      {0.012345, "0,01", "0.01"},       {-12.34, "-12,30", "-12.30"}, {1e7 + 7, "10.000.000,00", "10,000,000.00"},
+      // Only the digits the figure has, as the report shows it: 32.36 reads "32,4", not "32,40".
+      {1234.5, "1.230", "1,230"},
+      {0, "0", "0"},
+      {98.76, "98,8", "98.8"},
+      {32.36, "32,4", "32.4"},
+      {0.012345, "0,01", "0.01"},
+      {-12.34, "-12,3", "-12.3"},
+      {1e7 + 7, "10.000.000", "10,000,000"},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(ErgebnisSeite::WertText(f.wert, kDeutsch), f.deutsch) << f.wert;
@@ -91,17 +97,17 @@ TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
     EXPECT_NE(text.find("<th class=\"pageSubTitle\">Variante 2</th>"), std::string::npos);
     const std::vector<std::string> teile = Abschnitte(text);
     ASSERT_EQ(teile.size(), 3u);
-    EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizenergiebedarf", "1.000,00", ""},
-                                                    {"oddLine", "Heizwärmebedarf", "980,00", ""}}));
-    EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare interne Gewinne", "140,00", ""},
-                                                    {"oddLine", "Nutzbare solare Gewinne", "180,00", ""}}));
-    EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{{"evenLine", "Verluste im Heizungssystem", "120,00", ""},
-                                                    {"oddLine", "Lüftungsverluste", "300,00", ""},
-                                                    {"evenLine", "Wärmeverluste Dach", "200,00", ""},
-                                                    {"oddLine", "Wärmeverluste Decke", "70,00", ""},
-                                                    {"evenLine", "Wärmeverluste Wand", "400,00", ""},
-                                                    {"oddLine", "Wärmeverluste Boden", "80,00", ""},
-                                                    {"evenLine", "Wärmeverluste Fenster", "250,00", ""}}));
+    EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizenergiebedarf", "1.000", ""},
+                                                    {"oddLine", "Heizwärmebedarf", "980", ""}}));
+    EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare interne Gewinne", "140", ""},
+                                                    {"oddLine", "Nutzbare solare Gewinne", "180", ""}}));
+    EXPECT_EQ(Zeilen(teile[2]), (std::vector<Zeile>{{"evenLine", "Verluste im Heizungssystem", "120", ""},
+                                                    {"oddLine", "Lüftungsverluste", "300", ""},
+                                                    {"evenLine", "Wärmeverluste Dach", "200", ""},
+                                                    {"oddLine", "Wärmeverluste Decke", "70", ""},
+                                                    {"evenLine", "Wärmeverluste Wand", "400", ""},
+                                                    {"oddLine", "Wärmeverluste Boden", "80", ""},
+                                                    {"evenLine", "Wärmeverluste Fenster", "250", ""}}));
   }
 }
 
@@ -165,7 +171,7 @@ TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
       h->ComputeEndenergie(v);
       const std::string text = BedarfSeite(*h, v, kDeutsch).Text();
       EXPECT_TRUE(Zeilen(text).empty()) << text;
-      EXPECT_EQ(text.find("0,00"), std::string::npos);
+      EXPECT_EQ(text.find(">0<"), std::string::npos);  // no cell of zeros
       EXPECT_NE(text.find("Es liegt kein Ergebnis vor. "), std::string::npos) << text;
       EXPECT_NE(text.find(verfahren == 1 ? "nach SIA nicht möglich." : "Klimadaten konnten nicht"),
                 std::string::npos)
@@ -189,16 +195,16 @@ TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
   const std::vector<std::string> teile = Abschnitte(text);
   ASSERT_EQ(teile.size(), 3u);
   // The one demand row is row 0: an even line.
-  EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizwärmebedarf", "130,00", ""}}));
-  EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare solare Wärmegewinne", "20,00", ""},
-                                                  {"oddLine", "Nutzbare interne Wärmegewinne", "17,00", ""}}));
+  EXPECT_EQ(Zeilen(teile[0]), (std::vector<Zeile>{{"evenLine", "Heizwärmebedarf", "130", ""}}));
+  EXPECT_EQ(Zeilen(teile[1]), (std::vector<Zeile>{{"evenLine", "Nutzbare solare Wärmegewinne", "20", ""},
+                                                  {"oddLine", "Nutzbare interne Wärmegewinne", "17", ""}}));
   EXPECT_EQ(Zeilen(teile[2]),
-            (std::vector<Zeile>{{"evenLine", "Transmissionswärmeverluste Boden", "8,00", ""},
-                                {"oddLine", "Transmissionswärmeverluste Dach", "27,00", ""},
-                                {"evenLine", "Transmissionswärmeverluste Fenster", "25,00", ""},
-                                {"oddLine", "Transmissionswärmeverluste Wand", "40,00", ""},
-                                {"evenLine", "Lüftungswärmeverluste", "30,00", ""},
-                                {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13,00", ""}}));
+            (std::vector<Zeile>{{"evenLine", "Transmissionswärmeverluste Boden", "8", ""},
+                                {"oddLine", "Transmissionswärmeverluste Dach", "27", ""},
+                                {"evenLine", "Transmissionswärmeverluste Fenster", "25", ""},
+                                {"oddLine", "Transmissionswärmeverluste Wand", "40", ""},
+                                {"evenLine", "Lüftungswärmeverluste", "30", ""},
+                                {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13", ""}}));
 }
 
 TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {
@@ -268,27 +274,27 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
   // Walls: outside 80 m² at (50 + 15) / 80; all 115 m² at (50 + 15 + 30 + 8 + 3) / 115.
   // The gross volume is the one the air volume was taken from: 400 / 0.76.
   const std::vector<Zeile> erwartet = {
-      {"evenLine", "beheiztes Bruttovolumen:", "526,00 m³", "-"},
-      {"oddLine", "beheiztes Luftvolumen:", "400,00 m³", "-"},
-      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "244,00 m²", "-"},
-      {"oddLine", "Fensterfläche Nord:", "3,00 m²", "3,00"},
-      {"evenLine", "Fensterfläche Nordost:", "0,00 m²", "-"},
-      {"oddLine", "Fensterfläche Ost:", "0,00 m²", "-"},
-      {"evenLine", "Fensterfläche Südost:", "0,00 m²", "-"},
-      {"oddLine", "Fensterfläche Süd:", "6,00 m²", "1,50"},
-      {"evenLine", "Fensterfläche Südwest:", "0,00 m²", "-"},
-      {"oddLine", "Fensterfläche West:", "0,00 m²", "-"},
-      {"evenLine", "Fensterfläche Nordwest:", "0,00 m²", "-"},
-      {"oddLine", "Gesamtfläche Fenster", "9,00 m²", "2,00"},
-      {"evenLine", "Wandfläche gegen unbeheizt:", "5,00 m²", "0,60"},
-      {"oddLine", "Wandfläche gegen Außenluft:", "80,00 m²", "0,81"},
-      {"evenLine", "Wandfläche gegen Erdreich:", "10,00 m²", "0,80"},
-      {"oddLine", "Gesamtfläche Wand:", "115,00 m²", "0,92"},
-      {"evenLine", "Gesamtfläche Decke:", "60,00 m²", "0,90"},
-      {"oddLine", "Gesamtfläche Steildach:", "0,00 m²", "-"},
-      {"evenLine", "Gesamtfläche Flachdach:", "0,00 m²", "-"},
-      {"oddLine", "Gesamtfläche Boden:", "60,00 m²", "0,80"},
-      {"evenLine", "Energiebezugsfläche:", "150,00 m²", "-"},
+      {"evenLine", "beheiztes Bruttovolumen:", "526 m³", "-"},
+      {"oddLine", "beheiztes Luftvolumen:", "400 m³", "-"},
+      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "244 m²", "-"},
+      {"oddLine", "Fensterfläche Nord:", "3 m²", "3"},
+      {"evenLine", "Fensterfläche Nordost:", "0 m²", "-"},
+      {"oddLine", "Fensterfläche Ost:", "0 m²", "-"},
+      {"evenLine", "Fensterfläche Südost:", "0 m²", "-"},
+      {"oddLine", "Fensterfläche Süd:", "6 m²", "1,5"},
+      {"evenLine", "Fensterfläche Südwest:", "0 m²", "-"},
+      {"oddLine", "Fensterfläche West:", "0 m²", "-"},
+      {"evenLine", "Fensterfläche Nordwest:", "0 m²", "-"},
+      {"oddLine", "Gesamtfläche Fenster", "9 m²", "2"},
+      {"evenLine", "Wandfläche gegen unbeheizt:", "5 m²", "0,6"},
+      {"oddLine", "Wandfläche gegen Außenluft:", "80 m²", "0,81"},
+      {"evenLine", "Wandfläche gegen Erdreich:", "10 m²", "0,8"},
+      {"oddLine", "Gesamtfläche Wand:", "115 m²", "0,92"},
+      {"evenLine", "Gesamtfläche Decke:", "60 m²", "0,9"},
+      {"oddLine", "Gesamtfläche Steildach:", "0 m²", "-"},
+      {"evenLine", "Gesamtfläche Flachdach:", "0 m²", "-"},
+      {"oddLine", "Gesamtfläche Boden:", "60 m²", "0,8"},
+      {"evenLine", "Energiebezugsfläche:", "150 m²", "-"},
   };
   EXPECT_EQ(Zeilen(text), erwartet);
   EXPECT_NE(text.find("<th class=\"pageSubTitle\" colspan=\"2\">Haus &lt;Müller&gt; &amp; Söhne</th>"),
@@ -306,7 +312,7 @@ TEST(FlaechenSeite, BuildingWithoutElements) {
   const std::vector<Zeile> zeilen = Zeilen(seite.Text(h));
   ASSERT_EQ(zeilen.size(), 21u);
   for (const Zeile& z : zeilen) {
-    EXPECT_EQ(z.wert.substr(0, 4), "0.00") << z.name;
+    EXPECT_TRUE(z.wert == "0 m²" || z.wert == "0 m³") << z.name << ": " << z.wert;
     EXPECT_EQ(z.uWert, "-") << z.name;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
+#include "reports/core/Einsparungen.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/ReportVorgaben.h"
 #include "reports/core/SanDetailSeite.h"
@@ -106,7 +107,7 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
   EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">89</td>"), std::string::npos) << text;
   d.h.Energiebezugsflaeche = 123.4;
   text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540,00</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540</td>"), std::string::npos) << text;
 
   struct Fall {
     double wert;
@@ -116,6 +117,26 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
                         Fall{999.99, "1.000"}}) {
     EXPECT_EQ(ErgebnisSeite::GeldText(f.wert, Zahlenstil::Deutsch()), f.text) << f.wert;
   }
+}
+
+// The saving's rows are the report's: its parts rounded as shown and the interaction share that
+// the rounded total leaves of them, so that the rows as shown add up to "Gesamt".
+TEST(SanDetail, SavingsRowsAreTheReportsAndAddUpToTheTotal) {
+  Detailhaus d;
+  DBedarf& r1 = *d.h.Ergebnisse[1];
+  r1.VerlusteFenster = 12.3456;    // saves 1265.44 kWh/a, shown 1.270
+  r1.Heizenergiebedarf = 48.7654;  // 5123.46 kWh/a in all, shown 5.120
+  SanDetail::Werte w{};
+  const std::string text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.270</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find(">Heizung</a></td><td class=\"dataValue\">600</td>"), std::string::npos) << text;
+  // 5120 - 1270 - 600, not the unrounded 3258.02 shown as 3.260.
+  EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">3.250</td>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<td class=\"sumValue\">5.120</td>"), std::string::npos) << text;
+  const Einsparungen::Aufteilung report = Einsparungen::Gerundet(Einsparungen::Energie(d.h, 1), false);
+  EXPECT_DOUBLE_EQ(report.wechselwirkung, 3250);
+  EXPECT_EQ(w[3], 1270);
+  EXPECT_EQ(w[6], 5120);
 }
 
 TEST(SanDetail, SavingsOfAFailedBalanceNameTheReason) {
@@ -203,6 +224,61 @@ TEST(SanDetail, ChartBarsTicksAndAnEmptyTotal) {
   EXPECT_TRUE(klein.elemente.empty());
 }
 
+// The total's bar stacks the groups and the interaction share, which the groups leave of the
+// total: above the zero line when it adds, below when it takes away. Every bar lies inside
+// the chart, also a group that saves more than the total.
+TEST(SanDetail, TheTotalsBarShowsTheInteractionShareAndEveryBarFits) {
+  const Farbe grau = SanDetail::WechselwirkungFarbe();
+  struct Fall {
+    const char* name;
+    SanDetail::Werte w;
+    int balken;      // rectangles drawn
+    bool unterNull;  // the interaction share hangs below the zero line
+  } faelle[] = {
+      {"glazing only, saving more than the total", {0, 0, 0, 6180, 0, 0, 5480}, 3, true},
+      {"the interaction adds", {1000, 0, 2000, 0, 0, 0, 3500}, 5, false},
+      {"nothing to interact", {100, 0, 300, 0, 830, 0, 1230}, 6, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Zeichnung z;
+    SanDetail::Diagramm(z, 720, 400, f.w, "kWh/a", 16, Zahlenstil::Deutsch());
+    int balken = 0, grauOben = -1, grauUnten = -1, oberkante = 400;
+    for (const ZElement& e : z.elemente) {
+      if (e.art != Art::Rechteck) continue;
+      ++balken;
+      for (const ZPunkt& p : e.punkte) {
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 400);
+        oberkante = std::min(oberkante, p.y);
+      }
+      if (e.pinsel.farbe == grau) {
+        grauOben = std::min(e.punkte[0].y, e.punkte[1].y);
+        grauUnten = std::max(e.punkte[0].y, e.punkte[1].y);
+      }
+    }
+    EXPECT_EQ(balken, f.balken);
+    // The highest bar reaches the top of the plot, none above it.
+    EXPECT_LE(oberkante, 10 + 25 + 1);
+    if (f.balken == 6) {
+      EXPECT_EQ(grauOben, -1);
+      continue;
+    }
+    ASSERT_GE(grauOben, 0) << "no segment for the interaction";
+    // The zero line: where the group bars stand.
+    int null = -1;
+    for (const ZElement& e : z.elemente) {
+      if (e.art == Art::Rechteck && e.pinsel.farbe != grau) null = std::max(e.punkte[0].y, e.punkte[1].y);
+    }
+    if (f.unterNull) {
+      EXPECT_EQ(grauOben, null);
+      EXPECT_GT(grauUnten, null);
+    } else {
+      EXPECT_LT(grauUnten, null);
+    }
+  }
+}
+
 namespace {
 
 // Glyphs wider than the estimate: what a broad face gives.
@@ -258,7 +334,9 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
       namen.push_back(r);
       texte.push_back(e.text);
       EXPECT_GE(-e.schrift.hoehe, std::min(f.h, kMindestSchriftHoehe)) << e.text;
-      if (f.ganz) EXPECT_EQ(-e.schrift.hoehe, f.h) << e.text;
+      if (f.ganz) {
+        EXPECT_EQ(-e.schrift.hoehe, f.h) << e.text;
+      }
     }
     for (std::size_t i = 0; i < namen.size(); ++i) {
       const Rechteck& a = namen[i];
@@ -283,7 +361,9 @@ TEST(SanDetail, NamesUnderTheBarsNeverOverlap) {
       const SanDetail::BalkenName& n = layout.namen[k];
       EXPECT_EQ(n.name, voll[k]);
       EXPECT_EQ(n.gekuerzt, n.text != voll[k]);
-      if (f.ganz) EXPECT_FALSE(n.gekuerzt) << n.name;
+      if (f.ganz) {
+        EXPECT_FALSE(n.gekuerzt) << n.name;
+      }
       if (n.gekuerzt && !n.text.empty()) {
         EXPECT_EQ(n.text.back(), '.');
         EXPECT_EQ(voll[k].rfind(n.text.substr(0, n.text.size() - 1), 0), 0u) << n.text;

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -124,8 +125,9 @@ TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
   QString text = view.toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Berechnung der Energiebilanz")));
   EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
-  // 100 × 12.345 → 1234.5 → 1.230,00.
-  EXPECT_TRUE(text.contains(QStringLiteral("1.230,00"))) << text.toStdString();
+  // 100 × 12.345 → 1234.5 → 1.230.
+  EXPECT_TRUE(text.contains(QStringLiteral("1.230"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("1.230,00"))) << "only the digits the figure has";
 
   CBedarfView ohne;
   ohne.SetData(nullptr, 0);
@@ -133,7 +135,7 @@ TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
   text = ohne.toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Bestand")));
   EXPECT_TRUE(text.contains(QStringLiteral("Wärmeverluste Fenster")));
-  EXPECT_TRUE(text.contains(QStringLiteral("100,00")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b100\\b(?![,.]\\d)")))) << text.toStdString();
 }
 
 TEST(FlaechenView, CloseLinkHoverAndPrint) {
@@ -153,7 +155,7 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
   EXPECT_TRUE(text.contains(QStringLiteral("Volumen und Flächen")));
   EXPECT_TRUE(text.contains(QStringLiteral("Musterhaus")));
   // The gross volume behind the air volume: 100 / 0.76.
-  EXPECT_TRUE(text.contains(QStringLiteral("132,00 m³")));
+  EXPECT_TRUE(text.contains(QStringLiteral("132 m³"))) << text.toStdString();
   EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
 
   // Hovering the link names it in the status bar; clicking it asks to close the view.

@@ -1,0 +1,168 @@
+// A variant editor still open, its input not confirmed by OK: every way of giving the document
+// up asks, as for a page of the input, and "Speichern" takes the editor's input over first.
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+
+#include "AppFixture.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/BefehlsRouter.h"
+#include "renovation/CHeizungSanDlg.h"
+#include "renovation/CSanEingabeDlg.h"
+
+namespace {
+
+// A started program on a document in phase 19: two walls, one window, a boiler that can be
+// renovated; "Neu Manuell" gives the editor of variant 1.
+struct MitEditor {
+  MitEditor() {
+    EXPECT_TRUE(p.Start());
+    Haus haus;
+    haus.Phase = 19;
+    haus.Energiebezugsflaeche = 100;
+    haus.Waende.SetSize(2);
+    for (int i = 0; i < 2; ++i) {
+      haus.Waende[i]->Flaeche = 50;
+      haus.Waende[i]->kWert = 1.4;
+      haus.InitMassnahmen(*haus.Waende[i]);
+    }
+    haus.Fenster.SetSize(1);
+    haus.Fenster[0]->Flaeche = 10;
+    haus.Fenster[0]->kWertGlas = 2.8;
+    haus.InitMassnahmen(*haus.Fenster[0]);
+    DHeizung& k = *haus.Heizungen[0];
+    k.Name = "Kessel";
+    k.Leistung = 20;
+    k.Abgasverlust = 0.1;
+    k.Verteilungsnutzungsgrad = 0.96;
+    k.Sanierbar = 1;
+    DOptionen optionen;
+    pfad = p.Pfad("haus.zvi");
+    EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, optionen));
+    EXPECT_TRUE(p.app->OpenDocumentFile(pfad));
+    anderes = p.Dokument("anderes.zvi", 3);
+    Programm::Warte();
+    EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
+    Programm::Warte();
+    editor = p.Rahmen()->SanEingabe(1);
+    EXPECT_TRUE(editor);
+  }
+  // The user's measure on the first wall, in the editor only.
+  void Renoviere() const {
+    DSBauteilOpaque& m = editor->Arbeitskopie().Waende[0]->GetMassnahme(1);
+    m.Name = "Dämmung 12 cm";
+    m.Preis = 1000;
+    m.Lebensdauer = 30;
+  }
+  QString Frage() const { return CZAVIDoc::TextFrageSpeichern(p.Doc()->GetPathName()); }
+  Programm p;
+  QString pfad, anderes;
+  CSanEingabeDlg* editor = nullptr;
+};
+
+}  // namespace
+
+TEST(OffenerEditor, EveryWayOfGivingTheDocumentUpAsksAndCancelKeepsTheEditor) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  CMainFrame* f = s.p.Rahmen();
+  // Opened and not touched, the editor holds nothing the building lacks.
+  EXPECT_TRUE(f->OffeneEingaben().empty());
+  s.Renoviere();
+  ASSERT_FALSE(s.p.Doc()->IsModified());
+  s.p.app->AddToRecentFileList(s.anderes);
+  const int anderesIndex = static_cast<int>(s.p.app->GetLetzteDateien().Eintraege().indexOf(s.anderes));
+  ASSERT_GE(anderesIndex, 0);
+
+  const std::pair<const char*, std::function<void()>> wege[] = {
+      {"Neu", [&] { s.p.app->Router().Ausfuehren(Befehl::DateiNeu); }},
+      {"Öffnen",
+       [&] {
+         dialoge.ErwarteDatei(s.anderes);
+         s.p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
+       }},
+      {"letzte Datei", [&] { s.p.app->Router().Ausfuehren(Befehl::LetzteDatei + anderesIndex); }},
+      {"Ablegen",
+       [&] {
+         QMimeData daten;
+         daten.setUrls({QUrl::fromLocalFile(s.anderes)});
+         const QPoint mitte = f->rect().center();
+         QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(f, &hinein);
+         QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(f, &ablegen);
+       }},
+      {"Beenden", [&] { EXPECT_FALSE(f->close()); }},
+  };
+  for (const auto& [weg, tue] : wege) {
+    SCOPED_TRACE(weg);
+    const std::size_t vorher = dialoge.gezeigt.size();
+    dialoge.Erwarte(s.Frage(), Antwort::Abbrechen);
+    tue();
+    Programm::Warte();
+    ASSERT_EQ(dialoge.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(s.p.Doc()->GetPathName(), s.pfad);
+    ASSERT_EQ(f->SanEingabe(1), s.editor);
+    EXPECT_TRUE(s.editor->isVisible());
+    EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 1);
+    EXPECT_EQ(s.editor->Arbeitskopie().Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
+  }
+}
+
+// "Speichern" confirms the editor as OK would and writes the variant; "Nicht speichern" drops
+// the editor with its variant.
+TEST(OffenerEditor, SaveTakesTheEditorsInputOverAndDontSaveDropsIt) {
+  for (const Antwort antwort : {Antwort::Speichern, Antwort::NichtSpeichern}) {
+    SCOPED_TRACE(antwort == Antwort::Speichern ? "Speichern" : "Nicht speichern");
+    SkriptDialoge dialoge;
+    MitEditor s;
+    ASSERT_TRUE(s.editor);
+    s.Renoviere();
+    dialoge.Erwarte(s.Frage(), antwort);
+    s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
+    Programm::Warte();
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_FALSE(s.p.Rahmen()->SanEingabe(1));
+    EXPECT_EQ(s.p.Rahmen()->OffeneEditoren, 0);
+    EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
+    DOptionen o;
+    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+    ASSERT_TRUE(gelesen);
+    if (antwort == Antwort::Speichern) {
+      ASSERT_EQ(gelesen->AnzahlVarianten, 1);
+      EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
+    } else {
+      EXPECT_EQ(gelesen->AnzahlVarianten, 0);
+    }
+  }
+}
+
+// A price typed on the heating tab is taken only when the tab is left: until then it counts.
+TEST(OffenerEditor, FieldsTypedOnTheHeatingTabCount) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  s.editor->TabBar()->setCurrentIndex(CSanEingabeDlg::Heizung);
+  Programm::Warte();
+  ASSERT_EQ(s.editor->AktuelleSeite(), CSanEingabeDlg::Heizung);
+  EXPECT_FALSE(s.editor->HatOffeneEingabe());
+  auto* preis = qobject_cast<QLineEdit*>(s.editor->HeizungSeite()->GetDlgItem(CHeizungSanDlg::IdPreis));
+  ASSERT_TRUE(preis && preis->isEnabled());
+  preis->setFocus();
+  preis->selectAll();
+  QTest::keyClicks(preis, QStringLiteral("4500"));
+  EXPECT_TRUE(s.editor->HatOffeneEingabe());
+  dialoge.Erwarte(s.Frage(), Antwort::Abbrechen);
+  EXPECT_FALSE(s.p.Rahmen()->close());
+  EXPECT_EQ(preis->text(), QStringLiteral("4500"));
+  // Taken into the working copy by leaving the tab, it still counts until OK.
+  s.editor->TabBar()->setCurrentIndex(CSanEingabeDlg::Berechnung);
+  Programm::Warte();
+  EXPECT_EQ(s.editor->Arbeitskopie().Heizungen[1]->Preis, 4500);
+  EXPECT_TRUE(s.editor->HatOffeneEingabe());
+}
