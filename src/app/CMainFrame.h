@@ -273,8 +273,10 @@ class CMainFrame : public QMainWindow,
   // The variant entries of "&Berechnung" and "&Sanierung" follow the building's variants.
   void UpdateVarianteMenu();
   int AddVarianteMenuItems(int n);
-  // The variant panel shows the document's variants.
-  void UpdateVariantenPanel();
+  // The variant panel shows the document's variants; zeigen (1..n), when given, is selected.
+  void UpdateVariantenPanel(int zeigen = 0);
+  // The user chose variant v in the panel: an open detail view follows it.
+  void OnVarianteGewaehlt(int v) override;
   CSanVariantenDlg* VariantenPanel() const;
   // With the renovation page the variant panel comes back into the right side bar.
   void ZeigeVariantenPanel();
