@@ -128,6 +128,8 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void Zeichne(const DachZeichnung& zeichnung);
   void ZeigeGaube();
   void Beende3D();
+  // Back from the dormer input into the 3D phase.
+  void BeendeGaubenphase();
   // The status line after a step of the floor-plan input: why it was refused, or the phase's
   // guidance.
   void MeldeGrundriss(const Haus& haus);

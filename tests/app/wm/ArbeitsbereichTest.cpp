@@ -15,9 +15,8 @@ TEST(Arbeitsbereich, TheStartedWindowAndItsFrameLieInTheWorkArea) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); })) << "no frame came";
   EXPECT_TRUE(WarteBis([&] { return arbeit.contains(f->frameGeometry()); }))
-      << "frame " << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
-      << f->frameGeometry().width() << "x" << f->frameGeometry().height() << " in " << arbeit.width() << "x"
-      << arbeit.height();
+      << "frame " << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width()
+      << "x" << f->frameGeometry().height() << " in " << arbeit.width() << "x" << arbeit.height();
   // It fills the work area, as it is made to.
   EXPECT_EQ(f->frameGeometry(), arbeit);
   QStatusBar* status = f->statusBar();
