@@ -16,21 +16,25 @@ groesse=${ZAVI_BILDSCHIRM:-1280x1024}
 tmp=$(mktemp -d)
 xvfb=""
 wm=""
+kind=""
 aufraeumen() {
+  if [ -n "$kind" ]; then kill "$kind" 2>/dev/null || true; fi
   if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
+trap 'exit 143' TERM INT HUP
 
-# The display and the window manager are no part of the test: the sanitizers' preloads and
-# options stay with the test program.
-ohne_test_umgebung=(env -u LD_PRELOAD -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS)
+# A library preloaded for the test program (the sanitizer run's driver) is no part of the
+# display, the window manager or the helpers here.
+test_preload=${LD_PRELOAD-}
+unset LD_PRELOAD
 
 # The server picks a free display number itself and writes it to the descriptor, which leaves
 # no race between runs started at the same moment.
-"${ohne_test_umgebung[@]}" Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp -noreset \
   3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 200); do
@@ -45,7 +49,7 @@ fi
 export DISPLAY=":$(head -n 1 "$tmp/display")"
 
 # The window manager says it is ready by starting its start-up command.
-"${ohne_test_umgebung[@]}" openbox --sm-disable --startup "touch $tmp/bereit" >"$tmp/wm.log" 2>&1 &
+openbox --sm-disable --startup "touch $tmp/bereit" >"$tmp/wm.log" 2>&1 &
 wm=$!
 for _ in $(seq 200); do
   if [ -e "$tmp/bereit" ] || ! kill -0 "$wm" 2>/dev/null; then break; fi
@@ -58,8 +62,13 @@ if [ ! -e "$tmp/bereit" ]; then
 fi
 
 export ZAVI_FENSTERMANAGER=1
+if [ -n "$test_preload" ]; then export LD_PRELOAD="$test_preload"; fi
+# In the background, so that a stop of the run (a time-out) ends the display as well.
+"$@" &
+kind=$!
 set +e
-"$@"
+wait "$kind"
 rc=$?
 set -e
+kind=""
 exit "$rc"
