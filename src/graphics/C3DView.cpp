@@ -221,7 +221,12 @@ void C3DView::DrawScene() {
   glFlush();
 }
 
-void C3DView::initializeGL() {}
+void C3DView::initializeGL() {
+  // A new context: the toolkit makes one when the view goes into another window or was drawn
+  // hidden before its window could share one. The display list of the old one went with it.
+  m_listeGebaut = false;
+  m_listeAngelegt = false;
+}
 
 void C3DView::resizeGL(int w, int h) {
   if (m_gl.Begin(this)) {
