@@ -323,8 +323,14 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
   QOpenGLWidget::keyPressEvent(event);
 }
 
+void C3DView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  m_gl.Groesse(this);
+}
+
 void C3DView::showEvent(QShowEvent* event) {
   QOpenGLWidget::showEvent(event);
+  m_gl.Gezeigt(this);
   if (m_modus != 1) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "app/AppFixture.h"
 #include "app/core/Eingabephasen.h"
@@ -133,6 +134,18 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   weiter3D();
   ASSERT_EQ(s.haus().Phase, Eingabephasen::k3D);
   s.Erwarte3D();
+
+  // The tool bar shown and hidden again moves the views with the main area, the 2D view while
+  // it is hidden; each draws where it is when it shows.
+  QToolBar* leiste = s.f()->findChild<QToolBar*>();
+  ASSERT_TRUE(leiste);
+  const QRect vorher = s.v3()->geometry();
+  leiste->show();
+  ASSERT_TRUE(WarteBis([&] { return s.v3()->geometry() != vorher; }));
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v3())) << "the moved 3D view shows nothing";
+  leiste->hide();
+  ASSERT_TRUE(WarteBis([&] { return s.v3()->geometry() == vorher; }));
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v3()));
 
   // Back into the 2D input and forward again.
   s.dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
