@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -334,6 +335,9 @@ class CMainFrame : public QMainWindow,
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -410,7 +414,13 @@ class CMainFrame : public QMainWindow,
   QAction* letzteDateiPlatz_ = nullptr;
   QList<QAction*> letzteDateiAktionen_;
   bool aufgeraeumt_ = false;
+  // Fits the window, frame included, into the work area once its frame is known.
+  void PasseInArbeitsbereich();
   bool eingepasst_ = false;
+  QBasicTimer einpassen_;
+  int einpassenVersuche_ = 0;
+  static constexpr int kEinpassenTakt = 50;       // ms
+  static constexpr int kEinpassenVersuche = 100;  // 5 s
 
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;

@@ -337,6 +337,8 @@ TEST(Textkuerzung, ANameTooLongIsCutInTheMiddleSoThatItsEndStays) {
   for (const auto& f : faelle) {
     const std::string kurz = InDerMitteGekuerzt(f.text, f.breite, zeichen);
     EXPECT_EQ(kurz, f.aus) << f.text << " " << f.breite;
-    if (f.breite > 0) EXPECT_LE(zeichen(kurz), f.breite) << f.text;
+    if (f.breite > 0) {
+      EXPECT_LE(zeichen(kurz), f.breite) << f.text;
+    }
   }
 }
