@@ -193,6 +193,8 @@ void CMainFrame::SetupGrafikphase(int phase) {
       hoehenangaben_->Reinitialize();
       hoehenangaben_->show();
       hoehenangaben_->raise();
+      // The heights are typed: the panel's first field takes what comes.
+      FokusAufErstesFeld(hoehenangaben_);
       break;
     case Eingabephasen::kDachumrisse:
       titel = QStringLiteral("Dacheingabe");

@@ -102,7 +102,6 @@ void CMainFrame::SetupPhase() {
   if (phase == Eingabephasen::kErgebnis) {
     SetupErgebnisphase();
   } else {
-    HideStartView();
     zurueckAktiv_ = false;
     switch (phase) {
       case Eingabephasen::kProjekt:

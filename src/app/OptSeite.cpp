@@ -12,13 +12,7 @@ OptSeite::OptSeite(QString titel, int vorlage, QWidget* parent)
 OptSeite::~OptSeite() = default;
 
 bool OptSeite::UpdateData(bool speichern) {
-  DatenAustausch dx(this, speichern);
-  try {
-    DoDataExchange(dx);
-  } catch (const DatenAustausch::Abbruch&) {
-    return false;
-  }
-  return true;
+  return DatenAustausch::Austauschen(this, speichern, [this](DatenAustausch& dx) { DoDataExchange(dx); });
 }
 
 QWidget* OptSeite::GetDlgItem(int id) const { return FindControl(this, id); }

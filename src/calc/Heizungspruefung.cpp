@@ -43,9 +43,9 @@ std::string GetHeizungsmangelText(Heizungsmangel mangel) {
       return "Ohne Nennleistung erzeugt der Kessel keine Wärme. Geben Sie die Nennleistung in kW "
              "ein.";
     case Heizungsmangel::Nutzungsgrad:
-      return "Ohne Abgas-, Strahlungs- und Bereitschaftsverlust gilt der Jahresnutzungsgrad; mit "
+      return "Ohne Abgas-, Strahlungs- und Bereitschaftsverlust gilt der Kesselnutzungsgrad; mit "
              "0 % erzeugt der Kessel keine Wärme. Geben Sie die Verluste oder einen "
-             "Jahresnutzungsgrad über 0 % ein.";
+             "Kesselnutzungsgrad über 0 % ein.";
     case Heizungsmangel::Verluste:
       return "Abgas- und Strahlungsverlust zusammen müssen unter 100 % liegen, sonst erzeugt der "
              "Kessel keine Wärme.";

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "elements/Fenster.h"
 #include "elements/core/FensterCodes.h"
 #include "elements/core/SchichtaufbauRegeln.h"
+#include "elements/core/Teilflaechen.h"
 #include "model/DBauteilOpaque.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -207,13 +209,46 @@ int CElementListeDlg::SaveZeilen(int speichern) {
   return 1;
 }
 
+Teilflaechen::Zustand CElementListeDlg::Teilflaeche(int index) {
+  const DBauteilOpaque& e = Element(index);
+  int fenster = 0;
+  for (const DFenster* f : Fensterliste) fenster += f->Ebene.Ursprungscode == e.Ebene.Code;
+  return Teilflaechen::Pruefe(e, fenster);
+}
+
+bool CElementListeDlg::PruefeTeilflaechen(Teilflaechen::Zustand fehler) {
+  for (int i = 1; i < Anzahl(); ++i) {
+    if (Teilflaeche(i) != fehler) continue;
+    const std::string text = fehler == Teilflaechen::Zustand::FlaecheNichtPositiv
+                                 ? Teilflaechen::TextFlaecheNichtPositiv(i + 1)
+                                 : Teilflaechen::TextOhneKonstruktion(i + 1);
+    ZeigeMeldung(this, QString::fromStdString(text), Knoepfe::Ok, Symbol::Warnung);
+    // The row comes into view and becomes the current one, its area ready to be typed over.
+    if (i < Offset || i >= Offset + kZeilen) {
+      Offset = std::min(i, Zeilenzahl - kZeilen);
+      ShowZeilen();
+    }
+    AktuelleZeile = i + 1;
+    UpdateButtons();
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(IdFlaeche[i - Offset]))) {
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+    return false;
+  }
+  return true;
+}
+
 int CElementListeDlg::CheckFlaechen() {
   DBauteilOpaque& erste = Element(0);
   // The net area of row 1 follows the partial areas as they were just saved, not as they
   // were last shown: areas typed since then count too.
   double netto = erste.Ebene.GetFlaeche();
+  // What is placed on the surface: every partial area typed, with or without its construction.
+  double verbleibend = netto;
   for (int i = 1; i < Anzahl(); ++i) {
     if (!Element(i).IsIncomplete()) netto -= Element(i).Ebene.GetFlaeche();
+    if (Teilflaeche(i) != Teilflaechen::Zustand::Leer) verbleibend -= Element(i).Ebene.GetFlaeche();
   }
   erste.Flaeche = netto;
   double fenster = 0.0;
@@ -224,7 +259,7 @@ int CElementListeDlg::CheckFlaechen() {
     ZeigeMeldung(this, TextFensterflaeche(), Knoepfe::Ok, Symbol::Warnung);
     return 0;
   }
-  if (erste.Flaeche < 0) {
+  if (verbleibend < 0) {
     ZeigeMeldung(this, TextTeilflaechen(), Knoepfe::Ok, Symbol::Warnung);
     return 0;
   }
@@ -353,14 +388,17 @@ void CElementListeDlg::OnFenster() {
 
 void CElementListeDlg::OnOK() {
   haus_ = Gebaeude();
-  if (!SaveZeilen(1) || !CheckFlaechen()) return;
+  if (!SaveZeilen(1) || !PruefeTeilflaechen(Teilflaechen::Zustand::FlaecheNichtPositiv) || !CheckFlaechen() ||
+      !PruefeTeilflaechen(Teilflaechen::Zustand::OhneKonstruktion))
+    return;
   ElementRahmen* rahmen = ElementRahmen::Get();
   if (haus_) {
     std::unique_ptr<HausUmgebung> umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
     if (!haus_->ConfirmAenderung(1, umgebung.get())) return;
   }
+  // Left now are the rows nobody touched.
   for (int i = Anzahl() - 1; i >= 1; --i) {
-    if (!Element(i).IsIncomplete()) continue;
+    if (Teilflaeche(i) != Teilflaechen::Zustand::Leer) continue;
     const int code = Element(i).Ebene.Code;
     for (int w = Fensterliste.GetSize() - 1; w >= 0; --w) {
       if (Fensterliste[w]->Ebene.Ursprungscode == code) Fensterliste.RemoveAt(w);

@@ -7,6 +7,7 @@
 #include "elements/CBauteilDetailsDlg.h"
 #include "elements/CZeilenDialog.h"
 #include "elements/ElementRahmen.h"
+#include "elements/core/Teilflaechen.h"
 #include "model/DFenster.h"
 
 class DBauteilOpaque;
@@ -132,6 +133,9 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
  private:
   void Baue();
   bool HatGegen() const { return art_.Kopf != nullptr; }
+  Teilflaechen::Zustand Teilflaeche(int index);
+  // Reports the first partial area in that state and puts the focus on its area; false then.
+  bool PruefeTeilflaechen(Teilflaechen::Zustand fehler);
 
   const Art& art_;
   Haus* haus_ = nullptr;

@@ -150,7 +150,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), IdGruppeEinzel);
   auto* eg = new QGridLayout(einzelGruppe);
   auto* erzeuger = NeueWaermeerzeugerliste(einzelGruppe);
-  Feld(eg, einzelGruppe, 0, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {});
+  Feld(eg, einzelGruppe, 0, 0, 1182, QStringLiteral("Wärmeerze&uger:"), erzeuger, 0, {}, true);
   Feld(eg, einzelGruppe, 1, 0, 1183, QStringLiteral("Wirkungsgr&ad:"),
        Mit(new QLineEdit(einzelGruppe), IdWirkungsgrad), 1195, QStringLiteral("%"));
   haupt->addWidget(einzelGruppe);
@@ -165,7 +165,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* zg = new QGridLayout(zentralGruppe);
   auto edit = [zentralGruppe](int id) { return Mit(new QLineEdit(zentralGruppe), id); };
   const QString prozentNenn = QStringLiteral("% der Nennleistung");
-  Feld(zg, zentralGruppe, 0, 0, 1184, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  Feld(zg, zentralGruppe, 0, 0, 1184, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {}, true);
   Feld(zg, zentralGruppe, 1, 0, 1186, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung),
        IdErforderlicheLeistung, QStringLiteral("kW (Erforderlich: %d kW)"));
   Feld(zg, zentralGruppe, 2, 0, 1188, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1197,
@@ -177,9 +177,23 @@ void CHeizungEingabeDlg::Baue() {
        prozentNenn);
   KesselnutzungsgradZeile(zg, zentralGruppe, 6, 0, 1190, QStringLiteral("&Kesselnutzungsgrad:"), 1201);
   auto* verteilung = NeueVerteilungsliste(zentralGruppe);
-  Feld(zg, zentralGruppe, 7, 0, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
+  Feld(zg, zentralGruppe, 7, 0, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {}, true);
   Feld(zg, zentralGruppe, 8, 0, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
        1202, QStringLiteral("%"));
+  // The lists give way on a narrow screen rather than push the unit column out of view; the
+  // chosen entry reads whole in the tip.
+  for (QComboBox* c : {erzeuger, verteilung, traeger}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    connect(c, &QComboBox::currentTextChanged, c, &QWidget::setToolTip);
+  }
+  // A name narrower than its text shows its beginning, not its end, while the user is not in it.
+  for (QLineEdit* e :
+       {erzeuger->lineEdit(), verteilung->lineEdit(), qobject_cast<QLineEdit*>(GetDlgItem(IdName))}) {
+    connect(e, &QLineEdit::cursorPositionChanged, e, [e](int, int neu) {
+      if (neu != 0 && !e->hasFocus()) e->home(false);
+    });
+  }
   auto* katalog = new QHBoxLayout;
   auto* ausDb = Mit(new QPushButton(QStringLiteral("Aus &DB..."), zentralGruppe), IdAusDB);
   auto* nachDb = Mit(new QPushButton(QStringLiteral("&Nach DB..."), zentralGruppe), IdNachDB);

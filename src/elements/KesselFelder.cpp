@@ -60,13 +60,16 @@ QGroupBox* KesselFelder::NeueArtgruppe(QWidget* eltern, Qt::Orientation richtung
 }
 
 void KesselFelder::Feld(QGridLayout* g, QWidget* eltern, int zeile, int spalte, int labelId, const QString& text,
-                        QWidget* control, int einheitId, const QString& einheit) {
+                        QWidget* control, int einheitId, const QString& einheit, bool breit) {
   auto* label = new QLabel(text, eltern);
   SetControlId(label, labelId);
   label->setBuddy(control);
   g->addWidget(label, zeile, spalte);
+  if (einheit.isEmpty()) {
+    g->addWidget(control, zeile, spalte + 1, 1, breit ? 2 : 1);
+    return;
+  }
   g->addWidget(control, zeile, spalte + 1);
-  if (einheit.isEmpty()) return;
   auto* einheitLabel = new QLabel(einheit, eltern);
   SetControlId(einheitLabel, einheitId);
   g->addWidget(einheitLabel, zeile, spalte + 2);

@@ -79,9 +79,10 @@ class KesselFelder {
   // The group "Art des Heizsystems" with the radio buttons of the two kinds, side by side or
   // one above the other; textZentral is the central heating's (its mnemonic differs).
   static QGroupBox* NeueArtgruppe(QWidget* eltern, Qt::Orientation richtung, const QString& textZentral);
-  // A labelled control in a grid row from column spalte on, its unit (if any) behind it.
+  // A labelled control in a grid row from column spalte on, its unit (if any) behind it; one
+  // without a unit takes the unit's column too where breit says so.
   static void Feld(QGridLayout* g, QWidget* eltern, int zeile, int spalte, int labelId, const QString& text,
-                   QWidget* control, int einheitId, const QString& einheit);
+                   QWidget* control, int einheitId, const QString& einheit, bool breit = false);
   // The row of the annual efficiency, its label, field and unit explained by a tool tip.
   void KesselnutzungsgradZeile(QGridLayout* g, QWidget* eltern, int zeile, int spalte, int labelId,
                                const QString& text, int einheitId);

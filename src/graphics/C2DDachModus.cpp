@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "app/core/Eingabephasen.h"
-#include "graphics/C2DView.h"
 #include "graphics/CDacheingabeDlg.h"
+#include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics/core/C2DEingabe.h"
 #include "graphics/core/CDachEingabe.h"
 
 int C2DDachModus::Phase() const { return Eingabephasen::kDachumrisse; }
@@ -21,12 +22,12 @@ unsigned C2DDachModus::Mausflags(const QMouseEvent& event) {
 
 bool C2DDachModus::Druck(const QMouseEvent& event, Haus&) {
   m_view.DruckBeginn(event);
-  C2DEingabe& eingabe = m_view.m_eingabe;
+  C2DEingabe& eingabe = m_view.Eingabe();
   const Punkt2D p = eingabe.Druckpunkt;
   CDach* dach = eingabe.AktDach;
   if (!dach || dach->IsFertig()) {
     dach = nullptr;
-    if (CDacheingabeDlg* panel = m_view.m_dachPanel) {
+    if (CDacheingabeDlg* panel = m_view.DachPanel()) {
       dach = panel->FindDach(p);
       if (!dach) dach = panel->NewDach(true);
     }
@@ -37,13 +38,13 @@ bool C2DDachModus::Druck(const QMouseEvent& event, Haus&) {
     }
   }
   if (dach) CDachEingabe(*dach).OnLButtonDown(Mausflags(event), p);
-  m_view.Aktualisiere();
+  m_view.NeuZeichnen();
   return true;
 }
 
 bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
-  const C2DEingabe& eingabe = m_view.m_eingabe;
-  const Punkt2D p = m_view.Mauspunkt(&event, true);
+  const C2DEingabe& eingabe = m_view.Eingabe();
+  const Punkt2D p = m_view.Mauspunkt(event, true);
   m_view.ZeigeWert(C2DEingabe::kMausX, p.x);
   m_view.ZeigeWert(C2DEingabe::kMausY, p.y);
   const unsigned flags = Mausflags(event);
@@ -60,34 +61,34 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
   m_view.ZeigeWert(C2DEingabe::kLinienlaenge, werte[0]);
   m_view.ZeigeWert(C2DEingabe::kXVersatz, werte[1]);
   m_view.ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
-  if (m_view.m_dachPanel) m_view.m_dachPanel->UpdateControls();
+  if (CDacheingabeDlg* panel = m_view.DachPanel()) panel->UpdateControls();
   if (Eingabeanzeige* anzeige = m_view.Anzeige()) anzeige->LeseAnzeige();
   if (dach) CDachEingabe(*dach).OnMouseMove(flags, p);
-  m_view.Aktualisiere();
+  m_view.NeuZeichnen();
   return true;
 }
 
 bool C2DDachModus::Loslassen(const QMouseEvent& event, Haus&) {
   if (event.button() != Qt::LeftButton) return false;
-  if (CDach* dach = m_view.m_eingabe.AktDach) {
-    CDachEingabe(*dach).OnLButtonUp(Mausflags(event), m_view.Mauspunkt(&event, true));
+  if (CDach* dach = m_view.Eingabe().AktDach) {
+    CDachEingabe(*dach).OnLButtonUp(Mausflags(event), m_view.Mauspunkt(event, true));
   }
-  if (m_view.m_dachPanel) m_view.m_dachPanel->UpdateControls();
-  m_view.Aktualisiere();
+  if (CDacheingabeDlg* panel = m_view.DachPanel()) panel->UpdateControls();
+  m_view.NeuZeichnen();
   return true;
 }
 
 bool C2DDachModus::Rechtsklick(const QMouseEvent& event, Haus&) {
   m_view.DruckBeginn(event);
-  C2DEingabe& eingabe = m_view.m_eingabe;
+  C2DEingabe& eingabe = m_view.Eingabe();
   CDach* dach = eingabe.AktDach;
   // A roof being drawn is not deleted under the pointer.
   if (!dach || dach->IsFertig()) {
-    if (CDacheingabeDlg* panel = m_view.m_dachPanel) {
-      if (CDach* weg = panel->FindDach(m_view.Mauspunkt(&event, false))) panel->DeleteDach(weg);
+    if (CDacheingabeDlg* panel = m_view.DachPanel()) {
+      if (CDach* weg = panel->FindDach(m_view.Mauspunkt(event, false))) panel->DeleteDach(weg);
     }
     eingabe.AktDach = nullptr;
   }
-  m_view.Aktualisiere();
+  m_view.NeuZeichnen();
   return true;
 }

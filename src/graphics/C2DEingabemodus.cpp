@@ -6,7 +6,7 @@
 #include "graphics/C2DGrundrissModus.h"
 #include "graphics/C2DNordModus.h"
 
-std::unique_ptr<C2DEingabemodus> C2DEingabemodus::Fuer(int phase, C2DView& view) {
+std::unique_ptr<C2DEingabemodus> C2DEingabemodus::Fuer(int phase, Eingabeansicht& view) {
   switch (phase) {
     case Eingabephasen::kGrundriss: return std::make_unique<C2DGrundrissModus>(view);
     case Eingabephasen::kNordrichtung: return std::make_unique<C2DNordModus>(view);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class C2DView;
+class Eingabeansicht;
 class Haus;
 class QMouseEvent;
 
@@ -12,7 +12,7 @@ class QMouseEvent;
 // as modified and repaints, an unhandled release or double click goes to the widget).
 class C2DEingabemodus {
  public:
-  explicit C2DEingabemodus(C2DView& view) : m_view(view) {}
+  explicit C2DEingabemodus(Eingabeansicht& view) : m_view(view) {}
   virtual ~C2DEingabemodus() = default;
   C2DEingabemodus(const C2DEingabemodus&) = delete;
   C2DEingabemodus& operator=(const C2DEingabemodus&) = delete;
@@ -31,8 +31,8 @@ class C2DEingabemodus {
   virtual bool Doppelklick(const QMouseEvent&, Haus&) { return false; }
 
   // The mode of an input phase; none for the phases whose clicks the 2D view does not take.
-  static std::unique_ptr<C2DEingabemodus> Fuer(int phase, C2DView& view);
+  static std::unique_ptr<C2DEingabemodus> Fuer(int phase, Eingabeansicht& view);
 
  protected:
-  C2DView& m_view;
+  Eingabeansicht& m_view;
 };

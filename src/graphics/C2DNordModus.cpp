@@ -3,8 +3,9 @@
 #include <QMouseEvent>
 
 #include "app/core/Eingabephasen.h"
-#include "graphics/C2DView.h"
+#include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
@@ -22,23 +23,23 @@ void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
 
 bool C2DNordModus::Druck(const QMouseEvent& event, Haus& haus) {
   m_view.DruckBeginn(event);
-  Nordpfeil(haus, m_view.m_eingabe.Druckpunkt);
-  m_view.m_eingabe.Zeichnen = 1;
-  m_view.Aktualisiere();
+  Nordpfeil(haus, m_view.Eingabe().Druckpunkt);
+  m_view.Eingabe().Zeichnen = 1;
+  m_view.NeuZeichnen();
   return true;
 }
 
 bool C2DNordModus::Bewegung(const QMouseEvent& event, Haus& haus) {
-  if (!m_view.m_eingabe.Zeichnen) return false;
-  Nordpfeil(haus, m_view.Mauspunkt(&event, false));
-  m_view.Aktualisiere();
+  if (!m_view.Eingabe().Zeichnen) return false;
+  Nordpfeil(haus, m_view.Mauspunkt(event, false));
+  m_view.NeuZeichnen();
   return true;
 }
 
 bool C2DNordModus::Loslassen(const QMouseEvent& event, Haus& haus) {
-  if (event.button() != Qt::LeftButton || !m_view.m_eingabe.Zeichnen) return false;
-  Nordpfeil(haus, m_view.Mauspunkt(&event, true));
-  m_view.m_eingabe.Zeichnen = 0;
-  m_view.Aktualisiere();
+  if (event.button() != Qt::LeftButton || !m_view.Eingabe().Zeichnen) return false;
+  Nordpfeil(haus, m_view.Mauspunkt(event, true));
+  m_view.Eingabe().Zeichnen = 0;
+  m_view.NeuZeichnen();
   return true;
 }

@@ -95,6 +95,16 @@ void C2DView::initializeGL() {}
 
 void C2DView::resizeGL(int, int) { SetupProjection(); }
 
+void C2DView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  m_gl.Groesse(this);
+}
+
+void C2DView::showEvent(QShowEvent* event) {
+  QOpenGLWidget::showEvent(event);
+  m_gl.Gezeigt(this);
+}
+
 void C2DView::SetupProjection() {
   Haus* haus = HoleHaus();
   if (!haus) return;
@@ -223,8 +233,8 @@ void C2DView::paintGL() {
   m_gl.End(0);
 }
 
-Punkt2D C2DView::Mauspunkt(const QMouseEvent* event, bool snap) {
-  const QPointF pos = event->position();
+Punkt2D C2DView::Mauspunkt(const QMouseEvent& event, bool snap) {
+  const QPointF pos = event.position();
   Punkt2D p(pos.x(), pos.y());
   WindowToModel(p, snap);
   return p;
@@ -260,7 +270,7 @@ C2DEingabemodus* C2DView::Eingabemodus(const Haus& haus) {
 
 void C2DView::DruckBeginn(const QMouseEvent& event) {
   Geaendert();
-  if (event.button() == Qt::LeftButton) m_eingabe.Druckpunkt = Mauspunkt(&event, true);
+  if (event.button() == Qt::LeftButton) m_eingabe.Druckpunkt = Mauspunkt(event, true);
 }
 
 void C2DView::mousePressEvent(QMouseEvent* event) {
@@ -320,6 +330,8 @@ void C2DView::MeldeGrundriss(const Haus& haus) {
 // ---- Roofs ----
 
 void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
+
+CDacheingabeDlg* C2DView::DachPanel() const { return m_dachPanel.data(); }
 
 Eingabeanzeige* C2DView::Anzeige() const {
   if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephasen::kDachumrisse) return m_dachPanel.data();

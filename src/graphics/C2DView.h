@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "graphics/CGLKontext.h"
+#include "graphics/Eingabeansicht.h"
 #include "graphics/core/C2DEingabe.h"
-#include "graphics/core/DachAnsicht.h"
 
 class C2DEingabemodus;
 class CDach;
@@ -24,7 +24,7 @@ class Haus;
 // the view tab's copy (mode 1) only shows the floor plan. The view keeps no building: it asks
 // for the active document's building before every use. What the input does lives in
 // C2DEingabe, what it draws in C2DZeichnung; this class is the window over them.
-class C2DView : public QOpenGLWidget, public DachAnsicht {
+class C2DView : public QOpenGLWidget, public Eingabeansicht {
   Q_OBJECT
  public:
   static constexpr int kAnsichtId = 209;
@@ -49,7 +49,7 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   static double GetRichtung(const Punkt2D& a, const Punkt2D& b) { return C2DEingabe::GetRichtung(a, b); }
   static double GetAbstand(const Punkt2D& a, const Punkt2D& b) { return C2DEingabe::GetAbstand(a, b); }
   // The input state and the geometric operations the input phases share.
-  C2DEingabe& Eingabe() { return m_eingabe; }
+  C2DEingabe& Eingabe() override { return m_eingabe; }
   const C2DEingabe& Eingabe() const { return m_eingabe; }
   int GetModus() const { return m_eingabe.Modus; }
 
@@ -87,7 +87,7 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void SetupGaube(const Plane& dachflaeche, int index);
   // Ends the dormer input: checks it, asks "Gaubendaten übernehmen?" and writes it into the
   // building on Yes. True when the dormer was written; nothing happens without an input.
-  bool ApplyGaube();
+  bool ApplyGaube() override;
   void DeleteGaubenElemente(std::int32_t code);
   void FindFlaeche(Plane& out, std::int32_t code);
   CGaubenEingabe& Gaube() { return m_eingabe.Gaube; }
@@ -107,30 +107,27 @@ class C2DView : public QOpenGLWidget, public DachAnsicht {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  friend class C2DGrundrissModus;
-  friend class C2DNordModus;
-  friend class C2DDachModus;
-  friend class C2DGaubenModus;
+  // What the input modes use of the view, reached only through Eingabeansicht.
+  Punkt2D Mauspunkt(const QMouseEvent& event, bool snap) override;
+  void DruckBeginn(const QMouseEvent& event) override;
+  void Geaendert() override;
+  void MeldeGrundriss(const Haus& haus) override;
+  void ZeigeAnzeige(const Grundrissanzeige& anzeige) override;
+  Eingabeanzeige* Anzeige() const override;
+  void ZeigeWert(int id, double wert) override;
+  CDacheingabeDlg* DachPanel() const override;
+  void ZeigeGaube() override;
+  void BeendeGaubenphase() override;
 
   Haus* HoleHaus();
-  void Geaendert();
   void Aktualisiere();
-  Punkt2D Mauspunkt(const QMouseEvent* event, bool snap);
-  void ZeigeAnzeige(const Grundrissanzeige& anzeige);
-  Eingabeanzeige* Anzeige() const;
-  void ZeigeWert(int id, double wert);
-  // What every press does first: marks the document and, for the left button, keeps the
-  // snapped press point.
-  void DruckBeginn(const QMouseEvent& event);
   void ZeichneDaecher(const Haus& haus);
   void Zeichne(const DachZeichnung& zeichnung);
-  void ZeigeGaube();
   void Beende3D();
-  // The status line after a step of the floor-plan input: why it was refused, or the phase's
-  // guidance.
-  void MeldeGrundriss(const Haus& haus);
 
   C2DEingabe m_eingabe;
   CGLKontext m_gl;

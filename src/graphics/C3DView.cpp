@@ -131,7 +131,7 @@ std::int32_t C3DView::SetupScene(int flag) {
 std::int32_t C3DView::RebuildHaus() {
   Haus* haus = HoleHaus();
   if (!haus) return 0;
-  CHausGenerator generator(nullptr, haus);
+  CHausGenerator generator(haus);
   const std::int32_t ergebnis = generator.GenerateHaus();
   if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
   SetupScene(0);
@@ -177,6 +177,7 @@ void C3DView::BuildDisplayList() {
       gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<_GLUfuncptr>(TessCombine));
     }
     m_szene = C3DSzene::Baue(*haus, m_anzeige, m_kamera);
+    m_stand = haus->Modellstand;
     for (const Primitiv3D& p : m_szene) {
       glLoadName(static_cast<GLuint>(p.name));
       Material(p);
@@ -221,7 +222,12 @@ void C3DView::DrawScene() {
   glFlush();
 }
 
-void C3DView::initializeGL() {}
+void C3DView::initializeGL() {
+  // A new context: the toolkit makes one when the view goes into another window or was drawn
+  // hidden before its window could share one. The display list of the old one went with it.
+  m_listeGebaut = false;
+  m_listeAngelegt = false;
+}
 
 void C3DView::resizeGL(int w, int h) {
   if (m_gl.Begin(this)) {
@@ -242,8 +248,14 @@ void C3DView::paintGL() {
     return;
   }
   InitKamera();
-  if (!m_listeGebaut || haus->ModellGeaendert == 1) {
+  if (haus->ModellGeaendert == 1) {
     haus->ModellGeaendert = 0;
+    // Numbered for the whole run: a building opened later never takes up a number that a
+    // view has compiled another building for.
+    static int stand = 0;
+    haus->Modellstand = ++stand;
+  }
+  if (!m_listeGebaut || m_stand != haus->Modellstand) {
     SetupScene(1);
   } else {
     // The toolkit may hand over a new framebuffer; the view follows the client size.
@@ -318,8 +330,14 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
   QOpenGLWidget::keyPressEvent(event);
 }
 
+void C3DView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  m_gl.Groesse(this);
+}
+
 void C3DView::showEvent(QShowEvent* event) {
   QOpenGLWidget::showEvent(event);
+  m_gl.Gezeigt(this);
   if (m_modus != 1) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.

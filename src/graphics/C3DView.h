@@ -107,6 +107,7 @@ class C3DView : public QOpenGLWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -135,6 +136,7 @@ class C3DView : public QOpenGLWidget {
   std::function<Haus*()> m_hausQuelle;
   // What the display list was compiled from: picking tests the same triangles.
   std::vector<Primitiv3D> m_szene;
+  int m_stand = -1;  // the building's Modellstand the list was compiled for
   std::int32_t m_gewaehlt = -1;
   int m_timerId = 0;
   C3DTasten m_tasten;

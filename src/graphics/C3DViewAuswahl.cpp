@@ -29,11 +29,13 @@ std::int32_t C3DView::Waehle(double x, double y) {
   Haus* haus = HoleHaus();
   if (!haus) return -1;
   InitKamera();
-  // The triangles of the display list; before the first paint those it will be built from.
-  const std::vector<Primitiv3D> frisch = m_listeGebaut && haus->ModellGeaendert == 0
-                                             ? std::vector<Primitiv3D>{}
-                                             : C3DSzene::Baue(*haus, m_anzeige, m_kamera);
-  const std::vector<Primitiv3D>& szene = frisch.empty() ? m_szene : frisch;
+  // The triangles of the display list; when the building has changed since it was compiled
+  // (also while another view painted), those the next paint builds, which comes at once.
+  const bool veraltet = !m_listeGebaut || haus->ModellGeaendert == 1 || m_stand != haus->Modellstand;
+  const std::vector<Primitiv3D> frisch =
+      veraltet ? C3DSzene::Baue(*haus, m_anzeige, m_kamera) : std::vector<Primitiv3D>{};
+  if (veraltet) update();
+  const std::vector<Primitiv3D>& szene = veraltet ? frisch : m_szene;
   return C3DPicker(m_kamera, width(), height()).Waehle(szene, x, y);
 }
 

@@ -153,6 +153,9 @@ void CDacheingabeDlg::Set2DView(C2DView* ansicht) {
   }
 }
 
+// Out of line, so that the header stays usable without the whole view.
+C2DView* CDacheingabeDlg::Get2DView() const { return m_pView; }
+
 void CDacheingabeDlg::WerteAusVorgaben(const Haus& haus) {
   m_Dachgeschosshoehe = haus.Dachgeschosshoehe;
   m_Dachhoehe = haus.Dachhoehe;

@@ -35,7 +35,7 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   bool CreatePanel();
   // The 2D view whose roofs the panel edits; every roof of the building reports to it.
   void Set2DView(C2DView* ansicht);
-  C2DView* Get2DView() const { return m_pView; }
+  C2DView* Get2DView() const;
 
   void SetAktDach(CDach* dach);
   CDach* GetAktDach() const { return m_pAktDach; }

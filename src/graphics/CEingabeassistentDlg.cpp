@@ -132,9 +132,7 @@ bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent
   if (ergebnis != 0 || !warnen) return true;
   Meldung m;
   m.titel = QStringLiteral("Dach Generator Warnung");
-  m.text = QStringLiteral(
-      "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden.\n\nMöchten Sie dennoch "
-      "fortfahren?\n\nWarnung: Die Berechnung kann nicht korrekt durchgeführt werden.");
+  m.text = TextDachGenerator();
   m.knoepfe = Knoepfe::JaNein;
   m.symbol = Symbol::Warnung;
   m.vorgabe = Antwort::Ja;
@@ -158,6 +156,12 @@ void CEingabeassistentDlg::OnWeiter() {
   if (phase == 14 && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
   m_rahmen->NextPhase();
   RefreshAnsichten();
+}
+
+QString CEingabeassistentDlg::TextDachGenerator() {
+  return QStringLiteral(
+      "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden.\n\nMöchten Sie dennoch "
+      "fortfahren?\n\nWarnung: Die Berechnung kann nicht korrekt durchgeführt werden.");
 }
 
 QString CEingabeassistentDlg::TextZurueck3D() {

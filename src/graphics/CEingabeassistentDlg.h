@@ -46,6 +46,8 @@ class CEingabeassistentDlg : public CRightBaseDialog, public Eingabeanzeige {
   void LeseAnzeige() override;
 
   // Texts of the questions.
+  // The warning when the generation of the building failed (a roof over no zone, say).
+  static QString TextDachGenerator();
   static QString TextZurueck3D();
 
   // The areas and the heated volume of the drawn building, then its 3D model built anew.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "model/Haus.h"
 #include "model/Polygon3D.h"
@@ -13,7 +14,7 @@ ZAVI_REGISTER_PERSISTENT(CDach)
 
 namespace {
 
-CDach::HausQuelle g_hausQuelle = nullptr;
+CDach::HausQuelle g_hausQuelle;
 
 // Face tables per type. Corners are point/height code.
 constexpr DachFlaechenDef kFlachdach[] = {
@@ -102,7 +103,7 @@ Punkt3D Newell(const std::array<Punkt3D, 4>& e) {
 
 }  // namespace
 
-void CDach::SetHausQuelle(HausQuelle quelle) { g_hausQuelle = quelle; }
+void CDach::SetHausQuelle(HausQuelle quelle) { g_hausQuelle = std::move(quelle); }
 
 CDach::CDach(int typ) : Typ(static_cast<std::uint8_t>(typ)) {
   UebernimmHaus(g_hausQuelle ? g_hausQuelle() : nullptr);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -67,7 +68,7 @@ class CDach : public Persistent {
   static constexpr int kDrehen = 0x100;
 
   // The building of the active document, asked by every new roof; the main window sets it.
-  using HausQuelle = Haus* (*)();
+  using HausQuelle = std::function<Haus*()>;
   static void SetHausQuelle(HausQuelle quelle);
 
   // Dynamic creation makes type 0; the stored record sets the type.

@@ -131,6 +131,10 @@ class Haus : public Persistent {
   int KellerBeheizt = 0;
   int Dachform = 1;
   int ModellGeaendert = 1;
+  // Not stored: the number a 3D view gave the building when it took up ModellGeaendert. The
+  // first view to paint resets the flag; the others see by this number that their picture is
+  // older. 0 until a view has painted it.
+  int Modellstand = 0;
   int GratlinienAutomatisch = 0;
   int FirstWaehrendLinienzug = 0;
   int FirstNachLinienzug = 1;

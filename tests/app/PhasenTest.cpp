@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -489,8 +491,11 @@ TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
     QWidget* seite = fokus->window();
     EXPECT_NE(seite, s.f()) << phase;
     EXPECT_TRUE(seite->isVisible()) << phase;
-    // The first field, not a button: what is typed lands in it.
-    EXPECT_FALSE(qobject_cast<QAbstractButton*>(fokus)) << phase << " " << fokus->metaObject()->className();
+    // The first field, not a button nor the scroll area around the fields: what is typed lands
+    // in it.
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(fokus) || qobject_cast<QComboBox*>(fokus) ||
+                qobject_cast<QTextEdit*>(fokus) || qobject_cast<QAbstractItemView*>(fokus))
+        << phase << " " << fokus->metaObject()->className();
   }
 }
 

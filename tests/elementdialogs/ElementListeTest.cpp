@@ -16,6 +16,7 @@
 #include "elements/Fenster.h"
 #include "elements/Steildach.h"
 #include "elements/Wand.h"
+#include "elements/core/Teilflaechen.h"
 #include "gui/SkriptDialoge.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
@@ -153,6 +154,13 @@ TEST_F(ElementListe, OkRenumbersPartialRowsAndTheirWindowsAndWritesTheBuilding) 
   Klick(*d, L::IdOk);
   Klick(*d, L::IdAnfang);
   Setze(*d, L::IdFlaeche[1], QStringLiteral("10"));
+  // Row 4 has no construction: refused, not dropped unseen. Deleted, its window goes with it.
+  skript.Erwarte(QString::fromStdString(Teilflaechen::TextOhneKonstruktion(4)));
+  Klick(*d, L::IdOk);
+  ASSERT_FALSE(d.isNull());
+  EXPECT_EQ(d->AktuelleZeile, 4);
+  skript.Erwarte(QStringLiteral("Decke Nr. 4 löschen?"), Antwort::Ja);
+  Klick(*d, L::IdLoeschen);
   Klick(*d, L::IdOk);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(d.isNull());
@@ -170,7 +178,7 @@ TEST_F(ElementListe, OkRenumbersPartialRowsAndTheirWindowsAndWritesTheBuilding) 
   EXPECT_EQ(h.Decken[3]->Ebene.Code, 3020105);
   EXPECT_EQ(h.Decken[3]->Ebene.Traegercode, 3000105);
   EXPECT_EQ(h.Decken[3]->Massnahmen.GetSize(), 1);
-  // The windows of the dropped row went with it.
+  // The windows of the deleted row went with it.
   ASSERT_EQ(h.Fenster.GetSize(), 4);
   EXPECT_EQ(h.Fenster[0]->Ebene.Traegercode, 3000106);
   EXPECT_EQ(h.Fenster[1]->Ebene.Code, 53020105);
@@ -197,6 +205,68 @@ TEST_F(ElementListe, AreasShowToTheHundredthFromTheirFirstDigitAndStayExactUntil
   EXPECT_EQ(h.Decken[2]->Flaeche, teil);
   EXPECT_EQ(h.Decken[2]->Ebene.GetFlaeche(), teil);
   EXPECT_DOUBLE_EQ(h.Decken[1]->Flaeche, 50.042832221 - teil);
+}
+
+// A wall of 7.5 m²: a partial area must be above 0, fit into what is left of the wall and have
+// a construction; otherwise OK says which row is wrong, puts the focus on its area and writes
+// nothing.
+TEST_F(ElementListe, PartialAreasThatDoNotFitOrLackAConstructionAreRefused) {
+  Haus& h = rahmen.haus;
+  Neu(h.Waende, Flaeche(4000101, 4000101, 7.5), 1.4, "Wand");
+  h.AktuellesElement = 4000101;
+  const QString zuGross = L::TextTeilflaechen();
+  const struct {
+    const char* name;
+    int zeile;  // 0-based row of the partial area
+    QString flaeche;
+    double u;
+    QString meldung;
+  } faelle[] = {
+      {"negative", 1, QStringLiteral("-5"), 1.0, QString::fromStdString(Teilflaechen::TextFlaecheNichtPositiv(2))},
+      {"zero with a construction", 2, QStringLiteral("0"), 1.0,
+       QString::fromStdString(Teilflaechen::TextFlaecheNichtPositiv(3))},
+      {"larger than the wall", 1, QStringLiteral("100"), 1.0, zuGross},
+      {"larger than the wall, no construction", 1, QStringLiteral("100"), 0.0, zuGross},
+      {"no construction", 4, QStringLiteral("3"), 0.0,
+       QString::fromStdString(Teilflaechen::TextOhneKonstruktion(5))},
+      {"beyond the visible rows", 6, QStringLiteral("-1"), 0.0,
+       QString::fromStdString(Teilflaechen::TextFlaecheNichtPositiv(7))},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SkriptDialoge skript;
+    QPointer<Wand> d = Oeffne<Wand>();
+    d->show();
+    QApplication::setActiveWindow(d);
+    while (d->Zeilenzahl <= f.zeile) Klick(*d, L::IdZeileAb);
+    const int k = f.zeile - d->Offset;
+    Setze(*d, L::IdFlaeche[k], f.flaeche);
+    d->Elemente[f.zeile]->kWert = f.u;
+    Klick(*d, L::IdAnfang);
+    skript.Erwarte(f.meldung);
+    Klick(*d, L::IdOk);
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(rahmen.geschlossen.empty());
+    ASSERT_EQ(h.Waende.GetSize(), 1);
+    EXPECT_EQ(h.Waende[0]->Flaeche, 7.5);
+    if (f.meldung != zuGross) {
+      EXPECT_EQ(d->AktuelleZeile, f.zeile + 1);
+      EXPECT_EQ(QApplication::focusWidget(), FindControl(d, L::IdFlaeche[f.zeile - d->Offset]));
+    }
+    Klick(*d, L::IdAbbrechen);
+    rahmen.geschlossen.clear();
+  }
+
+  // What fits, with its construction, is written; the rows nobody touched are left out.
+  SkriptDialoge skript;
+  QPointer<Wand> d = Oeffne<Wand>();
+  Setze(*d, L::IdFlaeche[1], QStringLiteral("7,5"));
+  d->Elemente[1]->kWert = 0.3;
+  Klick(*d, L::IdOk);
+  ASSERT_EQ(h.Waende.GetSize(), 2);
+  EXPECT_EQ(h.Waende[1]->Flaeche, 7.5);
+  EXPECT_EQ(h.Waende[0]->Flaeche, 0.0);
 }
 
 TEST_F(ElementListe, WindowsCoveringRowOneAndTheChangeGuardKeepTheDialogOpen) {

@@ -5,7 +5,9 @@
 
 #include "graphics/core/C3DPicker.h"
 #include "graphics/core/C3DSzene.h"
+#include "graphics/core/CGaubenEingabe.h"
 #include "graphics/core/CHausGenerator.h"
+#include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
@@ -139,7 +141,7 @@ TEST(C3DPicker, GenerierterBauKonvexSichtbareWaendeTreffenSichSelbst) {
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& p : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(p);
-  CHausGenerator gen(nullptr, &haus);
+  CHausGenerator gen(&haus);
   gen.GenerateHaus();
   C3DKamera kamera;
   kamera.Init(haus);
@@ -221,4 +223,125 @@ TEST(C3DPicker, RechtsklickNachBandUndFlaecheEditieren) {
   EXPECT_EQ(C3DPicker::Bearbeiten(15000003, element), A::Decke);
   EXPECT_EQ(element, 5000000);
   EXPECT_EQ(C3DPicker::Bearbeiten(4000102, element), A::Nichts);
+}
+
+namespace {
+
+// A house of 10 m x 8 m, basement and one storey of 2.5 m each, under a gable roof 4 m high
+// whose heated attic reaches the ridge; two dormers side by side on its first roof face.
+struct HausMitGauben {
+  Haus haus;
+  Plane dach;
+  HausMitGauben() {
+    haus.Dachform = 1;
+    haus.DachraumBeheizt = 1;
+    haus.Vollgeschosse = 1;
+    haus.Vollgeschosshoehe = 2.5;
+    haus.Kellerhoehe = 2.5;
+    haus.Dachgeschosshoehe = 4;
+    Zone& z = *haus.Zonen[0];
+    z.Umriss.RemoveAll();
+    for (const Punkt2D& p : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(p);
+    z.Kellerhoehe = 2.5;
+    z.Vollgeschosshoehe = 2.5;
+    z.Vollgeschosse = 1;
+    z.Drempelhoehe = 0;
+    auto d = std::make_unique<CDach>(CDach::Satteldach);
+    d->Ausdehnung = Punkt2D(10, 8);
+    d->Dachhoehe = 4;
+    d->Dachgeschosshoehe = 4;
+    d->GetPunktzahl();
+    d->InitKanten();
+    d->Punkte[0] = Punkt2D(0, 0);
+    d->BuildDachkoerper();
+    d->SetFirstvektoren(false);
+    d->BuildFlaechen2D();
+    haus.Daecher.Add(std::move(d));
+    CHausGenerator gen(&haus);
+    EXPECT_EQ(gen.GenerateHaus(), 1);
+    std::int32_t code = -1;
+    for (const Plane* f : haus.Flaechen) {
+      if (ElementCode::GetBand(f->Code) == ElementCode::BandDachflaeche) code = f->Code;
+    }
+    EXPECT_EQ(CGaubenEingabe::PruefePlatzieren(haus, code, dach), "");
+    // At a third and at two thirds of the face's width.
+    for (double mitte : {1.0 / 3, 2.0 / 3}) {
+      CGaubenEingabe g;
+      g.Setup(haus, dach, -1);
+      const double breite = g.L(500) - g.L(400);
+      const double links = g.Front[0].x, rechts = g.Front[1].x;
+      g.L(400) = links + (rechts - links) * mitte - breite;
+      g.L(500) = links + (rechts - links) * mitte + breite;
+      g.Update(haus);
+      EXPECT_EQ(g.Pruefe(), CGaubenEingabe::Pruefung::Ok);
+      g.Uebernehme(haus);
+    }
+  }
+};
+
+}  // namespace
+
+// A right click on the roof face beside a dormer, on the dormer and on the walls opens what is
+// seen there, from every side the face is seen from: the nearest surface along the ray,
+// dormer surfaces included, never a wall behind the roof.
+TEST(C3DPicker, RoofFaceWithDormersFromSeveralAngles) {
+  HausMitGauben h;
+  ASSERT_EQ(h.haus.Gauben.GetSize(), 2);
+  const std::int32_t dach = h.dach.Traegercode;
+  std::vector<std::int32_t> fronten;
+  for (const Plane* f : h.haus.Flaechen) {
+    if (ElementCode::GetBand(f->Code) == ElementCode::BandGaubenfront) fronten.push_back(f->Code);
+  }
+  ASSERT_EQ(fronten.size(), 2u);
+  // Points on the face (eave corner 3 to 2, up towards the ridge corner 0): between the
+  // dormers, beside them, below and above them.
+  const Punkt3D e3 = h.dach.Ecken[3], quer = h.dach.Ecken[2] - e3, hoch = h.dach.Ecken[0] - e3;
+  const std::pair<double, double> neben[] = {{0.5, 0.5}, {0.1, 0.5}, {0.9, 0.5}, {0.33, 0.08}, {0.67, 0.95}};
+  const Punkt3D normale = h.dach.GetNormale();
+  Anzeige3D anzeige;
+  int geprueft = 0;
+  for (const double dx : {15.0, 40.0, 70.0}) {
+    for (double dy = 0; dy < 360; dy += 45) {
+      C3DKamera kamera;
+      kamera.Init(h.haus);
+      kamera.DrehungX = dx;
+      kamera.DrehungY = dy;
+      const std::vector<Primitiv3D> szene = C3DSzene::Baue(h.haus, anzeige, kamera);
+      const C3DPicker picker(kamera, kBreite, kHoehe);
+      Punkt3D auge, d;
+      picker.Strahl(kBreite / 2.0, kHoehe / 2.0, auge, d);
+      const Punkt3D augeModell(kamera.ZentrumX - auge.x, auge.y + kamera.ZentrumY, auge.z + kamera.ZentrumX);
+      for (const auto& [u, v] : neben) {
+        const Punkt3D p = e3 + quer * u + hoch * v;
+        // Only where the face looks towards the eye.
+        if (normale.Dot(augeModell - p) <= 0) continue;
+        double x = 0, y = 0;
+        ASSERT_TRUE(picker.Modellpunkt(p, x, y));
+        const std::int32_t code = picker.Waehle(szene, x, y);
+        SCOPED_TRACE(testing::Message() << "DrehungX " << dx << " DrehungY " << dy << " at " << u << ", " << v);
+        // Seen flat from the side a dormer may stand before the face; nothing else may.
+        if (code != dach) {
+          EXPECT_EQ(C3DPicker::AktionFuer(code), C3DPicker::Aktion::MenueGaube) << code;
+        }
+        EXPECT_NE(C3DPicker::AktionFuer(code), C3DPicker::Aktion::Wand) << code;
+        ++geprueft;
+      }
+      // The dormers' fronts, where they look towards the eye.
+      for (const std::int32_t front : fronten) {
+        const Plane* f = nullptr;
+        for (const Plane* q : h.haus.Flaechen) f = q->Code == front ? q : f;
+        ASSERT_TRUE(f);
+        const Punkt3D m = (f->Ecken[0] + f->Ecken[1] + f->Ecken[2] + f->Ecken[3]) * 0.25;
+        // A front looks out of the roof, as the face does.
+        Punkt3D aussen = f->GetNormale();
+        if (aussen.Dot(normale) < 0) aussen = aussen * -1.0;
+        if (aussen.Dot(augeModell - m) <= 0.2 * (augeModell - m).GetLaenge()) continue;
+        double x = 0, y = 0;
+        ASSERT_TRUE(picker.Modellpunkt(m, x, y));
+        EXPECT_EQ(picker.Waehle(szene, x, y), front) << "DrehungX " << dx << " DrehungY " << dy;
+        ++geprueft;
+      }
+    }
+  }
+  EXPECT_GT(geprueft, 40);
 }

@@ -34,7 +34,7 @@ struct Gebaeude {
     Zone& z = *haus.Zonen[0];
     SetzeUmriss(z, {{0, 0}, {0, 8}, {10, 8}, {10, 0}});
     if (generieren) {
-      CHausGenerator gen(nullptr, &haus);
+      CHausGenerator gen(&haus);
       gen.GenerateHaus();
     }
     kamera.Init(haus);

@@ -27,7 +27,7 @@ struct Gebaeude {
     z.Drempelhoehe = 0;
   }
   int Generiere() {
-    CHausGenerator gen(nullptr, &haus);
+    CHausGenerator gen(&haus);
     return gen.GenerateHaus();
   }
   std::vector<int> Codes() const {
@@ -225,7 +225,7 @@ TEST(CHausGenerator, RoofSurfacesComeFirstAndTheSectionFollowsThem) {
   Gebaeude g;
   g.haus.Dachform = 1;
   NeuesDach(g.haus, CDach::Satteldach, 10, 8, 4.0, Punkt2D(0, 0));
-  CHausGenerator gen(nullptr, &g.haus);
+  CHausGenerator gen(&g.haus);
   EXPECT_EQ(gen.GenerateHaus(), 1);
   ASSERT_EQ(gen.GetDachergebnisse(), std::vector<int>{8});
   EXPECT_EQ(g.haus.Flaechen[0]->Code, 9000001);
@@ -245,7 +245,7 @@ TEST(CHausGenerator, FailuresAreReported) {
     SCOPED_TRACE("a roof without points");
     Gebaeude g;
     g.haus.Daecher.Add(std::make_unique<CDach>(CDach::Satteldach));
-    CHausGenerator gen(nullptr, &g.haus);
+    CHausGenerator gen(&g.haus);
     EXPECT_EQ(gen.GenerateHaus(), 0);
     EXPECT_EQ(gen.GetDachergebnisse(), std::vector<int>{0});
     EXPECT_EQ(g.haus.Waende.GetSize(), 4);  // the walls are generated all the same
@@ -279,3 +279,42 @@ TEST(CHausGenerator, ElementsMadeWhileVariantsExistGetAMeasureSlotPerVariant) {
 }
 
 }  // namespace
+
+// A gable roof drawn over the bounding box of a staircase outline stands half over empty
+// ground: 173 m² of roof faces where the plan takes 115 m², and a ceiling of 48 m² under the
+// empty half. The generation says so, and the callers show the roof generator's warning. A
+// roof that lies on the plan, over one zone or over two, generates without it.
+TEST(CHausGenerator, ARoofReachingBeyondThePlanIsReported) {
+  const std::vector<Punkt2D> treppe = {{0, 0}, {0, 12}, {4, 12}, {4, 8}, {8, 8}, {8, 4}, {12, 4}, {12, 0}};
+  const struct {
+    const char* name;
+    std::vector<Punkt2D> zone0, zone1;
+    Punkt2D dach;  // extents of the roof from the origin
+    int erwartet;
+  } faelle[] = {
+      {"over the staircase's bounding box", treppe, {}, {12, 12}, 0},
+      {"on the plan", {{0, 0}, {0, 8}, {10, 8}, {10, 0}}, {}, {10, 8}, 1},
+      {"over two zones side by side",
+       {{0, 0}, {0, 8}, {6, 8}, {6, 0}},
+       {{6, 0}, {6, 8}, {10, 8}, {10, 0}},
+       {10, 8},
+       1},
+      {"a little beyond the plan", {{0, 0}, {0, 8}, {10, 8}, {10, 0}}, {}, {10.05, 8}, 1},
+      {"a metre beyond the plan", {{0, 0}, {0, 8}, {10, 8}, {10, 0}}, {}, {11, 8}, 0},
+  };
+  for (const auto& f : faelle) {
+    Gebaeude g;
+    g.haus.Dachform = 1;
+    SetzeUmriss(*g.haus.Zonen[0], f.zone0);
+    if (!f.zone1.empty()) {
+      g.haus.Zonen.SetSize(2);
+      SetzeUmriss(*g.haus.Zonen[1], f.zone1);
+    }
+    NeuesDach(g.haus, CDach::Satteldach, f.dach.x, f.dach.y, 4.0, Punkt2D(0, 0));
+    CHausGenerator gen(&g.haus);
+    EXPECT_EQ(gen.GenerateHaus(), f.erwartet) << f.name;
+    // The surfaces are made all the same.
+    EXPECT_EQ(gen.GetDachergebnisse().size(), 1u);
+    EXPECT_GT(gen.GetDachergebnisse()[0], 0) << f.name;
+  }
+}

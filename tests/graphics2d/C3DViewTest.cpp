@@ -84,6 +84,22 @@ TEST(C3DView, ZeigtDachflaecheHellrotNurBeiBeheiztemDachraum) {
   EXPECT_TRUE(IstWeiss(a.Mitte()));
 }
 
+TEST(C3DView, ZeichnetNachEinemNeuenKontextWiederDasGebaeude) {
+  ZAVI_BRAUCHT_GL();
+  // The toolkit makes the view's context anew when the view goes into another window (and
+  // when it was drawn hidden before its window could share a context): the display list of
+  // the old context is gone with it.
+  QWidget fenster;
+  fenster.resize(300, 300);
+  Ansicht3D a;
+  ASSERT_FALSE(IstWeiss(a.Mitte()));
+  a.view->setParent(&fenster);
+  a.view->show();
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  EXPECT_FALSE(IstWeiss(a.Mitte())) << "the building is gone with the old context";
+}
+
 TEST(C3DView, ZeichnetVorDemDreiDPhaseUndOhneFlaechenNichts) {
   ZAVI_BRAUCHT_GL();
   Ansicht3D a;
@@ -141,6 +157,40 @@ TEST(C3DView, AnsichtsKopieHatIhreEigeneListe) {
   eingabe.view->makeCurrent();
   EXPECT_TRUE(glIsList(1));
   eingabe.view->doneCurrent();
+}
+
+// The building changes (a dormer is placed) while both views show it, and the display copy
+// paints first: the input view all the same shows the change, and a right click picks what
+// it shows.
+TEST(C3DView, BeideAnsichtenZeigenDieAenderungAuchWennDieKopieZuerstMalt) {
+  ZAVI_BRAUCHT_GL();
+  QWidget eltern;
+  eltern.resize(300, 300);
+  eltern.show();
+  Ansicht3D eingabe;
+  auto kopie = std::make_unique<C3DView>(&eltern, 1);
+  kopie->SetHausQuelle([&eingabe] { return &eingabe.haus; });
+  kopie->resize(300, 300);
+  kopie->CreateAnsicht();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.get()));
+  const QColor dach = eingabe.Mitte();
+  (void)kopie->grabFramebuffer();
+  EXPECT_EQ(eingabe.view->Waehle(150, 150), 9000000);
+  // A grey piece of ceiling over the middle of the roof face.
+  eingabe.haus.Flaechen.Add(Flaeche(15000000, {5, 4.5, 5}, {15, 4.5, 5}, {15, 4.5, 15}, {5, 4.5, 15}));
+  eingabe.haus.ModellGeaendert = 1;
+  (void)kopie->grabFramebuffer();
+  EXPECT_EQ(eingabe.haus.ModellGeaendert, 0);
+  const QColor neu = eingabe.Mitte();
+  EXPECT_NE(neu, dach) << neu.name().toStdString();
+  EXPECT_NEAR(neu.red(), neu.green(), 4) << neu.name().toStdString();
+  EXPECT_EQ(eingabe.view->Waehle(150, 150), 15000000);
+  // Taken away again, the input view painting first this time: the copy follows.
+  eingabe.haus.Flaechen.RemoveAt(eingabe.haus.Flaechen.GetSize() - 1);
+  eingabe.haus.ModellGeaendert = 1;
+  EXPECT_EQ(eingabe.Mitte(), dach);
+  const QImage bild = kopie->grabFramebuffer();
+  EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2), dach);
 }
 
 TEST(C3DView, MausDrehtNurMitDerLinkenTasteAllein) {

@@ -260,6 +260,50 @@ TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoT
   EXPECT_EQ(d->GetMansardhoehe(), 1.5);
 }
 
+// A gable roof drawn over the bounding box of a staircase outline: on into 3D the roof
+// generator's warning comes; No stays with the roofs, Yes goes on.
+TEST(Dacheingabe, ARoofOverEmptyGroundBringsTheGeneratorsWarning) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  Zone& z = *haus.Zonen[0];
+  z.Umriss.RemoveAll();
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 14}, Punkt2D{6, 14}, Punkt2D{6, 10}, Punkt2D{10, 10},
+                           Punkt2D{10, 6}, Punkt2D{14, 6}, Punkt2D{14, 2}})
+    z.Umriss.Add(p);
+  CDach* dach = m.panel->NewDach(true);
+  ASSERT_TRUE(dach);
+  CDachEingabe eingabe(*dach);
+  eingabe.StartEingabe();
+  eingabe.OnLButtonDown(CDachEingabe::kMausLinks, {2, 2});
+  eingabe.OnMouseMove(CDachEingabe::kMausLinks, {8, 8});
+  eingabe.OnMouseMove(CDachEingabe::kMausLinks, {14, 14});
+  eingabe.OnLButtonUp(CDachEingabe::kMausLinks, {14, 14});
+  ASSERT_TRUE(dach->IsFertig());
+  for (const Antwort a : {Antwort::Nein, Antwort::Ja}) {
+    dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+    dialoge.Erwarte(CEingabeassistentDlg::TextDachGenerator(), a);
+    m.Klicke(CDacheingabeDlg::IdWeiter);
+    EXPECT_EQ(dialoge.gezeigt.back().titel, QStringLiteral("Dach Generator Warnung"));
+  }
+  EXPECT_EQ(m.r.weiter, 1);
+  // The roof drawn over the outline alone goes on without it.
+  m.panel->DeleteDach(dach);
+  dach = m.panel->NewDach(true);
+  ASSERT_TRUE(dach);
+  CDachEingabe neu(*dach);
+  neu.StartEingabe();
+  neu.OnLButtonDown(CDachEingabe::kMausLinks, {2, 2});
+  neu.OnMouseMove(CDachEingabe::kMausLinks, {6, 8});
+  neu.OnMouseMove(CDachEingabe::kMausLinks, {14, 6});
+  neu.OnLButtonUp(CDachEingabe::kMausLinks, {14, 6});
+  ASSERT_TRUE(dach->IsFertig());
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  m.Klicke(CDacheingabeDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 2);
+}
+
 TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
@@ -309,6 +353,8 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   EXPECT_EQ(m.r.weiter, 0);
   Quadrat(haus);
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  // Both roofs reach beyond the square: the generator warns, and Yes goes on.
+  dialoge.Erwarte(CEingabeassistentDlg::TextDachGenerator(), Antwort::Ja);
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 1);
   EXPECT_GT(haus.Flaechen.GetSize(), 0);
@@ -397,6 +443,7 @@ TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
     const char* name;
     std::function<void()> schritt;
   } wege[] = {{"Return", [&] { QTest::keyClick(e, Qt::Key_Return); }},
+              {"Tab", [&] { QTest::keyClick(e, Qt::Key_Tab); }},
               {"Weiter", [&] { m.Klicke(CHoehenangabenDlg::IdWeiter); }}};
   for (const auto& w : wege) {
     SCOPED_TRACE(w.name);

@@ -195,6 +195,34 @@ TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
   }
 }
 
+// Every field checks when it loses the focus, and the message box of a failed check takes it:
+// the checks that this starts, and those of the focus going back to the field, say nothing.
+TEST(DatenAustausch, AWrongValueIsReportedOnceWhileItsMessageTakesTheFocus) {
+  MaterialDlg dlg;
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  struct Fokusnehmend : SkriptDialoge {
+    MaterialDlg* dlg = nullptr;
+    bool zweite = true;
+    Antwort Frage(QWidget* parent, const Meldung& m) override {
+      zweite = dlg->UpdateData(true);
+      return SkriptDialoge::Frage(parent, m);
+    }
+  } antworten;
+  antworten.dlg = &dlg;
+  dlg.Feld(1002)->setText("abc");
+  antworten.Erwarte(DatenAustausch::TextZahl());
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(antworten.gezeigt.size(), 1u);
+  EXPECT_FALSE(antworten.zweite);
+  EXPECT_FALSE(DatenAustausch::MeldetFehler());
+  // The next check reports it again.
+  antworten.Erwarte(DatenAustausch::TextZahl());
+  dlg.Feld(1002)->setText("abc");
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(antworten.gezeigt.size(), 2u);
+}
+
 TEST(DatenAustausch, GoodInputClosesWithOkAndReportsIt) {
   MaterialDlg dlg;
   dlg.show();

@@ -9,11 +9,35 @@
 #include "model/Haus.h"
 #include "model/Polygon2D.h"
 #include "model/Polygon3D.h"
+#include "model/Zone.h"
 #include "platform/Zahlen.h"
 
-CHausGenerator::CHausGenerator(CMainFrame* mainFrame, Haus* haus) : m_pHaus(haus), m_pMainFrame(mainFrame) {
-  m_Dachflaechen.clear();
+namespace {
+
+// Share of a roof's base that may lie over no zone before the generation is reported as
+// faulty: drawn corner to corner, a roof lies on its outline.
+constexpr double kUeberstandAnteil = 0.01;
+
+// The part of the roof's base (m² of the 2D input) that lies over none of the zones.
+double UeberNichts(const CDach& dach, const ZoneArray& zonen) {
+  const Polygon2D grundriss = dach.GetGrundriss();
+  double frei = grundriss.GetFlaeche();
+  for (const Zone* z : zonen) {
+    if (!z) continue;
+    Polygon2D umriss;
+    for (const Punkt2D& q : z->Umriss) {
+      if (umriss.Find(q) < 0) umriss.Add(q);
+    }
+    if (umriss.GetSize() < 3) continue;
+    Polygon2D schnitt;
+    frei -= grundriss.Intersect(umriss, schnitt);
+  }
+  return frei;
 }
+
+}  // namespace
+
+CHausGenerator::CHausGenerator(Haus* haus) : m_pHaus(haus) { m_Dachflaechen.clear(); }
 
 double CHausGenerator::GetMassstab() const {
   const double x = m_pHaus->Eingabebreite;
@@ -43,8 +67,12 @@ std::int32_t CHausGenerator::GenerateHaus() {
     dach->SetHaus(&haus);
     const int n = dach->GenerateFlaechen(haus.Zonen, haus.Flaechen);
     m_Dachflaechen[static_cast<std::size_t>(i)] = n;
-    // A roof that yields nothing is missing from the envelope.
-    if (n == 0) m_bErfolg = 0;
+    // A roof that yields nothing is missing from the envelope; one that stands partly over
+    // no zone (drawn over the bounding box of a concave outline) brings roof faces and a
+    // ceiling over empty ground into the losses.
+    if (n == 0 || UeberNichts(*dach, haus.Zonen) > kUeberstandAnteil * dach->GetGrundriss().GetFlaeche()) {
+      m_bErfolg = 0;
+    }
   }
 
   for (int i = 0; i < haus.Zonen.GetSize(); ++i) {

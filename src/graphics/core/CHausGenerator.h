@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-class CMainFrame;
 class Haus;
 class Zone;
 
@@ -14,12 +13,11 @@ class Zone;
 // Short-lived; the 3D view makes one for each rebuild.
 class CHausGenerator {
  public:
-  // The main window is kept for the caller and not used by the generation.
-  CHausGenerator(CMainFrame* mainFrame, Haus* haus);
+  explicit CHausGenerator(Haus* haus);
 
-  // 1 on success; 0 when a roof could add no surface or a zone's surfaces could not be
-  // given element codes (more than 21 zones, 100 outline edges or 100 storeys), which the
-  // callers warn about.
+  // 1 on success; 0 when a roof could add no surface or stands in part over no zone, or a
+  // zone's surfaces could not be given element codes (more than 21 zones, 100 outline edges
+  // or 100 storeys), which the callers warn about. The surfaces are made all the same.
   std::int32_t GenerateHaus();
 
   // Area (m²) of the horizontal section of zone z at height h, heights from the bottom of
@@ -45,7 +43,6 @@ class CHausGenerator {
   double GetMassstab() const;
 
   Haus* m_pHaus;
-  CMainFrame* m_pMainFrame;
   Zone* m_pZone = nullptr;
   std::int32_t m_nZone = -1;
   std::vector<std::int32_t> m_Dachflaechen;

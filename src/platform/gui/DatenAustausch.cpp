@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <charconv>
 #include <limits>
@@ -72,6 +73,11 @@ bool UnveraendertGezeigt(const QWidget* w) {
   return gezeigt.isValid() && e->text() == gezeigt.toString();
 }
 
+bool& Meldend() {
+  static bool meldend = false;
+  return meldend;
+}
+
 QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
   if (QButtonGroup* g = erster->group()) return g->buttons();
   // Without a button group: the radio buttons of the same parent, from the first onwards.
@@ -118,13 +124,30 @@ QWidget* DatenAustausch::Feld(int id) const {
 }
 
 void DatenAustausch::Fehler(int id, const QString& text) {
-  ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
-  if (QWidget* w = FindControl(dialog_, id)) {
-    w->setFocus(Qt::OtherFocusReason);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+  {
+    const QScopedValueRollback<bool> meldend(Meldend(), true);
+    ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
+    if (QWidget* w = FindControl(dialog_, id)) {
+      w->setFocus(Qt::OtherFocusReason);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+      if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+    }
   }
   throw Abbruch{};
+}
+
+bool DatenAustausch::MeldetFehler() { return Meldend(); }
+
+bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
+                                 const std::function<void(DatenAustausch&)>& austausch) {
+  if (speichern && MeldetFehler()) return false;
+  DatenAustausch dx(dialog, speichern);
+  try {
+    austausch(dx);
+  } catch (const Abbruch&) {
+    return false;
+  }
+  return true;
 }
 
 void DatenAustausch::Text(int id, int& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "platform/Zahlen.h"
@@ -50,8 +51,15 @@ class DatenAustausch {
   // exchange.
   [[noreturn]] void Fehler(int id, const QString& text);
 
-  // Thrown by a failed check; caught by ZaviDialog::UpdateData.
+  // Thrown by a failed check; caught by Austauschen.
   struct Abbruch {};
+
+  // Runs the dialog's exchange in one direction; false after a failed check. While a failed
+  // check is being reported (its message box takes the focus, then the focus goes back to the
+  // field) every field that loses the focus ends its editing: reading the fields again then
+  // would report the same value twice, so it is refused at once.
+  static bool Austauschen(QWidget* dialog, bool speichern, const std::function<void(DatenAustausch&)>& austausch);
+  static bool MeldetFehler();
 
   // Texts of the checks, with %1 and %2 for the bounds.
   static QString TextGanzeZahl();

@@ -1,6 +1,7 @@
 #include "platform/gui/Fenster.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
@@ -144,20 +146,32 @@ void SetZahlenfeld(QLineEdit* edit, const QString& beispiel) {
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(beispiel) + 12);
 }
 
+namespace {
+
+// A control the user types into or chooses from. A scroll area that only holds the fields takes
+// the focus as well, but typing into it goes nowhere.
+bool IstEingabefeld(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+}  // namespace
+
 QWidget* FokusAufErstesFeld(QWidget* fenster) {
   if (!fenster) return nullptr;
   QWidget* erstes = nullptr;
   QWidget* feld = nullptr;
   for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
-    if (w->window() != fenster || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
+    if (!fenster->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() ||
         !w->isVisibleTo(fenster) || w->focusProxy()) {
       continue;
     }
-    if (!erstes) erstes = w;
-    if (!qobject_cast<QAbstractButton*>(w)) {
+    if (IstEingabefeld(w)) {
       feld = w;
       break;
     }
+    if (!erstes && !qobject_cast<QScrollArea*>(w)) erstes = w;
   }
   QWidget* ziel = feld ? feld : erstes;
   if (ziel) ziel->setFocus(Qt::TabFocusReason);

@@ -46,9 +46,10 @@ void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
 // Shown without taking the activation and enabled, or hidden and disabled.
 void ShowEnableWindow(QWidget* window, bool show);
 
-// Gives the focus to the first field of a window that has just been shown: the first control in
+// Gives the focus to the first field of a window or panel that has just been shown: the first control in
 // its tab order that takes input (an edit, a list, a choice), else its first control that takes
-// the focus at all. Returns that control, null when the window has none.
+// the focus at all, a scroll area around the fields excepted. Returns that control, null when
+// the window has none.
 QWidget* FokusAufErstesFeld(QWidget* fenster);
 
 // Shows a window of its own that is not on the screen centred on a point (the middle of the

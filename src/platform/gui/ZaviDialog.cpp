@@ -9,13 +9,7 @@ ZaviDialog::ZaviDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
 ZaviDialog::~ZaviDialog() = default;
 
 bool ZaviDialog::UpdateData(bool speichern) {
-  DatenAustausch dx(this, speichern);
-  try {
-    DoDataExchange(dx);
-  } catch (const DatenAustausch::Abbruch&) {
-    return false;
-  }
-  return true;
+  return DatenAustausch::Austauschen(this, speichern, [this](DatenAustausch& dx) { DoDataExchange(dx); });
 }
 
 QWidget* ZaviDialog::GetDlgItem(int id) const { return FindControl(this, id); }

@@ -57,6 +57,10 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     }
     EXPECT_EQ(sichtbar, 1);
     EXPECT_EQ(f->Ansicht2D()->isVisible(), fall.phase != 15);
+    // The heights are typed: their first field has the focus.
+    if (fall.phase == 13) {
+      EXPECT_EQ(f->focusWidget(), FindControl(panel, CHoehenangabenDlg::IdDachhoehe));
+    }
     // The panel's "&Hilfe" opens the guide at the phase's section.
     QTest::mouseClick(FindControl(panel, CEingabeassistentDlg::IdHilfe), Qt::LeftButton);
     ASSERT_TRUE(f->Hilfefenster());
