@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
 #include "graphics/core/CDachEingabe.h"
+#include "model/Phase.h"
 
-int C2DDachModus::Phase() const { return Eingabephasen::kDachumrisse; }
+int C2DDachModus::Phase() const { return Phase::kDachumrisse; }
 
 unsigned C2DDachModus::Mausflags(const QMouseEvent& event) {
   unsigned f = 0;

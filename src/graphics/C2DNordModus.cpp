@@ -7,10 +7,11 @@
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
-int C2DNordModus::Phase() const { return Eingabephasen::kNordrichtung; }
+int C2DNordModus::Phase() const { return Phase::kNordrichtung; }
 
 void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   C2DEingabe::Nordrichtung(haus, p);

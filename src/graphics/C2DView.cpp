@@ -17,6 +17,7 @@
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/CGeschossflaechen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
@@ -188,9 +189,9 @@ void C2DView::paintGL() {
   glPointSize(1);
   glLineWidth(1);
 
-  if (haus->Phase != 13) m_eingabe.HervorgehobeneZone = -1;
-  const int phase = m_eingabe.Modus == 1 ? 8 : haus->Phase;
-  if (phase >= 8 && phase <= 16) {
+  if (haus->Phase != Phase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
+  const int phase = m_eingabe.Modus == 1 ? Phase::kGrundriss : haus->Phase;
+  if (phase >= Phase::kGrundriss && phase <= Phase::kGaube) {
     glPushMatrix();
     DachZeichnung aussen;
     aussen.flaechen = C2DZeichnung::Aussenbereich(*haus, m_eingabe, phase);
@@ -209,8 +210,8 @@ void C2DView::paintGL() {
       if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
     }
     glLineWidth(1);
-    if (phase == Eingabephasen::kDachumrisse) ZeichneDaecher(*haus);
-    if ((phase == Eingabephasen::k3D || phase == Eingabephasen::kGaube) && m_eingabe.Gaube.Aktiv) {
+    if (phase == Phase::kDachumrisse) ZeichneDaecher(*haus);
+    if ((phase == Phase::k3D || phase == Phase::kGaube) && m_eingabe.Gaube.Aktiv) {
       m_eingabe.Gaube.Update(*haus);
       Zeichne(C2DZeichnung::Gaube(m_eingabe.Gaube));
     }
@@ -324,7 +325,7 @@ void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
 CDacheingabeDlg* C2DView::DachPanel() const { return m_dachPanel.data(); }
 
 Eingabeanzeige* C2DView::Anzeige() const {
-  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephasen::kDachumrisse) return m_dachPanel.data();
+  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Phase::kDachumrisse) return m_dachPanel.data();
   return m_anzeige;
 }
 

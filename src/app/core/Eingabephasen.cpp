@@ -7,6 +7,8 @@
 
 namespace Eingabephasen {
 
+using namespace Phase;
+
 int Naechste(int phase, int dachform) {
   const bool steil = dachform == kSteildachform;
   switch (phase) {

@@ -3,32 +3,16 @@
 #include <string>
 
 #include "calc/BerechnungsStatus.h"
+#include "model/Phase.h"
 #include "platform/Zahlenstil.h"
 
 class Haus;
 
 // The rules of the guided input that need no window: which phase "Weiter" and "Zurück" lead
 // to, the three step labels and the status-bar guidance of a phase, the north angle as the
-// input panel shows it, and what leaving a phase computes on the building.
+// input panel shows it, and what leaving a phase computes on the building. The phases are
+// those of model/Phase.h.
 namespace Eingabephasen {
-
-inline constexpr int kIntro = 0;
-inline constexpr int kProjekt = 1;
-inline constexpr int kWand = 2;
-inline constexpr int kFenster = 3;
-inline constexpr int kSteildach = 4;
-inline constexpr int kFlachdach = 5;
-inline constexpr int kDecke = 6;
-inline constexpr int kBoden = 7;
-inline constexpr int kGrundriss = 8;
-inline constexpr int kNordrichtung = 10;
-inline constexpr int kHoehen = 13;
-inline constexpr int kDachumrisse = 14;
-inline constexpr int k3D = 15;
-inline constexpr int kGaube = 16;
-inline constexpr int kHeizung = 17;
-inline constexpr int kProjekt2 = 18;
-inline constexpr int kErgebnis = 19;
 
 // Haus::Dachform of a pitched roof; every other value counts as a flat roof.
 inline constexpr int kSteildachform = 1;

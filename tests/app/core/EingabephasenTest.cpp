@@ -8,6 +8,7 @@
 #include "model/Haus.h"
 
 using namespace Eingabephasen;
+using namespace Phase;
 
 namespace {
 
