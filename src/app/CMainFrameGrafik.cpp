@@ -3,12 +3,12 @@
 
 #include <QStatusBar>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
@@ -138,7 +138,7 @@ void CMainFrame::SetupEingabeassistent(int phase) {
       } else {
         Haus* haus = GetHaus();
         const QString winkel =
-            QString::fromStdString(Eingabephasen::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
+            QString::fromStdString(Grafikeingabe::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
         Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
         for (const Panelzeile& z : {kZeileB, kZeileC, kZeileD, kZeileE}) Texte(p, z, {}, {}, {});
         Zeige(p, D::IdGruppePosition, false);

@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/Zahlen.h"
@@ -18,7 +18,7 @@ void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   Eingabeanzeige* anzeige = m_view.Anzeige();
   if (!anzeige) return;
   anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
-                      Eingabephasen::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
+                      Grafikeingabe::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 

@@ -8,7 +8,6 @@
 #include <QStatusBar>
 #include <string>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -16,6 +15,7 @@
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/CGeschossflaechen.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/Zahlen.h"
@@ -314,7 +314,7 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
 void C2DView::MeldeGrundriss(const Haus& haus) {
   if (!m_status) return;
   std::string text = C2DEingabe::Hinweis(m_eingabe.GetErgebnis());
-  if (text.empty()) text = Eingabephasen::Hinweistext(haus.Phase);
+  if (text.empty()) text = Grafikeingabe::Hinweistext(haus.Phase);
   m_status(QString::fromStdString(text));
 }
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/core/C2DEingabe.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/DachAnsicht.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "graphics/core/Hoehenwerte.h"
 #include "model/Haus.h"
 
@@ -235,11 +235,11 @@ TEST(DachEingabe, NorthFollowsTheMouseAroundTheCentre) {
   const std::vector<Fall> faelle = {{{15, 10}, 90}, {{10, 2}, 180}, {{3, 10}, 270}, {{10, 19}, 0}};
   for (const Fall& f : faelle) {
     EXPECT_TRUE(C2DEingabe::Nordrichtung(haus, f.p));
-    EXPECT_DOUBLE_EQ(Eingabephasen::NordwinkelAnzeige(haus.Nordwinkel), f.anzeige);
+    EXPECT_DOUBLE_EQ(Grafikeingabe::NordwinkelAnzeige(haus.Nordwinkel), f.anzeige);
   }
   // The centre itself gives no direction and keeps the angle.
   EXPECT_FALSE(C2DEingabe::Nordrichtung(haus, {10, 10}));
-  EXPECT_DOUBLE_EQ(Eingabephasen::NordwinkelAnzeige(haus.Nordwinkel), 0);
+  EXPECT_DOUBLE_EQ(Grafikeingabe::NordwinkelAnzeige(haus.Nordwinkel), 0);
 }
 
 TEST(DachEingabe, HeightsGoToTheZoneAndTheBuildingsDefaults) {

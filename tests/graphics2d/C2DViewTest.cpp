@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "graphics2d/GLUmgebung.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
@@ -207,7 +207,7 @@ TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   // Inside, the guidance of the phase comes back.
   a.Klick(2, 2);
   ASSERT_FALSE(status.empty());
-  EXPECT_EQ(status.back(), QString::fromStdString(Eingabephasen::Hinweistext(8)));
+  EXPECT_EQ(status.back(), QString::fromStdString(Grafikeingabe::Hinweistext(8)));
 
   // A bow-tie closed by a click on its first corner: refused, both crossing edges red.
   for (const Punkt2D& p : {Punkt2D(10, 2), Punkt2D(2, 10), Punkt2D(10, 10), Punkt2D(2.1, 2.2)}) a.Klick(p.x, p.y);
