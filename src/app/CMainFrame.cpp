@@ -503,7 +503,7 @@ void CMainFrame::UpdateAllPanels() {
   // The heating page shows the new building's boiler, not the one before.
   if (heizungSeite_) heizungSeite_->Laden();
   if (ansicht2D_) {
-    ansicht2D_->BindeDaecher();
+    ansicht2D_->VergissAktDach();
     ansicht2D_->SetupProjection();
   }
   if (ansicht3D_) {

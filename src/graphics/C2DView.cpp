@@ -50,17 +50,19 @@ C2DView::C2DView(QWidget* parent, int modus)
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  BindeDaecher();
+  VergissAktDach();
 }
 
-void C2DView::BindeDaecher() {
+void C2DView::VergissAktDach() {
   if (m_eingabe.Modus != 0) return;
-  // The roof being edited belonged to the building before.
   m_eingabe.AktDach = nullptr;
   if (m_dachPanel) m_dachPanel->VergissDach();
-  if (Haus* haus = HoleHaus()) {
-    for (CDach* dach : haus->Daecher) dach->SetView(this);
-  }
+  // From now on the view shows the building that is there now.
+  HoleHaus();
+}
+
+CDachEingabe C2DView::Dacheingabe(CDach& dach) {
+  return CDachEingabe(dach, m_eingabe.Modus == 0 ? this : nullptr);
 }
 
 C2DView::~C2DView() = default;
