@@ -1,9 +1,12 @@
-# zavi_add_test(<name> LABELS <labels...> SOURCES <files...> [LIBS <targets...>] [LOCK <resource>])
+# zavi_add_test(<name> LABELS <labels...> SOURCES <files...> [LIBS <targets...>] [LOCK <resource>]
+#               [FENSTERMANAGER <screen sizes...>])
 # One test executable per subsystem. Core tests carry the label "core" (they run again in the
 # sanitizer build), window tests "ui", tests that need an OpenGL context "gl". Tests that name
-# the same LOCK never run at the same time.
+# the same LOCK never run at the same time. With FENSTERMANAGER every test runs on a virtual
+# display of its own under a window manager (tests/fenstermanager.sh), once for each screen
+# size given (e.g. 1280x1024 800x600); the names of the runs beyond the first end in the size.
 function(zavi_add_test name)
-  cmake_parse_arguments(ZT "" "LOCK" "LABELS;SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ZT "" "LOCK" "LABELS;SOURCES;LIBS;ENV;FENSTERMANAGER" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
   target_link_libraries(${name} PRIVATE zavi_core ${ZT_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -17,11 +20,25 @@ function(zavi_add_test name)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   list(APPEND env ${ZT_ENV})
-  if(env)
-    list(APPEND props ENVIRONMENT "${env}")
-  endif()
   if(ZT_LOCK)
     list(APPEND props RESOURCE_LOCK "${ZT_LOCK}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  if(NOT ZT_FENSTERMANAGER)
+    if(env)
+      list(APPEND props ENVIRONMENT "${env}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+    return()
+  endif()
+  # The test discovery runs each test through this launcher, which starts its display.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/fenstermanager.sh)
+  list(GET ZT_FENSTERMANAGER 0 erste)
+  foreach(groesse ${ZT_FENSTERMANAGER})
+    set(suffix "")
+    if(NOT groesse STREQUAL erste)
+      set(suffix ".${groesse}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "${suffix}"
+      PROPERTIES ${props} ENVIRONMENT "${env};ZAVI_BILDSCHIRM=${groesse}")
+  endforeach()
 endfunction()

@@ -24,7 +24,8 @@ fi
 cmake --preset standard
 cmake --build --preset standard -j "$jobs"
 # The virtual display stays up between its clients (-noreset): a test that connected while it
-# reset after the last one had left would find no display.
+# reset after the last one had left would find no display. The desktop tests and the scenario
+# start a display of their own with the window manager (tests/fenstermanager.sh).
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset standard -j "$jobs"
 
 # The document reader under libFuzzer for a bounded time, starting from documents the program

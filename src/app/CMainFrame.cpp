@@ -9,13 +9,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <QStandardPaths>
 
@@ -67,17 +71,47 @@ QRect CMainFrame::Fensterrechteck(const QRect& arbeitsbereich, const QMargins& r
 
 void CMainFrame::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (eingepasst_) return;
+  PasseInArbeitsbereich();
+  if (eingepasst_ || einpassen_.isActive()) return;
+  // The window manager adds its frame around the client area after the first show and reports
+  // its size later still, each at its own pace: the window is fitted once the frame is known.
+  // A desktop without frames leaves the window as it is.
+  QTimer::singleShot(0, this, &CMainFrame::PasseInArbeitsbereich);
+  einpassenVersuche_ = 0;
+  einpassen_.start(kEinpassenTakt, this);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  PasseInArbeitsbereich();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PasseInArbeitsbereich();
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != einpassen_.timerId()) {
+    QMainWindow::timerEvent(event);
+    return;
+  }
+  PasseInArbeitsbereich();
+  if (++einpassenVersuche_ >= kEinpassenVersuche) einpassen_.stop();
+}
+
+void CMainFrame::PasseInArbeitsbereich() {
+  if (eingepasst_ || !isVisible()) return;
+  // The title bar stays on the screen, and so does the status bar with the guidance texts:
+  // the client area gets the work area less the frame.
+  const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (rahmen.isNull()) return;
   eingepasst_ = true;
-  // The title bar stays on the screen: the window manager adds its frame around the client
-  // area, which therefore gets the work area less the frame.
-  QTimer::singleShot(0, this, [this] {
-    const QRect aussen = frameGeometry();
-    const QRect innen = geometry();
-    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                          aussen.bottom() - innen.bottom());
-    if (!rahmen.isNull()) setGeometry(Fensterrechteck(arbeitsbereich_, rahmen));
-  });
+  einpassen_.stop();
+  // The user's own choice stands.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const QRect ziel = Fensterrechteck(arbeitsbereich_, rahmen);
+  if (geometry() != ziel) setGeometry(ziel);
 }
 
 CMainFrame::~CMainFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -273,8 +274,10 @@ class CMainFrame : public QMainWindow,
   // The variant entries of "&Berechnung" and "&Sanierung" follow the building's variants.
   void UpdateVarianteMenu();
   int AddVarianteMenuItems(int n);
-  // The variant panel shows the document's variants.
-  void UpdateVariantenPanel();
+  // The variant panel shows the document's variants; zeigen (1..n), when given, is selected.
+  void UpdateVariantenPanel(int zeigen = 0);
+  // The user chose variant v in the panel: an open detail view follows it.
+  void OnVarianteGewaehlt(int v) override;
   CSanVariantenDlg* VariantenPanel() const;
   // With the renovation page the variant panel comes back into the right side bar.
   void ZeigeVariantenPanel();
@@ -332,6 +335,9 @@ class CMainFrame : public QMainWindow,
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -408,7 +414,13 @@ class CMainFrame : public QMainWindow,
   QAction* letzteDateiPlatz_ = nullptr;
   QList<QAction*> letzteDateiAktionen_;
   bool aufgeraeumt_ = false;
+  // Fits the window, frame included, into the work area once its frame is known.
+  void PasseInArbeitsbereich();
   bool eingepasst_ = false;
+  QBasicTimer einpassen_;
+  int einpassenVersuche_ = 0;
+  static constexpr int kEinpassenTakt = 50;       // ms
+  static constexpr int kEinpassenVersuche = 100;  // 5 s
 
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;

@@ -18,6 +18,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/CSanVariantenDlg.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CReportGenDlg.h"
@@ -164,6 +165,8 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
   if (n.wparam == Nachricht::SanDetailWerte) {
     if (sanDetailDia_ && sanDetail_) {
       sanDetailDia_->SetWerte(n.werte ? n.werte->data() : nullptr, sanDetail_->GetEinheit());
+      // Every reload of the table ends here: the variant panel shows the same variant.
+      if (sanVarianten_) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
     }
     return 1;
   }

@@ -20,6 +20,7 @@
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "renovation/core/CProgSan.h"
+#include "reports/CSanDetail.h"
 #include "widgets/CHideBar.h"
 
 namespace {
@@ -41,7 +42,7 @@ void CMainFrame::OnNeueVariante() {
   Haus* haus = GetHaus();
   if (!haus || haus->Phase != Phase::kErgebnis) return;
   const int n = haus->AddVariante(true, Programmoptionen);
-  UpdateVariantenPanel();
+  UpdateVariantenPanel(n);
   OpenSanEingabeDlg(n);
 }
 
@@ -53,9 +54,7 @@ CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
   if (variante < 1) return nullptr;
   QPointer<CSanEingabeDlg>& slot = Sanierungsfenster.Platz(variante);
   if (slot) {
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
+    slot->Vorholen();
     return slot;
   }
   slot = new CSanEingabeDlg(this, variante);
@@ -162,10 +161,14 @@ void CMainFrame::ZeigeVariantenPanel() {
   sanVarianten_->raise();
 }
 
-void CMainFrame::UpdateVariantenPanel() {
+void CMainFrame::UpdateVariantenPanel(int zeigen) {
   UpdateVarianteMenu();
-  if (sanVarianten_) sanVarianten_->UpdateVarianten(GetHaus());
+  if (sanVarianten_) sanVarianten_->UpdateVarianten(GetHaus(), zeigen);
   app_.Router().AktualisiereAlle();
+}
+
+void CMainFrame::OnVarianteGewaehlt(int v) {
+  if (sanDetail_ && v != sanDetail_->GetVariante()) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
 }
 
 // ---- Automatic renovation ----
@@ -200,8 +203,10 @@ void CMainFrame::OnAutomatischeSanierung() {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);
     if (k > 0) SetModifiedFlag();
-    UpdateVariantenPanel();
+    // The panel shows the best of the new variants, the first one added.
+    UpdateVariantenPanel(k > 0 ? vorher + 1 : 0);
     for (int v = vorher + 1; v <= vorher + k; ++v) OpenSanEingabeDlg(v);
+    return;
   }
   UpdateVariantenPanel();
 }

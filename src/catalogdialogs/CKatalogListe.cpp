@@ -1,11 +1,14 @@
 #include "catalogdialogs/CKatalogListe.h"
 
 #include <QAbstractItemView>
-#include <QStyle>
-#include <algorithm>
-
 #include <QCollator>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "platform/Layoutregeln.h"
 
 namespace {
 
@@ -25,6 +28,27 @@ CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
   setMaxVisibleItems(12);
   // A name longer than the field shows whole in its tip and in the opened list.
   connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+QString CKatalogListe::AnzeigeText() const {
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+  const QFontMetrics fm = fontMetrics();
+  return QString::fromStdString(
+      InDerMitteGekuerzt(opt.currentText.toStdString(), feld.width() - 2,
+                         [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
+}
+
+void CKatalogListe::paintEvent(QPaintEvent*) {
+  // As the combo box paints itself, with the name cut in the middle rather than at its end.
+  QStylePainter p(this);
+  p.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  p.drawComplexControl(QStyle::CC_ComboBox, opt);
+  opt.currentText = AnzeigeText();
+  p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void CKatalogListe::showPopup() {

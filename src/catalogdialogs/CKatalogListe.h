@@ -18,6 +18,9 @@ class CKatalogListe : public QComboBox {
   QString AuswahlText() const;
   // The opened list is as wide as its longest name.
   void showPopup() override;
+  // What the closed field shows of the selected name: whole, or cut in the middle when it is
+  // wider than the field, so that names differing at their end still read apart.
+  QString AnzeigeText() const;
 
   // The list received the focus.
  signals:
@@ -25,4 +28,5 @@ class CKatalogListe : public QComboBox {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };

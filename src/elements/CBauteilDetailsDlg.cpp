@@ -156,6 +156,9 @@ void CBauteilDetailsDlg::Baue() {
         SetZahlenfeld(edit, QStringLiteral("0,00000"));
       } else {
         SetNamensfeld(edit);
+        // Room for the catalogue's longest material names (some 40 characters), which often
+        // differ only in their last word ("..., Normalmörtel", "..., Leichtmörtel").
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 42 + 12);
       }
       ag->addWidget(edit, r, s + 2);
       // A changed name, thickness or lambda changes the U-value; mu counts for nothing here.

@@ -159,8 +159,13 @@ void CHeizungEingabeDlg::Baue() {
     auto* label = Mit(new QLabel(text, eltern), labelId);
     label->setBuddy(control);
     g->addWidget(label, r, 0);
-    g->addWidget(control, r, 1);
-    if (einheitId) g->addWidget(Mit(new QLabel(einheit, eltern), einheitId), r, 2);
+    // A field without a unit takes the unit's column too: names and lists read longer.
+    if (einheitId) {
+      g->addWidget(control, r, 1);
+      g->addWidget(Mit(new QLabel(einheit, eltern), einheitId), r, 2);
+    } else {
+      g->addWidget(control, r, 1, 1, 2);
+    }
   };
 
   auto* einzelGruppe = Mit(new QGroupBox(QStringLiteral("Einzelheizung"), this), IdGruppeEinzel);
@@ -205,6 +210,20 @@ void CHeizungEingabeDlg::Baue() {
   feld(zg, zentralGruppe, 7, 1191, QStringLiteral("Art der Wär&meerzeugung:"), verteilung, 0, {});
   feld(zg, zentralGruppe, 8, 1192, QStringLiteral("Verteilun&gsnutzungsgrad:"), edit(IdVerteilungsnutzungsgrad),
        1202, QStringLiteral("%"));
+  // The lists give way on a narrow screen rather than push the unit column out of view; the
+  // chosen entry reads whole in the tip.
+  for (QComboBox* c : {erzeuger, verteilung, traeger}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    connect(c, &QComboBox::currentTextChanged, c, &QWidget::setToolTip);
+  }
+  // A name narrower than its text shows its beginning, not its end, while the user is not in it.
+  for (QLineEdit* e :
+       {erzeuger->lineEdit(), verteilung->lineEdit(), qobject_cast<QLineEdit*>(GetDlgItem(IdName))}) {
+    connect(e, &QLineEdit::cursorPositionChanged, e, [e](int, int neu) {
+      if (neu != 0 && !e->hasFocus()) e->home(false);
+    });
+  }
   auto* katalog = new QHBoxLayout;
   auto* ausDb = Mit(new QPushButton(QStringLiteral("Aus &DB..."), zentralGruppe), IdAusDB);
   auto* nachDb = Mit(new QPushButton(QStringLiteral("&Nach DB..."), zentralGruppe), IdNachDB);

@@ -16,6 +16,9 @@ bool C2DGaubenModus::Druck(const QMouseEvent& event, Haus& haus) {
 
 bool C2DGaubenModus::Rechtsklick(const QMouseEvent&, Haus&) {
   m_view.ApplyGaube();
+  // Taken over or dropped, the input is over and the 3D phase comes back with its panel and
+  // guidance, as after the panel's steps; a dormer that does not fit stays for correction.
+  if (!m_view.Eingabe().Gaube.Aktiv) m_view.BeendeGaubenphase();
   return true;
 }
 

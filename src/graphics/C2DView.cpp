@@ -98,6 +98,16 @@ void C2DView::initializeGL() {}
 
 void C2DView::resizeGL(int, int) { SetupProjection(); }
 
+void C2DView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  m_gl.Groesse(this);
+}
+
+void C2DView::showEvent(QShowEvent* event) {
+  QOpenGLWidget::showEvent(event);
+  m_gl.Gezeigt(this);
+}
+
 void C2DView::SetupProjection() {
   Haus* haus = HoleHaus();
   if (!haus) return;

@@ -109,6 +109,8 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // What the input modes use of the view, reached only through Eingabeansicht.
@@ -121,6 +123,7 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void ZeigeWert(int id, double wert) override;
   CDacheingabeDlg* DachPanel() const override;
   void ZeigeGaube() override;
+  void BeendeGaubenphase() override;
 
   Haus* HoleHaus();
   void Aktualisiere();

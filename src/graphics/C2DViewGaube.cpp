@@ -1,6 +1,7 @@
 // The 2D view in the dormer input of phase 16.
 #include <string>
 
+#include "app/core/Eingabephasen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
@@ -58,6 +59,14 @@ void C2DView::ZeigeGaube() {
 void C2DView::Beende3D() {
   hide();
   if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->RedrawViews();
+}
+
+void C2DView::BeendeGaubenphase() {
+  Haus* haus = HoleHaus();
+  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+  if (!haus || !rahmen || haus->Phase != Eingabephasen::kGaube) return;
+  haus->Phase = Eingabephasen::k3D;
+  rahmen->SetupPhase();
 }
 
 bool C2DView::ApplyGaube() {

@@ -223,7 +223,12 @@ void C3DView::DrawScene() {
   glFlush();
 }
 
-void C3DView::initializeGL() {}
+void C3DView::initializeGL() {
+  // A new context: the toolkit makes one when the view goes into another window or was drawn
+  // hidden before its window could share one. The display list of the old one went with it.
+  m_listeGebaut = false;
+  m_listeAngelegt = false;
+}
 
 void C3DView::resizeGL(int w, int h) {
   if (m_gl.Begin(this)) {
@@ -326,8 +331,14 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
   QOpenGLWidget::keyPressEvent(event);
 }
 
+void C3DView::resizeEvent(QResizeEvent* event) {
+  QOpenGLWidget::resizeEvent(event);
+  m_gl.Groesse(this);
+}
+
 void C3DView::showEvent(QShowEvent* event) {
   QOpenGLWidget::showEvent(event);
+  m_gl.Gezeigt(this);
   if (m_modus != 1) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.

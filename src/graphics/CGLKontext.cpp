@@ -167,3 +167,16 @@ std::uint32_t CGLKontext::End(int keinTausch) {
   m_zeit = verstrichen == 0 ? 10 : verstrichen;
   return verstrichen;
 }
+
+void CGLKontext::Groesse(QOpenGLWidget* fenster) {
+  if (fenster && !fenster->isVisible()) m_versteckteGroesse = true;
+}
+
+void CGLKontext::Gezeigt(QOpenGLWidget* fenster) {
+  if (!fenster || !m_versteckteGroesse || !fenster->isVisible()) return;
+  m_versteckteGroesse = false;
+  // Two sizes in a row, both on the screen: the buffer is built again, the window keeps its size.
+  const QSize groesse = fenster->size();
+  fenster->resize(groesse + QSize(1, 0));
+  fenster->resize(groesse);
+}

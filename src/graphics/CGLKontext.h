@@ -49,6 +49,13 @@ class CGLKontext {
   // milliseconds since Begin.
   std::uint32_t End(int keinTausch = 0);
 
+  // To be called from the window's resize and show handlers. A size that reaches a hidden
+  // window makes the toolkit build its picture buffer before the window is on the screen, and
+  // the screen then shows no picture of it (black) until the next resize: once shown, such a
+  // window builds its buffer again.
+  void Groesse(QOpenGLWidget* fenster);
+  void Gezeigt(QOpenGLWidget* fenster);
+
   // Whether the last Begin made a context (bound the window, or made the picture's context).
   bool IsErzeugt() const { return m_erzeugt; }
   // Milliseconds of the last drawing step; 1 before the first, 10 for a step under 1 ms.
@@ -63,6 +70,7 @@ class CGLKontext {
   bool m_formatGesetzt = false;
   bool m_fensterAktiv = false;
   bool m_malen = false;
+  bool m_versteckteGroesse = false;
 
   // The picture's context.
   QImage* m_bild = nullptr;

@@ -169,9 +169,9 @@ void COptionen3DDlg::OnOK() {
   }
   EndDialog(IDOK);
   if (C2DView* view = Ansicht()) {
-    view->setGeometry(0, 0, view->width(), view->height());
+    // The view stays where the main window laid it out, over the centre area; the size is
+    // unchanged, so no resize comes: lay the drawing area out for the new width.
     view->show();
-    // The size is unchanged, so no resize comes: lay the drawing area out for the new width.
     view->SetupProjection();
   }
 }

@@ -44,4 +44,6 @@ class Eingabeansicht : public DachAnsicht {
   virtual void ZeigeGaube() = 0;
   // Ends the dormer input as the view's ApplyGaube describes; true when the dormer was written.
   virtual bool ApplyGaube() = 0;
+  // Back from the dormer input into the 3D phase, with its panel and guidance.
+  virtual void BeendeGaubenphase() = 0;
 };

@@ -218,6 +218,24 @@ ScrollKind ScrollLayout(int w, int h, int kindBreite, int position, int sbHoehe)
   return s;
 }
 
+std::string InDerMitteGekuerzt(const std::string& text, int breite,
+                               const std::function<int(const std::string&)>& mass) {
+  if (mass(text) <= breite) return text;
+  // The characters' starts, so that no UTF-8 sequence is cut.
+  std::vector<std::size_t> start;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) start.push_back(i);
+  }
+  const std::size_t n = start.size();
+  const std::string punkte = "\xE2\x80\xA6";  // U+2026
+  for (std::size_t k = n > 0 ? n - 1 : 0; k > 0; --k) {
+    const std::size_t vorn = k / 2, hinten = k - vorn;
+    const std::string kurz = text.substr(0, start[vorn]) + punkte + text.substr(start[n - hinten]);
+    if (mass(kurz) <= breite) return kurz;
+  }
+  return punkte;
+}
+
 std::string ValueLabelText(double value, unsigned style, const Zahlenstil& stil) {
   std::string text;
   if (style & kWertExponent) {

@@ -50,6 +50,15 @@ inline constexpr int kMindestSchriftHoehe = 10;
 // panels' texts stay readable, and the side bar scrolls or widens instead.
 int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breite);
 
+// --- Texts in a narrow place ----------------------------------------------------------------
+
+// The text (UTF-8) as a field breite wide shows it, mass giving a text's width: whole when it
+// fits, otherwise cut in the middle to its beginning, "…" and its end, so that names that
+// differ only at their end ("..., bis 1978" and "..., bis 1978, groß") stay apart. The end
+// keeps as many characters as the beginning, or one more; "…" alone when nothing else fits.
+std::string InDerMitteGekuerzt(const std::string& text, int breite,
+                               const std::function<int(const std::string&)>& mass);
+
 // --- Rollup control -------------------------------------------------------------------------
 
 inline constexpr int kRollupKnopfHoehe = 18;

@@ -188,7 +188,7 @@ void CBauteilSanDlg::OnItemchangedListe() {
   const std::vector<int> auswahl = Ausgewaehlt();
   // Several selected rows have no one measure to show, on every kind's page.
   if (auswahl.size() >= 2) {
-    gruppe_->setTitle(QStringLiteral("Mehrere %1 (%2 - %3) ausgewählt: , keine Detailausgabe möglich!")
+    gruppe_->setTitle(QStringLiteral("Mehrere %1 (%2 - %3) ausgewählt, keine Detailausgabe möglich!")
                           .arg(QString::fromUtf8(GetArt().mehrere))
                           .arg(auswahl.front() + 1)
                           .arg(auswahl.back() + 1));

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -117,11 +118,30 @@ bool CSanEingabeDlg::Create() {
   adjustSize();
   // The variant's place in a cascade inside the work area of the main window's screen.
   const QScreen* bildschirm = rahmen_ && rahmen_->Fenster()->screen() ? rahmen_->Fenster()->screen() : screen();
-  const QRect flaeche = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
-  const QRect r = frameGeometry();
+  const QRect arbeit = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1280, 1024);
+  QRect flaeche = arbeit;
+  // Below the main window's menu bar, so that it stays usable.
+  if (auto* haupt = qobject_cast<QMainWindow*>(rahmen_ ? rahmen_->Fenster() : nullptr)) {
+    const QRect innen(haupt->mapToGlobal(QPoint(0, 0)), haupt->size());
+    const QWidget* menue = haupt->menuWidget();
+    const int menueUnten =
+        menue && menue->isVisible() ? menue->mapToGlobal(QPoint(0, menue->height())).y() : innen.top();
+    const Rechteck b = VariantenRegeln::EditorBereich(AlsRechteck(innen), menueUnten, AlsRechteck(arbeit));
+    flaeche = AlsQRect(b);
+  }
+  // Before its first show the editor has no frame yet, and the window manager puts the frame
+  // around the place given: the main window's frame stands in for it, so that the title bar
+  // too stays below the menus.
+  QSize aussen = frameGeometry().size();
+  QPoint innenVersatz;
+  if (aussen == size() && rahmen_ && rahmen_->Fenster()) {
+    const QWidget* f = rahmen_->Fenster();
+    aussen += f->frameGeometry().size() - f->size();
+    innenVersatz = f->geometry().topLeft() - f->frameGeometry().topLeft();
+  }
   const VariantenRegeln::Platz p = VariantenRegeln::Kaskade(variante_, flaeche.x(), flaeche.y(), flaeche.width(),
-                                                            flaeche.height(), r.width(), r.height());
-  move(p.x, p.y);
+                                                            flaeche.height(), aussen.width(), aussen.height());
+  move(QPoint(p.x, p.y) + innenVersatz);
   show();
   return true;
 }
@@ -336,6 +356,23 @@ void CSanEingabeDlg::ZeigeBedarf() {
   // The panel shows this editor's working copy until the editor takes it back.
   panel->Loese();
   panel->ShowBedarf(arbeitskopie_.get());
+  if (!beiseite_) beiseite_ = connect(panel, &QObject::destroyed, this, [this] { Vorholen(); });
+  // Hidden, not minimised: a window manager minimises a dialog together with its owner.
+  hide();
+  if (QWidget* f = rahmen_->Fenster()) {
+    f->raise();
+    f->activateWindow();
+  }
+}
+
+void CSanEingabeDlg::Vorholen() {
+  disconnect(beiseite_);
+  beiseite_ = {};
+  if (geschlossen_) return;
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
 }
 
 void CSanEingabeDlg::ZeigeGrafik() {

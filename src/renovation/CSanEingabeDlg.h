@@ -70,8 +70,12 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   bool UebernimmEingabe() override;
 
   // "&Details..." and "&Grafik" of the results page: the energy balance of the working copy.
+  // The demand panel and view lie in the main window, below the editor: the editor steps
+  // aside (hidden) until the panel closes or the editor is asked for again.
   void ZeigeBedarf();
   void ZeigeGrafik();
+  // The editor in front again, restored when it stepped aside.
+  void Vorholen();
 
  protected:
   bool OnInitDialog() override;
@@ -97,5 +101,7 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   int aktuell_ = -1;
   bool gezaehlt_ = false;
   bool geschlossen_ = false;
+  // While the editor stands aside for the demand panel: its way back when the panel goes.
+  QMetaObject::Connection beiseite_;
   bool leerBeimOeffnen_ = false;  // the variant renovated nothing when the editor opened
 };

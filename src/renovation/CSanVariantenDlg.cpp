@@ -24,7 +24,10 @@ CSanVariantenDlg::CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent)
   rollup_ = new CRollupCtrl(this);
   rollup_->Create(QRect(0, 0, 200, 200), this, IdRollup);
   haupt->addWidget(rollup_, 1);
-  connect(combo_, &QComboBox::activated, this, &CSanVariantenDlg::OnSelendokVariante);
+  connect(combo_, &QComboBox::activated, this, [this](int eintrag) {
+    OnSelendokVariante(eintrag);
+    if (rahmen_) rahmen_->OnVarianteGewaehlt(eintrag + 1);
+  });
 }
 
 CSanVariantenDlg::~CSanVariantenDlg() {
@@ -61,8 +64,9 @@ bool CSanVariantenDlg::eventFilter(QObject* watched, QEvent* event) {
   return CBaseDialog::eventFilter(watched, event);
 }
 
-void CSanVariantenDlg::UpdateVarianten(Haus* haus) {
-  const int vorher = std::max(0, combo_->currentIndex());
+void CSanVariantenDlg::UpdateVarianten(Haus* haus, int zeigen) {
+  const int vorher =
+      haus && zeigen >= 1 && zeigen <= haus->AnzahlVarianten ? zeigen - 1 : std::max(0, combo_->currentIndex());
   combo_->clear();
   if (!haus || haus->AnzahlVarianten <= 0 || !rahmen_) {
     combo_->setEnabled(false);
@@ -79,6 +83,12 @@ void CSanVariantenDlg::UpdateVarianten(Haus* haus) {
   combo_->setEnabled(true);
   rollup_->EnableAllPages(true);
   rollup_->ExpandAllPages(true);
+}
+
+void CSanVariantenDlg::ZeigeVariante(int v) {
+  if (v < 1 || v > combo_->count() || combo_->currentIndex() == v - 1) return;
+  combo_->setCurrentIndex(v - 1);
+  OnSelendokVariante(v - 1);
 }
 
 void CSanVariantenDlg::OnSelendokVariante(int eintrag) {

@@ -26,8 +26,11 @@ class CSanVariantenDlg : public CBaseDialog {
   explicit CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent = nullptr);
   ~CSanVariantenDlg() override;
 
-  // Entry k stands for variant k + 1; the selection stays within the variants.
-  void UpdateVarianten(Haus* haus);
+  // Entry k stands for variant k + 1; the selection stays within the variants. A variant
+  // zeigen of 1..n is selected in place of the previous choice: the one just made or shown.
+  void UpdateVarianten(Haus* haus, int zeigen = 0);
+  // Selects and shows variant v (1..n) when it is not the one shown already.
+  void ZeigeVariante(int v);
   void OnSelendokVariante(int eintrag);
 
   QComboBox* Varianten() const { return combo_; }

@@ -62,6 +62,14 @@ void SetzeZeile(QTreeWidgetItem* item, const QString& nr, const std::string& pos
   item->setText(1, QString::fromStdString(position));
   item->setText(2, QString::fromStdString(name));
   item->setText(3, QString::fromStdString(massnahme));
+  // A name cut by its column reads whole in the tool tip.
+  for (int c = 1; c <= 3; ++c) item->setToolTip(c, item->text(c));
+  // "Nr." grows to hold its number with the condensate mark, in whatever font.
+  if (QTreeWidget* t = item->treeWidget()) {
+    const int breite = t->columnWidth(0);
+    t->resizeColumnToContents(0);
+    if (t->columnWidth(0) < breite) t->setColumnWidth(0, breite);
+  }
   // A U-value to three significant digits, as the element pages show it.
   item->setText(4, Wert(RoundSignificant(uWert, 3)));
   item->setText(5, Wert(RoundDecimals(preis, 2)));

@@ -30,4 +30,6 @@ class VariantenRahmen : public Installierbar<VariantenRahmen> {
   virtual void ShowBedarfView(bool oeffnen) = 0;
   // The editor of that variant has closed; entfernt when its variant went with it.
   virtual void OnSanEingabeDlgClosed(int variante, bool entfernt) = 0;
+  // The user chose variant v in the variant panel.
+  virtual void OnVarianteGewaehlt(int /*v*/) {}
 };

@@ -43,6 +43,10 @@ CReportGenDlg::CReportGenDlg(QWidget* parent, std::string ordner)
   SetControlId(baum_, IdBaum);
   baum_->setHeaderHidden(true);
   baum_->setRootIsDecorated(true);
+  // Names are not cut ("Heizkosteneinsparu..."): the column is as wide as the longest, and a
+  // narrow panel scrolls sideways.
+  baum_->header()->setStretchLastSection(false);
+  baum_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
   connect(schliessen, &QPushButton::clicked, this, [this] { OnSchliessen(); });
   connect(drucken, &QPushButton::clicked, this, [this] { OnFilePrint(); });
@@ -105,12 +109,14 @@ void CReportGenDlg::LoadVorgaben() {
     auto* item = new QTreeWidgetItem(baum_, {QString::fromStdString(abschnitt.name)});
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Unchecked);
+    item->setToolTip(0, item->text(0));
     item->setData(0, kRolleAbschnitt, static_cast<int>(a));
     item->setData(0, kRolleDetail, -1);
     for (std::size_t d = 0; d < abschnitt.details.size(); ++d) {
       auto* kind = new QTreeWidgetItem(item, {QString::fromStdString(abschnitt.details[d].name)});
       kind->setFlags(kind->flags() | Qt::ItemIsUserCheckable);
       kind->setCheckState(0, Qt::Unchecked);
+      kind->setToolTip(0, kind->text(0));
       kind->setData(0, kRolleAbschnitt, static_cast<int>(a));
       kind->setData(0, kRolleDetail, static_cast<int>(d));
     }

@@ -13,6 +13,7 @@
 #include "platform/gui/Drucken.h"
 #include "reports/AktivesDokument.h"
 #include "reports/core/CMemStream.h"
+#include "reports/core/ReportSatz.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ int CReportView::LoadStream(CMemStream* stream) {
   std::size_t n = 0;
   while (n < daten.size() && daten[n] != '\0') ++n;
   if (n == 0) return -1;
-  html_ = QString::fromUtf8(daten.data(), static_cast<qsizetype>(n));
+  // Figures keep their units and joined names their blank, on the screen and on paper.
+  html_ = QString::fromStdString(ReportSatz::Setze(std::string(daten.data(), n)));
   setHtml(html_);
   return 0;
 }

@@ -119,6 +119,9 @@ void CRollupCtrl::LayoutPages() {
     const RollupPlatz& p = plaetze[i];
     s.knopf->setChecked(s.expanded && s.enabled);
     s.knopf->setEnabled(s.enabled);
+    // A flat button draws its frame only while checked: a closed page's caption would read as
+    // the slim frame of its group box, cut by the caption's text.
+    s.knopf->setFlat(s.expanded && s.enabled);
     s.gruppe->setGeometry(qr(p.gruppe));
     s.knopf->setGeometry(qr(p.knopf));
     s.gruppe->show();

@@ -21,11 +21,13 @@
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Nachrichten.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSanEingabeDlg.h"
+#include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanLoeschenDlg.h"
 #include "renovation/CSanSeite.h"
 #include "renovation/CSanVariantenDlg.h"
@@ -38,6 +40,7 @@
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/CGlaserDiagrammCtrl.h"
 #include "reports/CGlaserDlg.h"
+#include "reports/CSanDetail.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "widgets/CFlatButton.h"
 #include "widgets/CValueLabel.h"
@@ -252,7 +255,7 @@ TEST(VariantenEditor, WallPageSeveralRowsDeleteAndTheCavityCheck) {
   liste->selectAll();
   Programm::Warte();
   auto* gruppe = qobject_cast<QGroupBox*>(wand->GetDlgItem(CBauteilSanDlg::IdGruppe));
-  EXPECT_EQ(gruppe->title(), QStringLiteral("Mehrere Wände (1 - 2) ausgewählt: , keine Detailausgabe möglich!"));
+  EXPECT_EQ(gruppe->title(), QStringLiteral("Mehrere Wände (1 - 2) ausgewählt, keine Detailausgabe möglich!"));
   EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled());
   EXPECT_FALSE(wand->GetDlgItem(CBauteilSanDlg::IdGlaser)->isEnabled());
 
@@ -748,7 +751,7 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
     Programm::Warte();
     auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(CBauteilSanDlg::IdGruppe));
     EXPECT_EQ(gruppe->title(),
-              QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt: , keine Detailausgabe möglich!"));
+              QString::fromUtf8(f.text) + QStringLiteral(" ausgewählt, keine Detailausgabe möglich!"));
     EXPECT_FALSE(seite->GetDlgItem(CBauteilSanDlg::IdName)->isEnabled()) << f.tab;
     // One row again: its own measure.
     seite->Liste()->clearSelection();
@@ -824,6 +827,11 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   // An inside layer open to vapour: the check finds condensation and the row is marked.
   EXPECT_NE(m.Tauwassermenge, 0.0);
   EXPECT_EQ(zeile->text(0), QStringLiteral("  1 ##"));
+  // The column holds the number with its mark ("1 ..." before); a cut name reads whole in its tip.
+  const int breite = liste->columnWidth(0);
+  liste->resizeColumnToContents(0);
+  EXPECT_LE(liste->columnWidth(0), breite);
+  EXPECT_EQ(zeile->toolTip(3), zeile->text(3));
 
   // An empty row gets a measure once it has a name and a U-value; a name alone waits.
   liste->setCurrentItem(liste->topLevelItem(1));
@@ -858,4 +866,90 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   EXPECT_EQ(d.Schichten, dokument.Schichten);
   EXPECT_EQ(d.Preis, dokument.Preis);
   EXPECT_TRUE(s.H()->Waende[1]->GetMassnahme(1).Name.empty());
+}
+
+TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanVariantenDlg* panel = s.F()->VariantenPanel();
+  ASSERT_TRUE(panel);
+  s.NeuMitMassnahme("eins");
+  // With variant 1 chosen, "Neu Manuell" shows the new variant 2, also after its OK.
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(panel->Varianten()->currentText(), QStringLiteral("Variante 2"));
+  EXPECT_EQ(panel->Sanierung()->Variante(), 2);
+  ImErgebnis::Renoviere(e, "zwei");
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_EQ(s.H()->AnzahlVarianten, 2);
+  EXPECT_EQ(panel->Varianten()->currentIndex(), 1);
+
+  // The detail view of variant 2 pages on: the panel goes with it, both ways round.
+  QTest::keyClick(panel->Varianten(), Qt::Key_Up);
+  Programm::Warte();
+  ASSERT_EQ(panel->Kenndaten()->Variante(), 1);
+  SendeNachricht(s.F(), PrivateNachricht::SanDetailOeffnen(0, 1));
+  Programm::Warte();
+  CSanDetail* detail = s.F()->SanDetailAnsicht();
+  ASSERT_TRUE(detail);
+  for (const auto& [link, variante] : {std::pair{"#next", 2}, {"#next", 1}, {"#prev", 2}}) {
+    detail->OnBeforeNavigate2(QString::fromUtf8(link));
+    Programm::Warte();
+    ASSERT_EQ(detail->GetVariante(), variante) << link;
+    EXPECT_EQ(panel->Varianten()->currentIndex(), variante - 1) << link;
+    EXPECT_EQ(panel->Kenndaten()->Variante(), variante) << link;
+  }
+  QTest::keyClick(panel->Varianten(), Qt::Key_Up);
+  Programm::Warte();
+  EXPECT_EQ(detail->GetVariante(), 1);
+  EXPECT_TRUE(detail->toPlainText().contains(QStringLiteral("Variante 1")));
+}
+
+TEST(VariantenEditor, DetailsBringTheDemandPanelInFrontOfTheEditor) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  ImErgebnis::Renoviere(e, "Dämmung");
+  QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+  Programm::Warte();
+  ASSERT_TRUE(s.F()->BedarfPanel());
+  EXPECT_TRUE(s.F()->BedarfPanel()->isVisible());
+  // The editor, always above the main window, steps aside while the panel is open.
+  EXPECT_FALSE(e->isVisible());
+  // Asked for from the menu it comes back, and again after another look at the details.
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
+  Programm::Warte();
+  EXPECT_TRUE(e->isVisible());
+  QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_FALSE(e->isVisible());
+  // Closing the panel brings it back with its input.
+  QTest::mouseClick(s.F()->BedarfPanel()->GetDlgItem(CBedarfDlg::IdSchliessen), Qt::LeftButton);
+  Programm::Warte();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Programm::Warte();
+  EXPECT_FALSE(s.F()->BedarfPanel());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->Arbeitskopie().Waende[0]->GetMassnahme(1).Name, "Dämmung");
+  QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+}
+
+TEST(VariantenEditor, ManyEditorsLeaveTheMenuBarFree) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  const QWidget* menue = s.F()->menuWidget();
+  ASSERT_TRUE(menue);
+  const int menueUnten = menue->mapToGlobal(QPoint(0, menue->height())).y();
+  const QRect innen(s.F()->mapToGlobal(QPoint(0, 0)), s.F()->size());
+  for (int v = 1; v <= 25; ++v) {
+    CSanEingabeDlg* e = s.Neu();
+    ASSERT_TRUE(e) << v;
+    const QRect r = e->frameGeometry();
+    EXPECT_GE(r.top(), menueUnten) << v;
+    EXPECT_TRUE(innen.contains(r)) << v;
+  }
 }

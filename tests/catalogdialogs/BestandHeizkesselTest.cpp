@@ -1,9 +1,12 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest/QTest>
 
 #include "PickerFixture.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "elements/core/Heizsysteme.h"
 #include "platform/gui/Befehle.h"
 
@@ -159,4 +162,32 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   Klick(dlg, IDOK);
   EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
+}
+
+TEST_F(BestandHeizkesselTest, TwoBoilersNamedAlikeReadApartInTheClosedList) {
+  CBestandHeizkesselDlg dlg;
+  dlg.Brennstoff = 0;
+  dlg.Initialisiere();
+  dlg.show();
+  auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
+  ASSERT_TRUE(liste);
+  QStringList gezeigt;
+  for (const QString& name : {QStringLiteral("Konstanttemperaturkessel Gas, bis 1978"),
+                              QStringLiteral("Konstanttemperaturkessel Gas, bis 1978, groß")}) {
+    Waehle(dlg, D::IdName, name);
+    ASSERT_EQ(liste->currentText(), name);
+    // The field is narrower than the name: it shows its beginning and its end.
+    QStyleOptionComboBox opt;
+    opt.initFrom(liste);
+    const int feld =
+        liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste).width();
+    ASSERT_GT(liste->fontMetrics().horizontalAdvance(name), feld);
+    const QString text = liste->AnzeigeText();
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(text), feld) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Konstant"))) << text.toStdString();
+    EXPECT_EQ(text.right(4), name.right(4)) << text.toStdString();
+    EXPECT_EQ(liste->toolTip(), name);
+    gezeigt << text;
+  }
+  EXPECT_NE(gezeigt[0], gezeigt[1]);
 }

@@ -490,3 +490,18 @@ TEST(DetailsDlg, ALongMaterialNameShowsFromItsStartAndWholeInItsToolTip) {
   name->insert(QStringLiteral("x"));
   EXPECT_EQ(name->cursorPosition(), 6);
 }
+
+TEST(DetailsDlg, TheCataloguesLongMaterialNamesShowWhole) {
+  // Two layers the catalogue names alike up to their last word: each reads whole in its row.
+  auto d = Oeffne<CWandDetailsDlg>(Wand({Schicht("Leichthochlochziegel 800, Normalmörtel", 0.3, 0.39),
+                                         Schicht("Leichthochlochziegel 800, Leichtmörtel", 0.3, 0.33)}));
+  d->show();
+  QApplication::processEvents();
+  for (int k = 0; k < 2; ++k) {
+    auto* feld = qobject_cast<QLineEdit*>(d->GetDlgItem(D::IdMaterial[k]));
+    ASSERT_TRUE(feld);
+    // The frame and the text margins of the field take a few pixels on either side.
+    EXPECT_LE(feld->fontMetrics().horizontalAdvance(feld->text()) + 12, feld->width()) << k;
+    EXPECT_EQ(feld->toolTip(), feld->text());
+  }
+}

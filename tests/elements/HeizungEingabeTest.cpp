@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -483,6 +485,29 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   EXPECT_EQ(haus->Heizungen[0]->Verteilung, zentral);
   EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Verteilungsnutzungsgrad, 0.96);
   EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Leistung, std::ceil(norm));
+}
+
+TEST_F(HeizungEingabe, OnAnEightHundredPixelScreenTheUnitsStayInView) {
+  // The page as wide as the centre area leaves it at 800 x 600: the fields give way, so
+  // that the unit column ("kW (Erforderlich: ...)", "%") is seen without scrolling sideways.
+  Oeffne();
+  seite->resize(552, 540);
+  seite->show();
+  QApplication::processEvents();
+  auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
+  ASSERT_TRUE(rollbar);
+  const QWidget* sicht = rollbar->viewport();
+  for (int id :
+       {static_cast<int>(H::IdErforderlicheLeistung), 1197, 1198, 1201, 1202, static_cast<int>(H::IdNachDB)}) {
+    const QWidget* w = seite->GetDlgItem(id);
+    ASSERT_TRUE(w) << id;
+    const QRect r(w->mapTo(sicht, QPoint(0, 0)), w->size());
+    EXPECT_LE(r.right(), sicht->width()) << id;
+    EXPECT_GE(w->width(), w->sizeHint().width()) << id;
+  }
+  // The narrower lists and the name show the beginning of their text.
+  EXPECT_EQ(Combo(H::IdVerteilung)->lineEdit()->cursorPosition(), 0);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdName))->cursorPosition(), 0);
 }
 
 // A drawn building whose window was entered in the 3D phase: until the heating phase is left

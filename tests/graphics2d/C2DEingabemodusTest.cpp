@@ -51,6 +51,7 @@ struct Stellvertreter : Eingabeansicht {
   CDacheingabeDlg* DachPanel() const override { return nullptr; }
   void ZeigeGaube() override {}
   bool ApplyGaube() override { return false; }
+  void BeendeGaubenphase() override {}
 };
 
 QMouseEvent Maus(QEvent::Type art, Qt::MouseButton knopf) {

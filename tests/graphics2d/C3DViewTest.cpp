@@ -84,6 +84,22 @@ TEST(C3DView, ZeigtDachflaecheHellrotNurBeiBeheiztemDachraum) {
   EXPECT_TRUE(IstWeiss(a.Mitte()));
 }
 
+TEST(C3DView, ZeichnetNachEinemNeuenKontextWiederDasGebaeude) {
+  ZAVI_BRAUCHT_GL();
+  // The toolkit makes the view's context anew when the view goes into another window (and
+  // when it was drawn hidden before its window could share a context): the display list of
+  // the old context is gone with it.
+  QWidget fenster;
+  fenster.resize(300, 300);
+  Ansicht3D a;
+  ASSERT_FALSE(IstWeiss(a.Mitte()));
+  a.view->setParent(&fenster);
+  a.view->show();
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  EXPECT_FALSE(IstWeiss(a.Mitte())) << "the building is gone with the old context";
+}
+
 TEST(C3DView, ZeichnetVorDemDreiDPhaseUndOhneFlaechenNichts) {
   ZAVI_BRAUCHT_GL();
   Ansicht3D a;

@@ -173,10 +173,13 @@ TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
   ZAVI_BRAUCHT_GL();
   Optionen o;
   o.haus.Phase = 8;
-  C2DView view(nullptr, 0);
+  // As in the main window: a child laid over the centre area, between the bars.
+  QWidget fenster;
+  fenster.resize(600, 400);
+  C2DView view(&fenster, 0);
   view.SetHausQuelle([&o] { return &o.haus; });
-  view.resize(400, 300);
-  view.show();
+  view.setGeometry(120, 30, 400, 300);
+  fenster.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   EXPECT_DOUBLE_EQ(view.Eingabe().GetXMax(), 20 * 4.0 / 3);
   COptionen3DDlg::SetAnsichtQuelle([&view] { return &view; });
@@ -184,7 +187,8 @@ TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
   o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("30"));
   o.Ok();
   EXPECT_FALSE(o.dlg->isVisible());
-  EXPECT_EQ(view.size(), QSize(400, 300));
+  // It stays where it was laid out.
+  EXPECT_EQ(view.geometry(), QRect(120, 30, 400, 300));
   EXPECT_DOUBLE_EQ(view.Eingabe().GetXMax(), 30 * 4.0 / 3);
   EXPECT_DOUBLE_EQ(view.Eingabe().GetYMax(), 30);
   // The 3D view scales outline points by grid width over input-area width.

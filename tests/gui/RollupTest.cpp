@@ -179,3 +179,31 @@ TEST(CRollupCtrl, AFontReachesEveryCaptionAndPage) {
 }
 
 }  // namespace
+
+// How high the caption of page i is drawn: the rows of the control's picture, in a column
+// near the caption's left end (away from its text), that differ from the control's ground.
+int GezeichneteCaptionHoehe(CRollupCtrl& rollup, int i) {
+  const QImage bild = rollup.grab().toImage();
+  const QRect k = rollup.CaptionButton(i)->geometry();
+  const QRgb grund = bild.pixel(k.left() - 4, k.bottom() + 2);
+  int oben = -1, unten = -1;
+  for (int y = k.top(); y <= k.bottom(); ++y) {
+    if (bild.pixel(k.left() + 3, y) == grund) continue;
+    if (oben < 0) oben = y;
+    unten = y;
+  }
+  return oben < 0 ? 0 : unten - oben + 1;
+}
+
+TEST(CRollupCtrl, EveryCaptionIsDrawnAsHighAsItsText) {
+  // Closed, disabled and open, the caption is a button that holds its text line, not the
+  // slim frame of the closed group box behind it.
+  Stapel s({60, 60, 60});
+  s.rollup.SetPageExpanded(2, true);
+  const int zeile = s.rollup.CaptionButton(0)->fontMetrics().height();
+  ASSERT_LE(zeile, 18);
+  EXPECT_GE(GezeichneteCaptionHoehe(s.rollup, 0), zeile);
+  EXPECT_GE(GezeichneteCaptionHoehe(s.rollup, 2), zeile);
+  s.rollup.EnableAllPages(false);
+  for (int i = 0; i < 3; ++i) EXPECT_GE(GezeichneteCaptionHoehe(s.rollup, i), zeile) << i;
+}

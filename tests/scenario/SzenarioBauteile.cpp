@@ -364,10 +364,11 @@ void SzenarioBauteile(Szenario& s) {
   for (const DSteildach* d : haus->Steildaecher) daecher += d && d->Ebene.Gaubencode == gaubencode;
   EXPECT_EQ(waende, 3);
   EXPECT_EQ(daecher, 1);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  // ... and brings the 3D view back with its panel.
   ASSERT_EQ(s.Phase(), 15);
   EXPECT_TRUE(v3->isVisible());
-  EXPECT_EQ(haus->Gauben.GetSize(), 1);  // leaving the phase adds nothing more
+  EXPECT_FALSE(v->isVisible());
+  EXPECT_EQ(f->Eingabeassistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
   v3->repaint();
   Szenario::Warte();
 

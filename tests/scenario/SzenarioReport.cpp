@@ -50,9 +50,10 @@ QString Zelle(const QTextDocument* d, const QString& name, int versatz) {
   return d ? Zelle(d->rootFrame(), name, versatz) : QString();
 }
 
-// A shown number ("1.234,5 m²") to three significant digits, as every view rounds.
+// A shown number ("1.234,5 m²", the report keeps its unit with a no-break space) to three
+// significant digits, as every view rounds.
 double Gerundet(QString text) {
-  text = text.section(u' ', 0, 0);
+  text = text.replace(QChar(0xA0), u' ').section(u' ', 0, 0);
   text.remove(u'.').replace(u',', u'.');
   bool ok = false;
   const double x = text.toDouble(&ok);

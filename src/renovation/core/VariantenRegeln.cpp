@@ -384,4 +384,12 @@ Platz Kaskade(int variante, int ax, int ay, int aw, int ah, int ew, int eh) {
   return {achse(ax, aw, ew), achse(ay, ah, eh)};
 }
 
+Rechteck EditorBereich(const Rechteck& fenster, int menueUnten, const Rechteck& arbeitsbereich) {
+  const Rechteck r{std::max(fenster.left, arbeitsbereich.left),
+                   std::max({fenster.top, menueUnten, arbeitsbereich.top}),
+                   std::min(fenster.right, arbeitsbereich.right), std::min(fenster.bottom, arbeitsbereich.bottom)};
+  if (r.Breite() <= 0 || r.Hoehe() <= 0) return arbeitsbereich;
+  return r;
+}
+
 }  // namespace VariantenRegeln

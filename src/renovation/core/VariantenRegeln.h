@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Layoutregeln.h"
 #include "platform/Zahlenstil.h"
 
 class DBauteilOpaque;
@@ -142,5 +143,9 @@ struct Platz {
   int x = 0, y = 0;
 };
 Platz Kaskade(int variante, int ax, int ay, int aw, int ah, int ew, int eh);
+// The area the editors cascade in: the main window fenster from its menu bar's bottom edge
+// menueUnten down, within the work area, so that however many editors open the menu bar stays
+// free. The work area itself when that leaves nothing (a window off the screen).
+Rechteck EditorBereich(const Rechteck& fenster, int menueUnten, const Rechteck& arbeitsbereich);
 
 }  // namespace VariantenRegeln

@@ -67,6 +67,24 @@ Schrift Verkleinert(const Schrift& s, double faktor) {
   return k;
 }
 
+// The labels' font: the one given, or smaller alike until every label fits its side, the
+// supply labels from X(0.054) up to the value boxes' right edge X(0.231), clear of the red
+// bands' tips at X(0.254), the loss labels from X(0.785) up to X(0.969).
+Schrift LabelSchrift(const SankeyFlaeche& f, const Schrift& s, const std::vector<const char*>& links,
+                     const std::vector<const char*>& rechts, const TextMass& mass) {
+  const int raumLinks = f.X(0.231) - f.X(0.054), raumRechts = f.X(0.969) - f.X(0.785);
+  Schrift k = s;
+  double faktor = 1;
+  for (int versuch = 0; versuch < 40; ++versuch, faktor *= 0.92) {
+    k = Verkleinert(s, faktor);
+    bool passt = true;
+    for (const char* t : links) passt = passt && mass.Breite(t, k) <= raumLinks;
+    for (const char* t : rechts) passt = passt && mass.Breite(t, k) <= raumRechts;
+    if (passt) break;
+  }
+  return k;
+}
+
 void Beschrifte(Zeichnung& z, const SankeyKopf& k) {
   z.Text(k.x, k.y, k.text, k.schrift, k.h, VAusrichtung::Grundlinie);
 }
@@ -344,12 +362,14 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner,
     Beschrifte(z, k);
   }
   const int xl = f.X(0.054), xr = f.X(0.785);
+  const Schrift label = LabelSchrift(f, text, {"Intern", "Solar", "Heizenergiebedarf"},
+                                     {"Dach", "Wände", "Fenster", "Lüftung", "Boden"}, mass);
   for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.467, "Solar"}, {0.634, "Heizenergiebedarf"}}) {
-    Beschrifte(z, xl, f.Y(y), s, text);
+    Beschrifte(z, xl, f.Y(y), s, label);
   }
   for (auto [y, s] :
        {std::pair{0.223, "Dach"}, {0.366, "Wände"}, {0.509, "Fenster"}, {0.652, "Lüftung"}, {0.795, "Boden"}}) {
-    Beschrifte(z, xr, f.Y(y), s, text);
+    Beschrifte(z, xr, f.Y(y), s, label);
   }
   for (const Kasten& k : kaesten) {
     const std::string s =

@@ -312,3 +312,33 @@ TEST(Fensterplatz, AWindowOpensCentredOnItsOwnerAndWhollyInTheWorkArea) {
 }
 
 }  // namespace
+
+TEST(Textkuerzung, ANameTooLongIsCutInTheMiddleSoThatItsEndStays) {
+  // One unit per character, "…" included.
+  const auto zeichen = [](const std::string& t) {
+    int n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  const struct {
+    std::string text;
+    int breite;
+    std::string aus;
+  } faelle[] = {
+      {"Gaskessel", 9, "Gaskessel"},
+      {"Gaskessel", 20, "Gaskessel"},
+      {"Konstanttemperaturkessel Gas, bis 1978", 16, "Konstan…bis 1978"},
+      {"Konstanttemperaturkessel Gas, bis 1978, groß", 16, "Konstan…78, groß"},
+      {"Ölkessel Brennwert", 8, "Ölk…wert"},
+      {"Öl", 1, "…"},
+      {"Öl", 0, "…"},
+      {"", -1, "…"},
+  };
+  for (const auto& f : faelle) {
+    const std::string kurz = InDerMitteGekuerzt(f.text, f.breite, zeichen);
+    EXPECT_EQ(kurz, f.aus) << f.text << " " << f.breite;
+    if (f.breite > 0) {
+      EXPECT_LE(zeichen(kurz), f.breite) << f.text;
+    }
+  }
+}

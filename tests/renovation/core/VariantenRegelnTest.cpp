@@ -269,6 +269,28 @@ TEST(VariantenRegeln, EditorsCascadeInsideTheWorkArea) {
   EXPECT_EQ(gross.y, 20);
 }
 
+TEST(VariantenRegeln, EditorsCascadeBelowTheMenuBarWithinTheWorkArea) {
+  const Rechteck arbeit{0, 0, 1280, 1024};
+  const struct {
+    Rechteck fenster;
+    int menueUnten;
+    Rechteck bereich;
+  } faelle[] = {
+      // A maximised window: from the menu bar's bottom edge to the window's.
+      {{0, 22, 1280, 1024}, 47, {0, 47, 1280, 1024}},
+      // A smaller window: its own part only.
+      {{100, 80, 900, 700}, 105, {100, 105, 900, 700}},
+      // Reaching beyond the work area: cut to it.
+      {{-50, 900, 700, 1500}, 925, {0, 925, 700, 1024}},
+      // Off the screen, or a window of no height below its menu: the work area.
+      {{1400, 0, 2000, 600}, 25, arbeit},
+      {{0, 0, 800, 25}, 25, arbeit},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(EditorBereich(f.fenster, f.menueUnten, arbeit), f.bereich) << f.fenster.left << " " << f.fenster.top;
+  }
+}
+
 TEST(VariantenRegeln, TheListedUValueIsTheElementsWithItsMeasureAsTheCalculationTakesIt) {
   // A wall, a floor and a ceiling of U 1.18 with an insulation layer of U 0.29 or a cavity
   // fill: the pages list what the envelope of the variant holds, 0.233 for the layer.

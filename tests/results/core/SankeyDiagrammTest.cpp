@@ -308,3 +308,37 @@ TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
     }
   }
 }
+
+TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
+  // "Heizenergiebedarf" ran into the red band's tip; every label now ends over its value box.
+  const BreiteGrossbuchstaben mass;
+  const TextMass schaetzung;
+  Haus h;
+  h.Phase = 19;
+  SetzeBilanz(Ergebnis(h, 0), 1);
+  const std::vector<std::string> links{"Intern", "Solar", "Heizenergiebedarf"};
+  const std::vector<std::string> rechts{"Dach", "Wände", "Fenster", "Lüftung", "Boden"};
+  const int groessen[][2] = {{250, 180}, {620, 400}, {800, 600}, {1185, 700}, {300, 700}, {1600, 300}};
+  for (const TextMass* m : {static_cast<const TextMass*>(&mass), &schaetzung}) {
+    for (const auto& [w, hoehe] : groessen) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hoehe));
+      BilanzGrafik g(&h, 0, BilanzGrafik::kSankey);
+      g.SetBildschirm({0, 0, w + 200, hoehe});
+      Zeichnung dialog;
+      DrawSankeyDialog(g, dialog, ",", *m);
+      const SankeyFlaeche f{static_cast<double>(g.diagramm.left), static_cast<double>(g.diagramm.top),
+                            static_cast<double>(g.diagrammBreite), static_cast<double>(g.diagrammHoehe)};
+      int gefunden = 0;
+      for (const ZElement& e : dialog.elemente) {
+        if (e.art != Art::Text) continue;
+        const bool l = std::find(links.begin(), links.end(), e.text) != links.end();
+        const bool r = std::find(rechts.begin(), rechts.end(), e.text) != rechts.end();
+        if (!l && !r) continue;
+        ++gefunden;
+        const int ende = e.punkte[0].x + m->Breite(e.text, e.schrift);
+        EXPECT_LE(ende, f.X(l ? 0.231 : 0.969)) << e.text;
+      }
+      EXPECT_EQ(gefunden, 8);
+    }
+  }
+}

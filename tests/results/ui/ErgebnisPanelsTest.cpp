@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -216,4 +218,36 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
   EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+}
+
+TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {
+  SkriptDialoge dialoge;
+  QTemporaryDir ordner;
+  QFile datei(ordner.filePath(QStringLiteral("ReportVorgaben.xml")));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VavizuVozuziVorgaben><Vorgaben>"
+      "<Vorgabe name=\"Sanierung\"><Detail name=\"Heizkosteneinsparungen\">Heizkosteneinsparungen</Detail>"
+      "<Detail name=\"Variantenvergleich\">Variantenvergleich</Detail></Vorgabe></Vorgaben>"
+      "<Voreinstellungen><Voreinstellung name=\"Alles\"><Vorgabe name=\"Sanierung\"/></Voreinstellung>"
+      "</Voreinstellungen></VavizuVozuziVorgaben>");
+  datei.close();
+  Empfaenger rahmen;
+  rahmen.resize(120, 300);
+  rahmen.show();
+  CReportGenDlg panel(nullptr, ordner.path().toStdString());
+  panel.Create(&rahmen);
+  panel.setGeometry(0, 0, 120, 300);
+  panel.show();
+  QApplication::processEvents();
+  QTreeWidget* baum = panel.Baum();
+  ASSERT_EQ(baum->topLevelItemCount(), 1);
+  QTreeWidgetItem* lang = baum->topLevelItem(0)->child(0);
+  ASSERT_TRUE(lang);
+  const int noetig = baum->visualItemRect(lang).left() + baum->header()->offset() +
+                     baum->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                     baum->fontMetrics().horizontalAdvance(lang->text(0));
+  EXPECT_GE(baum->header()->sectionSize(0), noetig);
+  EXPECT_GT(baum->header()->sectionSize(0), baum->viewport()->width());
+  EXPECT_EQ(lang->toolTip(0), QStringLiteral("Heizkosteneinsparungen"));
 }

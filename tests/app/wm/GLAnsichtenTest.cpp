@@ -1,0 +1,186 @@
+// The 2D and 3D views as the user sees them on the screen, after each step that shows them: a
+// view that is shown, moved or given another building draws at once, not only after the window
+// was resized.
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AppFixture.h"
+#include "app/core/Eingabephasen.h"
+#include "app/wm/Desktop.h"
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "model/ElementCode.h"
+
+namespace {
+
+// What the screen shows of the widget: the window system's picture of its window, not one the
+// widget draws for the asking.
+QImage AufDemSchirm(QWidget* w) {
+  QWidget* fenster = w->window();
+  const QPoint o = w->mapTo(fenster, QPoint(0, 0));
+  return fenster->screen()->grabWindow(fenster->winId(), o.x(), o.y(), w->width(), w->height()).toImage();
+}
+
+// Sampled pixels that are neither the white ground nor the black of an undrawn picture.
+int Gemalt(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); y += 4) {
+    for (int x = 0; x < bild.width(); x += 4) {
+      const QColor c = bild.pixelColor(x, y);
+      n += c != QColor(Qt::white) && c != QColor(Qt::black);
+    }
+  }
+  return n;
+}
+
+// Sampled pixels of the dormer's front wall, light blue (0.6, 0.6, 1), in the dormer view.
+int Frontwand(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); y += 2) {
+    for (int x = 0; x < bild.width(); x += 2) {
+      const QColor c = bild.pixelColor(x, y);
+      n += c.blue() > 240 && std::abs(c.red() - 153) < 8 && std::abs(c.green() - 153) < 8;
+    }
+  }
+  return n;
+}
+
+struct Desktop {
+  Desktop() {
+    EXPECT_TRUE(p.Start());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f()));
+    Satteldachhaus(*p.Gebaeude());
+    f()->SetupPhase();
+  }
+  CMainFrame* f() const { return p.Rahmen(); }
+  Haus& haus() const { return *p.Gebaeude(); }
+  C2DView* v2() const { return f()->Ansicht2D(); }
+  C3DView* v3() const { return f()->Ansicht3D(); }
+  CEingabeassistentDlg* assistent() const { return f()->Eingabeassistent(); }
+
+  // The view, shown, draws its picture on the screen without further help.
+  static bool Zeigt(QWidget* v, const std::function<bool(const QImage&)>& bild) {
+    return v && WarteBis([&] { return v->isVisible() && bild(AufDemSchirm(v)); });
+  }
+  static bool ZeigtBild(QWidget* v) {
+    return Zeigt(v, [](const QImage& b) { return Gemalt(b) > b.width() * b.height() / 16 / 50; });
+  }
+  static bool ZeigtGaube(QWidget* v) {
+    return Zeigt(v, [](const QImage& b) { return Frontwand(b) > 20; });
+  }
+
+  // The 3D phase, with its panel and its guidance text.
+  void Erwarte3D() const {
+    EXPECT_EQ(haus().Phase, Eingabephasen::k3D);
+    EXPECT_TRUE(v3()->isVisible());
+    EXPECT_FALSE(v2()->isVisible());
+    EXPECT_TRUE(assistent()->isVisible());
+    EXPECT_EQ(assistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
+    EXPECT_EQ(f()->statusBar()->currentMessage().toStdString(), Eingabephasen::Hinweistext(Eingabephasen::k3D));
+    EXPECT_TRUE(ZeigtBild(v3())) << "the 3D view shows nothing";
+  }
+
+  // "Gaube plazieren" from the popup menu of a roof face other than ausser; its code.
+  std::int32_t Plaziere(std::int32_t ausser = -1) {
+    QPoint punkt(-1, -1);
+    std::int32_t code = -1;
+    for (int y = 0; y < v3()->height() && punkt.x() < 0; y += 6) {
+      for (int x = 0; x < v3()->width(); x += 6) {
+        code = v3()->Waehle(x, y);
+        if (ElementCode::GetBand(code) == ElementCode::BandDachflaeche && code != ausser) {
+          punkt = QPoint(x, y);
+          break;
+        }
+      }
+    }
+    if (punkt.x() < 0) {
+      ADD_FAILURE() << "no roof face in view";
+      return -1;
+    }
+    v3()->OnContextMenu(punkt, v3()->mapToGlobal(punkt));
+    QMenu* menu = v3()->Kontextmenue();
+    if (!menu) {
+      ADD_FAILURE() << "no popup menu";
+      return -1;
+    }
+    for (QAction* a : menu->actions()) {
+      if (a->text() == QStringLiteral("Gaube plazieren")) a->trigger();
+    }
+    menu->close();
+    WarteBis([&] { return haus().Phase == Eingabephasen::kGaube; }, 1000);
+    return code;
+  }
+
+  Programm p{{}, Arbeitsbereich()};
+  SkriptDialoge dialoge;
+};
+
+}  // namespace
+
+TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Desktop s;
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::kDachumrisse);
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing";
+  auto weiter3D = [&] {
+    s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+    QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
+  };
+  weiter3D();
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::k3D);
+  s.Erwarte3D();
+
+  // The tool bar shown and hidden again moves the views with the main area, the 2D view while
+  // it is hidden; each draws where it is when it shows.
+  QToolBar* leiste = s.f()->findChild<QToolBar*>();
+  ASSERT_TRUE(leiste);
+  const QRect vorher = s.v3()->geometry();
+  leiste->show();
+  ASSERT_TRUE(WarteBis([&] { return s.v3()->geometry() != vorher; }));
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v3())) << "the moved 3D view shows nothing";
+  leiste->hide();
+  ASSERT_TRUE(WarteBis([&] { return s.v3()->geometry() == vorher; }));
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v3()));
+
+  // Back into the 2D input and forward again.
+  s.dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::kDachumrisse);
+  EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing after the 3D phase";
+  weiter3D();
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::k3D);
+  s.Erwarte3D();
+
+  // A dormer placed and taken over with the right button: back in the 3D view, the dormer in it.
+  const std::int32_t erste = s.Plaziere();
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
+  EXPECT_FALSE(s.v3()->isVisible());
+  s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
+  QTest::mouseClick(s.v2(), Qt::RightButton, {}, s.v2()->rect().center());
+  EXPECT_EQ(s.haus().Gauben.GetSize(), 1);
+  s.Erwarte3D();
+
+  // Refused with the right button: the 3D view as it was.
+  s.Plaziere(erste);
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
+  s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
+  QTest::mouseClick(s.v2(), Qt::RightButton, {}, s.v2()->rect().center());
+  EXPECT_EQ(s.haus().Gauben.GetSize(), 1);
+  s.Erwarte3D();
+
+  // Left with "Weiter >>" of the panel.
+  s.Plaziere(erste);
+  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  EXPECT_TRUE(Desktop::ZeigtGaube(s.v2()));
+  s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
+  QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdWeiter), Qt::LeftButton);
+  EXPECT_EQ(s.haus().Gauben.GetSize(), 2);
+  s.Erwarte3D();
+}
