@@ -5,6 +5,7 @@ A file may include its own folder and the folders of the layers below its own; a
 folder above it, or of another folder of its own layer, is a fault, and so is an include
 relative to the file ("../", "./"), which hides the folder it reaches. A forward declaration of
 a class that is defined only in a layer above the file's own is a fault as an include would be.
+The shell's core (app/core) is the shell's: an include of it from any other folder is a fault.
 A folder's sources belong to one library: a folder whose CMakeLists.txt adds sources to two
 targets is a fault. Files directly in the source folder (the program's entry) stand above
 every layer.
@@ -51,6 +52,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 DEFINITION = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^;{()]*)?\{")
 VORAUS = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;")
 ZIEL = re.compile(r"\b(add_library|target_sources)\s*\(\s*([A-Za-z0-9_.+-]+)([^)]*)\)", re.S)
+
+# Folders that only the named folders include, below them in the order though they are: the
+# shell's own core is the shell's.
+NUR_FUER = {"app/core": {"app"}}
 
 EBENE = {ordner: i for i, schicht in enumerate(SCHICHTEN) for ordner in schicht}
 
@@ -123,6 +128,7 @@ def pruefe(src):
     rueck = {}  # (from, to) -> [(file, line, include)]
     fremd = []  # files in folders outside the order
     relativ = []  # (file, line, include) reaching out from the file's own place
+    privat = {}  # (from, to) -> [(file, line, include)] into a folder kept for others
     orte = klassen(src)
     for wurzel, ordner, dateien in os.walk(src):
         ordner.sort()
@@ -146,6 +152,8 @@ def pruefe(src):
                     continue
                 if EBENE[ziel] >= EBENE[eigen]:
                     rueck.setdefault((eigen, ziel), []).append((pfad, nr, inc))
+                elif ziel in NUR_FUER and eigen not in NUR_FUER[ziel]:
+                    privat.setdefault((eigen, ziel), []).append((pfad, nr, inc))
             if oben:
                 continue
             for nr, klasse in vorausdeklarationen(os.path.join(wurzel, name)):
@@ -163,7 +171,7 @@ def pruefe(src):
             namen = bibliotheken(cmake)
             if len(namen) > 1:
                 doppelt[ordner] = sorted(namen)
-    return rueck, fremd, doppelt, relativ
+    return rueck, fremd, doppelt, relativ, privat
 
 
 def main(argv):
@@ -176,12 +184,19 @@ def main(argv):
     if not os.path.isdir(src):
         print(f"schichten: no folder {src}", file=sys.stderr)
         return 2
-    rueck, fremd, doppelt, relativ = pruefe(src)
+    rueck, fremd, doppelt, relativ, privat = pruefe(src)
     fehler = 0
     for (von, nach), faelle in sorted(rueck.items(), key=lambda p: (EBENE[p[0][0]], p[0][0], EBENE[p[0][1]], p[0][1])):
         art = "same layer" if EBENE[von] == EBENE[nach] else "layer above"
         dateien = len({f[0] for f in faelle})
         print(f"{von} -> {nach} ({art}): {len(faelle)} includes in {dateien} files")
+        if not summe:
+            for pfad, nr, inc in faelle:
+                print(f"  {pfad}:{nr}: {inc}")
+        fehler += len(faelle)
+    for (von, nach), faelle in sorted(privat.items()):
+        nur = ", ".join(sorted(NUR_FUER[nach]))
+        print(f"{von} -> {nach} (only {nur} includes it): {len(faelle)} includes")
         if not summe:
             for pfad, nr, inc in faelle:
                 print(f"  {pfad}:{nr}: {inc}")

@@ -81,6 +81,14 @@ gut kernfolge
 datei graphics/core/C2DEingabe.cpp '#include "reports/core/CReportGen.h"'
 fall kernfolge 1 "graphics/core/C2DEingabe.cpp:1: reports/core/CReportGen.h"
 
+# The shell's core lies low in the order, yet only the shell includes it.
+gut shellkern
+datei app/core/Eingabephasen.h '#pragma once' '#include "model/Haus.h"'
+datei app/CMainFrame.cpp '#include "graphics/C2DView.h"' '#include "app/core/Eingabephasen.h"'
+datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"' '#include "app/core/Eingabephasen.h"'
+fall shellkern 1 "graphics -> app/core (only app includes it): 1 includes"
+fall shellkern 1 "graphics/C2DView.cpp:2: app/core/Eingabephasen.h"
+
 # An include relative to the file hides which folder it reaches.
 gut relativ
 datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"' '#include "../model/Haus.h"'
