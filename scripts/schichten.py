@@ -10,10 +10,16 @@ A folder's sources belong to one library: a folder whose CMakeLists.txt adds sou
 targets is a fault. Files directly in the source folder (the program's entry) stand above
 every layer.
 
+The test tree mirrors the source tree: every folder below tests/ (beside SRC) is named as the
+source folder whose code its tests test; a core/ stands for the source's core/ and must have
+one, the kind folders catalog/, gl/ and wm/ stand for their parent. A test folder without its
+source folder is a fault; the scenario and the check of scripts/ (and fuzz/, bench/ beside
+tests/) test no one folder.
+
     python3 scripts/schichten.py [--summe] [SRC]
 
-SRC is the source folder (default: src/ beside this script's folder). --summe prints the
-counts per folder pair only. Exit status 0 when the tree is clean, 1 with the faults listed,
+SRC is the source folder (default: src/ beside this script's folder); the test tree is tests/
+beside it, if there is one. --summe prints the counts per folder pair only. Exit status 0 when the tree is clean, 1 with the faults listed,
 2 on bad use.
 """
 
@@ -56,6 +62,11 @@ ZIEL = re.compile(r"\b(add_library|target_sources)\s*\(\s*([A-Za-z0-9_.+-]+)([^)
 # Folders that only the named folders include, below them in the order though they are: the
 # shell's own core is the shell's.
 NUR_FUER = {"app/core": {"app"}}
+
+# Test folders that test no one source folder, and the kind folders of a test folder (the
+# database, OpenGL and window-manager tests of the folder above them).
+OHNE_QUELLE = {"scenario", "scripts", "fuzz", "bench"}
+ARTEN = {"catalog", "gl", "wm"}
 
 EBENE = {ordner: i for i, schicht in enumerate(SCHICHTEN) for ordner in schicht}
 
@@ -174,6 +185,27 @@ def pruefe(src):
     return rueck, fremd, doppelt, relativ, privat
 
 
+def testordner(tests, src):
+    """The folders below TESTS whose source folder below SRC is missing, each with the source
+    folder it stands for."""
+    fehlend = []
+    for wurzel, ordner, _ in os.walk(tests):
+        ordner[:] = sorted(o for o in ordner if not o.startswith((".", "__")))
+        rel = os.path.relpath(wurzel, tests).replace(os.sep, "/")
+        if rel == ".":
+            continue
+        teile = rel.split("/")
+        if teile[0] in OHNE_QUELLE:
+            ordner[:] = []
+            continue
+        while len(teile) > 1 and teile[-1] in ARTEN:
+            teile.pop()
+        ziel = "/".join(teile)
+        if not os.path.isdir(os.path.join(src, ziel)):
+            fehlend.append((rel, ziel))
+    return fehlend
+
+
 def main(argv):
     summe = "--summe" in argv
     argv = [a for a in argv if a != "--summe"]
@@ -185,6 +217,8 @@ def main(argv):
         print(f"schichten: no folder {src}", file=sys.stderr)
         return 2
     rueck, fremd, doppelt, relativ, privat = pruefe(src)
+    tests = os.path.join(src, "..", "tests")
+    fehlend = testordner(tests, src) if os.path.isdir(tests) else []
     fehler = 0
     for (von, nach), faelle in sorted(rueck.items(), key=lambda p: (EBENE[p[0][0]], p[0][0], EBENE[p[0][1]], p[0][1])):
         art = "same layer" if EBENE[von] == EBENE[nach] else "layer above"
@@ -209,6 +243,9 @@ def main(argv):
         fehler += 1
     for ordner, namen in sorted(doppelt.items()):
         print(f"{ordner}: files of {len(namen)} libraries ({', '.join(namen)})")
+        fehler += 1
+    for rel, ziel in fehlend:
+        print(f"tests/{rel}: no source folder src/{ziel} for its tests")
         fehler += 1
     if fehler:
         print(f"{fehler} faults")

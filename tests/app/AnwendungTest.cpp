@@ -13,9 +13,9 @@
 #include "app/CAboutDlg.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
-#include "gui/QtDruck.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/QtDruck.h"
 #include "widgets/CHideBar.h"
 #include "widgets/CRollupCtrl.h"
 

@@ -11,10 +11,10 @@
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
-#include "gui/SkriptDialoge.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
+#include "platform/gui/SkriptDialoge.h"
 
 // A started program in a folder of its own: its profile file, its documents and its
 // start-up folder (for the companion pictures) all lie in the temporary folder.

@@ -9,8 +9,8 @@
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "calc/BerechnungsStatus.h"
-#include "gui/QtDruck.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/QtDruck.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/CZAVIApp.h"
 #include "app/EinstellungsProfil.h"
 #include "app/LetzteDateien.h"
-#include "gui/QtDruck.h"
 #include "model/DOptionen.h"
+#include "platform/gui/QtDruck.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
-#include "gui/SkriptDialoge.h"
 #include "model/Phase.h"
+#include "platform/gui/SkriptDialoge.h"
 #include "widgets/CHideBar.h"
 
 namespace {

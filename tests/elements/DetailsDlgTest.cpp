@@ -16,11 +16,11 @@
 #include "elements/CWandDetailsDlg.h"
 #include "elements/SchichtKatalog.h"
 #include "elements/core/SchichtaufbauRegeln.h"
-#include "gui/SkriptDialoge.h"
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
-#include "gui/SkriptDialoge.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/HeizungVergleich.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "app/AppFixture.h"
 #include "app/CMainFrame.h"
 #include "app/ModalSchritt.h"
-#include "graphics2d/GLUmgebung.h"
-#include "gui/SkriptDialoge.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 struct Szenario {
   Szenario() {

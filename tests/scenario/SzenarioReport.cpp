@@ -17,7 +17,7 @@
 #include "reports/CBedarfView.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
-#include "results/ui/ErgebnisFixture.h"
+#include "reports/ErgebnisFixture.h"
 #include "scenario/Szenario.h"
 #include "widgets/CHeizungDlg.h"
 #include "widgets/CValueLabel.h"

@@ -38,6 +38,15 @@ gut() {
   datei reports/CReportView.cpp '#include "model/Haus.h"'
   datei app/CMainFrame.cpp '#include "graphics/C2DView.h"' '#include "reports/CReportView.h"'
   datei main.cpp '#include "app/CMainFrame.h"'
+  # Its tests mirror it: a folder's core/ and kind folders, and the folders that test no one
+  # source folder.
+  datei ../tests/model/HausTest.cpp '#include "model/Haus.h"'
+  datei ../tests/platform/gui/gl/FensterTest.cpp '#include "platform/gui/Fenster.h"'
+  datei ../tests/graphics/core/C2DEingabeTest.cpp '#include "graphics/core/C2DEingabe.h"'
+  datei ../tests/catalog/KatalogTest.cpp '#include "catalog/Katalog.h"'
+  datei ../tests/app/wm/DesktopTest.cpp '#include "app/CMainFrame.h"'
+  datei ../tests/scenario/SzenarioTest.cpp '#include "app/CMainFrame.h"'
+  datei ../tests/scripts/schichten_test.sh 'exit 0'
 }
 
 # fall NAME RC PATTERN : runs the check on tree NAME, expects exit status RC and PATTERN in
@@ -118,6 +127,16 @@ fall zwei 1 "catalog: files of 2 libraries (zavi_catalog, zavi_ui)"
 gut fremd
 datei extra/Neu.cpp '#include "model/Haus.h"'
 fall fremd 1 "extra/Neu.cpp: its folder is not in the layer order"
+
+# A test folder stands for a source folder of its name; a core/ for the source's core/.
+gut testfremd
+datei ../tests/results/ErgebnisTest.cpp '#include "reports/CReportView.h"'
+datei ../tests/results/gl/DiagrammTest.cpp '#include "reports/CReportView.h"'
+fall testfremd 1 "tests/results: no source folder src/results"
+fall testfremd 1 "tests/results/gl: no source folder src/results"
+gut testkern
+datei ../tests/catalog/core/UWertTest.cpp '#include "calc/Huelle.h"'
+fall testkern 1 "tests/catalog/core: no source folder src/catalog/core"
 
 gut summe
 datei model/Zone.h '#include "app/CMainFrame.h"'

@@ -5,7 +5,7 @@
 #include "app/CAnsichtDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics2d/GLUmgebung.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "reports/CSankeyDlg.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "elements/Steildach.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics2d/GLUmgebung.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "model/DBoden.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"

@@ -16,7 +16,7 @@
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
-#include "graphics2d/GLUmgebung.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "widgets/CHeizungDlg.h"

@@ -11,9 +11,9 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
-#include "graphics2d/GLUmgebung.h"
-#include "gui/SkriptDialoge.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVariants) {
   ZAVI_BRAUCHT_GL();

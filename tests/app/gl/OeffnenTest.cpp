@@ -17,7 +17,7 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
-#include "graphics2d/GLUmgebung.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 

@@ -15,7 +15,7 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics/core/CGaubenEingabe.h"
-#include "graphics2d/GLUmgebung.h"
+#include "graphics/gl/GLUmgebung.h"
 #include "model/ElementCode.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DruckAuswahl.h"

@@ -13,10 +13,10 @@
 #include "catalogdialogs/CSchichtSpeichernDlg.h"
 #include "catalogdialogs/CSchichtenDatenbankDlg.h"
 #include "elements/CWandDetailsDlg.h"
-#include "gui/SkriptDialoge.h"
 #include "model/DSchicht.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace {
 

@@ -1,0 +1,482 @@
+// The panels of the graphical input over a building and a main window of the test's own:
+// their questions, the steps they take, and the roof panel's roofs.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "graphics/C2DView.h"
+#include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
+#include "graphics/GrafikRahmen.h"
+#include "graphics/core/CDachEingabe.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
+#include "widgets/CBitmapCombo.h"
+
+namespace {
+
+// The main window as the panels see it: one building, the steps counted, and the 3D view
+// through which the panels build the model, as the main window has it before any panel.
+struct Rahmen : GrafikRahmen {
+  Haus haus;
+  int weiter = 0;
+  int zurueck = 0;
+  int geaendert = 0;
+  std::unique_ptr<C3DView> ansicht3D;
+  Rahmen() : ansicht3D(std::make_unique<C3DView>(nullptr, 0)) {
+    ansicht3D->SetHausQuelle([this] { return &haus; });
+  }
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override { ++geaendert; }
+  void NextPhase() override { ++weiter; }
+  void PreviousPhase() override { ++zurueck; }
+  C2DView* Ansicht2D() const override { return nullptr; }
+  C3DView* Ansicht3D() const override { return ansicht3D.get(); }
+  void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
+};
+
+void Quadrat(Haus& haus) {
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 12}, Punkt2D{12, 12}, Punkt2D{12, 2}})
+    haus.Zonen[0]->Umriss.Add(p);
+}
+
+template <class Panel>
+struct Mit {
+  Rahmen r;
+  QWidget leiste;
+  std::unique_ptr<Panel> panel;
+  template <class... A>
+  explicit Mit(A... a) {
+    leiste.resize(260, 700);
+    panel = std::make_unique<Panel>(a..., &r, &leiste);
+    panel->CreatePanel();
+    leiste.show();
+    panel->show();
+    QApplication::setActiveWindow(&leiste);
+  }
+  void Klicke(int id) { QTest::mouseClick(panel->GetDlgItem(id), Qt::LeftButton); }
+  void Tippe(int id, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(panel->GetDlgItem(id));
+    ASSERT_TRUE(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    emit e->editingFinished();
+  }
+};
+
+}  // namespace
+
+TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
+  SkriptDialoge dialoge;
+  Mit<CEingabeassistentDlg> m;
+  Haus& haus = m.r.haus;
+  // The floor plan without a corner, or with an open outline: the user is told what is
+  // missing and stays.
+  haus.Phase = 8;
+  dialoge.Erwarte(QString::fromStdString(C2DEingabe().GrundrissFehlt(haus)));
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  Quadrat(haus);
+  const QString offen = QString::fromStdString(C2DEingabe().GrundrissFehlt(haus));
+  EXPECT_TRUE(offen.contains(QStringLiteral("nicht geschlossen")));
+  dialoge.Erwarte(offen);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  ASSERT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains(QStringLiteral("kein Grundriss")));
+  // Closed (the counter stands one above the outline's zone): on to the north.
+  haus.ZonenZaehler = 2;
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+
+  // Back out of the 3D phase: asked first; No keeps the phase and the variants.
+  haus.Phase = 15;
+  DOptionen optionen;
+  haus.AddVariante(true, optionen);
+  haus.AddVariante(true, optionen);
+  ASSERT_EQ(haus.AnzahlVarianten, 2);
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Nein);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+  EXPECT_EQ(haus.AnzahlVarianten, 2);
+  ASSERT_EQ(dialoge.gezeigt.size(), 3u);
+  EXPECT_EQ(dialoge.gezeigt[2].vorgabe, Antwort::Nein);
+  // Yes: no variant is left to refer to elements that the next generation replaces.
+  dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
+  m.Klicke(CEingabeassistentDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 2);
+  EXPECT_EQ(haus.AnzahlVarianten, 0);
+}
+
+TEST(Eingabeassistent, ReadOutsShowWhatTheViewWrites) {
+  Mit<CEingabeassistentDlg> m;
+  m.panel->SetAnzeige(CEingabeassistentDlg::IdWertA, "12,5");
+  m.panel->LeseAnzeige();
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CEingabeassistentDlg::IdWertA)), QStringLiteral("12,5"));
+  EXPECT_EQ(m.panel->windowTitle(), QStringLiteral("3D - Eingabeassistent"));
+}
+
+TEST(Dacheingabe, NewRoofsAndTypeChanges) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  // The six types with their pictures; the mono-pitch roof is not offered.
+  ASSERT_EQ(typ->count(), 6);
+  EXPECT_EQ(typ->itemText(0), QStringLiteral("Flachdach"));
+  EXPECT_EQ(typ->itemText(1), QStringLiteral("Satteldach"));
+  EXPECT_EQ(typ->itemText(5), QStringLiteral("Zeltdach"));
+  EXPECT_EQ(typ->currentIndex(), 1);
+  // A picture drawn from the roof: not blank.
+  const QImage bild = CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage();
+  int farbig = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) farbig += bild.pixelColor(x, y) != QColor(Qt::white);
+  }
+  EXPECT_GT(farbig, 200);
+
+  // Twice "Neues Dach hinzufügen" without drawing: one new, empty roof.
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Satteldach);
+  // A roof being drawn gives way to a new one of the type chosen.
+  CDachEingabe(*haus.Daecher[0]).StartEingabe();
+  CDachEingabe(*haus.Daecher[0]).OnLButtonDown(CDachEingabe::kMausLinks, {1, 1});
+  typ->setCurrentIndex(5);
+  emit typ->activated(5);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Zeltdach);
+  EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
+  EXPECT_EQ(m.panel->GetAktDach(), haus.Daecher[0]);
+  // With no current roof and no roof at all, a press in the view makes one.
+  m.panel->DeleteDach(haus.Daecher[0]);
+  EXPECT_EQ(haus.Daecher.GetSize(), 0);
+  EXPECT_EQ(m.panel->GetAktDach(), nullptr);
+  CDach* neu = m.panel->NewDach(true);
+  ASSERT_TRUE(neu);
+  EXPECT_EQ(haus.Daecher.GetSize(), 1);
+  // Not a second time while it is current.
+  EXPECT_EQ(m.panel->NewDach(true), neu);
+  EXPECT_EQ(haus.Daecher.GetSize(), 1);
+}
+
+TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  m.r.haus.Phase = 14;
+  auto* typ = qobject_cast<CBitmapCombo*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  ASSERT_EQ(typ->count(), 6);
+  // Item k is roof type k + 1 and shows that type's picture, the tent roof's too.
+  for (int k = 0; k < typ->count(); ++k) {
+    const QPixmap* bild = typ->Bitmap(k);
+    ASSERT_TRUE(bild && !bild->isNull()) << k;
+    const QImage b = bild->toImage();
+    EXPECT_EQ(b, CDacheingabeDlg::Dachbild(k + 1).toImage()) << typ->itemText(k).toStdString();
+    int farbig = 0;
+    for (int y = 0; y < b.height(); ++y) {
+      for (int x = 0; x < b.width(); ++x) farbig += b.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_GT(farbig, 200) << typ->itemText(k).toStdString();
+  }
+  EXPECT_NE(CDacheingabeDlg::Dachbild(CDach::Satteldach).toImage(),
+            CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage());
+
+  // The list follows the roof drawn and the roof selected, not the first choice.
+  auto zeichne = [&](int index, Punkt2D von, Punkt2D nach) {
+    typ->setCurrentIndex(index);
+    emit typ->activated(index);
+    m.Klicke(CDacheingabeDlg::IdNeuesDach);
+    CDach* d = m.panel->GetAktDach();
+    CDachEingabe(*d).StartEingabe();
+    CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, von);
+    CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, nach);
+    CDachEingabe(*d).OnLButtonUp(0, nach);
+    m.panel->SetAktDach(d);
+    return d;
+  };
+  zeichne(2, {0, 0}, {8, 6});
+  EXPECT_EQ(typ->currentIndex(), 2);
+  zeichne(0, {10, 0}, {16, 6});
+  EXPECT_EQ(typ->currentIndex(), 0);
+  ASSERT_TRUE(m.panel->FindDach({4, 3}));
+  EXPECT_EQ(m.panel->GetAktDach()->GetTyp(), CDach::Walmdach);
+  EXPECT_EQ(typ->currentIndex(), 2);
+  // Another type chosen while a roof is selected is the next roof's: it stays in the list.
+  typ->setCurrentIndex(5);
+  emit typ->activated(5);
+  m.panel->UpdateData(true);
+  EXPECT_EQ(typ->currentIndex(), 5);
+  EXPECT_EQ(m.panel->GetAktDach()->GetTyp(), CDach::Walmdach);
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(typ->currentIndex(), 5);
+}
+
+TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  haus.Dachhoehe = 2.5;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
+  ASSERT_TRUE(mansard);
+  typ->setCurrentIndex(4);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  CDach* d = m.panel->GetAktDach();
+  CDachEingabe(*d).StartEingabe();
+  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+  m.panel->SetAktDach(d);
+  m.panel->UpdateControls();
+  const double zweiDrittel = 2.5 * 0.6666666666666666;
+  EXPECT_EQ(mansard->text(), QStringLiteral("1,67"));
+  EXPECT_EQ(mansard->cursorPosition(), 0);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Read back untouched, through "beheizt" and another current roof, it stays two thirds.
+  m.Klicke(CDacheingabeDlg::IdBeheizt);
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), zweiDrittel);
+  // Typed, it is what was typed.
+  m.panel->SetAktDach(d);
+  m.Tippe(CDacheingabeDlg::IdMansardhoehe, QStringLiteral("1,5"));
+  m.panel->SetAktDach(nullptr);
+  EXPECT_EQ(d->GetMansardhoehe(), 1.5);
+}
+
+// A gable roof drawn over the bounding box of a staircase outline: on into 3D the roof
+// generator's warning comes; No stays with the roofs, Yes goes on.
+TEST(Dacheingabe, ARoofOverEmptyGroundBringsTheGeneratorsWarning) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  Zone& z = *haus.Zonen[0];
+  z.Umriss.RemoveAll();
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 14}, Punkt2D{6, 14}, Punkt2D{6, 10}, Punkt2D{10, 10},
+                           Punkt2D{10, 6}, Punkt2D{14, 6}, Punkt2D{14, 2}})
+    z.Umriss.Add(p);
+  CDach* dach = m.panel->NewDach(true);
+  ASSERT_TRUE(dach);
+  CDachEingabe eingabe(*dach);
+  eingabe.StartEingabe();
+  eingabe.OnLButtonDown(CDachEingabe::kMausLinks, {2, 2});
+  eingabe.OnMouseMove(CDachEingabe::kMausLinks, {8, 8});
+  eingabe.OnMouseMove(CDachEingabe::kMausLinks, {14, 14});
+  eingabe.OnLButtonUp(CDachEingabe::kMausLinks, {14, 14});
+  ASSERT_TRUE(dach->IsFertig());
+  for (const Antwort a : {Antwort::Nein, Antwort::Ja}) {
+    dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+    dialoge.Erwarte(CEingabeassistentDlg::TextDachGenerator(), a);
+    m.Klicke(CDacheingabeDlg::IdWeiter);
+    EXPECT_EQ(dialoge.gezeigt.back().titel, QStringLiteral("Dach Generator Warnung"));
+  }
+  EXPECT_EQ(m.r.weiter, 1);
+  // The roof drawn over the outline alone goes on without it.
+  m.panel->DeleteDach(dach);
+  dach = m.panel->NewDach(true);
+  ASSERT_TRUE(dach);
+  CDachEingabe neu(*dach);
+  neu.StartEingabe();
+  neu.OnLButtonDown(CDachEingabe::kMausLinks, {2, 2});
+  neu.OnMouseMove(CDachEingabe::kMausLinks, {6, 8});
+  neu.OnMouseMove(CDachEingabe::kMausLinks, {14, 6});
+  neu.OnLButtonUp(CDachEingabe::kMausLinks, {14, 6});
+  ASSERT_TRUE(dach->IsFertig());
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  m.Klicke(CDacheingabeDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 2);
+}
+
+TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  QWidget* drehen = m.panel->GetDlgItem(CDacheingabeDlg::IdFirstDrehen);
+  QWidget* mansard = m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe);
+  auto zeichne = [&](int index, Punkt2D von, Punkt2D nach) {
+    typ->setCurrentIndex(index);
+    m.Klicke(CDacheingabeDlg::IdNeuesDach);
+    CDach* d = m.panel->GetAktDach();
+    CDachEingabe(*d).StartEingabe();
+    CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, von);
+    CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, nach);
+    CDachEingabe(*d).OnLButtonUp(0, nach);
+    m.panel->SetAktDach(d);
+    m.panel->UpdateControls();
+    return d;
+  };
+  CDach* flach = zeichne(0, {0, 0}, {6, 4});
+  EXPECT_FALSE(drehen->isEnabled());
+  EXPECT_FALSE(mansard->isEnabled());
+  m.Tippe(CDacheingabeDlg::IdDachhoehe, DatenAustausch::FormatDouble(4.5));
+  CDach* mans = zeichne(4, {10, 0}, {18, 6});
+  // Taking the next roof wrote the typed height into the one before.
+  EXPECT_DOUBLE_EQ(flach->GetDachhoehe(), 4.5);
+  EXPECT_TRUE(mansard->isEnabled());
+  EXPECT_TRUE(drehen->isEnabled());
+  const Punkt2D ridge = mans->Punkte[4];
+  m.Klicke(CDacheingabeDlg::IdFirstDrehen);
+  EXPECT_NE(mans->Punkte[4], ridge);
+  // Dragged once, the ridge stays where it is.
+  CDachEingabe(*mans).HitTest(mans->Punkte[4], true);
+  CDachEingabe(*mans).DragTo(mans->Punkte[4] + Punkt2D(0.2, 0));
+  m.panel->UpdateControls();
+  EXPECT_FALSE(drehen->isEnabled());
+  // Finding the flat roof shows its own heights; an empty spot keeps the current roof.
+  EXPECT_EQ(m.panel->FindDach({3, 2}), flach);
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)), DatenAustausch::FormatDouble(4.5));
+  EXPECT_EQ(m.panel->FindDach({30, 30}), nullptr);
+  EXPECT_EQ(m.panel->GetAktDach(), flach);
+
+  // "Weiter >>" asks before the building is put together; No stays.
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Nein);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  Quadrat(haus);
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  // Both roofs reach beyond the square: the generator warns, and Yes goes on.
+  dialoge.Erwarte(CEingabeassistentDlg::TextDachGenerator(), Antwort::Ja);
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  EXPECT_GT(haus.Flaechen.GetSize(), 0);
+  EXPECT_GT(haus.Energiebezugsflaeche, 0);
+}
+
+TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  haus.Drempelhoehe = 0;
+  haus.Dachhoehe = 3;
+  m.panel->Reinitialize();
+  // An attic storey above knee wall and roof is stored limited; the edit keeps what was typed.
+  m.Tippe(CHoehenangabenDlg::IdDachgeschosshoehe, QStringLiteral("10"));
+  EXPECT_DOUBLE_EQ(haus.Zonen[0]->Dachgeschosshoehe, 3);
+  EXPECT_DOUBLE_EQ(haus.Dachgeschosshoehe, 3);
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CHoehenangabenDlg::IdDachgeschosshoehe)), QStringLiteral("10"));
+  m.Tippe(CHoehenangabenDlg::IdVollgeschosse, QStringLiteral("3"));
+  EXPECT_EQ(haus.Zonen[0]->Vollgeschosse, 3);
+  EXPECT_EQ(haus.Vollgeschosse, 3);
+  EXPECT_GT(m.r.geaendert, 0);
+  // The focused field picks its picture.
+  m.panel->GetDlgItem(CHoehenangabenDlg::IdKellerhoehe)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(m.panel->GetBild(), 4);
+  // A pitched roof: on to the roofs without a question.
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  EXPECT_EQ(haus.Flaechen.GetSize(), 0);
+
+  // A flat roof: the roof heights are greyed, and going on asks and builds the model.
+  haus.Dachform = 0;
+  Quadrat(haus);
+  m.panel->Reinitialize();
+  for (int id : {CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDrempelhoehe,
+                 CHoehenangabenDlg::IdDachgeschosshoehe}) {
+    EXPECT_FALSE(m.panel->GetDlgItem(id)->isEnabled());
+  }
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Nein);
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+  dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 2);
+  EXPECT_GT(haus.Flaechen.GetSize(), 0);
+  // 10 m x 10 m on three storeys.
+  EXPECT_NEAR(haus.Energiebezugsflaeche, 300, 1e-6);
+  // "<< Zurück" keeps what was typed.
+  m.Tippe(CHoehenangabenDlg::IdVollgeschosse, QStringLiteral("2"));
+  m.Klicke(CHoehenangabenDlg::IdZurueck);
+  EXPECT_EQ(m.r.zurueck, 1);
+  EXPECT_EQ(haus.Vollgeschosse, 2);
+}
+
+namespace {
+
+// Answers like SkriptDialoge, but takes the focus while it asks, as a real message box does.
+struct FokusnehmendeDialoge : SkriptDialoge {
+  QWidget box;
+  int tiefe = 0;
+  Antwort Frage(QWidget* parent, const Meldung& m) override {
+    if (++tiefe == 1) {
+      QWidget* vorher = QApplication::activeWindow();
+      box.show();
+      QApplication::setActiveWindow(&box);
+      box.setFocus();
+      QApplication::processEvents();
+      box.hide();
+      if (vorher) QApplication::setActiveWindow(vorher);
+    }
+    const Antwort a = SkriptDialoge::Frage(parent, m);
+    --tiefe;
+    return a;
+  }
+};
+
+}  // namespace
+
+TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
+  Mit<CHoehenangabenDlg> m;
+  auto* e = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
+  ASSERT_TRUE(e);
+  const struct {
+    const char* name;
+    std::function<void()> schritt;
+  } wege[] = {{"Return", [&] { QTest::keyClick(e, Qt::Key_Return); }},
+              {"Tab", [&] { QTest::keyClick(e, Qt::Key_Tab); }},
+              {"Weiter", [&] { m.Klicke(CHoehenangabenDlg::IdWeiter); }}};
+  for (const auto& w : wege) {
+    SCOPED_TRACE(w.name);
+    FokusnehmendeDialoge dialoge;
+    dialoge.Erwarte(DatenAustausch::TextZahl());
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("2,7x"));
+    w.schritt();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(m.r.weiter, 0);
+    // The field has the focus again, the wrong text selected for typing over.
+    EXPECT_TRUE(e->hasFocus());
+    e->setText(QStringLiteral("2,7"));
+  }
+}
+
+TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
+  Mit<CHoehenangabenDlg> m;
+  m.r.haus.Dachform = 1;
+  m.panel->Reinitialize();
+  QWidget* bild = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild);
+  ASSERT_TRUE(bild);
+  std::vector<std::pair<int, QImage>> bilder;
+  for (int id :
+       {CHoehenangabenDlg::IdHoeheUeberGrund, CHoehenangabenDlg::IdVollgeschosshoehe,
+        CHoehenangabenDlg::IdVollgeschosse, CHoehenangabenDlg::IdKellerhoehe, CHoehenangabenDlg::IdDrempelhoehe,
+        CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDachgeschosshoehe}) {
+    m.panel->GetDlgItem(id)->setFocus();
+    QApplication::processEvents();
+    const QImage b = bild->grab().toImage();
+    for (const auto& [anderes, a] : bilder) EXPECT_NE(a, b) << id << " shows the picture of " << anderes;
+    bilder.emplace_back(id, b);
+  }
+}

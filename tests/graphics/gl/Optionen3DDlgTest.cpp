@@ -1,0 +1,198 @@
+// The options dialog of the graphical input: what it shows and writes, its checks, and the 2D
+// view laid out again after OK.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "graphics/C2DView.h"
+#include "graphics/COptionen3DDlg.h"
+#include "graphics/gl/GLUmgebung.h"
+#include "model/Haus.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/SkriptDialoge.h"
+
+namespace {
+
+// A dialog over a building of the test's own, shown and active.
+struct Optionen {
+  Haus haus;
+  std::unique_ptr<COptionen3DDlg> dlg;
+
+  Optionen() {
+    COptionen3DDlg::SetHausQuelle([this] { return &haus; });
+    COptionen3DDlg::SetAnsichtQuelle([] { return nullptr; });
+  }
+  ~Optionen() {
+    dlg.reset();
+    COptionen3DDlg::SetHausQuelle({});
+    COptionen3DDlg::SetAnsichtQuelle({});
+  }
+  void Zeige() {
+    dlg = std::make_unique<COptionen3DDlg>();
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+  }
+  QLineEdit* Feld(int id) const { return qobject_cast<QLineEdit*>(dlg->GetDlgItem(id)); }
+  QCheckBox* Box(int id) const { return qobject_cast<QCheckBox*>(dlg->GetDlgItem(id)); }
+  void Ok() { QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton); }
+};
+
+TEST(Optionen3DDlg, ShowsTheBuildingsValuesAndWritesThemOnOk) {
+  Optionen o;
+  o.haus.Eingabebreite = 25;
+  o.haus.Rasterweite = 0.25;
+  o.haus.Pixelraster = 300;
+  o.haus.Dachvolumenschritte = 12;
+  o.haus.FirstNachLinienzug = 1;
+  o.Zeige();
+  EXPECT_EQ(o.dlg->windowTitle(), QStringLiteral("Optionen der 3D-Eingabe"));
+  EXPECT_EQ(o.Feld(COptionen3DDlg::IdBreite)->text(), QStringLiteral("25"));
+  EXPECT_EQ(o.Feld(COptionen3DDlg::IdRasterweite)->text(), QStringLiteral("0,25"));
+  EXPECT_EQ(o.Feld(COptionen3DDlg::IdPixelraster)->text(), QStringLiteral("300"));
+  EXPECT_EQ(o.Feld(COptionen3DDlg::IdDachschritte)->text(), QStringLiteral("12"));
+  EXPECT_TRUE(o.Box(COptionen3DDlg::IdFirstNach)->isChecked());
+  EXPECT_TRUE(o.Box(COptionen3DDlg::IdGrat)->isVisible());
+  EXPECT_FALSE(o.Box(COptionen3DDlg::IdGrat)->isEnabled());
+  EXPECT_FALSE(o.Box(COptionen3DDlg::IdFirstWaehrend)->isVisible());
+
+  // The upper and lower limits pass.
+  o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("100"));
+  o.Feld(COptionen3DDlg::IdRasterweite)->setText(QStringLiteral("0,01"));
+  o.Feld(COptionen3DDlg::IdPixelraster)->setText(QStringLiteral("50"));
+  o.Feld(COptionen3DDlg::IdDachschritte)->setText(QStringLiteral("100"));
+  o.Box(COptionen3DDlg::IdFirstNach)->click();
+  o.Ok();
+  EXPECT_FALSE(o.dlg->isVisible());
+  EXPECT_EQ(o.dlg->result(), IDOK);
+  const Haus& h = o.haus;
+  EXPECT_EQ(h.Eingabebreite, 100);
+  EXPECT_EQ(h.Eingabehoehe, 100);
+  EXPECT_EQ(h.Eingabebreite3D, 100);
+  EXPECT_EQ(h.Eingabehoehe3D, 100);
+  EXPECT_EQ(h.Eingabeflaeche, 10000);
+  EXPECT_EQ(h.Rasterweite, 0.01);
+  EXPECT_EQ(h.Rasterweite3D, 0.01);
+  EXPECT_EQ(h.Pixelraster, 50);
+  EXPECT_EQ(h.Dachvolumenschritte, 100);
+  EXPECT_EQ(h.FirstNachLinienzug, 0);
+  EXPECT_EQ(h.GratlinienAutomatisch, 0);
+  EXPECT_EQ(h.FirstWaehrendLinienzug, 0);
+
+  // The other ends of the ranges pass as well.
+  o.Zeige();
+  o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("1"));
+  o.Feld(COptionen3DDlg::IdRasterweite)->setText(QStringLiteral("5"));
+  o.Feld(COptionen3DDlg::IdPixelraster)->setText(QStringLiteral("500"));
+  o.Feld(COptionen3DDlg::IdDachschritte)->setText(QStringLiteral("5"));
+  o.Ok();
+  EXPECT_FALSE(o.dlg->isVisible());
+  EXPECT_EQ(h.Eingabeflaeche, 1);
+  EXPECT_EQ(h.Rasterweite3D, 5);
+  EXPECT_EQ(h.Pixelraster, 500);
+  EXPECT_EQ(h.Dachvolumenschritte, 5);
+}
+
+TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
+  const struct {
+    int id;
+    const char* text;
+    const char* meldung;
+  } faelle[] = {
+      {COptionen3DDlg::IdBreite, "100,5", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
+      {COptionen3DDlg::IdBreite, "0", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
+      {COptionen3DDlg::IdBreite, "breit", "Geben Sie eine Zahl ein."},
+      {COptionen3DDlg::IdRasterweite, "0,005", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
+      {COptionen3DDlg::IdRasterweite, "5,1", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
+      {COptionen3DDlg::IdPixelraster, "49", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
+      {COptionen3DDlg::IdPixelraster, "501", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
+      {COptionen3DDlg::IdPixelraster, "200,5", "Geben Sie eine ganze Zahl ein."},
+      {COptionen3DDlg::IdDachschritte, "4", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
+      {COptionen3DDlg::IdDachschritte, "101", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Optionen o;
+    o.Zeige();
+    // A good change in another field must not reach the building either.
+    const int anderes =
+        f.id == COptionen3DDlg::IdPixelraster ? COptionen3DDlg::IdDachschritte : COptionen3DDlg::IdPixelraster;
+    o.Feld(anderes)->setText(QStringLiteral("60"));
+    o.Feld(f.id)->setText(QString::fromLatin1(f.text));
+    SkriptDialoge dialoge;
+    dialoge.Erwarte(QString::fromUtf8(f.meldung));
+    o.dlg->GetDlgItem(IDOK)->setFocus();
+    o.Ok();
+    EXPECT_TRUE(o.dlg->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), o.Feld(f.id));
+    const Haus neu;
+    EXPECT_EQ(o.haus.Eingabebreite, neu.Eingabebreite);
+    EXPECT_EQ(o.haus.Eingabeflaeche, neu.Eingabeflaeche);
+    EXPECT_EQ(o.haus.Rasterweite, neu.Rasterweite);
+    EXPECT_EQ(o.haus.Pixelraster, neu.Pixelraster);
+    EXPECT_EQ(o.haus.Dachvolumenschritte, neu.Dachvolumenschritte);
+  }
+}
+
+TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldUp) {
+  Optionen o;
+  o.Zeige();
+  QLineEdit* pixel = o.Feld(COptionen3DDlg::IdPixelraster);
+  {
+    SkriptDialoge dialoge;
+    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 50 und 500 ein."));
+    pixel->setFocus();
+    pixel->setText(QStringLiteral("20"));
+    o.Feld(COptionen3DDlg::IdBreite)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), pixel);
+  }
+  {
+    SkriptDialoge dialoge;
+    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 50 und 500 ein."));
+    o.Box(COptionen3DDlg::IdFirstNach)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  }
+  {
+    SkriptDialoge dialoge;  // no message: the field is left toward Cancel
+    pixel->setFocus();
+    QTest::mouseClick(o.dlg->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(o.dlg->isVisible());
+    EXPECT_EQ(o.dlg->result(), IDCANCEL);
+    EXPECT_EQ(o.haus.Pixelraster, 200);
+    EXPECT_EQ(o.haus.FirstNachLinienzug, 1);
+  }
+}
+
+TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
+  ZAVI_BRAUCHT_GL();
+  Optionen o;
+  o.haus.Phase = 8;
+  // As in the main window: a child laid over the centre area, between the bars.
+  QWidget fenster;
+  fenster.resize(600, 400);
+  C2DView view(&fenster, 0);
+  view.SetHausQuelle([&o] { return &o.haus; });
+  view.setGeometry(120, 30, 400, 300);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_DOUBLE_EQ(view.Eingabe().GetXMax(), 20 * 4.0 / 3);
+  COptionen3DDlg::SetAnsichtQuelle([&view] { return &view; });
+  o.Zeige();
+  o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("30"));
+  o.Ok();
+  EXPECT_FALSE(o.dlg->isVisible());
+  // It stays where it was laid out.
+  EXPECT_EQ(view.geometry(), QRect(120, 30, 400, 300));
+  EXPECT_DOUBLE_EQ(view.Eingabe().GetXMax(), 30 * 4.0 / 3);
+  EXPECT_DOUBLE_EQ(view.Eingabe().GetYMax(), 30);
+  // The 3D view scales outline points by grid width over input-area width.
+  EXPECT_EQ(o.haus.Eingabebreite3D / o.haus.Eingabebreite, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/SkriptDialoge.h"
+
+namespace {
+
+// Answers the real message box that is open, after checking its caption, buttons and default.
+void BeantworteBox(const QStringList& knoepfe, const QString& vorgabe, const QString& klick, bool* geprueft) {
+  QTimer::singleShot(0, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle().toStdString(), "ZAVI");
+    QStringList texte;
+    QAbstractButton* ziel = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      texte << b->text();
+      if (b->text() == klick) ziel = b;
+    }
+    texte.sort();
+    QStringList erwartet = knoepfe;
+    erwartet.sort();
+    EXPECT_EQ(texte.join('|').toStdString(), erwartet.join('|').toStdString());
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text().toStdString(), vorgabe.toStdString());
+    *geprueft = true;
+    ziel->click();
+  });
+}
+
+TEST(Benutzerdialoge, RealBoxesHaveTheCaptionGermanButtonsAndTheNamedDefault) {
+  bool geprueft = false;
+  BeantworteBox({"&Ja", "&Nein"}, "&Ja", "&Nein", &geprueft);
+  EXPECT_EQ(
+      ZeigeMeldung(nullptr, "Alle Sanierungsvarianten löschen?", Knoepfe::JaNein, Symbol::Frage, Antwort::Ja),
+      Antwort::Nein);
+  EXPECT_TRUE(geprueft);
+
+  geprueft = false;
+  BeantworteBox({"&Ja", "&Nein", "Abbrechen"}, "&Nein", "Abbrechen", &geprueft);
+  EXPECT_EQ(ZeigeMeldung(nullptr, "Frage", Knoepfe::JaNeinAbbrechen, Symbol::Frage, Antwort::Nein),
+            Antwort::Abbrechen);
+  EXPECT_TRUE(geprueft);
+}
+
+TEST(Benutzerdialoge, TheSaveQuestionsButtonsSayWhatTheyDo) {
+  for (const auto& [klick, antwort] : {std::pair{"&Speichern", Antwort::Speichern},
+                                       {"&Nicht speichern", Antwort::NichtSpeichern},
+                                       {"Abbrechen", Antwort::Abbrechen}}) {
+    bool geprueft = false;
+    BeantworteBox({"&Speichern", "&Nicht speichern", "Abbrechen"}, "&Speichern", klick, &geprueft);
+    EXPECT_EQ(ZeigeMeldung(nullptr, "Änderungen in Haus.zvi speichern?", Knoepfe::SpeichernAbbrechen,
+                           Symbol::Warnung, Antwort::Speichern),
+              antwort);
+    EXPECT_TRUE(geprueft);
+  }
+}
+
+TEST(Benutzerdialoge, BoxesAndFileDialogsOpenOverTheProgramsWindow) {
+  QMainWindow haupt;
+  haupt.setGeometry(200, 150, 800, 600);
+  haupt.show();
+  QWidget versteckt(&haupt, Qt::Window);
+  // Without a parent, or with a hidden one, the program's window is the parent.
+  EXPECT_EQ(DialogParent(nullptr), &haupt);
+  EXPECT_EQ(DialogParent(&versteckt), &haupt);
+  QWidget kind(&haupt);
+  EXPECT_EQ(DialogParent(&kind), &haupt);
+
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    geprueft = true;
+    EXPECT_EQ(box->parentWidget(), &haupt);
+    // Centred on the program, not at the screen's corner.
+    const QPoint abstand = box->frameGeometry().center() - haupt.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 40) << abstand.x() << "," << abstand.y();
+    box->buttons().front()->click();
+  });
+  ZeigeMeldung(nullptr, "Hinweis");
+  EXPECT_TRUE(geprueft);
+}
+
+TEST(Benutzerdialoge, AnInstalledSeamAnswersEverything) {
+  SkriptDialoge skript;
+  skript.Erwarte("Datei speichern?", Antwort::Ja);
+  skript.ErwarteDatei("/tmp/haus.zvi");
+  skript.ErwarteDatei(QString());
+  EXPECT_EQ(ZeigeMeldung(nullptr, "Datei speichern?", Knoepfe::JaNeinAbbrechen), Antwort::Ja);
+  EXPECT_EQ(FrageDateiOeffnen(nullptr, "ZAVI Dokument (*.zvi);;Alle Dateien (*)"), "/tmp/haus.zvi");
+  EXPECT_TRUE(FrageDateiSpeichern(nullptr, "ZAVI Dokument (*.zvi)", "Unbenannt", "zvi").isEmpty());
+  BeendeProgramm(1);
+  EXPECT_EQ(skript.beendet, std::vector<int>{1});
+  ASSERT_EQ(skript.dateiAnfragen.size(), 2u);
+  EXPECT_FALSE(skript.dateiAnfragen[0].speichern);
+  EXPECT_TRUE(skript.dateiAnfragen[1].speichern);
+  EXPECT_EQ(skript.dateiAnfragen[1].endung, "zvi");
+  Meldung oops;
+  oops.titel = "Oops...";
+  oops.text = "Bitte einen Namen eingeben!";
+  skript.Erwarte(oops.text);
+  ZeigeMeldung(nullptr, oops);
+  EXPECT_EQ(skript.gezeigt.back().titel, "Oops...");
+  EXPECT_EQ(skript.gezeigt.front().titel, "ZAVI");
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/gui/Befehle.h"
+#include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/ZaviDialog.h"
+
+namespace {
+
+// A small dialog with the fields of a material entry: integer, number, ranges, a name.
+class MaterialDlg : public ZaviDialog {
+ public:
+  MaterialDlg() {
+    for (int id : {1001, 1002, 1003, 1004, 1005}) {
+      auto* e = new QLineEdit(this);
+      SetControlId(e, id);
+    }
+    auto* c = new QCheckBox(this);
+    SetControlId(c, 1006);
+    auto* r1 = new QRadioButton(this);
+    auto* r2 = new QRadioButton(this);
+    SetControlId(r1, 1007);
+    (void)r2;
+  }
+  QLineEdit* Feld(int id) { return static_cast<QLineEdit*>(GetDlgItem(id)); }
+
+  int Anzahl = 3;
+  double Dicke = 12.5;
+  int Kategorie = 2;
+  double Lambda = 0.035;
+  QString Name = "Mineralwolle";
+  int Aussen = 1;
+  int Lage = 1;
+  int initialisiert = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    ++initialisiert;
+    return ZaviDialog::OnInitDialog();
+  }
+  void DoDataExchange(DatenAustausch& dx) override {
+    dx.Text(1001, Anzahl);
+    dx.Text(1002, Dicke);
+    dx.Bereich(1003, Kategorie, 0, 20);
+    dx.Bereich(1004, Lambda, 0, 1000.5);
+    dx.MaxZeichen(1005, Name, 30);
+    dx.Check(1006, Aussen);
+    dx.Radio(1007, Lage);
+  }
+};
+
+TEST(DatenAustausch, FillsFieldsInTheUsersStyleOnceBeforeTheFirstShow) {
+  MaterialDlg dlg;
+  dlg.show();
+  dlg.hide();
+  dlg.show();
+  EXPECT_EQ(dlg.initialisiert, 1);
+  EXPECT_EQ(dlg.Feld(1001)->text(), "3");
+  EXPECT_EQ(dlg.Feld(1002)->text(), "12,5");
+  EXPECT_EQ(dlg.Feld(1004)->text(), "0,035");
+  EXPECT_EQ(dlg.Feld(1005)->maxLength(), 30);
+  EXPECT_TRUE(static_cast<QCheckBox*>(dlg.GetDlgItem(1006))->isChecked());
+
+  dlg.Feld(1001)->setText(" 7 ");
+  dlg.Feld(1002)->setText("-1,5e2");
+  static_cast<QCheckBox*>(dlg.GetDlgItem(1006))->setChecked(false);
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Anzahl, 7);
+  EXPECT_DOUBLE_EQ(dlg.Dicke, -150);
+  EXPECT_EQ(dlg.Aussen, 0);
+  EXPECT_EQ(dlg.Lage, 1);
+}
+
+// Computed values: a height of two thirds, an area from a plan, a sum with a binary remainder.
+class BerechnetDlg : public ZaviDialog {
+ public:
+  BerechnetDlg() {
+    for (int id : {1001, 1002, 1003, 1004}) {
+      auto* e = new QLineEdit(this);
+      e->setFixedWidth(40);
+      SetControlId(e, id);
+    }
+  }
+  QLineEdit* Feld(int id) { return static_cast<QLineEdit*>(GetDlgItem(id)); }
+
+  double Hoehe = 2.5 * 0.6666666666666666;
+  double Flaeche = 1234.042832221;
+  double Summe = 0.1 + 0.2;
+  int Zahl = 123456789;
+
+ protected:
+  void DoDataExchange(DatenAustausch& dx) override {
+    dx.Text(1001, Hoehe, kMeter);
+    dx.Bereich(1002, Flaeche, 0, 2000, kQuadratmeter);
+    dx.Text(1003, Summe);
+    dx.Text(1004, Zahl);
+  }
+};
+
+TEST(DatenAustausch, ValuesShowRoundedFromTheirFirstDigitAndStayAsTheyWereUntilEdited) {
+  BerechnetDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1001)->text(), "1,67");
+  EXPECT_EQ(dlg.Feld(1002)->text(), "1234,04");
+  EXPECT_EQ(dlg.Feld(1003)->text(), "0,3");
+  for (int id : {1001, 1002, 1003, 1004}) EXPECT_EQ(dlg.Feld(id)->cursorPosition(), 0) << id;
+  // Untouched, every field gives back its value to the last digit.
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 2.5 * 0.6666666666666666);
+  EXPECT_EQ(dlg.Flaeche, 1234.042832221);
+  EXPECT_EQ(dlg.Summe, 0.1 + 0.2);
+  // Edited, a field gives what was typed, also when it is refilled and read again.
+  dlg.Feld(1001)->setText("1,666");
+  dlg.Feld(1003)->setText("0,30");
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 1.666);
+  EXPECT_EQ(dlg.Summe, 0.3);
+  EXPECT_EQ(dlg.Flaeche, 1234.042832221);
+  ASSERT_TRUE(dlg.UpdateData(false));
+  EXPECT_EQ(dlg.Feld(1001)->text(), "1,67");
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Hoehe, 1.666);
+  // The range is checked on what is typed.
+  SkriptDialoge dialoge;
+  dialoge.Erwarte(DatenAustausch::TextZahlBereich().arg("0", "2000"));
+  dlg.Feld(1002)->setText("2000,001");
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+}
+
+TEST(DatenAustausch, ALongerNameThanTheLimitFromTheProgramStaysWholeAndCannotGrow) {
+  MaterialDlg dlg;
+  const QString lang = QStringLiteral("Aluminiumfenster thermisch getrennt, 3-fach");
+  ASSERT_GT(lang.size(), 30);
+  dlg.Name = lang;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1005)->text(), lang);
+  // Kept or shortened, it is taken; the field takes no character more.
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Name, lang);
+  dlg.Feld(1005)->setText(lang + QStringLiteral("x"));
+  EXPECT_EQ(dlg.Feld(1005)->text(), lang);
+  dlg.Feld(1005)->setText(lang.left(35));
+  ASSERT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.Name, lang.left(35));
+  // Filled again with a short name, the limit is the usual one.
+  dlg.Name = QStringLiteral("Holzfenster");
+  ASSERT_TRUE(dlg.UpdateData(false));
+  EXPECT_EQ(dlg.Feld(1005)->maxLength(), 30);
+}
+
+TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
+  struct Fall {
+    int id;
+    QString eingabe;
+    QString text;
+  } faelle[] = {
+      {1001, "", "Geben Sie eine ganze Zahl ein."},
+      {1001, "2,5", "Geben Sie eine ganze Zahl ein."},
+      {1001, "99999999999", "Geben Sie eine ganze Zahl ein."},
+      {1002, "12.5", "Geben Sie eine Zahl ein."},
+      {1002, "abc", "Geben Sie eine Zahl ein."},
+      {1002, "", "Geben Sie eine Zahl ein."},
+      {1003, "21", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
+      {1003, "-1", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
+      {1004, "1000,6", "Geben Sie eine Zahl zwischen 0 und 1000,5 ein."},
+      {1005, QString(31, u'x'), "Geben Sie nicht mehr als 30 Zeichen ein."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe.toStdString());
+    MaterialDlg dlg;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    const int vorher = dlg.Anzahl;
+    dlg.Feld(1005)->setMaxLength(100);
+    dlg.Feld(f.id)->setText(f.eingabe);
+    SkriptDialoge antworten;
+    antworten.Erwarte(f.text);
+    dlg.accept();  // Enter or the OK button
+    ASSERT_EQ(antworten.gezeigt.size(), 1u);
+    EXPECT_EQ(antworten.gezeigt[0].titel, "ZAVI");
+    EXPECT_EQ(antworten.gezeigt[0].symbol, Symbol::Warnung);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.Feld(f.id));
+    if (f.id != 1001) {
+      EXPECT_EQ(dlg.Anzahl, vorher);
+    }
+  }
+}
+
+// Every field checks when it loses the focus, and the message box of a failed check takes it:
+// the checks that this starts, and those of the focus going back to the field, say nothing.
+TEST(DatenAustausch, AWrongValueIsReportedOnceWhileItsMessageTakesTheFocus) {
+  MaterialDlg dlg;
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  struct Fokusnehmend : SkriptDialoge {
+    MaterialDlg* dlg = nullptr;
+    bool zweite = true;
+    Antwort Frage(QWidget* parent, const Meldung& m) override {
+      zweite = dlg->UpdateData(true);
+      return SkriptDialoge::Frage(parent, m);
+    }
+  } antworten;
+  antworten.dlg = &dlg;
+  dlg.Feld(1002)->setText("abc");
+  antworten.Erwarte(DatenAustausch::TextZahl());
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(antworten.gezeigt.size(), 1u);
+  EXPECT_FALSE(antworten.zweite);
+  EXPECT_FALSE(DatenAustausch::MeldetFehler());
+  // The next check reports it again.
+  antworten.Erwarte(DatenAustausch::TextZahl());
+  dlg.Feld(1002)->setText("abc");
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(antworten.gezeigt.size(), 2u);
+}
+
+TEST(DatenAustausch, GoodInputClosesWithOkAndReportsIt) {
+  MaterialDlg dlg;
+  dlg.show();
+  int ergebnis = 0;
+  QObject::connect(&dlg, &ZaviDialog::geschlossen, [&](int r) { ergebnis = r; });
+  dlg.Feld(1005)->setText(QString(30, u'y'));
+  dlg.accept();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(ergebnis, IDOK);
+  EXPECT_EQ(dlg.Name, QString(30, u'y'));
+
+  MaterialDlg abbruch;
+  abbruch.show();
+  QObject::connect(&abbruch, &ZaviDialog::geschlossen, [&](int r) { ergebnis = r; });
+  abbruch.Feld(1001)->setText("kaputt");
+  abbruch.reject();  // Escape: no check, the members stay
+  EXPECT_EQ(ergebnis, IDCANCEL);
+  EXPECT_EQ(abbruch.Anzahl, 3);
+}
+
+TEST(ZaviDialog, DoModalReturnsTheResultOfTheDialogsEnd) {
+  MaterialDlg dlg;
+  QTimer::singleShot(0, &dlg, [&] {
+    EXPECT_EQ(dlg.initialisiert, 1);
+    dlg.Feld(1001)->setText("12");
+    dlg.accept();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.Anzahl, 12);
+
+  MaterialDlg zwei;
+  QTimer::singleShot(0, &zwei, [&] { zwei.EndDialog(IDNO); });
+  EXPECT_EQ(zwei.DoModal(), IDNO);
+}
+
+TEST(DatenAustausch, EnglishStyleFormatsBoundsWithAPoint) {
+  SetBenutzerZahlenstil(Zahlenstil::Englisch());
+  MaterialDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.Feld(1002)->text(), "12.5");
+  dlg.Feld(1004)->setText("2000.25");
+  {
+    SkriptDialoge antworten;
+    antworten.Erwarte("Geben Sie eine Zahl zwischen 0 und 1000.5 ein.");
+    EXPECT_FALSE(dlg.UpdateData(true));
+  }
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+}
+
+TEST(ParseWindowZahl, ReadsTheWholeTextInTheUsersStyle) {
+  QLineEdit e;
+  struct Fall {
+    const char* text;
+    bool ok;
+    double wert;
+  } faelle[] = {{"", true, 0}, {"12,5", true, 12.5}, {"12.5", false, 12}, {"3 ", false, 3}, {"-2e3", true, -2000}};
+  for (const Fall& f : faelle) {
+    e.setText(f.text);
+    double v = -1;
+    EXPECT_EQ(ParseWindowZahl(&e, &v), f.ok) << f.text;
+    EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+  }
+}
+
+TEST(ShowEnableWindow, ShowsEnabledOrHidesDisabled) {
+  QWidget w;
+  ShowEnableWindow(&w, true);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.isEnabled());
+  ShowEnableWindow(&w, false);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(w.isEnabled());
+}
+
+TEST(ZahlenstilAusLocale, TakesTheSeparatorsOfTheLocale) {
+  const Zahlenstil de = ZahlenstilAusLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(de.dezimaltrenner, ",");
+  EXPECT_EQ(de.tausendertrenner, ".");
+  const Zahlenstil en = ZahlenstilAusLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(en.dezimaltrenner, ".");
+  EXPECT_EQ(en.tausendertrenner, ",");
+}
+
+// The C locale (LANG=C, POSIX, nothing set) is nobody's choice: the program's German style.
+// A locale the user chose keeps its separators, also one with German texts and C numbers.
+TEST(ZahlenstilAusLocale, TheCLocaleGivesTheGermanStyle) {
+  struct Fall {
+    QLocale locale;
+    const char* dezimal;
+    const char* gruppe;
+  } faelle[] = {{QLocale::c(), ",", "."},
+                {QLocale(QStringLiteral("C")), ",", "."},
+                {QLocale(QStringLiteral("POSIX")), ",", "."},
+                {QLocale(QStringLiteral("en_GB")), ".", ","},
+                {QLocale(QStringLiteral("de_CH")), ".", "’"}};
+  for (const Fall& f : faelle) {
+    const Zahlenstil stil = ZahlenstilAusLocale(f.locale);
+    EXPECT_EQ(stil.dezimaltrenner, f.dezimal) << f.locale.name().toStdString();
+    EXPECT_EQ(stil.tausendertrenner, f.gruppe) << f.locale.name().toStdString();
+  }
+}
+
+}  // namespace

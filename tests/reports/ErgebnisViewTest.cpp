@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QTextLayout>
+#include <QToolTip>
+#include <functional>
+
+#include "ErgebnisFixture.h"
+#include "platform/gui/Befehle.h"
+#include "reports/CBedarfView.h"
+#include "reports/CFlaechenView.h"
+#include "reports/CSanDetail.h"
+#include "reports/CSanDetailDia.h"
+#include "reports/core/ErgebnisHaus.h"
+
+namespace {
+
+// The middle of the link with that address on the view's page, in viewport coordinates.
+QPoint LinkPunkt(QTextBrowser& view, const QString& href) {
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.charFormat().anchorHref() == href) {
+        QTextCursor c(view.document());
+        c.setPosition(f.position() + f.length() / 2);
+        return view.cursorRect(c).center();
+      }
+    }
+  }
+  ADD_FAILURE() << "no link " << href.toStdString();
+  return {};
+}
+
+// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng".
+QStringList Wortbrueche(QTextBrowser& view) {
+  // Lays the whole page out at the view's width.
+  view.document()->documentLayout()->documentSize();
+  QStringList brueche;
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      if (ende > 0 && ende < text.size() && text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber()) {
+        brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
+      }
+    }
+  }
+  return brueche;
+}
+
+}  // namespace
+
+// The result pages in a view as narrow as at 800 x 600 and narrower: titles and rows wrap
+// between words only; what is wider than the view scrolls sideways.
+TEST(ErgebnisViews, NarrowViewsBreakLinesBetweenWordsOnly) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  Haus& haus = *p.Gebaeude();
+  haus.Beschreibung = "Mehrfamilienhaus Lindenweg";
+  haus.BeheiztesLuftvolumen = 100;
+  haus.AnzahlVarianten = 1;
+  SetzeBilanz(Ergebnis(haus, 0), 1);
+  SetzeBilanz(Ergebnis(haus, 1), 0.5);
+
+  CBedarfView bedarf;
+  CFlaechenView flaechen;
+  CSanDetail detail;
+  struct Fall {
+    const char* name;
+    QTextBrowser* view;
+    std::function<void()> zeige;
+  };
+  const auto methode = [&](int verfahren, int variante) {
+    return [&, verfahren, variante] {
+      haus.Berechnungsverfahren = verfahren;
+      bedarf.SetData(&haus, variante);
+    };
+  };
+  const Fall faelle[] = {
+      {"EnEV", &bedarf, methode(0, 0)},
+      {"SIA 380/1", &bedarf, methode(1, 1)},
+      {"WSVO", &bedarf, methode(2, 0)},
+      {"Flächen", &flaechen, [&] { flaechen.OnInitialUpdate(); }},
+      {"Detail", &detail, [&] { detail.SetKennzahl(4, 1); }},
+  };
+  for (const Fall& f : faelle) {
+    for (int breite : {290, 160}) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(breite));
+      f.view->resize(breite, 400);
+      f.view->show();
+      f.zeige();
+      QCoreApplication::processEvents();
+      const QStringList brueche = Wortbrueche(*f.view);
+      EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
+      // The longest word is wider than 160 px: the view scrolls to it.
+      if (breite == 160) {
+        EXPECT_GT(f.view->horizontalScrollBar()->maximum(), 0);
+      }
+    }
+    f.view->hide();
+  }
+}
+
+TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  SetzeBilanz(Ergebnis(*p.Gebaeude(), 0), 1);
+
+  Haus kopie;
+  SetzeBilanz(Ergebnis(kopie, 1), 12.345);
+  CBedarfView view;
+  view.SetData(&kopie, 1);
+  QString text = view.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Berechnung der Energiebilanz")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
+  // 100 × 12.345 → 1234.5 → 1.230.
+  EXPECT_TRUE(text.contains(QStringLiteral("1.230"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("1.230,00"))) << "only the digits the figure has";
+
+  CBedarfView ohne;
+  ohne.SetData(nullptr, 0);
+  EXPECT_EQ(ohne.GetHaus(), p.Gebaeude());
+  text = ohne.toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bestand")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Wärmeverluste Fenster")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b100\\b(?![,.]\\d)")))) << text.toStdString();
+}
+
+TEST(FlaechenView, CloseLinkHoverAndPrint) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Beschreibung = "Musterhaus";
+  p.Gebaeude()->BeheiztesLuftvolumen = 100;
+
+  Empfaenger rahmen;
+  rahmen.resize(900, 700);
+  auto* view = new CFlaechenView(&rahmen);
+  rahmen.setCentralWidget(view);
+  rahmen.show();
+  view->OnInitialUpdate();
+  const QString text = view->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Volumen und Flächen")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Musterhaus")));
+  // The gross volume behind the air volume: 100 / 0.76.
+  EXPECT_TRUE(text.contains(QStringLiteral("132 m³"))) << text.toStdString();
+  EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
+
+  // Hovering the link names it in the status bar; clicking it asks to close the view.
+  const QPoint punkt = LinkPunkt(*view, QStringLiteral("#close"));
+  QTest::mouseMove(view->viewport(), punkt);
+  QMouseEvent bewegung(QEvent::MouseMove, punkt, view->viewport()->mapToGlobal(punkt), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+  QCoreApplication::sendEvent(view->viewport(), &bewegung);
+  EXPECT_EQ(rahmen.statusBar()->currentMessage(), QStringLiteral("Ansicht Schließen"));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
+  EXPECT_TRUE(rahmen.empfangen.empty()) << "posted, not sent";
+  QCoreApplication::processEvents();
+  ASSERT_EQ(rahmen.empfangen.size(), 1u);
+  EXPECT_EQ(rahmen.empfangen[0].id, Nachricht::FlaechenAnsicht);
+  EXPECT_EQ(rahmen.empfangen[0].wparam, -1);
+  EXPECT_EQ(rahmen.empfangen[0].lparam, 0);
+
+  // Other anchors do nothing.
+  EXPECT_TRUE(view->OnBeforeNavigate2(QStringLiteral("about:blank#next")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rahmen.empfangen.size(), 1u);
+
+  // Print and preview come as commands.
+  EXPECT_TRUE(view->HatBefehl(Befehl::Drucken));
+  EXPECT_TRUE(view->HatBefehl(Befehl::Druckvorschau));
+  EXPECT_FALSE(view->HatBefehl(Befehl::DateiNeu));
+  {
+    PdfDrucker drucker;
+    EXPECT_TRUE(view->OnBefehl(Befehl::Drucken));
+    EXPECT_EQ(drucker.gefragt, 1);
+    EXPECT_EQ(drucker.dokumentName, p.Doc()->GetTitle());
+    EXPECT_GT(drucker.Groesse(), 0);
+  }
+  {
+    PdfDrucker abgebrochen(false);
+    EXPECT_TRUE(view->OnBefehl(Befehl::Drucken));
+    EXPECT_EQ(abgebrochen.Groesse(), -1);
+  }
+  {
+    PdfDrucker vorschau;
+    EXPECT_TRUE(view->OnBefehl(Befehl::Druckvorschau));
+    EXPECT_EQ(vorschau.vorschauen, 1);
+    EXPECT_GT(vorschau.Groesse(), 0);
+  }
+}
+
+// In a pane too narrow for the names under the bars, a shortened name shows in full as the
+// tool tip; a full name and the space beside the names have none.
+TEST(SanDetailDia, AShortenedNameShowsInFullAsItsToolTip) {
+  CSanDetailDia dia;
+  QFont schrift = dia.font();
+  schrift.setPixelSize(18);
+  dia.setFont(schrift);
+  dia.resize(200, 300);
+  dia.show();
+  const double werte[7] = {12346, 3457, 0, 2441, 0, 0, 18243};
+  dia.SetWerte(werte, QStringLiteral("EUR"));
+  Zeichnung z;
+  dia.Zeichne(z);
+  const auto tip = [&dia](QPoint p) {
+    // A tip fades out a moment after it is hidden.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent e(QEvent::ToolTip, p, dia.mapToGlobal(p));
+    QApplication::sendEvent(&dia, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  int gekuerzt = 0;
+  for (const ZElement& e : z.elemente) {
+    if (e.art != ZElement::Art::Text || e.h != HAusrichtung::Mitte) continue;
+    const QPoint p(e.punkte[0].x, e.punkte[0].y + 3);
+    const QString text = QString::fromStdString(e.text);
+    if (!text.endsWith(u'.')) {
+      EXPECT_EQ(tip(p), QString()) << e.text;
+      continue;
+    }
+    ++gekuerzt;
+    const QString voll = tip(p);
+    EXPECT_TRUE(voll.startsWith(text.chopped(1)) && voll.size() > text.size() - 1) << voll.toStdString();
+  }
+  EXPECT_GT(gekuerzt, 0);
+  EXPECT_EQ(tip(QPoint(dia.width() / 2, 40)), QString());
+  QToolTip::hideText();
+}
