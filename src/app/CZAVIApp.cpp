@@ -192,7 +192,7 @@ void CZAVIApp::OnOpenRecentFile(int index) {
 }
 
 void CZAVIApp::OnAppAbout() {
-  CAboutDlg dlg(hauptfenster_.get(), hauptfenster_ ? hauptfenster_->Versionstext : QString());
+  CAboutDlg dlg(hauptfenster_.get(), hauptfenster_ ? hauptfenster_->GetVersionstext() : QString());
   dlg.DoModal();
 }
 

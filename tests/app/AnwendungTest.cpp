@@ -33,7 +33,7 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_TRUE(f->GetStartView()->isVisible());
   EXPECT_EQ(f->GetStartView()->GetMode(), 1);
   EXPECT_EQ(GetControlId(f->GetStartView()), 0xE900);
-  EXPECT_EQ(f->Versionstext, QStringLiteral("ZAVI Version Nr.: 2.1"));
+  EXPECT_EQ(f->GetVersionstext(), QStringLiteral("ZAVI Version Nr.: 2.1"));
   EXPECT_EQ(f->frameGeometry().size(), QSize(1280, 1024));
 
   // Tool bar hidden, status bar shown, the right bar without its collapse button.
@@ -97,15 +97,16 @@ TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   const QRect zentral = f->centralWidget()->geometry();
-  EXPECT_EQ(f->Hauptbereich, (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
-  EXPECT_EQ(f->Hauptbereich.left, f->LinkeLeiste()->geometry().right() + 1 +
-                                      f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
-  EXPECT_EQ(f->Seitenbereich.Breite(), f->RechteLeiste()->Client()->width());
-  const int vorher = f->Hauptbereich.Breite();
+  EXPECT_EQ(f->Hauptbereich(),
+            (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
+  EXPECT_EQ(f->Hauptbereich().left, f->LinkeLeiste()->geometry().right() + 1 +
+                                        f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
+  EXPECT_EQ(f->Seitenbereich().Breite(), f->RechteLeiste()->Client()->width());
+  const int vorher = f->Hauptbereich().Breite();
   f->resize(1000, 800);
   Programm::Warte();
-  EXPECT_LT(f->Hauptbereich.Breite(), vorher);
-  EXPECT_EQ(f->Hauptbereich.Breite(), f->centralWidget()->width());
+  EXPECT_LT(f->Hauptbereich().Breite(), vorher);
+  EXPECT_EQ(f->Hauptbereich().Breite(), f->centralWidget()->width());
 }
 
 TEST(Start, LargeFontsWarnOnceAndTheProgramRunsOn) {
@@ -140,7 +141,7 @@ TEST(Start, ADocumentOnTheCommandLineIsOpened) {
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Altbau.zvi"));
   EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Altbau.zvi - ZAVI"));
   EXPECT_EQ(p.Gebaeude()->Phase, 3);
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[2], 0.125);
+  EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[2], 0.125);
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
 
   // The recent-file list is written at the end of the run and read at the next start.
@@ -263,7 +264,7 @@ TEST(CAboutDlg, ShowsTheVersionText) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CAboutDlg dlg(p.Rahmen(), p.Rahmen()->Versionstext);
+  CAboutDlg dlg(p.Rahmen(), p.Rahmen()->GetVersionstext());
   dlg.Initialisiere();
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Info über ZAVI"));
   EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CAboutDlg::kTextId)), QStringLiteral("ZAVI Version Nr.: 2.1"));
