@@ -13,10 +13,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -187,42 +185,6 @@ bool CMainFrame::Create() {
   app_.Router().AktualisiereAlle();
   RecalcLayout();
   return true;
-}
-
-void CMainFrame::ErzeugeToolbar() {
-  toolbar_ = new QToolBar(this);
-  toolbar_->setObjectName(QStringLiteral("Symbolleiste"));
-  SetControlId(toolbar_, kToolbarId);
-  toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
-  addToolBar(Qt::TopToolBarArea, toolbar_);
-  const struct {
-    int id;
-    QStyle::StandardPixmap bild;
-  } knoepfe[] = {{Befehl::DateiNeu, QStyle::SP_FileIcon},
-                 {Befehl::DateiOeffnen, QStyle::SP_DialogOpenButton},
-                 {0, {}},
-                 {Befehl::DateiSpeichern, QStyle::SP_DialogSaveButton},
-                 {0, {}},
-                 {Befehl::Drucken, QStyle::SP_FileDialogDetailedView},
-                 {Befehl::InfoUeber, QStyle::SP_MessageBoxInformation},
-                 {0, {}},
-                 {Befehl::KontextHilfe, QStyle::SP_TitleBarContextHelpButton},
-                 {Befehl::ZurueckZurEingabe, QStyle::SP_ArrowBack},
-                 {Befehl::Bildschirmfoto, QStyle::SP_DesktopIcon}};
-  for (const auto& k : knoepfe) {
-    if (k.id == 0) {
-      toolbar_->addSeparator();
-      continue;
-    }
-    QAction* a = Aktion(k.id);
-    if (!a) {
-      a = app_.Router().Aktion(k.id, QString(), this);
-    }
-    a->setIcon(style()->standardIcon(k.bild));
-    toolbar_->addAction(a);
-  }
-  // Hidden until the user shows it.
-  toolbar_->hide();
 }
 
 void CMainFrame::ErzeugeSeitenleisten() {

@@ -345,8 +345,10 @@ class CMainFrame : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menus, keys and tool bar, from the command table.
   void ErzeugeMenues();
   void ErzeugeToolbar();
+  QAction* ErzeugeAktion(const BefehlsEintrag<CMainFrame>& eintrag);
   void ErzeugeSeitenleisten();
   void FuelleLetzteDateien(QMenu* menu);
   void Aufraeumen();
