@@ -30,7 +30,6 @@
 #include "app/CZAVIView.h"
 #include "app/Kennzahlseiten.h"
 #include "app/OptionenSeiten.h"
-#include "app/core/Eingabephasen.h"
 #include "app/core/Phasenansicht.h"
 #include "app/core/ReportOrdner.h"
 #include "catalogdialogs/CKatalogDialog.h"
@@ -42,6 +41,7 @@
 #include "graphics/CHoehenangabenDlg.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -307,7 +307,7 @@ void CMainFrame::OnDocumentLoaded() {
   BerechnungsStatus status = BerechnungsStatus::Ok;
   haus.ComputeEndenergie(0, &status);
   // Before the results phase the input is not complete and a calculation has nothing to say.
-  if (haus.Phase == Eingabephasen::kErgebnis) ZeigeBerechnungsStatus(status);
+  if (haus.Phase == Phase::kErgebnis) ZeigeBerechnungsStatus(status);
   UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();
@@ -499,7 +499,7 @@ void CMainFrame::UpdateAllPanels() {
   // The heating page shows the new building's boiler, not the one before.
   if (heizungSeite_) heizungSeite_->Laden();
   if (ansicht2D_) {
-    ansicht2D_->BindeDaecher();
+    ansicht2D_->VergissAktDach();
     ansicht2D_->SetupProjection();
   }
   if (ansicht3D_) {

@@ -2,7 +2,6 @@
 #include "app/CMainFrame.h"
 
 #include "app/FensterUmgebung.h"
-#include "app/core/Eingabephasen.h"
 #include "elements/Boden.h"
 #include "elements/Decke.h"
 #include "elements/Flachdach.h"
@@ -11,6 +10,7 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 
 // ---- Element list dialogs ----
 
@@ -95,7 +95,7 @@ void CMainFrame::OnSteildachDlgClosed() {
 
 void CMainFrame::BeendeGaubeneingabe() {
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Eingabephasen::kGaube || !ansicht2D_) return;
+  if (!haus || haus->Phase != Phase::kGaube || !ansicht2D_) return;
   ansicht2D_->ApplyGaube();
   // The input is over whatever the answer: a refused dormer is dropped.
   ansicht2D_->Gaube().Aktiv = false;

@@ -11,9 +11,9 @@
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
-#include "app/core/Eingabephasen.h"
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
@@ -34,7 +34,7 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
       return false;
     }
     Haus* haus = f.GetHaus();
-    s.enabled = f.ansicht3D_ && haus && haus->Phase == Eingabephasen::k3D;
+    s.enabled = f.ansicht3D_ && haus && haus->Phase == Phase::k3D;
     return true;
   };
   static constexpr auto kMitVarianten = [](CMainFrame& f, BefehlsStatus& s) {

@@ -11,9 +11,9 @@
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
-#include "app/core/Eingabephasen.h"
 #include "app/core/ReportOrdner.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -49,7 +49,7 @@ bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
   // The demand exists once the input is complete.
   const Haus* haus = GetHaus();
   status.enabled =
-      haus && haus->Phase == Eingabephasen::kErgebnis &&
+      haus && haus->Phase == Phase::kErgebnis &&
       (status.id == Befehl::BedarfBestand || status.id - Befehl::BedarfVariante <= haus->AnzahlVarianten);
   return true;
 }

@@ -26,6 +26,7 @@
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
@@ -99,20 +100,20 @@ void CMainFrame::SetupPhase() {
   PruefeBildschirm();
   HideStartView();
   SetupRechteLeiste(phase);
-  if (phase == Eingabephasen::kErgebnis) {
+  if (phase == Phase::kErgebnis) {
     SetupErgebnisphase();
   } else {
     zurueckAktiv_ = false;
     switch (phase) {
-      case Eingabephasen::kProjekt:
-      case Eingabephasen::kProjekt2: SetupProjektSeite(phase); break;
-      case Eingabephasen::kHeizung: SetupHeizungSeite(); break;
-      case Eingabephasen::kGrundriss:
-      case Eingabephasen::kNordrichtung:
-      case Eingabephasen::kHoehen:
-      case Eingabephasen::kDachumrisse:
-      case Eingabephasen::k3D:
-      case Eingabephasen::kGaube: SetupGrafikphase(phase); break;
+      case Phase::kProjekt:
+      case Phase::kProjekt2: SetupProjektSeite(phase); break;
+      case Phase::kHeizung: SetupHeizungSeite(); break;
+      case Phase::kGrundriss:
+      case Phase::kNordrichtung:
+      case Phase::kHoehen:
+      case Phase::kDachumrisse:
+      case Phase::k3D:
+      case Phase::kGaube: SetupGrafikphase(phase); break;
       default: SetupSeitenphase(phase); break;
     }
   }
@@ -148,8 +149,8 @@ void CMainFrame::GibSeiteAuf(QWidget* seite) {
 }
 
 CEinzelSeite* CMainFrame::EinzelSeite(int phase) const {
-  if (phase < Eingabephasen::kWand || phase > Eingabephasen::kBoden) return nullptr;
-  return einzelSeiten_[static_cast<std::size_t>(phase - Eingabephasen::kWand)];
+  if (phase < Phase::kWand || phase > Phase::kBoden) return nullptr;
+  return einzelSeiten_[static_cast<std::size_t>(phase - Phase::kWand)];
 }
 
 CIntroDlg* CMainFrame::IntroSeite() const { return introSeite_; }
@@ -161,21 +162,21 @@ void CMainFrame::SetupIntroSeite() {
   } else {
     introSeite_->activateWindow();
   }
-  SetzeSchritte(introSeite_, Eingabephasen::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
+  SetzeSchritte(introSeite_, Phase::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
                 CIntroDlg::IdSchrittNach);
   ZeigeSeite(introSeite_);
-  SetzeHinweis(Eingabephasen::kIntro);
+  SetzeHinweis(Phase::kIntro);
 }
 
 void CMainFrame::SetupEinzelSeite(int phase) {
-  QPointer<CEinzelSeite>& seite = einzelSeiten_[static_cast<std::size_t>(phase - Eingabephasen::kWand)];
+  QPointer<CEinzelSeite>& seite = einzelSeiten_[static_cast<std::size_t>(phase - Phase::kWand)];
   if (!seite) {
     switch (phase) {
-      case Eingabephasen::kWand: seite = new Wand_einzel(this, this); break;
-      case Eingabephasen::kFenster: seite = new Fenster_einzel(this, this); break;
-      case Eingabephasen::kSteildach: seite = new Steildach_einzel(this, this); break;
-      case Eingabephasen::kFlachdach: seite = new Flachdach_einzel(this, this); break;
-      case Eingabephasen::kDecke: seite = new Decke_einzel(this, this); break;
+      case Phase::kWand: seite = new Wand_einzel(this, this); break;
+      case Phase::kFenster: seite = new Fenster_einzel(this, this); break;
+      case Phase::kSteildach: seite = new Steildach_einzel(this, this); break;
+      case Phase::kFlachdach: seite = new Flachdach_einzel(this, this); break;
+      case Phase::kDecke: seite = new Decke_einzel(this, this); break;
       default: seite = new Boden_einzel(this, this); break;
     }
     seite->Create();
@@ -248,7 +249,7 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
 void CMainFrame::SetupRechteLeiste(int phase) {
   if (!rechteLeiste_) return;
   SetupVariantenPanel(phase);
-  if (phase < Eingabephasen::kErgebnis) {
+  if (phase < Phase::kErgebnis) {
     rechteLeiste_->SetButtonShown(false);
     rechteLeiste_->SetCollapsed(false);
   } else if (!rechteLeiste_->IsButtonShown()) {
@@ -281,9 +282,9 @@ void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int 
 }
 
 void CMainFrame::SetupSeitenphase(int phase) {
-  if (phase == Eingabephasen::kIntro) {
+  if (phase == Phase::kIntro) {
     SetupIntroSeite();
-  } else if (phase >= Eingabephasen::kWand && phase <= Eingabephasen::kBoden) {
+  } else if (phase >= Phase::kWand && phase <= Phase::kBoden) {
     SetupEinzelSeite(phase);
   } else {
     SetzeHinweis(phase);
@@ -291,7 +292,7 @@ void CMainFrame::SetupSeitenphase(int phase) {
 }
 
 void CMainFrame::SetupProjektSeite(int phase) {
-  if (phase == Eingabephasen::kProjekt) {
+  if (phase == Phase::kProjekt) {
     GibSeiteAuf(introSeite_);
     introSeite_ = nullptr;
   }
@@ -309,7 +310,7 @@ void CMainFrame::SetupProjektSeite(int phase) {
   ZeigeSeite(projektSeite_);
   SetzeHinweis(phase);
 
-  projektSeite_->ZeigeRunde(phase == Eingabephasen::kProjekt, GetHaus());
+  projektSeite_->ZeigeRunde(phase == Phase::kProjekt, GetHaus());
   FokusAufErstesFeld(projektSeite_);
 }
 
@@ -324,10 +325,10 @@ void CMainFrame::SetupHeizungSeite() {
   } else {
     heizungSeite_->activateWindow();
   }
-  SetzeSchritte(heizungSeite_, Eingabephasen::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
-                CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
+  SetzeSchritte(heizungSeite_, Phase::kHeizung, CHeizungEingabeDlg::IdSchrittVor, CHeizungEingabeDlg::IdSchrittIst,
+                CHeizungEingabeDlg::IdSchrittNach);
   ZeigeSeite(heizungSeite_);
-  SetzeHinweis(Eingabephasen::kHeizung);
+  SetzeHinweis(Phase::kHeizung);
 }
 
 void CMainFrame::SetupErgebnisphase() {
@@ -356,8 +357,8 @@ void CMainFrame::OnZurueckZurEingabe() {
   SchliesseErgebnisansichten();
   HideStartView();
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;
-  haus->Phase = Eingabephasen::kProjekt2;
+  if (!haus || haus->Phase != Phase::kErgebnis) return;
+  haus->Phase = Phase::kProjekt2;
   ZeigeMeldung(this, TextZurueckZurEingabe(), Knoepfe::Ok, Symbol::Information);
   EnableBerechnungSanierung(false);
   SetupPhase();

@@ -9,9 +9,9 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/CZAVIView.h"
-#include "app/core/Eingabephasen.h"
 #include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -40,7 +40,7 @@ void CMainFrame::OnSanVariante(int id) {
 void CMainFrame::OnNeueVariante() {
   HideStartView();
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  if (!haus || haus->Phase != Phase::kErgebnis) return;
   const int n = haus->AddVariante(true, programmoptionen_);
   UpdateVariantenPanel(n);
   OpenSanEingabeDlg(n);
@@ -135,7 +135,7 @@ void CMainFrame::UpdateVarianteMenu() {
 CSanVariantenDlg* CMainFrame::VariantenPanel() const { return sanVarianten_; }
 
 void CMainFrame::SetupVariantenPanel(int phase) {
-  if (phase != Eingabephasen::kErgebnis) {
+  if (phase != Phase::kErgebnis) {
     if (sanVarianten_) sanVarianten_->hide();
     return;
   }
@@ -156,7 +156,7 @@ void CMainFrame::SetupVariantenPanel(int phase) {
 
 void CMainFrame::ZeigeVariantenPanel() {
   Haus* haus = GetHaus();
-  if (!sanVarianten_ || !haus || haus->Phase != Eingabephasen::kErgebnis) return;
+  if (!sanVarianten_ || !haus || haus->Phase != Phase::kErgebnis) return;
   ZeigeNurPanel(sanVarianten_);
   sanVarianten_->raise();
 }

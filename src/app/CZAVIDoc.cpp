@@ -9,6 +9,7 @@
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Projektdokument.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/OffeneEingabe.h"
@@ -142,7 +143,7 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
     // of the user's, who could not make one from the results anyway.
     if (lesbar(altesBild)) {
       kopiere();
-    } else if (Gebaeude->Phase == 15) {
+    } else if (Gebaeude->Phase == Phase::k3D) {
       if (const auto& schreiber = rahmen->HausbildSchreiber();
           schreiber && schreiber(altesBild) && lesbar(altesBild)) {
         kopiere();

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 
 class CGeoKGDlg;
 class CHeizungDlg;

@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
 #include "graphics/core/CDachEingabe.h"
+#include "model/Phase.h"
 
-int C2DDachModus::Phase() const { return Eingabephasen::kDachumrisse; }
+int C2DDachModus::Phase() const { return Phase::kDachumrisse; }
 
 unsigned C2DDachModus::Mausflags(const QMouseEvent& event) {
   unsigned f = 0;
@@ -33,11 +33,10 @@ bool C2DDachModus::Druck(const QMouseEvent& event, Haus&) {
     }
     eingabe.AktDach = dach;
     if (dach && !dach->IsFertig() && !dach->HasPunkte()) {
-      CDachEingabe(*dach).StartEingabe();
-      dach->SetView(&m_view);
+      m_view.Dacheingabe(*dach).StartEingabe();
     }
   }
-  if (dach) CDachEingabe(*dach).OnLButtonDown(Mausflags(event), p);
+  if (dach) m_view.Dacheingabe(*dach).OnLButtonDown(Mausflags(event), p);
   m_view.NeuZeichnen();
   return true;
 }
@@ -54,7 +53,7 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
     werte[1] = std::fabs(dach->GetAusdehnung().x);
     werte[2] = std::fabs(dach->GetAusdehnung().y);
   } else if (dach && (flags & CDachEingabe::kMausLinks)) {
-    werte[0] = CDachEingabe(*dach).GetKantenlaenge();
+    werte[0] = m_view.Dacheingabe(*dach).GetKantenlaenge();
     werte[1] = std::fabs(p.x - eingabe.Druckpunkt.x);
     werte[2] = std::fabs(p.y - eingabe.Druckpunkt.y);
   }
@@ -63,7 +62,7 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
   m_view.ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
   if (CDacheingabeDlg* panel = m_view.DachPanel()) panel->UpdateControls();
   if (Eingabeanzeige* anzeige = m_view.Anzeige()) anzeige->LeseAnzeige();
-  if (dach) CDachEingabe(*dach).OnMouseMove(flags, p);
+  if (dach) m_view.Dacheingabe(*dach).OnMouseMove(flags, p);
   m_view.NeuZeichnen();
   return true;
 }
@@ -71,7 +70,7 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
 bool C2DDachModus::Loslassen(const QMouseEvent& event, Haus&) {
   if (event.button() != Qt::LeftButton) return false;
   if (CDach* dach = m_view.Eingabe().AktDach) {
-    CDachEingabe(*dach).OnLButtonUp(Mausflags(event), m_view.Mauspunkt(event, true));
+    m_view.Dacheingabe(*dach).OnLButtonUp(Mausflags(event), m_view.Mauspunkt(event, true));
   }
   if (CDacheingabeDlg* panel = m_view.DachPanel()) panel->UpdateControls();
   m_view.NeuZeichnen();

@@ -2,11 +2,11 @@
 
 #include <QMouseEvent>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/core/C2DEingabe.h"
+#include "model/Phase.h"
 
-int C2DGaubenModus::Phase() const { return Eingabephasen::kGaube; }
+int C2DGaubenModus::Phase() const { return Phase::kGaube; }
 
 bool C2DGaubenModus::Druck(const QMouseEvent& event, Haus& haus) {
   // Grabbing a line changes nothing yet: the document is not marked.

@@ -1,10 +1,10 @@
 #include "graphics/C2DGrundrissModus.h"
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/core/C2DEingabe.h"
+#include "model/Phase.h"
 
-int C2DGrundrissModus::Phase() const { return Eingabephasen::kGrundriss; }
+int C2DGrundrissModus::Phase() const { return Phase::kGrundriss; }
 
 bool C2DGrundrissModus::Druck(const QMouseEvent& event, Haus& haus) {
   m_view.DruckBeginn(event);

@@ -2,22 +2,23 @@
 
 #include <QMouseEvent>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
-int C2DNordModus::Phase() const { return Eingabephasen::kNordrichtung; }
+int C2DNordModus::Phase() const { return Phase::kNordrichtung; }
 
 void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   C2DEingabe::Nordrichtung(haus, p);
   Eingabeanzeige* anzeige = m_view.Anzeige();
   if (!anzeige) return;
   anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
-                      Eingabephasen::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
+                      Grafikeingabe::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 

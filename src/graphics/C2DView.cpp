@@ -8,7 +8,6 @@
 #include <QStatusBar>
 #include <string>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -16,7 +15,9 @@
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/CGeschossflaechen.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
@@ -49,17 +50,19 @@ C2DView::C2DView(QWidget* parent, int modus)
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  BindeDaecher();
+  VergissAktDach();
 }
 
-void C2DView::BindeDaecher() {
+void C2DView::VergissAktDach() {
   if (m_eingabe.Modus != 0) return;
-  // The roof being edited belonged to the building before.
   m_eingabe.AktDach = nullptr;
   if (m_dachPanel) m_dachPanel->VergissDach();
-  if (Haus* haus = HoleHaus()) {
-    for (CDach* dach : haus->Daecher) dach->SetView(this);
-  }
+  // From now on the view shows the building that is there now.
+  HoleHaus();
+}
+
+CDachEingabe C2DView::Dacheingabe(CDach& dach) {
+  return CDachEingabe(dach, m_eingabe.Modus == 0 ? this : nullptr);
 }
 
 C2DView::~C2DView() = default;
@@ -198,9 +201,9 @@ void C2DView::paintGL() {
   glPointSize(1);
   glLineWidth(1);
 
-  if (haus->Phase != 13) m_eingabe.HervorgehobeneZone = -1;
-  const int phase = m_eingabe.Modus == 1 ? 8 : haus->Phase;
-  if (phase >= 8 && phase <= 16) {
+  if (haus->Phase != Phase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
+  const int phase = m_eingabe.Modus == 1 ? Phase::kGrundriss : haus->Phase;
+  if (phase >= Phase::kGrundriss && phase <= Phase::kGaube) {
     glPushMatrix();
     DachZeichnung aussen;
     aussen.flaechen = C2DZeichnung::Aussenbereich(*haus, m_eingabe, phase);
@@ -219,8 +222,8 @@ void C2DView::paintGL() {
       if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
     }
     glLineWidth(1);
-    if (phase == Eingabephasen::kDachumrisse) ZeichneDaecher(*haus);
-    if ((phase == Eingabephasen::k3D || phase == Eingabephasen::kGaube) && m_eingabe.Gaube.Aktiv) {
+    if (phase == Phase::kDachumrisse) ZeichneDaecher(*haus);
+    if ((phase == Phase::k3D || phase == Phase::kGaube) && m_eingabe.Gaube.Aktiv) {
       m_eingabe.Gaube.Update(*haus);
       Zeichne(C2DZeichnung::Gaube(m_eingabe.Gaube));
     }
@@ -323,7 +326,7 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
 void C2DView::MeldeGrundriss(const Haus& haus) {
   if (!m_status) return;
   std::string text = C2DEingabe::Hinweis(m_eingabe.GetErgebnis());
-  if (text.empty()) text = Eingabephasen::Hinweistext(haus.Phase);
+  if (text.empty()) text = Grafikeingabe::Hinweistext(haus.Phase);
   m_status(QString::fromStdString(text));
 }
 
@@ -334,7 +337,7 @@ void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
 CDacheingabeDlg* C2DView::DachPanel() const { return m_dachPanel.data(); }
 
 Eingabeanzeige* C2DView::Anzeige() const {
-  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephasen::kDachumrisse) return m_dachPanel.data();
+  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Phase::kDachumrisse) return m_dachPanel.data();
   return m_anzeige;
 }
 

@@ -72,10 +72,12 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   // The view's picture as it is drawn now.
   QImage Bild();
 
-  // Makes the input view the view of every roof of the building, so that a roof can snap
-  // and repaint through it; the copy never is. Runs at construction and again whenever the
-  // document's building was replaced (new, opened).
-  void BindeDaecher();
+  // Forgets the roof being edited, which belonged to the building before: runs at
+  // construction and again whenever the document's building was replaced (new, opened).
+  void VergissAktDach();
+  // The roofs are edited through the input view; the display-only copy edits none and gets
+  // an editing that reaches no view.
+  CDachEingabe Dacheingabe(CDach& dach) override;
 
   void NeuZeichnen() override;
   void SnapToGrundriss(Punkt2D& p) override;

@@ -1,12 +1,12 @@
 // The 2D view in the dormer input of phase 16.
 #include <string>
 
-#include "app/core/Eingabephasen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -64,8 +64,8 @@ void C2DView::Beende3D() {
 void C2DView::BeendeGaubenphase() {
   Haus* haus = HoleHaus();
   AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-  if (!haus || !rahmen || haus->Phase != Eingabephasen::kGaube) return;
-  haus->Phase = Eingabephasen::k3D;
+  if (!haus || !rahmen || haus->Phase != Phase::kGaube) return;
+  haus->Phase = Phase::k3D;
   rahmen->SetupPhase();
 }
 

@@ -18,6 +18,7 @@
 #include "graphics/core/CHausGenerator.h"
 #include "graphics/core/CJpegWriter.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Fenster.h"
@@ -240,7 +241,7 @@ void C3DView::resizeGL(int w, int h) {
 void C3DView::paintGL() {
   Haus* haus = HoleHaus();
   if (!m_gl.BeginMalen(this)) return;
-  if (!haus || haus->Phase <= 14) {
+  if (!haus || haus->Phase <= Phase::kDachumrisse) {
     // Nothing to show yet; the picture stays empty rather than undefined.
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

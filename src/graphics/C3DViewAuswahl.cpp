@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTimerEvent>
 
-#include "app/core/Eingabephasen.h"
 #include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
@@ -14,6 +13,7 @@
 #include "graphics/core/CGaubenEingabe.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Benutzerdialoge.h"
 
 namespace {
@@ -106,7 +106,7 @@ void C3DView::OnGaubePlazieren() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Eingabephasen::kGaube;
+  haus->Phase = Phase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, -1);
 }
@@ -122,7 +122,7 @@ void C3DView::OnGaubeBearbeiten() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Eingabephasen::kGaube;
+  haus->Phase = Phase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, index);
 }

@@ -148,13 +148,14 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
 void CDacheingabeDlg::Set2DView(C2DView* ansicht) {
   m_pView = ansicht;
   if (ansicht) ansicht->SetDachPanel(this);
-  if (Haus* haus = HoleHaus()) {
-    for (CDach* d : haus->Daecher) d->SetView(ansicht);
-  }
 }
 
 // Out of line, so that the header stays usable without the whole view.
 C2DView* CDacheingabeDlg::Get2DView() const { return m_pView; }
+
+CDachEingabe CDacheingabeDlg::Dacheingabe(CDach& dach) const {
+  return m_pView ? m_pView->Dacheingabe(dach) : CDachEingabe(dach);
+}
 
 void CDacheingabeDlg::WerteAusVorgaben(const Haus& haus) {
   m_Dachgeschosshoehe = haus.Dachgeschosshoehe;
@@ -213,7 +214,6 @@ void CDacheingabeDlg::OnNeuesDach() {
   if (s < 0 || s > 5) return;
   auto dach = std::make_unique<CDach>(s + 1);
   dach->SetHaus(haus);
-  dach->SetView(m_pView);
   dach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
   dach->SetDachhoehe(m_Dachhoehe);
   dach->SetMansardhoehe(m_Mansardhoehe);
@@ -246,7 +246,7 @@ CDach* CDacheingabeDlg::FindDach(const Punkt2D& p) {
   CDach* gefunden = nullptr;
   int best = 1;
   for (CDach* d : haus->Daecher) {
-    const int wert = CDachEingabe(*d).HitTestDach(p);
+    const int wert = Dacheingabe(*d).HitTestDach(p);
     if (wert >= best) {
       best = wert;
       gefunden = d;
@@ -280,7 +280,7 @@ void CDacheingabeDlg::UpdateControls() {
 }
 
 void CDacheingabeDlg::OnFirstDrehen() {
-  if (m_pAktDach && m_pAktDach->IsFertig()) CDachEingabe(*m_pAktDach).RotateFirst();
+  if (m_pAktDach && m_pAktDach->IsFertig()) Dacheingabe(*m_pAktDach).RotateFirst();
   if (m_pView) m_pView->update();
 }
 

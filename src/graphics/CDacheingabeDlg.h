@@ -9,6 +9,7 @@
 class C2DView;
 class CBitmapCombo;
 class CDach;
+class CDachEingabe;
 class DatenAustausch;
 class Haus;
 class Punkt2D;
@@ -73,6 +74,8 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
  private:
   Haus* HoleHaus() const;
   void WerteAusVorgaben(const Haus& haus);
+  // The editing of a roof through the panel's view; through none without one.
+  CDachEingabe Dacheingabe(CDach& dach) const;
 
   CBitmapCombo* m_Dachtyp = nullptr;
   QPointer<C2DView> m_pView;

@@ -14,6 +14,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/CGeschossflaechen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
@@ -113,7 +114,8 @@ void CEingabeassistentDlg::OnEingabeOptionen() {
 bool CEingabeassistentDlg::ZeichnetNoch() const {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   C2DView* v = m_rahmen ? m_rahmen->Ansicht2D() : nullptr;
-  return haus && v && haus->Phase >= 8 && haus->Phase <= 14 && v->Eingabe().Zeichnen != 0;
+  return haus && v && haus->Phase >= Phase::kGrundriss && haus->Phase <= Phase::kDachumrisse &&
+         v->Eingabe().Zeichnen != 0;
 }
 
 bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent, bool warnen) {
@@ -143,7 +145,7 @@ void CEingabeassistentDlg::OnWeiter() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   if (!haus) return;
   const int phase = haus->Phase;
-  if (phase == 8) {
+  if (phase == Phase::kGrundriss) {
     // Only a closed outline makes a building; say what is missing.
     const C2DView* v = m_rahmen->Ansicht2D();
     const std::string fehlt = v ? v->Eingabe().GrundrissFehlt(*haus) : C2DEingabe().GrundrissFehlt(*haus);
@@ -153,7 +155,7 @@ void CEingabeassistentDlg::OnWeiter() {
     }
   }
   if (ZeichnetNoch()) return;
-  if (phase == 14 && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
+  if (phase == Phase::kDachumrisse && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
   m_rahmen->NextPhase();
   RefreshAnsichten();
 }
@@ -175,7 +177,7 @@ QString CEingabeassistentDlg::TextZurueck3D() {
 void CEingabeassistentDlg::OnZurueck() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   if (!haus || ZeichnetNoch()) return;
-  if (haus->Phase == 15) {
+  if (haus->Phase == Phase::k3D) {
     Meldung m;
     m.text = TextZurueck3D();
     m.knoepfe = Knoepfe::JaNein;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "graphics/core/CDachEingabe.h"
 #include "graphics/core/DachAnsicht.h"
 
 class C2DEingabe;
+class CDach;
 class CDacheingabeDlg;
 class Eingabeanzeige;
 class Haus;
@@ -12,8 +14,8 @@ struct Grundrissanzeige;
 
 // What an input mode needs of the 2D input view it works in: the input state, the mouse point
 // in the model, the marks and read-outs of a step, the roof panel and the dormer input. The
-// view implements it and is, as the view a roof is shown in, also that roof's view; a mode
-// reaches nothing else of the window.
+// view implements it and is also the view the roofs are edited through; a mode reaches nothing
+// else of the window.
 class Eingabeansicht : public DachAnsicht {
  public:
   // The input state and the geometric operations the input phases share.
@@ -36,6 +38,8 @@ class Eingabeansicht : public DachAnsicht {
   virtual void ZeigeWert(int id, double wert) = 0;
   // The roof panel of the roof phase, which finds, makes and deletes the roofs; may be none.
   virtual CDacheingabeDlg* DachPanel() const = 0;
+  // The mouse editing of a roof of the building, which snaps and repaints through this view.
+  virtual CDachEingabe Dacheingabe(CDach& dach) { return CDachEingabe(dach, this); }
   // The dimensions of the dormer being drawn into the read-outs.
   virtual void ZeigeGaube() = 0;
   // Ends the dormer input as the view's ApplyGaube describes; true when the dormer was written.

@@ -19,7 +19,6 @@
 #include "platform/Persistent.h"
 
 class Archive;
-class DachAnsicht;
 class Haus;
 
 // One corner of a face of the static face table: a point index and a height code
@@ -128,12 +127,8 @@ class CDach : public Persistent {
   bool CanRotateFirst() const { return Typ > 1 && !(Bearbeitungsflags & 1); }
   int GetFirstRichtung() const;
   Haus* GetHaus() const { return m_pHaus; }
-  // The view that shows the roof while it is edited; the editing reaches it, the roof only
-  // keeps it.
-  DachAnsicht* GetView() const { return m_pView; }
 
   // Setters.
-  void SetView(DachAnsicht* view) { m_pView = view; }
   void SetHaus(Haus* haus) { m_pHaus = haus; }
   void SetDachgeschosshoehe(double h) { Dachgeschosshoehe = h; }
   void SetBeheizt(int beheizt) { Beheizt = beheizt; }
@@ -204,7 +199,6 @@ class CDach : public Persistent {
  private:
   const Punkt2D& P(int i) const { return Punkte[i]; }
 
-  DachAnsicht* m_pView = nullptr;
   // Takes the building and the heights of its first zone.
   void UebernimmHaus(Haus* haus);
 

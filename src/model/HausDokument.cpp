@@ -2,6 +2,18 @@
 // with the conversions of the older formats.
 #include "model/Haus.h"
 
+#include "model/Phase.h"
+
+namespace {
+
+// The phases of documents before version 8 that today's input numbers otherwise: the two
+// storey-height phases and the 3D phase. The old roof lines were drawn after the heights.
+constexpr int kAlteHoehen1 = 11;
+constexpr int kAlteHoehen2 = 12;
+constexpr int kAlt3D = 14;
+
+}  // namespace
+
 void Haus::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     WriteDocument(ar);
@@ -173,7 +185,7 @@ void Haus::ReadDocument(Archive& ar) {
     Firstlinien.Serialize(ar);
     Gratlinien.Serialize(ar);
     Daecher.RemoveAll();
-    if (Phase > 12) ConvertDachlinien(*this);
+    if (Phase > kAlteHoehen2) ConvertDachlinien(*this);
   }
 
   if (Version >= 6) {
@@ -190,7 +202,7 @@ void Haus::ReadDocument(Archive& ar) {
 
   // Phases of the old roof input.
   if (Version <= 7) {
-    if (Phase == 11 || Phase == 12) Phase = 13;
-    else if (Phase == 14) Phase = 15;
+    if (Phase == kAlteHoehen1 || Phase == kAlteHoehen2) Phase = Phase::kHoehen;
+    else if (Phase == kAlt3D) Phase = Phase::k3D;
   }
 }

@@ -12,6 +12,7 @@
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Archive.h"
 
 namespace Projektdokument {
@@ -20,7 +21,6 @@ namespace {
 
 // Codes stay within 32 bits: the zone digit group is at most 20.
 constexpr int kMaxZone = 20;
-constexpr int kMaxPhase = 19;
 
 template <class List>
 bool PruefeMassnahmen(const List& list, int slots) {
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> Schreibe(Haus& haus, const DOptionen& optionen) {
 }
 
 bool Pruefe(const Haus& haus, std::string* grund) {
-  if (haus.Phase < 0 || haus.Phase > kMaxPhase) return Fail(grund, "phase");
+  if (haus.Phase < Phase::kIntro || haus.Phase > Phase::kErgebnis) return Fail(grund, "phase");
   if (haus.Berechnungsverfahren < 0 || haus.Berechnungsverfahren > 2) return Fail(grund, "method");
   if (haus.Klimaregion < 0 || haus.Klimaregion > 13) return Fail(grund, "climate region");
   // One slot for the current state and one per variant: a count that does not fit the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 #include "model/DBedarf.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 
 class CBaseDialog;
 class CValueLabel;

@@ -23,7 +23,6 @@
 #include "AppFixture.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
-#include "app/core/Eingabephasen.h"
 #include "calc/BerechnungsStatus.h"
 #include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -31,6 +30,7 @@
 #include "graphics/C3DView.h"
 #include "model/Dach.h"
 #include "model/HeizungVergleich.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -484,8 +484,8 @@ TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
 
 TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
   SkriptDialoge dialoge;
-  for (const int phase : {Eingabephasen::kProjekt, Eingabephasen::kWand, Eingabephasen::kFenster,
-                          Eingabephasen::kBoden, Eingabephasen::kHeizung, Eingabephasen::kProjekt2}) {
+  for (const int phase :
+       {Phase::kProjekt, Phase::kWand, Phase::kFenster, Phase::kBoden, Phase::kHeizung, Phase::kProjekt2}) {
     Phasen s(phase, 1);
     Programm::Warte();
     QWidget* fokus = QApplication::focusWidget();

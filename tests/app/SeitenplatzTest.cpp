@@ -4,10 +4,10 @@
 #include "AppFixture.h"
 #include "app/CIntroDlg.h"
 #include "app/CProjektDlg.h"
-#include "app/core/Eingabephasen.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "gui/SkriptDialoge.h"
+#include "model/Phase.h"
 #include "widgets/CHideBar.h"
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 QWidget* Seite(CMainFrame* f, int phase) {
-  if (phase == Eingabephasen::kIntro) return f->IntroSeite();
-  if (phase == Eingabephasen::kHeizung) return f->HeizungSeite();
-  if (phase == Eingabephasen::kProjekt || phase == Eingabephasen::kProjekt2) return f->ProjektSeite();
+  if (phase == Phase::kIntro) return f->IntroSeite();
+  if (phase == Phase::kHeizung) return f->HeizungSeite();
+  if (phase == Phase::kProjekt || phase == Phase::kProjekt2) return f->ProjektSeite();
   return f->EinzelSeite(phase);
 }
 
@@ -35,10 +35,10 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     bool passt;
   };
   const Fall faelle[] = {
-      {{1280, 1024}, Eingabephasen::kHeizung, true}, {{800, 600}, Eingabephasen::kHeizung, true},
-      {{1280, 1024}, Eingabephasen::kWand, true},    {{1280, 1024}, Eingabephasen::kIntro, true},
-      {{800, 600}, Eingabephasen::kWand, false},     {{1280, 1024}, Eingabephasen::kProjekt, true},
-      {{800, 600}, Eingabephasen::kProjekt, true},   {{800, 600}, Eingabephasen::kProjekt2, true},
+      {{1280, 1024}, Phase::kHeizung, true}, {{800, 600}, Phase::kHeizung, true},
+      {{1280, 1024}, Phase::kWand, true},    {{1280, 1024}, Phase::kIntro, true},
+      {{800, 600}, Phase::kWand, false},     {{1280, 1024}, Phase::kProjekt, true},
+      {{800, 600}, Phase::kProjekt, true},   {{800, 600}, Phase::kProjekt2, true},
   };
   SkriptDialoge dialoge;
   for (const Fall& fall : faelle) {
@@ -92,7 +92,7 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
   for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
     Programm p({}, QRect(QPoint(), bildschirm));
     ASSERT_TRUE(p.Start());
-    p.Gebaeude()->Phase = Eingabephasen::kHeizung;
+    p.Gebaeude()->Phase = Phase::kHeizung;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
     CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
@@ -133,7 +133,7 @@ TEST(Seitenplatz, TheProjectPageNarrowedToTheAreaScrollsItsFields) {
   for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
     Programm p({}, QRect(QPoint(), bildschirm));
     ASSERT_TRUE(p.Start());
-    p.Gebaeude()->Phase = Eingabephasen::kProjekt;
+    p.Gebaeude()->Phase = Phase::kProjekt;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
     CProjektDlg* seite = p.Rahmen()->ProjektSeite();

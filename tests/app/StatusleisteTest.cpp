@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/core/C2DEingabe.h"
+#include "model/Phase.h"
 #include "widgets/CStatusleiste.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // Every guidance text of the input phases and of the floor plan's drawing.
 QStringList Hinweise() {
   QStringList texte;
-  for (int phase = 0; phase <= Eingabephasen::kErgebnis; ++phase) {
+  for (int phase = 0; phase <= Phase::kErgebnis; ++phase) {
     const std::string t = Eingabephasen::Hinweistext(phase);
     if (!t.empty()) texte << QString::fromStdString(t);
   }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/core/C2DEingabe.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/DachAnsicht.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "graphics/core/Hoehenwerte.h"
 #include "model/Haus.h"
 
@@ -40,16 +40,17 @@ struct Eingabe {
     ansicht.haus = &haus;
     auto d = std::make_unique<CDach>(typ);
     d->SetHaus(&haus);
-    d->SetView(&ansicht);
     d->Dachhoehe = 4;
     dach = d.get();
     haus.Daecher.Add(std::move(d));
-    CDachEingabe(*dach).StartEingabe();
+    Dacheingabe().StartEingabe();
   }
+  // The roof's editing, reporting to the view.
+  CDachEingabe Dacheingabe() { return CDachEingabe(*dach, &ansicht); }
   void Ziehe(Punkt2D von, Punkt2D nach) {
-    CDachEingabe(*dach).OnLButtonDown(CDachEingabe::kMausLinks, von);
-    CDachEingabe(*dach).OnMouseMove(CDachEingabe::kMausLinks, nach);
-    CDachEingabe(*dach).OnLButtonUp(0, nach);
+    Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, von);
+    Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, nach);
+    Dacheingabe().OnLButtonUp(0, nach);
   }
 };
 
@@ -84,9 +85,9 @@ TEST(DachEingabe, ARectangleIsCompletedOnlyWhenLargeEnough) {
   // completes it.
   Eingabe e(CDach::Satteldach);
   e.Ziehe({0, 0}, {1, 1});
-  CDachEingabe(*e.dach).OnMouseMove(0, {8, 6});
-  CDachEingabe(*e.dach).OnLButtonDown(CDachEingabe::kMausLinks, {8, 6});
-  CDachEingabe(*e.dach).OnLButtonUp(0, {8, 6});
+  e.Dacheingabe().OnMouseMove(0, {8, 6});
+  e.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, {8, 6});
+  e.Dacheingabe().OnLButtonUp(0, {8, 6});
   ASSERT_TRUE(e.dach->IsFertig());
   ErwartePunkt(e.dach->Punkte[2], 8, 6);
   // The longer side carries the ridge, through the middle from gable to gable.
@@ -100,15 +101,15 @@ TEST(DachEingabe, ARectangleIsCompletedOnlyWhenLargeEnough) {
 
 TEST(DachEingabe, TheRightButtonOrControlTurnsTheRectangleWhileItIsDrawn) {
   Eingabe e(CDach::Walmdach);
-  CDachEingabe(*e.dach).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
-  CDachEingabe(*e.dach).OnMouseMove(CDachEingabe::kMausLinks, {4, 0});
+  e.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  e.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {4, 0});
   // Turning by the mouse direction with Control held: the diagonal points at the mouse.
-  CDachEingabe(*e.dach).OnMouseMove(CDachEingabe::kMausLinks | CDachEingabe::kMausStrg, {0, 4});
+  e.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks | CDachEingabe::kMausStrg, {0, 4});
   ErwartePunkt(e.dach->Punkte[2], 0, 4);
   EXPECT_TRUE(e.dach->Bearbeitungszustand & CDach::kDrehen);
   // The next plain move ends the turn, puts the pointer on corner 2 and sizes the turned
   // rectangle: its diagonal still ends at the mouse.
-  CDachEingabe(*e.dach).OnMouseMove(CDachEingabe::kMausLinks, {3, 5});
+  e.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {3, 5});
   ASSERT_EQ(e.ansicht.zeiger.size(), 1u);
   ErwartePunkt(e.ansicht.zeiger[0], 0, 4);
   EXPECT_FALSE(e.dach->Bearbeitungszustand & CDach::kDrehen);
@@ -122,16 +123,16 @@ TEST(DachEingabe, TheRightButtonOrControlTurnsTheRectangleWhileItIsDrawn) {
 TEST(DachEingabe, CornersSnapToTheOutlineAndToSnapPoints) {
   // A 10 m x 8 m outline; snapping within 4 raster units (0.4 m).
   Eingabe e(CDach::Satteldach, {{2, 2}, {2, 10}, {12, 10}, {12, 2}});
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({2.3, 9.8}), 2, 10);  // a corner
+  ErwartePunkt(e.Dacheingabe().SnapPunkt({2.3, 9.8}), 2, 10);  // a corner
   // The foot on an edge; the perpendicular is built with the input's own degree factor, which
   // puts the foot a fraction of a millimetre off.
-  const Punkt2D fuss = CDachEingabe(*e.dach).SnapPunkt({6, 10.3});
+  const Punkt2D fuss = e.Dacheingabe().SnapPunkt({6, 10.3});
   EXPECT_NEAR(fuss.x, 6, 1e-3);
   EXPECT_NEAR(fuss.y, 10, 1e-9);
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({6, 10.5}), 6, 10.5);  // too far: stays
+  ErwartePunkt(e.Dacheingabe().SnapPunkt({6, 10.5}), 6, 10.5);  // too far: stays
   e.dach->Fangpunkte.Add(Punkt2D(7, 7));
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({7.2, 7.1}), 7, 7);  // a snap point within 3 raster units
-  ErwartePunkt(CDachEingabe(*e.dach).SnapPunkt({7.4, 7}), 7.4, 7);
+  ErwartePunkt(e.Dacheingabe().SnapPunkt({7.2, 7.1}), 7, 7);  // a snap point within 3 raster units
+  ErwartePunkt(e.Dacheingabe().SnapPunkt({7.4, 7}), 7.4, 7);
   // A roof drawn roughly over the outline lands on it.
   e.Ziehe({2.2, 2.1}, {11.9, 9.8});
   ErwartePunkt(e.dach->Punkte[0], 2, 2);
@@ -142,23 +143,23 @@ TEST(DachEingabe, HitTestsGrabPointsAndEdgesAndFindTheRoof) {
   Eingabe e(CDach::Satteldach);
   e.Ziehe({0, 0}, {8, 6});
   // Outside, inside, on an edge, on a corner.
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTestDach({9, 9}), 0);
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTestDach({2, 1}), 1);
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTestDach({4, 0.05}), 2);
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTestDach({7.95, 5.95}), 3);
+  EXPECT_EQ(e.Dacheingabe().HitTestDach({9, 9}), 0);
+  EXPECT_EQ(e.Dacheingabe().HitTestDach({2, 1}), 1);
+  EXPECT_EQ(e.Dacheingabe().HitTestDach({4, 0.05}), 2);
+  EXPECT_EQ(e.Dacheingabe().HitTestDach({7.95, 5.95}), 3);
   // Without grab nothing is grabbed.
   EXPECT_EQ(e.dach->GegriffenerPunkt, -1);
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTest({4, 0.05}, true), 1);
+  EXPECT_EQ(e.Dacheingabe().HitTest({4, 0.05}, true), 1);
   EXPECT_EQ(e.dach->GegriffeneKante, 3);
-  EXPECT_DOUBLE_EQ(CDachEingabe(*e.dach).GetKantenlaenge(), 8);
-  EXPECT_EQ(CDachEingabe(*e.dach).HitTest({8.1, 6}, true), 2);
+  EXPECT_DOUBLE_EQ(e.Dacheingabe().GetKantenlaenge(), 8);
+  EXPECT_EQ(e.Dacheingabe().HitTest({8.1, 6}, true), 2);
   EXPECT_EQ(e.dach->GegriffenerPunkt, 2);
   // A Mansard roof's corners are not points to grab; its ridge ends are.
   Eingabe m(CDach::Mansarddach);
   m.Ziehe({0, 0}, {8, 6});
-  CDachEingabe(*m.dach).HitTest({0, 0}, true);
+  m.Dacheingabe().HitTest({0, 0}, true);
   EXPECT_EQ(m.dach->GegriffenerPunkt, -1);
-  CDachEingabe(*m.dach).HitTest(m.dach->Punkte[4], true);
+  m.Dacheingabe().HitTest(m.dach->Punkte[4], true);
   EXPECT_EQ(m.dach->GegriffenerPunkt, 4);
 }
 
@@ -166,40 +167,40 @@ TEST(DachEingabe, DraggingFollowsTheTypesRules) {
   // A gable corner dragged outward along its eaves: the ridge end stays on the gable line.
   Eingabe g(CDach::Satteldach);
   g.Ziehe({0, 0}, {8, 6});
-  CDachEingabe(*g.dach).OnLButtonDown(CDachEingabe::kMausLinks, {0, 6});
+  g.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, {0, 6});
   ASSERT_EQ(g.dach->GegriffenerPunkt, 1);
-  CDachEingabe(*g.dach).OnMouseMove(CDachEingabe::kMausLinks, {-1, 6.2});
+  g.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {-1, 6.2});
   ErwartePunkt(g.dach->Punkte[1], -1, 6);
   ErwartePunkt(g.dach->Punkte[4], -0.5, 3);
   ErwartePunkt(g.dach->Punkte[5], 8, 3);
   // Once dragged, the ridge can no longer be turned.
   EXPECT_FALSE(g.dach->CanRotateFirst());
   // An eaves edge moves parallel to itself onto the mouse.
-  CDachEingabe(*g.dach).OnLButtonDown(CDachEingabe::kMausLinks, {4, 0.05});
+  g.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, {4, 0.05});
   ASSERT_EQ(g.dach->GegriffeneKante, 3);
-  CDachEingabe(*g.dach).OnMouseMove(CDachEingabe::kMausLinks, {4, -1});
+  g.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {4, -1});
   ErwartePunkt(g.dach->Punkte[3], 8, -1);
   ErwartePunkt(g.dach->Punkte[0], 0, -1);
 
   // A hip corner dragged along its eaves past the far corner would fold its face: refused.
   Eingabe h(CDach::Walmdach);
   h.Ziehe({0, 0}, {8, 6});
-  CDachEingabe(*h.dach).OnLButtonDown(CDachEingabe::kMausLinks, {0, 6});
+  h.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, {0, 6});
   ASSERT_EQ(h.dach->GegriffenerPunkt, 1);
-  CDachEingabe(*h.dach).OnMouseMove(CDachEingabe::kMausLinks, {9, 6});
+  h.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {9, 6});
   ErwartePunkt(h.dach->Punkte[1], 0, 6);
   EXPECT_TRUE(h.dach->CanRotateFirst());
   // A small move keeps the face convex and is taken.
-  CDachEingabe(*h.dach).OnMouseMove(CDachEingabe::kMausLinks, {1, 6});
+  h.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, {1, 6});
   ErwartePunkt(h.dach->Punkte[1], 1, 6);
 
   // A hip-gable break point drags its partner along.
   Eingabe k(CDach::Krueppelwalmdach);
   k.Ziehe({0, 0}, {8, 6});
   const Punkt2D p9 = k.dach->Punkte[9];
-  CDachEingabe(*k.dach).OnLButtonDown(CDachEingabe::kMausLinks, k.dach->Punkte[6]);
+  k.Dacheingabe().OnLButtonDown(CDachEingabe::kMausLinks, k.dach->Punkte[6]);
   ASSERT_EQ(k.dach->GegriffenerPunkt, 6);
-  CDachEingabe(*k.dach).OnMouseMove(CDachEingabe::kMausLinks, k.dach->Punkte[6] + Punkt2D(0, 0.5));
+  k.Dacheingabe().OnMouseMove(CDachEingabe::kMausLinks, k.dach->Punkte[6] + Punkt2D(0, 0.5));
   ErwartePunkt(k.dach->Punkte[9], p9.x, p9.y + 0.5);
 }
 
@@ -219,7 +220,7 @@ TEST(DachEingabe, TheCurrentRoofShowsItsFacesAndWhatIsGrabbed) {
   ASSERT_EQ(aktuell.flaechen.size(), 2u);
   EXPECT_FLOAT_EQ(aktuell.flaechen[0].a, 0.1f);
   // A grabbed edge is drawn thick.
-  CDachEingabe(*e.dach).HitTest({4, 0.05}, true);
+  e.Dacheingabe().HitTest({4, 0.05}, true);
   const DachZeichnung gegriffen = CDachEingabe::Draw(*e.dach, true);
   EXPECT_FLOAT_EQ(gegriffen.striche.back().breite, 3);
 }
@@ -235,11 +236,11 @@ TEST(DachEingabe, NorthFollowsTheMouseAroundTheCentre) {
   const std::vector<Fall> faelle = {{{15, 10}, 90}, {{10, 2}, 180}, {{3, 10}, 270}, {{10, 19}, 0}};
   for (const Fall& f : faelle) {
     EXPECT_TRUE(C2DEingabe::Nordrichtung(haus, f.p));
-    EXPECT_DOUBLE_EQ(Eingabephasen::NordwinkelAnzeige(haus.Nordwinkel), f.anzeige);
+    EXPECT_DOUBLE_EQ(Grafikeingabe::NordwinkelAnzeige(haus.Nordwinkel), f.anzeige);
   }
   // The centre itself gives no direction and keeps the angle.
   EXPECT_FALSE(C2DEingabe::Nordrichtung(haus, {10, 10}));
-  EXPECT_DOUBLE_EQ(Eingabephasen::NordwinkelAnzeige(haus.Nordwinkel), 0);
+  EXPECT_DOUBLE_EQ(Grafikeingabe::NordwinkelAnzeige(haus.Nordwinkel), 0);
 }
 
 TEST(DachEingabe, HeightsGoToTheZoneAndTheBuildingsDefaults) {

@@ -144,10 +144,9 @@ TEST(CDach, GableRoofAndTurnedRidge) {
     void NeuZeichnen() override { ++gezeichnet; }
   } ansicht;
   CDach d = Dach(CDach::Satteldach, 8, 6, 3);
-  d.SetView(&ansicht);
   ErwartePunkte(d, {{0, 0}, {0, 6}, {8, 6}, {8, 0}, {0, 3}, {8, 3}});
   ASSERT_TRUE(d.CanRotateFirst());
-  CDachEingabe(d).RotateFirst();
+  CDachEingabe(d, &ansicht).RotateFirst();
   ErwartePunkte(d, {{0, 0}, {8, 0}, {8, 6}, {0, 6}, {4, 0}, {4, 6}});
   EXPECT_EQ(d.GetFirstRichtung(), 0);
   EXPECT_EQ(ansicht.gezeichnet, 1);

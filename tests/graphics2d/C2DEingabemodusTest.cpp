@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Punkt2D.h"
 
 namespace {
@@ -66,7 +66,7 @@ QMouseEvent Maus(QEvent::Type art, Qt::MouseButton knopf) {
 TEST(C2DEingabemodus, NordpfeilUeberEinenStellvertreterDerAnsicht) {
   Haus haus;
   Stellvertreter view;
-  std::unique_ptr<C2DEingabemodus> modus = C2DEingabemodus::Fuer(Eingabephasen::kNordrichtung, view);
+  std::unique_ptr<C2DEingabemodus> modus = C2DEingabemodus::Fuer(Phase::kNordrichtung, view);
   ASSERT_NE(modus, nullptr);
   const double vorher = haus.Nordwinkel;
 

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Eingabephasen.h"
 #include "graphics/C2DEingabemodus.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
+#include "graphics/core/CDachEingabe.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "graphics2d/GLUmgebung.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
@@ -207,7 +208,7 @@ TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   // Inside, the guidance of the phase comes back.
   a.Klick(2, 2);
   ASSERT_FALSE(status.empty());
-  EXPECT_EQ(status.back(), QString::fromStdString(Eingabephasen::Hinweistext(8)));
+  EXPECT_EQ(status.back(), QString::fromStdString(Grafikeingabe::Hinweistext(8)));
 
   // A bow-tie closed by a click on its first corner: refused, both crossing edges red.
   for (const Punkt2D& p : {Punkt2D(10, 2), Punkt2D(2, 10), Punkt2D(10, 10), Punkt2D(2.1, 2.2)}) a.Klick(p.x, p.y);
@@ -276,17 +277,41 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&eingabe));
   eingabe.grabFramebuffer();
   QTest::mouseClick(&eingabe, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-  EXPECT_EQ(haus.Daecher[0]->GetView(), nullptr);
+  EXPECT_EQ(eingabe.Eingabe().AktDach, nullptr);
+  EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
 
   eingabe.SetHausQuelle([&haus] { return &haus; });
-  eingabe.BindeDaecher();
-  EXPECT_EQ(haus.Daecher[0]->GetView(), &eingabe);
-  EXPECT_EQ(haus.Daecher[1]->GetView(), &eingabe);
+  eingabe.VergissAktDach();
+  EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
+  EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[1]).View(), &eingabe);
   // The display-only copy is never a roof's view.
   C2DView kopie(nullptr, 1);
   kopie.SetHausQuelle([&haus] { return &haus; });
-  kopie.BindeDaecher();
-  EXPECT_EQ(haus.Daecher[0]->GetView(), &eingabe);
+  kopie.VergissAktDach();
+  EXPECT_EQ(kopie.Dacheingabe(*haus.Daecher[0]).View(), nullptr);
+  EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
+}
+
+TEST(C2DView, EinDachDerDachphaseFaengtSichUeberDieAnsichtAmGrundriss) {
+  ZAVI_BRAUCHT_GL();
+  Ansicht a;
+  a.Rechteck();
+  a.haus.Phase = 14;
+  auto neu = std::make_unique<CDach>(CDach::Satteldach);
+  neu->SetHaus(&a.haus);
+  CDach* dach = neu.get();
+  a.haus.Daecher.Add(std::move(neu));
+  // As after opening a document with that roof.
+  a.view->VergissAktDach();
+  CDachEingabe(*dach).StartEingabe();
+  a.view->Eingabe().AktDach = dach;
+  // Pressed beside a corner of the outline, the roof's first corner lands on the corner: only
+  // the view knows the outline to snap to.
+  a.Bewegen(2.2, 2.2);
+  QTest::mousePress(a.view.get(), Qt::LeftButton, Qt::NoModifier, a.Pixel(2.2, 2.2));
+  ASSERT_TRUE(dach->HasPunkte());
+  EXPECT_EQ(dach->Punkte[0], Punkt2D(2, 2));
+  QTest::mouseRelease(a.view.get(), Qt::LeftButton, Qt::NoModifier, a.Pixel(2.2, 2.2));
 }
 
 TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Projektdokument.h"

@@ -27,6 +27,7 @@
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/OffeneEingabe.h"
@@ -133,7 +134,7 @@ void Projekt(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetTitle()), Antwort::Abbrechen);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude(), haus);
-  EXPECT_EQ(s.Phase(), Eingabephasen::kProjekt);
+  EXPECT_EQ(s.Phase(), Phase::kProjekt);
   ASSERT_EQ(Szenario::Fenster<CProjektDlg>(), projekt);
   EXPECT_EQ(GetFensterText(beschreibung), QStringLiteral("Haus am Hang"));
 
@@ -141,7 +142,7 @@ void Projekt(Szenario& s) {
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("neunzehnhundert"));
   s.dialoge.Erwarte(DatenAustausch::TextGanzeZahl());
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
-  EXPECT_EQ(s.Phase(), Eingabephasen::kProjekt);
+  EXPECT_EQ(s.Phase(), Phase::kProjekt);
   EXPECT_EQ(QApplication::focusWidget(), projekt->GetDlgItem(CProjektDlg::kBaujahr));
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("1958"));
   // The radio button is wider than its text: the click goes onto its circle.
@@ -150,12 +151,12 @@ void Projekt(Szenario& s) {
   Szenario::KlickeIn(flach, QPoint(flach->height() / 2, flach->height() / 2));
   EXPECT_TRUE(flach->isChecked());
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
-  ASSERT_EQ(s.Phase(), Eingabephasen::kWand);
+  ASSERT_EQ(s.Phase(), Phase::kWand);
   EXPECT_EQ(haus->Beschreibung, "Haus am Hang");
   EXPECT_EQ(haus->Baujahr, 1958);
   EXPECT_EQ(haus->Dachform, 0);
 
-  while (s.Phase() < Eingabephasen::kGrundriss) {
+  while (s.Phase() < Phase::kGrundriss) {
     auto* seite = Szenario::Fenster<CEinzelSeite>();
     ASSERT_TRUE(seite) << s.Phase();
     const int vorher = s.Phase();
@@ -167,7 +168,7 @@ void Projekt(Szenario& s) {
 // A bow-tie closed on its first corner is refused and said; its last two corners taken back
 // with the right button, a square of 12 m closes.
 void Grundriss(Szenario& s) {
-  ASSERT_EQ(s.Phase(), Eingabephasen::kGrundriss);
+  ASSERT_EQ(s.Phase(), Phase::kGrundriss);
   Haus* haus = s.Gebaeude();
   C2DView* v = s.Rahmen()->Ansicht2D();
   CEingabeassistentDlg* assistent = s.Rahmen()->Eingabeassistent();
@@ -183,7 +184,7 @@ void Grundriss(Szenario& s) {
   EXPECT_NE(fehlt.find("kreuzen"), std::string::npos) << fehlt;
   s.dialoge.Erwarte(QString::fromStdString(fehlt), Antwort::Ok);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  EXPECT_EQ(s.Phase(), Eingabephasen::kGrundriss);
+  EXPECT_EQ(s.Phase(), Phase::kGrundriss);
 
   // The right button goes on drawing from the corners as they were drawn, the rubber band
   // from the last one; each further right click takes back the last corner, and after two the
@@ -197,7 +198,7 @@ void Grundriss(Szenario& s) {
   EXPECT_EQ(punkte(), fliege);
   Ecke(v, 10, 10, Qt::RightButton);
   EXPECT_EQ(v->Eingabe().Zeichnen, 1);
-  EXPECT_EQ(Status(s), QString::fromStdString(Eingabephasen::Hinweistext(Eingabephasen::kGrundriss)));
+  EXPECT_EQ(Status(s), QString::fromStdString(Eingabephasen::Hinweistext(Phase::kGrundriss)));
   std::vector<Punkt2D> soll = fliege;
   soll.push_back(fliege.back());
   EXPECT_EQ(punkte(), soll);
@@ -214,9 +215,9 @@ void Grundriss(Szenario& s) {
     EXPECT_TRUE(std::find(umriss.begin(), umriss.end(), p) != umriss.end()) << p.x << " " << p.y;
   }
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  ASSERT_EQ(s.Phase(), Eingabephasen::kNordrichtung);
+  ASSERT_EQ(s.Phase(), Phase::kNordrichtung);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  ASSERT_EQ(s.Phase(), Eingabephasen::kHoehen);
+  ASSERT_EQ(s.Phase(), Phase::kHoehen);
 }
 
 // The heights as they come; the flat roof goes into the 3D phase and on to the heating page,
@@ -234,7 +235,7 @@ void ZurHeizung(Szenario& s) {
   for (const DBoden* b : s.Gebaeude()->Boeden) boden += b ? b->Flaeche : 0;
   EXPECT_NEAR(boden, 144, 1e-6);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
-  ASSERT_EQ(s.Phase(), Eingabephasen::kHeizung);
+  ASSERT_EQ(s.Phase(), Phase::kHeizung);
   CHeizungEingabeDlg* heizung = f->HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A boiler of the catalogue, whose nominal power the user then types over.
@@ -255,14 +256,14 @@ void ZurHeizung(Szenario& s) {
   Szenario::Tippe(leistung, QStringLiteral("1e308"));
   s.dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein."));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
-  EXPECT_EQ(s.Phase(), Eingabephasen::kHeizung);
+  EXPECT_EQ(s.Phase(), Phase::kHeizung);
   EXPECT_EQ(GetFensterText(leistung), QStringLiteral("1e308"));
   Szenario::Tippe(leistung, richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
   ASSERT_EQ(s.Phase(), 18);
   EXPECT_EQ(DatenAustausch::FormatDouble(s.Gebaeude()->Heizungen[0]->Leistung), richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
-  ASSERT_EQ(s.Phase(), Eingabephasen::kErgebnis);
+  ASSERT_EQ(s.Phase(), Phase::kErgebnis);
 }
 
 // Two variants, the second one's editor still open with a measure of its own, the first

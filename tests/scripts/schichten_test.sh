@@ -81,6 +81,35 @@ gut kernfolge
 datei graphics/core/C2DEingabe.cpp '#include "reports/core/CReportGen.h"'
 fall kernfolge 1 "graphics/core/C2DEingabe.cpp:1: reports/core/CReportGen.h"
 
+# The shell's core lies low in the order, yet only the shell includes it.
+gut shellkern
+datei app/core/Eingabephasen.h '#pragma once' '#include "model/Haus.h"'
+datei app/CMainFrame.cpp '#include "graphics/C2DView.h"' '#include "app/core/Eingabephasen.h"'
+datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"' '#include "app/core/Eingabephasen.h"'
+fall shellkern 1 "graphics -> app/core (only app includes it): 1 includes"
+fall shellkern 1 "graphics/C2DView.cpp:2: app/core/Eingabephasen.h"
+
+# An include relative to the file hides which folder it reaches.
+gut relativ
+datei graphics/C2DView.cpp '#include "platform/gui/Fenster.h"' '#include "../model/Haus.h"'
+fall relativ 1 'graphics/C2DView.cpp:2: ../model/Haus.h: include relative to the file'
+gut punkt
+datei model/Haus.h '#pragma once' '#include "./Zone.h"'
+fall punkt 1 'model/Haus.h:2: ./Zone.h: include relative to the file'
+
+# A forward declaration of a class defined only above counts as an include of its folder; one
+# of a class of its own folder or of a layer below does not, nor one in a comment.
+gut voraus
+datei app/CMainFrame.h '#pragma once' 'class CMainFrame : public QMainWindow,' '    public Rahmen {' '};'
+datei graphics/core/C2DEingabe.h '#pragma once' '#include "model/Haus.h"' 'class CMainFrame;'
+fall voraus 1 "graphics/core -> app (layer above): 1 includes in 1 files"
+fall voraus 1 "graphics/core/C2DEingabe.h:3: class CMainFrame;"
+gut vorausgut
+datei model/Haus.h '#pragma once' 'class Haus {' '};'
+datei model/Zone.h '#pragma once' 'class Haus;' '// class CMainFrame;' 'struct Zone;'
+datei app/CMainFrame.h '#pragma once' 'class CMainFrame {' '};' 'class Haus;'
+fall vorausgut 0 "layers clean"
+
 gut zwei
 datei catalog/CMakeLists.txt 'add_library(zavi_catalog STATIC Katalog.cpp)' \
   'target_sources(' '  zavi_ui PRIVATE CKatalogDialog.cpp)'

@@ -1,9 +1,11 @@
 #include "app/core/AnsichtTabs.h"
 
+#include "model/Phase.h"
+
 namespace AnsichtTabs {
 
-bool Mit3D(int phase) { return phase > 14; }
-bool MitSankey(int phase) { return phase > 18; }
+bool Mit3D(int phase) { return phase > Phase::kDachumrisse; }
+bool MitSankey(int phase) { return phase > Phase::kProjekt2; }
 
 Stand Folge(Stand s, int phase) {
   const bool mit3D = Mit3D(phase);

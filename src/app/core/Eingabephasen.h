@@ -3,32 +3,14 @@
 #include <string>
 
 #include "calc/BerechnungsStatus.h"
-#include "platform/Zahlenstil.h"
+#include "model/Phase.h"
 
 class Haus;
 
 // The rules of the guided input that need no window: which phase "Weiter" and "Zurück" lead
-// to, the three step labels and the status-bar guidance of a phase, the north angle as the
-// input panel shows it, and what leaving a phase computes on the building.
+// to, the three step labels and the status-bar guidance of a phase, and what leaving a phase
+// computes on the building. The phases are those of model/Phase.h.
 namespace Eingabephasen {
-
-inline constexpr int kIntro = 0;
-inline constexpr int kProjekt = 1;
-inline constexpr int kWand = 2;
-inline constexpr int kFenster = 3;
-inline constexpr int kSteildach = 4;
-inline constexpr int kFlachdach = 5;
-inline constexpr int kDecke = 6;
-inline constexpr int kBoden = 7;
-inline constexpr int kGrundriss = 8;
-inline constexpr int kNordrichtung = 10;
-inline constexpr int kHoehen = 13;
-inline constexpr int kDachumrisse = 14;
-inline constexpr int k3D = 15;
-inline constexpr int kGaube = 16;
-inline constexpr int kHeizung = 17;
-inline constexpr int kProjekt2 = 18;
-inline constexpr int kErgebnis = 19;
 
 // Haus::Dachform of a pitched roof; every other value counts as a flat roof.
 inline constexpr int kSteildachform = 1;
@@ -47,15 +29,11 @@ struct Schritte {
 // The page phases 0 to 7, 17 and 18 have step labels; false for every other phase.
 bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out);
 
-// The status-bar guidance of a phase; empty when the phase has none.
+// The status-bar guidance of a phase; empty when the phase has none. That of the graphical
+// input phases is graphics/core/Grafikeingabe's.
 std::string Hinweistext(int phase);
 // The section of the user guide that explains the phase.
 std::string Hilfethema(int phase);
-
-// The angle of row A in the north-direction phase: 90 minus the north angle up to 90.5, 450
-// minus it above, rounded to whole degrees; always from 0 up to below 360.
-double NordwinkelAnzeige(double nordwinkel);
-std::string NordwinkelText(double nordwinkel, const Zahlenstil& stil);
 
 // The computations of a transition that need no window, run on the building before its phase
 // changes: the zone counter when the floor plan is left forward or entered back, the position

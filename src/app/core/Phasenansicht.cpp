@@ -1,11 +1,11 @@
 #include "app/core/Phasenansicht.h"
 
-#include "app/core/Eingabephasen.h"
+#include "model/Phase.h"
 
 namespace Phasenansicht {
 
 Sichtbar Von(int phase, bool begonnen) {
-  using namespace Eingabephasen;
+  using namespace Phase;
   switch (phase) {
     case kIntro:
       return begonnen ? Sichtbar{Startansicht::Verborgen, Seite::Intro} : Sichtbar{Startansicht::Startseite};

@@ -8,6 +8,7 @@
 
 #include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Zone.h"
 
 namespace {
@@ -41,20 +42,20 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
   std::vector<Strich> out;
   const bool raster = eingabe.Modus == 0;
   switch (phase) {
-    case 8:
+    case Phase::kGrundriss:
       if (raster) Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Eingabehilfen(haus, eingabe, out);
       Marker(haus, eingabe, out);
       break;
-    case 10:
+    case Phase::kNordrichtung:
       Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Nordpfeil(haus, out);
       Marker(haus, eingabe, out);
       break;
-    case 13: Hoehenschnitt(haus, out); break;
-    case 14:
+    case Phase::kHoehen: Hoehenschnitt(haus, out); break;
+    case Phase::kDachumrisse:
       Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Marker(haus, eingabe, out);
@@ -66,7 +67,9 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
 
 std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase) {
   std::vector<DachFuellung> out;
-  if (eingabe.Modus != 0 || (phase != 8 && phase != 10 && phase != 14)) return out;
+  if (eingabe.Modus != 0 ||
+      (phase != Phase::kGrundriss && phase != Phase::kNordrichtung && phase != Phase::kDachumrisse))
+    return out;
   const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
   const double xMax = eingabe.GetXMax(), yMax = eingabe.GetYMax();
   auto rechteck = [&](double x0, double y0, double x1, double y1) {
@@ -112,7 +115,7 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
     const Punkt2DArray& u = zone.Umriss;
     if (u.GetSize() < 2) continue;
     // The closing edge of the outline being drawn is only a hint, no wall yet.
-    const bool offen = phase == 8 && eingabe.Zeichnen && !zone.Geschlossen;
+    const bool offen = phase == Phase::kGrundriss && eingabe.Zeichnen && !zone.Geschlossen;
     const float grau = offen ? 0.5f : 0.0f;
     Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau, 1, offen);
     Umriss(u, out, 0, 0, 0, 1);

@@ -23,8 +23,8 @@ struct DachZeichnung {
 
 // Editing a roof with the mouse in the 2D view, and the roof's picture there. The edit state
 // (what is grabbed, the drag guide) is part of the stored roof, so the editor keeps none of
-// its own and may be made afresh for every message; it snaps and repaints through the roof's
-// view.
+// its own and may be made afresh for every message; it snaps and repaints through the view it
+// is made with (none: no snapping to the floor plan, no repaint).
 class CDachEingabe {
  public:
   // Mouse flags as a mouse message carries them.
@@ -34,7 +34,10 @@ class CDachEingabe {
   // Distance within which a press hits a point or an edge (m).
   static constexpr double kTrefferweite = 0.15;
 
-  explicit CDachEingabe(CDach& dach) : m_dach(dach) {}
+  explicit CDachEingabe(CDach& dach, DachAnsicht* view = nullptr) : m_dach(dach), m_view(view) {}
+
+  // The view the editing snaps and repaints through; may be none.
+  DachAnsicht* View() const { return m_view; }
 
   // Sizes the points by the type and waits for the first corner.
   void StartEingabe();
@@ -61,7 +64,6 @@ class CDachEingabe {
   static DachZeichnung Draw(const CDach& dach, bool aktuell);
 
  private:
-  DachAnsicht* View() const { return m_dach.GetView(); }
   const Punkt2D& P(int i) const { return m_dach.Punkte[i]; }
   void Aufziehen(const Punkt2D& p);
   void Drehen(const Punkt2D& p);
@@ -72,4 +74,5 @@ class CDachEingabe {
   bool Typregel(Punkt2DArray& neu, const Punkt2D& a, const Punkt2D* b) const;
 
   CDach& m_dach;
+  DachAnsicht* m_view;
 };

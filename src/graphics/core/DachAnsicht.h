@@ -2,10 +2,10 @@
 
 class Punkt2D;
 
-// What a roof needs of the 2D input view that shows it: a repaint after its body changed,
-// snapping of a point to the floor-plan outlines, the mouse held while a rectangle is drawn,
-// and the mouse pointer put on a model point. The view implements it; the roof does not own
-// the view.
+// What the mouse editing of a roof (CDachEingabe) needs of the 2D input view it works in: a
+// repaint after the roof's body changed, snapping of a point to the floor-plan outlines, the
+// mouse held while a rectangle is drawn, and the mouse pointer put on a model point. The view
+// implements it and hands itself to the editing; the stored roof knows no view.
 class DachAnsicht {
  public:
   virtual ~DachAnsicht() = default;

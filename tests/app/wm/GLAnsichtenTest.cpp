@@ -15,6 +15,7 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "model/ElementCode.h"
+#include "model/Phase.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ struct Desktop {
 
   // The 3D phase, with its panel and its guidance text.
   void Erwarte3D() const {
-    EXPECT_EQ(haus().Phase, Eingabephasen::k3D);
+    EXPECT_EQ(haus().Phase, Phase::k3D);
     EXPECT_TRUE(v3()->isVisible());
     EXPECT_FALSE(v2()->isVisible());
     EXPECT_TRUE(assistent()->isVisible());
     EXPECT_EQ(assistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
-    EXPECT_EQ(f()->statusBar()->currentMessage().toStdString(), Eingabephasen::Hinweistext(Eingabephasen::k3D));
+    EXPECT_EQ(f()->statusBar()->currentMessage().toStdString(), Eingabephasen::Hinweistext(Phase::k3D));
     EXPECT_TRUE(ZeigtBild(v3())) << "the 3D view shows nothing";
   }
 
@@ -112,7 +113,7 @@ struct Desktop {
       if (a->text() == QStringLiteral("Gaube plazieren")) a->trigger();
     }
     menu->close();
-    WarteBis([&] { return haus().Phase == Eingabephasen::kGaube; }, 1000);
+    WarteBis([&] { return haus().Phase == Phase::kGaube; }, 1000);
     return code;
   }
 
@@ -125,14 +126,14 @@ struct Desktop {
 TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   ZAVI_BRAUCHT_FENSTERMANAGER();
   Desktop s;
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::kDachumrisse);
+  ASSERT_EQ(s.haus().Phase, Phase::kDachumrisse);
   EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing";
   auto weiter3D = [&] {
     s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
     QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
   };
   weiter3D();
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::k3D);
+  ASSERT_EQ(s.haus().Phase, Phase::k3D);
   s.Erwarte3D();
 
   // The tool bar shown and hidden again moves the views with the main area, the 2D view while
@@ -150,15 +151,15 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   // Back into the 2D input and forward again.
   s.dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::kDachumrisse);
+  ASSERT_EQ(s.haus().Phase, Phase::kDachumrisse);
   EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing after the 3D phase";
   weiter3D();
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::k3D);
+  ASSERT_EQ(s.haus().Phase, Phase::k3D);
   s.Erwarte3D();
 
   // A dormer placed and taken over with the right button: back in the 3D view, the dormer in it.
   const std::int32_t erste = s.Plaziere();
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
   EXPECT_FALSE(s.v3()->isVisible());
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
@@ -168,7 +169,7 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
 
   // Refused with the right button: the 3D view as it was.
   s.Plaziere(erste);
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
   QTest::mouseClick(s.v2(), Qt::RightButton, {}, s.v2()->rect().center());
@@ -177,7 +178,7 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
 
   // Left with "Weiter >>" of the panel.
   s.Plaziere(erste);
-  ASSERT_EQ(s.haus().Phase, Eingabephasen::kGaube);
+  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2()));
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
   QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdWeiter), Qt::LeftButton);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 #include "calc/BerechnungsStatus.h"
 #include "calc/Kleinhaus.h"
 #include "model/DOptionen.h"

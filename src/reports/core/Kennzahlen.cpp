@@ -1,4 +1,4 @@
-#include "app/core/Kennzahlen.h"
+#include "reports/core/Kennzahlen.h"
 
 #include <algorithm>
 #include <cmath>
