@@ -93,7 +93,7 @@ bool CIntroDlg::Create() {
 
 bool CIntroDlg::OnInitDialog() {
   ZaviDialog::OnInitDialog();
-  if (QWidget* t = GetDlgItem(IdText)) SetFensterText(t, rahmen_ ? rahmen_->Versionstext : QString());
+  if (QWidget* t = GetDlgItem(IdText)) SetFensterText(t, rahmen_ ? rahmen_->GetVersionstext() : QString());
   return true;
 }
 

@@ -13,10 +13,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -146,12 +144,12 @@ bool CMainFrame::Create() {
   if (!statusbar_) return false;
   new CStatusAnzeigen(statusbar_);
 
-  Programmoptionen.SetVorgaben();
-  Programmoptionen.LoadFromRegistry(app_.GetProfil());
-  Optionsseiten = std::make_unique<OptionenSeiten>();
+  programmoptionen_.SetVorgaben();
+  programmoptionen_.LoadFromRegistry(app_.GetProfil());
+  optionsseiten_ = std::make_unique<OptionenSeiten>();
   EnableBerechnungSanierung(false);
-  Versionstext = QStringLiteral("ZAVI Version Nr.: 2.1");
-  Startordner = QDir::currentPath();
+  versionstext_ = QStringLiteral("ZAVI Version Nr.: 2.1");
+  startordner_ = QDir::currentPath();
 
   // The main area: the start view is its pane.
   hauptflaeche_ = new QWidget(this);
@@ -167,8 +165,8 @@ bool CMainFrame::Create() {
 
   const QString ausgabe = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                           QStringLiteral("/Ovik-DMT/ZAVI/Report");
-  ReportGenerator = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
-                                                 Versionstext.toStdString());
+  reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
+                                                  versionstext_.toStdString());
   SetzeHausQuellen(true);
   // File dialogs start beside the open document.
   SetzeHilfeAnzeige(true);
@@ -179,7 +177,7 @@ bool CMainFrame::Create() {
   vorherigerRahmen_ = ElementRahmen::Set(this);
   MeldeRahmen(true);
   rahmenGesetzt_ = true;
-  SetzeHausbildSchreiber();
+  SetzeHausbildAus3D();
 
   // Commands go to the main-area view first when it takes commands (the result views).
   app_.Router().SetAktiveAnsicht([this] { return dynamic_cast<BefehlsZiel*>(GetActiveView()); });
@@ -187,42 +185,6 @@ bool CMainFrame::Create() {
   app_.Router().AktualisiereAlle();
   RecalcLayout();
   return true;
-}
-
-void CMainFrame::ErzeugeToolbar() {
-  toolbar_ = new QToolBar(this);
-  toolbar_->setObjectName(QStringLiteral("Symbolleiste"));
-  SetControlId(toolbar_, kToolbarId);
-  toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
-  addToolBar(Qt::TopToolBarArea, toolbar_);
-  const struct {
-    int id;
-    QStyle::StandardPixmap bild;
-  } knoepfe[] = {{Befehl::DateiNeu, QStyle::SP_FileIcon},
-                 {Befehl::DateiOeffnen, QStyle::SP_DialogOpenButton},
-                 {0, {}},
-                 {Befehl::DateiSpeichern, QStyle::SP_DialogSaveButton},
-                 {0, {}},
-                 {Befehl::Drucken, QStyle::SP_FileDialogDetailedView},
-                 {Befehl::InfoUeber, QStyle::SP_MessageBoxInformation},
-                 {0, {}},
-                 {Befehl::KontextHilfe, QStyle::SP_TitleBarContextHelpButton},
-                 {Befehl::ZurueckZurEingabe, QStyle::SP_ArrowBack},
-                 {Befehl::Bildschirmfoto, QStyle::SP_DesktopIcon}};
-  for (const auto& k : knoepfe) {
-    if (k.id == 0) {
-      toolbar_->addSeparator();
-      continue;
-    }
-    QAction* a = Aktion(k.id);
-    if (!a) {
-      a = app_.Router().Aktion(k.id, QString(), this);
-    }
-    a->setIcon(style()->standardIcon(k.bild));
-    toolbar_->addAction(a);
-  }
-  // Hidden until the user shows it.
-  toolbar_->hide();
 }
 
 void CMainFrame::ErzeugeSeitenleisten() {
@@ -301,8 +263,8 @@ QWidget* CMainFrame::GetActiveView() const {
 void CMainFrame::RecalcLayout() {
   if (!linkeLeiste_) return;
   const QRect frei = hauptflaeche_->geometry();
-  Hauptbereich = AlsRechteck(frei);
-  Seitenbereich = AlsRechteck(rechteLeiste_->Client()->rect());
+  hauptbereich_ = AlsRechteck(frei);
+  seitenbereich_ = AlsRechteck(rechteLeiste_->Client()->rect());
   if (ansicht2D_) ansicht2D_->setGeometry(frei);
   if (ansicht3D_) ansicht3D_->setGeometry(frei);
   PlatziereGrafikPanels();
@@ -393,8 +355,8 @@ void CMainFrame::OnFileNew() {
   // the question.
   if (!doc->SaveModified()) return;
   HideStartView();
-  Programmoptionen.SetVorgaben();
-  Programmoptionen.LoadFromRegistry(app_.GetProfil());
+  programmoptionen_.SetVorgaben();
+  programmoptionen_.LoadFromRegistry(app_.GetProfil());
   SchliesseErgebnisansichten();
   HideAllPhasePages();
   doc->OnNewDocument();
@@ -404,11 +366,11 @@ void CMainFrame::OnFileNew() {
 }
 
 void CMainFrame::OnOptionen() {
-  if (!Optionsseiten) return;
+  if (!optionsseiten_) return;
   // The document stores the options: changed, they are a change of the project, whether or
   // not they also became the defaults.
-  const DOptionen vorher = Programmoptionen;
-  if (Optionsseiten->Bearbeiten(this, Programmoptionen, app_.GetProfil()) && !(Programmoptionen == vorher)) {
+  const DOptionen vorher = programmoptionen_;
+  if (optionsseiten_->Bearbeiten(this, programmoptionen_, app_.GetProfil()) && !(programmoptionen_ == vorher)) {
     SetModifiedFlag();
   }
 }
@@ -461,7 +423,7 @@ void CMainFrame::Aufraeumen() {
   if (aufgeraeumt_) return;
   aufgeraeumt_ = true;
   // The screenshot of an untitled project is not kept beyond the run; a missing one is fine.
-  if (!Startordner.isEmpty()) QFile::remove(Startordner + QStringLiteral("/Unben.bmp"));
+  if (!startordner_.isEmpty()) QFile::remove(startordner_ + QStringLiteral("/Unben.bmp"));
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

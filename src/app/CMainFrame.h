@@ -151,18 +151,20 @@ class CMainFrame : public QMainWindow,
   CRollupCtrl* Rollup() const { return rollup_; }
   QAction* Aktion(int id) const;
 
-  Rechteck Hauptbereich;
-  Rechteck Seitenbereich;
-  DOptionen Programmoptionen;
-  int OffeneEditoren = 0;
-  QString Versionstext;
-  QString Startordner;
-  // The pages of the options sheet, reused by every run of it.
-  std::unique_ptr<OptionenSeiten> Optionsseiten;
+  // The free main area and the right side bar's client area, as RecalcLayout stored them.
+  const Rechteck& Hauptbereich() const { return hauptbereich_; }
+  const Rechteck& Seitenbereich() const { return seitenbereich_; }
+  // The program options of the run; a document read brings its own.
+  void SetProgrammoptionen(const DOptionen& optionen) { programmoptionen_ = optionen; }
+  // The folder the companion pictures of the documents lie in.
+  void SetStartordner(const QString& ordner) { startordner_ = ordner; }
 
-  // Writes the 3D view's picture of the building to the path; false when there is no 3D view
-  // to take it from.
-  std::function<bool(const QString&)> HausbildSchreiber;
+  // Writes the picture of the building to the path; false when there is no 3D view to take
+  // it from. Empty until the window is created; tests may put another in.
+  const std::function<bool(const QString&)>& HausbildSchreiber() const { return hausbildSchreiber_; }
+  void SetHausbildSchreiber(std::function<bool(const QString&)> schreiber) {
+    hausbildSchreiber_ = std::move(schreiber);
+  }
 
   // Input phases: the user interface of the building's phase, the steps forward and back, and
   // the way from the results back into the input.
@@ -203,7 +205,7 @@ class CMainFrame : public QMainWindow,
   CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
-  std::function<QSize()> Bildschirmgroesse;
+  void SetBildschirmgroesse(std::function<QSize()> groesse) { bildschirmgroesse_ = std::move(groesse); }
 
   // Help: the user guide at the topic's section; the section of the page or dialog in front,
   // else that of the phase.
@@ -211,9 +213,10 @@ class CMainFrame : public QMainWindow,
   QString AktuellesHilfethema() const;
   CHilfeFenster* Hilfefenster() const;
 
-  // What the pages of the guided input ask of the main window.
+  // What every part of the program asks of the main window (HausRahmen).
   Haus* GetHaus() override;
   void SetModifiedFlag() override;
+  // What the pages of the guided input ask of it beyond that.
   void OnHeizungPageClosed() override;
 
   // What the element list dialogs ask of the main window.
@@ -288,8 +291,10 @@ class CMainFrame : public QMainWindow,
   static QString TextEditorenSchliessen(int n);
   // While the optimiser runs the main window takes no input but the progress dialog's.
   bool OptimiererLaeuft() const { return eingabesperre_.Gesperrt(); }
-  // One place per variant number.
-  Editorplaetze<CSanEingabeDlg, QPointer<CSanEingabeDlg>> Sanierungsfenster;
+  // The places of the variant editors, one per variant number.
+  const Editorplaetze<CSanEingabeDlg, QPointer<CSanEingabeDlg>>& Sanierungsfenster() const {
+    return sanierungsfenster_;
+  }
 
   // Main-area views. Opening a result view records what the main area showed before;
   // closing it restores that.
@@ -324,12 +329,9 @@ class CMainFrame : public QMainWindow,
   void CreateEingabeViews(bool mit2D, bool mit3D);
   CBedarfView* BedarfAnsicht() const override;
   CFlaechenView* FlaechenAnsicht() const;
-
-  Ansichtsverlauf<QPointer<QWidget>> Verlauf;
-  // The active view at the moment the first input view was created.
-  QPointer<QWidget> VorherigeAnsicht;
+  const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return verlauf_; }
   // Builds the report of the report view.
-  std::unique_ptr<CReportGen> ReportGenerator;
+  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -343,8 +345,10 @@ class CMainFrame : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menus, keys and tool bar, from the command table.
   void ErzeugeMenues();
   void ErzeugeToolbar();
+  QAction* ErzeugeAktion(const BefehlsEintrag<CMainFrame>& eintrag);
   void ErzeugeSeitenleisten();
   void FuelleLetzteDateien(QMenu* menu);
   void Aufraeumen();
@@ -379,7 +383,7 @@ class CMainFrame : public QMainWindow,
   // Print and screenshot go to the 3D view in the 3D phase; false in every other phase.
   bool Befehl3D(int id);
   // The document's companion picture comes from the 3D view.
-  void SetzeHausbildSchreiber();
+  void SetzeHausbildAus3D();
   void SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach);
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
@@ -403,6 +407,22 @@ class CMainFrame : public QMainWindow,
 
   CZAVIApp& app_;
   QRect arbeitsbereich_;
+  Rechteck hauptbereich_;
+  Rechteck seitenbereich_;
+  DOptionen programmoptionen_;
+  int offeneEditoren_ = 0;
+  QString versionstext_;
+  QString startordner_;
+  // The pages of the options sheet, reused by every run of it.
+  std::unique_ptr<OptionenSeiten> optionsseiten_;
+  std::function<bool(const QString&)> hausbildSchreiber_;
+  std::function<QSize()> bildschirmgroesse_;
+  // One place per variant number.
+  Editorplaetze<CSanEingabeDlg, QPointer<CSanEingabeDlg>> sanierungsfenster_;
+  Ansichtsverlauf<QPointer<QWidget>> verlauf_;
+  // The active view at the moment the first input view was created.
+  QPointer<QWidget> vorherigeAnsicht_;
+  std::unique_ptr<CReportGen> reportGenerator_;
   QToolBar* toolbar_ = nullptr;
   QStatusBar* statusbar_ = nullptr;
   CHideBar* linkeLeiste_ = nullptr;

@@ -12,7 +12,7 @@
 
 // ---- Main-area views ----
 
-bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) { return Verlauf.Push(eintrag); }
+bool CMainFrame::PushViewHistory(const VerlaufEintrag& eintrag) { return verlauf_.Push(eintrag); }
 
 void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
   QWidget* vorher = GetActiveView();
@@ -36,14 +36,14 @@ void CMainFrame::WechsleZu(QWidget* ansicht, QWidget* eigenesPanel) {
 void CMainFrame::SchliesseAnsicht(QWidget* ansicht) {
   if (ansicht != GetActiveView()) {
     // Closed out of order: the main area stays as it is.
-    Verlauf.Entferne(ansicht);
+    verlauf_.Entferne(ansicht);
     SetControlId(ansicht, 0);
     ansicht->hide();
     ansicht->deleteLater();
     return;
   }
   QWidget* zurueck = nullptr;
-  const VerlaufEintrag eintrag = Verlauf.Pop();
+  const VerlaufEintrag eintrag = verlauf_.Pop();
   zurueck = eintrag.Ansicht;
   // An empty history or a view that is gone gives the main area back to the start view; the
   // view being closed never becomes the active one.

@@ -1,11 +1,12 @@
 // The main window's commands: one table says what runs each, what decides its state and where
-// the menus and keys show it; routing and menus both read it.
+// the menus, keys and tool bar show it; routing, menus and tool bar all read it.
 #include "app/CMainFrame.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "app/CZAVIApp.h"
@@ -14,13 +15,14 @@
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
 
 namespace {
 using E = BefehlsEintrag<CMainFrame>;
 }
 
 const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
-  // The order within a menu is the order here.
+  // The order within a menu, and the order of the tool bar's buttons, is the order here.
   static constexpr auto kVarianten = [](CMainFrame& f, BefehlsStatus&) {
     // Opening the menus brings their variant entries in line; the state follows the handler.
     f.UpdateVarianteMenu();
@@ -50,12 +52,14 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .ort = kMenuDatei,
        .text = "&Neu",
        .kurz = "Ctrl+N",
-       .hinweis = "Erstellt ein neues Projekt."},
+       .hinweis = "Erstellt ein neues Projekt.",
+       .knopf = QStyle::SP_FileIcon},
       {.id = Befehl::DateiOeffnen,
        .ort = kMenuDatei,
        .text = "Ö&ffnen...",
        .kurz = "Ctrl+O",
-       .hinweis = "Öffnet ein vorhandenes Projekt."},
+       .hinweis = "Öffnet ein vorhandenes Projekt.",
+       .knopf = QStyle::SP_DialogOpenButton},
       {.id = Befehl::DateiSpeichern,
        .ausfuehren =
            [](CMainFrame& f, int) {
@@ -64,7 +68,9 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .ort = kMenuDatei,
        .text = "S&peichern",
        .kurz = "Ctrl+S",
-       .hinweis = "Speichert das Projekt."},
+       .hinweis = "Speichert das Projekt.",
+       .knopf = QStyle::SP_DialogSaveButton,
+       .knopfNachTrenner = true},
       {.id = Befehl::DateiSpeichernUnter,
        .ausfuehren =
            [](CMainFrame& f, int) {
@@ -74,6 +80,16 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .text = "Speichern &unter...",
        .kurz = "F12",
        .hinweis = "Speichert das Projekt unter einem neuen Namen."},
+      // A key without a menu entry, and a button.
+      {.id = Befehl::Drucken,
+       .ausfuehren = kIm3D,
+       .status = kDrucken,
+       .ort = Befehlsort::Taste,
+       .text = "Drucken",
+       .kurz = "Ctrl+P",
+       .hinweis = "Druckt die Ansicht.",
+       .knopf = QStyle::SP_FileDialogDetailedView,
+       .knopfNachTrenner = true},
       {.ort = kMenuDatei},
       {.id = Befehl::DruckerEinrichtung, .ort = kMenuDatei, .text = "Drucker&einrichtung..."},
       {.ort = kMenuDatei},
@@ -161,23 +177,19 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
       {.id = Befehl::InfoUeber,
        .ort = kMenuHilfe,
        .text = "Inf&o über ZAVI...",
-       .hinweis = "Zeigt die Versionsnummer des Programms an."},
+       .hinweis = "Zeigt die Versionsnummer des Programms an.",
+       .knopf = QStyle::SP_MessageBoxInformation},
       {.id = Befehl::HilfeIndex, .ausfuehren = kHilfeThemen},
       // Keys without a menu entry; help answers in every window of the program, the pages
       // included.
-      {.id = Befehl::Drucken,
-       .ausfuehren = kIm3D,
-       .status = kDrucken,
-       .ort = Befehlsort::Taste,
-       .text = "Drucken",
-       .kurz = "Ctrl+P",
-       .hinweis = "Druckt die Ansicht."},
       {.id = Befehl::Hilfe, .ausfuehren = kHilfe, .ort = Befehlsort::TasteUeberall, .text = "Hilfe", .kurz = "F1"},
       {.id = Befehl::KontextHilfe,
        .ausfuehren = kHilfe,
        .ort = Befehlsort::TasteUeberall,
        .text = "Direkthilfe",
-       .kurz = "Shift+F1"},
+       .kurz = "Shift+F1",
+       .knopf = QStyle::SP_TitleBarContextHelpButton,
+       .knopfNachTrenner = true},
       // Only on the tool bar.
       {.id = Befehl::ZurueckZurEingabe,
        .ausfuehren = [](CMainFrame& f, int) { f.OnZurueckZurEingabe(); },
@@ -188,13 +200,15 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
            },
        .ort = Befehlsort::Symbolleiste,
        .text = "Eingabephase",
-       .hinweis = "Zurück zur Eingabe"},
+       .hinweis = "Zurück zur Eingabe",
+       .knopf = QStyle::SP_ArrowBack},
       {.id = Befehl::Bildschirmfoto,
        .ausfuehren = kIm3D,
        .status = kDrucken,
        .ort = Befehlsort::Symbolleiste,
        .text = "Bildschirmfoto",
-       .hinweis = "Erstellt ein Bildschirmfoto der 3-D Ansicht und speichert dieses als Bitmap ab. "},
+       .hinweis = "Erstellt ein Bildschirmfoto der 3-D Ansicht und speichert dieses als Bitmap ab. ",
+       .knopf = QStyle::SP_DesktopIcon},
   };
   static const Befehlstabelle<CMainFrame> tabelle{eintraege};
   return tabelle;
@@ -206,15 +220,16 @@ bool CMainFrame::HatBefehl(int id) const { return Befehle().Hat(id); }
 
 bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) { return Befehle().Status(*this, status); }
 
+QAction* CMainFrame::ErzeugeAktion(const E& e) {
+  QAction* a = app_.Router().Aktion(e.id, QString::fromUtf8(e.text), this);
+  a->setShortcut(e.kurz ? QKeySequence(QString::fromLatin1(e.kurz)) : QKeySequence());
+  if (e.hinweis) a->setStatusTip(QString::fromUtf8(e.hinweis));
+  if (e.abhaken) a->setCheckable(true);
+  return a;
+}
+
 void CMainFrame::ErzeugeMenues() {
   BefehlsRouter& router = app_.Router();
-  const auto aktion = [&](const E& e) {
-    QAction* a = router.Aktion(e.id, QString::fromUtf8(e.text), this);
-    a->setShortcut(e.kurz ? QKeySequence(QString::fromLatin1(e.kurz)) : QKeySequence());
-    if (e.hinweis) a->setStatusTip(QString::fromUtf8(e.hinweis));
-    if (e.abhaken) a->setCheckable(true);
-    return a;
-  };
   const char* const titel[] = {"&Datei", "&Berechnung", "&Sanierung", "E&xtras", "&Hilfe"};
   for (int pos = 0; pos < static_cast<int>(std::size(titel)); ++pos) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(titel[pos]));
@@ -227,7 +242,7 @@ void CMainFrame::ErzeugeMenues() {
       if (e.Trenner()) {
         menu->addSeparator();
       } else {
-        menu->addAction(aktion(e));
+        menu->addAction(ErzeugeAktion(e));
       }
     }
     router.BindeMenue(menu);
@@ -235,12 +250,32 @@ void CMainFrame::ErzeugeMenues() {
   letzteDateiPlatz_ = Aktion(Befehl::LetzteDatei);
   for (const E& e : Befehle().Eintraege()) {
     if (e.ort != Befehlsort::Taste && e.ort != Befehlsort::TasteUeberall) continue;
-    QAction* a = aktion(e);
+    QAction* a = ErzeugeAktion(e);
     if (e.ort == Befehlsort::TasteUeberall) a->setShortcutContext(Qt::ApplicationShortcut);
     addAction(a);
   }
   // The tool bar places these.
   for (const E& e : Befehle().Eintraege()) {
-    if (e.ort == Befehlsort::Symbolleiste) aktion(e);
+    if (e.ort == Befehlsort::Symbolleiste) ErzeugeAktion(e);
   }
+}
+
+void CMainFrame::ErzeugeToolbar() {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Symbolleiste"));
+  SetControlId(toolbar_, kToolbarId);
+  toolbar_->setAllowedAreas(Qt::AllToolBarAreas);
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+  for (const E& e : Befehle().Eintraege()) {
+    if (!e.knopf) continue;
+    if (e.knopfNachTrenner) toolbar_->addSeparator();
+    // The button shares the action of the menu entry or key; a command that has neither
+    // gets its own.
+    QAction* a = Aktion(e.id);
+    if (!a) a = ErzeugeAktion(e);
+    a->setIcon(style()->standardIcon(*e.knopf));
+    toolbar_->addAction(a);
+  }
+  // Hidden until the user shows it.
+  toolbar_->hide();
 }

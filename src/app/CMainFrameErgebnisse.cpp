@@ -233,19 +233,19 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     if (w == Nachricht::ReportNeu) {
       if (!reportAnsicht_) return 1;
       // The variants may have changed since the view opened: the report follows them.
-      if (Haus* haus = GetHaus()) ReportGenerator->WriteReport(haus, &Programmoptionen);
+      if (Haus* haus = GetHaus()) reportGenerator_->WriteReport(haus, &programmoptionen_);
       if (n.details) {
         const std::vector<std::string> k = keys(n.details);
-        ReportGenerator->WriteReportVars(-1, &k);
+        reportGenerator_->WriteReportVars(-1, &k);
       }
-      reportAnsicht_->LoadStream(ReportGenerator->GetStream());
+      reportAnsicht_->LoadStream(reportGenerator_->GetStream());
       return 1;
     }
     Haus* haus = GetHaus();
     if (!haus || w < 0) return 1;
     // The report always describes the building and its variants as they are now, so that it
     // is never shown for another variant than the one asked for.
-    ReportGenerator->WriteReport(haus, &Programmoptionen);
+    reportGenerator_->WriteReport(haus, &programmoptionen_);
     const bool neu = !reportAnsicht_;
     if (neu) {
       reportAnsicht_ = new CReportView(hauptflaeche_, GetReportFolder());
@@ -259,8 +259,8 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     if (!n.details && panelBereit) {
       for (const QString& s : reportPanel_->DetailSchluessel()) k.push_back(s.toStdString());
     }
-    ReportGenerator->WriteReportVars(w, &k);
-    if (panelBereit) reportAnsicht_->LoadStream(ReportGenerator->GetStream());
+    reportGenerator_->WriteReportVars(w, &k);
+    if (panelBereit) reportAnsicht_->LoadStream(reportGenerator_->GetStream());
     if (!reportPanel_) {
       reportPanel_ = new CReportGenDlg(nullptr, GetReportFolder());
       reportPanel_->Create(rechteLeiste_->Client());
@@ -269,7 +269,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     // Showing the panel the first time reads its presets and asks for the report.
     ZeigeNurPanel(reportPanel_);
   } catch (const std::exception&) {
-    ZeigeMeldung(this, TextReportFehler(QString::fromStdString(ReportGenerator->GetAusgabeOrdner())), Knoepfe::Ok,
+    ZeigeMeldung(this, TextReportFehler(QString::fromStdString(reportGenerator_->GetAusgabeOrdner())), Knoepfe::Ok,
                  Symbol::Fehler);
   }
   return 1;

@@ -233,7 +233,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
 
 void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
   if (mit2D && !ansicht2D_) {
-    VorherigeAnsicht = GetActiveView();
+    vorherigeAnsicht_ = GetActiveView();
     ansicht2D_ = new C2DView(this, 0);
     SetControlId(ansicht2D_, kErstePaneId);
     ansicht2D_->hide();
@@ -246,7 +246,7 @@ void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
 
 void CMainFrame::Erzeuge3DAnsicht() {
   if (!ansicht3D_) {
-    if (!VorherigeAnsicht) VorherigeAnsicht = GetActiveView();
+    if (!vorherigeAnsicht_) vorherigeAnsicht_ = GetActiveView();
     ansicht3D_ = new C3DView(this, 0);
     ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
     SetControlId(ansicht3D_, kErstePaneId);
@@ -284,8 +284,8 @@ bool CMainFrame::Befehl3D(int id) {
   return true;
 }
 
-void CMainFrame::SetzeHausbildSchreiber() {
+void CMainFrame::SetzeHausbildAus3D() {
   // The view writes the picture under the document title in the start folder, which is the
   // name the document asks for.
-  HausbildSchreiber = [this](const QString&) { return ansicht3D_ && ansicht3D_->SaveBild(); };
+  hausbildSchreiber_ = [this](const QString&) { return ansicht3D_ && ansicht3D_->SaveBild(); };
 }

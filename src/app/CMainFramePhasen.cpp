@@ -64,8 +64,8 @@ OffeneEingabe* CMainFrame::SeiteMitOffenerEingabe() const {
 std::vector<OffeneEingabe*> CMainFrame::OffeneEingaben() const {
   std::vector<OffeneEingabe*> offen;
   if (OffeneEingabe* seite = SeiteMitOffenerEingabe()) offen.push_back(seite);
-  for (int v = Sanierungsfenster.Anzahl() - 1; v >= 1; --v) {
-    CSanEingabeDlg* editor = Sanierungsfenster.Get(v);
+  for (int v = sanierungsfenster_.Anzahl() - 1; v >= 1; --v) {
+    CSanEingabeDlg* editor = sanierungsfenster_.Get(v);
     if (editor && editor->HatOffeneEingabe()) offen.push_back(editor);
   }
   return offen;
@@ -122,7 +122,7 @@ void CMainFrame::SetupPhase() {
 }
 
 QSize CMainFrame::Bildschirm() const {
-  if (Bildschirmgroesse) return Bildschirmgroesse();
+  if (bildschirmgroesse_) return bildschirmgroesse_();
   const QScreen* s = screen();
   return s ? s->geometry().size() : QSize();
 }
@@ -205,8 +205,8 @@ void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
   const QSize mindest = seite->minimumSizeHint().expandedTo(seite->minimumSize());
   // The centre area between the side bars, on the screen.
   const QPoint o = mapToGlobal(QPoint(0, 0));
-  const Rechteck mitte{Hauptbereich.left + o.x(), Hauptbereich.top + o.y(), Hauptbereich.right + o.x(),
-                       Hauptbereich.bottom + o.y()};
+  const Rechteck mitte{hauptbereich_.left + o.x(), hauptbereich_.top + o.y(), hauptbereich_.right + o.x(),
+                       hauptbereich_.bottom + o.y()};
   // An empty right side bar beside it takes a page too wide for the centre alone.
   Rechteck rechts;
   const bool rechtsLeer = rechteLeiste_ && rechteLeiste_->isVisible() && !SichtbaresPanel();

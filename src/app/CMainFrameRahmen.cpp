@@ -23,11 +23,11 @@ std::optional<QString> CMainFrame::DokumentTitel() const {
   return doc->GetTitle();
 }
 
-QString CMainFrame::GetStartordner() const { return Startordner; }
+QString CMainFrame::GetStartordner() const { return startordner_; }
 
-const DOptionen& CMainFrame::GetProgrammoptionen() const { return Programmoptionen; }
+const DOptionen& CMainFrame::GetProgrammoptionen() const { return programmoptionen_; }
 
-QString CMainFrame::GetVersionstext() const { return Versionstext; }
+QString CMainFrame::GetVersionstext() const { return versionstext_; }
 
 QWidget* CMainFrame::Fenster() { return this; }
 
@@ -37,6 +37,6 @@ QWidget* CMainFrame::RechteLeisteClient() const { return rechteLeiste_ ? rechteL
 
 void CMainFrame::ZeigeHilfe() { app_.Router().Ausfuehren(Befehl::Hilfe); }
 
-int CMainFrame::GetOffeneEditoren() const { return OffeneEditoren; }
+int CMainFrame::GetOffeneEditoren() const { return offeneEditoren_; }
 
-void CMainFrame::SetOffeneEditoren(int anzahl) { OffeneEditoren = anzahl; }
+void CMainFrame::SetOffeneEditoren(int anzahl) { offeneEditoren_ = anzahl; }

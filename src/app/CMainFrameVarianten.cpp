@@ -41,18 +41,18 @@ void CMainFrame::OnNeueVariante() {
   HideStartView();
   Haus* haus = GetHaus();
   if (!haus || haus->Phase != Phase::kErgebnis) return;
-  const int n = haus->AddVariante(true, Programmoptionen);
+  const int n = haus->AddVariante(true, programmoptionen_);
   UpdateVariantenPanel(n);
   OpenSanEingabeDlg(n);
 }
 
 // ---- Editors ----
 
-CSanEingabeDlg* CMainFrame::SanEingabe(int variante) const { return Sanierungsfenster.Get(variante); }
+CSanEingabeDlg* CMainFrame::SanEingabe(int variante) const { return sanierungsfenster_.Get(variante); }
 
 CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
   if (variante < 1) return nullptr;
-  QPointer<CSanEingabeDlg>& slot = Sanierungsfenster.Platz(variante);
+  QPointer<CSanEingabeDlg>& slot = sanierungsfenster_.Platz(variante);
   if (slot) {
     slot->Vorholen();
     return slot;
@@ -63,7 +63,7 @@ CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
 }
 
 void CMainFrame::OnSanEingabeDlgClosed(int variante, bool entfernt) {
-  Sanierungsfenster.Geschlossen(variante, entfernt);
+  sanierungsfenster_.Geschlossen(variante, entfernt);
   RedrawViews();
   UpdateVariantenPanel();
 }
@@ -79,7 +79,7 @@ int CMainFrame::OnSanierungTab(int variante, int tab) {
   return 1;
 }
 
-void CMainFrame::VerwirfEditoren(int ab) { Sanierungsfenster.VerwirfAb(ab); }
+void CMainFrame::VerwirfEditoren(int ab) { sanierungsfenster_.VerwirfAb(ab); }
 
 QString CMainFrame::TextEditorenSchliessen(int n) {
   return QStringLiteral(
@@ -193,7 +193,7 @@ void CMainFrame::OnAutomatischeSanierung() {
   KatalogSanMassnahmenQuelle quelle;
   CProgSanDlg anzeige(this);
   anzeige.SetSanierungsseite([this] { ShowSanierungPage(); });
-  CProgSan optimierer(*haus, Programmoptionen, quelle, anzeige, BenutzerZahlenstil());
+  CProgSan optimierer(*haus, programmoptionen_, quelle, anzeige, BenutzerZahlenstil());
   // The run pumps events: the building it adds its variants to must stay, so nothing but its
   // progress dialog takes input meanwhile.
   eingabesperre_.Sperren(app_.Router(), &anzeige);
@@ -223,7 +223,7 @@ void CMainFrame::OnVarianteLoeschen() {
   // The building is asked for only now: the dialog's modal loop may have replaced it.
   Haus* haus = GetHaus();
   if (!haus || n > haus->AnzahlVarianten) return;
-  if (Sanierungsfenster.OffenAb(n)) {
+  if (sanierungsfenster_.OffenAb(n)) {
     if (ZeigeMeldung(this, TextEditorenSchliessen(n), Knoepfe::OkAbbrechen, Symbol::Frage, Antwort::Ok) !=
         Antwort::Ok) {
       return;
@@ -231,7 +231,7 @@ void CMainFrame::OnVarianteLoeschen() {
     // As the question says: the editors of the later variants take their input over before
     // those variants move down; only the deleted variant's editor is discarded. An editor
     // whose input its checks refuse stays open and says why; nothing is deleted.
-    if (!Sanierungsfenster.UebernimmUeber(n)) return;
+    if (!sanierungsfenster_.UebernimmUeber(n)) return;
     VerwirfEditoren(n);
     haus = GetHaus();
     if (!haus || n > haus->AnzahlVarianten) return;

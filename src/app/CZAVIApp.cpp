@@ -192,31 +192,33 @@ void CZAVIApp::OnOpenRecentFile(int index) {
 }
 
 void CZAVIApp::OnAppAbout() {
-  CAboutDlg dlg(hauptfenster_.get(), hauptfenster_ ? hauptfenster_->Versionstext : QString());
+  CAboutDlg dlg(hauptfenster_.get(), hauptfenster_ ? hauptfenster_->GetVersionstext() : QString());
   dlg.DoModal();
 }
 
-bool CZAVIApp::OnBefehl(int id) {
-  if (id == Befehl::InfoUeber) {
-    OnAppAbout();
-    return true;
-  }
-  if (id == Befehl::DateiOeffnen) {
-    OnFileOpen();
-    return true;
-  }
-  if (id == Befehl::DruckerEinrichtung) {
-    RichteDruckerEin(hauptfenster_.get());
-    return true;
-  }
-  if (id >= Befehl::LetzteDatei && id < Befehl::LetzteDatei + LetzteDateien::kGroesse) {
-    OnOpenRecentFile(id - Befehl::LetzteDatei);
-    return true;
-  }
-  return false;
+const Befehlstabelle<CZAVIApp>& CZAVIApp::Befehle() {
+  using E = BefehlsEintrag<CZAVIApp>;
+  static const E eintraege[] = {
+      {.id = Befehl::DateiOeffnen, .ausfuehren = [](CZAVIApp& a, int) { a.OnFileOpen(); }},
+      {.id = Befehl::DruckerEinrichtung,
+       .ausfuehren = [](CZAVIApp& a, int) { RichteDruckerEin(a.hauptfenster_.get()); }},
+      // The entries of the recent files; those past the end of the list are greyed.
+      {.id = Befehl::LetzteDatei,
+       .bis = Befehl::LetzteDatei + LetzteDateien::kGroesse - 1,
+       .ausfuehren = [](CZAVIApp& a, int id) { a.OnOpenRecentFile(id - Befehl::LetzteDatei); },
+       .status =
+           [](CZAVIApp& a, BefehlsStatus& s) {
+             s.enabled = s.id - Befehl::LetzteDatei < a.letzte_.Anzahl();
+             return true;
+           }},
+      {.id = Befehl::InfoUeber, .ausfuehren = [](CZAVIApp& a, int) { a.OnAppAbout(); }},
+  };
+  static const Befehlstabelle<CZAVIApp> tabelle{eintraege};
+  return tabelle;
 }
 
-bool CZAVIApp::HatBefehl(int id) const {
-  if (id == Befehl::InfoUeber || id == Befehl::DateiOeffnen || id == Befehl::DruckerEinrichtung) return true;
-  return id >= Befehl::LetzteDatei && id < Befehl::LetzteDatei + letzte_.Anzahl();
-}
+bool CZAVIApp::OnBefehl(int id) { return Befehle().Ausfuehren(*this, id); }
+
+bool CZAVIApp::HatBefehl(int id) const { return Befehle().Hat(id); }
+
+bool CZAVIApp::OnUpdateBefehl(BefehlsStatus& status) { return Befehle().Status(*this, status); }

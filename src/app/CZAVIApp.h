@@ -8,6 +8,7 @@
 
 #include "app/LetzteDateien.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Befehlstabelle.h"
 
 class CMainFrame;
 class CZAVIDoc;
@@ -17,7 +18,8 @@ class QTranslator;
 
 // The application object: prepares the run (number locale, translations, font check), owns the
 // settings profile with the recent-file list, the main window and the one document, and
-// handles the application's commands (About, File Open, the recent files).
+// runs the application's commands (About, File Open, printer set-up, the recent files); the
+// main window's table places them in the menus and on the tool bar.
 class CZAVIApp : public QObject, public BefehlsZiel {
   Q_OBJECT
  public:
@@ -56,6 +58,7 @@ class CZAVIApp : public QObject, public BefehlsZiel {
 
   bool OnBefehl(int id) override;
   bool HatBefehl(int id) const override;
+  bool OnUpdateBefehl(BefehlsStatus& status) override;
 
   EinstellungsProfil& GetEinstellungen() const { return *profil_; }
   Profil& GetProfil() const;
@@ -73,6 +76,9 @@ class CZAVIApp : public QObject, public BefehlsZiel {
   static QString LargeFontsText();
 
  private:
+  // Every command of the application: what runs it and what decides its state.
+  static const Befehlstabelle<CZAVIApp>& Befehle();
+
   QStringList argumente_;
   QRect arbeitsbereich_;
   std::unique_ptr<EinstellungsProfil> profil_;

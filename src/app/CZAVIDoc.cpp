@@ -82,7 +82,7 @@ bool CZAVIDoc::OnNewDocument() {
 bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   CMainFrame* rahmen = Rahmen();
   if (!rahmen) return false;
-  DOptionen optionen = rahmen->Programmoptionen;
+  DOptionen optionen = rahmen->GetProgrammoptionen();
   std::string fehler;
   std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
   if (!haus) {
@@ -98,7 +98,7 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   rahmen->DeleteAllVarianten();
   Gebaeude = std::move(haus);
   rahmen->BindeErgebnisMelder();
-  rahmen->Programmoptionen = optionen;
+  rahmen->SetProgrammoptionen(optionen);
   modified_ = false;
   rahmen->OnDocumentLoaded();
   // Told once, here: the building keeps its region, and the calculations refuse until the
@@ -114,12 +114,12 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
 bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
   CMainFrame* rahmen = Rahmen();
   if (!rahmen || !Gebaeude) return false;
-  const QString altesBild = BildName(rahmen->Startordner, titel_);
+  const QString altesBild = BildName(rahmen->GetStartordner(), titel_);
 
   std::string fehler;
   int fehlernummer = 0;
-  const bool ok =
-      Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->Programmoptionen, &fehler, &fehlernummer);
+  const bool ok = Projektdokument::Speichere(Dateiname(pfad), *Gebaeude, rahmen->GetProgrammoptionen(), &fehler,
+                                             &fehlernummer);
   if (ok) {
     modified_ = false;
   } else {
@@ -129,7 +129,7 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
 
   // The picture follows the document to its new name, whether or not the writing succeeded.
   const QString neueBasis = QFileInfo(OhneLetzteVier(pfad)).fileName();
-  const QString neuesBild = rahmen->Startordner + u'/' + neueBasis + QStringLiteral(".jpg");
+  const QString neuesBild = rahmen->GetStartordner() + u'/' + neueBasis + QStringLiteral(".jpg");
   if (neueBasis != OhneLetzteVier(titel_)) {
     const auto lesbar = [](const QString& bild) {
       QFile f(bild);
@@ -144,7 +144,8 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
     if (lesbar(altesBild)) {
       kopiere();
     } else if (Gebaeude->Phase == Phase::k3D) {
-      if (rahmen->HausbildSchreiber && rahmen->HausbildSchreiber(altesBild) && lesbar(altesBild)) {
+      if (const auto& schreiber = rahmen->HausbildSchreiber();
+          schreiber && schreiber(altesBild) && lesbar(altesBild)) {
         kopiere();
       }
     }

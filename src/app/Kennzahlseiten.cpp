@@ -61,5 +61,5 @@ bool Kennzahlseiten::eventFilter(QObject* watched, QEvent* event) {
 void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante) {
   const CZAVIApp* app = CZAVIApp::Instanz();
   const CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  seite.ShowVariante(haus, variante, rahmen ? rahmen->Programmoptionen : DOptionen());
+  seite.ShowVariante(haus, variante, rahmen ? rahmen->GetProgrammoptionen() : DOptionen());
 }

@@ -2,22 +2,20 @@
 
 #include <memory>
 
-class Haus;
+#include "platform/gui/HausRahmen.h"
+
 class HausUmgebung;
 class QWidget;
 
 // What the element input dialogs need of the main window: the building of its active
 // document, the modified mark and what the building's change guard asks of the application.
 // The main window installs one; without it the dialogs have no building to work on.
-class ElementRahmen {
+class ElementRahmen : public virtual HausRahmen {
  public:
   // The kinds of the element list dialogs.
   enum class Art { Boden, Decke, Wand, Flachdach, Steildach };
 
   virtual ~ElementRahmen() = default;
-  // The active document's building; null when there is none.
-  virtual Haus* GetHaus() = 0;
-  virtual void SetModifiedFlag() = 0;
   // The change guard's question belongs to parent.
   virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
   // An element list dialog of that kind ends (after OK has written the building, or on

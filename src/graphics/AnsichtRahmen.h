@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/gui/HausRahmen.h"
 #include "platform/gui/Installierbar.h"
 
 class C2DView;
-class Haus;
 class HausUmgebung;
 class QStatusBar;
 class QWidget;
@@ -17,12 +17,9 @@ class QWidget;
 // side bar, the element dialogs a click in the 3D view opens, the step into the dormer input
 // and the folder pictures are written to. The main window installs itself; without it the
 // views have no building and show nothing of it.
-class AnsichtRahmen : public Installierbar<AnsichtRahmen> {
+class AnsichtRahmen : public virtual HausRahmen, public Installierbar<AnsichtRahmen> {
  public:
   virtual ~AnsichtRahmen() = default;
-  // The active document's building; null when there is none.
-  virtual Haus* GetHaus() = 0;
-  virtual void SetModifiedFlag() = 0;
   // The active document's title; none without a document.
   virtual std::optional<QString> DokumentTitel() const = 0;
   virtual QString GetStartordner() const = 0;

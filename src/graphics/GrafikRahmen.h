@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/gui/HausRahmen.h"
+
 class C2DView;
 class C3DView;
-class Haus;
 
 // What the panels of the graphical input need of the main window: the active document's
 // building, the modified mark, the steps between the input phases, the two input views
 // (either may not exist yet) and deleting every renovation variant.
-class GrafikRahmen {
+class GrafikRahmen : public virtual HausRahmen {
  public:
   virtual ~GrafikRahmen() = default;
-  virtual Haus* GetHaus() = 0;
-  virtual void SetModifiedFlag() = 0;
   virtual void NextPhase() = 0;
   virtual void PreviousPhase() = 0;
   virtual C2DView* Ansicht2D() const = 0;

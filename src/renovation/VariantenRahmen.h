@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/gui/HausRahmen.h"
 #include "platform/gui/Installierbar.h"
 
 class CBedarfDlg;
 class CBedarfView;
 class DOptionen;
-class Haus;
 class QWidget;
 
 // What the renovation pages and the variant editors need of the main window: the active
@@ -13,12 +13,9 @@ class QWidget;
 // parent and the receiver of the pages' news), the count of open editors, the renovation
 // page, the demand panel and view, and the news that an editor has closed. The main window
 // installs itself and hands itself to the editors it opens.
-class VariantenRahmen : public Installierbar<VariantenRahmen> {
+class VariantenRahmen : public virtual HausRahmen, public Installierbar<VariantenRahmen> {
  public:
   virtual ~VariantenRahmen() = default;
-  // The active document's building; null when there is none.
-  virtual Haus* GetHaus() = 0;
-  virtual void SetModifiedFlag() = 0;
   virtual const DOptionen& GetProgrammoptionen() const = 0;
   virtual QWidget* Fenster() = 0;
   virtual int GetOffeneEditoren() const = 0;

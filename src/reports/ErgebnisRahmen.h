@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/gui/HausRahmen.h"
 #include "platform/gui/Installierbar.h"
 
 class DOptionen;
@@ -15,12 +16,9 @@ class QWidget;
 // it and post it their news), and for the demand panel its place in the right side bar, the
 // demand view it keeps up to date, its closing and the help. The main window installs itself;
 // without it the windows show no building.
-class ErgebnisRahmen : public Installierbar<ErgebnisRahmen> {
+class ErgebnisRahmen : public virtual HausRahmen, public Installierbar<ErgebnisRahmen> {
  public:
   virtual ~ErgebnisRahmen() = default;
-  // The active document's building; null when there is none.
-  virtual Haus* GetHaus() = 0;
-  virtual void SetModifiedFlag() = 0;
   // The active document's title; none without a document.
   virtual std::optional<QString> DokumentTitel() const = 0;
   virtual const DOptionen& GetProgrammoptionen() const = 0;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -10,9 +11,11 @@
 #include <clocale>
 
 #include "AppFixture.h"
+#include "ModalSchritt.h"
 #include "app/CAboutDlg.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
+#include "app/LetzteDateien.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/QtDruck.h"
@@ -33,7 +36,7 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_TRUE(f->GetStartView()->isVisible());
   EXPECT_EQ(f->GetStartView()->GetMode(), 1);
   EXPECT_EQ(GetControlId(f->GetStartView()), 0xE900);
-  EXPECT_EQ(f->Versionstext, QStringLiteral("ZAVI Version Nr.: 2.1"));
+  EXPECT_EQ(f->GetVersionstext(), QStringLiteral("ZAVI Version Nr.: 2.1"));
   EXPECT_EQ(f->frameGeometry().size(), QSize(1280, 1024));
 
   // Tool bar hidden, status bar shown, the right bar without its collapse button.
@@ -97,15 +100,16 @@ TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   const QRect zentral = f->centralWidget()->geometry();
-  EXPECT_EQ(f->Hauptbereich, (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
-  EXPECT_EQ(f->Hauptbereich.left, f->LinkeLeiste()->geometry().right() + 1 +
-                                      f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
-  EXPECT_EQ(f->Seitenbereich.Breite(), f->RechteLeiste()->Client()->width());
-  const int vorher = f->Hauptbereich.Breite();
+  EXPECT_EQ(f->Hauptbereich(),
+            (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
+  EXPECT_EQ(f->Hauptbereich().left, f->LinkeLeiste()->geometry().right() + 1 +
+                                        f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
+  EXPECT_EQ(f->Seitenbereich().Breite(), f->RechteLeiste()->Client()->width());
+  const int vorher = f->Hauptbereich().Breite();
   f->resize(1000, 800);
   Programm::Warte();
-  EXPECT_LT(f->Hauptbereich.Breite(), vorher);
-  EXPECT_EQ(f->Hauptbereich.Breite(), f->centralWidget()->width());
+  EXPECT_LT(f->Hauptbereich().Breite(), vorher);
+  EXPECT_EQ(f->Hauptbereich().Breite(), f->centralWidget()->width());
 }
 
 TEST(Start, LargeFontsWarnOnceAndTheProgramRunsOn) {
@@ -140,7 +144,7 @@ TEST(Start, ADocumentOnTheCommandLineIsOpened) {
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Altbau.zvi"));
   EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Altbau.zvi - ZAVI"));
   EXPECT_EQ(p.Gebaeude()->Phase, 3);
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[2], 0.125);
+  EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[2], 0.125);
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
 
   // The recent-file list is written at the end of the run and read at the next start.
@@ -233,6 +237,86 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   EXPECT_FALSE(f->Aktion(Befehl::Statusleiste)->isChecked());
 }
 
+// Each button shows its own picture and shares the action of its menu entry or key.
+TEST(Menues, TheToolBarButtonsShowTheirPicturesOnTheActionsOfTheirCommands) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  struct Fall {
+    int id;
+    QStyle::StandardPixmap bild;
+    const char* text;
+  };
+  const Fall faelle[] = {{Befehl::DateiNeu, QStyle::SP_FileIcon, "&Neu"},
+                         {Befehl::DateiOeffnen, QStyle::SP_DialogOpenButton, "Ö&ffnen..."},
+                         {Befehl::DateiSpeichern, QStyle::SP_DialogSaveButton, "S&peichern"},
+                         {Befehl::Drucken, QStyle::SP_FileDialogDetailedView, "Drucken"},
+                         {Befehl::InfoUeber, QStyle::SP_MessageBoxInformation, "Inf&o über ZAVI..."},
+                         {Befehl::KontextHilfe, QStyle::SP_TitleBarContextHelpButton, "Direkthilfe"},
+                         {Befehl::ZurueckZurEingabe, QStyle::SP_ArrowBack, "Eingabephase"},
+                         {Befehl::Bildschirmfoto, QStyle::SP_DesktopIcon, "Bildschirmfoto"}};
+  QList<QAction*> knoepfe = f->ToolBar()->actions();
+  knoepfe.removeIf([](const QAction* a) { return a->isSeparator(); });
+  ASSERT_EQ(knoepfe.size(), static_cast<qsizetype>(std::size(faelle)));
+  const auto bild = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    const Fall& c = faelle[i];
+    SCOPED_TRACE(c.id);
+    QAction* a = knoepfe[i];
+    EXPECT_EQ(BefehlsRouter::BefehlsId(a), c.id);
+    EXPECT_EQ(a, f->Aktion(c.id));
+    EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
+    EXPECT_FALSE(bild(a->icon()).isNull());
+    EXPECT_TRUE(bild(a->icon()) == bild(f->style()->standardIcon(c.bild))) << "another picture";
+  }
+}
+
+// The application runs File Open, the printer set-up, About and the recent files; the entries
+// past the end of the recent-file list are greyed, and what lies past the last place is no
+// command at all.
+TEST(Menues, TheApplicationRunsItsCommandsAndGreysTheRecentFilesPastTheList) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  BefehlsRouter& router = p.app->Router();
+  for (int id : {Befehl::DateiOeffnen, Befehl::DruckerEinrichtung, Befehl::InfoUeber}) {
+    EXPECT_TRUE(router.Status(id).enabled) << id;
+  }
+  bool gelaufen = false;
+  BeiDialog<CAboutDlg>(&gelaufen, [](CAboutDlg& dlg) { dlg.done(IDOK); });
+  EXPECT_TRUE(router.Ausfuehren(Befehl::InfoUeber));
+  EXPECT_TRUE(gelaufen);
+  gelaufen = false;
+  BeiDialog<QPageSetupDialog>(&gelaufen, [](QPageSetupDialog& dlg) { dlg.reject(); });
+  EXPECT_TRUE(router.Ausfuehren(Befehl::DruckerEinrichtung));
+  EXPECT_TRUE(gelaufen);
+  // A cancelled file dialog opens nothing.
+  dialoge.ErwarteDatei(QString());
+  EXPECT_TRUE(router.Ausfuehren(Befehl::DateiOeffnen));
+  EXPECT_EQ(dialoge.dateiAnfragen.size(), 1u);
+
+  EXPECT_FALSE(router.Status(Befehl::LetzteDatei).enabled);
+  p.app->AddToRecentFileList(p.Dokument("Alt.zvi", 1));
+  p.app->AddToRecentFileList(p.Dokument("Neu.zvi", 1));
+  struct Fall {
+    int platz;
+    bool aktiv;
+    bool laeuft;
+  };
+  for (const Fall& c :
+       {Fall{0, true, true}, Fall{1, true, true}, Fall{2, false, true},
+        Fall{LetzteDateien::kGroesse - 1, false, true}, Fall{LetzteDateien::kGroesse, false, false}}) {
+    SCOPED_TRACE(c.platz);
+    EXPECT_EQ(router.Status(Befehl::LetzteDatei + c.platz).enabled, c.aktiv);
+    // Past the list's end the command is taken and opens nothing.
+    if (!c.aktiv) {
+      EXPECT_EQ(router.Ausfuehren(Befehl::LetzteDatei + c.platz), c.laeuft);
+    }
+  }
+  EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
+}
+
 TEST(Menues, RecentFilesStandInPlaceOfTheGreyedEntry) {
   SkriptDialoge dialoge;
   Programm p;
@@ -263,7 +347,7 @@ TEST(CAboutDlg, ShowsTheVersionText) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CAboutDlg dlg(p.Rahmen(), p.Rahmen()->Versionstext);
+  CAboutDlg dlg(p.Rahmen(), p.Rahmen()->GetVersionstext());
   dlg.Initialisiere();
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Info über ZAVI"));
   EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CAboutDlg::kTextId)), QStringLiteral("ZAVI Version Nr.: 2.1"));

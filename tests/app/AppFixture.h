@@ -24,7 +24,7 @@ struct Programm {
   }
   bool Start() {
     const bool ok = app->InitInstance();
-    if (ok) Rahmen()->Startordner = ordner.path();
+    if (ok) Rahmen()->SetStartordner(ordner.path());
     Warte();
     return ok;
   }

@@ -31,7 +31,7 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   EXPECT_FALSE(dialoge.dateiAnfragen[0].speichern);
   EXPECT_EQ(dialoge.dateiAnfragen[0].filter, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"));
   EXPECT_EQ(p.Gebaeude()->Phase, 19);
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.3125);
+  EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.3125);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Haus.zvi"));
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
@@ -59,10 +59,10 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   ASSERT_TRUE(p.Start());
   const QString eigenes = p.Dokument("Eigen.zvi", 4);
   ASSERT_TRUE(p.app->OpenDocumentFile(eigenes));
-  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
   p.Doc()->SetModifiedFlag(true);
   Haus* vorher = p.Gebaeude();
-  const double preis = p.Rahmen()->Programmoptionen.mk_Preis[0];
+  const double preis = p.Rahmen()->GetProgrammoptionen().mk_Preis[0];
 
   QByteArray kaputt = Programm::Lies(p.Dokument("Kaputt.zvi", 2, 0.9));
   kaputt.chop(10);
@@ -83,7 +83,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     EXPECT_EQ(p.Gebaeude()->Phase, 4);
     EXPECT_EQ(p.Doc()->GetPathName(), eigenes);
     EXPECT_TRUE(p.Doc()->IsModified());
-    EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], preis);
+    EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], preis);
   }
 }
 
@@ -117,7 +117,9 @@ TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
   Programm p;
   ASSERT_TRUE(p.Start());
   p.Gebaeude()->Phase = 5;
-  p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.0625;
+  DOptionen optionen = p.Rahmen()->GetProgrammoptionen();
+  optionen.mk_Preis[1] = 0.0625;
+  p.Rahmen()->SetProgrammoptionen(optionen);
   p.Doc()->SetModifiedFlag(true);
   const QString pfad = p.Pfad("Neu.zvi");
   // An untitled document is proposed in the user's documents folder, one that exists.
@@ -185,11 +187,11 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   // Phase 15: the 3D view writes the old picture first, then it is copied.
   p.Gebaeude()->Phase = 15;
   QStringList geschrieben;
-  p.Rahmen()->HausbildSchreiber = [&](const QString& pfad) {
+  p.Rahmen()->SetHausbildSchreiber([&](const QString& pfad) {
     geschrieben << pfad;
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write("AUS-3D") == 6;
-  };
+  });
   ASSERT_TRUE(p.Doc()->DoSave(p.Pfad("Vier.zvi")));
   EXPECT_EQ(geschrieben, QStringList{p.Pfad("Drei.jpg")});
   EXPECT_EQ(Programm::Lies(p.Pfad("Vier.jpg")), QByteArray("AUS-3D"));
@@ -207,7 +209,7 @@ TEST(Schliessen, CancelKeepsEverythingOtherwiseTheProjectCloses) {
   p.SchreibeDatei(p.Pfad("Unben.bmp"), "FOTO");
   p.Doc()->SetModifiedFlag(true);
   Haus* vorher = p.Gebaeude();
-  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
 
   dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
   EXPECT_FALSE(p.Rahmen()->close());
@@ -237,8 +239,8 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   ASSERT_TRUE(gespeichert.SaveToRegistry(p.app->GetProfil()));
   const QString pfad = p.Dokument("Projekt.zvi", 7, 0.75);
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
-  ASSERT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.75);
-  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  ASSERT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.75);
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
   p.Doc()->SetModifiedFlag(true);
   Haus* vorher = p.Gebaeude();
 
@@ -252,7 +254,7 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
   EXPECT_EQ(p.Doc()->GetPathName(), pfad);
   EXPECT_TRUE(p.Doc()->IsModified());
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.75);
+  EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.75);
 
   // Speichern writes the project first; the new one takes the profile's options.
   dialoge.Erwarte(kFrageSpeichern.arg(pfad), Antwort::Speichern);
@@ -267,7 +269,7 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
-  EXPECT_EQ(p.Rahmen()->Programmoptionen.mk_Preis[0], 0.5);
+  EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.5);
 
   // Nicht speichern discards; an unmodified project is replaced without a question.
   p.Gebaeude()->Phase = 2;
@@ -284,7 +286,7 @@ TEST(DateiNeu, TheCommandLinesFileNewAsksTheSaveQuestion) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+  p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
   p.Doc()->SetModifiedFlag(true);
   dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
   EXPECT_FALSE(p.app->ProcessCommandLine());

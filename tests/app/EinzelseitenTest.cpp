@@ -218,7 +218,7 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
 
   SkriptDialoge dialoge;
   Einzelseiten s(2);
-  s.f()->Bildschirmgroesse = [] { return QSize(1024, 560); };
+  s.f()->SetBildschirmgroesse([] { return QSize(1024, 560); });
   // The close box goes back: the set-up goes on.
   bool gelaufen = false;
   BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) { d.reject(); });

@@ -146,7 +146,9 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   haus.Ergebnisse.SetSize(2);
   haus.Heizungen[1]->Brennstoff = 1;
   haus.Ergebnisse[1]->Heizenergiebedarf = 120.5;
-  p.Rahmen()->Programmoptionen.mk_Preis[1] = 0.05;
+  DOptionen optionen = p.Rahmen()->GetProgrammoptionen();
+  optionen.mk_Preis[1] = 0.05;
+  p.Rahmen()->SetProgrammoptionen(optionen);
 
   // The variant panel keeps a page of its own.
   QWidget panel;

@@ -128,7 +128,7 @@ TEST(OffenerEditor, SaveTakesTheEditorsInputOverAndDontSaveDropsIt) {
     Programm::Warte();
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_FALSE(s.p.Rahmen()->SanEingabe(1));
-    EXPECT_EQ(s.p.Rahmen()->OffeneEditoren, 0);
+    EXPECT_EQ(s.p.Rahmen()->GetOffeneEditoren(), 0);
     EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
     DOptionen o;
     auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);

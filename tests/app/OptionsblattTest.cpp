@@ -234,8 +234,10 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     ASSERT_TRUE(p.Start());
     SetBenutzerZahlenstil(Zahlenstil::Deutsch());
     CMainFrame* f = p.Rahmen();
-    f->Programmoptionen.ma_Index = 2;
-    f->Programmoptionen.ma_Anzahl = 9;
+    DOptionen optionen = f->GetProgrammoptionen();
+    optionen.ma_Index = 2;
+    optionen.ma_Anzahl = 9;
+    f->SetProgrammoptionen(optionen);
     QTimer::singleShot(0, [] {
       auto* sheet = qobject_cast<Optionen*>(QApplication::activeModalWidget());
       ASSERT_TRUE(sheet);
@@ -245,9 +247,9 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     });
     dialoge.Erwarte(OptionenSeiten::TextAlsStandard(), antwort);
     EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::Optionen));
-    EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.06);
-    EXPECT_EQ(f->Programmoptionen.ma_Index, 2);  // no page edits the algorithm
-    EXPECT_EQ(f->Programmoptionen.ma_Anzahl, 9);
+    EXPECT_EQ(f->GetProgrammoptionen().mk_Preis[1], 0.06);
+    EXPECT_EQ(f->GetProgrammoptionen().ma_Index, 2);  // no page edits the algorithm
+    EXPECT_EQ(f->GetProgrammoptionen().ma_Anzahl, 9);
     // The document stores them: changed, it is modified, whatever the answer.
     EXPECT_TRUE(p.Doc()->IsModified());
     DOptionen gespeichert;
@@ -264,8 +266,8 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     });
     dialoge.Erwarte(Optionen::TextVorgabe(), Antwort::Ja);
     p.app->Router().Ausfuehren(Befehl::Optionen);
-    EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.06);
-    EXPECT_EQ(f->Programmoptionen.ma_Index, 2);
+    EXPECT_EQ(f->GetProgrammoptionen().mk_Preis[1], 0.06);
+    EXPECT_EQ(f->GetProgrammoptionen().ma_Index, 2);
   }
 }
 
@@ -298,11 +300,11 @@ TEST(Optionsblatt, ChangedOptionsAreAChangeOfTheDocument) {
   blatt(QStringLiteral("0,07"), IDOK);
   dialoge.Erwarte(OptionenSeiten::TextAlsStandard(), Antwort::Nein);
   p.app->Router().Ausfuehren(Befehl::Optionen);
-  ASSERT_EQ(f->Programmoptionen.mk_Preis[1], 0.07);
+  ASSERT_EQ(f->GetProgrammoptionen().mk_Preis[1], 0.07);
   EXPECT_TRUE(p.Doc()->IsModified());
   dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(p.Doc()->GetTitle()), Antwort::Abbrechen);
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   ASSERT_FALSE(dialoge.gezeigt.empty());
   EXPECT_EQ(dialoge.gezeigt.back().text, CZAVIDoc::TextFrageSpeichern(p.Doc()->GetTitle()));
-  EXPECT_EQ(f->Programmoptionen.mk_Preis[1], 0.07);
+  EXPECT_EQ(f->GetProgrammoptionen().mk_Preis[1], 0.07);
 }

@@ -147,7 +147,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
-  EXPECT_EQ(s.f()->Verlauf.Oben(), -1);
+  EXPECT_EQ(s.f()->Verlauf().Oben(), -1);
 }
 
 TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
@@ -184,7 +184,7 @@ TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Grundrißeingabe"));
   const auto hauptbereich = [&] {
-    const Rechteck& h = s.f()->Hauptbereich;
+    const Rechteck& h = s.f()->Hauptbereich();
     return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
   };
   EXPECT_EQ(ansicht->geometry(), hauptbereich());
@@ -232,7 +232,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_TRUE(bedarf->isVisible());
   EXPECT_FALSE(f->GetStartView()->isVisible());
   EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
-  EXPECT_EQ(f->Verlauf.Oben(), 0);
+  EXPECT_EQ(f->Verlauf().Oben(), 0);
 
   PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
   Programm::Warte();
@@ -240,7 +240,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   ASSERT_TRUE(flaechen);
   EXPECT_EQ(f->GetActiveView(), flaechen);
   EXPECT_FALSE(bedarf->isVisible());
-  EXPECT_EQ(f->Verlauf.Oben(), 1);
+  EXPECT_EQ(f->Verlauf().Oben(), 1);
   // The active result view takes the print command.
   EXPECT_TRUE(f->Aktion(Befehl::Drucken)->isEnabled());
 
@@ -251,7 +251,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_TRUE(weg.isNull());
   EXPECT_EQ(f->GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
-  EXPECT_EQ(f->Verlauf.Oben(), 0);
+  EXPECT_EQ(f->Verlauf().Oben(), 0);
   // A second close of a view that is not open does nothing.
   PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
   Programm::Warte();
@@ -261,7 +261,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
   EXPECT_TRUE(f->GetStartView()->isVisible());
   EXPECT_EQ(f->GetStartView()->GetMode(), 2);
-  EXPECT_EQ(f->Verlauf.Oben(), -1);
+  EXPECT_EQ(f->Verlauf().Oben(), -1);
 }
 
 TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
@@ -274,10 +274,10 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   f->OnFlaechenAnsicht(Nachricht::Schliessen);
   EXPECT_EQ(f->GetActiveView(), f->BedarfAnsicht());
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
-  EXPECT_EQ(f->Verlauf.Oben(), 0);
+  EXPECT_EQ(f->Verlauf().Oben(), 0);
   f->ShowBedarfView(false);
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->Verlauf.Oben(), -1);
+  EXPECT_EQ(f->Verlauf().Oben(), -1);
 
   f->ShowBedarf(0);
   f->OnFlaechenAnsicht(0);
@@ -285,7 +285,7 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   EXPECT_EQ(f->BedarfAnsicht(), nullptr);
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
   EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->Verlauf.Oben(), -1);
+  EXPECT_EQ(f->Verlauf().Oben(), -1);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
   EXPECT_FALSE(MenusAktiv(f));
 }
@@ -296,11 +296,11 @@ TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   int aufgenommen = 0;
   for (int i = 0; i < 65; ++i) aufgenommen += s.f()->PushViewHistory({s.f()->GetStartView(), nullptr, nullptr});
   EXPECT_EQ(aufgenommen, 64);
-  EXPECT_EQ(s.f()->Verlauf.Oben(), 63);
+  EXPECT_EQ(s.f()->Verlauf().Oben(), 63);
   // A full history still switches.
   s.f()->ShowBedarf(0);
   EXPECT_EQ(s.f()->GetActiveView(), s.f()->BedarfAnsicht());
-  EXPECT_EQ(s.f()->Verlauf.Oben(), 63);
+  EXPECT_EQ(s.f()->Verlauf().Oben(), 63);
 }
 
 TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
@@ -334,8 +334,10 @@ namespace {
 void ZumOptimieren(Phasen& s, int anzahl) {
   s.p.Doc()->Gebaeude = TestHaus();
   s.p.Gebaeude()->Phase = 19;
-  s.f()->Programmoptionen.mo_Index = 0;
-  s.f()->Programmoptionen.mo_Anzahl = anzahl;
+  DOptionen optionen = s.f()->GetProgrammoptionen();
+  optionen.mo_Index = 0;
+  optionen.mo_Anzahl = anzahl;
+  s.f()->SetProgrammoptionen(optionen);
 }
 
 }  // namespace
@@ -434,7 +436,7 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
 
   // Not cut to a part of the screen: as wide as its fields ask, up to the centre area between
   // the side bars; what still does not fit scrolls sideways, so that every field can be reached.
-  EXPECT_GE(seite->frameGeometry().width(), std::min(seite->sizeHint().width(), s.f()->Hauptbereich.Breite()));
+  EXPECT_GE(seite->frameGeometry().width(), std::min(seite->sizeHint().width(), s.f()->Hauptbereich().Breite()));
   auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
   ASSERT_TRUE(rollbar && rollbar->widget());
   const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();

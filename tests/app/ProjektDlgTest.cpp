@@ -156,7 +156,7 @@ TEST(Projektseite, EnterAndEscapeCommitNothing) {
   Haus& haus = *s.p.Gebaeude();
   s.Zeige();
   QLineEdit* ort = qobject_cast<QLineEdit*>(s.seite->GetDlgItem(CProjektDlg::kOrt));
-  haus.AddVariante(true, s.p.Rahmen()->Programmoptionen);
+  haus.AddVariante(true, s.p.Rahmen()->GetProgrammoptionen());
   s.Setze(CProjektDlg::kOrt, QStringLiteral("Bonn"));
   // Enter twice neither asks to delete the variants nor takes the values over.
   for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Escape}) {

@@ -55,8 +55,8 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     QWidget* seite = Seite(f, fall.phase);
     ASSERT_TRUE(seite && seite->isVisible()) << qPrintable(was);
     const QPoint o = f->mapToGlobal(QPoint(0, 0));
-    const QRect bereich(o + QPoint(f->Hauptbereich.left, f->Hauptbereich.top),
-                        QSize(f->Hauptbereich.Breite(), f->Hauptbereich.Hoehe()));
+    const QRect bereich(o + QPoint(f->Hauptbereich().left, f->Hauptbereich().top),
+                        QSize(f->Hauptbereich().Breite(), f->Hauptbereich().Hoehe()));
     ASSERT_TRUE(f->LinkeLeiste()->isVisible() && f->RechteLeiste()->isVisible()) << qPrintable(was);
     const QRect links = AufDemBildschirm(f->LinkeLeiste());
     const QRect rechts = AufDemBildschirm(f->RechteLeiste());
@@ -101,7 +101,7 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     // one it is narrower than it asks, and that area, not the screen, sets its width.
     const QRect rechts = AufDemBildschirm(p.Rahmen()->RechteLeiste());
     const int bereich =
-        rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich.left);
+        rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich().left);
     if (bildschirm.width() == 1280) {
       EXPECT_EQ(seite->width(), seite->sizeHint().width());
     } else {

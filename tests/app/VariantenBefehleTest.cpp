@@ -28,7 +28,7 @@ struct MitVarianten {
   explicit MitVarianten(int n) {
     EXPECT_TRUE(p.Start());
     for (int k = 1; k <= n; ++k) {
-      const int v = p.Gebaeude()->AddVariante(true, p.Rahmen()->Programmoptionen);
+      const int v = p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
       p.Gebaeude()->Heizungen[v]->Name = "V" + std::to_string(v);
     }
     p.Doc()->SetModifiedFlag(false);
@@ -122,6 +122,24 @@ TEST(ElementDialoge, MainWindowServesTheListDialogs) {
   EXPECT_TRUE(ElementRahmen::Get()->Umgebung(p.Rahmen()));
 }
 
+// Whichever of its interfaces a part holds, it reaches the one main window, with the active
+// document's building and its modified mark.
+TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  HausRahmen* haupt = f;
+  const HausRahmen* ueber[] = {ElementRahmen::Get(), static_cast<EingabeRahmen*>(f), static_cast<GrafikRahmen*>(f),
+                               AnsichtRahmen::Get(), ErgebnisRahmen::Get(),          VariantenRahmen::Get()};
+  for (const HausRahmen* r : ueber) EXPECT_EQ(r, haupt);
+  EXPECT_EQ(haupt->GetHaus(), p.Gebaeude());
+  ASSERT_FALSE(p.Doc()->IsModified());
+  haupt->SetModifiedFlag();
+  EXPECT_TRUE(p.Doc()->IsModified());
+  p.Doc()->SetModifiedFlag(false);
+}
+
 // The views, the result windows and the renovation pages find the running main window and
 // its document through their own interfaces, and none of them after the window has gone.
 TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
@@ -135,16 +153,16 @@ TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
     ASSERT_EQ(VariantenRahmen::Get(), static_cast<VariantenRahmen*>(f));
     EXPECT_EQ(AnsichtRahmen::Get()->GetHaus(), p.Gebaeude());
     EXPECT_EQ(AnsichtRahmen::Get()->DokumentTitel(), std::optional(p.Doc()->GetTitle()));
-    EXPECT_EQ(AnsichtRahmen::Get()->GetStartordner(), f->Startordner);
+    EXPECT_EQ(AnsichtRahmen::Get()->GetStartordner(), f->GetStartordner());
     EXPECT_EQ(AnsichtRahmen::Get()->StatusBar(), f->statusBar());
-    EXPECT_EQ(&ErgebnisRahmen::Get()->GetProgrammoptionen(), &f->Programmoptionen);
-    EXPECT_EQ(ErgebnisRahmen::Get()->GetVersionstext(), f->Versionstext);
+    EXPECT_EQ(&ErgebnisRahmen::Get()->GetProgrammoptionen(), &f->GetProgrammoptionen());
+    EXPECT_EQ(ErgebnisRahmen::Get()->GetVersionstext(), f->GetVersionstext());
     EXPECT_EQ(ErgebnisRahmen::Get()->RechteLeisteClient(), f->RechteLeiste()->Client());
     EXPECT_EQ(ErgebnisRahmen::Get()->Fenster(), static_cast<QWidget*>(f));
     // The count of open editors is the main window's own.
     VariantenRahmen::Get()->SetOffeneEditoren(2);
-    EXPECT_EQ(f->OffeneEditoren, 2);
-    f->OffeneEditoren = 0;
+    EXPECT_EQ(f->GetOffeneEditoren(), 2);
+    f->SetOffeneEditoren(0);
     EXPECT_EQ(VariantenRahmen::Get()->GetOffeneEditoren(), 0);
     EXPECT_FALSE(p.Doc()->IsModified());
     VariantenRahmen::Get()->SetModifiedFlag();

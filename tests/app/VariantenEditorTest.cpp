@@ -137,7 +137,7 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   CSanEingabeDlg* e2 = s.Neu();
   CSanEingabeDlg* e3 = s.Neu();
   ASSERT_TRUE(e1 && e2 && e3);
-  EXPECT_EQ(s.F()->OffeneEditoren, 3);
+  EXPECT_EQ(s.F()->GetOffeneEditoren(), 3);
   // They cascade on the screen, each whole on it.
   for (CSanEingabeDlg* e : {e1, e2, e3}) {
     EXPECT_TRUE(e->screen()->availableGeometry().contains(e->frameGeometry())) << e->Variante();
@@ -153,7 +153,7 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   EXPECT_EQ(s.F()->SanEingabe(2), e3);
   EXPECT_EQ(e3->Variante(), 2);
   EXPECT_EQ(e3->windowTitle(), QStringLiteral("Sanierung Variante 2"));
-  EXPECT_EQ(s.F()->OffeneEditoren, 2);
+  EXPECT_EQ(s.F()->GetOffeneEditoren(), 2);
 
   // The renumbered editor writes its measure into its new slot.
   QTest::mouseClick(e3->GetDlgItem(IDOK), Qt::LeftButton);
@@ -165,7 +165,7 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   QTest::mouseClick(e2->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
-  EXPECT_EQ(s.F()->OffeneEditoren, 0);
+  EXPECT_EQ(s.F()->GetOffeneEditoren(), 0);
   EXPECT_TRUE(s.F()->GetStartView()->isVisible());
   EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
 }
@@ -240,7 +240,7 @@ TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnly
   EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(1).Name, "eins");
   // "Daten übernehmen": the later editor's input is in its variant, which moved down.
   EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "drei geändert");
-  EXPECT_EQ(s.F()->OffeneEditoren, 0);
+  EXPECT_EQ(s.F()->GetOffeneEditoren(), 0);
   EXPECT_TRUE(s.p.Doc()->IsModified());
 }
 

@@ -118,7 +118,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende")))
       << view->toPlainText().toStdString();
   const QString xml = QString::fromUtf8(
-      Programm::Lies(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner() + "/Report.xml")));
+      Programm::Lies(QString::fromStdString(f->ReportGenerator()->GetAusgabeOrdner() + "/Report.xml")));
   EXPECT_TRUE(xml.contains(QStringLiteral("Haus &lt;i&gt;A &amp; B&lt;/i&gt; ]]&gt; Ende"))) << xml.toStdString();
 
   // A section takes its details along; the last detail unchecked unchecks its section.
@@ -213,7 +213,7 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
-  dialoge.Erwarte(CMainFrame::TextReportFehler(QString::fromStdString(f->ReportGenerator->GetAusgabeOrdner())));
+  dialoge.Erwarte(CMainFrame::TextReportFehler(QString::fromStdString(f->ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());

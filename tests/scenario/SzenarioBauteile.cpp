@@ -377,7 +377,7 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Warte();
   EXPECT_EQ(v3->GetGewaehlt(), 12000000);
   // With a variant the change guard asks as for every change; No keeps the dormer.
-  haus->AddVariante(true, f->Programmoptionen);
+  haus->AddVariante(true, f->GetProgrammoptionen());
   s.dialoge.Erwarte(QStringLiteral("Gaube wirklich löschen?"), Antwort::Ja);
   s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
   Menuepunkt(v3, QStringLiteral("Gaube löschen"));
@@ -403,7 +403,7 @@ void SzenarioBauteile(Szenario& s) {
   Menuepunkt(v3, QStringLiteral("Gaube plazieren"));
   ASSERT_EQ(s.Phase(), 16);
   // A variant meanwhile: taking the dormer over asks the change guard, whose Yes removes it.
-  haus->AddVariante(true, f->Programmoptionen);
+  haus->AddVariante(true, f->GetProgrammoptionen());
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
   s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));

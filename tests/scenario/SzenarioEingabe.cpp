@@ -57,7 +57,7 @@ void SzenarioEingabe(Szenario& s) {
   EXPECT_FALSE(s.Rahmen()->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
   auto* intro = Szenario::Fenster<CIntroDlg>();
   ASSERT_TRUE(intro);
-  EXPECT_EQ(GetFensterText(intro->GetDlgItem(CIntroDlg::IdText)), s.Rahmen()->Versionstext);
+  EXPECT_EQ(GetFensterText(intro->GetDlgItem(CIntroDlg::IdText)), s.Rahmen()->GetVersionstext());
   EXPECT_EQ(GetFensterText(intro->GetDlgItem(CIntroDlg::IdSchrittIst)), QStringLiteral("Intro"));
   EXPECT_EQ(GetFensterText(intro->GetDlgItem(CIntroDlg::IdSchrittNach)), QStringLiteral("Projekt (1)"));
 

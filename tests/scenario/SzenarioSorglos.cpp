@@ -300,7 +300,7 @@ void VarianteLoeschen(Szenario& s) {
   ASSERT_EQ(haus->AnzahlVarianten, 1);
   EXPECT_FALSE(f->SanEingabe(1));
   EXPECT_FALSE(f->SanEingabe(2));
-  EXPECT_EQ(f->OffeneEditoren, 0);
+  EXPECT_EQ(f->GetOffeneEditoren(), 0);
   EXPECT_EQ(haus->Waende[0]->GetMassnahme(1).Name, zweite.toStdString());
   EXPECT_EQ(f->VariantenPanel()->Varianten()->count(), 1);
   EXPECT_TRUE(f->Aktion(Befehl::SanVariante + 1));

@@ -237,7 +237,7 @@ void SzenarioVarianten(Szenario& s) {
   ASSERT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Berechnung);
   {
     Haus rechnung(e->Arbeitskopie());
-    const DOptionen& o = f->Programmoptionen;
+    const DOptionen& o = f->GetProgrammoptionen();
     const double q0 = rechnung.ComputeEndenergie(0);
     const double q1 = rechnung.ComputeEndenergie(1);
     rechnung.ComputeVarianteKosten(1, o);
@@ -292,7 +292,7 @@ void SzenarioVarianten(Szenario& s) {
     Haus rechnung(*doc);
     const double q0 = rechnung.ComputeEndenergie(0);
     const double q1 = rechnung.ComputeEndenergie(1);
-    rechnung.ComputeVarianteKosten(1, f->Programmoptionen);
+    rechnung.ComputeVarianteKosten(1, f->GetProgrammoptionen());
     const double a = rechnung.Energiebezugsflaeche;
     CSanKenndatenDlg* kd = panel->Kenndaten();
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0),
@@ -386,7 +386,7 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetPathName()), Antwort::NichtSpeichern);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
-  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster.Anzahl()); ++v) EXPECT_FALSE(f->SanEingabe(v));
+  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster().Anzahl()); ++v) EXPECT_FALSE(f->SanEingabe(v));
 }
 
 // The stage on its own, from a document of a complete building in phase 19.

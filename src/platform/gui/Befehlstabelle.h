@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStyle>
+#include <optional>
 #include <span>
 
 #include "platform/gui/BefehlsRouter.h"
@@ -14,7 +16,8 @@ inline constexpr int Symbolleiste = -4;   // only on the tool bar
 }  // namespace Befehlsort
 
 // One command of a window, all in one place: its id (or a range of ids), what runs it, what
-// decides its state, and where and how the window shows it.
+// decides its state, and where and how the window shows it: menu entry or key, and button of
+// the tool bar.
 template <class Ziel>
 struct BefehlsEintrag {
   int id = 0;   // 0: a separator of the menu
@@ -29,6 +32,10 @@ struct BefehlsEintrag {
   const char* kurz = nullptr;     // the shortcut
   const char* hinweis = nullptr;  // the status-bar prompt
   bool abhaken = false;           // the entry shows a check mark
+  // The picture of its button on the tool bar; none for no button. The buttons stand in the
+  // order of the table, and a separator before the button where knopfNachTrenner says so.
+  std::optional<QStyle::StandardPixmap> knopf = std::nullopt;
+  bool knopfNachTrenner = false;
 
   bool Trenner() const { return id == 0; }
   bool Umfasst(int befehl) const {
@@ -36,7 +43,8 @@ struct BefehlsEintrag {
   }
 };
 
-// The command table of a window: the router's questions to the window answered from it.
+// The command table of a window or of the application: the router's questions to it answered
+// from the table.
 template <class Ziel>
 class Befehlstabelle {
  public:

@@ -36,7 +36,7 @@ struct Phase3D {
   CMainFrame* f() const { return p.Rahmen(); }
   bool Aktiv(int id) const { return f()->Aktion(id)->isEnabled(); }
   QRect Hauptbereich() const {
-    const Rechteck& h = f()->Hauptbereich;
+    const Rechteck& h = f()->Hauptbereich();
     return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
   }
   Programm p;
@@ -92,9 +92,9 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   dialoge.ErwarteDatei(foto);
   s.p.app->Router().Ausfuehren(Befehl::Bildschirmfoto);
   EXPECT_TRUE(QImage(foto).width() > 0);
-  const QString bild = CZAVIDoc::BildName(s.f()->Startordner, s.p.Doc()->GetTitle());
-  ASSERT_TRUE(s.f()->HausbildSchreiber);
-  EXPECT_TRUE(s.f()->HausbildSchreiber(bild));
+  const QString bild = CZAVIDoc::BildName(s.f()->GetStartordner(), s.p.Doc()->GetTitle());
+  ASSERT_TRUE(s.f()->HausbildSchreiber());
+  EXPECT_TRUE(s.f()->HausbildSchreiber()(bild));
   EXPECT_EQ(QImage(bild).size(), ansicht->size() * ansicht->devicePixelRatioF());
 
   // The heating phase hides the view; coming back keeps the model (and the edits on it).
@@ -209,7 +209,7 @@ TEST(Phase3D, TheBasementKeyWordRegeneratesOnlyWhenTheVariantsMayGo) {
   ASSERT_EQ(haus.Phase, 15);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
-  haus.AddVariante(true, s.f()->Programmoptionen);
+  haus.AddVariante(true, s.f()->GetProgrammoptionen());
   ASSERT_EQ(haus.AnzahlVarianten, 1);
   const int keller = haus.KellerBeheizt;
   const int waende = haus.Waende.GetSize();
