@@ -130,8 +130,14 @@ TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   HausRahmen* haupt = f;
-  const HausRahmen* ueber[] = {ElementRahmen::Get(), static_cast<EingabeRahmen*>(f), static_cast<GrafikRahmen*>(f),
-                               AnsichtRahmen::Get(), ErgebnisRahmen::Get(),          VariantenRahmen::Get()};
+  ASSERT_TRUE(ElementRahmen::Get() && AnsichtRahmen::Get() && ErgebnisRahmen::Get() && VariantenRahmen::Get());
+  // Through references: the way to a virtual base needs no test for null.
+  const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(*ElementRahmen::Get()),
+                               &static_cast<const HausRahmen&>(static_cast<EingabeRahmen&>(*f)),
+                               &static_cast<const HausRahmen&>(static_cast<GrafikRahmen&>(*f)),
+                               &static_cast<const HausRahmen&>(*AnsichtRahmen::Get()),
+                               &static_cast<const HausRahmen&>(*ErgebnisRahmen::Get()),
+                               &static_cast<const HausRahmen&>(*VariantenRahmen::Get())};
   for (const HausRahmen* r : ueber) EXPECT_EQ(r, haupt);
   EXPECT_EQ(haupt->GetHaus(), p.Gebaeude());
   ASSERT_FALSE(p.Doc()->IsModified());
