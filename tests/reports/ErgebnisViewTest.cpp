@@ -40,7 +40,8 @@ QPoint LinkPunkt(QTextBrowser& view, const QString& href) {
   return {};
 }
 
-// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng".
+// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng", or
+// inside a unit after its "/", as "kWh/|m2".
 QStringList Wortbrueche(QTextBrowser& view) {
   // Lays the whole page out at the view's width.
   view.document()->documentLayout()->documentSize();
@@ -50,7 +51,11 @@ QStringList Wortbrueche(QTextBrowser& view) {
     const QTextLayout* layout = b.layout();
     for (int i = 0; i + 1 < layout->lineCount(); ++i) {
       const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
-      if (ende > 0 && ende < text.size() && text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber()) {
+      if (ende <= 0 || ende >= text.size()) continue;
+      const bool imWort = text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber();
+      const bool inEinheit =
+          ende >= 2 && text[ende - 1] == u'/' && text[ende - 2].isLetter() && text[ende].isLetter();
+      if (imWort || inEinheit) {
         brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
       }
     }

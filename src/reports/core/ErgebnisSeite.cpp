@@ -23,8 +23,9 @@ const std::string& StyleSheet() {
       "width: 2em; }\n"
       ".headerName { color: #FFF; background-color: #888; text-align: center; font-weight: bold; "
       "width: 60%; }\n"
+      // A unit in a column head stays whole ("kWh/m²"): the column widens rather than break it.
       ".headerValue { color: #FFF; background-color: #808080; text-align: center; "
-      "font-weight: bold; }\n"
+      "font-weight: bold; white-space: nowrap; }\n"
       ".oddLine { color: #000; background-color: #F0F0F0; }\n"
       ".evenLine { color: #000; background-color: #FFF; }\n"
       ".dataRef { text-align: center; font-size: 10pt; font-weight: normal; }\n"
