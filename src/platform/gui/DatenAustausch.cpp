@@ -179,7 +179,7 @@ void DatenAustausch::Zahl(int id, double& value, const QString& text) {
   }
 }
 
-void DatenAustausch::Text(int id, double& value) { Zahl(id, value, speichern_ ? QString() : FormatDouble(value)); }
+void DatenAustausch::Text(int id, double& value) { Text(id, value, Feldgenauigkeit{}); }
 
 void DatenAustausch::Text(int id, double& value, Feldgenauigkeit genauigkeit) {
   Zahl(id, value,
@@ -210,16 +210,11 @@ void DatenAustausch::Bereich(int id, int& value, int min, int max) {
 }
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max) {
-  Text(id, value);
-  PruefeBereich(id, value, min, max);
+  Bereich(id, value, min, max, Feldgenauigkeit{});
 }
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit) {
   Text(id, value, genauigkeit);
-  PruefeBereich(id, value, min, max);
-}
-
-void DatenAustausch::PruefeBereich(int id, double value, double min, double max) {
   if (speichern_ && (value < min || value > max)) {
     Fehler(id, TextZahlBereich().arg(FormatDouble(min), FormatDouble(max)));
   }

@@ -74,7 +74,6 @@ class DatenAustausch {
  private:
   QWidget* Feld(int id) const;
   void Zahl(int id, double& value, const QString& text);
-  void PruefeBereich(int id, double value, double min, double max);
 
   QWidget* dialog_;
   bool speichern_;

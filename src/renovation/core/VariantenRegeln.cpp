@@ -189,6 +189,12 @@ bool OpakUnveraendert(const Liste& liste, int v) {
   return true;
 }
 
+// The measure slots of an element, opaque or window, by one pair of names.
+int MassnahmenAnzahl(const DBauteilOpaque& e) { return e.GetMassnahmenAnzahl(); }
+int MassnahmenAnzahl(const DFenster& e) { return e.Massnahmen.GetSize(); }
+const DSBauteilOpaque& MassnahmeIn(const DBauteilOpaque& e, int v) { return e.GetMassnahme(v); }
+const DSFenster& MassnahmeIn(const DFenster& e, int v) { return *e.Massnahmen[v]; }
+
 template <class Liste>
 bool GleicheMassnahmen(const Liste& a, const Liste& b, int v) {
   if (a.GetSize() != b.GetSize()) return false;
@@ -199,9 +205,9 @@ bool GleicheMassnahmen(const Liste& a, const Liste& b, int v) {
       if (x != y) return false;
       continue;
     }
-    const bool mitX = v < x->GetMassnahmenAnzahl();
-    if (mitX != (v < y->GetMassnahmenAnzahl())) return false;
-    if (mitX && !GleicheMassnahme(x->GetMassnahme(v), y->GetMassnahme(v))) return false;
+    const bool mitX = v < MassnahmenAnzahl(*x);
+    if (mitX != (v < MassnahmenAnzahl(*y))) return false;
+    if (mitX && !GleicheMassnahme(MassnahmeIn(*x, v), MassnahmeIn(*y, v))) return false;
   }
   return true;
 }
@@ -212,19 +218,8 @@ bool VarianteGleich(const Haus& a, const Haus& b, int v) {
   if (v < 0) return true;
   if (!GleicheMassnahmen(a.Waende, b.Waende, v) || !GleicheMassnahmen(a.Boeden, b.Boeden, v) ||
       !GleicheMassnahmen(a.Decken, b.Decken, v) || !GleicheMassnahmen(a.Flachdaecher, b.Flachdaecher, v) ||
-      !GleicheMassnahmen(a.Steildaecher, b.Steildaecher, v) || a.Fenster.GetSize() != b.Fenster.GetSize()) {
+      !GleicheMassnahmen(a.Steildaecher, b.Steildaecher, v) || !GleicheMassnahmen(a.Fenster, b.Fenster, v)) {
     return false;
-  }
-  for (int i = 0; i < a.Fenster.GetSize(); ++i) {
-    const DFenster* x = a.Fenster[i];
-    const DFenster* y = b.Fenster[i];
-    if (!x || !y) {
-      if (x != y) return false;
-      continue;
-    }
-    const bool mitX = v < x->Massnahmen.GetSize();
-    if (mitX != (v < y->Massnahmen.GetSize())) return false;
-    if (mitX && !GleicheMassnahme(*x->Massnahmen[v], *y->Massnahmen[v])) return false;
   }
   const DHeizung* hx = v < a.Heizungen.GetSize() ? a.Heizungen[v] : nullptr;
   const DHeizung* hy = v < b.Heizungen.GetSize() ? b.Heizungen[v] : nullptr;
