@@ -11,7 +11,12 @@ ZAVI_REGISTER_PERSISTENT(DOptionen)
 
 namespace {
 
-constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {0.035, 0.035, 0.04, 0.07,
+// Gross household prices of 2015, the price level of the measure catalogue, so that money saved
+// and money spent stand on the same footing: gas 6.53 ct/kWh (the Federal Statistical Office's
+// mean revenue from households, 5.49 ct/kWh, with 19 % VAT), light heating oil 58.14 EUR per 100 l
+// at 3,000 l with VAT (10 kWh per litre), electricity 29.51 ct/kWh (the European statistical
+// office's price for medium households, all taxes). The other fuels keep their prices.
+constexpr std::array<double, DHeizung::AnzahlBrennstoffe> kVorgabePreise = {0.065, 0.058, 0.04, 0.295,
                                                                             0.045, 0.04,  0.02, 0.02};
 
 // Prices of documents up to version 9: fuels 0..4.

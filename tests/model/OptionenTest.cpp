@@ -68,7 +68,8 @@ TEST(Optionen, VorgabenByteGenauGespeichert) {
   Archive out;
   o.Serialize(out, 9);  // storing ignores the version: always eight prices
   Bytefolge erwartet;
-  for (double p : {0.035, 0.035, 0.04, 0.07, 0.045, 0.04, 0.02, 0.02}) erwartet.Double(p);
+  // Gross household prices of 2015 for gas, oil and electricity, as the measure catalogue's.
+  for (double p : {0.065, 0.058, 0.04, 0.295, 0.045, 0.04, 0.02, 0.02}) erwartet.Double(p);
   erwartet.Double(40).Double(1500).Double(2500).Int(0).Double(10000).Int(1);
   erwartet.Int(1).Int(0).Int(1).Text("").Double(1.0).Int(1).Double(8760).Int(0).Int(5);
   EXPECT_EQ(out.GetBuffer(), erwartet.Get());
