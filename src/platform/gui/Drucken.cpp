@@ -17,6 +17,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -157,6 +158,70 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
   }
 }
 
+// The top edge of the table's row, in document coordinates: that of its highest cell text.
+double Zeilenoberkante(QTextDocument& d, QTextTable* t, int zeile) {
+  double oben = std::numeric_limits<double>::max();
+  for (int c = 0; c < t->columns(); ++c) {
+    const QTextTableCell zelle = t->cellAt(zeile, c);
+    if (!zelle.isValid() || zelle.row() != zeile) continue;
+    const QRectF r = d.documentLayout()->blockBoundingRect(zelle.firstCursorPosition().block());
+    oben = std::min(oben, r.top());
+  }
+  return oben;
+}
+
+void SetzeUntenAbstand(QTextDocument& d, QTextTable* t, int zeile, double abstand) {
+  for (int c = 0; c < t->columns(); ++c) {
+    QTextTableCell zelle = t->cellAt(zeile, c);
+    if (!zelle.isValid()) continue;
+    QTextTableCellFormat f = zelle.format().toTableCellFormat();
+    f.setBottomPadding(abstand);
+    zelle.setFormat(f);
+  }
+  d.markContentsDirty(0, d.characterCount());
+}
+
+// A row that meets a page's end goes to the next page whole. The layout itself moves a row
+// whose first line does not fit on the page and breaks one whose later lines do not: the row
+// before grows until the row's first line no longer fits, and no further, so that its own last
+// line stays. A row taller than most of a page is left to break where it must, and so is a
+// table's first row, which the table's own start takes care of.
+void HalteZeilenZusammen(QTextDocument& d, double seitenhoehe) {
+  std::vector<QTextTable*> tabellen;
+  SammleTabellen(d.rootFrame(), tabellen);
+  const auto seite = [seitenhoehe](double y) { return static_cast<int>(std::floor(y / seitenhoehe)); };
+  for (QTextTable* t : tabellen) {
+    const int kopf = std::clamp(t->format().headerRowCount(), 0, t->rows());
+    for (int zeile = std::max(1, kopf); zeile < t->rows(); ++zeile) {
+      const double oben = Zeilenoberkante(d, t, zeile);
+      const double unten = Zeilenunterkante(d, t, zeile) - 0.5;
+      if (seite(oben) == seite(unten) || unten - oben >= seitenhoehe * 0.8) continue;
+      const int hier = seite(oben);
+      const double vorher = t->cellAt(zeile - 1, 0).format().toTableCellFormat().bottomPadding();
+      const double vorUnten = Zeilenunterkante(d, t, zeile - 1) - 0.5;
+      // The padding is a length of the screen that the layout scales to the device; the
+      // search needs no scale: from nothing to what the rest of the page is in device units.
+      double wenig = 0, genug = (hier + 1) * seitenhoehe - oben;
+      const auto verschoben = [&](double mehr) {
+        SetzeUntenAbstand(d, t, zeile - 1, vorher + mehr);
+        return seite(Zeilenoberkante(d, t, zeile)) > hier;
+      };
+      if (!verschoben(genug)) {
+        SetzeUntenAbstand(d, t, zeile - 1, vorher);
+        continue;
+      }
+      while (genug - wenig > 0.5) {
+        const double mitte = (wenig + genug) / 2;
+        (verschoben(mitte) ? genug : wenig) = mitte;
+      }
+      SetzeUntenAbstand(d, t, zeile - 1, vorher + genug);
+      // Where the row before would lose its last line instead, the row breaks as it did.
+      if (seite(Zeilenunterkante(d, t, zeile - 1) - 0.5) != seite(vorUnten))
+        SetzeUntenAbstand(d, t, zeile - 1, vorher);
+    }
+  }
+}
+
 bool Unsichtbar(char32_t c) {
   const QChar::Category k = QChar::category(c);
   return c < 0x20 || QChar::isSpace(c) || k == QChar::Other_Format || k == QChar::Other_Control ||
@@ -221,6 +286,7 @@ std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSi
   d->rootFrame()->setFrameFormat(rand);
   d->setPageSize(seite);
   BrichVorTabellen(*d, seite.height());
+  HalteZeilenZusammen(*d, seite.height());
   return d;
 }
 

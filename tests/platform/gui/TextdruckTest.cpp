@@ -100,3 +100,31 @@ TEST(Textdruck, WordsStayWholeAndNoSignVanishes) {
   EXPECT_TRUE(text.contains(QStringLiteral("C\u00E4D")));
   EXPECT_TRUE(text.contains(QStringLiteral("E\u2764F"))) << text.toStdString();
 }
+
+// A row of several lines that meets a page's end goes to the next page whole, in a table longer
+// than a page; every row, wherever the page ends.
+TEST(Textdruck, ARowOfSeveralLinesNeverBreaksAcrossAPage) {
+  QTemporaryDir ordner;
+  for (int davor = 0; davor < 6; ++davor) {
+    SCOPED_TRACE(davor);
+    QString html =
+        Absaetze(davor) + QStringLiteral("<table border=\"1\"><thead><tr><th>Nr.</th><th>Text</th></tr></thead>");
+    for (int z = 0; z < 40; ++z) {
+      html += QStringLiteral(
+                  "<tr><td>R%1</td><td>Anfang%1<br/>Mitte%1a<br/>Mitte%1b<br/>Mitte%1c<br/>Ende%1.</td></tr>")
+                  .arg(z);
+    }
+    html += QStringLiteral("</table><p>Schluss</p>");
+    const QStringList seiten = Drucke(html, ordner);
+    ASSERT_GE(seiten.size(), 2);
+    int davorSeite = 0;
+    for (int z = 0; z < 40; ++z) {
+      const int anfang = SeiteMit(seiten, QStringLiteral("Anfang%1\n").arg(z));
+      EXPECT_EQ(SeiteMit(seiten, QStringLiteral("Ende%1.").arg(z)), anfang) << z;
+      // A row moved goes to the next page, not beyond.
+      EXPECT_TRUE(anfang == davorSeite || anfang == davorSeite + 1) << z;
+      davorSeite = anfang;
+    }
+    EXPECT_GE(SeiteMit(seiten, QStringLiteral("Schluss")), 0);
+  }
+}
