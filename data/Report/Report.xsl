@@ -106,12 +106,30 @@
         <xsl:if test="not($details)">
           <p>Keine Berichtsteile gewählt.</p>
         </xsl:if>
+        <xsl:apply-templates select="VavizuVozuzi/Grundlagen"/>
         <xsl:apply-templates select="VavizuVozuzi/ProjektDaten"/>
         <xsl:call-template name="bauteile"/>
         <xsl:call-template name="bilanz"/>
         <xsl:call-template name="sanierung"/>
       </body>
     </html>
+  </xsl:template>
+
+  <!-- What every figure rests on, whatever parts are chosen: the method, the climate, the
+       prices the fuels of the existing building and of the variant shown were valued at, and
+       the day the report was made. -->
+  <xsl:template match="Grundlagen">
+    <h2>Berechnungsgrundlagen</h2>
+    <table>
+      <tr><th>Berechnungsverfahren</th><td><xsl:value-of select="Berechnungsverfahren"/></td></tr>
+      <tr><th>Klimaregion</th><td><xsl:value-of select="Klimaregion"/></td></tr>
+      <xsl:variable name="bestandPreis" select="Energiepreise/Energiepreis[@VarianteNr = 0]"/>
+      <xsl:variable name="variantePreis" select="Energiepreise/Energiepreis[@VarianteNr = $nr and $nr &gt; 0]"/>
+      <xsl:for-each select="$bestandPreis | $variantePreis[not(Brennstoff = $bestandPreis/Brennstoff and Preis = $bestandPreis/Preis)]">
+        <tr><th>Energiepreis <xsl:value-of select="Brennstoff"/></th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Preis"/><xsl:with-param name="muster" select="'#.##0,0###'"/></xsl:call-template> €/kWh</td></tr>
+      </xsl:for-each>
+      <tr><th>Erstellt am</th><td><xsl:value-of select="Erstellt"/></td></tr>
+    </table>
   </xsl:template>
 
   <!-- Project -->

@@ -2,7 +2,9 @@
 
 #include <libxml/tree.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -57,6 +59,10 @@ double Gesamtnutzungsgrad(const Haus& h, int variante, const DHeizung& hz) {
   }
   return hz.Verteilungsnutzungsgrad * hz.Kesselnutzungsgrad;
 }
+
+// The fuels as the options page names their prices.
+constexpr const char* kBrennstoffe[DHeizung::AnzahlBrennstoffe] = {
+    "Gas", "Heizöl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"};
 
 std::string ErsetzeOe(const std::string& text) {
   static const std::string oe = "\xC3\x96";  // "Ö" in UTF-8
@@ -144,6 +150,23 @@ XmlWert CReportGen::VariantFromString(const std::string& text) {
 }
 
 std::string CReportGen::GetKlimaregionName(int region) { return KlimaregionName(region); }
+
+std::string CReportGen::GetVerfahrenName(int verfahren) {
+  switch (verfahren) {
+    case 0: return "Monatsbilanzverfahren (EnEV)";
+    case 1: return "SIA 380/1";
+    case 2: return "WSVO´95";
+    default: return "";
+  }
+}
+
+std::string CReportGen::GetDatumText(std::time_t zeit) {
+  std::tm t{};
+  localtime_r(&zeit, &t);
+  char puffer[16];
+  std::strftime(puffer, sizeof puffer, "%d.%m.%Y", &t);
+  return puffer;
+}
 
 double CReportGen::GetSanierterUWert(double u, const DSBauteilOpaque& m) {
   double nenner = 0;
@@ -238,6 +261,7 @@ void CReportGen::WriteReport(Haus* haus, const DOptionen* optionen) {
   AddWert("Version", VariantFromString("ZAVI"), true);
 
   WriteProjektDaten();
+  WriteGrundlagen();
   WriteBauteile();
   WriteBestand();
   WriteSanierungsvarianten();
@@ -277,6 +301,28 @@ void CReportGen::WriteProjektDaten() {
   AddWert("BeheiztesLuftvolumen", VariantFromDouble(std::round(h.BeheiztesLuftvolumen), 0));
   // Whole square metres, the number every view shows.
   AddWert("Energiebezugsflaeche", VariantFromDouble(h.GetEnergiebezugsflaecheGerundet(), 0));
+  EndElement();
+}
+
+void CReportGen::WriteGrundlagen() {
+  const Haus& h = *m_haus;
+  BeginElement("Grundlagen");
+  AddWert("Berechnungsverfahren", VariantFromString(GetVerfahrenName(h.Berechnungsverfahren)));
+  AddWert("Klimaregion", VariantFromString(GetKlimaregionName(h.Klimaregion)));
+  AddWert("Erstellt",
+          VariantFromString(GetDatumText(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()))));
+  // The price each heating's fuel was valued at, as the options held it for this report.
+  BeginElement("Energiepreise");
+  for (int i = 0; i < h.Heizungen.GetSize(); ++i) {
+    const DHeizung* hz = h.Heizungen[i];
+    if (!hz || !DHeizung::IsBrennstoff(hz->Brennstoff)) continue;
+    BeginElement("Energiepreis");
+    AddWert("VarianteNr", VariantFromInt(i), true);
+    AddWert("Brennstoff", VariantFromString(kBrennstoffe[hz->Brennstoff]));
+    AddWert("Preis", VariantFromDouble(GetPreis(i), 0));
+    EndElement();
+  }
+  EndElement();
   EndElement();
 }
 

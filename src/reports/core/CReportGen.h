@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ class CReportGen {
 
   // Name of the climate region 0-13 ("" for 0 and for any code outside).
   static std::string GetKlimaregionName(int region);
+  // Name of the calculation method 0-2 as the report states it ("" for any other code).
+  static std::string GetVerfahrenName(int verfahren);
+  // A day as the report dates itself: "24.12.2026", in local time.
+  static std::string GetDatumText(std::time_t zeit);
   // U-value of an opaque element of U-value u with the measure applied; 0 when it cannot be
   // computed.
   static double GetSanierterUWert(double u, const DSBauteilOpaque& massnahme);
@@ -83,6 +88,8 @@ class CReportGen {
   void EndElement();
 
   void WriteProjektDaten();
+  // What the figures rest on: method, climate region, energy prices and the day of the report.
+  void WriteGrundlagen();
   void WriteBauteile();
   template <class Liste>
   void WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste);

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -260,7 +261,7 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   Xml x(Datei("Report.xml"));
   ASSERT_TRUE(x.Ok());
   EXPECT_EQ(x.S("/VavizuVozuzi/@Version"), "ZAVI");
-  EXPECT_EQ(x.Kinder("/VavizuVozuzi"), "ProjektDaten Bauteile Bestand Sanierungsvarianten Legenden");
+  EXPECT_EQ(x.Kinder("/VavizuVozuzi"), "ProjektDaten Grundlagen Bauteile Bestand Sanierungsvarianten Legenden");
 
   const std::string p = "/VavizuVozuzi/ProjektDaten/";
   EXPECT_EQ(x.Kinder("/VavizuVozuzi/ProjektDaten"),
@@ -664,7 +665,7 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   EXPECT_NE(html.find("Sanierungsvariante 1"), std::string::npos);
   EXPECT_EQ(html.find("Außenwand"), std::string::npos);
   EXPECT_EQ(html.find("Energiebilanz"), std::string::npos);
-  EXPECT_EQ(html.find("Franken"), std::string::npos);
+  EXPECT_EQ(html.find("Heizgradtage"), std::string::npos);
 
   // The existing building: its balance alone, no measures.
   const std::vector<std::string> bilanz = {"Energiebedarf", "Massnahmen"};
@@ -675,6 +676,59 @@ TEST_F(ReportGenTest, TransformShowsTheChosenParts) {
   EXPECT_NE(html.find("30.000"), std::string::npos);
   EXPECT_EQ(html.find("WDVS 12 cm"), std::string::npos);
   EXPECT_NE(html.find("Keine Sanierungsvariante gewählt."), std::string::npos);
+}
+
+// Whatever parts are chosen, the page names what its figures rest on: the method, the climate
+// region, the price of the existing fuel and, where the variant shown burns another, of that
+// one, and the day it was made.
+TEST_F(ReportGenTest, ThePageNamesItsMethodClimatePricesAndDate) {
+  const std::time_t jetzt = std::time(nullptr);
+  const std::string heute = CReportGen::GetDatumText(jetzt);
+  struct Fall {
+    int verfahren;
+    const char* name;
+  };
+  for (const Fall& f : {Fall{0, "Monatsbilanzverfahren (EnEV)"}, Fall{1, "SIA 380/1"}, Fall{2, "WSVO´95"}}) {
+    SCOPED_TRACE(f.name);
+    Gebaeude g;
+    g.haus.Berechnungsverfahren = f.verfahren;
+    auto gen = Generator();
+    gen->WriteReport(&g.haus, &g.optionen);
+    Xml x(Datei("Report.xml"));
+    ASSERT_TRUE(x.Ok());
+    const std::string b = "/VavizuVozuzi/Grundlagen/";
+    EXPECT_EQ(x.S(b + "Berechnungsverfahren"), f.name);
+    EXPECT_EQ(x.S(b + "Klimaregion"), "Franken / nördl. Baden-Württemberg");
+    EXPECT_EQ(x.S(b + "Erstellt"), heute);
+    EXPECT_EQ(x.Count(b + "Energiepreise/Energiepreis"), 4);
+    EXPECT_EQ(x.S(b + "Energiepreise/Energiepreis[@VarianteNr = 2]/Brennstoff"), "Heizöl");
+    EXPECT_EQ(x.N(b + "Energiepreise/Energiepreis[@VarianteNr = 2]/Preis"), 0.07);
+
+    const std::vector<std::string> projekt = {"Projektdaten"};
+    gen->WriteReportVars(1, &projekt);
+    std::string html = Html(*gen);
+    EXPECT_NE(html.find(f.name), std::string::npos);
+    EXPECT_NE(html.find("Franken / nördl. Baden-Württemberg"), std::string::npos);
+    EXPECT_NE(html.find("Erstellt am"), std::string::npos);
+    EXPECT_NE(html.find(heute), std::string::npos);
+    EXPECT_NE(html.find("Energiepreis Gas"), std::string::npos);
+    EXPECT_NE(html.find("0,06 €/kWh"), std::string::npos);
+    // Variant 1 burns the existing gas: one price; variant 2 oil: both.
+    EXPECT_EQ(html.find("Heizöl"), std::string::npos);
+    gen->WriteReportVars(2, nullptr);
+    html = Html(*gen);
+    EXPECT_NE(html.find("Energiepreis Heizöl"), std::string::npos);
+    EXPECT_NE(html.find("0,07 €/kWh"), std::string::npos);
+    EXPECT_NE(html.find("Energiepreis Gas"), std::string::npos);
+  }
+  EXPECT_EQ(CReportGen::GetVerfahrenName(3), "");
+  // A fixed day reads day, month and year.
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 5;
+  t.tm_hour = 12;
+  EXPECT_EQ(CReportGen::GetDatumText(std::mktime(&t)), "05.01.2026");
 }
 
 TEST_F(ReportGenTest, BrokenTemplatesAndMissingStyleSheet) {
