@@ -81,7 +81,8 @@ void BedarfSeite::AddVerluste(std::string& text) const {
   } else if (haus_.Berechnungsverfahren == 2) {
     const Zeile zeilen[] = {
         {"Transmissionswärmeverluste Boden", b->VerlusteBoden},
-        {"Transmissionswärmeverluste Dach", b->VerlusteDecke + b->VerlusteSteildach + b->VerlusteFlachdach},
+        {"Transmissionswärmeverluste Dach", b->VerlusteSteildach + b->VerlusteFlachdach},
+        {"Transmissionswärmeverluste Decke", b->VerlusteDecke},
         {"Transmissionswärmeverluste Fenster", b->VerlusteFenster},
         {"Transmissionswärmeverluste Wand", b->VerlusteWand},
         {"Lüftungswärmeverluste", b->Lueftungsverluste},

@@ -299,7 +299,7 @@ void BilanzGrafik::DrawLegende(Zeichnung& z) const {
           {Fuellung(kGrau, Schraffur::Voll, drucken), "Boden"},
           {Fuellung(kGelb, Schraffur::Diagonal, drucken), "Fenster"},
           {Fuellung(kWeiss, Schraffur::Voll, drucken), "Wand"},
-          {Fuellung(kGruen, Schraffur::DiagonalKreuz, drucken), "Dach"}});
+          {Fuellung(kGruen, Schraffur::DiagonalKreuz, drucken), kDachUndDecke}});
   spalte(0.5733, 0.71, 0.76,
          {{Fuellung(kPetrol, Schraffur::Voll, drucken), "Intern"},
           {Fuellung(kOrange, Schraffur::Diagonal, drucken), "Solar"},

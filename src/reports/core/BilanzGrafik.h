@@ -17,6 +17,10 @@
 // coordinates of those rectangles.
 class TextMass;
 
+// The name of the one loss the diagrams draw for the roofs and the top-floor ceilings together;
+// the demand panel, the detail view and the report name "Dach" and "Decke" apart.
+inline constexpr const char* kDachUndDecke = "Dach und Decke";
+
 class BilanzGrafik {
  public:
   // Modes.

@@ -301,8 +301,14 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
        {std::pair{0.3, "Intern"}, {0.475, "Solar"}, {0.64, "Heiz-"}, {0.69, "energie-"}, {0.74, "bedarf"}}) {
     Beschrifte(z, xl, f.Y(y), s, text);
   }
-  for (auto [y, s] :
-       {std::pair{0.24, "Dach"}, {0.49, "Wände"}, {0.58, "Fenster"}, {0.67, "Lüftung"}, {0.85, "Boden"}}) {
+  // The roof's band carries the top-floor ceilings as well: its name says so, as the demand
+  // panel and the report name the two apart.
+  for (auto [y, s] : {std::pair{0.24, "Dach und"},
+                      {0.29, "Decke"},
+                      {0.49, "Wand"},
+                      {0.58, "Fenster"},
+                      {0.67, "Lüftung"},
+                      {0.85, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, text);
   }
 }
@@ -363,12 +369,15 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner,
   }
   const int xl = f.X(0.054), xr = f.X(0.785);
   const Schrift label = LabelSchrift(f, text, {"Intern", "Solar", "Heizenergiebedarf"},
-                                     {"Dach", "Wände", "Fenster", "Lüftung", "Boden"}, mass);
+                                     {kDachUndDecke, "Wand", "Fenster", "Lüftung", "Boden"}, mass);
   for (auto [y, s] : {std::pair{0.3, "Intern"}, {0.467, "Solar"}, {0.634, "Heizenergiebedarf"}}) {
     Beschrifte(z, xl, f.Y(y), s, label);
   }
-  for (auto [y, s] :
-       {std::pair{0.223, "Dach"}, {0.366, "Wände"}, {0.509, "Fenster"}, {0.652, "Lüftung"}, {0.795, "Boden"}}) {
+  for (auto [y, s] : {std::pair{0.223, kDachUndDecke},
+                      {0.366, "Wand"},
+                      {0.509, "Fenster"},
+                      {0.652, "Lüftung"},
+                      {0.795, "Boden"}}) {
     Beschrifte(z, xr, f.Y(y), s, label);
   }
   for (const Kasten& k : kaesten) {

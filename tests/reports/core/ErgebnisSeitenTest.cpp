@@ -156,8 +156,8 @@ TEST(BedarfSeite, WsvoRowsAddUpToTheHeatDemand) {
   EXPECT_GT(bedarf, 10);
   // Each row is rounded to three digits.
   EXPECT_NEAR(summe(teile[2]) - summe(teile[1]), bedarf, 0.01 * bedarf);
-  ASSERT_EQ(Zeilen(teile[2]).size(), 6u);
-  EXPECT_EQ(Zeilen(teile[2])[5].name, "Abminderung der Wärmeverluste (Faktor 0,9)");
+  ASSERT_EQ(Zeilen(teile[2]).size(), 7u);
+  EXPECT_EQ(Zeilen(teile[2])[6].name, "Abminderung der Wärmeverluste (Faktor 0,9)");
 }
 
 TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
@@ -200,11 +200,13 @@ TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
                                                   {"oddLine", "Nutzbare interne Wärmegewinne", "17", ""}}));
   EXPECT_EQ(Zeilen(teile[2]),
             (std::vector<Zeile>{{"evenLine", "Transmissionswärmeverluste Boden", "8", ""},
-                                {"oddLine", "Transmissionswärmeverluste Dach", "27", ""},
-                                {"evenLine", "Transmissionswärmeverluste Fenster", "25", ""},
-                                {"oddLine", "Transmissionswärmeverluste Wand", "40", ""},
-                                {"evenLine", "Lüftungswärmeverluste", "30", ""},
-                                {"oddLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13", ""}}));
+                                // The roofs and the ceilings apart, as under the other methods.
+                                {"oddLine", "Transmissionswärmeverluste Dach", "20", ""},
+                                {"evenLine", "Transmissionswärmeverluste Decke", "7", ""},
+                                {"oddLine", "Transmissionswärmeverluste Fenster", "25", ""},
+                                {"evenLine", "Transmissionswärmeverluste Wand", "40", ""},
+                                {"oddLine", "Lüftungswärmeverluste", "30", ""},
+                                {"evenLine", "Abminderung der Wärmeverluste (Faktor 0,9)", "-13", ""}}));
 }
 
 TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {

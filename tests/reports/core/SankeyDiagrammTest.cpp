@@ -317,7 +317,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
   h.Phase = 19;
   SetzeBilanz(Ergebnis(h, 0), 1);
   const std::vector<std::string> links{"Intern", "Solar", "Heizenergiebedarf"};
-  const std::vector<std::string> rechts{"Dach", "Wände", "Fenster", "Lüftung", "Boden"};
+  const std::vector<std::string> rechts{"Dach und Decke", "Wand", "Fenster", "Lüftung", "Boden"};
   const int groessen[][2] = {{250, 180}, {620, 400}, {800, 600}, {1185, 700}, {300, 700}, {1600, 300}};
   for (const TextMass* m : {static_cast<const TextMass*>(&mass), &schaetzung}) {
     for (const auto& [w, hoehe] : groessen) {
@@ -341,4 +341,32 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
       EXPECT_EQ(gefunden, 8);
     }
   }
+}
+
+// The roof's flow of both diagrams carries the top-floor ceilings too: its name says so, so that
+// "Dach" means the roofs alone wherever it stands (the demand panel shows "Dach 0 / Decke 11,5"
+// on a building whose only top is a ceiling), and the walls are "Wand" as in the legend.
+TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
+  Haus h;
+  h.Phase = 19;
+  SetzeBilanz(Ergebnis(h, 0), 1);
+  Zeichnung panel;
+  DrawSankeyPanel(panel, {0, 0, 400, 300}, &h, 0);
+  BilanzGrafik g(&h, 0, BilanzGrafik::kSankey);
+  g.SetBildschirm({0, 0, 1185, 700});
+  Zeichnung dialog;
+  DrawSankeyDialog(g, dialog, ",");
+  BilanzGrafik balken(&h, 0, BilanzGrafik::kJahresbalken);
+  balken.SetBildschirm({0, 0, 1185, 700});
+  Zeichnung jahr;
+  balken.Zeichne(jahr);
+  for (const Zeichnung* z : {&panel, &dialog, &jahr}) {
+    EXPECT_EQ(TextMit(*z, "Dach"), nullptr);
+    EXPECT_EQ(TextMit(*z, "Wände"), nullptr);
+  }
+  EXPECT_NE(TextMit(panel, "Dach und"), nullptr);
+  EXPECT_NE(TextMit(panel, "Decke"), nullptr);
+  EXPECT_NE(TextMit(panel, "Wand"), nullptr);
+  EXPECT_NE(TextMit(dialog, "Dach und Decke"), nullptr);
+  EXPECT_NE(TextMit(jahr, "Dach und Decke"), nullptr);
 }
