@@ -269,7 +269,7 @@
         </xsl:if>
         <xsl:if test="$details = 'Brennstoffkosten'">
           <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Brennstoffkosten'"/><xsl:with-param name="pfad" select="'Brennstoffkosten/ProA'"/><xsl:with-param name="einheit" select="'€/a'"/></xsl:call-template>
-          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Brennstoffkosten je m²'"/><xsl:with-param name="pfad" select="'Brennstoffkosten/ProQmA'"/><xsl:with-param name="einheit" select="'€/(m²a)'"/></xsl:call-template>
+          <xsl:call-template name="bilanzzeile"><xsl:with-param name="titel" select="'Brennstoffkosten je m²'"/><xsl:with-param name="pfad" select="'Brennstoffkosten/ProQmA'"/><xsl:with-param name="einheit" select="'€/(m²a)'"/><xsl:with-param name="muster" select="'#.##0,00'"/></xsl:call-template>
         </xsl:if>
       </table>
     </xsl:if>
@@ -280,12 +280,13 @@
     <xsl:param name="titel"/>
     <xsl:param name="pfad"/>
     <xsl:param name="einheit" select="'kWh/(m²a)'"/>
+    <xsl:param name="muster" select="'#.##0,##'"/>
     <tr>
       <td><xsl:value-of select="$titel"/></td>
       <td><xsl:value-of select="$einheit"/></td>
-      <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert"><xsl:call-template name="wert"><xsl:with-param name="knoten" select="$bestand"/><xsl:with-param name="pfad" select="$pfad"/></xsl:call-template></xsl:with-param></xsl:call-template></td>
+      <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert"><xsl:call-template name="wert"><xsl:with-param name="knoten" select="$bestand"/><xsl:with-param name="pfad" select="$pfad"/></xsl:call-template></xsl:with-param><xsl:with-param name="muster" select="$muster"/></xsl:call-template></td>
       <xsl:if test="$variante">
-        <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert"><xsl:call-template name="wert"><xsl:with-param name="knoten" select="$variante"/><xsl:with-param name="pfad" select="$pfad"/></xsl:call-template></xsl:with-param></xsl:call-template></td>
+        <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert"><xsl:call-template name="wert"><xsl:with-param name="knoten" select="$variante"/><xsl:with-param name="pfad" select="$pfad"/></xsl:call-template></xsl:with-param><xsl:with-param name="muster" select="$muster"/></xsl:call-template></td>
       </xsl:if>
     </tr>
   </xsl:template>

@@ -100,7 +100,7 @@ void OptProgSan::ZeigeGrenze(int ziel) {
     return;
   }
   grenzeText_->setText(ziel == 1 ? QStringLiteral("K&ostenlimit:") : QStringLiteral("&Verbrauch:"));
-  einheit_->setText(ziel == 1 ? QStringLiteral("EUR") : QStringLiteral("kWh/m²a"));
+  einheit_->setText(ziel == 1 ? QStringLiteral("EUR") : QStringLiteral("kWh/(m²a)"));
   for (QWidget* w :
        {static_cast<QWidget*>(grenzeText_), static_cast<QWidget*>(grenze_), static_cast<QWidget*>(einheit_)}) {
     ShowEnableWindow(w, true);

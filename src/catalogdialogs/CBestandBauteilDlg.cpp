@@ -86,7 +86,7 @@ void CBestandBauteilDlg::ShowAuswahl() {
   }
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
-    ZeigeWert(IdUWert, ZeileKWert());
+    ZeigeWert(IdUWert, ZeileKWert(), kUWert);
   } else {
     LeereWert(IdUWert);
   }

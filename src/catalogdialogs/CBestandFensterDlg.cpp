@@ -117,7 +117,7 @@ void CBestandFensterDlg::FillRahmen() {
 void CBestandFensterDlg::ShowVerglasung() {
   const bool gefunden = Suche(verglasungen_, VerglasungSet.get());
   if (gefunden) {
-    ZeigeWert(IdVerglasungUWert, VerglasungSet->kWert);
+    ZeigeWert(IdVerglasungUWert, VerglasungSet->kWert, kUWert);
     ZeigeWert(IdGWert, VerglasungSet->gWert);
   } else {
     LeereWert(IdVerglasungUWert);
@@ -130,7 +130,7 @@ void CBestandFensterDlg::ShowVerglasung() {
 void CBestandFensterDlg::ShowRahmen() {
   const bool gefunden = Suche(rahmen_, RahmenSet.get());
   if (gefunden) {
-    ZeigeWert(IdRahmenUWert, RahmenSet->kWert);
+    ZeigeWert(IdRahmenUWert, RahmenSet->kWert, kUWert);
   } else {
     LeereWert(IdRahmenUWert);
   }

@@ -114,10 +114,10 @@ void CBestandHeizkesselDlg::ShowAuswahl() {
   if (gefunden) {
     ZeigeGruppe(set->Kesselnutzungsgrad < 1e-20);
     ZeigeWert(IdLeistung, set->Kesselleistung);
-    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0);
-    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0);
-    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0);
-    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0);
+    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0, kProzent);
+    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0, kProzent);
+    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0, kProzent);
+    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0, kProzent);
   } else {
     ZeigeGruppe(true);
     for (int id : {IdLeistung, IdAbgasverlust, IdStrahlungsverlust, IdBereitschaftsverlust, IdKesselnutzungsgrad})

@@ -208,6 +208,10 @@ void CKatalogDialog::ZeigeWert(int id, double wert) {
   SetFensterText(GetDlgItem(id), QString::fromStdString(text));
 }
 
+void CKatalogDialog::ZeigeWert(int id, double wert, Feldgenauigkeit genauigkeit) {
+  SetFensterText(GetDlgItem(id), QString::fromStdString(FormatFeldwert(wert, genauigkeit, BenutzerZahlenstil())));
+}
+
 void CKatalogDialog::LeereWert(int id) { SetFensterText(GetDlgItem(id), QString()); }
 
 void CKatalogDialog::Aktiviere(int id, bool aktiv) {

@@ -9,6 +9,7 @@
 
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogDatenbank.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CKatalogListe;
@@ -89,6 +90,8 @@ class CKatalogDialog : public ZaviDialog {
   // A value display: the value with ten significant digits in the user's style, empty when it
   // cannot be shown so (negative, or too large).
   void ZeigeWert(int id, double wert);
+  // A value of a unit with its digits: U-values and percentages to three, as the lists show them.
+  void ZeigeWert(int id, double wert, Feldgenauigkeit genauigkeit);
   void LeereWert(int id);
   void Aktiviere(int id, bool aktiv);
 

@@ -87,7 +87,7 @@ void CSanierungBauteilDlg::ShowAuswahl() {
     const bool nurZusatz = set->Innen == 0 && set->Zwischen != 0;
     Preisfix = set->Zusatzkostenfix + (nurZusatz ? 0.0 : set->Sowiesokostenfix);
     PreisProQm = set->Zusatzkosten + (nurZusatz ? 0.0 : set->Sowiesokosten);
-    ZeigeWert(IdUWert, set->kWert);
+    ZeigeWert(IdUWert, set->kWert, kUWert);
     ZeigeWert(IdDicke, set->Dicke * 100.0);
     ZeigeWert(IdLebensdauer, set->Lebensdauer);
     ZeigeWert(IdPreisfix, Preisfix);

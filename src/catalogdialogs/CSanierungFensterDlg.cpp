@@ -103,13 +103,13 @@ void CSanierungFensterDlg::ShowAuswahl() {
   if (gefunden) {
     Preisfix = set->Zusatzkostenfix + set->Sowiesokostenfix;
     PreisProQm = set->Zusatzkosten + set->Sowiesokosten;
-    ZeigeWert(IdUWertGlas, set->kWertGlas);
+    ZeigeWert(IdUWertGlas, set->kWertGlas, kUWert);
     // A kept frame keeps the window's own U-value; without a window handed in there is none
     // to show.
     if (Rahmenaustausch != 0) {
-      ZeigeWert(IdUWertRahmen, set->kWertRahmen);
+      ZeigeWert(IdUWertRahmen, set->kWertRahmen, kUWert);
     } else if (Bauteil.kWertRahmen > 0.0) {
-      ZeigeWert(IdUWertRahmen, Bauteil.kWertRahmen);
+      ZeigeWert(IdUWertRahmen, Bauteil.kWertRahmen, kUWert);
     } else {
       LeereWert(IdUWertRahmen);
     }

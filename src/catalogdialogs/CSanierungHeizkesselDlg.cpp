@@ -133,10 +133,10 @@ void CSanierungHeizkesselDlg::ShowAuswahl() {
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     ShowVerluste(set->Kesselnutzungsgrad < 1e-20);
-    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0);
-    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0);
-    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0);
-    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0);
+    ZeigeWert(IdAbgasverlust, set->Abgasverlust * 100.0, kProzent);
+    ZeigeWert(IdStrahlungsverlust, set->Strahlungsverlust * 100.0, kProzent);
+    ZeigeWert(IdBereitschaftsverlust, set->Bereitschaftsverlust * 100.0, kProzent);
+    ZeigeWert(IdKesselnutzungsgrad, set->Kesselnutzungsgrad * 100.0, kProzent);
     // A single-room heating needs a central heating installed, per m² of the reference area;
     // a central heating only the boiler exchanged.
     double montage = 0.0;

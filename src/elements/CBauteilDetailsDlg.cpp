@@ -50,12 +50,6 @@ struct Warten {
   bool aktiv = true;
 };
 
-QString FormatOderLeer(double wert, int stellen) {
-  std::string text;
-  if (!FormatZahl(wert, text, stellen, BenutzerZahlenstil())) return {};
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
 CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent)
@@ -267,8 +261,8 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 
 void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
-  dx.Text(IdUWert, kWert);
-  dx.Text(IdDicke, Dicke);
+  dx.Text(IdUWert, kWert, kUWert);
+  dx.Text(IdDicke, Dicke, kZentimeter);
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
@@ -363,8 +357,10 @@ void CBauteilDetailsDlg::ComputeUWert() {
   const UWertErgebnis e = ::ComputeUWert(zeiger, art_.Richtung);
   kWert = e.kWert;
   Dicke = e.Dicke * 100.0;
-  SetFensterText(GetDlgItem(IdUWert), FormatOderLeer(kWert, 8));
-  SetFensterText(GetDlgItem(IdDicke), FormatOderLeer(Dicke, 8));
+  // U-values to three digits and thicknesses to the hundredth, as the lists show them; the
+  // values themselves stay whole for OK.
+  DatenAustausch::ZeigeWert(GetDlgItem(IdUWert), kWert, kUWert);
+  DatenAustausch::ZeigeWert(GetDlgItem(IdDicke), Dicke, kZentimeter);
   Aktiviere(IdMoeglichZwischen, e.LuftschichtGefunden);
 }
 

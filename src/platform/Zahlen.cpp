@@ -416,6 +416,41 @@ std::string GeldText(double wert, const Zahlenstil& stil) {
   return text;
 }
 
+namespace {
+
+// The value to two decimals in the style, or its plain text where the style cannot take it (not
+// a finite number).
+std::string ZweiDezimalen(double wert, const Zahlenstil& stil) {
+  // The largest double takes 309 digits before the point.
+  char puffer[400];
+  std::snprintf(puffer, sizeof puffer, "%.2f", wert);
+  std::string text = puffer;
+  const std::string roh = text;
+  Zahlenstil zwei = stil;
+  zwei.nachkommastellen = 2;
+  if (!FormatZahlLocale(text, false, 0, zwei)) return roh;
+  return text;
+}
+
+}  // namespace
+
+std::string ZahlText(double wert, const Zahlenstil& stil) {
+  std::string text = ZweiDezimalen(wert, stil);
+  // Only the digits the figure has: 32.4 reads "32,4", not "32,40".
+  if (const std::size_t komma = text.rfind(stil.dezimaltrenner);
+      std::isfinite(wert) && !stil.dezimaltrenner.empty() && komma != std::string::npos) {
+    std::size_t ende = text.size();
+    while (ende > komma + stil.dezimaltrenner.size() && text[ende - 1] == '0') --ende;
+    if (ende == komma + stil.dezimaltrenner.size()) ende = komma;
+    text.resize(ende);
+  }
+  return text;
+}
+
+std::string WertText(double wert, const Zahlenstil& stil) { return ZahlText(RoundSignificant(wert, 3), stil); }
+
+std::string GeldProFlaecheText(double wert, const Zahlenstil& stil) { return ZweiDezimalen(wert, stil); }
+
 std::string FormatFeldwert(double value, Feldgenauigkeit genauigkeit, const Zahlenstil& stil) {
   double v = value;
   if (genauigkeit.dezimalen >= 0) v = RoundDecimals(v, genauigkeit.dezimalen);

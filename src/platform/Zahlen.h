@@ -59,6 +59,17 @@ bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil&
 // decimals and are not amounts.
 std::string GeldText(double wert, const Zahlenstil& stil);
 
+// A figure as the views show it: rounded to three significant digits, at most two decimals and
+// only those it has, in the user's number style ("1.230" for 1234.5, "32,4" for 32.36, "0,79"
+// for 0.7895 in German). Every figure of energy, area, volume or a ratio that the user reads,
+// in whatever view, goes through here, so that one figure reads the same everywhere.
+std::string WertText(double wert, const Zahlenstil& stil);
+// A figure as it stands, to at most two decimals as WertText writes them: for a difference of
+// figures as shown, whose digits are all meant.
+std::string ZahlText(double wert, const Zahlenstil& stil);
+// Money per m² (EUR/(m²a), EUR/m²): euros and cents, the cents always written ("8,60").
+std::string GeldProFlaecheText(double wert, const Zahlenstil& stil);
+
 // How many digits a field shows of a value of its unit: the value is rounded to that many
 // decimals (none kept back with -1), then to that many significant digits (15 at most); zeros
 // at the end are dropped.

@@ -13,7 +13,6 @@
 #include "platform/gui/Fenster.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
-#include "reports/core/ErgebnisSeite.h"
 
 namespace {
 
@@ -61,9 +60,9 @@ void CSanBerechnungDlg::Baue() {
   hinweis_->hide();
   haupt->addWidget(hinweis_);
   bedarf_ = gruppe(IdGruppeBedarf, QStringLiteral("Brennstoffbedarf"),
-                   {{"vorher:", IdVorher, "kWh/a,", IdVorherQm, "kWh/m²a"},
-                    {"nachher:", IdNachher, "kWh/a,", IdNachherQm, "kWh/m²a"},
-                    {"eingespart:", IdGespart, "kWh/a,", IdGespartQm, "kWh/m²a"}});
+                   {{"vorher:", IdVorher, "kWh/a", IdVorherQm, "kWh/(m²a)"},
+                    {"nachher:", IdNachher, "kWh/a", IdNachherQm, "kWh/(m²a)"},
+                    {"eingespart:", IdGespart, "kWh/a", IdGespartQm, "kWh/(m²a)"}});
   abdeckung_ = Mit(new QWidget(this), IdAbdeckung);
   auto* kosten = new QVBoxLayout(abdeckung_);
   kosten->setContentsMargins(0, 0, 0, 0);
@@ -71,11 +70,11 @@ void CSanBerechnungDlg::Baue() {
   auto* alt = haupt;
   haupt = kosten;
   gruppe(0, QStringLiteral("Brennstoffkosten"),
-         {{"vorher:", IdKostenVorher, "EUR/a,", IdKostenVorherQm, "EUR/m²a"},
-          {"nachher:", IdKostenNachher, "EUR/a,", IdKostenNachherQm, "EUR/m²a"},
-          {"eingespart:", IdKostenGespart, "EUR/a,", IdKostenGespartQm, "EUR/m²a"}});
+         {{"vorher:", IdKostenVorher, "EUR/a", IdKostenVorherQm, "EUR/(m²a)"},
+          {"nachher:", IdKostenNachher, "EUR/a", IdKostenNachherQm, "EUR/(m²a)"},
+          {"eingespart:", IdKostenGespart, "EUR/a", IdKostenGespartQm, "EUR/(m²a)"}});
   gruppe(0, QStringLiteral("Sanierungskosten"),
-         {{"gesamt:", IdGesamt, "EUR,", IdProJahr, "EUR/a"}, {"erforderlich:", IdSowieso, "EUR", 0, ""}});
+         {{"gesamt:", IdGesamt, "EUR", IdProJahr, "EUR/a"}, {"erforderlich:", IdSowieso, "EUR", 0, ""}});
   gruppe(0, QString(),
          {{"spezifische Kosten:", IdProTausend,
            "EUR/a Heizkostenersparnis pro 1000 EUR investierter Sanierungskosten", 0, ""}});
@@ -118,12 +117,18 @@ void CSanBerechnungDlg::showEvent(QShowEvent* event) {
 QString CSanBerechnungDlg::Text(int id) const { return GetFensterText(GetDlgItem(id)); }
 
 void CSanBerechnungDlg::Setze(int id, double wert) {
-  SetFensterText(GetDlgItem(id), QString::fromStdString(VariantenRegeln::ZahlText(wert, BenutzerZahlenstil())));
+  SetFensterText(GetDlgItem(id), QString::fromStdString(VariantenRegeln::FeldText(wert, BenutzerZahlenstil())));
 }
 
 void CSanBerechnungDlg::SetzeGeld(int id, double wert) {
   // Money as computed, to the euro.
-  SetFensterText(GetDlgItem(id), QString::fromStdString(ErgebnisSeite::GeldText(wert, BenutzerZahlenstil())));
+  SetFensterText(GetDlgItem(id),
+                 QString::fromStdString(VariantenRegeln::GeldFeldText(wert, BenutzerZahlenstil())));
+}
+
+void CSanBerechnungDlg::SetzeGeldProFlaeche(int id, double wert) {
+  SetFensterText(GetDlgItem(id),
+                 QString::fromStdString(VariantenRegeln::GeldProFlaecheFeldText(wert, BenutzerZahlenstil())));
 }
 
 void CSanBerechnungDlg::Berechne() {
@@ -159,11 +164,11 @@ void CSanBerechnungDlg::Berechne() {
   Setze(IdGespartQm, w->gespartQm);
   if (!w->mitKosten) return;
   SetzeGeld(IdKostenVorher, w->kostenVorher);
-  Setze(IdKostenVorherQm, w->kostenVorherQm);
+  SetzeGeldProFlaeche(IdKostenVorherQm, w->kostenVorherQm);
   SetzeGeld(IdKostenNachher, w->kostenNachher);
-  Setze(IdKostenNachherQm, w->kostenNachherQm);
+  SetzeGeldProFlaeche(IdKostenNachherQm, w->kostenNachherQm);
   SetzeGeld(IdKostenGespart, w->kostenGespart);
-  Setze(IdKostenGespartQm, w->kostenGespartQm);
+  SetzeGeldProFlaeche(IdKostenGespartQm, w->kostenGespartQm);
   SetzeGeld(IdGesamt, w->gesamt);
   SetzeGeld(IdSowieso, w->sowieso);
   SetzeGeld(IdProJahr, w->proJahr);

@@ -44,6 +44,7 @@ class CSanBerechnungDlg : public CSanSeite {
   void Baue();
   void Setze(int id, double wert);
   void SetzeGeld(int id, double wert);
+  void SetzeGeldProFlaeche(int id, double wert);
 
   QGroupBox* bedarf_ = nullptr;
   QWidget* abdeckung_ = nullptr;

@@ -1,27 +1,12 @@
 #include "renovation/CSanKenndatenDlg.h"
 
-#include <cmath>
-
-#include "reports/core/Kennzahlen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "reports/core/Kennzahlen.h"
 #include "widgets/CValueLabel.h"
 #include "widgets/Kennzahllabels.h"
-
-namespace {
-
-void Wert(CValueLabel* l, double x, int paar) {
-  // A building without reference area has no figures per m².
-  if (std::isfinite(x)) {
-    l->SetValue(x, paar);
-  } else {
-    l->SetValueText(QStringLiteral("###"), paar);
-  }
-}
-
-}  // namespace
 
 CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
   auto label = [this](const char* text, int id) {
@@ -40,25 +25,26 @@ CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
 CSanKenndatenDlg::~CSanKenndatenDlg() = default;
 
 bool CSanKenndatenDlg::OnInitDialog() {
-  // Amounts of money in whole euros, as every view shows them (no exponent form); the
-  // figures per m² keep their decimals.
-  kosten_->SetStyle(0x9800);
+  // Amounts of money in whole euros, as every view shows them, per m² with their cents; the
+  // energy in the one form of every figure (no exponent form). A building without reference
+  // area has no figures per m²: "###".
+  kosten_->SetStyle(kWertKlickbar | kWertZweiPaare);
   kosten_->SetUnitText(QStringLiteral("EUR"), 0);
   kosten_->SetUnitText(QStringLiteral("EUR/m²"), 1);
   kosten_->SetGeld(0.0, 0);
-  kosten_->SetValue(0.0, 1);
+  kosten_->SetGeldProFlaeche(0.0, 1);
   kea_->hide();
   co2_->hide();
-  energie_->SetStyle(0x3800);
+  energie_->SetStyle(kWertKlickbar | kWertZweiPaare);
   energie_->SetUnitText(QStringLiteral("kWh/a"), 0);
-  energie_->SetUnitText(QStringLiteral("kWh/m²a"), 1);
-  energie_->SetValue(0.0, 0);
-  energie_->SetValue(0.0, 1);
-  heizkosten_->SetStyle(0x9800);
+  energie_->SetUnitText(QStringLiteral("kWh/(m²a)"), 1);
+  energie_->SetZahl(0.0, 0);
+  energie_->SetZahl(0.0, 1);
+  heizkosten_->SetStyle(kWertKlickbar | kWertZweiPaare);
   heizkosten_->SetUnitText(QStringLiteral("EUR/a"), 0);
-  heizkosten_->SetUnitText(QStringLiteral("EUR/m²a"), 1);
+  heizkosten_->SetUnitText(QStringLiteral("EUR/(m²a)"), 1);
   heizkosten_->SetGeld(0.0, 0);
-  heizkosten_->SetValue(0.0, 1);
+  heizkosten_->SetGeldProFlaeche(0.0, 1);
   // "KEA" and "CO2" are hidden; the two labels below them move up into their place. The
   // anchoring of the base runs on the places they end up at.
   PlatziereKennzahlLabels(*this, SanKenndatenVorlage());
@@ -80,15 +66,15 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
   variante_ = v;
   const VariantenRegeln::Kenndaten k = VariantenRegeln::BerechneKenndaten(haus, v, optionen);
   kosten_->SetGeld(k.kosten, 0);
-  Wert(kosten_, k.kostenQm, 1);
-  Wert(energie_, k.einsparung, 0);
-  Wert(energie_, k.einsparungQm, 1);
+  kosten_->SetGeldProFlaeche(k.kostenQm, 1);
+  energie_->SetZahl(k.einsparung, 0);
+  energie_->SetZahl(k.einsparungQm, 1);
   heizkosten_->SetGeld(k.heizkosten, 0);
-  Wert(heizkosten_, k.heizkostenQm, 1);
+  heizkosten_->SetGeldProFlaeche(k.heizkostenQm, 1);
   // Savings of a balance that could not be computed: the labels say so, the tip says why.
   const bool ohne = !k.nichtBerechnet.empty();
   const std::pair<CValueLabel*, std::pair<const char*, const char*>> einheiten[] = {
-      {energie_, {"kWh/a", "kWh/m²a"}}, {heizkosten_, {"EUR/a", "EUR/m²a"}}};
+      {energie_, {"kWh/a", "kWh/(m²a)"}}, {heizkosten_, {"EUR/a", "EUR/(m²a)"}}};
   for (const auto& [l, e] : einheiten) {
     l->SetUnitText(ohne ? QString() : QString::fromUtf8(e.first), 0);
     l->SetUnitText(ohne ? QString() : QString::fromUtf8(e.second), 1);

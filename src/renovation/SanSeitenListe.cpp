@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
@@ -72,7 +73,9 @@ void SetzeZeile(QTreeWidgetItem* item, const QString& nr, const std::string& pos
   }
   // A U-value to three significant digits, as the element pages show it.
   item->setText(4, Wert(RoundSignificant(uWert, 3)));
-  item->setText(5, Wert(RoundDecimals(preis, 2)));
+  // The price is an amount of money: to the euro, as every view shows money.
+  item->setText(5, std::isfinite(preis) ? QString::fromStdString(GeldText(preis, BenutzerZahlenstil()))
+                                        : QStringLiteral("##########"));
 }
 
 void Fokussiere(QTreeWidget* liste, int i) {

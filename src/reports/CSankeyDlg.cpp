@@ -16,7 +16,7 @@ void InstalliereSankeyZeichner() {
     // Without the dialog's device the base estimates the texts.
     const TextMass geschaetzt;
     const TextMass& mass = g.mass ? *g.mass : geschaetzt;
-    DrawSankeyDialog(g, z, BenutzerZahlenstil().dezimaltrenner, mass);
+    DrawSankeyDialog(g, z, BenutzerZahlenstil(), mass);
   });
 }
 

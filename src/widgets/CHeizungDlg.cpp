@@ -20,19 +20,21 @@ bool CHeizungDlg::OnInitDialog() {
   Energietraeger->SetStyle(0);
   Energietraeger->SetUnitText(QString());
   Energietraeger->SetValueText(QString());
-  const std::uint16_t paare = kWertZweiPaare | kWertExponent;
+  // Figures in the one form of every view: no exponent form.
+  const std::uint16_t paare = kWertZweiPaare;
   Heizenergiebedarf->SetStyle(paare);
   Heizenergiebedarf->SetUnitText(QStringLiteral("kWh/a"), 0);
   Heizenergiebedarf->SetUnitText(QStringLiteral("kWh/(m²a)"), 1);
   Verbrauch->SetStyle(paare);
-  Heizkosten->SetStyle(paare | kWertAlleStellen);
+  Heizkosten->SetStyle(paare);
   Heizkosten->SetUnitText(QStringLiteral("EUR/a"), 0);
   Heizkosten->SetUnitText(QStringLiteral("EUR/(m²a)"), 1);
-  for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten}) {
-    l->SetValue(0, 0);
-    l->SetValue(0, 1);
+  for (CValueLabel* l : {Heizenergiebedarf, Verbrauch}) {
+    l->SetZahl(0, 0);
+    l->SetZahl(0, 1);
   }
   Heizkosten->SetGeld(0, 0);
+  Heizkosten->SetGeldProFlaeche(0, 1);
 
   // The CO2 figure is not shown: the labels below it close the gap, and the anchoring of the
   // base runs on the places they end up at.
@@ -51,15 +53,15 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
   Initialisiere();
   const HeizKennzahlen k = BerechneHeizKennzahlen(haus, variante, optionen);
   Energietraeger->SetValueText(QString::fromStdString(k.energietraeger));
-  Heizenergiebedarf->SetValue(k.bedarf, 0);
-  Heizenergiebedarf->SetValue(k.bedarfProFlaeche, 1);
+  Heizenergiebedarf->SetZahl(k.bedarf, 0);
+  Heizenergiebedarf->SetZahl(k.bedarfProFlaeche, 1);
   Verbrauch->SetUnitText(QString::fromStdString(k.verbrauchEinheit), 0);
   Verbrauch->SetUnitText(QString::fromStdString(k.verbrauchEinheitProFlaeche), 1);
-  Verbrauch->SetValue(k.verbrauch, 0);
-  Verbrauch->SetValue(k.verbrauchProFlaeche, 1);
-  // Money in whole euros, as every view shows it; per m² with its decimals.
+  Verbrauch->SetZahl(k.verbrauch, 0);
+  Verbrauch->SetZahl(k.verbrauchProFlaeche, 1);
+  // Money in whole euros, as every view shows it; per m² with its cents.
   Heizkosten->SetGeld(k.kosten, 0);
-  Heizkosten->SetValue(k.kostenProFlaeche, 1);
+  Heizkosten->SetGeldProFlaeche(k.kostenProFlaeche, 1);
   // Zeros of a failed calculation are no figures: the labels say so, the tip says why.
   const QString grund = QString::fromStdString(k.grund);
   const bool ohne = !k.nichtBerechnet.empty();

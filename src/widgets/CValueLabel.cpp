@@ -71,6 +71,17 @@ void CValueLabel::SetGeld(double value, int pair) {
       std::isfinite(value) ? QString::fromStdString(GeldText(value, BenutzerZahlenstil())) : QStringLiteral("###");
 }
 
+void CValueLabel::SetZahl(double value, int pair) {
+  werte_[Paar(pair)] =
+      std::isfinite(value) ? QString::fromStdString(WertText(value, BenutzerZahlenstil())) : QStringLiteral("###");
+}
+
+void CValueLabel::SetGeldProFlaeche(double value, int pair) {
+  werte_[Paar(pair)] = std::isfinite(value)
+                           ? QString::fromStdString(GeldProFlaecheText(value, BenutzerZahlenstil()))
+                           : QStringLiteral("###");
+}
+
 void CValueLabel::SetValueText(const QString& text, int pair) { werte_[Paar(pair)] = text; }
 
 void CValueLabel::SetUnitText(const QString& text, int pair) { einheiten_[Paar(pair)] = text; }

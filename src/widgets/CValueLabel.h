@@ -25,6 +25,11 @@ class CValueLabel : public QWidget {
   // An amount of money into pair 0 or 1: whole euros, as every view shows money, whatever the
   // style's decimals; repaints nothing. Not a number: "###".
   void SetGeld(double value, int pair = 0);
+  // A figure into pair 0 or 1 in the one form of every view (three significant digits, the
+  // decimals it has, grouped: "19.800", "76,2"), whatever the style; money per m² with its
+  // cents ("8,60"). Not a number: "###". Repaint nothing.
+  void SetZahl(double value, int pair = 0);
+  void SetGeldProFlaeche(double value, int pair = 0);
   void SetValueText(const QString& text, int pair = 0);
   void SetUnitText(const QString& text, int pair = 0);
   QString ValueText(int pair = 0) const;

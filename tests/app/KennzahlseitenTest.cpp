@@ -159,8 +159,8 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
 
   ZeigeHeizung(h, haus, 1);
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Öl"));
-  // 18 075 kWh/a in exponent form, 120.5 kWh/(m²a) to three digits.
-  EXPECT_EQ(h.Heizenergiebedarf->ValueText(0), QStringLiteral("18,1 10^3"));
+  // 18 075 kWh/a and 120.5 kWh/(m²a) to three digits, as every view shows figures.
+  EXPECT_EQ(h.Heizenergiebedarf->ValueText(0), QStringLiteral("18.100"));
   EXPECT_EQ(h.Heizenergiebedarf->ValueText(1), QStringLiteral("121"));
   EXPECT_EQ(h.Verbrauch->ValueText(0), QStringLiteral("1.810"));
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("12,1"));

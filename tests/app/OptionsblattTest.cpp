@@ -111,7 +111,7 @@ TEST(Optionsblatt, TheLimitFollowsTheTarget) {
   for (int id : {OptProgSan::kGrenzeText, OptProgSan::kGrenze, OptProgSan::kGrenzeEinheit})
     EXPECT_TRUE(sichtbar(id));
   EXPECT_EQ(b.Text(OptProgSan::kGrenzeText), QStringLiteral("&Verbrauch:"));
-  EXPECT_EQ(b.Text(OptProgSan::kGrenzeEinheit), QStringLiteral("kWh/m²a"));
+  EXPECT_EQ(b.Text(OptProgSan::kGrenzeEinheit), QStringLiteral("kWh/(m²a)"));
   EXPECT_EQ(b.Text(OptProgSan::kGrenze), QStringLiteral("750"));
   b.Klicke(OptProgSan::kZiel1);
   EXPECT_EQ(b.Text(OptProgSan::kGrenzeText), QStringLiteral("K&ostenlimit:"));
@@ -221,7 +221,7 @@ TEST(Optionsblatt, VorgabeResetsTheCopyAndReloadsTheActivePage) {
   dialoge.Erwarte(Optionen::TextVorgabe(), Antwort::Ja);
   b.KlickeBlatt(Optionen::kVorgabeId);
   EXPECT_EQ(dialoge.gezeigt.back().symbol, Symbol::Frage);
-  EXPECT_EQ(b.Text(1257), QStringLiteral("0,035"));
+  EXPECT_EQ(b.Text(1257), QStringLiteral("0,065"));
   EXPECT_EQ(b.sheet.Daten.mo_Anzahl, 1);
   b.Reiter()->setCurrentIndex(0);
   EXPECT_EQ(b.Text(OptProgSan::kAnzahl), QStringLiteral("1"));
@@ -254,7 +254,7 @@ TEST(Optionsblatt, TheCommandCopiesBackAfterOkAndSavesOnlyWhenAsked) {
     EXPECT_TRUE(p.Doc()->IsModified());
     DOptionen gespeichert;
     gespeichert.LoadFromRegistry(p.app->GetProfil());
-    EXPECT_EQ(gespeichert.mk_Preis[1], antwort == Antwort::Ja ? 0.06 : 0.035);
+    EXPECT_EQ(gespeichert.mk_Preis[1], antwort == Antwort::Ja ? 0.06 : 0.058);
 
     // Vorgabe, then Cancel: the program's options stay.
     QTimer::singleShot(0, [] {

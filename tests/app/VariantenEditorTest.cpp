@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -660,6 +661,22 @@ TEST(VariantenEditor, ResultsPageNamesTheReasonOfAFailedBalanceAndShowsMoneyToTh
   EXPECT_EQ(b->Text(CSanBerechnungDlg::IdKostenVorher),
             QString::fromStdString(ErgebnisSeite::GeldText(w->kostenVorher, BenutzerZahlenstil())));
   EXPECT_FALSE(b->Text(CSanBerechnungDlg::IdKostenVorher).contains(u','));
+  // Figures as the demand panel and the report show them, money per m² with its cents, units
+  // as the side bar writes them and without a stray comma.
+  const Zahlenstil stil = BenutzerZahlenstil();
+  EXPECT_EQ(b->Text(CSanBerechnungDlg::IdVorher), QString::fromStdString(WertText(w->vorher, stil)));
+  EXPECT_EQ(b->Text(CSanBerechnungDlg::IdVorherQm), QString::fromStdString(WertText(w->vorherQm, stil)));
+  EXPECT_EQ(b->Text(CSanBerechnungDlg::IdGespart), QString::fromStdString(WertText(w->gespart, stil)));
+  EXPECT_EQ(b->Text(CSanBerechnungDlg::IdKostenVorherQm),
+            QString::fromStdString(GeldProFlaecheText(w->kostenVorherQm, stil)));
+  QStringList einheiten;
+  for (const QLabel* l : b->findChildren<QLabel*>()) {
+    if (l->text().contains(QStringLiteral("m²"))) einheiten << l->text();
+    EXPECT_FALSE(l->text().endsWith(u',')) << l->text().toStdString();
+  }
+  EXPECT_TRUE(einheiten.contains(QStringLiteral("kWh/(m²a)")));
+  EXPECT_TRUE(einheiten.contains(QStringLiteral("EUR/(m²a)")));
+  EXPECT_FALSE(einheiten.contains(QStringLiteral("kWh/m²a")));
 
   // Without climate the page shows why, and no zeros.
   e->Arbeitskopie().KlimaGeladen = false;
@@ -822,7 +839,8 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   QString u = zeile->text(4);
   u.replace(u',', u'.');
   EXPECT_NEAR(u.toDouble(), 1 / (1 / 1.4 + 1 / 0.3), 1e-3) << u.toStdString();
-  EXPECT_EQ(zeile->text(5), QStringLiteral("2000"));
+  // The price is money: to the euro, grouped as every view shows it.
+  EXPECT_EQ(zeile->text(5), QStringLiteral("2.000"));
   EXPECT_DOUBLE_EQ(m.Tauwassermenge, wand->ComputeTauwassermenge(w, 1));
   // An inside layer open to vapour: the check finds condensation and the row is marked.
   EXPECT_NE(m.Tauwassermenge, 0.0);

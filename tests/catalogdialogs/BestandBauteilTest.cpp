@@ -47,12 +47,12 @@ TEST_F(BestandBauteilTest, StartShowsAllConstructionsSortedWithTheDefaultSelecte
   EXPECT_EQ(eintraege.first(), QStringLiteral("Bodenplatte, 2 cm Dämmung"));
   EXPECT_EQ(eintraege.last(), QStringLiteral("Steinboden auf Erdreich"));
   EXPECT_EQ(Combo(dlg, Name)->currentText(), QStringLiteral("Ortbeton, schw. Estrich"));
-  EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,982"));
+  EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,98"));
   EXPECT_TRUE(Aktiv(dlg, IDOK));
   EXPECT_FALSE(Aktiv(dlg, Loeschen));
 
   Waehle(dlg, Name, QStringLiteral("Kappendecke"));
-  EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,081"));
+  EXPECT_EQ(TextVon(dlg, UWert), QStringLiteral("1,08"));
 }
 
 TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder) {

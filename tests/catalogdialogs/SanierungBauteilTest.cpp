@@ -39,7 +39,7 @@ TEST_F(SanierungBauteilTest, StartShowsEveryMeasureWithTheRememberedEntry) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Sanierungsdatenbank Boden"));
   EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 7);
   EXPECT_EQ(Combo(dlg, D::IdName)->currentText(), QStringLiteral("Fußboden oberseitig, neuer Estrich, 8 cm"));
-  EXPECT_EQ(TextVon(dlg, D::IdUWert), QStringLiteral("0,4314"));
+  EXPECT_EQ(TextVon(dlg, D::IdUWert), QStringLiteral("0,431"));
   EXPECT_EQ(TextVon(dlg, D::IdDicke), QStringLiteral("12,5"));
   EXPECT_EQ(TextVon(dlg, D::IdLebensdauer), QStringLiteral("50"));
   EXPECT_EQ(TextVon(dlg, D::IdPreisfix), QStringLiteral("0"));

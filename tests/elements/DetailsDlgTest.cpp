@@ -69,7 +69,7 @@ TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
   auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kHinterlueftung, kZiegel}));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
   EXPECT_EQ(Text(*d, D::IdLabel), QStringLiteral("Bearbeitet wird Wand Nr. 3"));
-  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,742"));
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,74"));
   EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("13"));
   EXPECT_EQ(Text(*d, D::IdR[0]), QStringLiteral("0,0172"));
   EXPECT_EQ(Text(*d, D::IdR[1]), QStringLiteral("-  "));
@@ -81,13 +81,13 @@ TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
   ASSERT_EQ(d->Fenster()->Offset(), 2);
   EXPECT_EQ(Text(*d, D::IdRadio[0]), QStringLiteral("3"));
   EXPECT_EQ(Text(*d, D::IdR[0]), QStringLiteral("-  "));
-  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,742"));
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,74"));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
   Klick(*d, D::IdErste);
 
   // Typing follows at once: without the ventilated layer the brick counts.
   Setze(*d, D::IdMaterial[1], QString());
-  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,311"));
+  EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,31"));
   EXPECT_EQ(Text(*d, D::IdR[2]), QStringLiteral("0,12"));
   // A thickness that is no number counts as missing.
   Setze(*d, D::IdZeileDicke[2], QStringLiteral("11,5x"));
@@ -104,7 +104,7 @@ TEST(DetailsDlg, WithoutAChosenLocaleTheFieldsShowADecimalComma) {
   } stil;
   auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kHinterlueftung, kZiegel}));
   ASSERT_FALSE(Aktiv(*d, D::IdUWert));
-  const std::pair<int, const char*> felder[] = {{D::IdUWert, "3,742"},    {D::IdR[0], "0,0172"},
+  const std::pair<int, const char*> felder[] = {{D::IdUWert, "3,74"},     {D::IdR[0], "0,0172"},
                                                 {D::IdLambda[0], "0,87"}, {D::IdZeileDicke[0], "1,5"},
                                                 {D::IdLambda[2], "0,96"}, {D::IdZeileDicke[2], "11,5"}};
   for (const auto& [id, text] : felder) EXPECT_EQ(Text(*d, id).toStdString(), text) << id;
@@ -130,7 +130,7 @@ TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {
   EXPECT_TRUE(Aktiv(*wand, D::IdMoeglichZwischen));
 
   auto leer = Oeffne<CWandDetailsDlg>(Wand({}));
-  EXPECT_EQ(Text(*leer, D::IdUWert), QStringLiteral("6,061"));
+  EXPECT_EQ(Text(*leer, D::IdUWert), QStringLiteral("6,06"));
   EXPECT_EQ(leer->Fenster()->Anzahl(), 5);
   EXPECT_EQ(leer->Bauteil.Schichtaufbau.GetSize(), 5);
 }

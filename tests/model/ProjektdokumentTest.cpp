@@ -31,7 +31,8 @@ auto* Append(List& list) {
 
 // Size and hash of the document of a default building with default options.
 constexpr std::size_t kDefaultDocumentSize = 2104;
-constexpr std::uint64_t kDefaultDocumentHash = 14290841366870360027ULL;
+// (The default options hold the energy prices of 2015.)
+constexpr std::uint64_t kDefaultDocumentHash = 6779773139432520352ULL;
 
 // A finished roof over the rectangle from c with the extents (hx, hy).
 std::unique_ptr<CDach> Dach(int typ, double hx, double hy, Punkt2D c) {

@@ -175,4 +175,17 @@ TEST(SanKenndatenDlg, MoneyInWholeEurosOnEveryPagePerSquareMetreWithDecimals) {
   haus.Ergebnisse[1]->Heizenergiebedarf = 250;
   kd.ShowVariante(haus, 1, o);
   pruefe({{"Heizkosteneinsparung", kd.Label(CSanKenndatenDlg::IdHeizkosten), 0, "-714"}});
+  // A saving of 19,850 kWh/a reads as the detail view and the report have it, not in the
+  // exponent form "19,8 10^3"; money per m² keeps its cents.
+  haus.Ergebnisse[1]->Heizenergiebedarf = 150 - 198.5;
+  haus.Ergebnisse[1]->Gesamtkosten = 860;
+  kd.ShowVariante(haus, 1, o);
+  heizung.ShowVariante(haus, 0, o);
+  pruefe({{"Energieeinsparung", kd.Label(CSanKenndatenDlg::IdEnergie), 0, "19.900"},
+          {"Energieeinsparung", kd.Label(CSanKenndatenDlg::IdEnergie), 1, "199"},
+          {"Sanierungskosten", kd.Label(CSanKenndatenDlg::IdKosten), 1, "8,60"},
+          {"Heizenergiebedarf", heizung.Heizenergiebedarf, 0, "15.000"},
+          {"Heizkosten", heizung.Heizkosten, 1, "10,70"}});
+  EXPECT_EQ(kd.Label(CSanKenndatenDlg::IdEnergie)->UnitText(1), QStringLiteral("kWh/(m²a)"));
+  EXPECT_EQ(kd.Label(CSanKenndatenDlg::IdHeizkosten)->UnitText(1), QStringLiteral("EUR/(m²a)"));
 }

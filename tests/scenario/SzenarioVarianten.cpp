@@ -97,15 +97,7 @@ void ImDialog(F&& schritt, const std::function<void()>& aktion) {
   EXPECT_TRUE(gelaufen);
 }
 
-QString Zahl(double x) { return QString::fromStdString(VariantenRegeln::ZahlText(x, BenutzerZahlenstil())); }
-
-// What a key-figure label of the panel's style shows for the value.
-QString Kennzahl(double x, std::uint16_t stil) {
-  CValueLabel l;
-  l.SetStyle(stil);
-  l.SetValue(x);
-  return l.ValueText();
-}
+QString Zahl(double x) { return QString::fromStdString(VariantenRegeln::FeldText(x, BenutzerZahlenstil())); }
 
 }  // namespace
 
@@ -297,7 +289,8 @@ void SzenarioVarianten(Szenario& s) {
     CSanKenndatenDlg* kd = panel->Kenndaten();
     EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdKosten)->ValueText(0),
               QString::fromStdString(GeldText(rechnung.Ergebnisse[1]->Gesamtkosten, BenutzerZahlenstil())));
-    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0), Kennzahl(a * (q0 - q1), 0x3800));
+    // The saving as the editor's results page, the detail view and the report show it.
+    EXPECT_EQ(kd->Label(CSanKenndatenDlg::IdEnergie)->ValueText(0), Zahl(a * (q0 - q1)));
   }
 
   // Reopened in the editor and cancelled, the stored document is byte for byte the same.

@@ -114,6 +114,12 @@ QString DatenAustausch::FormatDouble(double value) {
   return QString::fromStdString(FormatFeldwert(value, Feldgenauigkeit{}, BenutzerZahlenstil()));
 }
 
+void DatenAustausch::ZeigeWert(QWidget* feld, double value, Feldgenauigkeit genauigkeit) {
+  if (!feld) return;
+  ZeigeZahl(feld, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
+  feld->setProperty(kGezeigtWert, value);
+}
+
 QWidget* DatenAustausch::Feld(int id) const {
   // A field missing from the dialog is a programming error of the dialog, not an input error.
   QWidget* w = FindControl(dialog_, id);

@@ -70,6 +70,9 @@ class DatenAustausch {
 
   // A double as the dialogs show it: up to 15 significant digits in the user's style.
   static QString FormatDouble(double value);
+  // A value computed outside an exchange into a number field, as its unit shows it; a later
+  // exchange that finds the text as it was put there takes the value to its last digit.
+  static void ZeigeWert(QWidget* feld, double value, Feldgenauigkeit genauigkeit);
 
  private:
   QWidget* Feld(int id) const;

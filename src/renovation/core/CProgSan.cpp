@@ -34,16 +34,6 @@ std::int64_t Mal(std::int64_t a, int b) {
   return a * b;
 }
 
-// A value with two decimals in the user's number style.
-std::string ZweiStellen(double wert, const Zahlenstil& stil) {
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.2f", wert);
-  std::string text = puffer;
-  const auto punkt = text.find('.');
-  if (punkt != std::string::npos) text.replace(punkt, 1, stil.dezimaltrenner);
-  return text;
-}
-
 }  // namespace
 
 CProgSan::CProgSan(const Haus& haus, const DOptionen& optionen, SanMassnahmenQuelle& quelle,
@@ -241,12 +231,13 @@ void CProgSan::ShowBesterWert() {
   if (Ergebnisse.empty()) return;
   const double wert = GetWert(*Ergebnisse.front());
   if (wert == LetzterBesterWert) return;
-  // Total costs are money: whole euros, as every view shows them.
-  const std::string zahl = Ziel == ZielKosten ? GeldText(wert, Stil) : ZweiStellen(wert, Stil);
+  // Total costs are money: whole euros, as every view shows them; the other targets are
+  // figures in the form of every view.
+  const std::string zahl = Ziel == ZielKosten ? GeldText(wert, Stil) : WertText(wert, Stil);
   std::string text;
   switch (Ziel) {
     case ZielGewinn: text = "Bester Wert: " + zahl + " EUR/a Gewinn pro 1000 EUR Investition"; break;
-    case ZielEinsparung: text = "Bester Wert: " + zahl + " kWh/m²a Energieeinsparung"; break;
+    case ZielEinsparung: text = "Bester Wert: " + zahl + " kWh/(m²a) Energieeinsparung"; break;
     case ZielKosten: text = "Bester Wert: " + zahl + " EUR Gesamtkosten"; break;
     default: return;
   }

@@ -250,16 +250,13 @@ double HeizwaermebedarfMJ(Haus& haus) {
   return haus.Berechnungsverfahren == 2 ? q * 3.6 : q;
 }
 
-std::optional<std::string> Zahl(double x, const Zahlenstil& stil) {
-  if (!std::isfinite(x)) return std::nullopt;
-  x = RoundSignificant(x, 4);
-  std::string text;
-  if (!FormatZahl(std::fabs(x), text, 10, stil)) return std::nullopt;
-  if (x < 0 && text != "0") text = stil.minus + text;
-  return text;
-}
+std::string FeldText(double x, const Zahlenstil& stil) { return std::isfinite(x) ? WertText(x, stil) : "###"; }
 
-std::string ZahlText(double x, const Zahlenstil& stil) { return Zahl(x, stil).value_or("###"); }
+std::string GeldFeldText(double x, const Zahlenstil& stil) { return std::isfinite(x) ? GeldText(x, stil) : "###"; }
+
+std::string GeldProFlaecheFeldText(double x, const Zahlenstil& stil) {
+  return std::isfinite(x) ? GeldProFlaecheText(x, stil) : "###";
+}
 
 namespace {
 
@@ -358,7 +355,7 @@ std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
   switch (optIndex) {
     case 0: return "des maximalen jährlichen Gewinn pro 1.000 EUR Investition";
     case 1: return "der maximalen Einsparung bei " + grenzeText() + " EUR Kosten";
-    case 2: return "minimaler Kosten bei vorgegebenem Heizenergiebedarf von " + grenzeText() + " kWh/m²a";
+    case 2: return "minimaler Kosten bei vorgegebenem Heizenergiebedarf von " + grenzeText() + " kWh/(m²a)";
     default: return "Unbekannt";
   }
 }

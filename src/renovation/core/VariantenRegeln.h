@@ -90,12 +90,12 @@ bool VarianteGleich(const Haus& a, const Haus& b, int v);
 // 3.6 and the boiler model are compared with.
 double HeizwaermebedarfMJ(Haus& haus);
 
-// One figure of the results page and the panel: rounded to 4 significant digits and shown
-// with up to 10; a negative figure keeps its sign. Empty for a value that cannot be shown
-// (not finite, or 10^10 and more).
-std::optional<std::string> Zahl(double x, const Zahlenstil& stil);
-// As Zahl, "###" where there is no text.
-std::string ZahlText(double x, const Zahlenstil& stil);
+// The figures of the results page in the one form of every view (platform/Zahlen.h): a
+// figure, an amount of money, money per m²; "###" for a value that is no finite number (a
+// building without reference area has no figures per m²). A negative figure keeps its sign.
+std::string FeldText(double x, const Zahlenstil& stil);
+std::string GeldFeldText(double x, const Zahlenstil& stil);
+std::string GeldProFlaecheFeldText(double x, const Zahlenstil& stil);
 
 // The figures of the results page for variant i, by field id of the page; the page's building
 // must have been computed (final energy and costs of 0 and i) before.

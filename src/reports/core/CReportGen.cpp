@@ -452,7 +452,9 @@ void CReportGen::WriteErgebnis(const DBedarf& e, double preis) {
   WriteProAProQmA("Brennstoffbedarf", a * q, q);
   BeginElement("Brennstoffkosten");
   AddWert("ProA", Geld(preis * a * q));
-  AddWert("ProQmA", VariantFromDouble(preis * q, 1));
+  // Money per m² to the cent, as every view shows it.
+  const double proQm = preis * q;
+  AddWert("ProQmA", std::isfinite(proQm) ? XmlWert(RoundDecimals(proQm, 2)) : XmlWert{});
   EndElement();
 }
 

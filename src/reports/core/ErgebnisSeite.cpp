@@ -58,27 +58,6 @@ std::string Html(std::string_view body) {
   return s;
 }
 
-std::string ZahlText(double wert, const Zahlenstil& stil) {
-  // The largest double takes 309 digits before the point.
-  char puffer[400];
-  std::snprintf(puffer, sizeof puffer, "%.2f", wert);
-  std::string text = puffer;
-  const std::string roh = text;
-  // A value the formatter refuses (not a finite number) keeps its plain text.
-  if (!FormatZahlLocale(text, false, 0, stil)) return roh;
-  // Only the digits the figure has: 32.4 reads "32,4", not "32,40" (as the report writes it).
-  if (const std::size_t komma = text.rfind(stil.dezimaltrenner);
-      !stil.dezimaltrenner.empty() && komma != std::string::npos) {
-    std::size_t ende = text.size();
-    while (ende > komma + stil.dezimaltrenner.size() && text[ende - 1] == '0') --ende;
-    if (ende == komma + stil.dezimaltrenner.size()) ende = komma;
-    text.resize(ende);
-  }
-  return text;
-}
-
-std::string WertText(double wert, const Zahlenstil& stil) { return ZahlText(RoundSignificant(wert, 3), stil); }
-
 std::string LinkText(std::string_view adresse) {
   const std::size_t raute = adresse.rfind('#');
   const std::string_view vorne = adresse.substr(0, raute == std::string_view::npos ? 0 : raute);

@@ -16,14 +16,9 @@ const std::string& StyleSheet();
 // The whole page with the given text as the content of its body.
 std::string Html(std::string_view body);
 
-// A value as the result tables show it: rounded to three significant digits, at most two
-// decimals and only those it has, in the user's number style ("1.230" for 1234.5, "32,4" for
-// 32.36 in German), as the report writes it.
-std::string WertText(double wert, const Zahlenstil& stil);
-// A figure as it stands, to at most two decimals as WertText writes them: for a difference of
-// figures as shown, whose digits are all meant.
-std::string ZahlText(double wert, const Zahlenstil& stil);
-
+// The figures of the result tables: the one form of every view (platform/Zahlen.h).
+using ::WertText;
+using ::ZahlText;
 // An amount of money as computed, to the euro: the one rule of every view (platform/Zahlen.h).
 using ::GeldText;
 

@@ -10,6 +10,7 @@
 #include "model/DBedarf.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
+#include "platform/Zahlen.h"
 #include "reports/core/BilanzGrafik.h"
 
 namespace {
@@ -27,14 +28,6 @@ constexpr Stift kRand{kSchwarz, 1};
 double Anteil(double q, double summe) {
   const double s = q / summe;
   return summe != 0 && std::isfinite(s) ? s : 0.0;
-}
-
-std::string Zahl(const char* format, double v, const std::string& trenner) {
-  char puffer[96];
-  std::snprintf(puffer, sizeof puffer, format, v);
-  std::string s = puffer;
-  if (const auto p = s.find('.'); p != std::string::npos) s.replace(p, 1, trenner);
-  return s;
 }
 
 void Beschrifte(Zeichnung& z, int x, int y, const char* text, const Schrift& s,
@@ -313,7 +306,7 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
   }
 }
 
-void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner, const TextMass& mass) {
+void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const Zahlenstil& stil, const TextMass& mass) {
   Haus* haus = g.haus;
   if (!haus) return;
   const int v = g.GezeigteVariante();
@@ -381,15 +374,16 @@ void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& trenner,
     Beschrifte(z, xr, f.Y(y), s, label);
   }
   for (const Kasten& k : kaesten) {
-    const std::string s =
-        k.anteil ? Zahl("%.1f %%", k.wert * 100, trenner) : Zahl("%.1f kWh/(m²a)", k.wert, trenner);
+    const std::string s = k.anteil ? WertText(k.wert * 100, stil) + " %" : WertText(k.wert, stil) + " kWh/(m²a)";
     z.Text((f.X(k.x1) + f.X(k.x2)) / 2, Trunc(f.Y(k.unten) - 0.005 * H), s, wert, HAusrichtung::Mitte,
            VAusrichtung::Unten);
   }
 
   DrawSankeyBaender(z, f, w, g.drucken != 0);
-  z.Text(mitte, f.Y(0.9), Zahl("Energiebezugsfläche : %.1f m²", haus->Energiebezugsflaeche, trenner), wert,
-         HAusrichtung::Mitte, VAusrichtung::Oben);
+  std::string flaeche = std::to_string(static_cast<long long>(haus->GetEnergiebezugsflaecheGerundet()));
+  if (!FormatZahlLocale(flaeche, true, -1, stil)) flaeche = "0";
+  z.Text(mitte, f.Y(0.9), "Energiebezugsfläche : " + flaeche + " m²", wert, HAusrichtung::Mitte,
+         VAusrichtung::Oben);
   if (gewinn) {
     z.Text(mitte, f.Y(0.06), "*Anmerkung:", wert, HAusrichtung::Mitte, VAusrichtung::Oben);
     const int x = g.diagramm.left + Trunc(0.2631578947368421 * (g.diagramm.right - g.diagramm.left));

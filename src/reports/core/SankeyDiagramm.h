@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Layoutregeln.h"
+#include "platform/Zahlenstil.h"
 #include "reports/core/GlaserDiagramm.h"
 #include "reports/core/Zeichnung.h"
 
@@ -63,6 +64,6 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
 
 // The energy-balance dialog's Sankey kind on screen and on the page, from the variant's result
 // record as it stands: value boxes with the flows and their shares, the reference area and, for
-// heating-system gains, a note. dezimaltrenner: the user's decimal separator.
-void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const std::string& dezimaltrenner,
-                      const TextMass& mass = TextMass());
+// heating-system gains, a note. The figures in the user's number style, in the one form of
+// every view; the reference area in whole m², as the side bar and the report show it.
+void DrawSankeyDialog(BilanzGrafik& g, Zeichnung& z, const Zahlenstil& stil, const TextMass& mass = TextMass());

@@ -262,7 +262,7 @@ TEST_F(Kombination, BestValueTextsByTarget) {
     int ziel;
     std::string ende;
   };
-  for (const Fall& f : {Fall{0, " EUR/a Gewinn pro 1000 EUR Investition"}, Fall{1, " kWh/m²a Energieeinsparung"},
+  for (const Fall& f : {Fall{0, " EUR/a Gewinn pro 1000 EUR Investition"}, Fall{1, " kWh/(m²a) Energieeinsparung"},
                         Fall{2, " EUR Gesamtkosten"}}) {
     optionen.mo_Index = f.ziel;
     // Target 2: a limit that leaving everything as it is does not meet.
@@ -273,12 +273,10 @@ TEST_F(Kombination, BestValueTextsByTarget) {
     const double wert = opt.GetWert(*opt.GetErgebnisse().front());
     const std::string text = a.Texte[ProgSanText::BesterWert];
     ASSERT_NE(wert, 0);
-    char zahl[64];
-    std::snprintf(zahl, sizeof zahl, "%.2f", wert);
-    std::string deutsch = zahl;
-    deutsch.replace(deutsch.find('.'), 1, ",");
-    // Total costs are money, in whole euros as every view shows them.
-    if (f.ziel == 2) deutsch = GeldText(wert, Zahlenstil::Deutsch());
+    // Total costs are money, in whole euros as every view shows them; the other targets are
+    // figures in the form of every view.
+    const std::string deutsch =
+        f.ziel == 2 ? GeldText(wert, Zahlenstil::Deutsch()) : WertText(wert, Zahlenstil::Deutsch());
     EXPECT_EQ(text, "Bester Wert: " + deutsch + f.ende) << f.ziel;
   }
 }

@@ -157,13 +157,35 @@ TEST(VariantenRegeln, AVariantIsTheSameInTwoBuildingsWhenEveryRecordOfItIs) {
   }
 }
 
-TEST(VariantenRegeln, FiguresKeepTheirSignAndFourDigits) {
-  EXPECT_EQ(ZahlText(123456.7, kDeutsch), "123500");
-  EXPECT_EQ(ZahlText(-1234.5, kDeutsch), "-1235");
-  EXPECT_EQ(ZahlText(0.0, kDeutsch), "0");
-  EXPECT_EQ(ZahlText(std::numeric_limits<double>::quiet_NaN(), kDeutsch), "###");
-  EXPECT_EQ(ZahlText(std::numeric_limits<double>::infinity(), kDeutsch), "###");
-  EXPECT_EQ(ZahlText(2e10, kDeutsch), "###");
+// The results page shows each figure as the panel, the side bar and the report do: three
+// digits and only the decimals it has, grouped; money to the euro, per m² with its cents.
+TEST(VariantenRegeln, FiguresReadAsInEveryOtherView) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Fall {
+    std::string (*text)(double, const Zahlenstil&);
+    double x;
+    const char* erwartet;
+  };
+  for (const Fall& f : std::initializer_list<Fall>{{FeldText, 76.19, "76,2"},
+                                                   {FeldText, 2961, "2.960"},
+                                                   {FeldText, 2.667, "2,67"},
+                                                   {FeldText, 0.7895, "0,79"},
+                                                   {FeldText, 189800, "190.000"},
+                                                   {FeldText, 19850, "19.900"},
+                                                   {FeldText, -1234.5, "-1.230"},
+                                                   {FeldText, 0.0, "0"},
+                                                   {FeldText, nan, "###"},
+                                                   {FeldText, inf, "###"},
+                                                   {GeldFeldText, 6641.6, "6.642"},
+                                                   {GeldFeldText, -19850.4, "-19.850"},
+                                                   {GeldFeldText, nan, "###"},
+                                                   {GeldProFlaecheFeldText, 8.6, "8,60"},
+                                                   {GeldProFlaecheFeldText, 4.787, "4,79"},
+                                                   {GeldProFlaecheFeldText, 1234.5, "1.234,50"},
+                                                   {GeldProFlaecheFeldText, inf, "###"}}) {
+    EXPECT_EQ(f.text(f.x, kDeutsch), f.erwartet) << f.x;
+  }
 }
 
 TEST(VariantenRegeln, ResultsOfAVariantByMethod) {
@@ -218,7 +240,7 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
 
 TEST(VariantenRegeln, TargetTextAndCascade) {
   EXPECT_EQ(ZielText(1, 10000, kDeutsch), "der maximalen Einsparung bei 10.000 EUR Kosten");
-  EXPECT_EQ(ZielText(2, 62.5, kDeutsch), "minimaler Kosten bei vorgegebenem Heizenergiebedarf von 62,5 kWh/m²a");
+  EXPECT_EQ(ZielText(2, 62.5, kDeutsch), "minimaler Kosten bei vorgegebenem Heizenergiebedarf von 62,5 kWh/(m²a)");
   EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinn pro 1.000 EUR Investition");
   EXPECT_EQ(ZielText(7, 0, kDeutsch), "Unbekannt");
 }

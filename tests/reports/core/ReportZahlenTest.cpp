@@ -313,8 +313,8 @@ TEST(ReportZahlen, MoneyReadsAsOnThePanels) {
       const auto zeilen = BerichtZeilen(bilanz, spalte);
       ASSERT_TRUE(zeilen.count("Brennstoffkosten") && zeilen.count("Brennstoffkosten je m²"));
       EXPECT_EQ(zeilen.at("Brennstoffkosten"), GeldText(seite.kosten, Stil())) << spalte;
-      EXPECT_DOUBLE_EQ(Zahl(zeilen.at("Brennstoffkosten je m²")),
-                       Zahl(ValueLabelText(seite.kostenProFlaeche, kWertExponent | kWertAlleStellen, Stil())));
+      // Money per m² with its cents, as the side bar shows it.
+      EXPECT_EQ(zeilen.at("Brennstoffkosten je m²"), GeldProFlaecheText(seite.kostenProFlaeche, Stil()));
       EXPECT_NE(zeilen.at("Brennstoffkosten je m²").find(','), std::string::npos);
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ErgebnisHaus.h"
+#include "platform/Zahlen.h"
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
 
@@ -190,16 +191,14 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   g.ComputeVarianten();
   g.SetBildschirm({0, 0, 1185, 700});
   Zeichnung z;
-  DrawSankeyDialog(g, z, ",");
+  DrawSankeyDialog(g, z, Zahlenstil::Deutsch());
   const DBedarf& b = *h->Ergebnisse[0];
   ASSERT_GT(b.VerlusteImHeizungssystem, 0);
   // Ten flows, eight shares and the two of the heating system, each a box of four lines.
   EXPECT_EQ(Alle(z, Art::Linie).size(), 20u * 4);
   EXPECT_EQ(Alle(z, Art::Polygon).size(), 3u);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f kWh/(m²a)", b.Heizenergiebedarf);
-  std::string wert = text;
-  wert[wert.find('.')] = ',';
+  // The figures in the form of every view: three digits, those it has.
+  const std::string wert = WertText(b.Heizenergiebedarf, Zahlenstil::Deutsch()) + " kWh/(m²a)";
   const ZElement* heizung = TextMit(z, wert);
   ASSERT_NE(heizung, nullptr) << wert;
   EXPECT_EQ(heizung->h, HAusrichtung::Mitte);
@@ -207,7 +206,7 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   const int x1 = static_cast<int>(185 + 0.054 * 1000), x2 = static_cast<int>(185 + 0.231 * 1000);
   EXPECT_EQ(heizung->punkte[0], (ZPunkt{(x1 + x2) / 2, static_cast<int>(static_cast<int>(0.697 * 700) - 3.5)}));
   EXPECT_EQ(heizung->schrift, (Schrift{-21, -10, 300}));
-  EXPECT_NE(TextMit(z, "Energiebezugsfläche : 120,0 m²"), nullptr);
+  EXPECT_NE(TextMit(z, "Energiebezugsfläche : 120 m²"), nullptr);
   EXPECT_NE(TextMit(z, "Heizungsverluste"), nullptr);
   EXPECT_NE(TextMit(z, "Heizenergiebedarf"), nullptr);
   EXPECT_EQ(TextMit(z, "Jährliche Bilanz für den Bestand"), nullptr);
@@ -215,17 +214,18 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   // On the page: the title of the variant, above the diagram.
   g.SetSeite();
   Zeichnung seite;
-  DrawSankeyDialog(g, seite, ",");
+  DrawSankeyDialog(g, seite, Zahlenstil::Deutsch());
   const ZElement* titel = TextMit(seite, "Jährliche Bilanz für den Bestand");
   ASSERT_NE(titel, nullptr);
   EXPECT_EQ(titel->punkte[0], (ZPunkt{100 + 1850 / 2, -300}));
   EXPECT_EQ(titel->schrift.hoehe, 90);
   // The dialog draws it through the energy-balance chart's hook.
-  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& bg, Zeichnung& zz) { DrawSankeyDialog(bg, zz, "."); });
+  BilanzGrafik::SetSankeyZeichner(
+      [](BilanzGrafik& bg, Zeichnung& zz) { DrawSankeyDialog(bg, zz, Zahlenstil::Englisch()); });
   Zeichnung ueber;
   g.Zeichne(ueber);
   BilanzGrafik::SetSankeyZeichner({});
-  EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120.0 m²"), nullptr);
+  EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120 m²"), nullptr);
 }
 
 namespace {
@@ -302,7 +302,7 @@ TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
         BilanzGrafik g(haus, 0, BilanzGrafik::kSankey);
         g.SetBildschirm({0, 0, w + 200, hoehe});
         Zeichnung dialog;
-        DrawSankeyDialog(g, dialog, ",", *m);
+        DrawSankeyDialog(g, dialog, Zahlenstil::Deutsch(), *m);
         PruefeKoepfe(dialog, *m, g.diagramm.right, n);
       }
     }
@@ -325,7 +325,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
       BilanzGrafik g(&h, 0, BilanzGrafik::kSankey);
       g.SetBildschirm({0, 0, w + 200, hoehe});
       Zeichnung dialog;
-      DrawSankeyDialog(g, dialog, ",", *m);
+      DrawSankeyDialog(g, dialog, Zahlenstil::Deutsch(), *m);
       const SankeyFlaeche f{static_cast<double>(g.diagramm.left), static_cast<double>(g.diagramm.top),
                             static_cast<double>(g.diagrammBreite), static_cast<double>(g.diagrammHoehe)};
       int gefunden = 0;
@@ -355,7 +355,7 @@ TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
   BilanzGrafik g(&h, 0, BilanzGrafik::kSankey);
   g.SetBildschirm({0, 0, 1185, 700});
   Zeichnung dialog;
-  DrawSankeyDialog(g, dialog, ",");
+  DrawSankeyDialog(g, dialog, Zahlenstil::Deutsch());
   BilanzGrafik balken(&h, 0, BilanzGrafik::kJahresbalken);
   balken.SetBildschirm({0, 0, 1185, 700});
   Zeichnung jahr;
@@ -369,4 +369,23 @@ TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
   EXPECT_NE(TextMit(panel, "Wand"), nullptr);
   EXPECT_NE(TextMit(dialog, "Dach und Decke"), nullptr);
   EXPECT_NE(TextMit(jahr, "Dach und Decke"), nullptr);
+}
+
+// The dialog's figures read as in every other view: the reference area in whole m² ("131 m²",
+// not "131,2 m²"), the flows to three digits with the decimals they have, in the user's style.
+TEST(Sankey, TheDialogsFiguresTakeTheFormOfEveryView) {
+  Haus h;
+  h.Phase = 19;
+  h.Energiebezugsflaeche = 131.2;
+  DBedarf& b = Ergebnis(h, 0);
+  SetzeBilanz(b, 1);
+  b.Heizenergiebedarf = 76.19;
+  BilanzGrafik g(&h, 0, BilanzGrafik::kSankey);
+  g.SetBildschirm({0, 0, 1185, 700});
+  for (const Zahlenstil& stil : {Zahlenstil::Deutsch(), Zahlenstil::Englisch()}) {
+    Zeichnung z;
+    DrawSankeyDialog(g, z, stil);
+    EXPECT_NE(TextMit(z, "Energiebezugsfläche : 131 m²"), nullptr);
+    EXPECT_NE(TextMit(z, stil.dezimaltrenner == "," ? "76,2 kWh/(m²a)" : "76.2 kWh/(m²a)"), nullptr);
+  }
 }
