@@ -2,6 +2,7 @@
 // bar's heating figures and reference area, the variant panel's savings; on the page and in the
 // printed PDF, for the existing building and a variant.
 #include <QComboBox>
+#include <QDate>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -125,6 +126,12 @@ void SzenarioReport(Szenario& s) {
                                 .arg(Zelle(report, QStringLiteral("Heizwärmebedarf"), 2),
                                      Zelle(report, QStringLiteral("Heizwärmebedarf"), 3));
       EXPECT_TRUE(pdf.contains(zeile)) << zeile.toStdString() << "\n" << pdf.toStdString();
+      // The printed report names what its figures rest on: the method and the day it was made.
+      EXPECT_TRUE(pdf.contains(QStringLiteral("Berechnungsverfahren Monatsbilanzverfahren (EnEV)")))
+          << pdf.toStdString();
+      EXPECT_TRUE(pdf.contains(QStringLiteral("Erstellt am ") +
+                               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+          << pdf.toStdString();
     }
     ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
     Szenario::Warte();
