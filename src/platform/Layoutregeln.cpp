@@ -236,6 +236,13 @@ std::string InDerMitteGekuerzt(const std::string& text, int breite,
   return punkte;
 }
 
+int ZweiPaareGrenze(int gesamt, int links, int rechts) {
+  const int haelfte = gesamt / 2;
+  if ((links <= haelfte && rechts <= gesamt - haelfte) || links + rechts > gesamt) return haelfte;
+  // Both fit: any split from what the left one needs to where the right one starts will do.
+  return std::clamp(haelfte, links, gesamt - rechts);
+}
+
 std::string ValueLabelText(double value, unsigned style, const Zahlenstil& stil) {
   std::string text;
   if (style & kWertExponent) {

@@ -179,6 +179,12 @@ struct WertTeile {
 };
 WertTeile ValuePaarTeile(const std::string& wert, const std::string& einheit, unsigned style);
 
+// Where the two pairs of a label split its width (offset from the left edge): at the half, or
+// where a pair wider than its half fits beside the other, as near the half as that allows; a
+// pair that fits nowhere is cut at the half as before. gesamt: the width of both; links,
+// rechts: the widths the pairs need, gaps included.
+int ZweiPaareGrenze(int gesamt, int links, int rechts);
+
 // The exponent font's height: two units smaller, whatever the sign convention of the height.
 int ExponentSchriftHoehe(int hoehe);
 

@@ -197,14 +197,33 @@ void CValueLabel::paintEvent(QPaintEvent*) {
   bereich.setTop(z.wertOben);
   bereich.setBottom(z.wertUnten);
   if (Style & kWertZweiPaare) {
-    const QRect links(bereich.left(), bereich.top(), r.width() / 2 - b - bereich.left(), bereich.height());
-    const QRect rechts(r.width() / 2, bereich.top(), bereich.right() + 1 - b - r.width() / 2, bereich.height());
+    // A pair wider than its half moves the split where the other one leaves room ("17.700
+    // kWh/a" beside "147 kWh/(m²a)"), so that neither is cut while both fit; a blank is gap
+    // enough between the two.
+    const int gesamt = bereich.right() + 1 - b - bereich.left();
+    const int luecke = fm.horizontalAdvance(u' ');
+    const int grenze = bereich.left() + ZweiPaareGrenze(gesamt, b + PaarBreite(fm, 0) + luecke, PaarBreite(fm, 1));
+    const QRect links(bereich.left(), bereich.top(), grenze - luecke - bereich.left(), bereich.height());
+    const QRect rechts(grenze, bereich.top(), bereich.right() + 1 - b - grenze, bereich.height());
     ZeichnePaar(p, links, 0, Style | kWertEinzug, b);
     ZeichnePaar(p, rechts, 1, Style, b);
   } else {
     bereich.setRight(bereich.right() - b);
     ZeichnePaar(p, bereich, 0, Style, Indent);
   }
+}
+
+int CValueLabel::PaarBreite(const QFontMetrics& fm, int pair) const {
+  const QString& wert = werte_[Paar(pair)];
+  if (wert.isEmpty()) return 0;
+  const WertTeile teile = ValuePaarTeile(wert.toStdString(), einheiten_[Paar(pair)].toStdString(), Style);
+  if (teile.exponentForm) {
+    const QFontMetrics em(ExponentFont());
+    return fm.horizontalAdvance(QString::fromStdString(teile.mantisse)) +
+           em.horizontalAdvance(QString::fromStdString(teile.exponent)) +
+           fm.horizontalAdvance(QString::fromStdString(teile.einheit));
+  }
+  return fm.horizontalAdvance(QString::fromStdString(teile.text));
 }
 
 void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsigned style, int indent) const {

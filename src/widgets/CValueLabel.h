@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -37,6 +38,8 @@ class CValueLabel : public QWidget {
 
   // The font of the raised exponent: two units smaller than the control's font.
   QFont ExponentFont() const;
+  // The width the text of pair 0 or 1 takes in that font.
+  int PaarBreite(const QFontMetrics& fm, int pair) const;
 
   std::uint16_t Style = 0;
   std::uint16_t State = 0;  // 0 normal, 1 mouse over, 2 pressed (clickable labels only)

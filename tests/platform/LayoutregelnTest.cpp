@@ -342,3 +342,20 @@ TEST(Textkuerzung, ANameTooLongIsCutInTheMiddleSoThatItsEndStays) {
     }
   }
 }
+
+// The two pairs of a key-figure label share its width: a pair wider than its half takes room
+// the other leaves ("17.700 kWh/a" beside "147 kWh/(m²a)"), never so much that the other is
+// cut; where both cannot fit, the half stays.
+TEST(ValueLabel, TwoPairsSplitWhereBothFit) {
+  struct Fall {
+    int gesamt, links, rechts, grenze;
+  };
+  for (const Fall& f : {Fall{200, 80, 80, 100},   // both fit their halves
+                        Fall{200, 120, 70, 120},  // the left one widens
+                        Fall{200, 60, 130, 70},   // the right one widens
+                        Fall{200, 120, 80, 120},  // exactly: the right one starts at its need
+                        Fall{200, 130, 80, 100},  // not both: the half
+                        Fall{201, 0, 0, 100}}) {
+    EXPECT_EQ(ZweiPaareGrenze(f.gesamt, f.links, f.rechts), f.grenze) << f.links << " " << f.rechts;
+  }
+}
