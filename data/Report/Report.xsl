@@ -412,11 +412,12 @@
     <xsl:param name="einheit"/>
     <h3><xsl:value-of select="$titel"/> [<xsl:value-of select="$einheit"/>]</h3>
     <table>
-      <tr><th>Dächer</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Daecher"/></xsl:call-template></td></tr>
-      <tr><th>Decken</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Decken"/></xsl:call-template></td></tr>
-      <tr><th>Wände</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Waende"/></xsl:call-template></td></tr>
-      <tr><th>Böden</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Boeden"/></xsl:call-template></td></tr>
+      <!-- The element groups by the names and in the order of the detail view. -->
+      <tr><th>Dach</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Daecher"/></xsl:call-template></td></tr>
+      <tr><th>Decke</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Decken"/></xsl:call-template></td></tr>
+      <tr><th>Wand</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Waende"/></xsl:call-template></td></tr>
       <tr><th>Fenster</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Fenster"/></xsl:call-template></td></tr>
+      <tr><th>Boden</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Boeden"/></xsl:call-template></td></tr>
       <tr><th>Heizung</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Heizung"/></xsl:call-template></td></tr>
       <xsl:if test="$knoten/Wechselwirkungen">
         <tr><th>Wechselwirkungen</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="$knoten/Wechselwirkungen"/></xsl:call-template></td></tr>

@@ -22,6 +22,7 @@
 #include "platform/ProgrammVerzeichnis.h"
 #include "platform/Zahlen.h"
 #include "reports/core/CReportGen.h"
+#include "reports/core/SanDetailSeite.h"
 
 namespace {
 
@@ -729,6 +730,25 @@ TEST_F(ReportGenTest, ThePageNamesItsMethodClimatePricesAndDate) {
   t.tm_mday = 5;
   t.tm_hour = 12;
   EXPECT_EQ(CReportGen::GetDatumText(std::mktime(&t)), "05.01.2026");
+}
+
+// The savings tables name the element groups as the detail view does, in its order.
+TEST_F(ReportGenTest, SavingsRowsCarryTheDetailViewsGroupNames) {
+  Gebaeude g;
+  auto gen = Generator();
+  gen->WriteReport(&g.haus, &g.optionen);
+  const std::vector<std::string> teile = {"Energieeinsparungen"};
+  gen->WriteReportVars(1, &teile);
+  const std::string html = Html(*gen);
+  std::size_t ab = html.find("Energieeinsparungen [");
+  ASSERT_NE(ab, std::string::npos);
+  for (int gruppe = 0; gruppe < SanDetail::kGruppen; ++gruppe) {
+    const std::string zeile = std::string("<th>") + SanDetail::GruppenName(gruppe) + "</th>";
+    const std::size_t hier = html.find(zeile, ab);
+    ASSERT_NE(hier, std::string::npos) << zeile;
+    ab = hier;
+  }
+  EXPECT_EQ(html.find("Dächer"), std::string::npos);
 }
 
 TEST_F(ReportGenTest, BrokenTemplatesAndMissingStyleSheet) {
