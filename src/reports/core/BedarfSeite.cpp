@@ -127,15 +127,15 @@ std::string BedarfSeite::Text() const {
   }
   text +=
       "<tr><th class=\"headerRef\">Bedarf</th>"
-      "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+      "<th class=\"headerValue\">kWh/(m<sup>2</sup>a)</th></tr>";
   AddBedarf(text);
   text +=
       "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><th class=\"headerRef\">Gewinnpfad</th>"
-      "<th class=\"headerValue\">kWh/m<sup>2</sup></th></tr>";
+      "<th class=\"headerValue\">kWh/(m<sup>2</sup>a)</th></tr>";
   AddGewinne(text);
   text +=
       "<tr><td colspan=\"2\">&nbsp;</td></tr><tr><td class=\"headerRef\">Verlustpfad</td>"
-      "<td class=\"headerValue\">kWh/m<sup>2</sup></td></tr>";
+      "<td class=\"headerValue\">kWh/(m<sup>2</sup>a)</td></tr>";
   AddVerluste(text);
   text += "</table>";
   if (*Fussnote(haus_.Berechnungsverfahren)) {
