@@ -123,12 +123,13 @@ double BerechneEigeneHuelle(H& haus, F rechne) {
 }
 
 // The temperature-correction factors of the monthly method: walls and floors by their
-// adjacency (an unknown code counts as outside air), ceilings 0.8. Against the ground: walls
+// adjacency (an unknown code counts as outside air), ceilings 0.8 against unheated space and
+// none against heated rooms, as walls and floors there. Against the ground: walls
 // 0.6, floors 0.5 (0.4 under a heated basement) for a thermal resistance 1/U above 1 m²K/W;
 // at 1 m²K/W or less 0.4, 0.4 and 0.25, but never less loss than at 1/U = 1.
 double GetFaktorWandEnEV(int angrenzung, double u);
 double GetFaktorBodenEnEV(int angrenzung, double u, bool kellerBeheizt);
-inline constexpr double kFaktorDeckeEnEV = 0.8;
+double GetFaktorDeckeEnEV(int angrenzung);
 
 // The final energy (kWh/m²a) from a heat demand q and its status: the boiler model of the
 // heating record runs on q, the record's result fields and the record's final-energy values
