@@ -163,7 +163,7 @@ bool GleicheMassnahme(const DSFenster& a, const DSFenster& b) {
 
 // The heating page reads its fields back through per-cent values, so equal means equal up to
 // the last digits; and only the fields of the heating's own kind count (a single-room heater
-// has no boiler data).
+// has no boiler data; a computed annual efficiency is the building's, not the heating's).
 bool Gleich(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
@@ -173,8 +173,8 @@ bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
   }
   if (a.Einzelheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
   return Gleich(a.Leistung, b.Leistung) && Gleich(a.Einschaltdauer, b.Einschaltdauer) &&
-         Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad) && Gleich(a.Abgasverlust, b.Abgasverlust) &&
-         Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&
+         (!a.NutzungsgradEingegeben() || Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad)) &&
+         Gleich(a.Abgasverlust, b.Abgasverlust) && Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&
          Gleich(a.Bereitschaftsverlust, b.Bereitschaftsverlust) && a.Verteilung == b.Verteilung &&
          Gleich(a.Verteilungsnutzungsgrad, b.Verteilungsnutzungsgrad);
 }
