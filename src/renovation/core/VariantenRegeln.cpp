@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "calc/ErgebnisAnzeige.h"
+#include "calc/Waermebedarf.h"
+#include "model/DBedarf.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/SanBauteilZeile.h"
@@ -245,9 +247,10 @@ bool VarianteUnveraendert(const Haus& haus, int v) {
   return true;
 }
 
-double HeizwaermebedarfMJ(Haus& haus) {
-  const double q = haus.ComputeHeizwaermebedarf();
-  return haus.Berechnungsverfahren == 2 ? q * 3.6 : q;
+double HeizwaermebedarfMJ(Haus& haus, int variante) {
+  if (variante < 1) return HeizwaermebedarfInMJ(haus, haus.ComputeHeizwaermebedarf());
+  DBedarf b;
+  return HeizwaermebedarfInMJ(haus, BerechneVariantenHeizwaermebedarf(haus, variante, {}, b, nullptr));
 }
 
 std::optional<std::string> Zahl(double x, const Zahlenstil& stil) {

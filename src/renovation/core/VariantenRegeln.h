@@ -85,10 +85,11 @@ bool VarianteUnveraendert(const Haus& haus, int v);
 // element lists differ in length differ.
 bool VarianteGleich(const Haus& a, const Haus& b, int v);
 
-// The annual heat demand of the building as its element values stand, in MJ whatever the
-// calculation method (the WSVO method gives kWh); it is what boiler power times hours times
-// 3.6 and the boiler model are compared with.
-double HeizwaermebedarfMJ(Haus& haus);
+// The annual heat demand in MJ whatever the calculation method (the WSVO method gives kWh):
+// of the building as its element values stand (variante 0), or of variant n's building after
+// its measures. It is what boiler power times hours times 3.6 and the boiler model are
+// compared with, so the annual efficiency a variant shows is that of its own building.
+double HeizwaermebedarfMJ(Haus& haus, int variante = 0);
 
 // One figure of the results page and the panel: rounded to 4 significant digits and shown
 // with up to 10; a negative figure keeps its sign. Empty for a value that cannot be shown

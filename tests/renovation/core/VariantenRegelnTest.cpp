@@ -214,6 +214,22 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), kwh * 3.6);
   h->Berechnungsverfahren = 0;
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), h->ComputeHeizwaermebedarf());
+
+  // A variant's demand is that of its building after its measures, in either unit: the
+  // figure its boiler's annual efficiency is computed for.
+  h->AddVariante(true, DOptionen());
+  DSBauteilOpaque& m = h->Waende[0]->GetMassnahme(1);
+  m.Name = "Dämmung";
+  m.kWert = 0.2;
+  m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+  for (int verfahren : {0, 2}) {
+    h->Berechnungsverfahren = verfahren;
+    Haus saniert(*h);
+    saniert.ApplyVariante(1);
+    const double vorher = HeizwaermebedarfMJ(*h);
+    EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h, 1), HeizwaermebedarfMJ(saniert)) << verfahren;
+    EXPECT_LT(HeizwaermebedarfMJ(*h, 1), vorher - 1) << verfahren;
+  }
 }
 
 TEST(VariantenRegeln, TargetTextAndCascade) {
