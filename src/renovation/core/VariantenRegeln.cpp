@@ -39,7 +39,33 @@ bool Gleich(double a, double b);
 
 }  // namespace
 
-void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
+namespace {
+
+bool MitHohlraum(const DBauteilOpaque& e, const SanBauteilZeile& r) {
+  return r.Zwischen && e.SchichtenBenutzen && e.GetLuftschichtDicke() > 1e-8;
+}
+
+}  // namespace
+
+bool HatHohlraumFuer(const DBauteilOpaque& e, const SanBauteilZeile& r) {
+  const bool nurZwischen = r.Zwischen && !r.Innen && !r.Aussen;
+  return !nurZwischen || !e.SchichtenBenutzen || MitHohlraum(e, r);
+}
+
+std::string TextOhneHohlraum(const std::vector<int>& nummern) {
+  std::string liste;
+  for (std::size_t i = 0; i < nummern.size(); ++i) {
+    if (i > 0) liste += i + 1 == nummern.size() ? " und " : ", ";
+    liste += std::to_string(nummern[i]);
+  }
+  const bool eines = nummern.size() == 1;
+  return std::string(eines ? "Bauteil Nr. " : "Die Bauteile Nr. ") + liste + (eines ? " hat" : " haben") +
+         " in seinem Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine Dämmung im "
+         "Zwischenbereich füllen könnte. Die Maßnahme wird nicht übernommen.";
+}
+
+bool UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
+  if (!HatHohlraumFuer(e, r)) return false;
   DSBauteilOpaque& m = e.GetMassnahme(v);
   m.Name = r.Name;
   m.Langtext = r.Langtext;
@@ -53,13 +79,14 @@ void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, doub
     m.Verwendung = DSBauteilOpaque::VerwendungZwischen;
   }
   SetzePreis(e, m, preisfix, preisProQm);
-  if (r.Zwischen && e.SchichtenBenutzen) {
+  if (MitHohlraum(e, r)) {
     m.Dicke = e.GetLuftschichtDicke();
-    m.kWert = m.Dicke > 1e-8 ? r.kWert * r.Dicke / m.Dicke : r.kWert * r.Dicke * 1e8;
+    m.kWert = r.kWert * r.Dicke / m.Dicke;
   } else {
     m.Dicke = r.Dicke;
     m.kWert = r.kWert;
   }
+  return true;
 }
 
 void UebernimmFensterMassnahme(DFenster& w, int v, const SanFensterZeile& r, double preisfix, double preisProQm,
