@@ -59,8 +59,9 @@ std::string TextOhneHohlraum(const std::vector<int>& nummern) {
     liste += std::to_string(nummern[i]);
   }
   const bool eines = nummern.size() == 1;
-  return std::string(eines ? "Bauteil Nr. " : "Die Bauteile Nr. ") + liste + (eines ? " hat" : " haben") +
-         " in seinem Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine Dämmung im "
+  return std::string(eines ? "Bauteil Nr. " : "Die Bauteile Nr. ") + liste +
+         (eines ? " hat in seinem" : " haben in ihrem") +
+         " Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine Dämmung im "
          "Zwischenbereich füllen könnte. Die Maßnahme wird nicht übernommen.";
 }
 

@@ -92,8 +92,8 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false, false, 0, true);
   // What borders heated rooms loses no heat and is no part of the envelope; with it the group
   // totals below add up.
-  AddZeile(text, "Flächen gegen beheizte Räume (nicht in der Hüllfläche):", haus.GetFlaecheGegenBeheizt(), false,
-           false, 0, true);
+  AddZeile(text, "Flächen gegen beheizt, außerhalb der Hülle:", haus.GetFlaecheGegenBeheizt(), false, false, 0,
+           true);
   static const char* const kSektoren[8] = {
       "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",  "Fensterfläche Südost:",
       "Fensterfläche Süd:",  "Fensterfläche Südwest:", "Fensterfläche West:", "Fensterfläche Nordwest:"};

@@ -84,7 +84,8 @@ TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
   EXPECT_EQ(TextOhneHohlraum({2}),
             "Bauteil Nr. 2 hat in seinem Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine "
             "Dämmung im Zwischenbereich füllen könnte. Die Maßnahme wird nicht übernommen.");
-  EXPECT_EQ(TextOhneHohlraum({1, 3, 4}).substr(0, 33), "Die Bauteile Nr. 1, 3 und 4 haben");
+  EXPECT_EQ(TextOhneHohlraum({1, 3, 4}).substr(0, 57),
+            "Die Bauteile Nr. 1, 3 und 4 haben in ihrem Schichtaufbau ");
 
   // A cold roof's ventilated layer is the space a blown-in fill takes.
   DFlachdach kaltdach;

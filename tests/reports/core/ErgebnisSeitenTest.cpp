@@ -279,7 +279,7 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
       {"evenLine", "beheiztes Bruttovolumen:", "526 m³", "-"},
       {"oddLine", "beheiztes Luftvolumen:", "400 m³", "-"},
       {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "164 m²", "-"},
-      {"oddLine", "Flächen gegen beheizte Räume (nicht in der Hüllfläche):", "80 m²", "-"},
+      {"oddLine", "Flächen gegen beheizt, außerhalb der Hülle:", "80 m²", "-"},
       {"evenLine", "Fensterfläche Nord:", "3 m²", "3"},
       {"oddLine", "Fensterfläche Nordost:", "0 m²", "-"},
       {"evenLine", "Fensterfläche Ost:", "0 m²", "-"},
