@@ -163,6 +163,16 @@ TEST(VariantenRegeln, AVariantIsUnchangedOnlyWhenEveryFieldIs) {
   *h->Heizungen[1] = *h->Heizungen[0];
   EXPECT_TRUE(VarianteUnveraendert(*h, 1));
   EXPECT_FALSE(VarianteUnveraendert(*h, 2));
+
+  // The boiler has losses: its annual efficiency, computed for the variant's building, is the
+  // building's, no change of the heating; a typed one (a boiler without losses) is.
+  ASSERT_GT(h->Heizungen[1]->Abgasverlust, 0);
+  h->Heizungen[1]->Kesselnutzungsgrad = h->Heizungen[0]->Kesselnutzungsgrad + 0.05;
+  EXPECT_TRUE(VarianteUnveraendert(*h, 1));
+  for (DHeizung* k : {h->Heizungen[0], h->Heizungen[1]}) {
+    k->Abgasverlust = k->Strahlungsverlust = k->Bereitschaftsverlust = 0;
+  }
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1));
 }
 
 // An editor's working copy against the document: only variant v counts, every kind of record.
