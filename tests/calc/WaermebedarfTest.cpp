@@ -519,7 +519,8 @@ TEST(Wsvo, AnnualBalanceWorkedThrough) {
 // --- every method -------------------------------------------------------------------
 
 // A ceiling, wall or floor against heated rooms loses nothing in any method: the building's
-// demand and its norm heat load are those of the building without it.
+// losses and its norm heat load are those of the building without it. (Its area still counts
+// in the monthly method's time constant, as every element's does.)
 TEST(Heizwaermebedarf, ASurfaceAgainstHeatedRoomsLosesNothingInEveryMethod) {
   enum Art { Decke, Wand, Boden };
   const struct {
