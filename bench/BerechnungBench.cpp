@@ -115,7 +115,7 @@ Bilanzdaten Vorbereite(const Haus& h) {
   opak(h.Waende, [](const DWand& e) { return GetFaktorWandEnEV(e.Angrenzung, e.kWert); });
   opak(h.Steildaecher, [](const DSteildach&) { return 1.0; });
   opak(h.Flachdaecher, [](const DFlachdach&) { return 1.0; });
-  opak(h.Decken, [](const DDecke&) { return kFaktorDeckeEnEV; });
+  opak(h.Decken, [](const DDecke& e) { return GetFaktorDeckeEnEV(e.Angrenzung); });
   d.gruppe.push_back(d.faktorU.size());
   for (const DFenster* f : h.Fenster) {
     d.faktorU.push_back(f->GetUWert());

@@ -95,6 +95,8 @@ double GetFaktorWandEnEV(int code, double u) {
   }
 }
 
+double GetFaktorDeckeEnEV(int code) { return code == 0 ? 0.0 : 0.8; }
+
 double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
   switch (code) {
     case 1: return 0;
@@ -135,8 +137,8 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
                                 [](const OpakWerte& w) { return GetFaktorWandEnEV(w.Angrenzung, w.kWert); });
   const auto hSteildach = Spezifisch(e.Steildaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
   const auto hFlachdach = Spezifisch(e.Flachdaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });
-  const auto hDecke =
-      Spezifisch(e.Decken, spezifisch, flaechen, [](const OpakWerte&) { return kFaktorDeckeEnEV; });
+  const auto hDecke = Spezifisch(e.Decken, spezifisch, flaechen,
+                                 [](const OpakWerte& w) { return GetFaktorDeckeEnEV(w.Angrenzung); });
   const std::size_t anfangFenster = spezifisch.size();
   for (const FensterWerte& f : e.Fenster) {
     if (!f.Vorhanden) {

@@ -76,21 +76,42 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
     return gespeichert(BerechneEndenergie(*this, q, st, *Ergebnisse[0], *Heizungen[0], &ende));
   }
   // The variant is computed as on a working copy with the variant taken in, without making
-  // one: this building keeps its own state, only its result record n changes. The record
-  // starts as the copy's record 0 would (that of the existing building with the variant's
-  // target and limit), and the boiler model runs on a copy of the variant's heating.
-  DBedarf b = *Ergebnisse[0];
-  b.SetOptIndex(Ergebnisse[n]->GetOptIndex());
-  b.SetOptGrenze(Ergebnisse[n]->GetOptGrenze());
-  HuellenPuffer huelle;
-  huelle.Fuelle(*this, n);
-  Monatsbilanz mb;
-  const double q = BerechneHeizwaermebedarf(*this, huelle.Sicht(), b, mb, &st);
-  DHeizung heizung = *Heizungen[n];
-  const double ergebnis = BerechneEndenergie(*this, q, st, b, heizung, &ende);
+  // one: this building keeps its own state, only its result record n changes.
+  DBedarf b;
+  const double ergebnis = BerechneVariantenEndenergie(*this, n, Variantenauswahl{}, b, &ende);
   *Ergebnisse[n] = b;
   return gespeichert(ergebnis);
 }
+
+double BerechneVariantenHeizwaermebedarf(const Haus& r, int n, const Variantenauswahl& auswahl, DBedarf& b,
+                                         BerechnungsStatus* status) {
+  if (n < 1 || !IstVariante(r, n) || r.Ergebnisse.GetSize() < 1 || !r.Ergebnisse[0]) {
+    return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
+  }
+  // The record starts as a working copy's record 0 would (that of the existing building with
+  // the variant's target and limit).
+  b = *r.Ergebnisse[0];
+  b.SetOptIndex(r.Ergebnisse[n]->GetOptIndex());
+  b.SetOptGrenze(r.Ergebnisse[n]->GetOptGrenze());
+  HuellenPuffer huelle;
+  for (int a = 0; a < 6; ++a) {
+    huelle.FuelleArt(r, static_cast<HuellenArt>(a), auswahl.Arten[static_cast<std::size_t>(a)] ? n : 0);
+  }
+  Monatsbilanz mb;
+  return BerechneHeizwaermebedarf(r, huelle.Sicht(), b, mb, status);
+}
+
+double BerechneVariantenEndenergie(const Haus& r, int n, const Variantenauswahl& auswahl, DBedarf& b,
+                                   BerechnungsStatus* status) {
+  BerechnungsStatus st = BerechnungsStatus::Ok;
+  const double q = BerechneVariantenHeizwaermebedarf(r, n, auswahl, b, &st);
+  if (st == BerechnungsStatus::UngueltigeVariante) return MitStatus(0, st, status);
+  if (!r.Heizungen[0]) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
+  DHeizung heizung = auswahl.Heizung ? *r.Heizungen[n] : *r.Heizungen[0];
+  return BerechneEndenergie(r, q, st, b, heizung, status);
+}
+
+double HeizwaermebedarfInMJ(const Haus& r, double q) { return r.Berechnungsverfahren == 2 ? q * 3.6 : q; }
 
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);

@@ -11,7 +11,7 @@ UWertErgebnis ComputeUWert(const std::vector<const DSchicht*>& schichten, int ri
   for (const DSchicht* s : schichten) {
     if (s == nullptr) continue;
     e.Dicke += s->Dicke;
-    if (s->IsLuftschicht()) e.LuftschichtGefunden = true;
+    if (s->IsLuftschicht() || s->IsHinterlueftung()) e.LuftschichtGefunden = true;
     if (belueftet) continue;
     if (s->IsHinterlueftung()) {
       // Held as the double of this subtraction, so R is exactly 0.25 plus the layers

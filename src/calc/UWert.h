@@ -15,7 +15,7 @@ struct UWertErgebnis {
   double Dicke = 0.0;                // total thickness of all layers, m
   double R = 0.0;                    // thermal resistance, m²K/W
   double kWert = 0.0;                // 1 / R rounded to 4 significant digits, W/(m²K)
-  bool LuftschichtGefunden = false;  // some layer is named "Luftschicht"
+  bool LuftschichtGefunden = false;  // some layer is an air layer, ventilated or not (a cavity)
 };
 
 // direction as for GetLuftschichtWiderstand: 0 horizontal, 1 upward, 2 downward heat flow.

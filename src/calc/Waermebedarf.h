@@ -123,18 +123,42 @@ double BerechneEigeneHuelle(H& haus, F rechne) {
 }
 
 // The temperature-correction factors of the monthly method: walls and floors by their
-// adjacency (an unknown code counts as outside air), ceilings 0.8. Against the ground: walls
+// adjacency (an unknown code counts as outside air), ceilings 0.8 against unheated space and
+// none against heated rooms, as walls and floors there. Against the ground: walls
 // 0.6, floors 0.5 (0.4 under a heated basement) for a thermal resistance 1/U above 1 m²K/W;
 // at 1 m²K/W or less 0.4, 0.4 and 0.25, but never less loss than at 1/U = 1.
 double GetFaktorWandEnEV(int angrenzung, double u);
 double GetFaktorBodenEnEV(int angrenzung, double u, bool kellerBeheizt);
-inline constexpr double kFaktorDeckeEnEV = 0.8;
+double GetFaktorDeckeEnEV(int angrenzung);
 
 // The final energy (kWh/m²a) from a heat demand q and its status: the boiler model of the
 // heating record runs on q, the record's result fields and the record's final-energy values
 // are written.
 double BerechneEndenergie(const Haus& rahmen, double q, BerechnungsStatus st, DBedarf& bedarf, DHeizung& heizung,
                           BerechnungsStatus* status);
+
+// What a calculation of variant n takes of it: the measures of each element kind (in the order
+// of HuellenArt) and the variant's heating; whatever it leaves out stays as the building stands.
+// By default the whole variant.
+struct Variantenauswahl {
+  std::array<bool, 6> Arten{true, true, true, true, true, true};
+  bool Heizung = true;
+};
+
+// The heat demand of variant n (1..) as far as the selection takes it, by the building's method
+// and in its unit (MJ/a; kWh/a under WSVO'95), into the record b: that starts as the building's
+// record 0 with the target and limit of record n. The building is not changed. A variant out of
+// range gives 0 and UngueltigeVariante.
+double BerechneVariantenHeizwaermebedarf(const Haus& rahmen, int n, const Variantenauswahl& auswahl, DBedarf& b,
+                                         BerechnungsStatus* status);
+// The final energy (kWh/m²a) of the same, through the boiler model on a copy of the heating
+// the selection takes (variant n's or the building's own): what Haus::ComputeEndenergie(n)
+// stores for the whole variant.
+double BerechneVariantenEndenergie(const Haus& rahmen, int n, const Variantenauswahl& auswahl, DBedarf& b,
+                                   BerechnungsStatus* status);
+
+// A heat demand q of the building's method in MJ/a, the unit the boiler model takes.
+double HeizwaermebedarfInMJ(const Haus& rahmen, double q);
 
 // The norm heat load (kW) of the envelope given, with the building's climate region, volume
 // and air change.

@@ -20,6 +20,7 @@
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Heizungspruefung.h"
+#include "calc/Waermebedarf.h"
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
 #include "elements/EingabeRahmen.h"
@@ -361,7 +362,7 @@ void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
   Haus* haus = Gebaeude();
   if (!haus) return;
   UpdateNettoflaechen(*haus);
-  const double q = haus->ComputeHeizwaermebedarf();
+  const double q = HeizwaermebedarfInMJ(*haus, haus->ComputeHeizwaermebedarf());
   if (!UebernimmKesselEingabe(Heizung, e, q)) return;
   Heizung.Einzelheizung = 0;
   RechneKesselnutzungsgrad(Heizung, q);
@@ -484,7 +485,7 @@ bool CHeizungEingabeDlg::UebernimmEingabe() {
   }
   UpdateNettoflaechen(*haus);
   if (!neu.Einzelheizung) {
-    const double q = haus->ComputeHeizwaermebedarf();
+    const double q = HeizwaermebedarfInMJ(*haus, haus->ComputeHeizwaermebedarf());
     if (!DecktWaermebedarf(Leistung, Einschaltdauer, q) &&
         ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)
       return false;

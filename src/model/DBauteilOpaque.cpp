@@ -20,7 +20,7 @@ double DBauteilOpaque::GetLuftschichtDicke() const {
   double summe = 0.0;
   for (int i = 0; i < Schichtaufbau.GetSize(); ++i) {
     const DSchicht* schicht = Schichtaufbau[i];
-    if (schicht && schicht->IsLuftschicht()) summe += schicht->Dicke;
+    if (schicht && (schicht->IsLuftschicht() || schicht->IsHinterlueftung())) summe += schicht->Dicke;
   }
   return summe;
 }

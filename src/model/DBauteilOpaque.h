@@ -36,7 +36,8 @@ class DBauteilOpaque : public Persistent {
   // "has this element a measure" asks here.
   bool HatMassnahme(int n) const { return n >= 1 && n < GetMassnahmenAnzahl() && GetMassnahme(n).IstMassnahme(); }
 
-  // Summed thickness of the layers named "Luftschicht", in build-up order.
+  // Summed thickness of the air layers, unventilated ("Luftschicht") and ventilated
+  // ("Hinterlüftung"): the space a cavity fill takes.
   double GetLuftschichtDicke() const;
 
   std::string Position;  // position code text; not stored

@@ -22,14 +22,20 @@ bool DHeizung::operator==(const DHeizung& o) const {
       Einzelheizung != o.Einzelheizung || Wirkungsgrad != o.Wirkungsgrad || Leistung != o.Leistung) {
     return false;
   }
-  // A single-room heating has no annual efficiency of its own, so it does not count there.
-  if (Einzelheizung == 0 && RoundSignificant(Kesselnutzungsgrad, 3) != RoundSignificant(o.Kesselnutzungsgrad, 3)) {
+  // The annual efficiency counts only where it was entered; computed, it belongs to the
+  // building it was computed for, not to the heating.
+  if (NutzungsgradEingegeben() &&
+      RoundSignificant(Kesselnutzungsgrad, 3) != RoundSignificant(o.Kesselnutzungsgrad, 3)) {
     return false;
   }
   return Einschaltdauer == o.Einschaltdauer && Strahlungsverlust == o.Strahlungsverlust &&
          Abgasverlust == o.Abgasverlust && Bereitschaftsverlust == o.Bereitschaftsverlust &&
          Verteilung == o.Verteilung && Verteilungsnutzungsgrad == o.Verteilungsnutzungsgrad && Preis == o.Preis &&
          Lebensdauer == o.Lebensdauer && Zusatzwert == o.Zusatzwert && Zusatztext == o.Zusatztext;
+}
+
+bool DHeizung::NutzungsgradEingegeben() const {
+  return Einzelheizung == 0 && Abgasverlust == 0.0 && Strahlungsverlust == 0.0 && Bereitschaftsverlust == 0.0;
 }
 
 bool DHeizung::IsEmpty() const {

@@ -53,10 +53,16 @@ class DHeizung : public Persistent {
   DHeizung& operator=(const DHeizung&) = default;
   ~DHeizung() override = default;
 
-  // Equal in everything a variant's costs depend on; the annual efficiency counts to three
-  // significant digits and only when this record is a central heating.
+  // Equal in everything a variant's costs depend on: the heating's own data (boiler, fuel,
+  // distribution, price, service life). The annual efficiency counts (to three significant
+  // digits) only where it was entered, never where the boiler model computed it for one
+  // building or another.
   bool operator==(const DHeizung& o) const;
   bool operator!=(const DHeizung& o) const { return !(*this == o); }
+
+  // A central boiler without losses, whose annual efficiency is therefore the user's figure;
+  // with losses the boiler model computes it from them and the building's demand.
+  bool NutzungsgradEingegeben() const;
 
   // The neutral single-room heating (a freshly constructed record is a central heating and
   // therefore not empty).

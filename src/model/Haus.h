@@ -92,7 +92,11 @@ class Haus : public Persistent {
   void UpdatePositionen();
   // Returns the number of elements whose net area would have been negative (stored as 0).
   int ComputeNettoflaechen();
+  // The envelope: the areas through which heat leaves the heated volume, that is every
+  // element but the walls, ceilings and floors against heated rooms or a heated neighbour.
   double GetHuellflaeche() const;
+  // The areas of the elements left out of the envelope, against heated rooms.
+  double GetFlaecheGegenBeheizt() const;
   // The share of the gross heated volume that the volume computation counts as air.
   double GetLuftvolumenAnteil() const;
   // The gross heated volume behind the air volume: what the volume computation summed up.

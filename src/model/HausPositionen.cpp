@@ -221,15 +221,34 @@ int Haus::ComputeNettoflaechen() {
   return negative;
 }
 
-double Haus::GetHuellflaeche() const {
+namespace {
+
+// Against heated rooms: ceilings by code 0, walls and floors by code 1.
+bool GegenBeheizt(const DDecke& e) { return e.Angrenzung == 0; }
+bool GegenBeheizt(const DWand& e) { return e.Angrenzung == 1; }
+bool GegenBeheizt(const DBoden& e) { return e.Angrenzung == 1; }
+
+template <class Liste>
+double Summe(const Liste& liste, bool beheizt) {
   double sum = 0;
-  for (const auto* e : Fenster) sum += e ? e->Flaeche : 0;
-  for (const auto* e : Waende) sum += e ? e->Flaeche : 0;
-  for (const auto* e : Decken) sum += e ? e->Flaeche : 0;
-  for (const auto* e : Steildaecher) sum += e ? e->Flaeche : 0;
-  for (const auto* e : Flachdaecher) sum += e ? e->Flaeche : 0;
-  for (const auto* e : Boeden) sum += e ? e->Flaeche : 0;
+  for (const auto* e : liste) {
+    if (!e) continue;
+    bool gegenBeheizt = false;
+    if constexpr (requires { GegenBeheizt(*e); }) gegenBeheizt = GegenBeheizt(*e);
+    if (gegenBeheizt == beheizt) sum += e->Flaeche;
+  }
   return sum;
+}
+
+}  // namespace
+
+double Haus::GetHuellflaeche() const {
+  return Summe(Fenster, false) + Summe(Waende, false) + Summe(Decken, false) + Summe(Steildaecher, false) +
+         Summe(Flachdaecher, false) + Summe(Boeden, false);
+}
+
+double Haus::GetFlaecheGegenBeheizt() const {
+  return Summe(Waende, true) + Summe(Decken, true) + Summe(Boeden, true);
 }
 
 double Haus::GetLuftvolumenAnteil() const { return Gebaeudetyp != 0 || Vollgeschosse > 2 ? 0.8 : 0.76; }

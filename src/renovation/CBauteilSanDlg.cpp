@@ -233,6 +233,18 @@ void CBauteilSanDlg::ApplyMassnahme() {
   const bool ok = WaehleMassnahme(wahl);
   auswahl_ = wahl.auswahl;
   if (!ok) return;
+  // A fill between the layers needs an air layer in every element it is to go into; where one
+  // has none, no U-value could be computed, and none of the rows takes the measure.
+  std::vector<int> ohneHohlraum;
+  for (int i : auswahl) {
+    const DBauteilOpaque* e = Element(i);
+    if (e && !VariantenRegeln::HatHohlraumFuer(*e, wahl.zeile)) ohneHohlraum.push_back(i + 1);
+  }
+  if (!ohneHohlraum.empty()) {
+    ZeigeMeldung(this, QString::fromStdString(VariantenRegeln::TextOhneHohlraum(ohneHohlraum)), Knoepfe::Ok,
+                 Symbol::Warnung);
+    return;
+  }
   for (int i : auswahl) {
     DBauteilOpaque* e = Element(i);
     if (!e || variante_ >= e->GetMassnahmenAnzahl()) continue;

@@ -136,6 +136,12 @@ void CHeizungSanDlg::ShowHeizung() {
   Preis = h->Preis;
   Lebensdauer = h->Lebensdauer;
   LadeKesselwerte(*h);
+  // A boiler with losses shows the annual efficiency it has in this variant's building, after
+  // its measures; the record keeps its own figure.
+  if (!h->NutzungsgradEingegeben() && !h->Einzelheizung) {
+    DHeizung probe = *h;
+    RechneKesselnutzungsgrad(probe, VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_));
+  }
   LadeArt(*h, Brennstoff);
   UpdateHeizsystem();
   zeigt_ = true;
@@ -210,7 +216,7 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   if (!h || h->Einzelheizung) return;
   KesselEingabe e;
   if (!LiesKesselEingabe(e)) return;
-  const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_);
+  const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_);
   // The record takes the figures at once only when they make a boiler that heats, with a
   // power in range; anything else reaches it through StoreHeizung, which refuses it.
   DHeizung probe = *h;
@@ -226,7 +232,7 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
 bool CHeizungSanDlg::CheckEingaben() {
   const DHeizung* h = Heizung();
   if (!h || h->Einzelheizung) return true;
-  if (!DecktWaermebedarf(Leistung, Einschaltdauer, VariantenRegeln::HeizwaermebedarfMJ(*haus_)) &&
+  if (!DecktWaermebedarf(Leistung, Einschaltdauer, VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_)) &&
       ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
     return false;
   }

@@ -18,6 +18,7 @@
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/HeizungVergleich.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/DatenAustausch.h"
@@ -511,6 +512,37 @@ TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
 
 // A variant's heating goes through its tab untouched by OK to the last digit, whatever the
 // lists suggest for it; a figure the user changes takes effect.
+// The heating tab shows the boiler's annual efficiency in the variant's building, after the
+// variant's measures, not that of the existing building its record was copied from.
+TEST(VariantenEditor, TheHeatingTabShowsTheEfficiencyInTheVariantsBuilding) {
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  Haus& kopie = e->Arbeitskopie();
+  // A boiler with standby losses: the smaller demand runs it less efficiently.
+  for (DHeizung* h : kopie.Heizungen) h->Bereitschaftsverlust = 0.02;
+  for (DWand* w : kopie.Waende) {
+    DSBauteilOpaque& m = w->GetMassnahme(1);
+    m.Name = "Außendämmung";
+    m.kWert = 0.25;
+    m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+  }
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+  const auto text = [](double q, const DHeizung& h) {
+    DHeizung probe = h;
+    std::string t;
+    EXPECT_TRUE(
+        FormatZahl(RoundSignificant(probe.ComputeKesselnutzungsgrad(q) * 100.0, 4), t, 3, BenutzerZahlenstil()));
+    return QString::fromStdString(t);
+  };
+  const DHeizung& kessel = *kopie.Heizungen[1];
+  const QString saniert = text(VariantenRegeln::HeizwaermebedarfMJ(kopie, 1), kessel);
+  ASSERT_NE(saniert, text(VariantenRegeln::HeizwaermebedarfMJ(kopie, 0), kessel));
+  EXPECT_EQ(GetFensterText(e->Seite(CSanEingabeDlg::Heizung)->GetDlgItem(CHeizungSanDlg::IdKesselnutzungsgrad)),
+            saniert);
+  // The variant keeps the existing heating all the same.
+  EXPECT_TRUE(*kopie.Heizungen[1] == *kopie.Heizungen[0]);
+}
+
 TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
   DHeizung kessel;
   kessel.Name = "Brennwertkessel";

@@ -33,9 +33,12 @@ TEST(UWert, VentilatedLayerEndsTheCountButEveryLayerCountsForThickness) {
   EXPECT_DOUBLE_EQ(e.R, 0.25 + 0.015 / 0.87);
   EXPECT_DOUBLE_EQ(e.kWert, 3.742);
   EXPECT_NEAR(e.Dicke, 0.275, 1e-12);
+  // The gap is a cavity a fill between the layers can take.
+  EXPECT_TRUE(e.LuftschichtGefunden);
   // Without the gap the outer layer counts.
   const auto ohne = Rechne({Schicht("Putz", 0.015, 0.87), Schicht("Klinker", 0.115, 0.96)});
   EXPECT_DOUBLE_EQ(ohne.kWert, 3.311);
+  EXPECT_FALSE(ohne.LuftschichtGefunden);
 }
 
 TEST(UWert, EmptyBuildUpAndLayersWithoutValues) {

@@ -125,7 +125,7 @@ TEST(EnEV, TemperatureCorrectionFactors) {
       {Boden, 0, 0.5, false, 0.9},
       {Boden, 1, 0.5, false, 0.0},
       {Boden, 3, 0.5, false, 0.65},
-      {Decke, 0, 0.5, false, 0.8},
+      {Decke, 0, 0.5, false, 0.0},
       {Decke, 4, 0.5, false, 0.8},
       {Flachdach, 0, 0.5, false, 1},
       {Steildach, 0, 0.5, false, 1},
@@ -514,4 +514,39 @@ TEST(Wsvo, AnnualBalanceWorkedThrough) {
   h->Gebaeudetyp = 2;
   h->ComputeHeizwaermebedarf();
   EXPECT_NEAR(b.InterneGewinneStrom, f * 12.5 * 400, 1e-12);
+}
+
+// --- every method -------------------------------------------------------------------
+
+// A ceiling, wall or floor against heated rooms loses nothing in any method: the building's
+// losses and its norm heat load are those of the building without it. (Its area still counts
+// in the monthly method's time constant, as every element's does.)
+TEST(Heizwaermebedarf, ASurfaceAgainstHeatedRoomsLosesNothingInEveryMethod) {
+  enum Art { Decke, Wand, Boden };
+  const struct {
+    Art art;
+    int code;
+  } flaechen[] = {{Decke, 0}, {Wand, 1}, {Boden, 1}};
+  for (int verfahren : {0, 1, 2}) {
+    for (const auto& f : flaechen) {
+      auto h = Gebaeude(-2);
+      h->KlimaGeladen = true;
+      h->Berechnungsverfahren = verfahren;
+      h->BeheiztesLuftvolumen = 250;
+      Neu<DWand>(h->Waende, 1.0, 80);
+      const double ohne = h->ComputeHeizwaermebedarf();
+      const double lastOhne = h->ComputeNormwaermebedarf(0);
+      switch (f.art) {
+        case Decke: Neu<DDecke>(h->Decken, 0.9, 60, f.code); break;
+        case Wand: Neu<DWand>(h->Waende, 1.4, 30, f.code); break;
+        case Boden: Neu<DBoden>(h->Boeden, 1.1, 60, f.code); break;
+      }
+      BerechnungsStatus st;
+      EXPECT_EQ(h->ComputeHeizwaermebedarf(&st), ohne) << verfahren << " " << f.art;
+      EXPECT_EQ(st, BerechnungsStatus::Ok);
+      const DBedarf& b = *h->Ergebnisse[0];
+      EXPECT_EQ(b.VerlusteDecke + b.VerlusteBoden, 0) << verfahren << " " << f.art;
+      EXPECT_EQ(h->ComputeNormwaermebedarf(0), lastOhne) << f.art;
+    }
+  }
 }

@@ -289,6 +289,34 @@ TEST_F(HeizungEingabe, WarningsOfTooSmallBoilers) {
   EXPECT_DOUBLE_EQ(haus->Heizungen[0]->Abgasverlust, 0.09);
 }
 
+// WSVO'95 gives its demand in kWh: the page's efficiency and its check of power times hours
+// take it in MJ, as the boiler model and the variant's heating tab do.
+TEST_F(HeizungEingabe, UnderWsvoTheDemandCountsInMegajoules) {
+  SkriptDialoge skript;
+  haus->Berechnungsverfahren = 2;
+  const double kwh = haus->ComputeHeizwaermebedarf();
+  ASSERT_GT(kwh, 0.0);
+  Oeffne();
+  const double leistung = std::ceil(norm) + 5;
+  Kessel(leistung, 8760);
+  DHeizung modell;
+  modell.Einzelheizung = 0;
+  modell.Leistung = leistung;
+  modell.Abgasverlust = 0.09;
+  modell.Strahlungsverlust = 0.02;
+  modell.Bereitschaftsverlust = 0.015;
+  modell.Verteilungsnutzungsgrad = seite->Verteilungsnutzungsgrad * 0.01;
+  EXPECT_DOUBLE_EQ(seite->Kesselnutzungsgrad,
+                   RoundSignificant(modell.ComputeKesselnutzungsgrad(3.6 * kwh) * 100, 4));
+  // Power times hours of 1.8 times the kWh: more than the kWh, half the MJ.
+  Setze(H::IdEinschaltdauer, DatenAustauschText(kwh * 0.5 / leistung));
+  skript.Erwarte(H::TextWaermebedarf(), Antwort::Nein);
+  Klick(H::IdWeiter);
+  ASSERT_FALSE(skript.gezeigt.empty());
+  EXPECT_EQ(skript.gezeigt.back().text, H::TextWaermebedarf());
+  EXPECT_EQ(rahmen.weiter, 0);
+}
+
 TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
   SkriptDialoge skript;
   Oeffne();

@@ -82,6 +82,8 @@ TEST(ApplyMassnahme, PlacementPriceThicknessAndUValue) {
   const std::vector<DSchicht> zweiLuft = {Schicht("Putz", 0.015), Schicht("Luftschicht", 0.02),
                                           Schicht("Ziegel", 0.24), Schicht("Luftschicht", 0.04)};
   const std::vector<DSchicht> eineLuft = {Schicht("Ziegel", 0.24), Schicht("Luftschicht", 0.03)};
+  const std::vector<DSchicht> belueftet = {Schicht("Beton", 0.16), Schicht("Hinterlüftung", 0.04),
+                                           Schicht("Schalung", 0.024)};
   struct Fall {
     const char* name;
     std::vector<DSchicht> schichten;
@@ -96,6 +98,7 @@ TEST(ApplyMassnahme, PlacementPriceThicknessAndUValue) {
       {"zwischen, two air layers", zweiLuft, 1, Zeile(0, 0, 1, 0.06, 0.6), 2, 65, 650, 0.06, 0.6},
       {"zwischen, one air layer", eineLuft, 1, Zeile(0, 0, 1, 0.06, 0.6), 2, 65, 650, 0.03, 1.2},
       {"zwischen, U-value typed in", eineLuft, 0, Zeile(0, 0, 1, 0.06, 0.6), 2, 65, 650, 0.06, 0.6},
+      {"zwischen, a ventilated layer", belueftet, 1, Zeile(0, 0, 1, 0.06, 0.6), 2, 65, 650, 0.04, 0.9},
       {"innen before zwischen", eineLuft, 1, Zeile(1, 0, 1, 0.06, 0.6), 0, 65, 650, 0.06, 0.6},
       {"aussen before zwischen", eineLuft, 1, Zeile(0, 1, 1, 0.06, 0.6), 1, 40, 400, 0.06, 0.6},
       {"innen before aussen", {}, 1, Zeile(1, 1, 0, 0.1, 0.3), 0, 65, 650, 0.1, 0.3},

@@ -338,7 +338,9 @@ TEST(Haus, NetAreas) {
   EXPECT_EQ(h.Boeden[0]->Flaeche, 0);          // partial area larger than the floor
   EXPECT_DOUBLE_EQ(h.Boeden[1]->Flaeche, 12);
   EXPECT_EQ(h.Fenster[0]->Flaeche, 0);  // window areas are not changed
-  EXPECT_DOUBLE_EQ(h.GetHuellflaeche(), 11 + 4 + 37 + 63 + 30 + 0 + 12);
+  // The ceilings border heated rooms (their adjacency as made): outside the envelope.
+  EXPECT_DOUBLE_EQ(h.GetHuellflaeche(), 11 + 4 + 37 + 0 + 12);
+  EXPECT_DOUBLE_EQ(h.GetFlaecheGegenBeheizt(), 63 + 30);
 }
 
 TEST(Haus, CopyVariantBetweenBuildings) {

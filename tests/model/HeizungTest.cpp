@@ -136,22 +136,35 @@ TEST(Heizung, BrennstoffFaktoren) {
   }
 }
 
+// The annual efficiency counts only where the user entered it (a central boiler without
+// losses), to three digits; computed from the losses it is the building's, not the heating's.
 TEST(Heizung, GleichheitRundetNutzungsgrad) {
   struct G {
     double a, b;
     int einzelA;
+    bool verluste;
     bool gleich;
   };
   for (const G& g :
-       {G{0.8501, 0.8499, 0, true}, G{0.851, 0.852, 0, false}, G{0.851, 0.852, 1, true}, G{0.85, 0.85, 0, true}}) {
+       {G{0.8501, 0.8499, 0, false, true}, G{0.851, 0.852, 0, false, false}, G{0.851, 0.852, 1, false, true},
+        G{0.85, 0.85, 0, false, true}, G{0.851, 0.852, 0, true, true}, G{0.7, 0.9, 0, true, true}}) {
     DHeizung a = Kessel(), b = Kessel();
+    if (!g.verluste) {
+      for (DHeizung* h : {&a, &b}) h->Abgasverlust = h->Strahlungsverlust = h->Bereitschaftsverlust = 0;
+    }
     a.Kesselnutzungsgrad = g.a;
     b.Kesselnutzungsgrad = g.b;
     a.Einzelheizung = g.einzelA;
     b.Einzelheizung = g.einzelA;
-    EXPECT_EQ(a == b, g.gleich) << g.a << " " << g.b << " " << g.einzelA;
+    EXPECT_EQ(a == b, g.gleich) << g.a << " " << g.b << " " << g.einzelA << " " << g.verluste;
     EXPECT_EQ(a != b, !g.gleich);
   }
+  // One boiler computed for a building before and after its insulation is the same heating.
+  DHeizung vorher = Kessel(), nachher = Kessel();
+  vorher.ComputeKesselnutzungsgrad(90000);
+  nachher.ComputeKesselnutzungsgrad(40000);
+  ASSERT_GT(vorher.Kesselnutzungsgrad - nachher.Kesselnutzungsgrad, 0.01);
+  EXPECT_TRUE(vorher == nachher);
 }
 
 TEST(Heizung, GleichheitPrueftFelder) {

@@ -1,6 +1,7 @@
 // The report against the figures the user saw before: the demand panel's balance, the side
 // bar's heating figures and reference area, the variant panel's savings; on the page and in the
-// printed PDF, for the existing building and a variant.
+// printed PDF, for the existing building and a variant; the variant's savings by group against
+// variants of one group each.
 #include <QComboBox>
 #include <QDate>
 #include <QTextCursor>
@@ -10,6 +11,8 @@
 
 #include "app/CGeoKGDlg.h"
 #include "app/Kennzahlseiten.h"
+#include "model/DOptionen.h"
+#include "model/Haus.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "renovation/CSanKenndatenDlg.h"
@@ -19,6 +22,7 @@
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
 #include "reports/ErgebnisFixture.h"
+#include "reports/core/Einsparungen.h"
 #include "scenario/Szenario.h"
 #include "widgets/CHeizungDlg.h"
 #include "widgets/CValueLabel.h"
@@ -60,6 +64,54 @@ double Gerundet(QString text) {
   const double x = text.toDouble(&ok);
   EXPECT_TRUE(ok) << text.toStdString();
   return RoundSignificant(x, 3);
+}
+
+// The first table of the page with a row "Wechselwirkungen": the energy savings of the
+// variant by group.
+QTextTable* Einsparungstabelle(QTextFrame* rahmen) {
+  for (QTextFrame* kind : rahmen->childFrames()) {
+    if (auto* t = qobject_cast<QTextTable*>(kind)) {
+      for (int r = 0; r < t->rows(); ++r) {
+        if (Zellentext(t->cellAt(r, 0)) == QStringLiteral("Wechselwirkungen")) return t;
+      }
+    }
+    if (QTextTable* innen = Einsparungstabelle(kind)) return innen;
+  }
+  return nullptr;
+}
+
+// The value of the row "name" of that table.
+QString Zeile(QTextTable* t, const QString& name) {
+  for (int r = 0; t && r < t->rows(); ++r) {
+    if (Zellentext(t->cellAt(r, 0)) == name) return Zellentext(t->cellAt(r, 1));
+  }
+  return {};
+}
+
+// What a variant of the building with only the measures of one group of variant v saves, in
+// kWh/a: the figure the variant panel would show for it.
+double GruppeAllein(const Haus& haus, int v, int gruppe, const DOptionen& optionen) {
+  Haus h(haus);
+  h.AddVariante(true, optionen);
+  const int n = h.AnzahlVarianten;
+  const auto opak = [&](auto& liste) {
+    for (auto* e : liste) e->GetMassnahme(n) = e->GetMassnahme(v);
+  };
+  switch (gruppe) {
+    case Einsparungen::Dach:
+      opak(h.Flachdaecher);
+      opak(h.Steildaecher);
+      break;
+    case Einsparungen::Decke: opak(h.Decken); break;
+    case Einsparungen::Wand: opak(h.Waende); break;
+    case Einsparungen::Boden: opak(h.Boeden); break;
+    case Einsparungen::Fenster:
+      for (DFenster* e : h.Fenster) *e->Massnahmen[n] = *e->Massnahmen[v];
+      break;
+    default: *h.Heizungen[n] = *h.Heizungen[v]; break;
+  }
+  const double e0 = h.ComputeEndenergie(0);
+  return (e0 - h.ComputeEndenergie(n)) * h.Energiebezugsflaeche;
 }
 
 // What the side bar and the variant panel show for variant v.
@@ -117,6 +169,29 @@ void SzenarioReport(Szenario& s) {
     if (v == 1) {
       bericht[v].einsparung = Zelle(report, QStringLiteral("Summe"), 1);
       EXPECT_FALSE(Zelle(report, QStringLiteral("Wechselwirkungen"), 1).isEmpty());
+      // Each group is credited with what a variant of its measures alone saves.
+      QTextTable* teile = Einsparungstabelle(report->rootFrame());
+      ASSERT_TRUE(teile);
+      const std::pair<int, QString> gruppen[] = {
+          {Einsparungen::Dach, QStringLiteral("Dächer")},     {Einsparungen::Decke, QStringLiteral("Decken")},
+          {Einsparungen::Wand, QStringLiteral("Wände")},      {Einsparungen::Boden, QStringLiteral("Böden")},
+          {Einsparungen::Fenster, QStringLiteral("Fenster")}, {Einsparungen::Heizung, QStringLiteral("Heizung")}};
+      int geaendert = 0;
+      for (const auto& [gruppe, name] : gruppen) {
+        SCOPED_TRACE(name.toStdString());
+        const QString teil = Zeile(teile, name);
+        ASSERT_FALSE(teil.isEmpty());
+        if (!Einsparungen::Geaendert(*s.Gebaeude(), 1, gruppe)) {
+          EXPECT_EQ(Gerundet(teil), 0);
+          continue;
+        }
+        ++geaendert;
+        const double allein = GruppeAllein(*s.Gebaeude(), 1, gruppe, f->GetProgrammoptionen());
+        EXPECT_GT(allein, 0);
+        EXPECT_EQ(Gerundet(teil), RoundSignificant(allein, 3));
+      }
+      // The scenario's variant renews walls, windows and the boiler.
+      EXPECT_EQ(geaendert, 3);
       // The printed report carries the same figure.
       PdfDrucker drucker;
       ASSERT_TRUE(s.Klicke(QStringLiteral("Drucken..."), vorgaben));

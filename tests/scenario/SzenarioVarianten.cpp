@@ -212,10 +212,12 @@ void SzenarioVarianten(Szenario& s) {
       [&] { s.Klicke(QStringLiteral("Aus &DB..."), e); });
   EXPECT_NE(*kopie.Heizungen[1], *kopie.Heizungen[0]);
   {
-    // The boiler's annual efficiency shows, computed from its losses and the building's demand.
+    // The boiler's annual efficiency shows, computed from its losses and the demand of the
+    // variant's building, with the walls insulated.
     DHeizung kessel = *kopie.Heizungen[1];
     Haus rechnung(kopie);
-    const double q = VariantenRegeln::HeizwaermebedarfMJ(rechnung);
+    const double q = VariantenRegeln::HeizwaermebedarfMJ(rechnung, 1);
+    EXPECT_LT(q, VariantenRegeln::HeizwaermebedarfMJ(rechnung));
     std::string erwartet;
     ASSERT_TRUE(FormatZahl(RoundSignificant(kessel.ComputeKesselnutzungsgrad(q) * 100.0, 4), erwartet, 3,
                            BenutzerZahlenstil()));

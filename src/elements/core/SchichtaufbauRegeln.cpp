@@ -59,7 +59,7 @@ void UpdateZwischenraumFlag(DBauteilOpaque& bauteil) {
   if (!bauteil.SchichtenBenutzen) return;
   bool luft = false;
   for (const DSchicht* s : bauteil.Schichtaufbau)
-    if (s != nullptr && s->IsLuftschicht()) luft = true;
+    if (s != nullptr && (s->IsLuftschicht() || s->IsHinterlueftung())) luft = true;
   if (!luft) bauteil.SanierungMoeglichZwischen = 0;
 }
 

@@ -44,7 +44,7 @@ bool MaterialLambdaZulaessig(const std::string& name, double lambda);
 std::string TextLambdaZuKlein(int schicht = 0);
 
 // After a construction was taken from the catalogue: an element that uses its build-up keeps
-// its cavity-renovation flag only while some layer is an unventilated air layer.
+// its cavity-renovation flag only while some layer is an air layer, ventilated or not.
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil);
 
 // Drops the empty layers at the end of the build-up (inner empty ones stay).

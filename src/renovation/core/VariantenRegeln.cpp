@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "calc/ErgebnisAnzeige.h"
+#include "calc/Waermebedarf.h"
+#include "model/DBedarf.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/SanBauteilZeile.h"
@@ -37,7 +39,34 @@ bool Gleich(double a, double b);
 
 }  // namespace
 
-void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
+namespace {
+
+bool MitHohlraum(const DBauteilOpaque& e, const SanBauteilZeile& r) {
+  return r.Zwischen && e.SchichtenBenutzen && e.GetLuftschichtDicke() > 1e-8;
+}
+
+}  // namespace
+
+bool HatHohlraumFuer(const DBauteilOpaque& e, const SanBauteilZeile& r) {
+  const bool nurZwischen = r.Zwischen && !r.Innen && !r.Aussen;
+  return !nurZwischen || !e.SchichtenBenutzen || MitHohlraum(e, r);
+}
+
+std::string TextOhneHohlraum(const std::vector<int>& nummern) {
+  std::string liste;
+  for (std::size_t i = 0; i < nummern.size(); ++i) {
+    if (i > 0) liste += i + 1 == nummern.size() ? " und " : ", ";
+    liste += std::to_string(nummern[i]);
+  }
+  const bool eines = nummern.size() == 1;
+  return std::string(eines ? "Bauteil Nr. " : "Die Bauteile Nr. ") + liste +
+         (eines ? " hat in seinem" : " haben in ihrem") +
+         " Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine Dämmung im "
+         "Zwischenbereich füllen könnte. Die Maßnahme wird nicht übernommen.";
+}
+
+bool UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm) {
+  if (!HatHohlraumFuer(e, r)) return false;
   DSBauteilOpaque& m = e.GetMassnahme(v);
   m.Name = r.Name;
   m.Langtext = r.Langtext;
@@ -51,13 +80,14 @@ void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, doub
     m.Verwendung = DSBauteilOpaque::VerwendungZwischen;
   }
   SetzePreis(e, m, preisfix, preisProQm);
-  if (r.Zwischen && e.SchichtenBenutzen) {
+  if (MitHohlraum(e, r)) {
     m.Dicke = e.GetLuftschichtDicke();
-    m.kWert = m.Dicke > 1e-8 ? r.kWert * r.Dicke / m.Dicke : r.kWert * r.Dicke * 1e8;
+    m.kWert = r.kWert * r.Dicke / m.Dicke;
   } else {
     m.Dicke = r.Dicke;
     m.kWert = r.kWert;
   }
+  return true;
 }
 
 void UebernimmFensterMassnahme(DFenster& w, int v, const SanFensterZeile& r, double preisfix, double preisProQm,
@@ -163,7 +193,7 @@ bool GleicheMassnahme(const DSFenster& a, const DSFenster& b) {
 
 // The heating page reads its fields back through per-cent values, so equal means equal up to
 // the last digits; and only the fields of the heating's own kind count (a single-room heater
-// has no boiler data).
+// has no boiler data; a computed annual efficiency is the building's, not the heating's).
 bool Gleich(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
@@ -173,8 +203,8 @@ bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
   }
   if (a.Einzelheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
   return Gleich(a.Leistung, b.Leistung) && Gleich(a.Einschaltdauer, b.Einschaltdauer) &&
-         Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad) && Gleich(a.Abgasverlust, b.Abgasverlust) &&
-         Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&
+         (!a.NutzungsgradEingegeben() || Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad)) &&
+         Gleich(a.Abgasverlust, b.Abgasverlust) && Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&
          Gleich(a.Bereitschaftsverlust, b.Bereitschaftsverlust) && a.Verteilung == b.Verteilung &&
          Gleich(a.Verteilungsnutzungsgrad, b.Verteilungsnutzungsgrad);
 }
@@ -245,9 +275,10 @@ bool VarianteUnveraendert(const Haus& haus, int v) {
   return true;
 }
 
-double HeizwaermebedarfMJ(Haus& haus) {
-  const double q = haus.ComputeHeizwaermebedarf();
-  return haus.Berechnungsverfahren == 2 ? q * 3.6 : q;
+double HeizwaermebedarfMJ(Haus& haus, int variante) {
+  if (variante < 1) return HeizwaermebedarfInMJ(haus, haus.ComputeHeizwaermebedarf());
+  DBedarf b;
+  return HeizwaermebedarfInMJ(haus, BerechneVariantenHeizwaermebedarf(haus, variante, {}, b, nullptr));
 }
 
 std::string FeldText(double x, const Zahlenstil& stil) { return std::isfinite(x) ? WertText(x, stil) : "###"; }

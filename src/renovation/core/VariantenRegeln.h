@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Layoutregeln.h"
 #include "platform/Zahlenstil.h"
@@ -29,11 +30,20 @@ double NeuerUWert(const DBauteilOpaque& e, const DSBauteilOpaque& m);
 // without a measure its own (not 0).
 double NeuerFensterUWert(const DFenster& w, int v);
 
+// Whether catalogue row r can be taken into element e: a measure placed only between the
+// layers (a cavity or blown-in fill) of an element with a layer build-up needs an air layer
+// to fill, unventilated or ventilated.
+bool HatHohlraumFuer(const DBauteilOpaque& e, const SanBauteilZeile& r);
+// The measure page's message for the elements (numbers from 1) without one.
+std::string TextOhneHohlraum(const std::vector<int>& nummern);
+
 // Takes catalogue row r into the element's measure of variant v, priced as the picker priced
 // it. A cavity fill (r.Zwischen) of an element with a layer build-up takes the thickness of
-// its air layers, with the row's U-value scaled to it; without air layers the thickness is 0
-// and the U-value practically infinite. The condensate of the last check stays.
-void UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm);
+// its air layers, with the row's U-value scaled to it; a row that may also go inside or
+// outside counts as an added layer where there is none. A fill only between the layers of an
+// element without air layers is refused: false, and the measure stays as it was. The
+// condensate of the last check stays.
+bool UebernimmMassnahme(DBauteilOpaque& e, int v, const SanBauteilZeile& r, double preisfix, double preisProQm);
 // Takes window row r into the window's measure of variant v. The frame U-value is the row's
 // only when the frame is replaced, else the window's own; the frame share stays.
 void UebernimmFensterMassnahme(DFenster& w, int v, const SanFensterZeile& r, double preisfix, double preisProQm,
@@ -85,10 +95,11 @@ bool VarianteUnveraendert(const Haus& haus, int v);
 // element lists differ in length differ.
 bool VarianteGleich(const Haus& a, const Haus& b, int v);
 
-// The annual heat demand of the building as its element values stand, in MJ whatever the
-// calculation method (the WSVO method gives kWh); it is what boiler power times hours times
-// 3.6 and the boiler model are compared with.
-double HeizwaermebedarfMJ(Haus& haus);
+// The annual heat demand in MJ whatever the calculation method (the WSVO method gives kWh):
+// of the building as its element values stand (variante 0), or of variant n's building after
+// its measures. It is what boiler power times hours times 3.6 and the boiler model are
+// compared with, so the annual efficiency a variant shows is that of its own building.
+double HeizwaermebedarfMJ(Haus& haus, int variante = 0);
 
 // The figures of the results page in the one form of every view (platform/Zahlen.h): a
 // figure, an amount of money, money per m²; "###" for a value that is no finite number (a

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/BerechnungsStatus.h"
+#include "calc/ErgebnisAnzeige.h"
+#include "calc/Waermebedarf.h"
+#include "model/DBedarf.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
@@ -29,33 +33,59 @@ double Preis(const Haus& h, const DOptionen* o, int v) {
   return DHeizung::IsBrennstoff(b) ? o->mk_Preis[static_cast<std::size_t>(b)] : 0;
 }
 
-// The group's loss, per m² and year.
-double Verlust(const DBedarf& b, int gruppe) {
+// The element kinds (in the order of HuellenArt) that take the measures of the group.
+Variantenauswahl NurGruppe(int gruppe) {
+  Variantenauswahl a;
+  a.Arten.fill(false);
+  a.Heizung = gruppe == Heizung;
   switch (gruppe) {
-    case Dach: return b.VerlusteFlachdach + b.VerlusteSteildach;
-    case Decke: return b.VerlusteDecke;
-    case Wand: return b.VerlusteWand;
-    case Fenster: return b.VerlusteFenster;
-    case Boden: return b.VerlusteBoden;
-    default: return b.VerlusteImHeizungssystem;
+    case Dach: a.Arten[0] = a.Arten[1] = true; break;
+    case Decke: a.Arten[2] = true; break;
+    case Wand: a.Arten[3] = true; break;
+    case Boden: a.Arten[4] = true; break;
+    case Fenster: a.Arten[5] = true; break;
+    default: break;
   }
+  return a;
 }
 
-// p0 and pv weigh the existing and the variant's figures (1 for energy, the fuel prices for
-// costs).
-Aufteilung Teile(const Haus& h, int v, double p0, double pv) {
+// A group's part is what its measures alone save: the existing building with only them taken
+// in, through the variant's balance and boiler model; its fuel is the variant's only when the
+// group is the heating. Whatever the whole variant saves beyond the parts is the interaction,
+// so a variant of one group has none. geld weighs the final energy by the fuel prices.
+Aufteilung Teile(const Haus& h, const DOptionen* o, int v, bool geld) {
   Aufteilung a;
   const DBedarf* r0 = Ergebnis(h, 0);
   const DBedarf* rv = Ergebnis(h, v);
   if (v < 1 || !r0 || !rv) return a;
+  const double p0 = geld ? Preis(h, o, 0) : 1;
+  const double pv = geld ? Preis(h, o, v) : 1;
   const double flaeche = h.Energiebezugsflaeche;
+  a.gesamt = flaeche * (p0 * r0->Heizenergiebedarf - pv * rv->Heizenergiebedarf);
+  int geaendert = 0;
+  int einzige = 0;
+  for (int g = 0; g < kGruppen; ++g) {
+    if (Geaendert(h, v, g)) {
+      ++geaendert;
+      einzige = g;
+    }
+  }
+  if (geaendert == 1) {
+    a.gruppen[static_cast<std::size_t>(einzige)] = a.gesamt;
+    return a;
+  }
   double summe = 0;
   for (int g = 0; g < kGruppen; ++g) {
     if (!Geaendert(h, v, g)) continue;
-    a.gruppen[static_cast<std::size_t>(g)] = flaeche * (p0 * Verlust(*r0, g) - pv * Verlust(*rv, g));
-    summe += a.gruppen[static_cast<std::size_t>(g)];
+    DBedarf b;
+    BerechnungsStatus st = BerechnungsStatus::Ok;
+    const double e = BerechneVariantenEndenergie(h, v, NurGruppe(g), b, &st);
+    const double teil = ErgebnisAnzeigeFuer(st).werte
+                            ? flaeche * (p0 * r0->Heizenergiebedarf - (g == Heizung ? pv : p0) * e)
+                            : std::numeric_limits<double>::quiet_NaN();
+    a.gruppen[static_cast<std::size_t>(g)] = teil;
+    summe += teil;
   }
-  a.gesamt = flaeche * (p0 * r0->Heizenergiebedarf - pv * rv->Heizenergiebedarf);
   a.wechselwirkung = a.gesamt - summe;
   return a;
 }
@@ -76,11 +106,9 @@ bool Geaendert(const Haus& h, int v, int gruppe) {
   }
 }
 
-Aufteilung Energie(const Haus& h, int v) { return Teile(h, v, 1, 1); }
+Aufteilung Energie(const Haus& h, int v) { return Teile(h, nullptr, v, false); }
 
-Aufteilung Heizkosten(const Haus& h, const DOptionen* o, int v) {
-  return Teile(h, v, Preis(h, o, 0), Preis(h, o, v));
-}
+Aufteilung Heizkosten(const Haus& h, const DOptionen* o, int v) { return Teile(h, o, v, true); }
 
 double Gerundet(double x, bool geld) {
   if (!std::isfinite(x)) return std::numeric_limits<double>::quiet_NaN();

@@ -7,9 +7,10 @@ class Haus;
 
 // How the saving of a variant breaks down by element group, for the report and the detail
 // view alike. A group the variant leaves unchanged saves nothing; a changed group saves what
-// its own losses fall by. What the groups' parts do not explain (the usable gains and the
-// heating losses shift with every measure) is the interaction share, so that the parts and
-// that share add up to the variant's total saving, the figure of the variant panel.
+// the variant's measures of that group alone save (the existing building with only them, in
+// final energy and money alike). What the whole variant saves beyond the sum of those parts is
+// the interaction share, so that the parts and that share add up to the variant's total
+// saving, the figure of the variant panel; a variant of one group has no interaction.
 namespace Einsparungen {
 
 // The groups in the order of the detail view: roofs (flat and pitched), ceilings, walls,
@@ -27,7 +28,8 @@ struct Aufteilung {
 };
 
 // Saved final energy, kWh/a; and saved fuel costs, EUR/a, at the prices of the existing and
-// the variant's fuel (no options: no prices). Zeros for a variant without a result record.
+// the variant's fuel (no options: no prices). Zeros for a variant without a result record; a
+// part whose own balance fails is no number.
 Aufteilung Energie(const Haus& haus, int variante);
 Aufteilung Heizkosten(const Haus& haus, const DOptionen* optionen, int variante);
 

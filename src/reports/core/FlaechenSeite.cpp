@@ -63,12 +63,14 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
       sektoren[static_cast<std::size_t>(f->Orientierung)].Add(f->Flaeche, u);
     }
   }
-  Summe aussen, erdreich, unbeheizt, waende;
+  Summe aussen, beheizt, erdreich, unbeheizt, waende;
   for (const DWand* w : haus.Waende) {
     if (!w) continue;
     waende.Add(w->Flaeche, w->kWert);
     if (w->Angrenzung == 0) {
       aussen.Add(w->Flaeche, w->kWert);
+    } else if (w->Angrenzung == 1) {
+      beheizt.Add(w->Flaeche, w->kWert);
     } else if (w->Angrenzung == 2) {
       erdreich.Add(w->Flaeche, w->kWert);
     } else if (w->Angrenzung >= 3 && w->Angrenzung <= 6) {
@@ -88,12 +90,17 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   AddZeile(text, "beheiztes Bruttovolumen:", haus.GetBeheiztesBruttovolumen(), true, false, 0, true);
   AddZeile(text, "beheiztes Luftvolumen:", haus.BeheiztesLuftvolumen, true, false, 0, true);
   AddZeile(text, "Hüllfläche des beheizten Gebäudevolumens:", haus.GetHuellflaeche(), false, false, 0, true);
+  // What borders heated rooms loses no heat and is no part of the envelope; with it the group
+  // totals below add up.
+  AddZeile(text, "Flächen gegen beheizt, außerhalb der Hülle:", haus.GetFlaecheGegenBeheizt(), false, false, 0,
+           true);
   static const char* const kSektoren[8] = {
       "Fensterfläche Nord:", "Fensterfläche Nordost:", "Fensterfläche Ost:",  "Fensterfläche Südost:",
       "Fensterfläche Süd:",  "Fensterfläche Südwest:", "Fensterfläche West:", "Fensterfläche Nordwest:"};
   for (std::size_t i = 0; i < 8; ++i) gruppe(kSektoren[i], sektoren[i]);
   gruppe("Gesamtfläche Fenster", fenster);
   gruppe("Wandfläche gegen unbeheizt:", unbeheizt);
+  gruppe("Wandfläche gegen beheizt:", beheizt);
   gruppe("Wandfläche gegen Außenluft:", aussen);
   gruppe("Wandfläche gegen Erdreich:", erdreich);
   gruppe("Gesamtfläche Wand:", waende);

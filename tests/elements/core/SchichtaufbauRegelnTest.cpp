@@ -47,14 +47,14 @@ TEST(ZeileR, ContributionsAndDashes) {
   EXPECT_NE(GetLuftschichtWiderstand(0.04, 0), GetLuftschichtWiderstand(0.04, 1));
 }
 
-TEST(UpdateZwischenraumFlag, KeptOnlyWithAnAirLayerWhileTheLayersCount) {
+TEST(UpdateZwischenraumFlag, KeptOnlyWithAnAirLayerVentilatedOrNotWhileTheLayersCount) {
   struct Fall {
     int benutzen;
     const char* name;
     int erwartet;
   };
   for (const Fall& f :
-       {Fall{1, "Luftschicht", 1}, Fall{1, "Hinterlüftung", 0}, Fall{1, "Ziegel", 0}, Fall{0, "Ziegel", 1}}) {
+       {Fall{1, "Luftschicht", 1}, Fall{1, "Hinterlüftung", 1}, Fall{1, "Ziegel", 0}, Fall{0, "Ziegel", 1}}) {
     DWand w;
     w.SchichtenBenutzen = f.benutzen;
     w.SanierungMoeglichZwischen = 1;

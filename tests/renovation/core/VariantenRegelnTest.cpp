@@ -65,16 +65,47 @@ TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
   EXPECT_EQ(m.Schichten, "Granulat/ 0/ 0,1/ 0,04/ 2,0");
   EXPECT_DOUBLE_EQ(m.Tauwassermenge, 0.2);
 
-  // Without air layers there is no cavity: thickness 0, a practically infinite U-value.
+  // Without air layers there is no cavity: a fill only between the layers is refused and the
+  // slot keeps what it held; a row that may also go inside is an added layer there.
   DWand& ohne = *h->Waende[1];
   ohne.SchichtenBenutzen = 1;
   ohne.Flaeche = 0;
-  UebernimmMassnahme(ohne, 1, Hohlraum(), 75, 20);
-  EXPECT_EQ(ohne.GetMassnahme(1).Dicke, 0.0);
-  EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).kWert, 0.4 * 0.1 * 1e8);
-  EXPECT_EQ(ohne.GetMassnahme(1).Verwendung, DSBauteilOpaque::VerwendungZwischen);
+  ohne.Schichtaufbau.SetSize(1);
+  *ohne.Schichtaufbau[0] = Schicht("Ziegel", 0.24);
+  EXPECT_FALSE(HatHohlraumFuer(ohne, Hohlraum()));
+  EXPECT_FALSE(UebernimmMassnahme(ohne, 1, Hohlraum(), 75, 20));
+  EXPECT_FALSE(ohne.HatMassnahme(1));
+  EXPECT_TRUE(UebernimmMassnahme(ohne, 1, Hohlraum(1), 75, 20));
+  EXPECT_EQ(ohne.GetMassnahme(1).Verwendung, DSBauteilOpaque::VerwendungInnen);
+  EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).Dicke, 0.1);
+  EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).kWert, 0.4);
   // An element of area 0 costs the base price.
   EXPECT_DOUBLE_EQ(ohne.GetMassnahme(1).Preis, 75);
+  EXPECT_EQ(TextOhneHohlraum({2}),
+            "Bauteil Nr. 2 hat in seinem Schichtaufbau keine Luftschicht und keine Hinterlüftung, die eine "
+            "Dämmung im Zwischenbereich füllen könnte. Die Maßnahme wird nicht übernommen.");
+  EXPECT_EQ(TextOhneHohlraum({1, 3, 4}).substr(0, 57),
+            "Die Bauteile Nr. 1, 3 und 4 haben in ihrem Schichtaufbau ");
+
+  // A cold roof's ventilated layer is the space a blown-in fill takes.
+  DFlachdach kaltdach;
+  kaltdach.SchichtenBenutzen = 1;
+  kaltdach.kWert = 0.6895;
+  kaltdach.Flaeche = 80;
+  kaltdach.Massnahmen.SetSize(2);
+  kaltdach.Schichtaufbau.SetSize(3);
+  *kaltdach.Schichtaufbau[0] = Schicht("Stahlbeton", 0.16);
+  *kaltdach.Schichtaufbau[1] = Schicht("Hinterlüftung", 0.1);
+  *kaltdach.Schichtaufbau[2] = Schicht("Nadelholz", 0.024);
+  SanBauteilZeile einblasen = Hohlraum();
+  einblasen.Dicke = 0.16;
+  einblasen.kWert = 0.25;
+  ASSERT_TRUE(UebernimmMassnahme(kaltdach, 1, einblasen, 0, 10));
+  EXPECT_DOUBLE_EQ(kaltdach.GetMassnahme(1).Dicke, 0.1);
+  EXPECT_DOUBLE_EQ(kaltdach.GetMassnahme(1).kWert, 0.25 * 0.16 / 0.1);
+  // The gap's resistance gives way to the fill's: about 0.26 W/m²K where the roof had 0.69.
+  EXPECT_NEAR(NeuerUWert(kaltdach, kaltdach.GetMassnahme(1)),
+              1 / (1 / 0.6895 - GetLuftschichtWiderstand(0.1, 1) + 1 / 0.4), 1e-3);
 
   // A kept frame keeps the window's own frame U-value and its frame share.
   DFenster& f = *h->Fenster[0];
@@ -132,6 +163,16 @@ TEST(VariantenRegeln, AVariantIsUnchangedOnlyWhenEveryFieldIs) {
   *h->Heizungen[1] = *h->Heizungen[0];
   EXPECT_TRUE(VarianteUnveraendert(*h, 1));
   EXPECT_FALSE(VarianteUnveraendert(*h, 2));
+
+  // The boiler has losses: its annual efficiency, computed for the variant's building, is the
+  // building's, no change of the heating; a typed one (a boiler without losses) is.
+  ASSERT_GT(h->Heizungen[1]->Abgasverlust, 0);
+  h->Heizungen[1]->Kesselnutzungsgrad = h->Heizungen[0]->Kesselnutzungsgrad + 0.05;
+  EXPECT_TRUE(VarianteUnveraendert(*h, 1));
+  for (DHeizung* k : {h->Heizungen[0], h->Heizungen[1]}) {
+    k->Abgasverlust = k->Strahlungsverlust = k->Bereitschaftsverlust = 0;
+  }
+  EXPECT_FALSE(VarianteUnveraendert(*h, 1));
 }
 
 // An editor's working copy against the document: only variant v counts, every kind of record.
@@ -236,6 +277,22 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), kwh * 3.6);
   h->Berechnungsverfahren = 0;
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), h->ComputeHeizwaermebedarf());
+
+  // A variant's demand is that of its building after its measures, in either unit: the
+  // figure its boiler's annual efficiency is computed for.
+  h->AddVariante(true, DOptionen());
+  DSBauteilOpaque& m = h->Waende[0]->GetMassnahme(1);
+  m.Name = "Dämmung";
+  m.kWert = 0.2;
+  m.Verwendung = DSBauteilOpaque::VerwendungAussen;
+  for (int verfahren : {0, 2}) {
+    h->Berechnungsverfahren = verfahren;
+    Haus saniert(*h);
+    saniert.ApplyVariante(1);
+    const double vorher = HeizwaermebedarfMJ(*h);
+    EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h, 1), HeizwaermebedarfMJ(saniert)) << verfahren;
+    EXPECT_LT(HeizwaermebedarfMJ(*h, 1), vorher - 1) << verfahren;
+  }
 }
 
 TEST(VariantenRegeln, TargetTextAndCascade) {

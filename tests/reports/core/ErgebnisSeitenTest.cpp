@@ -257,6 +257,7 @@ Haus FlaechenHaus() {
   h.Decken.SetSize(1);
   h.Decken[0]->Flaeche = 60;
   h.Decken[0]->kWert = 0.9;
+  h.Decken[0]->Angrenzung = 0;  // under heated rooms
   h.Boeden.SetSize(2);
   h.Boeden[0]->Flaeche = 40;
   h.Boeden[0]->kWert = 1.0;
@@ -273,22 +274,25 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
   const std::string text = seite.Text(h);
   // Windows: U = 0.75 × 1 + 0.25 × 2 = 1.25 and 2.0 in the south, 3.0 in the north.
   // South: 6 m², (5 + 4) / 6 = 1.5; all: 9 m², (5 + 4 + 9) / 9 = 2.
-  // Walls: outside 80 m² at (50 + 15) / 80; all 115 m² at (50 + 15 + 30 + 8 + 3) / 115.
+  // Walls: outside 80 m² at (50 + 15) / 80; all 115 m² at (50 + 15 + 30 + 8 + 3) / 115. The
+  // envelope leaves out the 20 m² wall and the 60 m² ceiling against heated rooms.
   // The gross volume is the one the air volume was taken from: 400 / 0.76.
   const std::vector<Zeile> erwartet = {
       {"evenLine", "beheiztes Bruttovolumen:", "526 m³", "-"},
       {"oddLine", "beheiztes Luftvolumen:", "400 m³", "-"},
-      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "244 m²", "-"},
-      {"oddLine", "Fensterfläche Nord:", "3 m²", "3"},
-      {"evenLine", "Fensterfläche Nordost:", "0 m²", "-"},
-      {"oddLine", "Fensterfläche Ost:", "0 m²", "-"},
-      {"evenLine", "Fensterfläche Südost:", "0 m²", "-"},
-      {"oddLine", "Fensterfläche Süd:", "6 m²", "1,5"},
-      {"evenLine", "Fensterfläche Südwest:", "0 m²", "-"},
-      {"oddLine", "Fensterfläche West:", "0 m²", "-"},
-      {"evenLine", "Fensterfläche Nordwest:", "0 m²", "-"},
-      {"oddLine", "Gesamtfläche Fenster", "9 m²", "2"},
-      {"evenLine", "Wandfläche gegen unbeheizt:", "5 m²", "0,6"},
+      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "164 m²", "-"},
+      {"oddLine", "Flächen gegen beheizt, außerhalb der Hülle:", "80 m²", "-"},
+      {"evenLine", "Fensterfläche Nord:", "3 m²", "3"},
+      {"oddLine", "Fensterfläche Nordost:", "0 m²", "-"},
+      {"evenLine", "Fensterfläche Ost:", "0 m²", "-"},
+      {"oddLine", "Fensterfläche Südost:", "0 m²", "-"},
+      {"evenLine", "Fensterfläche Süd:", "6 m²", "1,5"},
+      {"oddLine", "Fensterfläche Südwest:", "0 m²", "-"},
+      {"evenLine", "Fensterfläche West:", "0 m²", "-"},
+      {"oddLine", "Fensterfläche Nordwest:", "0 m²", "-"},
+      {"evenLine", "Gesamtfläche Fenster", "9 m²", "2"},
+      {"oddLine", "Wandfläche gegen unbeheizt:", "5 m²", "0,6"},
+      {"evenLine", "Wandfläche gegen beheizt:", "20 m²", "1,5"},
       {"oddLine", "Wandfläche gegen Außenluft:", "80 m²", "0,81"},
       {"evenLine", "Wandfläche gegen Erdreich:", "10 m²", "0,8"},
       {"oddLine", "Gesamtfläche Wand:", "115 m²", "0,92"},
@@ -298,13 +302,15 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
       {"oddLine", "Gesamtfläche Boden:", "60 m²", "0,8"},
       {"evenLine", "Energiebezugsfläche:", "150 m²", "-"},
   };
+  // The walls' rows add up to their total (5 + 20 + 80 + 10 = 115), and the totals of the groups
+  // to the envelope and what borders heated rooms: 9 + 115 + 60 + 60 = 164 + 80.
   EXPECT_EQ(Zeilen(text), erwartet);
   EXPECT_NE(text.find("<th class=\"pageSubTitle\" colspan=\"2\">Haus &lt;Müller&gt; &amp; Söhne</th>"),
             std::string::npos);
   EXPECT_NE(text.find("<a href=\"#close\">Schließen</a>"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 8), "</table>");
   // A rebuilt page starts with an even row again.
-  EXPECT_EQ(seite.Zeilenzaehler(), 21);
+  EXPECT_EQ(seite.Zeilenzaehler(), 23);
   EXPECT_EQ(Zeilen(seite.Text(h)), erwartet);
 }
 
@@ -312,7 +318,7 @@ TEST(FlaechenSeite, BuildingWithoutElements) {
   Haus h;
   FlaechenSeite seite(kEnglisch);
   const std::vector<Zeile> zeilen = Zeilen(seite.Text(h));
-  ASSERT_EQ(zeilen.size(), 21u);
+  ASSERT_EQ(zeilen.size(), 23u);
   for (const Zeile& z : zeilen) {
     EXPECT_TRUE(z.wert == "0 m²" || z.wert == "0 m³") << z.name << ": " << z.wert;
     EXPECT_EQ(z.uWert, "-") << z.name;

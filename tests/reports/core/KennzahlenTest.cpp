@@ -58,6 +58,41 @@ TEST(Kennzahlen, EnvelopeOfTheBuildingSumsItsElements) {
   EXPECT_EQ(k.bezugsflaeche, 160);
 }
 
+// A middle-terrace house: its party walls to the heated neighbours and a ceiling under a
+// heated flat lose no heat and are no part of the envelope, nor of its compactness.
+TEST(Kennzahlen, TheEnvelopeLeavesOutWhatBordersHeatedRooms) {
+  Haus haus;
+  const struct {
+    double a;
+    int angrenzung;
+  } waende[] = {{40, 0}, {40, 0}, {56.7, 1}, {56.7, 1}, {12, 4}};
+  for (const auto& w : waende) {
+    haus.Waende.SetSize(haus.Waende.GetSize() + 1);
+    haus.Waende[haus.Waende.GetSize() - 1]->Flaeche = w.a;
+    haus.Waende[haus.Waende.GetSize() - 1]->Angrenzung = w.angrenzung;
+  }
+  haus.Decken.SetSize(2);
+  haus.Decken[0]->Flaeche = 55;  // under a heated flat
+  haus.Decken[0]->Angrenzung = 0;
+  haus.Decken[1]->Flaeche = 10;  // under an unheated attic
+  haus.Decken[1]->Angrenzung = 2;
+  haus.Boeden.SetSize(2);
+  haus.Boeden[0]->Flaeche = 50;  // on the ground
+  haus.Boeden[0]->Angrenzung = 2;
+  haus.Boeden[1]->Flaeche = 5;  // over a heated neighbour's room
+  haus.Boeden[1]->Angrenzung = 1;
+  haus.Flachdaecher.SetSize(1);
+  haus.Flachdaecher[0]->Flaeche = 45;
+  haus.Fenster.SetSize(1);
+  haus.Fenster[0]->Flaeche = 20;
+  haus.BeheiztesLuftvolumen = 400;
+  EXPECT_DOUBLE_EQ(haus.GetHuellflaeche(), 40 + 40 + 12 + 10 + 50 + 45 + 20);
+  EXPECT_DOUBLE_EQ(haus.GetFlaecheGegenBeheizt(), 56.7 + 56.7 + 55 + 5);
+  const GeoKennzahlen k = GeoKennzahlenVon(haus);
+  EXPECT_EQ(k.huellflaeche, 217);
+  EXPECT_DOUBLE_EQ(k.kompaktheit, 0.54);  // 217 / 400
+}
+
 TEST(Kennzahlen, EnvelopeFollowsAWindowAndADormerAtOnce) {
   // A generated building: a 100 m² wall, a 50 m² roof face and a 60 m² ceiling, net areas
   // up to date.

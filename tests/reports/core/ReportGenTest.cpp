@@ -22,6 +22,7 @@
 #include "platform/ProgrammVerzeichnis.h"
 #include "platform/Zahlen.h"
 #include "reports/core/CReportGen.h"
+#include "reports/core/Einsparungen.h"
 #include "reports/core/SanDetailSeite.h"
 
 namespace {
@@ -352,12 +353,18 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   // The costs are recomputed: every measure of variant 1 (the heating is kept).
   EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "4735");
   EXPECT_EQ(x.S(v + "[1]/Brennstoffkosten/ProA"), "1350");
-  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Waende"), "3000");
-  // (15 - 11.1234) * 150 = 581.49
-  EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Daecher"), "581");
+  // Variant 1 changes several groups: each part is what that group's measures alone save, to
+  // three digits in energy and to the euro in money.
+  const Einsparungen::Aufteilung energie = Einsparungen::Energie(g.haus, 1);
+  const Einsparungen::Aufteilung geld = Einsparungen::Heizkosten(g.haus, &g.optionen, 1);
+  ASSERT_GT(std::fabs(energie.gruppen[Einsparungen::Wand]), 1000);
+  EXPECT_EQ(std::stod(x.S(v + "[1]/Energieeinsparungen/Waende")),
+            RoundSignificant(energie.gruppen[Einsparungen::Wand], 3));
+  EXPECT_EQ(std::stod(x.S(v + "[1]/Energieeinsparungen/Daecher")),
+            RoundSignificant(energie.gruppen[Einsparungen::Dach], 3));
   // Variant 1 keeps the heating: its heating losses shift, but the heating saves nothing.
   EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Heizung"), "0");
-  EXPECT_EQ(x.S(v + "[1]/Heizkosteneinsparungen/Waende"), "180");
+  EXPECT_EQ(std::stod(x.S(v + "[1]/Heizkosteneinsparungen/Waende")), std::round(geld.gruppen[Einsparungen::Wand]));
   // Variant 2 has no wall measure: its walls save nothing, whatever the fuel.
   EXPECT_EQ(x.S(v + "[2]/Heizkosteneinsparungen/Waende"), "0");
   EXPECT_EQ(x.S(v + "[2]/Brennstoffkosten/ProQmA"), "14");

@@ -163,8 +163,9 @@ TEST(ReportZahlen, TheBalanceShowsTheDemandPanelsFiguresUnderTheirLabels) {
 }
 
 // A group the variant leaves as it is saves nothing, though its losses shift with the other
-// measures; the parts and the interaction share add up to the variant panel's total, in the
-// report's data, on its page and in the detail view.
+// measures; a variant of one group credits it with all it saves; the parts and the interaction
+// share add up to the variant panel's total, in the report's data, on its page and in the
+// detail view.
 TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
   Rechnung r;
   const Haus& h = *r.h;
@@ -187,12 +188,14 @@ TEST(ReportZahlen, SavingsPartsAndInteractionAddUpToTheTotal) {
       for (int g = 0; g < Einsparungen::kGruppen; ++g) {
         const double wert = teile[art].gruppen[static_cast<std::size_t>(g)];
         if (g == f.geaendert) {
-          EXPECT_GT(wert, 0) << g;
+          // The variant's only group: it saves all the variant saves.
+          EXPECT_EQ(wert, gesamt[art]) << g;
         } else {
           EXPECT_EQ(wert, 0) << g;
         }
         summe += wert;
       }
+      EXPECT_EQ(teile[art].wechselwirkung, 0);
       EXPECT_NEAR(summe, gesamt[art], 1e-9 * std::abs(gesamt[art]));
       EXPECT_DOUBLE_EQ(teile[art].gesamt, gesamt[art]);
 

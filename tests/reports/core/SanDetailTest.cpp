@@ -8,6 +8,7 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
+#include "platform/Zahlen.h"
 #include "reports/core/Einsparungen.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/ReportVorgaben.h"
@@ -17,36 +18,39 @@ namespace {
 
 using Art = ZElement::Art;
 
-// A building with one wall, one flat roof and one window, and two variants: the first renews
-// the window and the heating, the second changes nothing.
+// A computed building with one wall, one flat roof and one window, and three variants: the
+// first renews the window and the heating, the second changes nothing, the third renews only
+// the window as the first does.
 struct Detailhaus {
-  Detailhaus() {
-    h.Energiebezugsflaeche = 100;
-    h.Waende.SetSize(1);
+  Detailhaus() : h(*Rechenhaus()) {
     h.Flachdaecher.SetSize(1);
-    h.Fenster.SetSize(1);
-    h.AddVariante(true, o);
-    h.AddVariante(true, o);
+    h.Flachdaecher[0]->kWert = 0.8;
+    h.Flachdaecher[0]->Flaeche = 50;
+    for (int i = 0; i < 3; ++i) h.AddVariante(true, o);
     DWand& w = *h.Waende[0];
     w.SanierungErforderlichInnen = 1;
     w.SanierungErforderlichAussen = 1;
     w.SowiesoKostenInnen = 300;
     w.SowiesoKostenAussen = 700;
-    DSFenster& f = *h.Fenster[0]->Massnahmen[1];
-    f.Name = "Glas";
-    f.Preis = 2500;
+    for (int v : {1, 3}) {
+      DSFenster& f = *h.Fenster[0]->Massnahmen[v];
+      f.Name = "Glas";
+      f.Preis = 2500;
+      f.kWertGlas = 1.1;
+      f.gWert = 0.6;
+      f.kWertRahmen = 1.4;
+      f.Rahmenanteil = 0.3;
+    }
     h.Fenster[0]->SanierungErforderlich = 1;
     h.Fenster[0]->SowiesoKosten = 90;
     h.Heizungen[1]->Name = "Brennwert";
     h.Heizungen[1]->Preis = 6000;
-    // The existing heating must be renewed; variant 2 keeps it as it is.
-    h.Heizungen[0]->SanierungErforderlich = 1;
-    h.Heizungen[2]->SanierungErforderlich = 1;
+    h.Heizungen[1]->Verteilungsnutzungsgrad = 0.98;
+    // The existing heating must be renewed; variants 2 and 3 keep it as it is.
+    for (int v : {0, 2, 3}) h.Heizungen[v]->SanierungErforderlich = 1;
     o.mk_AlteHeizung = 1500;
     o.mk_Preis[0] = 0.1;
-    SetzeBilanz(Ergebnis(h, 0), 1);
-    SetzeBilanz(Ergebnis(h, 1), 0.5);
-    SetzeBilanz(Ergebnis(h, 2), 1);
+    for (int v = 0; v <= 3; ++v) h.ComputeEndenergie(v);
   }
   Haus h;
   DOptionen o;
@@ -69,12 +73,14 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   // Variant 1 leaves the roofs as they are: they save nothing, though their losses fell.
   EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 0), 0);
   EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 0), 0);
-  // The new window saves its own losses: 25 × 0.5 × 100 m².
-  EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 3), 1250);
-  EXPECT_DOUBLE_EQ(SanDetail::Heizkosteneinsparung(h, d.o, 1, 3), 125);
+  // The new window saves what it saves alone, in variant 3.
+  const double fenster = Einsparungen::Energie(h, 3).gesamt;
+  ASSERT_GT(fenster, 100);
+  EXPECT_NEAR(SanDetail::Energieeinsparung(h, 1, 3), fenster, 1e-9 * fenster);
+  EXPECT_NEAR(SanDetail::Heizkosteneinsparung(h, d.o, 1, 3), 0.1 * fenster, 1e-9 * fenster);
   // KEA and CO2 have no figures; a variant the building lacks has none either.
   for (int k : {1, 2}) EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, k, 1, 2), 0) << k;
-  EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 3, 2), 0);
+  EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 4, 2), 0);
   EXPECT_EQ(SanDetail::Gruppenwert(h, d.o, 0, 0, 2), 0);
 
   SanDetail::Werte w{};
@@ -102,12 +108,16 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
   EXPECT_EQ(w[6], 35280);
   // Savings of money likewise; savings of energy keep their three digits.
   d.o.mk_Preis[0] = 0.0712345;
+  const double fenster = Einsparungen::Energie(d.h, 3).gesamt;
   text = SanDetail::Text(d.h, d.o, 4, 1, Zahlenstil::Deutsch(), w);
-  // The new window: 25 × 0.5 × 100 m² × 0.0712345 EUR/kWh.
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">89</td>"), std::string::npos) << text;
-  d.h.Energiebezugsflaeche = 123.4;
+  const std::string geld = std::to_string(std::lround(0.0712345 * fenster));
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">" + geld + "</td>"), std::string::npos) << text;
   text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.540</td>"), std::string::npos) << text;
+  EXPECT_EQ(w[3], RoundSignificant(fenster, 3));
+  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">" +
+                      ErgebnisSeite::WertText(RoundSignificant(fenster, 3), Zahlenstil::Deutsch()) + "</td>"),
+            std::string::npos)
+      << text;
 
   struct Fall {
     double wert;
@@ -123,20 +133,35 @@ TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
 // the rounded total leaves of them, so that the rows as shown add up to "Gesamt".
 TEST(SanDetail, SavingsRowsAreTheReportsAndAddUpToTheTotal) {
   Detailhaus d;
-  DBedarf& r1 = *d.h.Ergebnisse[1];
-  r1.VerlusteFenster = 12.3456;    // saves 1265.44 kWh/a, shown 1.270
-  r1.Heizenergiebedarf = 48.7654;  // 5123.46 kWh/a in all, shown 5.120
+  const Einsparungen::Aufteilung a = Einsparungen::Energie(d.h, 1);
+  const auto gerundet = [](double x) { return RoundSignificant(x, 3); };
+  const double fenster = gerundet(a.gruppen[Einsparungen::Fenster]);
+  const double heizung = gerundet(a.gruppen[Einsparungen::Heizung]);
+  const double gesamt = gerundet(a.gesamt);
+  ASSERT_GT(fenster, 100);
+  ASSERT_GT(heizung, 100);
   SanDetail::Werte w{};
   const std::string text = SanDetail::Text(d.h, d.o, 3, 1, Zahlenstil::Deutsch(), w);
-  EXPECT_NE(text.find(">Fenster</a></td><td class=\"dataValue\">1.270</td>"), std::string::npos) << text;
-  EXPECT_NE(text.find(">Heizung</a></td><td class=\"dataValue\">600</td>"), std::string::npos) << text;
-  // 5120 - 1270 - 600, not the unrounded 3258.02 shown as 3.260.
-  EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">3.250</td>"), std::string::npos) << text;
-  EXPECT_NE(text.find("<td class=\"sumValue\">5.120</td>"), std::string::npos) << text;
-  const Einsparungen::Aufteilung report = Einsparungen::Gerundet(Einsparungen::Energie(d.h, 1), false);
-  EXPECT_DOUBLE_EQ(report.wechselwirkung, 3250);
-  EXPECT_EQ(w[3], 1270);
-  EXPECT_EQ(w[6], 5120);
+  const auto zeile = [&](const char* name, double x) {
+    return std::string(name) + "</a></td><td class=\"dataValue\">" +
+           ErgebnisSeite::WertText(x, Zahlenstil::Deutsch()) + "</td>";
+  };
+  EXPECT_NE(text.find(zeile(">Fenster", fenster)), std::string::npos) << text;
+  EXPECT_NE(text.find(zeile(">Heizung", heizung)), std::string::npos) << text;
+  // What the rounded total leaves of the rounded parts, not the unrounded share rounded.
+  const double wechsel = gesamt - fenster - heizung;
+  EXPECT_NE(text.find("Wechselwirkungen</td><td class=\"dataValue\">" +
+                      ErgebnisSeite::ZahlText(wechsel, Zahlenstil::Deutsch()) + "</td>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("<td class=\"sumValue\">" + ErgebnisSeite::WertText(gesamt, Zahlenstil::Deutsch()) + "</td>"),
+      std::string::npos)
+      << text;
+  const Einsparungen::Aufteilung report = Einsparungen::Gerundet(a, false);
+  EXPECT_DOUBLE_EQ(report.wechselwirkung, wechsel);
+  EXPECT_EQ(w[3], fenster);
+  EXPECT_EQ(w[6], gesamt);
 }
 
 TEST(SanDetail, SavingsOfAFailedBalanceNameTheReason) {
