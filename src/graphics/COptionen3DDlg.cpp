@@ -1,5 +1,7 @@
 #include "graphics/COptionen3DDlg.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,7 +15,9 @@
 
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
+#include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -141,10 +145,15 @@ void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdGrat, m_Grat);
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
-  dx.Bereich(IdPixelraster, m_Pixelraster, 50, 500);
-  dx.Bereich(IdDachschritte, m_Dachschritte, 5, 100);
-  dx.Bereich(IdBreite, m_Breite, 1., 100.);
-  dx.Bereich(IdRasterweite, m_Rasterweite, 0.01, 5.);
+  using namespace Wertebereiche;
+  dx.Bereich(IdPixelraster, m_Pixelraster, kFeldPixelraster);
+  dx.Bereich(IdDachschritte, m_Dachschritte, kFeldDachschritte);
+  // The floor plan drawn must stay within the input area: the narrowest width checked is the
+  // one it needs.
+  Wertebereiche::Feld breite = kFeldEingabebreite;
+  if (m_pHaus) breite.bereich.min = std::max(breite.bereich.min, C2DEingabe::GrundrissAusdehnung(*m_pHaus));
+  dx.Bereich(IdBreite, m_Breite, breite);
+  dx.Bereich(IdRasterweite, m_Rasterweite, kFeldRasterweite);
 }
 
 void COptionen3DDlg::OnOK() {

@@ -336,7 +336,7 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) 
   const double d = Preis(haus, 0, optionen) * q0 - Preis(haus, v, optionen) * qv;
   k.heizkosten = a * d;
   k.heizkostenQm = d;
-  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus, v, &optionen, r0->Status, rv->Status);
   if (!anzeige.werte) {
     k.einsparung = k.einsparungQm = k.heizkosten = k.heizkostenQm = 0;
     k.nichtBerechnet = anzeige.kurz;
