@@ -69,7 +69,10 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   // Figures resting on an impossible value are none: the record says which status.
   const BerechnungsStatus werte = PruefeWerte(*this, n);
   auto gespeichert = [&](double e) {
-    if (werte != BerechnungsStatus::Ok) ende = werte;
+    if (werte != BerechnungsStatus::Ok) {
+      ende = werte;
+      e = 0;
+    }
     Ergebnisse[n]->Status = ende;
     if (ErgebnisMelder) ErgebnisMelder(n);
     return MitStatus(e, ende, status);

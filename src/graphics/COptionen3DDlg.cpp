@@ -124,6 +124,8 @@ bool COptionen3DDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
     // One check covers every field, so focus moves in quick succession need only one.
     m_anstehend = true;
     QTimer::singleShot(0, this, [this] {
+      // OK, clicked before the focus settled, has checked every field itself.
+      if (!m_anstehend) return;
       m_anstehend = false;
       if (!isVisible() || QApplication::focusWidget() == m_abbrechen) return;
       PruefeSofort();
@@ -146,17 +148,18 @@ void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
   using namespace Wertebereiche;
-  dx.Bereich(IdPixelraster, m_Pixelraster, kFeldPixelraster);
-  dx.Bereich(IdDachschritte, m_Dachschritte, kFeldDachschritte);
+  dx.Bereich(IdPixelraster, m_Pixelraster, static_cast<int>(kPixelraster.min), static_cast<int>(kPixelraster.max));
+  dx.Bereich(IdDachschritte, m_Dachschritte, static_cast<int>(kDachschritte.min),
+             static_cast<int>(kDachschritte.max));
   // The floor plan drawn must stay within the input area: the narrowest width checked is the
   // one it needs.
-  Wertebereiche::Feld breite = kFeldEingabebreite;
-  if (m_pHaus) breite.bereich.min = std::max(breite.bereich.min, C2DEingabe::GrundrissAusdehnung(*m_pHaus));
-  dx.Bereich(IdBreite, m_Breite, breite);
-  dx.Bereich(IdRasterweite, m_Rasterweite, kFeldRasterweite);
+  const double breiteMin = std::max(kEingabebreite.min, m_pHaus ? C2DEingabe::GrundrissAusdehnung(*m_pHaus) : 0.0);
+  dx.Bereich(IdBreite, m_Breite, breiteMin, kEingabebreite.max);
+  dx.Bereich(IdRasterweite, m_Rasterweite, kRasterweite.min, kRasterweite.max);
 }
 
 void COptionen3DDlg::OnOK() {
+  m_anstehend = false;
   m_imAustausch = true;
   const bool gelesen = UpdateData(true);
   m_imAustausch = false;

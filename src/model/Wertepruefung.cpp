@@ -137,8 +137,9 @@ std::string Meldung(const Feld& feld, const Zahlenstil& stil) {
 }
 
 std::string Befund(const Feld& feld, double wert, const Zahlenstil& stil) {
-  return std::string(feld.name) + " ist " + MitEinheit(Werttext(wert, stil), feld) + " und muss " +
-         Bereichstext(feld, stil) + " liegen.";
+  // "keine Zahl" carries no unit.
+  const std::string text = std::isfinite(wert) ? MitEinheit(Werttext(wert, stil), feld) : Werttext(wert, stil);
+  return std::string(feld.name) + " ist " + text + " und muss " + Bereichstext(feld, stil) + " liegen.";
 }
 
 namespace {
