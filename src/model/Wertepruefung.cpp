@@ -40,14 +40,6 @@ std::string Werttext(double wert, const Zahlenstil& stil) {
   return FormatFeldwert(wert, Feldgenauigkeit{-1, 6}, stil);
 }
 
-std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) {
-  std::string text;
-  if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
-  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld) + " und " +
-          MitEinheit(Grenztext(feld.bereich.max, stil), feld);
-  return text;
-}
-
 class Pruefer {
  public:
   explicit Pruefer(const Zahlenstil& stil) : stil_(stil) {}
@@ -129,6 +121,14 @@ std::string Grenztext(double wert, const Zahlenstil& stil) {
   std::string text = FormatFeldwert(wert, Feldgenauigkeit{-1, 15}, stil);
   const auto trenner = text.find(stil.dezimaltrenner);
   if (trenner != std::string::npos && text.size() - trenner - stil.dezimaltrenner.size() < 2) text += "0";
+  return text;
+}
+
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) {
+  std::string text;
+  if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
+  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld) + " und " +
+          MitEinheit(Grenztext(feld.bereich.max, stil), feld);
   return text;
 }
 

@@ -43,6 +43,10 @@ inline constexpr Feld kFeldEnergiepreis{"Der Energiepreis", "EUR/kWh", kEnergiep
 // two ("1,50"), in the user's style.
 std::string Grenztext(double wert, const Zahlenstil& stil);
 
+// The range as the messages and the help name it: "zwischen 1,50 m und 10 m", with a valid 0
+// "0 (kein Keller) oder zwischen 1 m und 10 m".
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil);
+
 // "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."; with a valid 0:
 // "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."
 std::string Meldung(const Feld& feld, const Zahlenstil& stil);
