@@ -37,6 +37,11 @@ inline constexpr Bereich kPixelraster{50.0, 500.0};
 // Width and depth of a closed floor plan, m: below 1 m no room fits; above, it must lie
 // within the input area.
 inline constexpr Bereich kGrundrissmass{1.0, 100.0};
+// A dormer dragged on its roof face, m: its width and the height of its front wall. Lines
+// dragged onto each other leave a dormer without width or front wall, which has no surfaces
+// (the face bounds both from above; a new dormer starts at a size of the face's scale).
+inline constexpr Bereich kGaubenbreite{0.01, 100.0};
+inline constexpr Bereich kGaubenfront{0.01, 30.0};
 
 // --- Money and energy prices (measures, heating, options, catalogue save dialogs) ---
 
