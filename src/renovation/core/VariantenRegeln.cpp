@@ -9,7 +9,9 @@
 #include "model/SanBauteilZeile.h"
 #include "model/SanFensterZeile.h"
 #include "model/SanierterUWert.h"
+#include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
+#include "platform/Zahlenstil.h"
 
 namespace VariantenRegeln {
 
@@ -342,6 +344,10 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) 
     k.nichtBerechnet = anzeige.kurz;
     k.grund = anzeige.hinweis;
   }
+  const Zahlenstil stil = Zahlenstil::Deutsch();
+  k.ohneKosten = !Wertebereiche::PruefeGebaeude(haus, stil).empty() ||
+                 !Wertebereiche::PruefeVariante(haus, v, &optionen, stil).empty();
+  if (k.ohneKosten) k.kosten = k.kostenQm = 0;
   return k;
 }
 
