@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "model/AltesDokument.h"
 #include "model/DFenster.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
 #include "model/DWand.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "model/Projektdokument.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
 #include "platform/Zahlenstil.h"
@@ -176,3 +178,21 @@ TEST(Wertepruefung, TheBuildingCountsForEveryVariantTheMoneyOnlyForItsOwn) {
 }
 
 }  // namespace
+
+// Documents of every older format keep their results: what the reader makes of their fields
+// (a basement, storeys, the input area) lies in range.
+TEST(Wertepruefung, DocumentsOfEveryFormatVersionHaveNoFinding) {
+  int gelesen = 0;
+  for (int version = 1; version < Haus::kAktuelleVersion; ++version) {
+    SCOPED_TRACE(version);
+    AlterStand s(version);
+    DOptionen optionen;
+    // Versions the program never wrote are refused by the reader.
+    auto haus = Projektdokument::Lese(AltesDokument(s), optionen);
+    if (!haus) continue;
+    ++gelesen;
+    const auto befunde = Wertebereiche::Pruefe(*haus, &optionen, Zahlenstil::Deutsch());
+    EXPECT_TRUE(befunde.empty()) << befunde.front();
+  }
+  EXPECT_GE(gelesen, 3);
+}
