@@ -1,7 +1,6 @@
 #include "model/Wertepruefung.h"
 
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "model/DBauteilOpaque.h"
@@ -100,6 +99,10 @@ void PruefeGrundriss(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
 }
 
 void PruefeMassnahme(Pruefer& p, const DSBauteil& m, const char* art, int i, int n) {
+  // Run for every measure of every calculation: the place is written only for a finding.
+  if (kFeldPreis.Gueltig(m.Preis) && kFeldFestpreis.Gueltig(m.Preisfix) && kFeldPreisProQm.Gueltig(m.PreisProQm)) {
+    return;
+  }
   const std::string ort = "Variante " + std::to_string(n) + ", " + art + " " + std::to_string(i + 1);
   p.Wert(ort, kFeldPreis, m.Preis);
   p.Wert(ort, kFeldFestpreis, m.Preisfix);
