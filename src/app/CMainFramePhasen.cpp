@@ -27,6 +27,7 @@
 #include "graphics/C3DView.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
@@ -136,7 +137,14 @@ void CMainFrame::PruefeBildschirm() {
 
 void CMainFrame::ZeigeBerechnungsStatus(BerechnungsStatus status) {
   if (status == BerechnungsStatus::Ok) return;
-  ZeigeMeldung(this, QString::fromStdString(GetBerechnungsStatusText(status)), Knoepfe::Ok, Symbol::Warnung);
+  QString text = QString::fromStdString(GetBerechnungsStatusText(status));
+  // Which values, and where they stand.
+  if (const Haus* haus = GetHaus(); haus && status == BerechnungsStatus::WerteAusserhalb) {
+    for (const std::string& b : Wertebereiche::Pruefe(*haus, &GetProgrammoptionen(), BenutzerZahlenstil())) {
+      text += QStringLiteral("\n\n") + QString::fromStdString(b);
+    }
+  }
+  ZeigeMeldung(this, text, Knoepfe::Ok, Symbol::Warnung);
 }
 
 void CMainFrame::GibSeiteAuf(QWidget* seite) {

@@ -24,6 +24,9 @@ std::string GetBerechnungsStatusText(BerechnungsStatus status) {
       return "Die Heizung kann mit ihren Kennwerten keine Wärme erzeugen. Endenergie, "
              "Brennstoffmenge und Heizkosten können nicht berechnet werden. Bitte die Heizung "
              "prüfen.";
+    case BerechnungsStatus::WerteAusserhalb:
+      return "Ein Wert der Eingabe liegt außerhalb des Bereichs, den er haben kann. Die Ergebnisse "
+             "beruhen auf ihm und werden nicht gezeigt. Bitte die Eingabe berichtigen.";
     case BerechnungsStatus::NichtBerechnet:
       return "Für den jetzigen Stand des Gebäudes ist noch nicht gerechnet worden. Das geschieht, "
              "wenn die Heizung mit „Weiter >>“ bestätigt wird.";

@@ -19,6 +19,9 @@ enum class BerechnungsStatus : int {
   // been computed for the building as it is (a new project), or holds a heat demand computed
   // alone, without the final energy that belongs to it.
   NichtBerechnet,
+  // A value of the building (a height, a count, the floor plan) or of the variant (a price)
+  // lies outside the range it can have: its figures would rest on it.
+  WerteAusserhalb,
 };
 
 std::string GetBerechnungsStatusText(BerechnungsStatus status);

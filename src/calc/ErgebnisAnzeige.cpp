@@ -1,5 +1,9 @@
 #include "calc/ErgebnisAnzeige.h"
 
+#include "model/Haus.h"
+#include "model/Wertepruefung.h"
+#include "platform/Zahlenstil.h"
+
 namespace {
 
 // The status texts are written for a message box, with line breaks of their own: a notice in
@@ -35,4 +39,25 @@ ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus status) {
 
 ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus a, BerechnungsStatus b) {
   return ErgebnisAnzeigeFuer(a != BerechnungsStatus::Ok ? a : b);
+}
+
+ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen,
+                                    BerechnungsStatus status) {
+  const Zahlenstil stil = Zahlenstil::Deutsch();
+  std::vector<std::string> befunde = Wertebereiche::PruefeGebaeude(haus, stil);
+  if (befunde.empty()) befunde = Wertebereiche::PruefeVariante(haus, variante, optionen, stil);
+  // A record computed before the value was changed to an impossible one is no result either.
+  if (!befunde.empty()) status = BerechnungsStatus::WerteAusserhalb;
+  ErgebnisAnzeige a = ErgebnisAnzeigeFuer(status);
+  if (status == BerechnungsStatus::WerteAusserhalb && !befunde.empty()) {
+    a.hinweis = "Es liegt kein Ergebnis vor. " + befunde.front() +
+                " Die Ergebnisse beruhen auf diesem Wert und werden "
+                "nicht gezeigt.";
+  }
+  return a;
+}
+
+ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen, BerechnungsStatus a,
+                                    BerechnungsStatus b) {
+  return ErgebnisAnzeigeFuer(haus, variante, optionen, a != BerechnungsStatus::Ok ? a : b);
 }

@@ -4,6 +4,9 @@
 
 #include "calc/BerechnungsStatus.h"
 
+class DOptionen;
+class Haus;
+
 // What a result view shows for a result record: its figures when the calculation that filled
 // it succeeded; otherwise, in their place, a notice that names the reason, so that the zeros a
 // failed calculation leaves behind are never read as a result.
@@ -18,3 +21,11 @@ ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus status);
 // The notice of the first of the two statuses that is not Ok (a comparison of two records is
 // only as good as both of them).
 ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus a, BerechnungsStatus b);
+
+// The same for variant n of a building (and its options, when the figures shown rest on
+// them): a value out of range is named in the notice, and the options' prices out of range
+// leave no result either.
+ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen,
+                                    BerechnungsStatus status);
+ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen, BerechnungsStatus a,
+                                    BerechnungsStatus b);

@@ -238,5 +238,8 @@ double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
     return BerechneHeizwaermebedarfEnEV(*this, huelle, GetErgebnis0(*this), mb, status);
   });
   OhneEndenergie(*this);
+  if (const BerechnungsStatus werte = PruefeWerte(*this, 0); werte != BerechnungsStatus::Ok) {
+    return MitStatus(0, werte, status);
+  }
   return q;
 }

@@ -66,7 +66,13 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
   BerechnungsStatus st = BerechnungsStatus::Ok;
   BerechnungsStatus ende = BerechnungsStatus::Ok;
   // The record keeps how it was filled, and whoever shows it learns of the new figures.
+  // Figures resting on an impossible value are none: the record says which status.
+  const BerechnungsStatus werte = PruefeWerte(*this, n);
   auto gespeichert = [&](double e) {
+    if (werte != BerechnungsStatus::Ok) {
+      ende = werte;
+      e = 0;
+    }
     Ergebnisse[n]->Status = ende;
     if (ErgebnisMelder) ErgebnisMelder(n);
     return MitStatus(e, ende, status);
@@ -115,6 +121,9 @@ double HeizwaermebedarfInMJ(const Haus& r, double q) { return r.Berechnungsverfa
 
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);
+  if (const BerechnungsStatus werte = PruefeWerte(*this, 0); werte != BerechnungsStatus::Ok) {
+    return MitStatus(0, werte, status);
+  }
   HuellenPuffer huelle;
   huelle.Fuelle(*this, n);
   return BerechneNormwaermebedarf(*this, huelle.Sicht(), status);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
+#include "platform/Zahlenstil.h"
 
 namespace {
 
@@ -105,8 +107,18 @@ DBedarf& GetErgebnis0(Haus& haus) {
   return *haus.Ergebnisse[0];
 }
 
+BerechnungsStatus PruefeWerte(const Haus& haus, int variante) {
+  const Zahlenstil stil = Zahlenstil::Deutsch();
+  if (!Wertebereiche::PruefeGebaeude(haus, stil).empty()) return BerechnungsStatus::WerteAusserhalb;
+  if (variante >= 1 && !Wertebereiche::PruefeVariante(haus, variante, nullptr, stil).empty()) {
+    return BerechnungsStatus::WerteAusserhalb;
+  }
+  return BerechnungsStatus::Ok;
+}
+
 void OhneEndenergie(Haus& haus) {
-  GetErgebnis0(haus).Status = BerechnungsStatus::NichtBerechnet;
+  const BerechnungsStatus werte = PruefeWerte(haus, 0);
+  GetErgebnis0(haus).Status = werte != BerechnungsStatus::Ok ? werte : BerechnungsStatus::NichtBerechnet;
   if (haus.ErgebnisMelder) haus.ErgebnisMelder(0);
 }
 

@@ -61,6 +61,10 @@ void ResetErgebnis(const Huelle& huelle, DBedarf& bedarf);
 bool IstEndlich(const DBedarf& bedarf);
 
 // Stores status in *ziel when ziel is given; returns value.
+// WerteAusserhalb when a value the figures of variant n rest on lies outside its range (the
+// building's for every variant, the prices of a variant's own measures and heating), else Ok.
+BerechnungsStatus PruefeWerte(const Haus& haus, int variante);
+
 inline double MitStatus(double value, BerechnungsStatus status, BerechnungsStatus* ziel) {
   if (ziel) *ziel = status;
   return value;

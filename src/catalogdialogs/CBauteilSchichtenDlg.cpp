@@ -60,7 +60,12 @@ bool CBauteilSchichtenDlg::OnInitDialog() {
 
 void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdName, Name);
-  dx.Text(IdLambda, Lambda);
+  double lambda = Lambda;
+  dx.Text(IdLambda, lambda);
+  if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) {
+    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein(static_cast<int>(Nummer))));
+  }
+  Lambda = lambda;
   dx.Text(IdDicke, Dicke);
   dx.Text(IdMu, Mu);
   dx.Text(IdLangtext, Langtext);
@@ -88,7 +93,7 @@ bool CBauteilSchichtenDlg::ExchangeSchicht(bool speichern) {
     neu.Lambda = Lambda;
     if (ok && !LambdaZulaessig(neu)) {
       // The layer keeps what it had; the typed values stay in the fields for correction.
-      ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein(n)), Knoepfe::Ok, Symbol::Fehler);
+      ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein(n)), Knoepfe::Ok, Symbol::Warnung);
       if (QWidget* feld = GetDlgItem(IdLambda)) feld->setFocus(Qt::OtherFocusReason);
       return false;
     }

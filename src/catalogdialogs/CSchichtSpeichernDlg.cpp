@@ -48,7 +48,11 @@ bool CSchichtSpeichernDlg::OnInitDialog() {
 }
 
 void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdLambda, Lambda, 0.0, 999999999999.0);
+  double lambda = Lambda;
+  dx.Text(IdLambda, lambda);
+  if (dx.Speichern() && !LambdaFeldZulaessig(lambda))
+    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()));
+  Lambda = lambda;
   dx.Text(IdLangtext, Langtext);
   dx.MaxZeichen(IdName, Name, 30);
   dx.Text(IdBitmappfad, Bitmappfad);
@@ -58,7 +62,7 @@ void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
 void CSchichtSpeichernDlg::OnOK() {
   if (!UpdateData(true)) return;
   if (!MaterialLambdaZulaessig(Name.toStdString(), Lambda)) {
-    ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein()), Knoepfe::Ok, Symbol::Fehler);
+    ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein()), Knoepfe::Ok, Symbol::Warnung);
     if (QWidget* feld = GetDlgItem(IdLambda)) feld->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -266,7 +266,12 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
-    dx.Bereich(IdLambda[k], ZeileLambda[k], 0.0, 1000.0);
+    double lambda = ZeileLambda[k];
+    dx.Text(IdLambda[k], lambda);
+    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) {
+      dx.Fehler(IdLambda[k], QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1)));
+    }
+    ZeileLambda[k] = lambda;
     dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
     dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);
   }
@@ -424,7 +429,7 @@ bool CBauteilDetailsDlg::CheckSchichtaufbau() {
     s.Lambda = ZeileLambda[k];
     if (LambdaZulaessig(s)) continue;
     ZeigeMeldung(this, QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1)), Knoepfe::Ok,
-                 Symbol::Fehler);
+                 Symbol::Warnung);
     if (QLineEdit* lambda = Edit(IdLambda[k])) {
       lambda->setFocus(Qt::OtherFocusReason);
       lambda->selectAll();

@@ -7,6 +7,7 @@
 #include "graphics/Eingabeanzeige.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
+#include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
@@ -25,6 +26,29 @@ QString TextUeberschneidung() {
   return QStringLiteral(
       "Die Geometrie der Gaube ist nicht zulässig.\nGrund: die Gaube überschneidet sich\nmit bereits "
       "vorhandenen Gauben.\nÜberprüfen Sie bitte noch einmal die Einstellungen.");
+}
+
+QString TextGroesse(CGaubenEingabe::Pruefung p) {
+  const Zahlenstil stil = BenutzerZahlenstil();
+  const QString grund =
+      p == CGaubenEingabe::Pruefung::ZuSchmal
+          ? QStringLiteral("die Gaube ist schmaler\nals %1 m.")
+                .arg(QString::fromStdString(Wertebereiche::Grenztext(Wertebereiche::kGaubenbreite.min, stil)))
+          : QStringLiteral("die Frontwand der Gaube ist\nniedriger als %1 m.")
+                .arg(QString::fromStdString(Wertebereiche::Grenztext(Wertebereiche::kGaubenfront.min, stil)));
+  return QStringLiteral("Die Geometrie der Gaube ist nicht zulässig.\nGrund: ") + grund +
+         QStringLiteral("\nÜberprüfen Sie bitte noch einmal die Einstellungen.");
+}
+
+QString TextPruefung(CGaubenEingabe::Pruefung p) {
+  switch (p) {
+    case CGaubenEingabe::Pruefung::Ueberstand: return TextUeberstand();
+    case CGaubenEingabe::Pruefung::Ueberschneidung: return TextUeberschneidung();
+    case CGaubenEingabe::Pruefung::ZuSchmal:
+    case CGaubenEingabe::Pruefung::ZuNiedrig: return TextGroesse(p);
+    case CGaubenEingabe::Pruefung::Ok: break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -76,8 +100,7 @@ bool C2DView::ApplyGaube() {
   g.Update(*haus);
   const CGaubenEingabe::Pruefung pruefung = g.Pruefe();
   if (pruefung != CGaubenEingabe::Pruefung::Ok) {
-    ZeigeMeldung(this,
-                 pruefung == CGaubenEingabe::Pruefung::Ueberstand ? TextUeberstand() : TextUeberschneidung());
+    ZeigeMeldung(this, TextPruefung(pruefung));
     return false;
   }
   if (ZeigeMeldung(this, QStringLiteral("Gaubendaten übernehmen?"), Knoepfe::JaNein, Symbol::Frage,

@@ -13,6 +13,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/CDachEingabe.h"
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -133,9 +134,18 @@ bool CDacheingabeDlg::OnInitDialog() {
 void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
   CEingabeassistentDlg::DoDataExchange(dx);
   dx.ComboIndex(IdDachtyp, m_Typwahl);
-  dx.Text(IdDachgeschosshoehe, m_Dachgeschosshoehe, kMeter);
-  dx.Text(IdDachhoehe, m_Dachhoehe, kMeter);
-  dx.Text(IdMansardhoehe, m_Mansardhoehe, kMeter);
+  // A field greyed out (the Mansard height of another roof type) cannot be corrected: it is
+  // not checked.
+  auto hoehe = [&](int id, double& wert, const Wertebereiche::Feld& feld) {
+    if (GetDlgItem(id)->isEnabled()) {
+      dx.Bereich(id, wert, feld, kMeter);
+    } else {
+      dx.Text(id, wert, kMeter);
+    }
+  };
+  hoehe(IdDachgeschosshoehe, m_Dachgeschosshoehe, Wertebereiche::kFeldDachgeschosshoehe);
+  hoehe(IdDachhoehe, m_Dachhoehe, Wertebereiche::kFeldDachhoehe);
+  hoehe(IdMansardhoehe, m_Mansardhoehe, Wertebereiche::kFeldMansardhoehe);
   dx.Check(IdBeheizt, m_Beheizt);
   if (dx.Speichern() && m_pAktDach && m_pAktDach->IsFertig()) {
     m_pAktDach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
@@ -297,7 +307,8 @@ QString CDacheingabeDlg::TextWeiter3D() {
 
 void CDacheingabeDlg::OnWeiter() {
   if (!m_rahmen || !HoleHaus()) return;
-  UpdateData(true);
+  // A height out of range has been reported, the focus is on its field: no building from it.
+  if (!UpdateData(true)) return;
   Meldung m;
   m.text = TextWeiter3D();
   m.knoepfe = Knoepfe::JaNein;

@@ -19,6 +19,7 @@
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -135,6 +136,12 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
     ++r;
   }
   m_layout->addLayout(felder);
+  auto* hinweis = new QLabel(this);
+  SetControlId(hinweis, IdHinweis);
+  hinweis->setWordWrap(true);
+  hinweis->setStyleSheet(QStringLiteral("color: #b00000"));
+  hinweis->hide();
+  m_layout->addWidget(hinweis);
   m_pBild = new HoehenBild(this);
   m_layout->addWidget(m_pBild, 1);
   m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));
@@ -193,16 +200,37 @@ void CHoehenangabenDlg::Reinitialize() {
 }
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
+  using namespace Wertebereiche;
   CRightBaseDialog::DoDataExchange(dx);
-  dx.Text(IdDachhoehe, m_Werte.Dachhoehe, kMeter);
+  // A field the panel does not offer (the roof's with a flat roof) cannot be corrected: it
+  // keeps what it holds unchecked.
+  auto hoehe = [&](int id, double& wert, const Feld& feld) {
+    if (GetDlgItem(id)->isEnabled()) {
+      dx.Bereich(id, wert, feld, kMeter);
+    } else {
+      dx.Text(id, wert, kMeter);
+    }
+  };
+  hoehe(IdDachhoehe, m_Werte.Dachhoehe, kFeldDachhoehe);
   dx.ComboIndex(IdZone, m_Zone);
   dx.ComboIndex(IdBodenabschluss, m_Werte.Bodenabschluss);
-  dx.Text(IdKellerhoehe, m_Werte.Kellerhoehe, kMeter);
-  dx.Text(IdHoeheUeberGrund, m_Werte.HoeheUeberGrund, kMeter);
-  dx.Text(IdDrempelhoehe, m_Werte.Drempelhoehe, kMeter);
-  dx.Text(IdDachgeschosshoehe, m_Werte.Dachgeschosshoehe, kMeter);
-  dx.Text(IdVollgeschosshoehe, m_Werte.Vollgeschosshoehe, kMeter);
-  dx.Text(IdVollgeschosse, m_Werte.Vollgeschosse);
+  hoehe(IdKellerhoehe, m_Werte.Kellerhoehe, kFeldKellerhoehe);
+  hoehe(IdHoeheUeberGrund, m_Werte.HoeheUeberGrund, kFeldHoeheUeberGrund);
+  hoehe(IdDrempelhoehe, m_Werte.Drempelhoehe, kFeldDrempelhoehe);
+  hoehe(IdDachgeschosshoehe, m_Werte.Dachgeschosshoehe, kFeldDachgeschosshoehe);
+  hoehe(IdVollgeschosshoehe, m_Werte.Vollgeschosshoehe, kFeldVollgeschosshoehe);
+  dx.Bereich(IdVollgeschosse, m_Werte.Vollgeschosse, kFeldVollgeschosse);
+  if (!dx.Speichern()) ZeigeBefunde();
+}
+
+void CHoehenangabenDlg::ZeigeBefunde() {
+  Haus* haus = HoleHaus();
+  const std::vector<std::string> befunde = m_Werte.Befunde(haus && haus->Dachform == 1, BenutzerZahlenstil());
+  QStringList zeilen;
+  for (const std::string& b : befunde) zeilen << QString::fromStdString(b);
+  QWidget* hinweis = GetDlgItem(IdHinweis);
+  SetFensterText(hinweis, zeilen.join(QLatin1Char('\n')));
+  hinweis->setVisible(!zeilen.isEmpty());
 }
 
 void CHoehenangabenDlg::ApplyHoehen() {
@@ -256,6 +284,7 @@ void CHoehenangabenDlg::OnKillfocusHoehe() {
   if (zuWeiter) return;
   if (!UpdateData(true)) return;
   ApplyHoehen();
+  ZeigeBefunde();
 }
 
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {

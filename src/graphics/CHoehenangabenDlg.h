@@ -30,6 +30,8 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   static constexpr int IdEineZone = 1335;
   static constexpr int IdGruppe = 1344;
   static constexpr int IdBild = 1345;
+  // Says which values read from the document lie outside their range.
+  static constexpr int IdHinweis = 1346;
   static constexpr int IdHilfe = 57670;
   static constexpr int IdZurueck = 1282;
   static constexpr int IdWeiter = 1281;
@@ -68,6 +70,7 @@ class CHoehenangabenDlg : public CRightBaseDialog {
 
  private:
   void Initialisieren();
+  void ZeigeBefunde();
   Haus* HoleHaus() const;
 
   GrafikRahmen* m_rahmen;

@@ -1,5 +1,7 @@
 #include "graphics/COptionen3DDlg.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,7 +15,9 @@
 
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
+#include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -120,6 +124,8 @@ bool COptionen3DDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
     // One check covers every field, so focus moves in quick succession need only one.
     m_anstehend = true;
     QTimer::singleShot(0, this, [this] {
+      // OK, clicked before the focus settled, has checked every field itself.
+      if (!m_anstehend) return;
       m_anstehend = false;
       if (!isVisible() || QApplication::focusWidget() == m_abbrechen) return;
       PruefeSofort();
@@ -141,13 +147,19 @@ void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdGrat, m_Grat);
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
-  dx.Bereich(IdPixelraster, m_Pixelraster, 50, 500);
-  dx.Bereich(IdDachschritte, m_Dachschritte, 5, 100);
-  dx.Bereich(IdBreite, m_Breite, 1., 100.);
-  dx.Bereich(IdRasterweite, m_Rasterweite, 0.01, 5.);
+  using namespace Wertebereiche;
+  dx.Bereich(IdPixelraster, m_Pixelraster, static_cast<int>(kPixelraster.min), static_cast<int>(kPixelraster.max));
+  dx.Bereich(IdDachschritte, m_Dachschritte, static_cast<int>(kDachschritte.min),
+             static_cast<int>(kDachschritte.max));
+  // The floor plan drawn must stay within the input area: the narrowest width checked is the
+  // one it needs.
+  const double breiteMin = std::max(kEingabebreite.min, m_pHaus ? C2DEingabe::GrundrissAusdehnung(*m_pHaus) : 0.0);
+  dx.Bereich(IdBreite, m_Breite, breiteMin, kEingabebreite.max);
+  dx.Bereich(IdRasterweite, m_Rasterweite, kRasterweite.min, kRasterweite.max);
 }
 
 void COptionen3DDlg::OnOK() {
+  m_anstehend = false;
   m_imAustausch = true;
   const bool gelesen = UpdateData(true);
   m_imAustausch = false;

@@ -6,7 +6,9 @@
 #include "model/Haus.h"
 #include "model/HausListen.h"
 #include "model/SanierterUWert.h"
+#include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
+#include "platform/Zahlenstil.h"
 
 namespace {
 
@@ -159,6 +161,12 @@ bool Haus::ComputeVarianteKosten(int k, const DOptionen& optionen) {
     ergebnis.Gesamtkosten = 0;
     ergebnis.KostenProJahr = 0;
     return true;
+  }
+  // Costs resting on an impossible price are none (the variant's energy figures say why).
+  if (!Wertebereiche::PruefeVariante(*this, k, &optionen, Zahlenstil::Deutsch()).empty()) {
+    ergebnis.Gesamtkosten = 0;
+    ergebnis.KostenProJahr = 0;
+    return false;
   }
   double total = 0;
   double perYear = 0;

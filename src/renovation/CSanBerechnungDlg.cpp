@@ -144,8 +144,8 @@ void CSanBerechnungDlg::Berechne() {
   if (!w) return;
   // A comparison with a balance that could not be computed compares zeros: the page names
   // the reason instead.
-  const ErgebnisAnzeige anzeige =
-      ErgebnisAnzeigeFuer(haus_->Ergebnisse[0]->Status, haus_->Ergebnisse[variante_]->Status);
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(*haus_, variante_, &optionen, haus_->Ergebnisse[0]->Status,
+                                                      haus_->Ergebnisse[variante_]->Status);
   hinweis_->setText(QString::fromStdString(anzeige.hinweis));
   hinweis_->setVisible(!anzeige.werte);
   bedarf_->setVisible(anzeige.werte);

@@ -1,5 +1,7 @@
 #include "renovation/CSanKenndatenDlg.h"
 
+#include <cmath>
+
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
@@ -84,6 +86,14 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
     }
     l->setToolTip(QString::fromStdString(k.grund));
   }
+  // Costs resting on an impossible value: no figure either.
+  kosten_->SetUnitText(k.ohneKosten ? QString() : QStringLiteral("EUR"), 0);
+  kosten_->SetUnitText(k.ohneKosten ? QString() : QStringLiteral("EUR/m²"), 1);
+  if (k.ohneKosten) {
+    kosten_->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
+    kosten_->SetValueText(QString(), 1);
+  }
+  kosten_->setToolTip(k.ohneKosten ? QString::fromStdString(k.grund) : QString());
   for (CValueLabel* l : {kosten_, energie_, heizkosten_}) l->update();
 }
 

@@ -12,6 +12,8 @@
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/Wand.h"
+#include "model/Wertepruefung.h"
+#include "platform/Zahlenstil.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
@@ -147,5 +149,22 @@ TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
     ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::HilfeThemen));
     EXPECT_EQ(hilfe->frameGeometry().topLeft(), h.topLeft() + QPoint(3, 4)) << fall.was;
     hilfe->close();
+  }
+}
+
+TEST(Hilfe, TheHeightsSectionNamesTheRangeOfEveryField) {
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(f.readAll()).simplified();
+  const qsizetype anfang = inhalt.indexOf(QStringLiteral("<a name=\"hoehen\">"));
+  ASSERT_GE(anfang, 0);
+  const QString abschnitt = inhalt.mid(anfang, inhalt.indexOf(QStringLiteral("<h3>"), anfang) - anfang);
+  using namespace Wertebereiche;
+  for (const Feld* feld : {&kFeldVollgeschosshoehe, &kFeldVollgeschosse, &kFeldKellerhoehe, &kFeldDrempelhoehe,
+                           &kFeldDachhoehe, &kFeldDachgeschosshoehe, &kFeldHoeheUeberGrund, &kFeldMansardhoehe}) {
+    // The field as the help names it: without the article of the message.
+    const std::string name(feld->name);
+    const std::string text = name.substr(name.find(' ') + 1) + " " + Bereichstext(*feld, Zahlenstil::Deutsch());
+    EXPECT_TRUE(abschnitt.contains(QString::fromStdString(text))) << text;
   }
 }

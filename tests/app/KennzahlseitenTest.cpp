@@ -6,6 +6,9 @@
 #include "app/CGeoKGDlg.h"
 #include "app/CObjektDlg.h"
 #include "app/Kennzahlseiten.h"
+#include "calc/BerechnungsStatus.h"
+#include "model/Projektdokument.h"
+#include "model/Zone.h"
 #include "platform/gui/Fenster.h"
 #include "widgets/CHeizungDlg.h"
 #include "widgets/CRollupCtrl.h"
@@ -135,6 +138,30 @@ TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
   p.Doc()->SetModifiedFlag(false);
   p.Rahmen()->OnFileNew();
   EXPECT_EQ(o->Dateiname->ValueText(), CZAVIDoc::UnbenanntTitel());
+}
+
+// A document whose storey is -2 m opens as before; what rests on the value is no figure,
+// and both the message on opening and the heating page's tip name the value.
+TEST(Kennzahlseiten, AnOpenedProjectWithAnImpossibleStoreyShowsNoFigureAndNamesIt) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  const QString pfad = Projekt(p, "Sued.zvi");
+  {
+    DOptionen optionen;
+    auto haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), optionen);
+    ASSERT_TRUE(haus);
+    haus->Zonen[0]->Vollgeschosshoehe = haus->Vollgeschosshoehe = -2;
+    ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), *haus, optionen));
+  }
+  const QString befund = QStringLiteral("Die Vollgeschoßhöhe ist -2 m und muss zwischen 1,50 m und 10 m liegen.");
+  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::WerteAusserhalb)) +
+                  QStringLiteral("\n\n") + befund);
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_EQ(p.Gebaeude()->Vollgeschosshoehe, -2);
+  const CHeizungDlg* h = p.seiten->Heizung();
+  EXPECT_EQ(h->Heizenergiebedarf->ValueText(0), QStringLiteral("nicht berechnet"));
+  EXPECT_EQ(h->Heizkosten->ValueText(0), QStringLiteral("nicht berechnet"));
+  EXPECT_TRUE(h->Heizenergiebedarf->toolTip().contains(befund)) << h->Heizenergiebedarf->toolTip().toStdString();
 }
 
 TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {

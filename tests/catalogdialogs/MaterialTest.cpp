@@ -171,8 +171,9 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory) {
       QString meldung;
     };
     const Fall faelle[] = {
-        {S::IdLambda, QStringLiteral("-0,1"),
-         QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
+        // One range for every refused conductivity.
+        {S::IdLambda, QStringLiteral("-0,1"), QString::fromStdString(TextLambdaZuKlein())},
+        {S::IdLambda, QStringLiteral("1e308"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdMu, QStringLiteral("1e13"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
         {S::IdMu, QStringLiteral("viel"), QStringLiteral("Geben Sie eine Zahl ein.")},
         // Below any building material.

@@ -164,8 +164,15 @@ TEST(DetailsDlg, AConductivityBelowAnyMaterialIsRefusedWithTheLayersNumber) {
     bool zulaessig;
   };
   const Fall faelle[] = {
-      {"Ziegel", "0", false},    {"Ziegel", "0,0000001", false}, {"Ziegel", "0,00099", false},
-      {"Ziegel", "0,001", true}, {"Luftschicht", "0", true},
+      {"Ziegel", "0", false},
+      {"Ziegel", "0,0000001", false},
+      {"Ziegel", "0,00099", false},
+      {"Ziegel", "0,001", true},
+      {"Luftschicht", "0", true},
+      // The range checked while typing is the one named for 0: never a second one.
+      {"Ziegel", "-5", false},
+      {"Ziegel", "1000,5", false},
+      {"Ziegel", "1000", true},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + " " + f.lambda);
@@ -183,7 +190,8 @@ TEST(DetailsDlg, AConductivityBelowAnyMaterialIsRefusedWithTheLayersNumber) {
       d->accept();
       EXPECT_EQ(d->result(), 0);
       EXPECT_EQ(Text(*d, D::IdLambda[1]), QString::fromUtf8(f.lambda));
-      EXPECT_EQ(skript.gezeigt.back().symbol, Symbol::Fehler);
+      // Refused while typing or on OK: the same message looks the same.
+      EXPECT_EQ(skript.gezeigt.back().symbol, Symbol::Warnung);
       continue;
     }
     d->accept();
@@ -200,7 +208,8 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
     const char* meldung;  // null: accepted
   };
   const Fall faelle[] = {
-      {false, D::IdLambda[0], "1000,5", "Geben Sie eine Zahl zwischen 0 und 1000 ein."},
+      {false, D::IdLambda[0], "1000,5",
+       "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
       {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
       {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
       {true, D::IdMu[0], "-1", nullptr},

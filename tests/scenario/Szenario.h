@@ -239,6 +239,9 @@ void SzenarioMethoden(Szenario& s, double innentemperatur);
 // Phase 19 with a variant: the report's figures against the demand panel's, the side bar's and
 // the variant panel's, for the existing building and for variant 1, on the page and printed.
 void SzenarioReport(Szenario& s);
+// The careless user in the heights phase (phase 13, where it stays): a storey height of -2 m
+// refused with its range, "Weiter >>" held up, a storey of 2.8 m stored, the one before again.
+void SzenarioBereiche(Szenario& s);
 // A careless user on a new project, into phase 19: Datei > Neu asked with a page's input still
 // open, wrong values typed and mended, a floor plan that crosses itself refused, the wheel
 // over the heating page, a variant deleted while editors are open, the panel's group buttons.

@@ -357,6 +357,8 @@ void SzenarioSorglos(Szenario& s) {
   if (::testing::Test::HasFatalFailure()) return;
   Grundriss(s);
   if (::testing::Test::HasFatalFailure()) return;
+  SzenarioBereiche(s);
+  if (::testing::Test::HasFatalFailure()) return;
   ZurHeizung(s);
   if (::testing::Test::HasFatalFailure()) return;
   VarianteLoeschen(s);

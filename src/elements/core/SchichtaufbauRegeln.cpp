@@ -37,8 +37,10 @@ std::string ZeileRText(const ZeileR& r, const Zahlenstil& stil) {
 bool LambdaZulaessig(const DSchicht& s) {
   if (s.IsLuftschicht() || s.IsHinterlueftung()) return true;
   if (s.Dicke <= 1e-8 && s.Lambda <= 1e-8) return true;
-  return s.Lambda >= kLambdaMin;
+  return s.Lambda >= kLambdaMin && s.Lambda <= kLambdaMax;
 }
+
+bool LambdaFeldZulaessig(double lambda) { return lambda == 0 || (lambda >= kLambdaMin && lambda <= kLambdaMax); }
 
 bool MaterialLambdaZulaessig(const std::string& name, double lambda) {
   DSchicht s;
@@ -49,8 +51,7 @@ bool MaterialLambdaZulaessig(const std::string& name, double lambda) {
 }
 
 std::string TextLambdaZuKlein(int schicht) {
-  const std::string text =
-      "Die Wärmeleitfähigkeit (Lambda) muss mindestens 0,001 W/mK betragen; so gut dämmt kein Baustoff.";
+  const std::string text = "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen.";
   if (schicht <= 0) return text;
   return "Schicht Nr. " + std::to_string(schicht) + ": " + text;
 }

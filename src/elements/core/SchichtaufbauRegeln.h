@@ -33,14 +33,20 @@ std::string ZeileRText(const ZeileR& r, const Zahlenstil& stil);
 // The lowest thermal conductivity of any building material, W/mK. A smaller λ is a slip of the
 // keyboard: 0,0000001 would make a wall all but adiabatic, and 0 would leave the layer out.
 inline constexpr double kLambdaMin = 0.001;
+// The highest: beyond metals nothing is built into an envelope.
+inline constexpr double kLambdaMax = 1000.0;
 
 // Whether the λ of a typed layer may stand: air and ventilated layers take their resistance
 // from their thickness alone, a row of only a name counts nothing, and every other layer
-// needs at least kLambdaMin.
+// needs kLambdaMin .. kLambdaMax.
 bool LambdaZulaessig(const DSchicht& schicht);
+// Whether a typed λ may stand before the layer's name and thickness are known: 0 (judged by
+// LambdaZulaessig with them) or kLambdaMin .. kLambdaMax. A field refused here gets the same
+// message as a layer refused there, so that one range is named whichever check sees it.
+bool LambdaFeldZulaessig(double lambda);
 // The same for a material, which is laid in some thickness.
 bool MaterialLambdaZulaessig(const std::string& name, double lambda);
-// The message for a refused λ; a layer number above 0 names the layer.
+// The message for a refused λ, naming its range; a layer number above 0 names the layer.
 std::string TextLambdaZuKlein(int schicht = 0);
 
 // After a construction was taken from the catalogue: an element that uses its build-up keeps

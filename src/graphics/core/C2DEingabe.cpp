@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "model/Zone.h"
+#include "platform/Zahlenstil.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ struct Strecke {
 Zone* GetZone(Haus& haus, int i) {
   if (i < 0 || i >= haus.Zonen.GetSize()) return nullptr;
   return haus.Zonen[i];
+}
+
+// Narrower than a room either way: the extent of its corners along x or y.
+bool ZuSchmal(const Punkt2DArray& ecken) {
+  if (ecken.GetSize() == 0) return false;
+  double xMin = ecken[0].x, xMax = xMin, yMin = ecken[0].y, yMax = yMin;
+  for (const Punkt2D& p : ecken) {
+    xMin = std::min(xMin, p.x);
+    xMax = std::max(xMax, p.x);
+    yMin = std::min(yMin, p.y);
+    yMax = std::max(yMax, p.y);
+  }
+  return std::min(xMax - xMin, yMax - yMin) < Wertebereiche::kGrundrissmass.min;
 }
 
 }  // namespace
@@ -359,6 +374,12 @@ bool C2DEingabe::SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt
     WeiseSchliessenAb(haus, punkt, kanten);
     return false;
   }
+  if (ZuSchmal(ecken)) {
+    // Stopped as after a crossing, without a marker: the right button goes on drawing.
+    Zeichnen = 0;
+    m_ergebnis = Grundrissergebnis::ZuSchmal;
+    return false;
+  }
   Zeichnen = 0;
   umriss = ecken;
   SchliesseGrundriss(haus);
@@ -460,6 +481,15 @@ bool C2DEingabe::Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::
   return false;
 }
 
+double C2DEingabe::GrundrissAusdehnung(const Haus& haus) {
+  double weite = 0;
+  for (const Zone* z : haus.Zonen) {
+    if (!z) continue;
+    for (const Punkt2D& p : z->Umriss) weite = std::max({weite, p.x, p.y});
+  }
+  return weite;
+}
+
 std::string C2DEingabe::Hinweis(Grundrissergebnis ergebnis) {
   // Short enough for the status line of a small screen.
   switch (ergebnis) {
@@ -470,6 +500,10 @@ std::string C2DEingabe::Hinweis(Grundrissergebnis ergebnis) {
     case Grundrissergebnis::Selbstkreuzung:
       return "Nicht geschlossen: die Linien kreuzen sich (rot). - rechte Maustaste: weiterzeichnen";
     case Grundrissergebnis::ZuWenigEcken: return "Ein Grundriss braucht mindestens drei Ecken.";
+    case Grundrissergebnis::ZuSchmal:
+      return "Nicht geschlossen: der Grundriss ist schmaler als " +
+             Wertebereiche::Grenztext(Wertebereiche::kGrundrissmass.min, Zahlenstil::Deutsch()) +
+             " m. - rechte Maustaste: weiterzeichnen";
     case Grundrissergebnis::Geschlossen:
       return "Grundriss geschlossen. - Weiter >>: Nordrichtung - rechte Maustaste: wieder öffnen";
     case Grundrissergebnis::Nichts: break;

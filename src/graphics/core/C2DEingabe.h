@@ -28,6 +28,7 @@ enum class Grundrissergebnis {
   Kreuzt,          // the new edge would cross the outline: no corner set
   Selbstkreuzung,  // closing refused: the outline would cross itself
   ZuWenigEcken,    // a double click with fewer than three corners
+  ZuSchmal,        // closing refused: the outline is narrower than a room
   Geschlossen,     // the outline was closed
 };
 
@@ -101,6 +102,9 @@ class C2DEingabe {
   // Why the floor plan cannot be left yet (no corners, still open and why, stopped at a
   // crossing) and what to do; empty when its outline is closed.
   std::string GrundrissFehlt(const Haus& haus) const;
+  // The width of input area a building's outlines need: the largest coordinate of their
+  // points (the area starts at 0); 0 without outline.
+  static double GrundrissAusdehnung(const Haus& haus);
   // Strictly inside the drawing area: only there a click sets a corner.
   static bool ImZeichenbereich(const Haus& haus, const Punkt2D& p);
   // The first two edges of the closed outline through the corners that cross, touch or run

@@ -8,6 +8,7 @@
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/Polygon2D.h"
+#include "model/Wertebereiche.h"
 
 namespace {
 
@@ -233,6 +234,8 @@ void CGaubenEingabe::Update(const Haus& haus) {
 }
 
 CGaubenEingabe::Pruefung CGaubenEingabe::Pruefe() const {
+  if (!(Breite >= Wertebereiche::kGaubenbreite.min)) return Pruefung::ZuSchmal;
+  if (!(Hoehe200 - Hoehe300 >= Wertebereiche::kGaubenfront.min)) return Pruefung::ZuNiedrig;
   Polygon2D umriss;
   for (const Punkt2D& p : Front) {
     if (umriss.Find(p) < 0) umriss.Add(p);

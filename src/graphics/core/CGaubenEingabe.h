@@ -28,7 +28,7 @@ class CGaubenEingabe {
   static constexpr int kHoehe200 = 1010;
   static constexpr int kHoehe100 = 1009;
 
-  enum class Pruefung { Ok, Ueberstand, Ueberschneidung };
+  enum class Pruefung { Ok, Ueberstand, Ueberschneidung, ZuSchmal, ZuNiedrig };
 
   struct Rechteck2D {
     double links = 0, unten = 0, rechts = 0, oben = 0;
@@ -49,7 +49,8 @@ class CGaubenEingabe {
   // Dormer points and read-outs from the lines.
   void Update(const Haus& haus);
 
-  // The outline test, then the test against the other dormers of the face.
+  // The size (width and front wall, as the read-outs show them), the outline test, then the
+  // test against the other dormers of the face.
   Pruefung Pruefe() const;
   // Writes the dormer into the building: an edited dormer is removed first and made anew.
   // Returns the new dormer's code.

@@ -1,6 +1,7 @@
 #include "graphics/core/Hoehenwerte.h"
 
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
 #include "model/Zone.h"
 
 Hoehenwerte Hoehenwerte::AusZone(const Zone& zone) {
@@ -51,4 +52,22 @@ void Hoehenwerte::Anwenden(Haus& haus, int index, bool alle) {
   haus.Vollgeschosshoehe = Vollgeschosshoehe;
   haus.Vollgeschosse = Vollgeschosse;
   haus.Kellerhoehe = Kellerhoehe;
+}
+
+std::vector<std::string> Hoehenwerte::Befunde(bool steil, const Zahlenstil& stil) const {
+  using namespace Wertebereiche;
+  std::vector<std::string> texte;
+  auto wert = [&](const Feld& feld, double v) {
+    if (!feld.Gueltig(v)) texte.push_back(Befund(feld, v, stil));
+  };
+  if (steil) {
+    wert(kFeldDachhoehe, Dachhoehe);
+    wert(kFeldDrempelhoehe, Drempelhoehe);
+    wert(kFeldDachgeschosshoehe, Dachgeschosshoehe);
+  }
+  wert(kFeldVollgeschosshoehe, Vollgeschosshoehe);
+  wert(kFeldVollgeschosse, Vollgeschosse);
+  wert(kFeldKellerhoehe, Kellerhoehe);
+  wert(kFeldHoeheUeberGrund, HoeheUeberGrund);
+  return texte;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class Haus;
 class Zone;
+struct Zahlenstil;
 
 // The values of the heights panel: storey count and heights of a zone and what its floor
 // adjoins. Applying them writes the zone (or every zone) and, for the first zone, the
@@ -23,4 +27,8 @@ struct Hoehenwerte {
   // values go to zone index (alle: to every zone) and, for zone 0 or alle, the building's
   // defaults.
   void Anwenden(Haus& haus, int index, bool alle);
+
+  // The values outside their range, as texts that name value and range, in the order of the
+  // panel; the roof's heights only with a pitched roof (steil), whose fields the panel offers.
+  std::vector<std::string> Befunde(bool steil, const Zahlenstil& stil) const;
 };

@@ -221,9 +221,41 @@ void DatenAustausch::Bereich(int id, double& value, double min, double max) {
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit) {
   Text(id, value, genauigkeit);
-  if (speichern_ && (value < min || value > max)) {
+  // A value filled in from a file may be NaN, which no comparison puts outside.
+  if (speichern_ && !(value >= min && value <= max)) {
     Fehler(id, TextZahlBereich().arg(FormatDouble(min), FormatDouble(max)));
   }
+}
+
+void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (!speichern_) {
+    Zahl(id, value, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
+    return;
+  }
+  double v = 0;
+  if (UnveraendertGezeigt(w)) {
+    v = w->property(kGezeigtWert).toDouble();
+  } else if (!LiesZahl(GetFensterText(w), v)) {
+    Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
+  }
+  if (!feld.Gueltig(v)) Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
+  value = v;
+}
+
+void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (!speichern_) {
+    ZeigeZahl(w, QString::number(value));
+    return;
+  }
+  int v = 0;
+  if (!LiesGanzeZahl(GetFensterText(w), v) || !feld.Gueltig(v)) {
+    Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
+  }
+  value = v;
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {

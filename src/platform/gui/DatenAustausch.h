@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
 
 class QWidget;
@@ -34,6 +35,11 @@ class DatenAustausch {
   void Bereich(int id, int& value, int min, int max);
   void Bereich(int id, double& value, double min, double max);
   void Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit);
+  // A value with a named range: a text that is no number and a number outside the range get
+  // the same one message, which names the range ("Die Vollgeschoßhöhe muss zwischen 1,50 m
+  // und 10 m liegen."). So does a value filled in that lies outside (read from a file).
+  void Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit = {});
+  void Bereich(int id, int& value, const Wertebereiche::Feld& feld);
   // Text plus the length check on saving; on filling, the field takes no more characters. The
   // limit is for typing: a longer text the program puts in (a catalogue name) shows whole and
   // may be kept, edited or shortened, never lengthened.

@@ -11,7 +11,9 @@
 #include "model/SanBauteilZeile.h"
 #include "model/SanFensterZeile.h"
 #include "model/SanierterUWert.h"
+#include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
+#include "platform/Zahlenstil.h"
 
 namespace VariantenRegeln {
 
@@ -364,12 +366,16 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) 
   const double d = Preis(haus, 0, optionen) * q0 - Preis(haus, v, optionen) * qv;
   k.heizkosten = a * d;
   k.heizkostenQm = d;
-  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus, v, &optionen, r0->Status, rv->Status);
   if (!anzeige.werte) {
     k.einsparung = k.einsparungQm = k.heizkosten = k.heizkostenQm = 0;
     k.nichtBerechnet = anzeige.kurz;
     k.grund = anzeige.hinweis;
   }
+  const Zahlenstil stil = Zahlenstil::Deutsch();
+  k.ohneKosten = !Wertebereiche::PruefeGebaeude(haus, stil).empty() ||
+                 !Wertebereiche::PruefeVariante(haus, v, &optionen, stil).empty();
+  if (k.ohneKosten) k.kosten = k.kostenQm = 0;
   return k;
 }
 

@@ -135,6 +135,9 @@ struct Kenndaten {
   // panel shows these words and the reason in their place.
   std::string nichtBerechnet;
   std::string grund;
+  // Set when a value the costs rest on (a price, an area from the plan and heights) lies
+  // outside its range: the costs are no figure either.
+  bool ohneKosten = false;
 };
 Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
 

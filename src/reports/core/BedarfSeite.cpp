@@ -117,7 +117,7 @@ std::string BedarfSeite::Text() const {
   text += "</th><th>&nbsp;</th></tr></thead><tbody>";
   // Figures of a calculation that failed are zeros, not a result: the reason stands instead.
   if (const DBedarf* b = Ergebnis()) {
-    const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(b->Status);
+    const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus_, variante_, nullptr, b->Status);
     if (!anzeige.werte) {
       text += "<tr><td colspan=\"2\" class=\"dataName\">";
       text += ErgebnisSeite::HtmlText(anzeige.hinweis);

@@ -208,7 +208,8 @@ void BilanzGrafik::Zeichne(Zeichnung& z) {
   const DBedarf* gezeigt = Ergebnis(GezeigteVariante());
   const DBedarf* bestand = modus == kVergleich ? Ergebnis(0) : gezeigt;
   if (gezeigt && bestand) {
-    const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(bestand->Status, gezeigt->Status);
+    const ErgebnisAnzeige anzeige =
+        ErgebnisAnzeigeFuer(*haus, GezeigteVariante(), nullptr, bestand->Status, gezeigt->Status);
     if (!anzeige.werte) {
       DrawHinweis(z, diagramm.left, diagramm.top, diagrammBreite, diagrammHoehe, anzeige.hinweis);
       return;

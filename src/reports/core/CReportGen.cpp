@@ -19,8 +19,10 @@
 #include "model/DSBauteilOpaque.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
+#include "model/Wertepruefung.h"
 #include "platform/Codepage.h"
 #include "platform/Zahlen.h"
+#include "platform/Zahlenstil.h"
 #include "reports/core/Einsparungen.h"
 
 namespace {
@@ -426,42 +428,44 @@ void CReportGen::WriteHeizungen() {
 
 void CReportGen::WriteBestand() {
   BeginElement("Bestand");
-  if (const DBedarf* e = GetErgebnis(0)) WriteErgebnis(*e, GetPreis(0));
+  if (const DBedarf* e = GetErgebnis(0)) WriteErgebnis(*e, GetPreis(0), Belastbar(0));
   EndElement();
 }
 
-void CReportGen::WriteErgebnis(const DBedarf& e, double preis) {
+bool CReportGen::Belastbar(int variante) const {
+  const Zahlenstil stil = Zahlenstil::Deutsch();
+  return Wertebereiche::PruefeGebaeude(*m_haus, stil).empty() &&
+         Wertebereiche::PruefeVariante(*m_haus, variante, m_optionen, stil).empty();
+}
+
+void CReportGen::WriteErgebnis(const DBedarf& e, double preis, bool belastbar) {
   const double a = m_haus->Energiebezugsflaeche;
   const double q = e.Heizenergiebedarf;
-  AddWert("InterneGewinne", VariantFromDouble(e.InterneGewinneStrom + e.InterneGewinnePersonen, 1));
-  AddWert("InterneGewinneNutzbar",
-          VariantFromDouble(e.InterneGewinneStromNutzbar + e.InterneGewinnePersonenNutzbar, 1));
-  AddWert("SolareGewinne", VariantFromDouble(e.SolareGewinne, 1));
-  AddWert("SolareGewinneNutzbar", VariantFromDouble(e.SolareGewinneNutzbar, 1));
-  AddWert("Heizenergiebedarf", VariantFromDouble(q, 1));
-  AddWert("Heizwaermebedarf", VariantFromDouble(e.GetHeizwaermebedarf(m_haus->Berechnungsverfahren), 1));
-  AddWert("VerlusteImHeizungssystem", VariantFromDouble(e.VerlusteImHeizungssystem, 1));
-  AddWert("Lueftungsverluste", VariantFromDouble(e.Lueftungsverluste, 1));
+  const auto zahl = [belastbar](double wert) { return belastbar ? VariantFromDouble(wert, 1) : XmlWert{}; };
+  AddWert("InterneGewinne", zahl(e.InterneGewinneStrom + e.InterneGewinnePersonen));
+  AddWert("InterneGewinneNutzbar", zahl(e.InterneGewinneStromNutzbar + e.InterneGewinnePersonenNutzbar));
+  AddWert("SolareGewinne", zahl(e.SolareGewinne));
+  AddWert("SolareGewinneNutzbar", zahl(e.SolareGewinneNutzbar));
+  AddWert("Heizenergiebedarf", zahl(q));
+  AddWert("Heizwaermebedarf", zahl(e.GetHeizwaermebedarf(m_haus->Berechnungsverfahren)));
+  AddWert("VerlusteImHeizungssystem", zahl(e.VerlusteImHeizungssystem));
+  AddWert("Lueftungsverluste", zahl(e.Lueftungsverluste));
   BeginElement("Waermeverluste");
-  AddWert("Dach", VariantFromDouble(e.VerlusteFlachdach + e.VerlusteSteildach, 1));
-  AddWert("Decke", VariantFromDouble(e.VerlusteDecke, 1));
-  AddWert("Wand", VariantFromDouble(e.VerlusteWand, 1));
-  AddWert("Boden", VariantFromDouble(e.VerlusteBoden, 1));
-  AddWert("Fenster", VariantFromDouble(e.VerlusteFenster, 1));
+  AddWert("Dach", zahl(e.VerlusteFlachdach + e.VerlusteSteildach));
+  AddWert("Decke", zahl(e.VerlusteDecke));
+  AddWert("Wand", zahl(e.VerlusteWand));
+  AddWert("Boden", zahl(e.VerlusteBoden));
+  AddWert("Fenster", zahl(e.VerlusteFenster));
   EndElement();
-  WriteProAProQmA("Brennstoffbedarf", a * q, q);
+  BeginElement("Brennstoffbedarf");
+  AddWert("ProA", zahl(a * q));
+  AddWert("ProQmA", zahl(q));
+  EndElement();
   BeginElement("Brennstoffkosten");
-  AddWert("ProA", Geld(preis * a * q));
+  AddWert("ProA", belastbar ? Geld(preis * a * q) : XmlWert{});
   // Money per m² to the cent, as every view shows it.
   const double proQm = preis * q;
-  AddWert("ProQmA", std::isfinite(proQm) ? XmlWert(RoundDecimals(proQm, 2)) : XmlWert{});
-  EndElement();
-}
-
-void CReportGen::WriteProAProQmA(const std::string& name, double proA, double proQmA) {
-  BeginElement(name);
-  AddWert("ProA", VariantFromDouble(proA, 1));
-  AddWert("ProQmA", VariantFromDouble(proQmA, 1));
+  AddWert("ProQmA", belastbar && std::isfinite(proQm) ? XmlWert(RoundDecimals(proQm, 2)) : XmlWert{});
   EndElement();
 }
 
@@ -477,15 +481,17 @@ void CReportGen::WriteSanierungsvariante(int i) {
   AddWert("VarianteNr", VariantFromInt(i), true);
   const DBedarf* e = GetErgebnis(i);
   if (e) {
-    WriteErgebnis(*e, GetPreis(i));
-    AddWert("Gesamtkosten", Geld(e->Gesamtkosten));
-    WriteEnergieeinsparungen(i);
-    WriteHeizkosteneinsparungen(i);
+    const bool belastbar = Belastbar(i);
+    WriteErgebnis(*e, GetPreis(i), belastbar);
+    AddWert("Gesamtkosten", belastbar ? Geld(e->Gesamtkosten) : XmlWert{});
+    WriteEnergieeinsparungen(i, belastbar);
+    WriteHeizkosteneinsparungen(i, belastbar);
   }
   EndElement();
 }
 
-void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a, bool geld) {
+void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& a, bool geld,
+                                   bool belastbar) {
   using namespace Einsparungen;
   static constexpr std::pair<const char*, int> kTeile[] = {{"Daecher", Dach},    {"Decken", Decke},
                                                            {"Waende", Wand},     {"Boeden", Boden},
@@ -493,19 +499,20 @@ void CReportGen::WriteEinsparungen(const char* name, const Einsparungen::Aufteil
   BeginElement(name);
   // The rows as the detail view shows them: they add up to the variant's total as written.
   const Aufteilung gerundet = Gerundet(a, geld);
-  const auto wert = [](double x) { return std::isfinite(x) ? XmlWert(x) : XmlWert{}; };
+  const auto wert = [belastbar](double x) { return belastbar && std::isfinite(x) ? XmlWert(x) : XmlWert{}; };
   for (const auto& [element, gruppe] : kTeile)
     AddWert(element, wert(gerundet.gruppen[static_cast<std::size_t>(gruppe)]));
   AddWert("Wechselwirkungen", wert(gerundet.wechselwirkung));
   EndElement();
 }
 
-void CReportGen::WriteEnergieeinsparungen(int variante) {
-  WriteEinsparungen("Energieeinsparungen", Einsparungen::Energie(*m_haus, variante), false);
+void CReportGen::WriteEnergieeinsparungen(int variante, bool belastbar) {
+  WriteEinsparungen("Energieeinsparungen", Einsparungen::Energie(*m_haus, variante), false, belastbar);
 }
 
-void CReportGen::WriteHeizkosteneinsparungen(int variante) {
-  WriteEinsparungen("Heizkosteneinsparungen", Einsparungen::Heizkosten(*m_haus, m_optionen, variante), true);
+void CReportGen::WriteHeizkosteneinsparungen(int variante, bool belastbar) {
+  WriteEinsparungen("Heizkosteneinsparungen", Einsparungen::Heizkosten(*m_haus, m_optionen, variante), true,
+                    belastbar);
 }
 
 void CReportGen::WriteLegenden() {

@@ -100,14 +100,16 @@ class CReportGen {
   void WriteBestand();
   void WriteSanierungsvarianten();
   void WriteSanierungsvariante(int variante);
-  void WriteErgebnis(const DBedarf& ergebnis, double preis);
-  void WriteProAProQmA(const std::string& name, double proA, double proQmA);
+  // A figure resting on a value out of its range is written empty: the report shows no
+  // result there.
+  bool Belastbar(int variante) const;
+  void WriteErgebnis(const DBedarf& ergebnis, double preis, bool belastbar);
   // Savings of variant i against the existing building, by element group, with the
   // interaction share that makes the rows add up to the total.
   // geld: the parts are money, written to the euro.
-  void WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& aufteilung, bool geld);
-  void WriteEnergieeinsparungen(int variante);
-  void WriteHeizkosteneinsparungen(int variante);
+  void WriteEinsparungen(const char* name, const Einsparungen::Aufteilung& aufteilung, bool geld, bool belastbar);
+  void WriteEnergieeinsparungen(int variante, bool belastbar);
+  void WriteHeizkosteneinsparungen(int variante, bool belastbar);
   void WriteLegenden();
 
   // Energy price (EUR/kWh) of the fuel of variant i's heating; 0 without one.

@@ -85,7 +85,7 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
   k.energietraeger = b.name;
   k.verbrauchEinheit = b.einheit + "/a";
   k.verbrauchEinheitProFlaeche = b.einheit + "/(m²a)";
-  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r->Status);
+  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus, variante, &optionen, r->Status);
   if (!anzeige.werte) {
     k.nichtBerechnet = anzeige.kurz;
     k.grund = anzeige.hinweis;

@@ -168,7 +168,7 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
     const DBedarf* r0 = Ergebnis(h, 0);
     const DBedarf* rv = Ergebnis(h, v);
     if (r0 && rv) {
-      const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(r0->Status, rv->Status);
+      const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(h, v, nullptr, r0->Status, rv->Status);
       if (!anzeige.werte) {
         text += "<p>" + ErgebnisSeite::HtmlText(anzeige.hinweis) + "</p>";
         return text;

@@ -275,7 +275,8 @@ void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int
   const SankeyFlaeche f{static_cast<double>(client.left), static_cast<double>(client.top), static_cast<double>(W),
                         static_cast<double>(H)};
   // The flows of a calculation that failed are zeros: the panel names the reason instead.
-  const ErgebnisAnzeige anzeige = ErgebnisAnzeigeFuer(haus->Ergebnisse[variante]->Status);
+  const ErgebnisAnzeige anzeige =
+      ErgebnisAnzeigeFuer(*haus, variante, nullptr, haus->Ergebnisse[variante]->Status);
   if (!anzeige.werte) {
     DrawHinweis(z, f.links, f.oben, f.breite, f.hoehe, anzeige.hinweis, 32);
     return;

@@ -13,6 +13,7 @@
 #include "catalogdialogs/CSchichtSpeichernDlg.h"
 #include "catalogdialogs/CSchichtenDatenbankDlg.h"
 #include "elements/CWandDetailsDlg.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "model/DSchicht.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
@@ -84,7 +85,7 @@ TEST_F(KatalogDialoge, SavedMaterialIsListedAsTheUsersOwn) {
     dlg.Initialisiere();
     EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CSchichtSpeichernDlg::IdLambda)), QStringLiteral("0,7"));
     qobject_cast<QLineEdit*>(dlg.GetDlgItem(CSchichtSpeichernDlg::IdLambda))->setText(QStringLiteral("-1"));
-    skript.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein."));
+    skript.Erwarte(QString::fromStdString(TextLambdaZuKlein()));
     dlg.accept();
     EXPECT_EQ(AnzahlBenutzer(QStringLiteral("Kalkputz")), 0);
     qobject_cast<QLineEdit*>(dlg.GetDlgItem(CSchichtSpeichernDlg::IdLambda))->setText(QStringLiteral("0,7"));

@@ -548,3 +548,29 @@ TEST(Grundrisseingabe, EinOffenerGrundrissSagtWarumUndWasZuTunIst) {
     for (const std::string& t : f.nicht) EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
   }
 }
+
+TEST(Grundrisseingabe, EinGrundrissSchmalerAlsEinMeterWirdNichtGeschlossen) {
+  struct Fall {
+    double breite, tiefe;
+    bool schliesst;
+  };
+  const Fall faelle[] = {{0.3, 0.3, false}, {10, 0.5, false}, {0.99, 4, false}, {1, 1, true}, {1, 10, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.breite) + " x " + std::to_string(f.tiefe));
+    Benutzer b;
+    b.haus.Rasterweite = b.haus.Rasterweite3D = 0.01;
+    b.Ecken({{2, 2}, {2, 2 + f.tiefe}, {2 + f.breite, 2 + f.tiefe}, {2 + f.breite, 2}});
+    EXPECT_EQ(b.e.GrundrissDoppelklick(b.haus), f.schliesst);
+    EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? 1 : 0);
+    if (f.schliesst) continue;
+    // Stopped with its corners, as after a crossing: the right button draws on.
+    EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::ZuSchmal);
+    EXPECT_EQ(C2DEingabe::Hinweis(b.e.GetErgebnis()),
+              "Nicht geschlossen: der Grundriss ist schmaler als 1 m. - rechte Maustaste: weiterzeichnen");
+    EXPECT_EQ(b.e.Zeichnen, 0);
+    EXPECT_EQ(b.Umriss().GetSize(), 4);
+    EXPECT_EQ(b.haus.ZonenZaehler, 1);
+    b.e.GrundrissRechtsklick(b.haus);
+    EXPECT_EQ(b.e.Zeichnen, 1);
+  }
+}

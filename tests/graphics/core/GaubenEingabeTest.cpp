@@ -140,6 +140,32 @@ TEST(GaubenEingabe, PruefungGegenDachflaecheUndAndereGauben) {
   EXPECT_EQ(h.Pruefe(), Pruefung::Ok);
 }
 
+TEST(GaubenEingabe, EineGaubeOhneBreiteOderFrontwandIstKeine) {
+  const struct {
+    double x0, x1, h300, h200;
+    Pruefung erwartet;
+  } faelle[] = {
+      {2, 2, 5, 6, Pruefung::ZuSchmal},  // line 400 dragged onto line 500
+      {2, 2.005, 5, 6, Pruefung::ZuSchmal}, {2, 2.02, 5, 6, Pruefung::Ok},
+      {2, 4, 5, 5, Pruefung::ZuNiedrig},  // line 200 dragged onto line 300
+      {2, 4, 5, 5.02, Pruefung::Ok},        {-0.5, -0.5, 5, 5, Pruefung::ZuSchmal},  // the size is said first
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.x1 - f.x0) + " x " + std::to_string(f.h200 - f.h300));
+    Dach d;
+    CGaubenEingabe g;
+    g.Setup(d.haus, d.flaeche, -1);
+    Setze(g, d.haus, f.x0, f.x1, f.h300, f.h200, 6.5);
+    EXPECT_EQ(g.Pruefe(), f.erwartet);
+  }
+  // A new dormer as it starts is one.
+  Dach d;
+  CGaubenEingabe g;
+  g.Setup(d.haus, d.flaeche, -1);
+  g.Update(d.haus);
+  EXPECT_EQ(g.Pruefe(), Pruefung::Ok);
+}
+
 TEST(GaubenEingabe, GanzUnterDerDachbodendeckeVierTeileGleichDenGanzenFlaechen) {
   Dach d;  // attic ceiling at 8 m: above the whole dormer
   CGaubenEingabe g;

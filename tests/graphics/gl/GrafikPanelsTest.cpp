@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics/C2DView.h"
@@ -20,9 +22,12 @@
 #include "graphics/core/CDachEingabe.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Wertepruefung.h"
+#include "model/Zone.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfelder.h"
 #include "widgets/CBitmapCombo.h"
 
 namespace {
@@ -445,21 +450,119 @@ TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
   } wege[] = {{"Return", [&] { QTest::keyClick(e, Qt::Key_Return); }},
               {"Tab", [&] { QTest::keyClick(e, Qt::Key_Tab); }},
               {"Weiter", [&] { m.Klicke(CHoehenangabenDlg::IdWeiter); }}};
-  for (const auto& w : wege) {
-    SCOPED_TRACE(w.name);
-    FokusnehmendeDialoge dialoge;
-    dialoge.Erwarte(DatenAustausch::TextZahl());
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, QStringLiteral("2,7x"));
-    w.schritt();
-    QApplication::processEvents();
-    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-    EXPECT_EQ(m.r.weiter, 0);
-    // The field has the focus again, the wrong text selected for typing over.
-    EXPECT_TRUE(e->hasFocus());
-    e->setText(QStringLiteral("2,7"));
+  // Letters and a storey of -2 m: one message that names the range, whichever way.
+  for (const char* text : {"2,7x", "-2"}) {
+    for (const auto& w : wege) {
+      SCOPED_TRACE(std::string(w.name) + " " + text);
+      FokusnehmendeDialoge dialoge;
+      dialoge.Erwarte(QStringLiteral("Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."));
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, QString::fromLatin1(text));
+      w.schritt();
+      QApplication::processEvents();
+      EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+      EXPECT_EQ(m.r.weiter, 0);
+      EXPECT_DOUBLE_EQ(m.r.haus.Zonen[0]->Vollgeschosshoehe, 2.5);
+      // The field has the focus again, the wrong text selected for typing over.
+      EXPECT_TRUE(e->hasFocus());
+      e->setText(QStringLiteral("2,7"));
+    }
   }
+}
+
+TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  m.panel->Reinitialize();
+  Zone& z = *haus.Zonen[0];
+  auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
+    auto* e = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
+    return Zahlenfelder::Feld{name, e, [e] { emit e->editingFinished(); }, [&z, wert] { return z.*wert; },
+                              [&bereich](double v) { return bereich.Gueltig(v); }};
+  };
+  using namespace Wertebereiche;
+  using C = CHoehenangabenDlg;
+  auto* geschosse = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(C::IdVollgeschosse));
+  Zahlenfelder::PruefeZahlenfelder(
+      {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe),
+       feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe),
+       feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe),
+       feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe),
+       feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe),
+       feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund),
+       {"Vollgeschosse", geschosse, [geschosse] { emit geschosse->editingFinished(); },
+        [&z] { return static_cast<double>(z.Vollgeschosse); },
+        [](double v) { return v == std::floor(v) && kFeldVollgeschosse.Gueltig(v); }}});
+}
+
+TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
+  haus.Zonen[0]->Kellerhoehe = 0;  // no basement: nothing to say
+  m.panel->Reinitialize();
+  QWidget* hinweis = m.panel->GetDlgItem(CHoehenangabenDlg::IdHinweis);
+  EXPECT_TRUE(hinweis->isVisible());
+  EXPECT_EQ(GetFensterText(hinweis),
+            QStringLiteral("Die Vollgeschoßhöhe ist -2 m und muss zwischen 1,50 m und 10 m liegen."));
+  // Left as it stands, the value is no more taken than typed.
+  dialoge.Erwarte(QStringLiteral("Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."));
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  EXPECT_TRUE(m.panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe)->hasFocus());
+  m.Tippe(CHoehenangabenDlg::IdVollgeschosshoehe, QStringLiteral("2,6"));
+  EXPECT_FALSE(hinweis->isVisible());
+  EXPECT_DOUBLE_EQ(haus.Vollgeschosshoehe, 2.6);
+  EXPECT_DOUBLE_EQ(haus.Kellerhoehe, 0);
+  m.Klicke(CHoehenangabenDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 1);
+}
+
+TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  m.r.haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  typ->setCurrentIndex(4);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  CDach* d = m.panel->GetAktDach();
+  CDachEingabe(*d).StartEingabe();
+  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+  m.panel->SetAktDach(d);
+  m.panel->UpdateControls();
+  // "beheizt" reads the heights back into the current roof.
+  auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
+  auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich) {
+    return Zahlenfelder::Feld{name, qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id)), beheizt, std::move(wert),
+                              [&bereich](double v) { return bereich.Gueltig(v); }};
+  };
+  {
+    SCOPED_TRACE("table");
+    Zahlenfelder::PruefeZahlenfelder(
+        {feld(
+             "Dachhöhe", CDacheingabeDlg::IdDachhoehe, [d] { return d->GetDachhoehe(); },
+             Wertebereiche::kFeldDachhoehe),
+         feld(
+             "Dachgeschoßhöhe", CDacheingabeDlg::IdDachgeschosshoehe, [d] { return d->GetDachgeschosshoehe(); },
+             Wertebereiche::kFeldDachgeschosshoehe),
+         feld(
+             "Mansard Dachhöhe", CDacheingabeDlg::IdMansardhoehe, [d] { return d->GetMansardhoehe(); },
+             Wertebereiche::kFeldMansardhoehe)});
+  }
+  // A negative roof height (a pitch below 0) holds up the step into 3D before its question.
+  auto* dachhoehe = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
+  dachhoehe->setText(QStringLiteral("-1"));
+  dialoge.Erwarte(QStringLiteral("Die Dachhöhe muss zwischen 0 m und 30 m liegen."));
+  m.Klicke(CEingabeassistentDlg::IdWeiter);
+  EXPECT_EQ(m.r.weiter, 0);
+  EXPECT_TRUE(dachhoehe->hasFocus());
+  EXPECT_GE(d->GetDachhoehe(), 0);
 }
 
 TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {

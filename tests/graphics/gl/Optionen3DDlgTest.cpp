@@ -6,13 +6,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <cmath>
 
 #include "graphics/C2DView.h"
 #include "graphics/COptionen3DDlg.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
+#include "model/Zone.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfelder.h"
 
 namespace {
 
@@ -134,6 +138,48 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
     EXPECT_EQ(o.haus.Pixelraster, neu.Pixelraster);
     EXPECT_EQ(o.haus.Dachvolumenschritte, neu.Dachvolumenschritte);
   }
+}
+
+TEST(Optionen3DDlg, EveryFieldTakesOnlyItsRange) {
+  Optionen o;
+  o.Zeige();
+  // OK writes the building; a dialog that closed is shown again for the next input.
+  auto ok = [&o] {
+    o.Ok();
+    if (o.dlg->isVisible()) return;
+    o.dlg->show();
+    QApplication::setActiveWindow(o.dlg.get());
+  };
+  using namespace Wertebereiche;
+  auto ganz = [](const Bereich& b) { return [b](double v) { return v == std::floor(v) && b.Enthaelt(v); }; };
+  auto zahl = [](const Bereich& b) { return [b](double v) { return b.Enthaelt(v); }; };
+  const Haus& h = o.haus;
+  Zahlenfelder::PruefeZahlenfelder({
+      {"Breite", o.Feld(COptionen3DDlg::IdBreite), ok, [&h] { return h.Eingabebreite; }, zahl(kEingabebreite)},
+      {"Raster", o.Feld(COptionen3DDlg::IdRasterweite), ok, [&h] { return h.Rasterweite; }, zahl(kRasterweite)},
+      {"Pixelraster", o.Feld(COptionen3DDlg::IdPixelraster), ok, [&h] { return double(h.Pixelraster); },
+       ganz(kPixelraster)},
+      {"Schritte", o.Feld(COptionen3DDlg::IdDachschritte), ok, [&h] { return double(h.Dachvolumenschritte); },
+       ganz(kDachschritte)},
+  });
+}
+
+TEST(Optionen3DDlg, TheInputAreaCannotShrinkBelowTheFloorPlan) {
+  Optionen o;
+  for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 10}, Punkt2D{12.5, 10}, Punkt2D{12.5, 2}})
+    o.haus.Zonen[0]->Umriss.Add(p);
+  o.Zeige();
+  {
+    SkriptDialoge dialoge;
+    dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 12,5 und 100 ein."));
+    o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("12"));
+    o.Ok();
+    EXPECT_TRUE(o.dlg->isVisible());
+    EXPECT_EQ(o.haus.Eingabebreite, 20);
+  }
+  o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("12,5"));
+  o.Ok();
+  EXPECT_EQ(o.haus.Eingabebreite, 12.5);
 }
 
 TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldUp) {

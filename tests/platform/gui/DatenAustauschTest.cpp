@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 
+#include "model/Wertepruefung.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -326,3 +328,73 @@ TEST(ZahlenstilAusLocale, TheCLocaleGivesTheGermanStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field with a named range, filled from its member as a document gives it.
+class HoeheDlg : public ZaviDialog {
+ public:
+  HoeheDlg() {
+    auto* e = new QLineEdit(this);
+    SetControlId(e, 1001);
+  }
+  QLineEdit* Feld() { return static_cast<QLineEdit*>(GetDlgItem(1001)); }
+  double Hoehe = 2.5;
+
+ protected:
+  void DoDataExchange(DatenAustausch& dx) override {
+    dx.Bereich(1001, Hoehe, Wertebereiche::kFeldVollgeschosshoehe);
+  }
+};
+
+}  // namespace
+
+TEST(DatenAustausch, ANamedRangeGivesOneMessageForEveryWrongTextAndForAWrongValueLeftAlone) {
+  const QString meldung = QStringLiteral("Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen.");
+  for (const char* text : {"abc", "", "-2", "1,49", "10,01", "1e308", "2.5"}) {
+    SCOPED_TRACE(text);
+    HoeheDlg dlg;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.Feld()->setText(QString::fromLatin1(text));
+    SkriptDialoge antworten;
+    antworten.Erwarte(meldung);
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Hoehe, 2.5);  // the member keeps its value
+  }
+  // Values read from a file and shown untouched are checked as if typed: NaN as well.
+  for (double wert : {-2.0, std::nan("")}) {
+    HoeheDlg dlg;
+    dlg.Hoehe = wert;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    SkriptDialoge antworten;
+    antworten.Erwarte(meldung);
+    dlg.accept();
+    EXPECT_TRUE(dlg.isVisible());
+  }
+  HoeheDlg dlg;
+  dlg.show();
+  dlg.Feld()->setText(QStringLiteral("1,5"));
+  dlg.accept();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.Hoehe, 1.5);
+}
+
+TEST(DatenAustausch, ARangeRefusesNaNLeftInAField) {
+  // The plain range check of a value shown untouched: NaN passes no comparison.
+  class Dlg : public ZaviDialog {
+   public:
+    Dlg() { SetControlId(new QLineEdit(this), 1001); }
+    double Wert = std::nan("");
+
+   protected:
+    void DoDataExchange(DatenAustausch& dx) override { dx.Bereich(1001, Wert, 0.0, 10.0); }
+  } dlg;
+  dlg.show();
+  SkriptDialoge antworten;
+  antworten.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10 ein."));
+  dlg.accept();
+  EXPECT_TRUE(dlg.isVisible());
+}

@@ -461,6 +461,30 @@ TEST(VariantenRegeln, KeyFiguresOfAFailedBalanceKeepTheCostsAndWithholdTheSaving
   EXPECT_TRUE(k.nichtBerechnet.empty());
 }
 
+// A price of -5,000 read from a file made a variant cheaper and its yield jump: now neither
+// the costs nor the savings are figures, and the reason names the price.
+TEST(VariantenRegeln, KeyFiguresOfAVariantWithAnImpossiblePriceAreNone) {
+  Haus h;
+  h.Energiebezugsflaeche = 100;
+  h.Waende.SetSize(1);
+  h.Waende[0]->Massnahmen.SetSize(1);
+  h.AddVariante(true, DOptionen());
+  h.Ergebnisse[0]->Heizenergiebedarf = 200;
+  h.Ergebnisse[1]->Heizenergiebedarf = 150;
+  h.Ergebnisse[1]->Gesamtkosten = -5000;
+  h.Waende[0]->GetMassnahme(1).Name = "WDVS";
+  h.Waende[0]->GetMassnahme(1).Preis = -5000;
+  const Kenndaten k = BerechneKenndaten(h, 1, DOptionen());
+  EXPECT_TRUE(k.ohneKosten);
+  EXPECT_EQ(k.kosten, 0);
+  EXPECT_EQ(k.einsparung, 0);
+  EXPECT_EQ(k.nichtBerechnet, "nicht berechnet");
+  EXPECT_NE(k.grund.find("Der Preis ist -5.000 EUR"), std::string::npos) << k.grund;
+  h.Waende[0]->GetMassnahme(1).Preis = 5000;
+  h.Ergebnisse[1]->Gesamtkosten = 5000;
+  EXPECT_FALSE(BerechneKenndaten(h, 1, DOptionen()).ohneKosten);
+}
+
 TEST(VariantenRegeln, TheFieldsOfAMeasurePageTakeEffect) {
   // A wall of 40 m² with a catalogue measure of two layers and a base price of 100 EUR.
   const auto katalog = [](DWand& w) {

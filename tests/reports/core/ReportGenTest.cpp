@@ -19,6 +19,7 @@
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/XmlError.h"
+#include "model/Zone.h"
 #include "platform/ProgrammVerzeichnis.h"
 #include "platform/Zahlen.h"
 #include "reports/core/CReportGen.h"
@@ -369,6 +370,40 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.S(v + "[2]/Heizkosteneinsparungen/Waende"), "0");
   EXPECT_EQ(x.S(v + "[2]/Brennstoffkosten/ProQmA"), "14");
   EXPECT_EQ(x.S(v + "[2]/Gesamtkosten"), "5000");
+}
+
+// A figure a consultant hands out never rests on an impossible value: a storey of -2 m leaves
+// every balance empty, a price of -5,000 that of its own variant.
+TEST_F(ReportGenTest, FiguresRestingOnAnImpossibleValueAreLeftEmpty) {
+  const std::string b = "/VavizuVozuzi/Bestand";
+  const std::string v = "/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante";
+  {
+    Gebaeude g;
+    g.haus.Waende[0]->GetMassnahme(1).Preis = -5000;
+    auto gen = Generator();
+    gen->WriteReport(&g.haus, &g.optionen);
+    Xml x(Datei("Report.xml"));
+    EXPECT_EQ(x.S(b + "/Heizenergiebedarf"), "200");
+    EXPECT_EQ(x.S(v + "[1]/Heizenergiebedarf"), "");
+    EXPECT_EQ(x.S(v + "[1]/Gesamtkosten"), "");
+    EXPECT_EQ(x.S(v + "[1]/Energieeinsparungen/Waende"), "");
+    EXPECT_EQ(x.S(v + "[1]/Brennstoffkosten/ProA"), "");
+    EXPECT_EQ(x.S(v + "[2]/Gesamtkosten"), "5000");
+  }
+  {
+    Gebaeude g;
+    g.haus.Zonen[0]->Vollgeschosshoehe = g.haus.Vollgeschosshoehe = -2;
+    auto gen = Generator();
+    gen->WriteReport(&g.haus, &g.optionen);
+    Xml x(Datei("Report.xml"));
+    // The structure stays for the template; the figures are gone.
+    EXPECT_EQ(x.Kinder(b + "/Waermeverluste"), "Dach Decke Wand Boden Fenster");
+    for (const std::string& pfad :
+         {b + "/Heizenergiebedarf", b + "/Waermeverluste/Wand", b + "/Brennstoffkosten/ProA",
+          v + "[2]/Gesamtkosten", v + "[3]/Heizwaermebedarf"}) {
+      EXPECT_EQ(x.S(pfad), "") << pfad;
+    }
+  }
 }
 
 TEST_F(ReportGenTest, LegendKeepsTheFirstGroupAndOutlivesTheReport) {
