@@ -22,6 +22,9 @@ fi
 
 # The configurations are the presets of CMakePresets.json.
 cmake --preset standard
+# A test source that no test executable compiles would never run: the configure step lists
+# what they compile, and a source below tests/ missing there fails the run before the build.
+python3 scripts/testquellen.py tests build/testquellen.txt
 cmake --build --preset standard -j "$jobs"
 # The virtual display stays up between its clients (-noreset): a test that connected while it
 # reset after the last one had left would find no display. The desktop tests and the scenario
