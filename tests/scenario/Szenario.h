@@ -23,6 +23,7 @@
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Warten.h"
 
 struct Szenario {
   Szenario() {
@@ -37,12 +38,7 @@ struct Szenario {
   int Phase() const { return Gebaeude() ? Gebaeude()->Phase : -1; }
 
   // Lets the program handle what is pending (posted messages, deferred deletes, paints).
-  static void Warte(int ms = 0) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (ms > 0) QTest::qWait(ms);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
+  static void Warte(int ms = 0) { ::Warte(ms); }
 
   // A command as the menu and the tool bar give it: through its action, which must be
   // enabled. False when the program has no such command or it is greyed.
