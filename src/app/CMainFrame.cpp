@@ -307,7 +307,7 @@ void CMainFrame::OnDocumentLoaded() {
   BerechnungsStatus status = BerechnungsStatus::Ok;
   haus.ComputeEndenergie(0, &status);
   // Before the results phase the input is not complete and a calculation has nothing to say.
-  if (haus.Phase == Phase::kErgebnis) ZeigeBerechnungsStatus(status);
+  if (haus.Phase == Eingabephase::kErgebnis) ZeigeBerechnungsStatus(status);
   UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();

@@ -201,9 +201,9 @@ void C2DView::paintGL() {
   glPointSize(1);
   glLineWidth(1);
 
-  if (haus->Phase != Phase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
-  const int phase = m_eingabe.Modus == 1 ? Phase::kGrundriss : haus->Phase;
-  if (phase >= Phase::kGrundriss && phase <= Phase::kGaube) {
+  if (haus->Phase != Eingabephase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
+  const int phase = m_eingabe.Modus == 1 ? Eingabephase::kGrundriss : haus->Phase;
+  if (phase >= Eingabephase::kGrundriss && phase <= Eingabephase::kGaube) {
     glPushMatrix();
     DachZeichnung aussen;
     aussen.flaechen = C2DZeichnung::Aussenbereich(*haus, m_eingabe, phase);
@@ -222,8 +222,8 @@ void C2DView::paintGL() {
       if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
     }
     glLineWidth(1);
-    if (phase == Phase::kDachumrisse) ZeichneDaecher(*haus);
-    if ((phase == Phase::k3D || phase == Phase::kGaube) && m_eingabe.Gaube.Aktiv) {
+    if (phase == Eingabephase::kDachumrisse) ZeichneDaecher(*haus);
+    if ((phase == Eingabephase::k3D || phase == Eingabephase::kGaube) && m_eingabe.Gaube.Aktiv) {
       m_eingabe.Gaube.Update(*haus);
       Zeichne(C2DZeichnung::Gaube(m_eingabe.Gaube));
     }
@@ -337,7 +337,7 @@ void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
 CDacheingabeDlg* C2DView::DachPanel() const { return m_dachPanel.data(); }
 
 Eingabeanzeige* C2DView::Anzeige() const {
-  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Phase::kDachumrisse) return m_dachPanel.data();
+  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephase::kDachumrisse) return m_dachPanel.data();
   return m_anzeige;
 }
 

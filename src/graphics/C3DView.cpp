@@ -241,7 +241,7 @@ void C3DView::resizeGL(int w, int h) {
 void C3DView::paintGL() {
   Haus* haus = HoleHaus();
   if (!m_gl.BeginMalen(this)) return;
-  if (!haus || haus->Phase <= Phase::kDachumrisse) {
+  if (!haus || haus->Phase <= Eingabephase::kDachumrisse) {
     // Nothing to show yet; the picture stays empty rather than undefined.
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

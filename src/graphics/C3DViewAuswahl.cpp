@@ -106,7 +106,7 @@ void C3DView::OnGaubePlazieren() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Phase::kGaube;
+  haus->Phase = Eingabephase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, -1);
 }
@@ -122,7 +122,7 @@ void C3DView::OnGaubeBearbeiten() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Phase::kGaube;
+  haus->Phase = Eingabephase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, index);
 }

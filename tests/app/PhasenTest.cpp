@@ -484,8 +484,8 @@ TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
 
 TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
   SkriptDialoge dialoge;
-  for (const int phase :
-       {Phase::kProjekt, Phase::kWand, Phase::kFenster, Phase::kBoden, Phase::kHeizung, Phase::kProjekt2}) {
+  for (const int phase : {Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster,
+                          Eingabephase::kBoden, Eingabephase::kHeizung, Eingabephase::kProjekt2}) {
     Phasen s(phase, 1);
     Programm::Warte();
     QWidget* fokus = QApplication::focusWidget();

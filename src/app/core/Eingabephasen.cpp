@@ -5,7 +5,7 @@
 
 namespace Eingabephasen {
 
-using namespace Phase;
+using namespace Eingabephase;
 
 int Naechste(int phase, int dachform) {
   const bool steil = dachform == kSteildachform;

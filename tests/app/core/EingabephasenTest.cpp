@@ -8,7 +8,7 @@
 #include "model/Haus.h"
 
 using namespace Eingabephasen;
-using namespace Phase;
+using namespace Eingabephase;
 
 namespace {
 
