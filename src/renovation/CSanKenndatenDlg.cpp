@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "reports/core/Kennzahlen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "reports/core/Kennzahlen.h"
 #include "widgets/CValueLabel.h"
 #include "widgets/Kennzahllabels.h"
 
