@@ -1,4 +1,4 @@
-// The 2D view in the dormer input of phase 16.
+// The 2D view in the dormer input.
 #include <string>
 
 #include "elements/ElementRahmen.h"

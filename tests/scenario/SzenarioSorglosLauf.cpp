@@ -1,4 +1,4 @@
-// The careless user in phase 19 goes on: all variants deleted, the optimiser started and the
+// The careless user in the results phase goes on: all variants deleted, the optimiser started and the
 // main window's close button clicked while it runs; the project saved, and a project with 25
 // variants opened over the open demand view.
 #include <QCloseEvent>

@@ -88,7 +88,7 @@ class C2DEingabe {
   static int IsRechtsdrehend(const Haus& haus, int zone);
   static void ReversePunkte(Punkt2DArray& punkte);
 
-  // Floor-plan input (phase 8). Each takes the mouse point already snapped to the raster.
+  // Floor-plan input. Each takes the mouse point already snapped to the raster.
   Grundrissanzeige GrundrissBewegung(Haus& haus, const Punkt2D& p);
   Grundrissergebnis AddGrundrissPunkt(Haus& haus, const Punkt2D& p);
   // Closes the outline; false when nothing was done (too few corners, a crossing, ...).
@@ -108,11 +108,11 @@ class C2DEingabe {
   // kanten (start and end of each), a point they share to punkt. False for a simple outline.
   static bool Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten);
 
-  // North direction (phase 10): the north angle becomes the direction from the centre of the
+  // North direction: the north angle becomes the direction from the centre of the
   // input area towards p; false, with the angle unchanged, for the centre itself.
   static bool Nordrichtung(Haus& haus, const Punkt2D& p);
 
-  // Snapping of roof corners (phase 14): p moves onto the nearest outline corner within 4
+  // Snapping of roof corners (roof outlines): p moves onto the nearest outline corner within 4
   // raster units, else onto the foot on the nearest outline edge within that distance.
   void SnapToGrundriss(Haus& haus, Punkt2D& p);
   // The nearest foot of p on the edges of the outline (within 4 raster units); the closing
@@ -128,7 +128,7 @@ class C2DEingabe {
   std::uint8_t Modus = 0;
   int HervorgehobeneZone = -1;
   CDach* AktDach = nullptr;
-  // The dormer input of phase 16.
+  // The dormer input.
   CGaubenEingabe Gaube;
 
  private:
