@@ -14,7 +14,6 @@
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
-#include "graphics/core/CGeschossflaechen.h"
 #include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -395,16 +394,6 @@ void C2DView::SetzeMauszeiger(const Punkt2D& modell) {
   Punkt2D w = modell;
   ModelToWindow(w);
   QCursor::setPos(mapToGlobal(QPoint(static_cast<int>(w.x), static_cast<int>(w.y))));
-}
-
-double C2DView::ComputeFlaechen() {
-  Haus* haus = HoleHaus();
-  return haus ? CGeschossflaechen(*haus).ComputeFlaechen() : 0;
-}
-
-double C2DView::ComputeVolumen() {
-  Haus* haus = HoleHaus();
-  return haus ? CGeschossflaechen(*haus).ComputeVolumen() : 0;
 }
 
 QImage C2DView::Bild() { return grabFramebuffer(); }

@@ -65,10 +65,6 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   // The roof panel of the roof phase, which finds, makes and deletes the roofs; not owned.
   void SetDachPanel(CDacheingabeDlg* panel);
 
-  // Reference floor area and heated air volume of the drawn building, stored in it.
-  double ComputeFlaechen();
-  double ComputeVolumen();
-
   // The view's picture as it is drawn now.
   QImage Bild();
 
