@@ -32,7 +32,7 @@ double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf
                           BerechnungsStatus* status) {
   const double ae = r.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
-  if (r.Berechnungsverfahren != 0 && r.Berechnungsverfahren != 1) {
+  if (r.Berechnungsverfahren != Haus::kVerfahrenEnEV && r.Berechnungsverfahren != Haus::kVerfahrenSia) {
     b.VerlusteImHeizungssystem = 0;
     return MitStatus(0, st, status);
   }

@@ -442,7 +442,7 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
   }
   // A fuel code of no list shows no carrier; the user has not chosen another then.
   if (const int brennstoff = GewaehlterBrennstoff(); brennstoff >= 0) h.Brennstoff = brennstoff;
-  const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != 0);
+  const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != DHeizung::kZentralheizung);
   if (IstEinzelheizung()) {
     h.Einzelheizung = 1;
     UebernimmEinzelheizung(h);

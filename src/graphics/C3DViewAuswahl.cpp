@@ -176,7 +176,8 @@ void C3DView::OnTaste(QKeyEvent* event) {
         if (!haus->ConfirmAenderung(1, umgebung.get())) return;
         haus = HoleHaus();
         if (!haus) return;
-        haus->KellerBeheizt = haus->KellerBeheizt ? 0 : 1;
+        haus->KellerBeheizt =
+            haus->KellerBeheizt != Haus::kKellerUnbeheizt ? Haus::kKellerUnbeheizt : Haus::kKellerBeheizt;
         RebuildHaus();
         break;
       }

@@ -106,7 +106,7 @@ bool CSanBerechnungDlg::OnInitDialog() {
   CSanSeite::OnInitDialog();
   auto* verfahren = qobject_cast<QComboBox*>(GetDlgItem(IdVerfahren));
   if (haus_ && verfahren) verfahren->setCurrentIndex(haus_->Berechnungsverfahren);
-  if (verfahren && verfahren->currentIndex() == 2) GetDlgItem(IdGrafik)->hide();
+  if (verfahren && verfahren->currentIndex() == Haus::kVerfahrenWsvo) GetDlgItem(IdGrafik)->hide();
   return true;
 }
 

@@ -57,10 +57,10 @@ GeoKennzahlen GeoKennzahlenVon(const Haus& haus) {
 
 BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
   switch (brennstoff) {
-    case 0: return {"Gas", "m³"};
-    case 1: return {"Öl", "l"};
-    case 2: return {"Fester Brennstoff", "kg"};
-    case 3: return {"Strom", "kWh"};
+    case DHeizung::kGas: return {"Gas", "m³"};
+    case DHeizung::kOel: return {"Öl", "l"};
+    case DHeizung::kHolz: return {"Fester Brennstoff", "kg"};
+    case DHeizung::kStrom: return {"Strom", "kWh"};
     default: return {"Sonstige", "kWh"};
   }
 }
@@ -92,7 +92,7 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
     return k;
   }
   // The annual method stops at the heat demand: its record's final energy is no figure.
-  if (haus.Berechnungsverfahren == 2) {
+  if (haus.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     k.nichtBerechnet = "nicht berechnet";
     k.grund = "Das Verfahren WSVO´95 berechnet den Heizwärmebedarf, keinen Heizenergiebedarf.";
     return k;
