@@ -11,19 +11,10 @@
 #include "calc/ErgebnisAnzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
 #include "reports/core/ErgebnisSeite.h"
-
-namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
-
-}  // namespace
 
 CSanBerechnungDlg::CSanBerechnungDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Baue(); }
 
