@@ -125,8 +125,9 @@ Bilanzdaten Vorbereite(const Haus& h) {
     for (int m = 0; m < 12; ++m) s[static_cast<std::size_t>(m)] = GetFensterstrahlung(h, *f, m);
     d.strahlung.push_back(s);
   }
-  opak(h.Boeden,
-       [&h](const DBoden& e) { return GetFaktorBodenEnEV(e.Angrenzung, e.kWert, h.KellerBeheizt != 0); });
+  opak(h.Boeden, [&h](const DBoden& e) {
+    return GetFaktorBodenEnEV(e.Angrenzung, e.kWert, h.KellerBeheizt != Haus::kKellerUnbeheizt);
+  });
   d.gruppe.push_back(d.faktorU.size());
   d.ae = h.Energiebezugsflaeche;
   d.volumen = h.BeheiztesLuftvolumen;

@@ -8,6 +8,12 @@
 function(zavi_add_test name)
   cmake_parse_arguments(ZT "" "LOCK" "LABELS;SOURCES;LIBS;ENV;FENSTERMANAGER" ${ARGN})
   add_executable(${name} ${ZT_SOURCES})
+  # Every source a test executable compiles, for the check that none below tests/ is left out
+  # (tests/CMakeLists.txt writes them out).
+  foreach(quelle ${ZT_SOURCES})
+    get_filename_component(quelle ${quelle} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY ZAVI_TESTQUELLEN ${quelle})
+  endforeach()
   target_link_libraries(${name} PRIVATE zavi_core ${ZT_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(NOT ("ui" IN_LIST ZT_LABELS OR "gl" IN_LIST ZT_LABELS))

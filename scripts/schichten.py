@@ -3,8 +3,10 @@
 
 A file may include its own folder and the folders of the layers below its own; an include of a
 folder above it, or of another folder of its own layer, is a fault, and so is an include
-relative to the file ("../", "./"), which hides the folder it reaches. A forward declaration of
-a class that is defined only in a layer above the file's own is a fault as an include would be.
+relative to the file ("../", "./"), which hides the folder it reaches; so is an include of a
+project header in angle brackets and an include through a macro. A class named in a file (a
+forward declaration, in a namespace or not, or an elaborated type such as "class X* p;") that
+is defined only in a layer above the file's own is a fault as an include would be.
 The shell's core (app/core) is the shell's: an include of it from any other folder is a fault.
 A folder's sources belong to one library: a folder whose CMakeLists.txt adds sources to two
 targets is a fault. Files directly in the source folder (the program's entry) stand above
@@ -52,11 +54,16 @@ SCHICHTEN = [
 ]
 
 QUELLEN = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-# A class or struct definition (a name followed by its bases or its body) and a forward
-# declaration on a line of its own.
+# An include: what follows the directive, a quoted path, a path in angle brackets or a macro.
+INCLUDE = re.compile(r"^\s*#\s*include\b\s*(.*)")
+# A class or struct definition (a name followed by its bases or its body), and any other
+# mention of a class after "class" or "struct": a forward declaration anywhere on a line or an
+# elaborated type ("class X* p;"). The name of an enum class does not count.
 DEFINITION = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^;{()]*)?\{")
-VORAUS = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;")
+ERWAEHNT = re.compile(r"(?<!\w)(?:class|struct)\s+(\w+)\b(?!\s*(?:final\b\s*)?(?:\{|:(?!:)))")
+ENUM = re.compile(r"\benum\s+$")
+# A template's parameter ("template <class Zeile>") names no class.
+TEMPLATE = re.compile(r"\btemplate\s*<[^>]*$")
 ZIEL = re.compile(r"\b(add_library|target_sources)\s*\(\s*([A-Za-z0-9_.+-]+)([^)]*)\)", re.S)
 
 # Folders that only the named folders include, below them in the order though they are: the
@@ -85,16 +92,35 @@ def ordner_von(pfad):
 
 
 def includes(datei):
+    """Every include outside comments: its line, its path and how it is written ('"', '<', or
+    '' for a macro, whose text is then the path)."""
     with open(datei, encoding="utf-8", errors="replace") as f:
-        for nr, zeile in enumerate(f, 1):
+        for nr, zeile in enumerate(ohne_kommentare(f.read()).split("\n"), 1):
             m = INCLUDE.match(zeile)
-            if m:
-                yield nr, m.group(1)
+            if not m:
+                continue
+            rest = m.group(1).strip()
+            q = re.match(r'"([^"]+)"', rest)
+            if q:
+                yield nr, q.group(1), '"'
+                continue
+            w = re.match(r"<([^>]+)>", rest)
+            if w:
+                yield nr, w.group(1), "<"
+            elif rest:
+                yield nr, rest, ""
 
 
 def ohne_kommentare(text):
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    """The text without its comments; a comment over several lines keeps its line breaks, so
+    that the line numbers stay."""
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n") or " ", text, flags=re.S)
     return re.sub(r"//.*", "", text)
+
+
+def ist_projekt(src, inc):
+    """Whether an include in angle brackets names a header of the source tree."""
+    return os.path.isfile(os.path.join(src, inc)) or bool("/" in inc and ordner_von(inc))
 
 
 def klassen(src):
@@ -114,12 +140,18 @@ def klassen(src):
     return orte
 
 
-def vorausdeklarationen(datei):
+def erwaehnte_klassen(datei):
+    """Every class a file names after "class" or "struct" without defining it there: its line,
+    its name and the line's text."""
     with open(datei, encoding="utf-8", errors="replace") as f:
-        for nr, zeile in enumerate(ohne_kommentare(f.read()).split("\n"), 1):
-            m = VORAUS.match(zeile)
-            if m:
-                yield nr, m.group(1)
+        zeilen = ohne_kommentare(f.read()).split("\n")
+    for nr, zeile in enumerate(zeilen, 1):
+        if zeile.lstrip().startswith("#"):
+            continue
+        for m in ERWAEHNT.finditer(zeile):
+            if ENUM.search(zeile[: m.start()]) or TEMPLATE.search(zeile[: m.start()]):
+                continue
+            yield nr, m.group(1), zeile.strip()
 
 
 def bibliotheken(cmake):
@@ -139,6 +171,7 @@ def pruefe(src):
     rueck = {}  # (from, to) -> [(file, line, include)]
     fremd = []  # files in folders outside the order
     relativ = []  # (file, line, include) reaching out from the file's own place
+    verdeckt = []  # (file, line, include, why) hiding what it includes
     privat = {}  # (from, to) -> [(file, line, include)] into a folder kept for others
     orte = klassen(src)
     for wurzel, ordner, dateien in os.walk(src):
@@ -152,7 +185,14 @@ def pruefe(src):
                 fremd.append(pfad)
                 continue
             oben = eigen == ""
-            for nr, inc in includes(os.path.join(wurzel, name)):
+            for nr, inc, art in includes(os.path.join(wurzel, name)):
+                if art == "":
+                    verdeckt.append((pfad, nr, inc, "include through a macro; name the header in quotes"))
+                    continue
+                if art == "<":
+                    if ist_projekt(src, inc):
+                        verdeckt.append((pfad, nr, f"<{inc}>", "project header in angle brackets; name it in quotes"))
+                    continue
                 if inc.startswith(("../", "./")) or "/../" in inc or "/./" in inc:
                     relativ.append((pfad, nr, inc))
                     continue
@@ -167,14 +207,14 @@ def pruefe(src):
                     privat.setdefault((eigen, ziel), []).append((pfad, nr, inc))
             if oben:
                 continue
-            for nr, klasse in vorausdeklarationen(os.path.join(wurzel, name)):
+            for nr, klasse, text in erwaehnte_klassen(os.path.join(wurzel, name)):
                 ziele = orte.get(klasse, set())
                 if not ziele or eigen in ziele:
                     continue
                 # Defined only above: the lowest definition decides.
                 ziel = min(ziele, key=lambda o: EBENE[o])
                 if EBENE[ziel] >= EBENE[eigen]:
-                    rueck.setdefault((eigen, ziel), []).append((pfad, nr, f"class {klasse};"))
+                    rueck.setdefault((eigen, ziel), []).append((pfad, nr, text))
     doppelt = {}
     for ordner in EBENE:
         cmake = os.path.join(src, ordner, "CMakeLists.txt")
@@ -182,7 +222,7 @@ def pruefe(src):
             namen = bibliotheken(cmake)
             if len(namen) > 1:
                 doppelt[ordner] = sorted(namen)
-    return rueck, fremd, doppelt, relativ, privat
+    return rueck, fremd, doppelt, relativ, privat, verdeckt
 
 
 def testordner(tests, src):
@@ -216,7 +256,7 @@ def main(argv):
     if not os.path.isdir(src):
         print(f"schichten: no folder {src}", file=sys.stderr)
         return 2
-    rueck, fremd, doppelt, relativ, privat = pruefe(src)
+    rueck, fremd, doppelt, relativ, privat, verdeckt = pruefe(src)
     tests = os.path.join(src, "..", "tests")
     fehlend = testordner(tests, src) if os.path.isdir(tests) else []
     fehler = 0
@@ -237,6 +277,9 @@ def main(argv):
         fehler += len(faelle)
     for pfad, nr, inc in relativ:
         print(f"{pfad}:{nr}: {inc}: include relative to the file; name the folder from src/")
+        fehler += 1
+    for pfad, nr, inc, warum in verdeckt:
+        print(f"{pfad}:{nr}: {inc}: {warum}")
         fehler += 1
     for pfad in fremd:
         print(f"{pfad}: its folder is not in the layer order")

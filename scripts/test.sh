@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once normally (under a virtual X display, for the
-# OpenGL tests) and once more with AddressSanitizer and UBSan.
+# Sets up, checks the layers and the test tree, builds and runs every test: once normally
+# (under a virtual X display, for the OpenGL tests), the readers under the fuzzer, and once
+# more with AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ python3 scripts/schichten.py
 
 jobs=$(nproc)
 
-# The three builds take about 7 GB together (the sanitizer build keeps only line tables, which
+# The three builds take about 8 GB together (the sanitizer build keeps only line tables, which
 # is all its reports need). A full disk fails the compiler halfway with a message that is easy
 # to miss in a long log, so say it here, before anything is built.
 frei_kb=$(df -Pk . | awk 'NR == 2 { print $4 }')
@@ -22,6 +23,9 @@ fi
 
 # The configurations are the presets of CMakePresets.json.
 cmake --preset standard
+# A test source that no test executable compiles would never run: the configure step lists
+# what they compile, and a source below tests/ missing there fails the run before the build.
+python3 scripts/testquellen.py tests build/testquellen.txt
 cmake --build --preset standard -j "$jobs"
 # The virtual display stays up between its clients (-noreset): a test that connected while it
 # reset after the last one had left would find no display. The desktop tests and the scenario

@@ -307,7 +307,7 @@ void CMainFrame::OnDocumentLoaded() {
   BerechnungsStatus status = BerechnungsStatus::Ok;
   haus.ComputeEndenergie(0, &status);
   // Before the results phase the input is not complete and a calculation has nothing to say.
-  if (haus.Phase == Phase::kErgebnis) ZeigeBerechnungsStatus(status);
+  if (haus.Phase == Eingabephase::kErgebnis) ZeigeBerechnungsStatus(status);
   UpdateAllPanels();
   EnableBerechnungSanierung(false);
   SetupPhase();
@@ -326,7 +326,7 @@ void CMainFrame::HideStartView() {
 int CMainFrame::OnStartseite(bool kommandozeile) {
   if (kommandozeile) app_.ProcessCommandLine();
   CZAVIDoc* doc = GetActiveDocument();
-  // Phase 0 of a project under way is the intro page: a document just opened or a cancelled
+  // The intro phase of a project under way is the intro page: a document just opened or a cancelled
   // file dialog leaves the start page where it is, hidden.
   if (doc && doc->GetHaus() &&
       Phasenansicht::Von(doc->GetHaus()->Phase, begonnen_).start == Phasenansicht::Startansicht::Startseite &&

@@ -190,7 +190,7 @@ class CMainFrame : public QMainWindow,
   CDacheingabeDlg* Dacheingabe() const;
   CHoehenangabenDlg* Hoehenangaben() const;
 
-  // The pages of the intro and of the typical constructions (phases 2 to 7), null while they
+  // The pages of the intro and of the typical constructions (wall to floor), null while they
   // do not exist.
   CIntroDlg* IntroSeite() const;
   CEinzelSeite* EinzelSeite(int phase) const;
@@ -446,7 +446,7 @@ class CMainFrame : public QMainWindow,
   QPointer<CProjektDlg> projektSeite_;
   QPointer<CHeizungEingabeDlg> heizungSeite_;
   QPointer<CIntroDlg> introSeite_;
-  // The pages of phases 2 to 7, by phase - 2.
+  // The pages of the typical constructions, by phase - Eingabephase::kWand.
   std::array<QPointer<CEinzelSeite>, 6> einzelSeiten_;
   CAnsichtDlg* ansichtsseite_ = nullptr;
   QPointer<CHilfeFenster> hilfe_;

@@ -95,7 +95,7 @@ void CMainFrame::OnSteildachDlgClosed() {
 
 void CMainFrame::BeendeGaubeneingabe() {
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Phase::kGaube || !ansicht2D_) return;
+  if (!haus || haus->Phase != Eingabephase::kGaube || !ansicht2D_) return;
   ansicht2D_->ApplyGaube();
   // The input is over whatever the answer: a refused dormer is dropped.
   ansicht2D_->Gaube().Aktiv = false;

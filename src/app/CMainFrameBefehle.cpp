@@ -34,7 +34,7 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
       return false;
     }
     Haus* haus = f.GetHaus();
-    s.enabled = f.ansicht3D_ && haus && haus->Phase == Phase::k3D;
+    s.enabled = f.ansicht3D_ && haus && haus->Phase == Eingabephase::k3D;
     return true;
   };
   static constexpr auto kMitVarianten = [](CMainFrame& f, BefehlsStatus& s) {

@@ -49,7 +49,7 @@ bool CMainFrame::ErgebnisUpdate(BefehlsStatus& status) {
   // The demand exists once the input is complete.
   const Haus* haus = GetHaus();
   status.enabled =
-      haus && haus->Phase == Phase::kErgebnis &&
+      haus && haus->Phase == Eingabephase::kErgebnis &&
       (status.id == Befehl::BedarfBestand || status.id - Befehl::BedarfVariante <= haus->AnzahlVarianten);
   return true;
 }

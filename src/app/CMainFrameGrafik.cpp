@@ -67,12 +67,12 @@ void CMainFrame::ErzeugeGrafikPanels(int phase) {
     eingabeassistent_->hide();
   }
   if (ansicht2D_) ansicht2D_->SetEingabeanzeige(eingabeassistent_);
-  if (phase == Phase::kDachumrisse && !dacheingabe_) {
+  if (phase == Eingabephase::kDachumrisse && !dacheingabe_) {
     dacheingabe_ = new CDacheingabeDlg(ansicht2D_, this, leiste);
     dacheingabe_->CreatePanel();
     dacheingabe_->hide();
   }
-  if ((phase == Phase::kHoehen || phase == Phase::k3D) && !hoehenangaben_) {
+  if ((phase == Eingabephase::kHoehen || phase == Eingabephase::k3D) && !hoehenangaben_) {
     hoehenangaben_ = new CHoehenangabenDlg(this, leiste);
     hoehenangaben_->CreatePanel();
     hoehenangaben_->hide();
@@ -121,14 +121,14 @@ void CMainFrame::SetupEingabeassistent(int phase) {
   QString titel;
   const QString m = QStringLiteral("m");
   switch (phase) {
-    case Phase::kGrundriss:
-    case Phase::kNordrichtung:
+    case Eingabephase::kGrundriss:
+    case Eingabephase::kNordrichtung:
       Zeige(p, D::IdGruppeEingabeGross, false);
       for (int id : {D::IdGruppeEingabe, D::IdGruppePosition, D::IdOptionen}) Zeige(p, id, true);
       for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE}) Zeige(p, z, true);
       Zeige(p, kZeileF, false);
       Zeige(p, D::IdGruppeGeometrie, false);
-      if (phase == Phase::kGrundriss) {
+      if (phase == Eingabephase::kGrundriss) {
         Texte(p, kZeileA, QStringLiteral("Linienlänge :"), {}, m);
         Texte(p, kZeileB, QStringLiteral("x-Versatz :"), {}, m);
         Texte(p, kZeileC, QStringLiteral("y-Versatz :"), {}, m);
@@ -145,7 +145,7 @@ void CMainFrame::SetupEingabeassistent(int phase) {
         titel = QStringLiteral("Geographische Ausrichtung");
       }
       break;
-    case Phase::k3D:
+    case Eingabephase::k3D:
       for (int id : {D::IdGruppeEingabe, D::IdGruppeEingabeGross, D::IdGruppePosition, D::IdGruppeGeometrie,
                      D::IdOptionen}) {
         Zeige(p, id, false);
@@ -153,7 +153,7 @@ void CMainFrame::SetupEingabeassistent(int phase) {
       for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE, kZeileF}) Zeige(p, z, false);
       titel = QStringLiteral("3D-Editiermodus");
       break;
-    case Phase::kGaube:
+    case Eingabephase::kGaube:
       Zeige(p, D::IdGruppeEingabeGross, true);
       for (int id : {D::IdGruppePosition, D::IdGruppeEingabe, D::IdOptionen, D::IdGruppeGeometrie})
         Zeige(p, id, false);
@@ -170,23 +170,23 @@ void CMainFrame::SetupEingabeassistent(int phase) {
   p->setWindowTitle(titel);
   p->show();
   p->raise();
-  if (phase != Phase::k3D) p->activateWindow();
+  if (phase != Eingabephase::k3D) p->activateWindow();
 }
 
 void CMainFrame::SetupGrafikphase(int phase) {
   Haus* haus = GetHaus();
-  if (phase == Phase::k3D) haus->UpdatePositionen();
+  if (phase == Eingabephase::k3D) haus->UpdatePositionen();
   CreateEingabeViews(true, true);
   ErzeugeGrafikPanels(phase);
   QString titel;
   bool zeige2D = true;
   switch (phase) {
-    case Phase::kGrundriss:
-    case Phase::kNordrichtung:
+    case Eingabephase::kGrundriss:
+    case Eingabephase::kNordrichtung:
       SetupEingabeassistent(phase);
       titel = eingabeassistent_->windowTitle();
       break;
-    case Phase::kHoehen:
+    case Eingabephase::kHoehen:
       titel = QStringLiteral("Höhenangaben");
       repaint();
       ansicht2D_->HighlightZone(0);
@@ -197,14 +197,14 @@ void CMainFrame::SetupGrafikphase(int phase) {
       // The heights are typed: the panel's first field takes what comes.
       FokusAufErstesFeld(hoehenangaben_);
       break;
-    case Phase::kDachumrisse:
+    case Eingabephase::kDachumrisse:
       titel = QStringLiteral("Dacheingabe");
       repaint();
       dacheingabe_->Set2DView(ansicht2D_);
       dacheingabe_->show();
       dacheingabe_->raise();
       break;
-    case Phase::k3D:
+    case Eingabephase::k3D:
       // The 3D phase draws the building anew.
       repaint();
       if (hoehenangaben_) hoehenangaben_->hide();
@@ -212,7 +212,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
       haus->ModellGeaendert = 1;
       zeige2D = false;
       break;
-    case Phase::kGaube:
+    case Eingabephase::kGaube:
       if (hoehenangaben_) hoehenangaben_->hide();
       SetupEingabeassistent(phase);
       titel = QStringLiteral("Gaubeneingabe");
@@ -227,7 +227,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
   } else {
     ansicht2D_->hide();
   }
-  Zeige3DAnsicht(phase == Phase::k3D);
+  Zeige3DAnsicht(phase == Eingabephase::k3D);
   SetzeHinweis(phase);
 }
 
@@ -273,7 +273,7 @@ void CMainFrame::Zeige3DAnsicht(bool zeigen) {
 
 bool CMainFrame::Befehl3D(int id) {
   Haus* haus = GetHaus();
-  if (!ansicht3D_ || !haus || haus->Phase != Phase::k3D) return false;
+  if (!ansicht3D_ || !haus || haus->Phase != Eingabephase::k3D) return false;
   if (id == Befehl::Drucken) {
     ansicht3D_->PrintHausansicht();
   } else if (id == Befehl::Bildschirmfoto) {

@@ -101,20 +101,20 @@ void CMainFrame::SetupPhase() {
   PruefeBildschirm();
   HideStartView();
   SetupRechteLeiste(phase);
-  if (phase == Phase::kErgebnis) {
+  if (phase == Eingabephase::kErgebnis) {
     SetupErgebnisphase();
   } else {
     zurueckAktiv_ = false;
     switch (phase) {
-      case Phase::kProjekt:
-      case Phase::kProjekt2: SetupProjektSeite(phase); break;
-      case Phase::kHeizung: SetupHeizungSeite(); break;
-      case Phase::kGrundriss:
-      case Phase::kNordrichtung:
-      case Phase::kHoehen:
-      case Phase::kDachumrisse:
-      case Phase::k3D:
-      case Phase::kGaube: SetupGrafikphase(phase); break;
+      case Eingabephase::kProjekt:
+      case Eingabephase::kProjekt2: SetupProjektSeite(phase); break;
+      case Eingabephase::kHeizung: SetupHeizungSeite(); break;
+      case Eingabephase::kGrundriss:
+      case Eingabephase::kNordrichtung:
+      case Eingabephase::kHoehen:
+      case Eingabephase::kDachumrisse:
+      case Eingabephase::k3D:
+      case Eingabephase::kGaube: SetupGrafikphase(phase); break;
       default: SetupSeitenphase(phase); break;
     }
   }
@@ -157,8 +157,8 @@ void CMainFrame::GibSeiteAuf(QWidget* seite) {
 }
 
 CEinzelSeite* CMainFrame::EinzelSeite(int phase) const {
-  if (phase < Phase::kWand || phase > Phase::kBoden) return nullptr;
-  return einzelSeiten_[static_cast<std::size_t>(phase - Phase::kWand)];
+  if (phase < Eingabephase::kWand || phase > Eingabephase::kBoden) return nullptr;
+  return einzelSeiten_[static_cast<std::size_t>(phase - Eingabephase::kWand)];
 }
 
 CIntroDlg* CMainFrame::IntroSeite() const { return introSeite_; }
@@ -170,21 +170,21 @@ void CMainFrame::SetupIntroSeite() {
   } else {
     introSeite_->activateWindow();
   }
-  SetzeSchritte(introSeite_, Phase::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
+  SetzeSchritte(introSeite_, Eingabephase::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
                 CIntroDlg::IdSchrittNach);
   ZeigeSeite(introSeite_);
-  SetzeHinweis(Phase::kIntro);
+  SetzeHinweis(Eingabephase::kIntro);
 }
 
 void CMainFrame::SetupEinzelSeite(int phase) {
-  QPointer<CEinzelSeite>& seite = einzelSeiten_[static_cast<std::size_t>(phase - Phase::kWand)];
+  QPointer<CEinzelSeite>& seite = einzelSeiten_[static_cast<std::size_t>(phase - Eingabephase::kWand)];
   if (!seite) {
     switch (phase) {
-      case Phase::kWand: seite = new Wand_einzel(this, this); break;
-      case Phase::kFenster: seite = new Fenster_einzel(this, this); break;
-      case Phase::kSteildach: seite = new Steildach_einzel(this, this); break;
-      case Phase::kFlachdach: seite = new Flachdach_einzel(this, this); break;
-      case Phase::kDecke: seite = new Decke_einzel(this, this); break;
+      case Eingabephase::kWand: seite = new Wand_einzel(this, this); break;
+      case Eingabephase::kFenster: seite = new Fenster_einzel(this, this); break;
+      case Eingabephase::kSteildach: seite = new Steildach_einzel(this, this); break;
+      case Eingabephase::kFlachdach: seite = new Flachdach_einzel(this, this); break;
+      case Eingabephase::kDecke: seite = new Decke_einzel(this, this); break;
       default: seite = new Boden_einzel(this, this); break;
     }
     seite->Create();
@@ -257,7 +257,7 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
 void CMainFrame::SetupRechteLeiste(int phase) {
   if (!rechteLeiste_) return;
   SetupVariantenPanel(phase);
-  if (phase < Phase::kErgebnis) {
+  if (phase < Eingabephase::kErgebnis) {
     rechteLeiste_->SetButtonShown(false);
     rechteLeiste_->SetCollapsed(false);
   } else if (!rechteLeiste_->IsButtonShown()) {
@@ -290,9 +290,9 @@ void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int 
 }
 
 void CMainFrame::SetupSeitenphase(int phase) {
-  if (phase == Phase::kIntro) {
+  if (phase == Eingabephase::kIntro) {
     SetupIntroSeite();
-  } else if (phase >= Phase::kWand && phase <= Phase::kBoden) {
+  } else if (phase >= Eingabephase::kWand && phase <= Eingabephase::kBoden) {
     SetupEinzelSeite(phase);
   } else {
     SetzeHinweis(phase);
@@ -300,7 +300,7 @@ void CMainFrame::SetupSeitenphase(int phase) {
 }
 
 void CMainFrame::SetupProjektSeite(int phase) {
-  if (phase == Phase::kProjekt) {
+  if (phase == Eingabephase::kProjekt) {
     GibSeiteAuf(introSeite_);
     introSeite_ = nullptr;
   }
@@ -318,7 +318,7 @@ void CMainFrame::SetupProjektSeite(int phase) {
   ZeigeSeite(projektSeite_);
   SetzeHinweis(phase);
 
-  projektSeite_->ZeigeRunde(phase == Phase::kProjekt, GetHaus());
+  projektSeite_->ZeigeRunde(phase == Eingabephase::kProjekt, GetHaus());
   FokusAufErstesFeld(projektSeite_);
 }
 
@@ -333,10 +333,10 @@ void CMainFrame::SetupHeizungSeite() {
   } else {
     heizungSeite_->activateWindow();
   }
-  SetzeSchritte(heizungSeite_, Phase::kHeizung, CHeizungEingabeDlg::IdSchrittVor, CHeizungEingabeDlg::IdSchrittIst,
-                CHeizungEingabeDlg::IdSchrittNach);
+  SetzeSchritte(heizungSeite_, Eingabephase::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
+                CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
   ZeigeSeite(heizungSeite_);
-  SetzeHinweis(Phase::kHeizung);
+  SetzeHinweis(Eingabephase::kHeizung);
 }
 
 void CMainFrame::SetupErgebnisphase() {
@@ -365,8 +365,8 @@ void CMainFrame::OnZurueckZurEingabe() {
   SchliesseErgebnisansichten();
   HideStartView();
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Phase::kErgebnis) return;
-  haus->Phase = Phase::kProjekt2;
+  if (!haus || haus->Phase != Eingabephase::kErgebnis) return;
+  haus->Phase = Eingabephase::kProjekt2;
   ZeigeMeldung(this, TextZurueckZurEingabe(), Knoepfe::Ok, Symbol::Information);
   EnableBerechnungSanierung(false);
   SetupPhase();

@@ -40,7 +40,7 @@ void CMainFrame::OnSanVariante(int id) {
 void CMainFrame::OnNeueVariante() {
   HideStartView();
   Haus* haus = GetHaus();
-  if (!haus || haus->Phase != Phase::kErgebnis) return;
+  if (!haus || haus->Phase != Eingabephase::kErgebnis) return;
   const int n = haus->AddVariante(true, programmoptionen_);
   UpdateVariantenPanel(n);
   OpenSanEingabeDlg(n);
@@ -135,7 +135,7 @@ void CMainFrame::UpdateVarianteMenu() {
 CSanVariantenDlg* CMainFrame::VariantenPanel() const { return sanVarianten_; }
 
 void CMainFrame::SetupVariantenPanel(int phase) {
-  if (phase != Phase::kErgebnis) {
+  if (phase != Eingabephase::kErgebnis) {
     if (sanVarianten_) sanVarianten_->hide();
     return;
   }
@@ -156,7 +156,7 @@ void CMainFrame::SetupVariantenPanel(int phase) {
 
 void CMainFrame::ZeigeVariantenPanel() {
   Haus* haus = GetHaus();
-  if (!sanVarianten_ || !haus || haus->Phase != Phase::kErgebnis) return;
+  if (!sanVarianten_ || !haus || haus->Phase != Eingabephase::kErgebnis) return;
   ZeigeNurPanel(sanVarianten_);
   sanVarianten_->raise();
 }

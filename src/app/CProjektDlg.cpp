@@ -289,7 +289,10 @@ bool CProjektDlg::HatOffeneEingabe() const {
 bool CProjektDlg::UebernimmEingabe() {
   if (!StoreData(true)) return false;
   if (Haus* haus = GetHaus()) {
-    if (haus->VorlageBoden) haus->VorlageBoden->Angrenzung = KellerBeheizt ? 2 : 6;    // ground : unheated + 8 K
+    if (haus->VorlageBoden)
+      haus->VorlageBoden->Angrenzung = KellerBeheizt != Haus::kKellerUnbeheizt
+                                           ? DBoden::kErdreich
+                                           : DBoden::kUnbeheizt8K;                     // ground : unheated + 8 K
     if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
   }
   geladen_ = Feldstand(this);

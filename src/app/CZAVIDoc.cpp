@@ -143,7 +143,7 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
     // of the user's, who could not make one from the results anyway.
     if (lesbar(altesBild)) {
       kopiere();
-    } else if (Gebaeude->Phase == Phase::k3D) {
+    } else if (Gebaeude->Phase == Eingabephase::k3D) {
       if (const auto& schreiber = rahmen->HausbildSchreiber();
           schreiber && schreiber(altesBild) && lesbar(altesBild)) {
         kopiere();

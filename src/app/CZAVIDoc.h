@@ -23,7 +23,7 @@ class CZAVIDoc {
   // The message of a failed save: the document's reason, or what the system refused and why.
   static QString TextSpeicherfehler(const QString& fehler, int fehlernummer);
 
-  // A fresh building in phase 0 under the title "Unbenannt".
+  // A fresh building in the intro phase under the title "Unbenannt".
   bool OnNewDocument();
   // Reads the file into a new building and new options; only a complete read replaces the
   // open ones. Shows the reason of a failure.

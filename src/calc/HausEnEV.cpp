@@ -85,12 +85,12 @@ const Monatsbilanz::Werte& BilanzPuffer::GetStrahlung(const Haus& h, const Fenst
 
 double GetFaktorWandEnEV(int code, double u) {
   switch (code) {
-    case 1: return 0;
-    case 2: return FaktorErdreich(u, 0.6, 0.4);
-    case 3:
-    case 4:
-    case 5:
-    case 6: return 0.5;
+    case DWand::kBeheizt: return 0;
+    case DWand::kErdreich: return FaktorErdreich(u, 0.6, 0.4);
+    case DWand::kUnbeheizt2K:
+    case DWand::kUnbeheizt4K:
+    case DWand::kUnbeheizt6K:
+    case DWand::kUnbeheizt8K: return 0.5;
     default: return 1.0;
   }
 }
@@ -99,12 +99,12 @@ double GetFaktorDeckeEnEV(int code) { return code == 0 ? 0.0 : 0.8; }
 
 double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
   switch (code) {
-    case 1: return 0;
-    case 2: return kellerBeheizt ? FaktorErdreich(u, 0.4, 0.25) : FaktorErdreich(u, 0.5, 0.4);
-    case 3:
-    case 4:
-    case 5:
-    case 6: return 0.65;
+    case DBoden::kBeheizt: return 0;
+    case DBoden::kErdreich: return kellerBeheizt ? FaktorErdreich(u, 0.4, 0.25) : FaktorErdreich(u, 0.5, 0.4);
+    case DBoden::kUnbeheizt2K:
+    case DBoden::kUnbeheizt4K:
+    case DBoden::kUnbeheizt6K:
+    case DBoden::kUnbeheizt8K: return 0.65;
     default: return 0.9;
   }
 }
@@ -132,7 +132,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   spezifisch.reserve(e.Waende.size() + e.Steildaecher.size() + e.Flachdaecher.size() + e.Decken.size() +
                      e.Fenster.size() + e.Boeden.size());
   double flaechen = 0;
-  const bool keller = r.KellerBeheizt != 0;
+  const bool keller = r.KellerBeheizt != Haus::kKellerUnbeheizt;
   const auto hWand = Spezifisch(e.Waende, spezifisch, flaechen,
                                 [](const OpakWerte& w) { return GetFaktorWandEnEV(w.Angrenzung, w.kWert); });
   const auto hSteildach = Spezifisch(e.Steildaecher, spezifisch, flaechen, [](const OpakWerte&) { return 1.0; });

@@ -32,7 +32,7 @@ double BerechneEndenergie(const Haus& r, double q, BerechnungsStatus st, DBedarf
                           BerechnungsStatus* status) {
   const double ae = r.Energiebezugsflaeche;
   const double f = ae > 1 ? 1.0 / (3.6 * ae) : 0.0;
-  if (r.Berechnungsverfahren != 0 && r.Berechnungsverfahren != 1) {
+  if (r.Berechnungsverfahren != Haus::kVerfahrenEnEV && r.Berechnungsverfahren != Haus::kVerfahrenSia) {
     b.VerlusteImHeizungssystem = 0;
     return MitStatus(0, st, status);
   }
@@ -117,7 +117,7 @@ double BerechneVariantenEndenergie(const Haus& r, int n, const Variantenauswahl&
   return BerechneEndenergie(r, q, st, b, heizung, status);
 }
 
-double HeizwaermebedarfInMJ(const Haus& r, double q) { return r.Berechnungsverfahren == 2 ? q * 3.6 : q; }
+double HeizwaermebedarfInMJ(const Haus& r, double q) { return r.Berechnungsverfahren == Haus::kVerfahrenWsvo ? q * 3.6 : q; }
 
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);

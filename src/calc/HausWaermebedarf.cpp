@@ -169,15 +169,15 @@ double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, BerechnungsStatus& statu
   // Walls and floors: against outside air (and any unknown code) in full, heated not at all,
   // ground and unheated spaces half.
   auto wandBoden = [](int code, double ua) {
-    if (code == 1) return 0.0;
-    return code >= 2 && code <= 6 ? 0.5 * ua : ua;
+    if (code == DWand::kBeheizt) return 0.0;
+    return code >= DWand::kErdreich && code <= DWand::kUnbeheizt8K ? 0.5 * ua : ua;
   };
   FuerAlle(e.Flachdaecher,
            [&](std::size_t i, const OpakWerte& w) { buche(b.VerlusteJeFlachdach, i, 0.8 * w.kWert * w.Flaeche); });
   FuerAlle(e.Steildaecher,
            [&](std::size_t i, const OpakWerte& w) { buche(b.VerlusteJeSteildach, i, 0.8 * w.kWert * w.Flaeche); });
   FuerAlle(e.Decken, [&](std::size_t i, const OpakWerte& w) {
-    buche(b.VerlusteJeDecke, i, w.Angrenzung == 0 ? 0.0 : 0.8 * w.kWert * w.Flaeche);
+    buche(b.VerlusteJeDecke, i, w.Angrenzung == DDecke::kBeheizt ? 0.0 : 0.8 * w.kWert * w.Flaeche);
   });
   FuerAlle(e.Waende, [&](std::size_t i, const OpakWerte& w) {
     buche(b.VerlusteJeWand, i, wandBoden(w.Angrenzung, w.kWert * w.Flaeche));
@@ -213,11 +213,11 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
   BerechnungsStatus st = BerechnungsStatus::Ok;
   double ergebnis = 0;
   switch (r.Berechnungsverfahren) {
-    case 0:
+    case Haus::kVerfahrenEnEV:
       // A document whose climate file could not be read keeps its region but has no climate.
       if (!r.KlimaGeladen) return MitStatus(0, BerechnungsStatus::KeineKlimadaten, status);
       return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status, puffer);
-    case 1: {
+    case Haus::kVerfahrenSia: {
       Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,
                                        &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
                                        &mb.VerlusteLueftung,  &mb.GewinneSolar,      &mb.GewinneIntern};
@@ -233,7 +233,7 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
       }
       return MitStatus(ergebnis, st, status);
     }
-    case 2:
+    case Haus::kVerfahrenWsvo:
       ergebnis = Wsvo(r, e, b, st);
       if (!std::isfinite(ergebnis) || !IstEndlich(b)) {
         ResetErgebnis(e, b);

@@ -45,35 +45,35 @@ double GetAusnutzungEnEV(double gewinne, double verluste, double a) {
 
 Temperaturabschlag GetAbschlagDecke(int angrenzung) {
   switch (angrenzung) {
-    case 0: return Keiner();
-    case 1: return Um(2);
-    case 2: return Um(4);
-    case 3: return Um(6);
-    case 4: return Um(8);
+    case DDecke::kBeheizt: return Keiner();
+    case DDecke::kUnbeheizt2K: return Um(2);
+    case DDecke::kUnbeheizt4K: return Um(4);
+    case DDecke::kUnbeheizt6K: return Um(6);
+    case DDecke::kUnbeheizt8K: return Um(8);
     default: return Voll();
   }
 }
 
 Temperaturabschlag GetAbschlagWand(int angrenzung) {
   switch (angrenzung) {
-    case 1: return Keiner();
-    case 2: return Um(2);
-    case 3: return Um(2);
-    case 4: return Um(4);
-    case 5: return Um(6);
-    case 6: return Um(8);
+    case DWand::kBeheizt: return Keiner();
+    case DWand::kErdreich: return Um(2);
+    case DWand::kUnbeheizt2K: return Um(2);
+    case DWand::kUnbeheizt4K: return Um(4);
+    case DWand::kUnbeheizt6K: return Um(6);
+    case DWand::kUnbeheizt8K: return Um(8);
     default: return Voll();
   }
 }
 
 Temperaturabschlag GetAbschlagBoden(int angrenzung) {
   switch (angrenzung) {
-    case 1: return Keiner();
-    case 2: return Um(4);
-    case 3: return Um(2);
-    case 4: return Um(4);
-    case 5: return Um(6);
-    case 6: return Um(8);
+    case DBoden::kBeheizt: return Keiner();
+    case DBoden::kErdreich: return Um(4);
+    case DBoden::kUnbeheizt2K: return Um(2);
+    case DBoden::kUnbeheizt4K: return Um(4);
+    case DBoden::kUnbeheizt6K: return Um(6);
+    case DBoden::kUnbeheizt8K: return Um(8);
     default: return Voll();
   }
 }

@@ -141,7 +141,7 @@ void CSanierungHeizkesselDlg::ShowAuswahl() {
     // a central heating only the boiler exchanged.
     double montage = 0.0;
     if (ProgrammOptionen != nullptr) {
-      montage = Heizung.Einzelheizung != 0
+      montage = Heizung.Einzelheizung != DHeizung::kZentralheizung
                     ? ProgrammOptionen->mk_Zentralheizung * (haus != nullptr ? haus->Energiebezugsflaeche : 0.0)
                     : ProgrammOptionen->mk_HeizkesselTauschen;
     }

@@ -29,14 +29,9 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "platform/gui/Kennung.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 // The wait cursor of a catalogue command, restored however the command ends.
 // The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.

@@ -19,14 +19,9 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "platform/gui/Kennung.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 QPushButton* Knopf(QWidget* parent, const char* text, int id) {
   auto* b = Mit(new QPushButton(QString::fromUtf8(text), parent), id);

@@ -25,14 +25,9 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 // The generated surface of the building with that kind band and number, if there is one.
 const Plane* FindeFlaeche(const Haus& haus, std::int32_t typCode, int nummer) {

@@ -14,14 +14,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
-
-namespace {
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
-}  // namespace
+#include "platform/gui/Kennung.h"
 
 CFensterDetailsDlg::CFensterDetailsDlg(QWidget* parent)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {

@@ -31,14 +31,9 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 // The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.
 struct Warten {
@@ -443,7 +438,7 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
   }
   // A fuel code of no list shows no carrier; the user has not chosen another then.
   if (const int brennstoff = GewaehlterBrennstoff(); brennstoff >= 0) h.Brennstoff = brennstoff;
-  const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != 0);
+  const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != DHeizung::kZentralheizung);
   if (IstEinzelheizung()) {
     h.Einzelheizung = 1;
     UebernimmEinzelheizung(h);

@@ -20,14 +20,9 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 const char* const kOrientierungen[] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
 

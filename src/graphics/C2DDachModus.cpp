@@ -10,7 +10,7 @@
 #include "graphics/core/CDachEingabe.h"
 #include "model/Phase.h"
 
-int C2DDachModus::Phase() const { return Phase::kDachumrisse; }
+int C2DDachModus::Phase() const { return Eingabephase::kDachumrisse; }
 
 unsigned C2DDachModus::Mausflags(const QMouseEvent& event) {
   unsigned f = 0;

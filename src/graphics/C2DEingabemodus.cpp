@@ -8,10 +8,10 @@
 
 std::unique_ptr<C2DEingabemodus> C2DEingabemodus::Fuer(int phase, Eingabeansicht& view) {
   switch (phase) {
-    case Phase::kGrundriss: return std::make_unique<C2DGrundrissModus>(view);
-    case Phase::kNordrichtung: return std::make_unique<C2DNordModus>(view);
-    case Phase::kDachumrisse: return std::make_unique<C2DDachModus>(view);
-    case Phase::kGaube: return std::make_unique<C2DGaubenModus>(view);
+    case Eingabephase::kGrundriss: return std::make_unique<C2DGrundrissModus>(view);
+    case Eingabephase::kNordrichtung: return std::make_unique<C2DNordModus>(view);
+    case Eingabephase::kDachumrisse: return std::make_unique<C2DDachModus>(view);
+    case Eingabephase::kGaube: return std::make_unique<C2DGaubenModus>(view);
     default: return nullptr;
   }
 }

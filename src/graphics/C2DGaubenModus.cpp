@@ -6,7 +6,7 @@
 #include "graphics/core/C2DEingabe.h"
 #include "model/Phase.h"
 
-int C2DGaubenModus::Phase() const { return Phase::kGaube; }
+int C2DGaubenModus::Phase() const { return Eingabephase::kGaube; }
 
 bool C2DGaubenModus::Druck(const QMouseEvent& event, Haus& haus) {
   // Grabbing a line changes nothing yet: the document is not marked.

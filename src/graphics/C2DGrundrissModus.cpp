@@ -4,7 +4,7 @@
 #include "graphics/core/C2DEingabe.h"
 #include "model/Phase.h"
 
-int C2DGrundrissModus::Phase() const { return Phase::kGrundriss; }
+int C2DGrundrissModus::Phase() const { return Eingabephase::kGrundriss; }
 
 bool C2DGrundrissModus::Druck(const QMouseEvent& event, Haus& haus) {
   m_view.DruckBeginn(event);

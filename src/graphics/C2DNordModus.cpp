@@ -11,7 +11,7 @@
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
 
-int C2DNordModus::Phase() const { return Phase::kNordrichtung; }
+int C2DNordModus::Phase() const { return Eingabephase::kNordrichtung; }
 
 void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   C2DEingabe::Nordrichtung(haus, p);

@@ -14,7 +14,6 @@
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
-#include "graphics/core/CGeschossflaechen.h"
 #include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -201,9 +200,9 @@ void C2DView::paintGL() {
   glPointSize(1);
   glLineWidth(1);
 
-  if (haus->Phase != Phase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
-  const int phase = m_eingabe.Modus == 1 ? Phase::kGrundriss : haus->Phase;
-  if (phase >= Phase::kGrundriss && phase <= Phase::kGaube) {
+  if (haus->Phase != Eingabephase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
+  const int phase = m_eingabe.Modus == 1 ? Eingabephase::kGrundriss : haus->Phase;
+  if (phase >= Eingabephase::kGrundriss && phase <= Eingabephase::kGaube) {
     glPushMatrix();
     DachZeichnung aussen;
     aussen.flaechen = C2DZeichnung::Aussenbereich(*haus, m_eingabe, phase);
@@ -222,8 +221,8 @@ void C2DView::paintGL() {
       if (s.gestrichelt) glDisable(GL_LINE_STIPPLE);
     }
     glLineWidth(1);
-    if (phase == Phase::kDachumrisse) ZeichneDaecher(*haus);
-    if ((phase == Phase::k3D || phase == Phase::kGaube) && m_eingabe.Gaube.Aktiv) {
+    if (phase == Eingabephase::kDachumrisse) ZeichneDaecher(*haus);
+    if ((phase == Eingabephase::k3D || phase == Eingabephase::kGaube) && m_eingabe.Gaube.Aktiv) {
       m_eingabe.Gaube.Update(*haus);
       Zeichne(C2DZeichnung::Gaube(m_eingabe.Gaube));
     }
@@ -337,7 +336,7 @@ void C2DView::SetDachPanel(CDacheingabeDlg* panel) { m_dachPanel = panel; }
 CDacheingabeDlg* C2DView::DachPanel() const { return m_dachPanel.data(); }
 
 Eingabeanzeige* C2DView::Anzeige() const {
-  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Phase::kDachumrisse) return m_dachPanel.data();
+  if (m_dachPanel && m_pHaus && m_pHaus->Phase == Eingabephase::kDachumrisse) return m_dachPanel.data();
   return m_anzeige;
 }
 
@@ -395,16 +394,6 @@ void C2DView::SetzeMauszeiger(const Punkt2D& modell) {
   Punkt2D w = modell;
   ModelToWindow(w);
   QCursor::setPos(mapToGlobal(QPoint(static_cast<int>(w.x), static_cast<int>(w.y))));
-}
-
-double C2DView::ComputeFlaechen() {
-  Haus* haus = HoleHaus();
-  return haus ? CGeschossflaechen(*haus).ComputeFlaechen() : 0;
-}
-
-double C2DView::ComputeVolumen() {
-  Haus* haus = HoleHaus();
-  return haus ? CGeschossflaechen(*haus).ComputeVolumen() : 0;
 }
 
 QImage C2DView::Bild() { return grabFramebuffer(); }

@@ -41,9 +41,9 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void WindowToModel(Punkt2D& p, bool snap);
   // Model metres to window pixels.
   void ModelToWindow(Punkt2D& p);
-  // Draws zone i highlighted in phase 13 (-1: none) and repaints.
+  // Draws zone i highlighted in the heights phase (-1: none) and repaints.
   void HighlightZone(int zone);
-  // The roof being edited in phase 14; no repaint.
+  // The roof being edited in the roof-outline phase; no repaint.
   void SetAktDach(CDach* dach) { m_eingabe.AktDach = dach; }
 
   static double GetRichtung(const Punkt2D& a, const Punkt2D& b) { return C2DEingabe::GetRichtung(a, b); }
@@ -65,10 +65,6 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   // The roof panel of the roof phase, which finds, makes and deletes the roofs; not owned.
   void SetDachPanel(CDacheingabeDlg* panel);
 
-  // Reference floor area and heated air volume of the drawn building, stored in it.
-  double ComputeFlaechen();
-  double ComputeVolumen();
-
   // The view's picture as it is drawn now.
   QImage Bild();
 
@@ -84,7 +80,7 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void SetMausfang(bool fangen) override;
   void SetzeMauszeiger(const Punkt2D& modell) override;
 
-  // The dormer input of phase 16 on a copy of the roof face, for the dormer of that index or
+  // The dormer input on a copy of the roof face, for the dormer of that index or
   // a new one (-1); shows the view.
   void SetupGaube(const Plane& dachflaeche, int index);
   // Ends the dormer input: checks it, asks "Gaubendaten übernehmen?" and writes it into the

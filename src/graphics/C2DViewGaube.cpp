@@ -1,4 +1,4 @@
-// The 2D view in the dormer input of phase 16.
+// The 2D view in the dormer input.
 #include <string>
 
 #include "elements/ElementRahmen.h"
@@ -88,8 +88,8 @@ void C2DView::Beende3D() {
 void C2DView::BeendeGaubenphase() {
   Haus* haus = HoleHaus();
   AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-  if (!haus || !rahmen || haus->Phase != Phase::kGaube) return;
-  haus->Phase = Phase::k3D;
+  if (!haus || !rahmen || haus->Phase != Eingabephase::kGaube) return;
+  haus->Phase = Eingabephase::k3D;
   rahmen->SetupPhase();
 }
 

@@ -47,7 +47,7 @@ class C3DView : public QOpenGLWidget {
   // Draws the display list with the camera; nothing before the list was built.
   void DrawScene();
 
-  // Pictures. The print command puts the view on one page ("3D Hausansicht"); the picture
+  // Pictures (C3DViewBild.cpp). The print command puts the view on one page ("3D Hausansicht"); the picture
   // command asks for a "*.jpg" name and renders the view into it; the companion picture of
   // the document is the view's picture under the document title in the start folder (with a
   // name: under that name, at the size 629 x 434). Pictures are written at quality 100.

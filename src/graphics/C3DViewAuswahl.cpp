@@ -106,7 +106,7 @@ void C3DView::OnGaubePlazieren() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Phase::kGaube;
+  haus->Phase = Eingabephase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, -1);
 }
@@ -122,7 +122,7 @@ void C3DView::OnGaubeBearbeiten() {
     ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Information);
     return;
   }
-  haus->Phase = Phase::kGaube;
+  haus->Phase = Eingabephase::kGaube;
   rahmen->SetupPhase();
   if (C2DView* ansicht = rahmen->Ansicht2D()) ansicht->SetupGaube(dach, index);
 }
@@ -176,7 +176,8 @@ void C3DView::OnTaste(QKeyEvent* event) {
         if (!haus->ConfirmAenderung(1, umgebung.get())) return;
         haus = HoleHaus();
         if (!haus) return;
-        haus->KellerBeheizt = haus->KellerBeheizt ? 0 : 1;
+        haus->KellerBeheizt =
+            haus->KellerBeheizt != Haus::kKellerUnbeheizt ? Haus::kKellerUnbeheizt : Haus::kKellerBeheizt;
         RebuildHaus();
         break;
       }

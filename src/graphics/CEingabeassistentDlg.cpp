@@ -114,7 +114,7 @@ void CEingabeassistentDlg::OnEingabeOptionen() {
 bool CEingabeassistentDlg::ZeichnetNoch() const {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   C2DView* v = m_rahmen ? m_rahmen->Ansicht2D() : nullptr;
-  return haus && v && haus->Phase >= Phase::kGrundriss && haus->Phase <= Phase::kDachumrisse &&
+  return haus && v && haus->Phase >= Eingabephase::kGrundriss && haus->Phase <= Eingabephase::kDachumrisse &&
          v->Eingabe().Zeichnen != 0;
 }
 
@@ -145,7 +145,7 @@ void CEingabeassistentDlg::OnWeiter() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   if (!haus) return;
   const int phase = haus->Phase;
-  if (phase == Phase::kGrundriss) {
+  if (phase == Eingabephase::kGrundriss) {
     // Only a closed outline makes a building; say what is missing.
     const C2DView* v = m_rahmen->Ansicht2D();
     const std::string fehlt = v ? v->Eingabe().GrundrissFehlt(*haus) : C2DEingabe().GrundrissFehlt(*haus);
@@ -155,7 +155,7 @@ void CEingabeassistentDlg::OnWeiter() {
     }
   }
   if (ZeichnetNoch()) return;
-  if (phase == Phase::kDachumrisse && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
+  if (phase == Eingabephase::kDachumrisse && !ErzeugeGebaeude(*m_rahmen, this, true)) return;
   m_rahmen->NextPhase();
   RefreshAnsichten();
 }
@@ -177,7 +177,7 @@ QString CEingabeassistentDlg::TextZurueck3D() {
 void CEingabeassistentDlg::OnZurueck() {
   Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   if (!haus || ZeichnetNoch()) return;
-  if (haus->Phase == Phase::k3D) {
+  if (haus->Phase == Eingabephase::k3D) {
     Meldung m;
     m.text = TextZurueck3D();
     m.knoepfe = Knoepfe::JaNein;

@@ -176,6 +176,8 @@ void CGLKontext::Gezeigt(QOpenGLWidget* fenster) {
   if (!fenster || !m_versteckteGroesse || !fenster->isVisible()) return;
   m_versteckteGroesse = false;
   // Two sizes in a row, both on the screen: the buffer is built again, the window keeps its size.
+  // A resize event of the size it has is not enough: the view draws again, yet the screen
+  // shows its picture only after a change of size.
   const QSize groesse = fenster->size();
   fenster->resize(groesse + QSize(1, 0));
   fenster->resize(groesse);

@@ -9,6 +9,9 @@ class DFlachdach : public DBauteilArt<DSFlachdach> {
   ZAVI_PERSISTENT(DFlachdach)
 
  public:
+  // The one stored code of Angrenzung a flat roof gets.
+  static constexpr int kAussenluft = 0;
+
   DFlachdach() : DBauteilArt(1, 1) {}
 
   void Serialize(Archive& ar) override;

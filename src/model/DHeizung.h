@@ -18,6 +18,19 @@ class DHeizung : public Persistent {
   // Fuel codes 0..7 ("Gas" .. "Steinkohle"); the per-fuel tables and the energy prices of the
   // options have this many entries.
   static constexpr int AnzahlBrennstoffe = 8;
+  // The stored fuel codes of Brennstoff.
+  static constexpr int kGas = 0;
+  static constexpr int kOel = 1;
+  static constexpr int kHolz = 2;
+  static constexpr int kStrom = 3;
+  static constexpr int kSonstige = 4;
+  static constexpr int kHackschnitzel = 5;
+  static constexpr int kBraunkohle = 6;
+  static constexpr int kSteinkohle = 7;
+  // The stored codes of Einzelheizung, the kind of heating: a central boiler or single-room
+  // heaters.
+  static constexpr int kZentralheizung = 0;
+  static constexpr int kEinzelheizung = 1;
 
   double Zusatzwert = 0.0;
   std::string Name;

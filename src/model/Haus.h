@@ -130,9 +130,17 @@ class Haus : public Persistent {
   double Personen = 2.0;
   double Anwesenheit = 12.0;
   int AnzahlVarianten = 0;
-  int Berechnungsverfahren = 0;
+  // The stored codes of Berechnungsverfahren: the monthly method after EnEV, the monthly
+  // method after SIA 380/1 and the annual method after WSVO´95.
+  static constexpr int kVerfahrenEnEV = 0;
+  static constexpr int kVerfahrenSia = 1;
+  static constexpr int kVerfahrenWsvo = 2;
+  int Berechnungsverfahren = kVerfahrenEnEV;
   int DachraumBeheizt = 1;
-  int KellerBeheizt = 0;
+  // The stored codes of KellerBeheizt.
+  static constexpr int kKellerUnbeheizt = 0;
+  static constexpr int kKellerBeheizt = 1;
+  int KellerBeheizt = kKellerUnbeheizt;
   int Dachform = 1;
   int ModellGeaendert = 1;
   // Not stored: the number a 3D view gave the building when it took up ModellGeaendert. The

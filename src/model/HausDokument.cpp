@@ -202,7 +202,7 @@ void Haus::ReadDocument(Archive& ar) {
 
   // Phases of the old roof input.
   if (Version <= 7) {
-    if (Phase == kAlteHoehen1 || Phase == kAlteHoehen2) Phase = Phase::kHoehen;
-    else if (Phase == kAlt3D) Phase = Phase::k3D;
+    if (Phase == kAlteHoehen1 || Phase == kAlteHoehen2) Phase = Eingabephase::kHoehen;
+    else if (Phase == kAlt3D) Phase = Eingabephase::k3D;
   }
 }

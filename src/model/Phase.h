@@ -4,7 +4,7 @@
 // 9, 11 and 12 are no phase of today's input (documents before version 8 numbered their
 // phases otherwise; reading them maps the old numbers). Which phase follows which is the
 // program shell's rule (app/core/Eingabephasen).
-namespace Phase {
+namespace Eingabephase {
 
 inline constexpr int kIntro = 0;
 inline constexpr int kProjekt = 1;
@@ -24,4 +24,4 @@ inline constexpr int kHeizung = 17;
 inline constexpr int kProjekt2 = 18;
 inline constexpr int kErgebnis = 19;
 
-}  // namespace Phase
+}  // namespace Eingabephase

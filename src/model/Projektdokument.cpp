@@ -50,7 +50,7 @@ std::vector<std::uint8_t> Schreibe(Haus& haus, const DOptionen& optionen) {
 }
 
 bool Pruefe(const Haus& haus, std::string* grund) {
-  if (haus.Phase < Phase::kIntro || haus.Phase > Phase::kErgebnis) return Fail(grund, "phase");
+  if (haus.Phase < Eingabephase::kIntro || haus.Phase > Eingabephase::kErgebnis) return Fail(grund, "phase");
   if (haus.Berechnungsverfahren < 0 || haus.Berechnungsverfahren > 2) return Fail(grund, "method");
   if (haus.Klimaregion < 0 || haus.Klimaregion > 13) return Fail(grund, "climate region");
   // One slot for the current state and one per variant: a count that does not fit the

@@ -19,18 +19,13 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/SanSeitenListe.h"
 #include "renovation/core/VariantenRegeln.h"
 #include "reports/CGlaserDlg.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 constexpr int kEdits[] = {CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert,         CBauteilSanDlg::IdDicke,
                           CBauteilSanDlg::IdMu,   CBauteilSanDlg::IdFlaechenpreis, CBauteilSanDlg::IdLebensdauer};

@@ -17,17 +17,12 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/SanSeitenListe.h"
 #include "renovation/core/VariantenRegeln.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 constexpr int kEdits[] = {CFensterSanDlg::IdName,          CFensterSanDlg::IdUGlas,
                           CFensterSanDlg::IdURahmen,       CFensterSanDlg::IdGWert,

@@ -18,17 +18,12 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 #include "platform/gui/OffeneEingabe.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
 
 namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
 
 // The controls of a central heating and of a single-room heater.
 constexpr int kZentral[] = {1243, 1146, 1244, 1147, 1254, 1252, 1148, 1253, 1245, 1152, 1255, 1242,

@@ -11,18 +11,9 @@
 #include "calc/ErgebnisAnzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
-
-namespace {
-
-template <class W>
-W* Mit(W* w, int id) {
-  SetControlId(w, id);
-  return w;
-}
-
-}  // namespace
 
 CSanBerechnungDlg::CSanBerechnungDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Baue(); }
 
@@ -105,7 +96,7 @@ bool CSanBerechnungDlg::OnInitDialog() {
   CSanSeite::OnInitDialog();
   auto* verfahren = qobject_cast<QComboBox*>(GetDlgItem(IdVerfahren));
   if (haus_ && verfahren) verfahren->setCurrentIndex(haus_->Berechnungsverfahren);
-  if (verfahren && verfahren->currentIndex() == 2) GetDlgItem(IdGrafik)->hide();
+  if (verfahren && verfahren->currentIndex() == Haus::kVerfahrenWsvo) GetDlgItem(IdGrafik)->hide();
   return true;
 }
 

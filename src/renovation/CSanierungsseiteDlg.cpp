@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "reports/core/Kennzahlen.h"
 #include "model/DBedarf.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
@@ -13,6 +12,7 @@
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "reports/core/Kennzahlen.h"
 #include "widgets/CFlatButton.h"
 #include "widgets/CValueLabel.h"
 #include "widgets/Kennzahllabels.h"

@@ -81,10 +81,11 @@ void CBedarfDlg::FuelleListen() {
   if (variante_ > n) variante_ = n;
   if (variante_ < 0) variante_ = 0;
   varianten_->setCurrentIndex(variante_);
-  const int verfahren = haus ? haus->Berechnungsverfahren : 0;
-  verfahren_->setCurrentIndex(verfahren >= 0 && verfahren <= 2 ? verfahren : 0);
+  const int verfahren = haus ? haus->Berechnungsverfahren : Haus::kVerfahrenEnEV;
+  verfahren_->setCurrentIndex(
+      verfahren >= Haus::kVerfahrenEnEV && verfahren <= Haus::kVerfahrenWsvo ? verfahren : Haus::kVerfahrenEnEV);
   // The diagrams need the monthly balance, which the annual method has not.
-  grafikKnopf_->setVisible(verfahren != 2);
+  grafikKnopf_->setVisible(verfahren != Haus::kVerfahrenWsvo);
 }
 
 void CBedarfDlg::SetVariante(int variante) {
@@ -120,7 +121,8 @@ void CBedarfDlg::OnSelendokVariante() {
 void CBedarfDlg::OnSelendokVerfahren() {
   Haus* haus = GezeigtesHaus();
   const int neu = verfahren_->currentIndex();
-  if (!haus || neu < 0 || neu > 2 || neu == haus->Berechnungsverfahren) return;
+  if (!haus || neu < Haus::kVerfahrenEnEV || neu > Haus::kVerfahrenWsvo || neu == haus->Berechnungsverfahren)
+    return;
   haus->Berechnungsverfahren = neu;
   // Every variant's figures follow the method; the one shown last, so that the building's
   // monthly balance is the existing building's.

@@ -211,7 +211,7 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
         Fall{Befehl::DateiSpeichernUnter, "Speichern &unter...", "F12", true},
         Fall{Befehl::Beenden, "&Beenden", "", true}, Fall{Befehl::InfoUeber, "Inf&o über ZAVI...", "", true},
         Fall{Befehl::Symbolleiste, "&Symbolleiste ", "", true}, Fall{Befehl::BedarfBestand, "&Bestand", "", false},
-        // Handled, but reached only through the greyed menu "&Sanierung" before phase 19.
+        // Handled, but reached only through the greyed menu "&Sanierung" before the results phase.
         Fall{Befehl::NeueVariante, "Neu &Manuell", "", true}, Fall{Befehl::Optionen, "&Optionen ...", "", true},
         Fall{Befehl::Drucken, "Drucken", "Ctrl+P", false},
         Fall{Befehl::DruckerEinrichtung, "Drucker&einrichtung...", "", true},

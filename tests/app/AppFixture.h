@@ -15,6 +15,7 @@
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Warten.h"
 
 // A started program in a folder of its own: its profile file, its documents and its
 // start-up folder (for the companion pictures) all lie in the temporary folder.
@@ -28,9 +29,7 @@ struct Programm {
     Warte();
     return ok;
   }
-  static void Warte() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
+  static void Warte() { ::Warte(); }
   QString Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
   CMainFrame* Rahmen() const { return app->GetMainWnd(); }
   CZAVIDoc* Doc() const { return app->GetDocument(); }

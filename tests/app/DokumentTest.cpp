@@ -35,7 +35,7 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Haus.zvi"));
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
-  // A building stored in phase 19 opens on the renovation menu page with the menus enabled.
+  // A building stored in the results phase opens on the renovation menu page with the menus enabled.
   EXPECT_TRUE(p.Rahmen()->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
   EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
   EXPECT_EQ(p.Rahmen()->GetStartView()->GetMode(), 2);
@@ -184,7 +184,7 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   }
   EXPECT_TRUE(dialoge.gezeigt.empty());
 
-  // Phase 15: the 3D view writes the old picture first, then it is copied.
+  // In the 3D phase the 3D view writes the old picture first, then it is copied.
   p.Gebaeude()->Phase = 15;
   QStringList geschrieben;
   p.Rahmen()->SetHausbildSchreiber([&](const QString& pfad) {

@@ -14,6 +14,7 @@
 #include "elements/Fenster_einzel.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -29,11 +30,7 @@ struct Einzelseiten {
   CMainFrame* f() const { return p.Rahmen(); }
   Haus& haus() const { return *p.Gebaeude(); }
   CEinzelSeite* seite() const { return f()->EinzelSeite(haus().Phase); }
-  void Klicke(int id) const {
-    auto* k = qobject_cast<QAbstractButton*>(seite()->GetDlgItem(id));
-    ASSERT_TRUE(k);
-    k->click();
-  }
+  void Klicke(int id) const { Klick(*seite(), id); }
   Programm p;
 };
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-// A started program on a document in phase 19: two walls, one window, a boiler that can be
+// A started program on a document in the results phase: two walls, one window, a boiler that can be
 // renovated; "Neu Manuell" gives the editor of variant 1.
 struct MitEditor {
   MitEditor() {

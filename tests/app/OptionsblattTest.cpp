@@ -15,6 +15,7 @@
 #include "app/OptionenSeiten.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -30,9 +31,9 @@ struct Blatt {
     sheet.show();
   }
   QWidget* Feld(int id) const { return sheet.GetActivePage()->GetDlgItem(id); }
-  QString Text(int id) const { return GetFensterText(Feld(id)); }
+  QString Text(int id) const { return ::Text(*sheet.GetActivePage(), id); }
   void Setze(int id, const QString& text) { SetFensterText(Feld(id), text); }
-  void Klicke(int id) const { qobject_cast<QAbstractButton*>(Feld(id))->click(); }
+  void Klicke(int id) const { Klick(*sheet.GetActivePage(), id); }
   void KlickeBlatt(int id) const { qobject_cast<QAbstractButton*>(sheet.GetDlgItem(id))->click(); }
   QTabBar* Reiter() const { return sheet.findChild<QTabBar*>(); }
 

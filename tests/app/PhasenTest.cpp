@@ -87,7 +87,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   EXPECT_FALSE(MenusAktiv(s.f()));
   EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
 
-  // The page's "Weiter" leads on: phase 2 hides it.
+  // The page's "Weiter" leads on: the wall phase hides it.
   emit seite->weiter();
   EXPECT_EQ(s.p.Gebaeude()->Phase, 2);
   EXPECT_FALSE(seite->isVisible());
@@ -141,7 +141,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   EXPECT_FALSE(s.f()->GetStartView()->isVisible());
   EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
 
-  // Pressed again in phase 18 it only closes open result views.
+  // Pressed again in the second project phase it only closes open result views.
   s.f()->ShowBedarf(0);
   s.f()->OnZurueckZurEingabe();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
@@ -484,8 +484,8 @@ TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
 
 TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
   SkriptDialoge dialoge;
-  for (const int phase :
-       {Phase::kProjekt, Phase::kWand, Phase::kFenster, Phase::kBoden, Phase::kHeizung, Phase::kProjekt2}) {
+  for (const int phase : {Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster,
+                          Eingabephase::kBoden, Eingabephase::kHeizung, Eingabephase::kProjekt2}) {
     Phasen s(phase, 1);
     Programm::Warte();
     QWidget* fokus = QApplication::focusWidget();

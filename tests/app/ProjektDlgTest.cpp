@@ -14,6 +14,7 @@
 #include "app/FensterUmgebung.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -29,10 +30,10 @@ struct Projektseite {
     seite->hide();
     seite->show();
   }
-  QString Text(int id) const { return GetFensterText(seite->GetDlgItem(id)); }
+  QString Text(int id) const { return ::Text(*seite, id); }
   void Setze(int id, const QString& text) { SetFensterText(seite->GetDlgItem(id), text); }
   QComboBox* Combo(int id) const { return qobject_cast<QComboBox*>(seite->GetDlgItem(id)); }
-  void Klicke(int id) { qobject_cast<QAbstractButton*>(seite->GetDlgItem(id))->click(); }
+  void Klicke(int id) { Klick(*seite, id); }
 
   Programm p;
   std::unique_ptr<CProjektDlg> seite;

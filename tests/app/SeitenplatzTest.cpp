@@ -15,9 +15,9 @@ namespace {
 QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 QWidget* Seite(CMainFrame* f, int phase) {
-  if (phase == Phase::kIntro) return f->IntroSeite();
-  if (phase == Phase::kHeizung) return f->HeizungSeite();
-  if (phase == Phase::kProjekt || phase == Phase::kProjekt2) return f->ProjektSeite();
+  if (phase == Eingabephase::kIntro) return f->IntroSeite();
+  if (phase == Eingabephase::kHeizung) return f->HeizungSeite();
+  if (phase == Eingabephase::kProjekt || phase == Eingabephase::kProjekt2) return f->ProjektSeite();
   return f->EinzelSeite(phase);
 }
 
@@ -35,10 +35,10 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     bool passt;
   };
   const Fall faelle[] = {
-      {{1280, 1024}, Phase::kHeizung, true}, {{800, 600}, Phase::kHeizung, true},
-      {{1280, 1024}, Phase::kWand, true},    {{1280, 1024}, Phase::kIntro, true},
-      {{800, 600}, Phase::kWand, false},     {{1280, 1024}, Phase::kProjekt, true},
-      {{800, 600}, Phase::kProjekt, true},   {{800, 600}, Phase::kProjekt2, true},
+      {{1280, 1024}, Eingabephase::kHeizung, true}, {{800, 600}, Eingabephase::kHeizung, true},
+      {{1280, 1024}, Eingabephase::kWand, true},    {{1280, 1024}, Eingabephase::kIntro, true},
+      {{800, 600}, Eingabephase::kWand, false},     {{1280, 1024}, Eingabephase::kProjekt, true},
+      {{800, 600}, Eingabephase::kProjekt, true},   {{800, 600}, Eingabephase::kProjekt2, true},
   };
   SkriptDialoge dialoge;
   for (const Fall& fall : faelle) {
@@ -92,7 +92,7 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
   for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
     Programm p({}, QRect(QPoint(), bildschirm));
     ASSERT_TRUE(p.Start());
-    p.Gebaeude()->Phase = Phase::kHeizung;
+    p.Gebaeude()->Phase = Eingabephase::kHeizung;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
     CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
@@ -133,7 +133,7 @@ TEST(Seitenplatz, TheProjectPageNarrowedToTheAreaScrollsItsFields) {
   for (const QSize bildschirm : {QSize(1280, 1024), QSize(800, 600)}) {
     Programm p({}, QRect(QPoint(), bildschirm));
     ASSERT_TRUE(p.Start());
-    p.Gebaeude()->Phase = Phase::kProjekt;
+    p.Gebaeude()->Phase = Eingabephase::kProjekt;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
     CProjektDlg* seite = p.Rahmen()->ProjektSeite();

@@ -284,7 +284,7 @@ TEST(Startansicht, HidingLoadsTheBlankPageAndTheStartMessageTheStartPage) {
   EXPECT_EQ(v->GetMode(), 1);
   EXPECT_EQ(v->GetResource(), CZAVIView::kStartseite);
   EXPECT_TRUE(v->isVisible());
-  // Outside phase 0 the message leaves the view alone.
+  // Outside the intro phase the message leaves the view alone.
   f->HideStartView();
   p.Gebaeude()->Phase = 3;
   SendeNachricht(f, PrivateNachricht::Startseite(false));

@@ -13,7 +13,7 @@ namespace {
 // Every guidance text of the input phases and of the floor plan's drawing.
 QStringList Hinweise() {
   QStringList texte;
-  for (int phase = 0; phase <= Phase::kErgebnis; ++phase) {
+  for (int phase = 0; phase <= Eingabephase::kErgebnis; ++phase) {
     const std::string t = Eingabephasen::Hinweistext(phase);
     if (!t.empty()) texte << QString::fromStdString(t);
   }

@@ -49,7 +49,7 @@
 
 namespace {
 
-// A started program on a document in phase 19: two walls with an air layer, one window, a
+// A started program on a document in the results phase: two walls with an air layer, one window, a
 // boiler; heating renovation possible or not.
 struct ImErgebnis {
   explicit ImErgebnis(int heizungSanierbar = 1, bool einzelheizung = false) {

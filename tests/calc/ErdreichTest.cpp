@@ -56,7 +56,7 @@ DBauteilOpaque& Erdreich(Haus& h, const Fall& f) {
 // utilised gains, WSVO the net demand itself.
 double Netto(const Haus& h, int n) {
   const DBedarf& b = *h.Ergebnisse[n];
-  if (h.Berechnungsverfahren == 2) return b.Heizwaermebedarf;
+  if (h.Berechnungsverfahren == Haus::kVerfahrenWsvo) return b.Heizwaermebedarf;
   return b.Heizwaermebedarf - b.SolareGewinneNutzbar - b.InterneGewinneStromNutzbar -
          b.InterneGewinnePersonenNutzbar;
 }

@@ -19,6 +19,7 @@
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 
@@ -43,11 +44,6 @@ std::unique_ptr<Dlg> Oeffne(const E& element) {
   dlg->Initialisiere();
   return dlg;
 }
-
-QString Text(const D& d, int id) { return GetFensterText(d.GetDlgItem(id)); }
-bool Aktiv(const D& d, int id) { return d.GetDlgItem(id)->isEnabled(); }
-void Setze(D& d, int id, const QString& text) { qobject_cast<QLineEdit*>(d.GetDlgItem(id))->setText(text); }
-void Klick(D& d, int id) { qobject_cast<QAbstractButton*>(d.GetDlgItem(id))->click(); }
 
 DWand Wand(std::initializer_list<DSchicht> schichten) {
   DWand w;

@@ -20,19 +20,13 @@
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 
 namespace {
 
 using L = CElementListeDlg;
-
-QString Text(const QWidget& d, int id) { return GetFensterText(FindControl(&d, id)); }
-bool Aktiv(const QWidget& d, int id) { return FindControl(&d, id)->isEnabled(); }
-void Setze(QWidget& d, int id, const QString& text) {
-  qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text);
-}
-void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
 
 Plane Flaeche(int code, int traeger, double a) {
   Plane p;

@@ -19,6 +19,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 
@@ -50,12 +51,6 @@ DFenster Fen(int traeger, double flaeche, double uGlas, const char* name = "F") 
   return f;
 }
 
-QString Text(const QWidget& d, int id) { return GetFensterText(FindControl(&d, id)); }
-bool Aktiv(const QWidget& d, int id) { return FindControl(&d, id)->isEnabled(); }
-void Setze(QWidget& d, int id, const QString& text) {
-  qobject_cast<QLineEdit*>(FindControl(&d, id))->setText(text);
-}
-void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
 int Orientierung(const QWidget& d, int k) {
   return qobject_cast<QComboBox*>(FindControl(&d, F::IdOrientierung[k]))->currentIndex();
 }

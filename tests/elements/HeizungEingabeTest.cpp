@@ -17,6 +17,7 @@
 #include "model/Haus.h"
 #include "model/HeizungVergleich.h"
 #include "platform/Zahlen.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 
@@ -90,10 +91,10 @@ class HeizungEingabe : public ::testing::Test {
     seite = std::make_unique<H>(nullptr, &rahmen);
     seite->Create();
   }
-  QString Text(int id) const { return GetFensterText(seite->GetDlgItem(id)); }
-  bool Aktiv(int id) const { return seite->GetDlgItem(id)->isEnabled(); }
-  void Setze(int id, const QString& t) { qobject_cast<QLineEdit*>(seite->GetDlgItem(id))->setText(t); }
-  void Klick(int id) { qobject_cast<QAbstractButton*>(seite->GetDlgItem(id))->click(); }
+  QString Text(int id) const { return ::Text(*seite, id); }
+  bool Aktiv(int id) const { return ::Aktiv(*seite, id); }
+  void Setze(int id, const QString& t) { ::Setze(*seite, id, t); }
+  void Klick(int id) { ::Klick(*seite, id); }
   QComboBox* Combo(int id) const { return qobject_cast<QComboBox*>(seite->GetDlgItem(id)); }
   void Waehle(int id, const QString& text) {
     QComboBox* c = Combo(id);

@@ -14,6 +14,7 @@
 #include "app/ModalSchritt.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Warten.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
@@ -35,10 +36,7 @@ struct ErgebnisProgramm : testing::Test {
     p.Gebaeude()->Phase = 19;
     p.Rahmen()->SetupPhase();
   }
-  static void Warte() {
-    for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  static void Warte() { ::Warte(); }
   QComboBox* Varianten(CBedarfDlg* panel) const {
     return qobject_cast<QComboBox*>(FindControl(panel, CBedarfDlg::IdVariante));
   }

@@ -65,7 +65,7 @@ TEST_F(SankeyDokument, DoubleClickOpensTheBalanceDialogInItsSankeyKind) {
     rot = Pixel(*d, QColor(255, 0, 0));
     d->EndDialog(IDOK);
   });
-  QTest::mouseDClick(&panel, Qt::LeftButton, {}, QPoint(150, 100));
+  QTest::mouseDClick(&panel, Qt::LeftButton, {}, panel.rect().center());
   EXPECT_EQ(titel, QStringLiteral("Sanierungsvariante 3"));
   EXPECT_EQ(art, BilanzGrafik::kSankey);
   // The dialog drew the figure of variant 3 through the diagram.

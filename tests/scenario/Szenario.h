@@ -23,6 +23,7 @@
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Warten.h"
 
 struct Szenario {
   Szenario() {
@@ -37,12 +38,7 @@ struct Szenario {
   int Phase() const { return Gebaeude() ? Gebaeude()->Phase : -1; }
 
   // Lets the program handle what is pending (posted messages, deferred deletes, paints).
-  static void Warte(int ms = 0) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (ms > 0) QTest::qWait(ms);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-  }
+  static void Warte(int ms = 0) { ::Warte(ms); }
 
   // A command as the menu and the tool bar give it: through its action, which must be
   // enabled. False when the program has no such command or it is greyed.
@@ -214,39 +210,39 @@ struct Szenario {
 
 // The stages, in the order of the user's path.
 // Datei > Neu, the intro page, the project page and the six element pages, up to the floor
-// plan of phase 8.
+// plan.
 void SzenarioEingabe(Szenario& s);
-// Phase 8 to 15: the floor plan, north, the heights and two roofs, into the 3D phase with the
-// generated building.
+// The floor plan, north, the heights and two roofs, into the 3D phase with the generated
+// building.
 void SzenarioGrafik(Szenario& s);
-// Phase 15 on: a wall picked in the 3D view and its dialogs, a dormer placed and deleted, the
-// heating, the project data once more; ends in phase 19.
+// From the 3D phase on: a wall picked in the 3D view and its dialogs, a dormer placed and deleted, the
+// heating, the project data once more; ends in the results phase.
 void SzenarioBauteile(Szenario& s);
-// Phase 19: variants by hand in their editors, the variant panel, the optimiser.
+// The results phase: variants by hand in their editors, the variant panel, the optimiser.
 void SzenarioVarianten(Szenario& s);
 // Datei > Neu on a building with variants, the optimiser's editors still open: the unsaved
 // changes are given up and the editors close with the variants.
 void SzenarioNeuSchliesstVarianten(Szenario& s);
-// A document of a complete existing building in phase 19, for the variant stage on its own.
+// A document of a complete existing building in the results phase, for the variant stage on its own.
 QString SzenarioVariantenDokument(Szenario& s);
-// Phase 19 with a variant: the demand panel and view, the energy-balance diagram, the report
+// The results phase with a variant: the demand panel and view, the energy-balance diagram, the report
 // of the existing building and of a variant, shown, refreshed and printed to a PDF file.
 void SzenarioErgebnisse(Szenario& s);
-// Phase 19 after the results: the demand panel views SIA and WSVO and returns to EnEV, whose
+// The results phase after the results: the demand panel views SIA and WSVO and returns to EnEV, whose
 // figures in the demand view and the side bar's page "Heizung" are those of the first view;
 // the building keeps innentemperatur, its own indoor temperature, throughout.
 void SzenarioMethoden(Szenario& s, double innentemperatur);
-// Phase 19 with a variant: the report's figures against the demand panel's, the side bar's and
+// The results phase with a variant: the report's figures against the demand panel's, the side bar's and
 // the variant panel's, for the existing building and for variant 1, on the page and printed.
 void SzenarioReport(Szenario& s);
-// The careless user in the heights phase (phase 13, where it stays): a storey height of -2 m
+// The careless user in the heights phase (where it stays): a storey height of -2 m
 // refused with its range, "Weiter >>" held up, a storey of 2.8 m stored, the one before again.
 void SzenarioBereiche(Szenario& s);
-// A careless user on a new project, into phase 19: Datei > Neu asked with a page's input still
+// A careless user on a new project, into the results phase: Datei > Neu asked with a page's input still
 // open, wrong values typed and mended, a floor plan that crosses itself refused, the wheel
 // over the heating page, a variant deleted while editors are open, the panel's group buttons.
 void SzenarioSorglos(Szenario& s);
-// The careless user in phase 19 after that: the close button clicked while the optimiser runs
+// The careless user in the results phase after that: the close button clicked while the optimiser runs
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.
 void SzenarioSorglosLauf(Szenario& s);

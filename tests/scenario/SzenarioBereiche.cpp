@@ -9,7 +9,7 @@
 #include "scenario/Szenario.h"
 
 void SzenarioBereiche(Szenario& s) {
-  ASSERT_EQ(s.Phase(), Phase::kHoehen);
+  ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
   CHoehenangabenDlg* hoehen = s.Rahmen()->Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   QWidget* feld = hoehen->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe);
@@ -24,7 +24,7 @@ void SzenarioBereiche(Szenario& s) {
   EXPECT_EQ(haus->Vollgeschosshoehe, vorher);
   s.dialoge.Erwarte(meldung);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));
-  EXPECT_EQ(s.Phase(), Phase::kHoehen);
+  EXPECT_EQ(s.Phase(), Eingabephase::kHoehen);
   EXPECT_TRUE(feld->hasFocus());
   Szenario::Tippe(feld, QStringLiteral("2,8"));
   Szenario::Warte();

@@ -45,7 +45,7 @@ QString Bedarfstext(const Haus& haus, int verfahren) {
   kopie.Berechnungsverfahren = verfahren;
   kopie.ComputeEndenergie(0);
   const DBedarf& b = *kopie.Ergebnisse[0];
-  const double wert = verfahren == 2 ? b.Heizwaermebedarf : b.Heizenergiebedarf;
+  const double wert = verfahren == Haus::kVerfahrenWsvo ? b.Heizwaermebedarf : b.Heizenergiebedarf;
   return QString::fromStdString(ErgebnisSeite::WertText(wert, BenutzerZahlenstil()));
 }
 

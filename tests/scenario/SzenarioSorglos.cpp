@@ -134,7 +134,7 @@ void Projekt(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetTitle()), Antwort::Abbrechen);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude(), haus);
-  EXPECT_EQ(s.Phase(), Phase::kProjekt);
+  EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   ASSERT_EQ(Szenario::Fenster<CProjektDlg>(), projekt);
   EXPECT_EQ(GetFensterText(beschreibung), QStringLiteral("Haus am Hang"));
 
@@ -142,7 +142,7 @@ void Projekt(Szenario& s) {
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("neunzehnhundert"));
   s.dialoge.Erwarte(DatenAustausch::TextGanzeZahl());
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
-  EXPECT_EQ(s.Phase(), Phase::kProjekt);
+  EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   EXPECT_EQ(QApplication::focusWidget(), projekt->GetDlgItem(CProjektDlg::kBaujahr));
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("1958"));
   // The radio button is wider than its text: the click goes onto its circle.
@@ -151,12 +151,12 @@ void Projekt(Szenario& s) {
   Szenario::KlickeIn(flach, QPoint(flach->height() / 2, flach->height() / 2));
   EXPECT_TRUE(flach->isChecked());
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
-  ASSERT_EQ(s.Phase(), Phase::kWand);
+  ASSERT_EQ(s.Phase(), Eingabephase::kWand);
   EXPECT_EQ(haus->Beschreibung, "Haus am Hang");
   EXPECT_EQ(haus->Baujahr, 1958);
   EXPECT_EQ(haus->Dachform, 0);
 
-  while (s.Phase() < Phase::kGrundriss) {
+  while (s.Phase() < Eingabephase::kGrundriss) {
     auto* seite = Szenario::Fenster<CEinzelSeite>();
     ASSERT_TRUE(seite) << s.Phase();
     const int vorher = s.Phase();
@@ -168,7 +168,7 @@ void Projekt(Szenario& s) {
 // A bow-tie closed on its first corner is refused and said; its last two corners taken back
 // with the right button, a square of 12 m closes.
 void Grundriss(Szenario& s) {
-  ASSERT_EQ(s.Phase(), Phase::kGrundriss);
+  ASSERT_EQ(s.Phase(), Eingabephase::kGrundriss);
   Haus* haus = s.Gebaeude();
   C2DView* v = s.Rahmen()->Ansicht2D();
   CEingabeassistentDlg* assistent = s.Rahmen()->Eingabeassistent();
@@ -184,7 +184,7 @@ void Grundriss(Szenario& s) {
   EXPECT_NE(fehlt.find("kreuzen"), std::string::npos) << fehlt;
   s.dialoge.Erwarte(QString::fromStdString(fehlt), Antwort::Ok);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  EXPECT_EQ(s.Phase(), Phase::kGrundriss);
+  EXPECT_EQ(s.Phase(), Eingabephase::kGrundriss);
 
   // The right button goes on drawing from the corners as they were drawn, the rubber band
   // from the last one; each further right click takes back the last corner, and after two the
@@ -198,7 +198,7 @@ void Grundriss(Szenario& s) {
   EXPECT_EQ(punkte(), fliege);
   Ecke(v, 10, 10, Qt::RightButton);
   EXPECT_EQ(v->Eingabe().Zeichnen, 1);
-  EXPECT_EQ(Status(s), QString::fromStdString(Eingabephasen::Hinweistext(Phase::kGrundriss)));
+  EXPECT_EQ(Status(s), QString::fromStdString(Eingabephasen::Hinweistext(Eingabephase::kGrundriss)));
   std::vector<Punkt2D> soll = fliege;
   soll.push_back(fliege.back());
   EXPECT_EQ(punkte(), soll);
@@ -215,9 +215,9 @@ void Grundriss(Szenario& s) {
     EXPECT_TRUE(std::find(umriss.begin(), umriss.end(), p) != umriss.end()) << p.x << " " << p.y;
   }
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  ASSERT_EQ(s.Phase(), Phase::kNordrichtung);
+  ASSERT_EQ(s.Phase(), Eingabephase::kNordrichtung);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  ASSERT_EQ(s.Phase(), Phase::kHoehen);
+  ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
 }
 
 // The heights as they come; the flat roof goes into the 3D phase and on to the heating page,
@@ -235,7 +235,7 @@ void ZurHeizung(Szenario& s) {
   for (const DBoden* b : s.Gebaeude()->Boeden) boden += b ? b->Flaeche : 0;
   EXPECT_NEAR(boden, 144, 1e-6);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
-  ASSERT_EQ(s.Phase(), Phase::kHeizung);
+  ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   CHeizungEingabeDlg* heizung = f->HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A boiler of the catalogue, whose nominal power the user then types over.
@@ -256,14 +256,14 @@ void ZurHeizung(Szenario& s) {
   Szenario::Tippe(leistung, QStringLiteral("1e308"));
   s.dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein."));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
-  EXPECT_EQ(s.Phase(), Phase::kHeizung);
+  EXPECT_EQ(s.Phase(), Eingabephase::kHeizung);
   EXPECT_EQ(GetFensterText(leistung), QStringLiteral("1e308"));
   Szenario::Tippe(leistung, richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
   ASSERT_EQ(s.Phase(), 18);
   EXPECT_EQ(DatenAustausch::FormatDouble(s.Gebaeude()->Heizungen[0]->Leistung), richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
-  ASSERT_EQ(s.Phase(), Phase::kErgebnis);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
 }
 
 // Two variants, the second one's editor still open with a measure of its own, the first

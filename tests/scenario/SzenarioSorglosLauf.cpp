@@ -1,4 +1,4 @@
-// The careless user in phase 19 goes on: all variants deleted, the optimiser started and the
+// The careless user in the results phase goes on: all variants deleted, the optimiser started and the
 // main window's close button clicked while it runs; the project saved, and a project with 25
 // variants opened over the open demand view.
 #include <QCloseEvent>
@@ -25,7 +25,7 @@ namespace {
 // program, the run goes on. Once it has ended, closing asks as always.
 void SchliessenImLauf(Szenario& s) {
   CMainFrame* f = s.Rahmen();
-  ASSERT_EQ(s.Phase(), Phase::kErgebnis);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   s.dialoge.Erwarte(CMainFrame::TextAlleVariantenLoeschen(), Antwort::Ja);
   ASSERT_TRUE(s.Befehl(Befehl::AlleVariantenLoeschen));
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
@@ -85,7 +85,7 @@ void OeffnenUeberDerBedarfsansicht(Szenario& s) {
   ASSERT_TRUE(f->isVisible());
   EXPECT_EQ(s.p.Doc()->GetPathName(), viele);
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 25);
-  EXPECT_EQ(s.Phase(), Phase::kErgebnis);
+  EXPECT_EQ(s.Phase(), Eingabephase::kErgebnis);
   EXPECT_FALSE(f->BedarfAnsicht());
   EXPECT_FALSE(f->SanEingabe(1));
   for (int v = 1; v <= 25; ++v) {

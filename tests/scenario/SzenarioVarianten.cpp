@@ -1,4 +1,4 @@
-// Renovation variants by hand: from the renovation page of phase 19 a variant is made in its
+// Renovation variants by hand: from the renovation page of the results phase a variant is made in its
 // editor (walls, windows, boiler from the catalogue), checked on the results page, stored,
 // shown in the variant panel, reopened and cancelled; the Glaser diagram of a wall; a measure
 // the user stores and finds again; the optimiser run with the main window locked.
@@ -384,7 +384,7 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   for (int v = 1; v < static_cast<int>(f->Sanierungsfenster().Anzahl()); ++v) EXPECT_FALSE(f->SanEingabe(v));
 }
 
-// The stage on its own, from a document of a complete building in phase 19.
+// The stage on its own, from a document of a complete building in the results phase.
 TEST(Szenario, VariantenVonHandUndVomOptimierer) {
   ZAVI_BRAUCHT_GL();
   Szenario s;

@@ -115,9 +115,43 @@ fall voraus 1 "graphics/core -> app (layer above): 1 includes in 1 files"
 fall voraus 1 "graphics/core/C2DEingabe.h:3: class CMainFrame;"
 gut vorausgut
 datei model/Haus.h '#pragma once' 'class Haus {' '};'
-datei model/Zone.h '#pragma once' 'class Haus;' '// class CMainFrame;' 'struct Zone;'
+datei model/Zone.h '#pragma once' 'class Haus;' '// class CMainFrame;' 'struct Zone;' \
+  'template <class T, class Zeile>' 'int Zaehle(const T& t);' 'enum class Katalog : int;'
 datei app/CMainFrame.h '#pragma once' 'class CMainFrame {' '};' 'class Haus;'
+datei catalog/Zeile.h '#pragma once' 'struct Zeile {' '};' 'enum class Katalog : int {' '};'
 fall vorausgut 0 "layers clean"
+
+# Named in other forms, a class of a layer above counts the same: as an elaborated type, and
+# declared inside a namespace on one line.
+gut elaboriert
+datei app/CMainFrame.h '#pragma once' 'class CMainFrame {' '};'
+datei graphics/core/C2DEingabe.h '#pragma once' '#include "model/Haus.h"' 'class CMainFrame* p;' \
+  'void Melde(struct CMainFrame& f);'
+fall elaboriert 1 "graphics/core -> app (layer above): 2 includes in 1 files"
+fall elaboriert 1 "graphics/core/C2DEingabe.h:3: class CMainFrame* p;"
+fall elaboriert 1 "graphics/core/C2DEingabe.h:4: void Melde(struct CMainFrame& f);"
+gut namensraum
+datei app/CMainFrame.h '#pragma once' 'namespace app {' 'class CMainFrame {' '};' '}'
+datei reports/core/CReportGen.cpp '#include "graphics/core/C2DEingabe.h"' 'namespace app { class CMainFrame; }'
+fall namensraum 1 "reports/core -> app (layer above): 1 includes in 1 files"
+fall namensraum 1 "reports/core/CReportGen.cpp:2: namespace app { class CMainFrame; }"
+
+# An include in angle brackets or through a macro hides that it reaches into the tree; a
+# system header in angle brackets is no fault (the clean tree has one).
+gut winkel
+datei calc/Huelle.cpp '#include <model/Haus.h>' '#include <QWidget>'
+fall winkel 1 "calc/Huelle.cpp:1: <model/Haus.h>: project header in angle brackets"
+gut winkeloben
+datei model/Zone.h '#pragma once' '#include <graphics/CDach.h>'
+fall winkeloben 1 "model/Zone.h:2: <graphics/CDach.h>: project header in angle brackets"
+gut makro
+datei model/Zone.h '#pragma once' '#define KOPF "app/CMainFrame.h"' '#  include KOPF'
+fall makro 1 "model/Zone.h:3: KOPF: include through a macro"
+
+# A comment over several lines keeps the line numbers of what follows it.
+gut kommentar
+datei model/Zone.h '#pragma once' '/* the zone' '   of a storey */' '#include "graphics/CDach.h"'
+fall kommentar 1 "model/Zone.h:4: graphics/CDach.h"
 
 gut zwei
 datei catalog/CMakeLists.txt 'add_library(zavi_catalog STATIC Katalog.cpp)' \

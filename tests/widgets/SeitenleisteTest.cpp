@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/gui/QtDruck.h"
+#include "platform/gui/Warten.h"
 #include "widgets/CHideBar.h"
 
 namespace {
@@ -26,9 +27,7 @@ struct Rahmen {
     haupt.show();
     Warte();
   }
-  static void Warte() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
+  static void Warte() { ::Warte(); }
   QMainWindow haupt;
   CHideBar* bar = nullptr;
   QWidget* kind = nullptr;

@@ -4,8 +4,8 @@
 
 namespace AnsichtTabs {
 
-bool Mit3D(int phase) { return phase > Phase::kDachumrisse; }
-bool MitSankey(int phase) { return phase > Phase::kProjekt2; }
+bool Mit3D(int phase) { return phase > Eingabephase::kDachumrisse; }
+bool MitSankey(int phase) { return phase > Eingabephase::kProjekt2; }
 
 Stand Folge(Stand s, int phase) {
   const bool mit3D = Mit3D(phase);

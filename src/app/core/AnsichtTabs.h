@@ -1,7 +1,8 @@
 #pragma once
 
 // The tabs of the side-bar page "Grafiken": "Grundriß" always, "3D-Ansicht" once the building
-// exists in 3D (beyond phase 14), "Sankey" once its results exist (beyond phase 18). The tabs
+// exists in 3D (beyond the roof outlines), "Sankey" once its results exist (in the results
+// phase). The tabs
 // are kept in that order, so a count says which are there.
 namespace AnsichtTabs {
 

@@ -5,7 +5,7 @@
 
 namespace Eingabephasen {
 
-using namespace Phase;
+using namespace Eingabephase;
 
 int Naechste(int phase, int dachform) {
   const bool steil = dachform == kSteildachform;
@@ -117,7 +117,7 @@ int Weiter(Haus& haus, BerechnungsStatus* status) {
     default: break;
   }
   haus.Phase = Naechste(von, haus.Dachform);
-  // The results of phase 19 start from the existing building's final energy. A failed
+  // The results phase starts from the existing building's final energy. A failed
   // calculation leaves its zeros; the caller shows why.
   if (von == kProjekt2) haus.ComputeEndenergie(0, status);
   return haus.Phase;

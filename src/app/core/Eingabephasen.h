@@ -26,7 +26,8 @@ struct Schritte {
   std::string ist;
   std::string nach;
 };
-// The page phases 0 to 7, 17 and 18 have step labels; false for every other phase.
+// The phases with a page (intro to floor, heating and the second project page) have step
+// labels; false for every other phase.
 bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out);
 
 // The status-bar guidance of a phase; empty when the phase has none. That of the graphical

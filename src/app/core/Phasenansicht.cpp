@@ -5,7 +5,7 @@
 namespace Phasenansicht {
 
 Sichtbar Von(int phase, bool begonnen) {
-  using namespace Phase;
+  using namespace Eingabephase;
   switch (phase) {
     case kIntro:
       return begonnen ? Sichtbar{Startansicht::Verborgen, Seite::Intro} : Sichtbar{Startansicht::Startseite};

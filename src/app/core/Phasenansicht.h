@@ -16,7 +16,7 @@ struct Sichtbar {
 };
 
 // begonnen: a project is under way (a new one or an opened document). Before that, and
-// after the intro's "Zurück", phase 0 is the start page with the recent projects; once
+// after the intro's "Zurück", the intro phase is the start page with the recent projects; once
 // begun it is the intro page, and the start page is gone.
 Sichtbar Von(int phase, bool begonnen);
 

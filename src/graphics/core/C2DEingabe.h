@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graphics/core/CGaubenEingabe.h"
+#include "graphics/core/Ebenengeometrie.h"
 #include "model/Punkt2D.h"
 #include "model/Punkt2DArray.h"
 
@@ -33,7 +34,8 @@ enum class Grundrissergebnis {
 };
 
 // The window-free part of the 2D input view: its input state, the projection of the client
-// area onto the model, the geometric tests the input phases share and the floor-plan input.
+// area onto the model, the geometric tests the input phases share (on the plane geometry of
+// Ebenengeometrie.h) and the floor-plan input.
 // The view owns one and hands it the building of the active document for every call; it
 // never keeps a building of its own.
 class C2DEingabe {
@@ -46,8 +48,8 @@ class C2DEingabe {
   static constexpr int kMausY = 1324;
 
   // Factors between degrees and radians as the input has always used them.
-  static constexpr double kGradZuRad = 0.0174532;
-  static constexpr double kRadZuGrad = 57.29578;
+  static constexpr double kGradZuRad = Ebene::kGradZuRad;
+  static constexpr double kRadZuGrad = Ebene::kRadZuGrad;
 
   // Mode 0 the input view, 1 the display-only copy.
   explicit C2DEingabe(std::uint8_t modus = 0) : Modus(modus) {}
@@ -68,13 +70,11 @@ class C2DEingabe {
   static double Rasterwert(double v, double s);
   static Punkt2D Rasterpunkt(const Haus& haus, const Punkt2D& p);
 
-  // Direction a to b in degrees, counter-clockwise from the x axis, in [0, 360); -1 when the
-  // points coincide.
-  static double GetRichtung(const Punkt2D& a, const Punkt2D& b);
-  static double GetAbstand(const Punkt2D& a, const Punkt2D& b);
-  // Crossing of segment a1-a2 with b1-b2: 0 none, 1 crossing (touching at an end counts),
-  // 2 crossing or overlap with a vertical segment. On 1 and 2 the crossing point goes to out
-  // and the ordered end points of both segments and the kind are kept for the marker.
+  // The plane geometry (graphics/core/Ebenengeometrie.h) under the names the input uses.
+  static double GetRichtung(const Punkt2D& a, const Punkt2D& b) { return Ebene::Richtung(a, b); }
+  static double GetAbstand(const Punkt2D& a, const Punkt2D& b) { return Ebene::Abstand(a, b); }
+  // Ebene::SchneideSegmente; on a crossing the ordered end points of both segments and the
+  // kind are kept for the marker.
   int TestSegmente(const Punkt2D& a1, const Punkt2D& a2, const Punkt2D& b1, const Punkt2D& b2, Punkt2D& out);
   // Foot of the perpendicular from p onto the segment, accepted within 4 raster units of p;
   // it also becomes the building's crossing point. Returns the kind of the crossing or 0.
@@ -83,13 +83,15 @@ class C2DEingabe {
   // whose last point is the moving end. Crossings closer than 1 m to a or b do not count.
   int TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste, int modus);
   // 1 when p lies inside the closed outline (even-odd rule).
-  static int ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss);
+  static int ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss) {
+    return Ebene::Enthaelt(umriss, p) ? 1 : 0;
+  }
   // 1 when the outline of the zone runs clockwise: a point one raster unit to the left of its
   // first edge lies outside.
   static int IsRechtsdrehend(const Haus& haus, int zone);
-  static void ReversePunkte(Punkt2DArray& punkte);
+  static void ReversePunkte(Punkt2DArray& punkte) { Ebene::Umkehren(punkte); }
 
-  // Floor-plan input (phase 8). Each takes the mouse point already snapped to the raster.
+  // Floor-plan input. Each takes the mouse point already snapped to the raster.
   Grundrissanzeige GrundrissBewegung(Haus& haus, const Punkt2D& p);
   Grundrissergebnis AddGrundrissPunkt(Haus& haus, const Punkt2D& p);
   // Closes the outline; false when nothing was done (too few corners, a crossing, ...).
@@ -107,16 +109,16 @@ class C2DEingabe {
   static double GrundrissAusdehnung(const Haus& haus);
   // Strictly inside the drawing area: only there a click sets a corner.
   static bool ImZeichenbereich(const Haus& haus, const Punkt2D& p);
-  // The first two edges of the closed outline through the corners that cross, touch or run
-  // along each other, other than neighbours meeting at their common corner: the edges go to
-  // kanten (start and end of each), a point they share to punkt. False for a simple outline.
-  static bool Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten);
+  // Ebene::Selbstkreuzung.
+  static bool Selbstkreuzung(const Punkt2DArray& ecken, Punkt2D& punkt, std::array<Punkt2D, 4>& kanten) {
+    return Ebene::Selbstkreuzung(ecken, punkt, kanten);
+  }
 
-  // North direction (phase 10): the north angle becomes the direction from the centre of the
+  // North direction: the north angle becomes the direction from the centre of the
   // input area towards p; false, with the angle unchanged, for the centre itself.
   static bool Nordrichtung(Haus& haus, const Punkt2D& p);
 
-  // Snapping of roof corners (phase 14): p moves onto the nearest outline corner within 4
+  // Snapping of roof corners (roof outlines): p moves onto the nearest outline corner within 4
   // raster units, else onto the foot on the nearest outline edge within that distance.
   void SnapToGrundriss(Haus& haus, Punkt2D& p);
   // The nearest foot of p on the edges of the outline (within 4 raster units); the closing
@@ -132,7 +134,7 @@ class C2DEingabe {
   std::uint8_t Modus = 0;
   int HervorgehobeneZone = -1;
   CDach* AktDach = nullptr;
-  // The dormer input of phase 16.
+  // The dormer input.
   CGaubenEingabe Gaube;
 
  private:

@@ -42,20 +42,20 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
   std::vector<Strich> out;
   const bool raster = eingabe.Modus == 0;
   switch (phase) {
-    case Phase::kGrundriss:
+    case Eingabephase::kGrundriss:
       if (raster) Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Eingabehilfen(haus, eingabe, out);
       Marker(haus, eingabe, out);
       break;
-    case Phase::kNordrichtung:
+    case Eingabephase::kNordrichtung:
       Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Nordpfeil(haus, out);
       Marker(haus, eingabe, out);
       break;
-    case Phase::kHoehen: Hoehenschnitt(haus, out); break;
-    case Phase::kDachumrisse:
+    case Eingabephase::kHoehen: Hoehenschnitt(haus, out); break;
+    case Eingabephase::kDachumrisse:
       Raster(haus, eingabe.Aspekt, out);
       Grundrisse(haus, eingabe, phase, out);
       Marker(haus, eingabe, out);
@@ -67,8 +67,8 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
 
 std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase) {
   std::vector<DachFuellung> out;
-  if (eingabe.Modus != 0 ||
-      (phase != Phase::kGrundriss && phase != Phase::kNordrichtung && phase != Phase::kDachumrisse))
+  if (eingabe.Modus != 0 || (phase != Eingabephase::kGrundriss && phase != Eingabephase::kNordrichtung &&
+                             phase != Eingabephase::kDachumrisse))
     return out;
   const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
   const double xMax = eingabe.GetXMax(), yMax = eingabe.GetYMax();
@@ -115,7 +115,7 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
     const Punkt2DArray& u = zone.Umriss;
     if (u.GetSize() < 2) continue;
     // The closing edge of the outline being drawn is only a hint, no wall yet.
-    const bool offen = phase == Phase::kGrundriss && eingabe.Zeichnen && !zone.Geschlossen;
+    const bool offen = phase == Eingabephase::kGrundriss && eingabe.Zeichnen && !zone.Geschlossen;
     const float grau = offen ? 0.5f : 0.0f;
     Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau, 1, offen);
     Umriss(u, out, 0, 0, 0, 1);

@@ -53,7 +53,7 @@ class C2DZeichnung {
   static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
   static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);
-  // The dormer layout of phases 15 and 16: the side view of the roof face above, its front
+  // The dormer layout of the 3D and dormer phases: the side view of the roof face above, its front
   // view below, the five lines, the other dormers and the dormer itself.
   static DachZeichnung Gaube(const CGaubenEingabe& g);
 };

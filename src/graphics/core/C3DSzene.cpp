@@ -107,7 +107,7 @@ bool C3DSzene::Flaechenfarbe(const Haus& haus, std::int32_t code, Farbe3D& farbe
   const bool dach = haus.DachraumBeheizt != 0 && zone;
   using namespace ElementCode;
   switch (GetBand(code)) {
-    case BandKellerwand: farbe = Farbe3D::Grau50(); return haus.KellerBeheizt != 0;
+    case BandKellerwand: farbe = Farbe3D::Grau50(); return haus.KellerBeheizt != Haus::kKellerUnbeheizt;
     case BandGeschosswand: farbe = Farbe3D::Grau95(); return zone;
     case BandDecke:
     case BandGaubeSonstige: farbe = Farbe3D::Grau70(); return dach;
@@ -224,7 +224,7 @@ void C3DSzene::Boeden(const Haus& haus, const Anzeige3D& anzeige, const C3DKamer
     if (!z || z->Umriss.GetSize() == 0) continue;
     std::int32_t name;
     double y;
-    if (haus.KellerBeheizt != 0) {
+    if (haus.KellerBeheizt != Haus::kKellerUnbeheizt) {
       name = ElementCode::TypCodeOf(ElementCode::BandBodenKeller) + i * 100000000;
       y = keller0 - z->Kellerhoehe + z->HoeheUeberGrund;
     } else {

@@ -335,7 +335,7 @@ std::int32_t CGaubenEingabe::Uebernehme(Haus& haus) {
     e->Ebene = p;
     e->Flaeche = p.GetFlaeche();
     e->Nummer = haus.Waende.GetSize();
-    e->Angrenzung = 0;
+    e->Angrenzung = DWand::kAussenluft;
     haus.InitMassnahmen(*e);
     haus.Waende.Add(std::move(e));
   };

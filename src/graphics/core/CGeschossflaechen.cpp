@@ -30,7 +30,9 @@ double Traufhoehe(const Zone& z) { return z.Vollgeschosse * z.Vollgeschosshoehe 
 
 // The basement is heated when the project data say so: the building's flag, which the
 // generator and the 3D view read as well. The zone's own flag is kept in the document only.
-bool KellerZaehlt(const Haus& haus, const Zone& z) { return haus.KellerBeheizt != 0 && z.Kellerhoehe > 0; }
+bool KellerZaehlt(const Haus& haus, const Zone& z) {
+  return haus.KellerBeheizt != Haus::kKellerUnbeheizt && z.Kellerhoehe > 0;
+}
 
 }  // namespace
 

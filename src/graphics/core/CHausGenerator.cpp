@@ -144,7 +144,8 @@ void CHausGenerator::GenerateKellerwaende() {
   const double hk = m_pZone->Kellerhoehe;
   if (!(hk > 0)) return;
   // Walls of an unheated basement stand in the model but are no part of the envelope.
-  GenerateWaende(ElementCode::BandKellerwand, 0, 0, hk, m_pHaus->KellerBeheizt != 0, 2);
+  GenerateWaende(ElementCode::BandKellerwand, 0, 0, hk, m_pHaus->KellerBeheizt != Haus::kKellerUnbeheizt,
+                 DWand::kErdreich);
 }
 
 void CHausGenerator::GenerateGeschosswaende() {
@@ -167,7 +168,7 @@ void CHausGenerator::GenerateDrempelwaende() {
 void CHausGenerator::GenerateBoden() {
   Haus& haus = *m_pHaus;
   const double hk = m_pZone->Kellerhoehe;
-  const bool keller = haus.KellerBeheizt != 0 && hk != 0;
+  const bool keller = haus.KellerBeheizt != Haus::kKellerUnbeheizt && hk != 0;
   const int band = keller ? ElementCode::BandBodenKeller : ElementCode::BandBodenUnten;
   const auto code = ElementCode::Make(m_nZone, band, 0, 0, 0);
   if (!code) {
@@ -216,7 +217,7 @@ void CHausGenerator::GenerateFlachdach() {
   dach->Ebene = ebene;
   dach->Nummer = haus.Flachdaecher.GetSize();
   dach->Flaeche = ebene.GetFlaeche();
-  dach->Angrenzung = 0;
+  dach->Angrenzung = DFlachdach::kAussenluft;
   haus.InitMassnahmen(*dach);
   haus.Flachdaecher.Add(std::move(dach));
 }

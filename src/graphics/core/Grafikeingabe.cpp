@@ -7,7 +7,7 @@
 
 namespace Grafikeingabe {
 
-using namespace Phase;
+using namespace Eingabephase;
 
 std::string Hinweistext(int phase) {
   switch (phase) {

@@ -311,7 +311,7 @@ std::optional<Berechnungswerte> BerechneWerte(const Haus& haus, int i, const DOp
   if (!r0 || !ri) return std::nullopt;
   const double a = haus.Energiebezugsflaeche;
   Berechnungswerte w;
-  if (haus.Berechnungsverfahren == 0 || haus.Berechnungsverfahren == 1) {
+  if (haus.Berechnungsverfahren == Haus::kVerfahrenEnEV || haus.Berechnungsverfahren == Haus::kVerfahrenSia) {
     const double q0 = r0->Heizenergiebedarf;
     const double qi = ri->Heizenergiebedarf;
     const double p0 = Preis(haus, 0, optionen);
@@ -335,7 +335,7 @@ std::optional<Berechnungswerte> BerechneWerte(const Haus& haus, int i, const DOp
     if (w.gesamt != 0) w.proTausend = (q0 - qi) * pi * a / (w.gesamt * 0.001);
     return w;
   }
-  if (haus.Berechnungsverfahren == 2) {
+  if (haus.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     const double h0 = r0->Heizwaermebedarf;
     const double hi = ri->Heizwaermebedarf;
     const double bezug = 0.4 * haus.BeheiztesLuftvolumen;

@@ -42,11 +42,11 @@ void BedarfSeite::AddZeile(std::string& text, std::string_view name, double wert
 void BedarfSeite::AddBedarf(std::string& text) const {
   const DBedarf* b = Ergebnis();
   if (!b) return;
-  if (haus_.Berechnungsverfahren == 0 || haus_.Berechnungsverfahren == 1) {
+  if (haus_.Berechnungsverfahren == Haus::kVerfahrenEnEV || haus_.Berechnungsverfahren == Haus::kVerfahrenSia) {
     const Zeile zeilen[] = {{"Heizenergiebedarf", b->Heizenergiebedarf},
                             {"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
     AddZeilen(*this, text, zeilen);
-  } else if (haus_.Berechnungsverfahren == 2) {
+  } else if (haus_.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     const Zeile zeilen[] = {{"Heizwärmebedarf", b->GetHeizwaermebedarf(haus_.Berechnungsverfahren)}};
     AddZeilen(*this, text, zeilen);
   }
@@ -55,11 +55,11 @@ void BedarfSeite::AddBedarf(std::string& text) const {
 void BedarfSeite::AddGewinne(std::string& text) const {
   const DBedarf* b = Ergebnis();
   if (!b) return;
-  if (haus_.Berechnungsverfahren == 0 || haus_.Berechnungsverfahren == 1) {
+  if (haus_.Berechnungsverfahren == Haus::kVerfahrenEnEV || haus_.Berechnungsverfahren == Haus::kVerfahrenSia) {
     const Zeile zeilen[] = {{"Nutzbare interne Gewinne", NutzbarIntern(*b)},
                             {"Nutzbare solare Gewinne", b->SolareGewinneNutzbar}};
     AddZeilen(*this, text, zeilen);
-  } else if (haus_.Berechnungsverfahren == 2) {
+  } else if (haus_.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     const Zeile zeilen[] = {{"Nutzbare solare Wärmegewinne", b->SolareGewinne},
                             {"Nutzbare interne Wärmegewinne", b->InterneGewinneStrom + b->InterneGewinnePersonen}};
     AddZeilen(*this, text, zeilen);
@@ -69,7 +69,7 @@ void BedarfSeite::AddGewinne(std::string& text) const {
 void BedarfSeite::AddVerluste(std::string& text) const {
   const DBedarf* b = Ergebnis();
   if (!b) return;
-  if (haus_.Berechnungsverfahren == 0 || haus_.Berechnungsverfahren == 1) {
+  if (haus_.Berechnungsverfahren == Haus::kVerfahrenEnEV || haus_.Berechnungsverfahren == Haus::kVerfahrenSia) {
     const Zeile zeilen[] = {{"Verluste im Heizungssystem", b->VerlusteImHeizungssystem},
                             {"Lüftungsverluste", b->Lueftungsverluste},
                             {"Wärmeverluste Dach", b->VerlusteFlachdach + b->VerlusteSteildach},
@@ -78,7 +78,7 @@ void BedarfSeite::AddVerluste(std::string& text) const {
                             {"Wärmeverluste Boden", b->VerlusteBoden},
                             {"Wärmeverluste Fenster", b->VerlusteFenster}};
     AddZeilen(*this, text, zeilen);
-  } else if (haus_.Berechnungsverfahren == 2) {
+  } else if (haus_.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     const Zeile zeilen[] = {
         {"Transmissionswärmeverluste Boden", b->VerlusteBoden},
         {"Transmissionswärmeverluste Dach", b->VerlusteSteildach + b->VerlusteFlachdach},
@@ -97,11 +97,11 @@ void BedarfSeite::AddVerluste(std::string& text) const {
 
 const char* BedarfSeite::Fussnote(int verfahren) {
   switch (verfahren) {
-    case 0:
+    case Haus::kVerfahrenEnEV:
       return "Nach der Energieeinsparverordnung (EnEV) ohne Ber&uuml;cksichtigung der "
              "Warmwasseranlage.";
-    case 1: return "Nach SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.";
-    case 2:
+    case Haus::kVerfahrenSia: return "Nach SIA 380/1 ohne Ber&uuml;cksichtigung der Warmwasseranlage.";
+    case Haus::kVerfahrenWsvo:
       return "Nach der W&auml;rmeschutzverordnung (WSVO&acute;95) ohne Ber&uuml;cksichtigung "
              "der Heizungs- und Warmwasseranlage.";
     default: return "";

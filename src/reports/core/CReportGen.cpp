@@ -54,7 +54,8 @@ XmlWert Geld(double wert) {
 // without a balance of a monthly method it is all there is.
 double Gesamtnutzungsgrad(const Haus& h, int variante, const DHeizung& hz) {
   const DBedarf* b = variante < h.Ergebnisse.GetSize() ? h.Ergebnisse[variante] : nullptr;
-  if (b && b->Status == BerechnungsStatus::Ok && (h.Berechnungsverfahren == 0 || h.Berechnungsverfahren == 1)) {
+  if (b && b->Status == BerechnungsStatus::Ok &&
+      (h.Berechnungsverfahren == Haus::kVerfahrenEnEV || h.Berechnungsverfahren == Haus::kVerfahrenSia)) {
     const double brennstoff = b->Heizwaermebedarf + b->VerlusteImHeizungssystem;
     if (brennstoff > 0 && std::isfinite(brennstoff) && b->Heizwaermebedarf > 0)
       return b->Heizwaermebedarf / brennstoff;

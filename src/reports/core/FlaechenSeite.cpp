@@ -67,13 +67,13 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   for (const DWand* w : haus.Waende) {
     if (!w) continue;
     waende.Add(w->Flaeche, w->kWert);
-    if (w->Angrenzung == 0) {
+    if (w->Angrenzung == DWand::kAussenluft) {
       aussen.Add(w->Flaeche, w->kWert);
-    } else if (w->Angrenzung == 1) {
+    } else if (w->Angrenzung == DWand::kBeheizt) {
       beheizt.Add(w->Flaeche, w->kWert);
-    } else if (w->Angrenzung == 2) {
+    } else if (w->Angrenzung == DWand::kErdreich) {
       erdreich.Add(w->Flaeche, w->kWert);
-    } else if (w->Angrenzung >= 3 && w->Angrenzung <= 6) {
+    } else if (w->Angrenzung >= DWand::kUnbeheizt2K && w->Angrenzung <= DWand::kUnbeheizt8K) {
       unbeheizt.Add(w->Flaeche, w->kWert);
     }
   }

@@ -11,25 +11,25 @@
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
 
-int Abgerundet(double wert) {
+int GanzeZahl(double wert) {
   if (std::isnan(wert)) return 0;
-  const double unten = std::floor(wert);
-  if (unten >= static_cast<double>(std::numeric_limits<int>::max())) {
+  const double gerundet = std::round(wert);
+  if (gerundet >= static_cast<double>(std::numeric_limits<int>::max())) {
     return std::numeric_limits<int>::max();
   }
-  if (unten <= static_cast<double>(std::numeric_limits<int>::min())) {
+  if (gerundet <= static_cast<double>(std::numeric_limits<int>::min())) {
     return std::numeric_limits<int>::min();
   }
-  return static_cast<int>(unten);
+  return static_cast<int>(gerundet);
 }
 
 GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche) {
   GeoKennzahlen k;
   // Areas and volumes are rounded to whole m² and m³ as everywhere else (the report, the areas
   // view), not cut: 743.6 m³ reads 744 wherever it stands.
-  k.huellflaeche = Abgerundet(std::round(huellflaeche));
-  k.luftvolumen = Abgerundet(std::round(luftvolumen));
-  k.bezugsflaeche = Abgerundet(std::round(bezugsflaeche));
+  k.huellflaeche = GanzeZahl(huellflaeche);
+  k.luftvolumen = GanzeZahl(luftvolumen);
+  k.bezugsflaeche = GanzeZahl(bezugsflaeche);
   // The figure is taken from the area as shown, so that it agrees with the label above it.
   if (luftvolumen > 0 && std::isfinite(luftvolumen)) {
     const double a = std::isfinite(huellflaeche) ? std::round(huellflaeche) : 0.0;
@@ -57,10 +57,10 @@ GeoKennzahlen GeoKennzahlenVon(const Haus& haus) {
 
 BrennstoffAnzeige BrennstoffAnzeigeFuer(int brennstoff) {
   switch (brennstoff) {
-    case 0: return {"Gas", "m³"};
-    case 1: return {"Öl", "l"};
-    case 2: return {"Fester Brennstoff", "kg"};
-    case 3: return {"Strom", "kWh"};
+    case DHeizung::kGas: return {"Gas", "m³"};
+    case DHeizung::kOel: return {"Öl", "l"};
+    case DHeizung::kHolz: return {"Fester Brennstoff", "kg"};
+    case DHeizung::kStrom: return {"Strom", "kWh"};
     default: return {"Sonstige", "kWh"};
   }
 }
@@ -92,7 +92,7 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
     return k;
   }
   // The annual method stops at the heat demand: its record's final energy is no figure.
-  if (haus.Berechnungsverfahren == 2) {
+  if (haus.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     k.nichtBerechnet = "nicht berechnet";
     k.grund = "Das Verfahren WSVO´95 berechnet den Heizwärmebedarf, keinen Heizenergiebedarf.";
     return k;

@@ -11,9 +11,9 @@ class Haus;
 // The key figures that the side-bar pages "Geometrische Kenngrößen" and "Heizung" show, and the
 // places of their labels, worked out without a window.
 
-// A value shown as a whole number: rounded down; values that are no number show 0 and values
-// beyond the range of int stop at its end.
-int Abgerundet(double wert);
+// A value shown as a whole number: rounded to the nearest; values that are no number show 0 and
+// values beyond the range of int stop at its end.
+int GanzeZahl(double wert);
 
 struct GeoKennzahlen {
   int huellflaeche = 0;      // m²
@@ -21,9 +21,9 @@ struct GeoKennzahlen {
   int luftvolumen = 0;       // m³
   int bezugsflaeche = 0;     // m²
 };
-// Envelope area and air volume rounded down, the reference area to the nearest m²; the
-// compactness is the rounded envelope area over the air volume, to two significant digits
-// below 1 and three from 1 on, 0 without volume.
+// Envelope area, air volume and reference area to the nearest m² and m³; the compactness is
+// the rounded envelope area over the air volume, to two significant digits below 1 and three
+// from 1 on, 0 without volume.
 GeoKennzahlen BerechneGeoKennzahlen(double huellflaeche, double luftvolumen, double bezugsflaeche);
 GeoKennzahlen GeoKennzahlenVon(const Haus& haus);
 // The envelope area from net areas as they are now, without changing the building.

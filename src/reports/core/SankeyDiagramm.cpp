@@ -270,7 +270,7 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
 void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante, const TextMass& mass) {
   const int W = client.Breite(), H = client.Hoehe();
   if (W == 0 && H == 0) return;
-  if (!haus || haus->Phase < Phase::kErgebnis) return;
+  if (!haus || haus->Phase < Eingabephase::kErgebnis) return;
   if (variante < 0 || variante >= haus->Ergebnisse.GetSize() || !haus->Ergebnisse[variante]) return;
   const SankeyFlaeche f{static_cast<double>(client.left), static_cast<double>(client.top), static_cast<double>(W),
                         static_cast<double>(H)};

@@ -58,7 +58,7 @@ void DrawSankeyBaender(Zeichnung& z, const SankeyFlaeche& f, const SankeyWerte& 
 
 // The panel: the figure of the variant's result record as it stands, filling the client area
 // (pixels), with headings and labels. Nothing when the area is empty, without a building, with
-// a building whose input has not reached phase 19, or for a variant it does not have.
+// a building whose input has not reached the results phase, or for a variant it does not have.
 void DrawSankeyPanel(Zeichnung& z, const Rechteck& client, const Haus* haus, int variante,
                      const TextMass& mass = TextMass());
 

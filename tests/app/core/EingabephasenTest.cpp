@@ -8,7 +8,7 @@
 #include "model/Haus.h"
 
 using namespace Eingabephasen;
-using namespace Phase;
+using namespace Eingabephase;
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(Eingabephasen, EndsAndPhasesNoTransitionKnows) {
 
 TEST(Eingabephasen, StepLabelsAreFixedPerPhase) {
   Schritte s;
-  // Phase 3 with a pitched roof names the next step after the heated roof space, though
-  // "Weiter" leads to phase 4 in both cases.
+  // The window phase with a pitched roof names the next step after the heated roof space,
+  // though "Weiter" leads to the pitched roof in both cases.
   ASSERT_TRUE(Schrittnamen(kFenster, 1, 1, &s));
   EXPECT_EQ(s.nach, "Steildach");
   ASSERT_TRUE(Schrittnamen(kFenster, 1, 0, &s));
@@ -102,7 +102,7 @@ TEST(Eingabephasen, LeavingPhasesComputesOnTheBuilding) {
   haus.Phase = kProjekt2;
   EXPECT_EQ(Weiter(haus), kErgebnis);
   EXPECT_EQ(haus.Phase, kErgebnis);
-  // Phase 19 stays; back leads to 18 without any computation.
+  // The results phase stays; back leads to the second project page without any computation.
   EXPECT_EQ(Weiter(haus), kErgebnis);
   EXPECT_EQ(Zurueck(haus), kProjekt2);
 }

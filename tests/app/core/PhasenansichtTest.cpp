@@ -4,7 +4,7 @@
 
 using namespace Phasenansicht;
 
-// Each phase shows the one page or view of its own; only phase 0 depends on whether a project
+// Each phase shows the one page or view of its own; only the intro phase depends on whether a project
 // is under way, and only the results phase keeps the start view (with the renovation page).
 TEST(Phasenansicht, EachPhaseShowsItsOwnPageAndTheStartPageOnlyBeforeAProjectIsBegun) {
   const struct {

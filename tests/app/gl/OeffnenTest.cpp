@@ -44,7 +44,7 @@ Gezeigt WasGezeigtWird(const CMainFrame* f) {
   }
   if (Sichtbar(f->IntroSeite())) g.seiten.push_back(Seite::Intro);
   if (Sichtbar(f->ProjektSeite())) g.seiten.push_back(Seite::Projekt);
-  for (int phase = Phase::kWand; phase <= Phase::kBoden; ++phase) {
+  for (int phase = Eingabephase::kWand; phase <= Eingabephase::kBoden; ++phase) {
     if (Sichtbar(f->EinzelSeite(phase))) g.seiten.push_back(Seite::Bauteil);
   }
   if (Sichtbar(f->HeizungSeite())) g.seiten.push_back(Seite::Heizung);
@@ -59,7 +59,7 @@ QString Dokument(const Programm& p, int phase) {
   Haus haus;
   Flachdachhaus(haus);
   haus.Zonen[0]->Geschlossen = 1;
-  if (phase > Phase::kHoehen) {
+  if (phase > Eingabephase::kHoehen) {
     while (haus.Phase != phase) {
       const int vorher = haus.Phase;
       Eingabephasen::Weiter(haus);
@@ -77,7 +77,7 @@ QString Dokument(const Programm& p, int phase) {
 // The small building has no 3D model, hence no reference area: a document opened in the
 // results says so, as it should.
 void ErwarteErgebnishinweis(SkriptDialoge& dialoge, int phase) {
-  if (phase != Phase::kErgebnis) return;
+  if (phase != Eingabephase::kErgebnis) return;
   dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
 }
 
@@ -135,7 +135,8 @@ void Oeffne(Programm& p, SkriptDialoge& dialoge, Weg weg, const QString& pfad) {
 // start.
 TEST(Oeffnen, EveryWayShowsOnlyThePageOfTheOpenedDocumentsPhase) {
   ZAVI_BRAUCHT_GL();
-  const int phasen[] = {Phase::kIntro, Phase::kProjekt, Phase::kGrundriss, Phase::k3D, Phase::kErgebnis};
+  const int phasen[] = {Eingabephase::kIntro, Eingabephase::kProjekt, Eingabephase::kGrundriss, Eingabephase::k3D,
+                        Eingabephase::kErgebnis};
   const int anzahl = static_cast<int>(std::size(phasen));
   for (Weg weg : {Weg::Kommandozeile, Weg::Oeffnen, Weg::LetzteDatei, Weg::Ablegen}) {
     for (int i = 0; i < anzahl; ++i) {
@@ -198,7 +199,7 @@ TEST(Oeffnen, TheOpenDocumentsRecentEntryOnTheStartPageTakesItUpAgain) {
   ZAVI_BRAUCHT_GL();
   SkriptDialoge dialoge;
   Programm p;
-  const QString pfad = Dokument(p, Phase::kIntro);
+  const QString pfad = Dokument(p, Eingabephase::kIntro);
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));

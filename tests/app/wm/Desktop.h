@@ -12,6 +12,7 @@
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
+#include "platform/gui/Warten.h"
 
 // The window manager of tests/fenstermanager.sh frames, places and focuses the windows.
 #define ZAVI_BRAUCHT_FENSTERMANAGER()                                                       \
@@ -23,18 +24,6 @@
   } while (0)
 
 inline QRect Arbeitsbereich() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-// Lets the program and the window manager work until bedingung holds, at most ms milliseconds;
-// whether it holds.
-inline bool WarteBis(const std::function<bool()>& bedingung, int ms = 3000) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QTest::qWait(20);
-  }
-  return true;
-}
 
 // A building of one 10 m x 8 m zone, two storeys over a basement, under a gable roof with a
 // heated roof space, in the roof phase: going on from there generates its 3D model.

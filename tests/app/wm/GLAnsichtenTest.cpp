@@ -77,12 +77,12 @@ struct Desktop {
 
   // The 3D phase, with its panel and its guidance text.
   void Erwarte3D() const {
-    EXPECT_EQ(haus().Phase, Phase::k3D);
+    EXPECT_EQ(haus().Phase, Eingabephase::k3D);
     EXPECT_TRUE(v3()->isVisible());
     EXPECT_FALSE(v2()->isVisible());
     EXPECT_TRUE(assistent()->isVisible());
     EXPECT_EQ(assistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
-    EXPECT_EQ(f()->statusBar()->currentMessage().toStdString(), Eingabephasen::Hinweistext(Phase::k3D));
+    EXPECT_EQ(f()->statusBar()->currentMessage().toStdString(), Eingabephasen::Hinweistext(Eingabephase::k3D));
     EXPECT_TRUE(ZeigtBild(v3())) << "the 3D view shows nothing";
   }
 
@@ -113,7 +113,7 @@ struct Desktop {
       if (a->text() == QStringLiteral("Gaube plazieren")) a->trigger();
     }
     menu->close();
-    WarteBis([&] { return haus().Phase == Phase::kGaube; }, 1000);
+    WarteBis([&] { return haus().Phase == Eingabephase::kGaube; }, 1000);
     return code;
   }
 
@@ -126,14 +126,14 @@ struct Desktop {
 TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   ZAVI_BRAUCHT_FENSTERMANAGER();
   Desktop s;
-  ASSERT_EQ(s.haus().Phase, Phase::kDachumrisse);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kDachumrisse);
   EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing";
   auto weiter3D = [&] {
     s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
     QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
   };
   weiter3D();
-  ASSERT_EQ(s.haus().Phase, Phase::k3D);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::k3D);
   s.Erwarte3D();
 
   // The tool bar shown and hidden again moves the views with the main area, the 2D view while
@@ -151,15 +151,15 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   // Back into the 2D input and forward again.
   s.dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
-  ASSERT_EQ(s.haus().Phase, Phase::kDachumrisse);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kDachumrisse);
   EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing after the 3D phase";
   weiter3D();
-  ASSERT_EQ(s.haus().Phase, Phase::k3D);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::k3D);
   s.Erwarte3D();
 
   // A dormer placed and taken over with the right button: back in the 3D view, the dormer in it.
   const std::int32_t erste = s.Plaziere();
-  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
   EXPECT_FALSE(s.v3()->isVisible());
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
@@ -169,7 +169,7 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
 
   // Refused with the right button: the 3D view as it was.
   s.Plaziere(erste);
-  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2())) << "the dormer view shows no dormer";
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
   QTest::mouseClick(s.v2(), Qt::RightButton, {}, s.v2()->rect().center());
@@ -178,7 +178,7 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
 
   // Left with "Weiter >>" of the panel.
   s.Plaziere(erste);
-  ASSERT_EQ(s.haus().Phase, Phase::kGaube);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kGaube);
   EXPECT_TRUE(Desktop::ZeigtGaube(s.v2()));
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
   QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdWeiter), Qt::LeftButton);

@@ -66,7 +66,7 @@ QMouseEvent Maus(QEvent::Type art, Qt::MouseButton knopf) {
 TEST(C2DEingabemodus, NordpfeilUeberEinenStellvertreterDerAnsicht) {
   Haus haus;
   Stellvertreter view;
-  std::unique_ptr<C2DEingabemodus> modus = C2DEingabemodus::Fuer(Phase::kNordrichtung, view);
+  std::unique_ptr<C2DEingabemodus> modus = C2DEingabemodus::Fuer(Eingabephase::kNordrichtung, view);
   ASSERT_NE(modus, nullptr);
   const double vorher = haus.Nordwinkel;
 

@@ -6,8 +6,10 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QResizeEvent>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "graphics/CGLKontext.h"
 #include "graphics/gl/GLUmgebung.h"
@@ -128,4 +130,55 @@ TEST(CGLKontext, DerVorherAktuelleKontextKehrtZurueck) {
   }
   EXPECT_EQ(QOpenGLContext::currentContext(), &aussen);
   aussen.doneCurrent();
+}
+
+namespace {
+
+// A window as the views are: it tells its context of sizes and of being shown, and counts the
+// buffers the toolkit builds for it (each ends in resizeGL) and the sizes it is given.
+class ZaehlFenster : public QOpenGLWidget {
+ public:
+  CGLKontext gl;
+  std::vector<QSize> puffer;    // the size of each buffer built
+  std::vector<QSize> groessen;  // the size of each resize event
+  std::size_t pufferVorGezeigt = 0;
+
+ protected:
+  void resizeGL(int w, int h) override { puffer.push_back(QSize(w, h)); }
+  void resizeEvent(QResizeEvent* e) override {
+    groessen.push_back(e->size());
+    QOpenGLWidget::resizeEvent(e);
+    gl.Groesse(this);
+  }
+  void showEvent(QShowEvent* e) override {
+    QOpenGLWidget::showEvent(e);
+    pufferVorGezeigt = puffer.size();
+    gl.Gezeigt(this);
+  }
+};
+
+}  // namespace
+
+TEST(CGLKontext, EinVerstecktGroesseresFensterBautSeinenPufferBeimZeigenNeu) {
+  ZAVI_BRAUCHT_GL();
+  ZaehlFenster w;
+  ASSERT_TRUE(w.gl.SetupPixelFormat(&w));
+  w.resize(64, 64);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.hide();
+  w.resize(90, 70);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // Once shown, the buffer is built again, and the window ends at its own size.
+  ASSERT_GT(w.puffer.size(), w.pufferVorGezeigt);
+  EXPECT_EQ(w.puffer.back(), QSize(90, 70));
+  EXPECT_EQ(w.groessen.back(), QSize(90, 70));
+  EXPECT_EQ(w.size(), QSize(90, 70));
+
+  // Shown again without a size while hidden, it keeps its buffer.
+  w.hide();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.puffer.size(), w.pufferVorGezeigt);
 }

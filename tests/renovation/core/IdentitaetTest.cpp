@@ -89,7 +89,7 @@ TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
   }
   // With every combination kept, both kinds are compared (the annual method has no final
   // energy, so no boiler can be sized).
-  if (fall.anzahl > 1000 && fall.verfahren != 2) {
+  if (fall.anzahl > 1000 && fall.verfahren != Haus::kVerfahrenWsvo) {
     EXPECT_GT(mitKessel, 100);
     EXPECT_LT(mitKessel, static_cast<int>(ist.size()));
   }

@@ -173,8 +173,9 @@ TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
       EXPECT_TRUE(Zeilen(text).empty()) << text;
       EXPECT_EQ(text.find(">0<"), std::string::npos);  // no cell of zeros
       EXPECT_NE(text.find("Es liegt kein Ergebnis vor. "), std::string::npos) << text;
-      EXPECT_NE(text.find(verfahren == 1 ? "nach SIA nicht möglich." : "Klimadaten konnten nicht"),
-                std::string::npos)
+      EXPECT_NE(
+          text.find(verfahren == Haus::kVerfahrenSia ? "nach SIA nicht möglich." : "Klimadaten konnten nicht"),
+          std::string::npos)
           << text;
     }
     // Once the climate is there, the same page shows the figures again.

@@ -157,7 +157,7 @@ TEST(ReportZahlen, TheBalanceShowsTheDemandPanelsFiguresUnderTheirLabels) {
       ASSERT_TRUE(report.count("Heizwärmebedarf"));
       EXPECT_GT(Zahl(report.at("Heizwärmebedarf")), 1);
       // The monthly methods share all their rows with the panel but the final energy's.
-      EXPECT_GE(gleich, verfahren == 2 ? 1 : 10);
+      EXPECT_GE(gleich, verfahren == Haus::kVerfahrenWsvo ? 1 : 10);
     }
   }
 }

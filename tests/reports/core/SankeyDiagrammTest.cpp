@@ -86,16 +86,21 @@ TEST(Sankey, BandsAndTheirColours) {
   const auto p = Alle(z, Art::Polygon);
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[0]->pinsel, (Pinsel{{128, 128, 128}, Schraffur::Voll}));
-  EXPECT_EQ(p[0]->punkte, (std::vector<ZPunkt>{{233, 155}, {535, 155}, {535, 501}, {233, 501}}));
+  // The grey block spans 0.292 to 0.669 of the width and 0.259 to 0.835 of the height.
+  const SankeyFlaeche& f = kSchirm;
+  const int l = f.X(0.292), r = f.X(0.669), o = f.Y(0.259), u = f.Y(0.835);
+  EXPECT_EQ(p[0]->punkte, (std::vector<ZPunkt>{{l, o}, {r, o}, {r, u}, {l, u}}));
   EXPECT_EQ(p[1]->pinsel.farbe, (Farbe{255, 0, 0}));
   EXPECT_EQ(p[2]->pinsel.farbe, (Farbe{0, 0, 255}));
   for (const ZElement* e : p) EXPECT_EQ(e->stift, (Stift{{0, 0, 0}, 1}));
-  // Equal supply shares: three red bands of equal thickness (a - Y(0.777), b - a, e - d).
+  // Equal supply shares: three red bands of equal thickness (a - Y(0.777), b - a, e - d), each
+  // a third of the full band, 0.119058 of the height.
   const auto& rot = p[1]->punkte;
   ASSERT_EQ(rot.size(), 17u);
   EXPECT_EQ(rot.front(), rot.back());
-  const int t = 466 - rot[0].y;
-  EXPECT_EQ(t, 466 - static_cast<int>(466 - 600 * 0.119058 / 3));
+  const int unten = f.Y(0.777);
+  const int t = unten - rot[0].y;
+  EXPECT_EQ(t, unten - static_cast<int>(unten - f.hoehe * 0.119058 / 3));
   EXPECT_EQ(rot[0].y - rot[1].y, t);
   EXPECT_EQ(rot[6].y - rot[7].y, t);
   EXPECT_EQ(rot[5].y - rot[6].y, t);
@@ -108,7 +113,8 @@ TEST(Sankey, BandsAndTheirColours) {
 }
 
 TEST(Sankey, HeatingSystemBranch) {
-  const int x508 = 406, y455 = 273;
+  // Without losses of its own the branch folds into the point where the bands part.
+  const int x508 = kSchirm.X(0.508), y455 = kSchirm.Y(0.455);
   for (double qV : {0.0, -8.0}) {
     const auto blau = Baender(kSchirm, Werte(100, 18, 14, qV))[2];
     ASSERT_EQ(blau.size(), 40u);
@@ -117,13 +123,17 @@ TEST(Sankey, HeatingSystemBranch) {
   }
   const SankeyWerte w = Werte(100, 18, 14, 12);
   const auto blau = Baender(kSchirm, w)[2];
-  const double tD = w.sD * 0.119058 * 600, tV = w.sV * 0.119058 * 600;
-  const int xv = static_cast<int>(492 - 2 * tD - 2 * tV - 24);
-  const int xa = static_cast<int>(492 - 2 * tD - 24);
-  const int yv = static_cast<int>(y455 - 0.232 * 600);
+  // The branch stands left of the roof band's inner edge at X(0.615), 0.03 of the width off,
+  // and rises 0.232 of the height to an arrow tip 0.02 of it higher.
+  const double H = kSchirm.hoehe, W = kSchirm.breite;
+  const double tD = w.sD * 0.119058 * H, tV = w.sV * 0.119058 * H;
+  const int x615 = kSchirm.X(0.615);
+  const int xv = static_cast<int>(x615 - 2 * tD - 2 * tV - 0.03 * W);
+  const int xa = static_cast<int>(x615 - 2 * tD - 0.03 * W);
+  const int yv = static_cast<int>(y455 - 0.232 * H);
   EXPECT_EQ(blau[34], (ZPunkt{xv, y455}));
   EXPECT_EQ(blau[35], (ZPunkt{xv, yv}));
-  EXPECT_EQ(blau[36], (ZPunkt{xv + static_cast<int>(tV), yv - 12}));
+  EXPECT_EQ(blau[36], (ZPunkt{xv + static_cast<int>(tV), yv - static_cast<int>(0.02 * H)}));
   EXPECT_EQ(blau[37], (ZPunkt{xa, yv}));
   EXPECT_EQ(blau[38], (ZPunkt{xa, y455}));
 }
@@ -158,22 +168,26 @@ TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
 
   DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 2);
   EXPECT_EQ(Alle(z, Art::Polygon).size(), 3u);
+  // The supply heading starts at 0.054 of the width on the baseline at 0.08 of the height; the
+  // loss labels start at 0.785, "Boden" at 0.85 of the height.
+  const SankeyFlaeche f{0, 0, 400, 300};
   const ZElement* kopf = TextMit(z, "ENERGIEZUFUHR");
   ASSERT_NE(kopf, nullptr);
-  EXPECT_EQ(kopf->punkte[0], (ZPunkt{21, 24}));
-  EXPECT_EQ(kopf->schrift, (Schrift{-18, 0, 700, true}));
+  EXPECT_EQ(kopf->punkte[0], (ZPunkt{f.X(0.054), f.Y(0.08)}));
+  // Headings are 0.06 of the height, labels 0.05.
+  EXPECT_EQ(kopf->schrift, (Schrift{-static_cast<int>(0.06 * f.hoehe), 0, 700, true}));
   const ZElement* rechts = TextMit(z, "WÄRMEVERLUSTE");
   ASSERT_NE(rechts, nullptr);
   EXPECT_EQ(rechts->h, HAusrichtung::Rechts);
-  EXPECT_EQ(TextMit(z, "Boden")->punkte[0], (ZPunkt{314, 255}));
-  EXPECT_EQ(TextMit(z, "Boden")->schrift.hoehe, -15);
+  EXPECT_EQ(TextMit(z, "Boden")->punkte[0], (ZPunkt{f.X(0.785), f.Y(0.85)}));
+  EXPECT_EQ(TextMit(z, "Boden")->schrift.hoehe, -static_cast<int>(0.05 * f.hoehe));
   EXPECT_NE(TextMit(z, "Heizungsverluste"), nullptr);
   EXPECT_EQ(TextMit(z, "ENERGIEZUFUHR*"), nullptr);
 
   Zeichnung gross;
   DrawSankeyPanel(gross, {0, 0, 400, 600}, &h, 2);
-  EXPECT_EQ(TextMit(gross, "Boden")->schrift.hoehe, -30);
-  EXPECT_EQ(TextMit(gross, "Boden")->punkte[0].y, 510);
+  EXPECT_EQ(TextMit(gross, "Boden")->schrift.hoehe, -static_cast<int>(0.05 * 600));
+  EXPECT_EQ(TextMit(gross, "Boden")->punkte[0].y, (SankeyFlaeche{0, 0, 400, 600}.Y(0.85)));
   // Without heating-system losses the panel names none and keeps its plain headings.
   Ergebnis(h, 2).VerlusteImHeizungssystem = -5;
   Zeichnung gewinn;
