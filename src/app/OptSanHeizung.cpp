@@ -12,6 +12,7 @@
 #include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -134,7 +135,7 @@ void OptSanHeizung::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(kStunden, Stunden, 0, 8760);
   dx.Check(kStundenBestand, StundenBeibehalten);
   dx.Text(kVerteilung, Verteilung);
-  dx.Text(kNutzungsgrad, Prozent);
+  dx.Bereich(kNutzungsgrad, Prozent, Wertebereiche::kProzent.min, Wertebereiche::kProzent.max);
   dx.Check(kVerteilungBestand, VerteilungBeibehalten);
 }
 

@@ -23,6 +23,7 @@
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -266,9 +267,16 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 }
 
 void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
+  namespace wb = Wertebereiche;
   dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
-  dx.Text(IdUWert, kWert);
-  dx.Text(IdDicke, Dicke);
+  if (SchichtenBenutzen) {
+    // Computed from the layers, whose rows have their own checks.
+    dx.Text(IdUWert, kWert);
+    dx.Text(IdDicke, Dicke);
+  } else {
+    dx.Bereich(IdUWert, kWert, wb::kUWert.min, wb::kUWert.max);
+    dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max);
+  }
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
@@ -281,8 +289,8 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdMoeglichAussen, MoeglichAussen);
   dx.Check(IdErforderlichInnen, ErforderlichInnen);
   dx.Check(IdErforderlichAussen, ErforderlichAussen);
-  dx.Text(IdWertInnen, WertInnen);
-  dx.Text(IdWertAussen, WertAussen);
+  dx.Bereich(IdWertInnen, WertInnen, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdWertAussen, WertAussen, wb::kPreis.min, wb::kPreis.max);
   dx.Check(IdGesamteFassade, GesamteFassade);
   if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
 }

@@ -55,6 +55,8 @@ inline constexpr Bereich kMu{0.0, 1.0e6};
 inline constexpr Bereich kLebensdauer{0.0, 100.0};
 // % of an efficiency, a loss or a distribution efficiency.
 inline constexpr Bereich kProzent{0.0, 100.0};
+// % of a boiler's annual efficiency: above 100 on the lower heating value of a condensing one.
+inline constexpr Bereich kKesselnutzungsgradProzent{0.0, 120.0};
 // kWh/(m²a): the optimiser's limit of the final energy.
 inline constexpr Bereich kVerbrauchsgrenze{0.0, 10000.0};
 

@@ -14,6 +14,7 @@
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -107,8 +108,8 @@ bool CHeizungSanDlg::OnInitDialog() {
 void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
   dx.Text(IdWaermeerzeuger, Waermeerzeuger);
-  dx.Text(IdLebensdauer, Lebensdauer);
-  dx.Text(IdPreis, Preis);
+  dx.Bereich(IdLebensdauer, Lebensdauer, Wertebereiche::kLebensdauer.min, Wertebereiche::kLebensdauer.max);
+  dx.Bereich(IdPreis, Preis, Wertebereiche::kPreis.min, Wertebereiche::kPreis.max);
   dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad);
   dx.Text(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad);
   dx.Text(IdLeistung, Leistung);
