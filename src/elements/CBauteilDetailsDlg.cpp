@@ -270,9 +270,12 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
   dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
   if (SchichtenBenutzen) {
-    // Computed from the layers, whose rows have their own checks.
-    dx.Text(IdUWert, kWert);
-    dx.Text(IdDicke, Dicke);
+    // Computed from the layers, whose rows have their own checks: shown, never read back (a
+    // build-up of no resistance shows them empty).
+    if (!dx.Speichern()) {
+      dx.Text(IdUWert, kWert);
+      dx.Text(IdDicke, Dicke);
+    }
   } else {
     dx.Bereich(IdUWert, kWert, wb::kUWert.min, wb::kUWert.max);
     dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max);

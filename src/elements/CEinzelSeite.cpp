@@ -169,7 +169,8 @@ void CEinzelSeite::DoDataExchange(DatenAustausch& dx) {
   // The name's limit holds for what the user types (LoadEingabe sets it); a longer name from
   // the catalogue stays whole.
   dx.Text(art_.IdName, Name);
-  dx.Bereich(IdFlaeche, Flaeche, Wertebereiche::kFlaeche.min, Wertebereiche::kFlaeche.max, kQuadratmeter);
+  // Only shown: the area comes from the floor plan.
+  dx.Text(IdFlaeche, Flaeche, kQuadratmeter);
   dx.MaxZeichen(IdKommentar, Kommentar, kMaxKommentar);
   if (art_.Fenster) {
     dx.Bereich(1285, Rahmenanteil, Wertebereiche::kRahmenanteilProzent.min,

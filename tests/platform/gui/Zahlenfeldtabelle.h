@@ -87,9 +87,12 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::
       ASSERT_NE(edit, nullptr);
       ASSERT_TRUE(edit->isEnabled());
       const std::string vorher = zustand();
+      const QString alt = edit->text();
       edit->setText(e.text);
       Zaehler zaehler;
       uebernehmen();
+      // The next input starts from the field as it was, the other fields untouched.
+      edit->setText(alt);
       const bool gilt = e.wert && f.bereich.Enthaelt(*e.wert);
       if (gilt) {
         EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
