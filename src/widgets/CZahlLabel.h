@@ -6,6 +6,7 @@
 // with an ellipsis and reads whole in the tool tip, so that no value stretches its window
 // beyond the screen.
 class CZahlLabel : public QLabel {
+  Q_OBJECT
  public:
   // zeichen: how many digits the label makes room for.
   explicit CZahlLabel(const QString& text, QWidget* parent = nullptr, int zeichen = 16);

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct Feld {
   // The message names the range (false where the first check a value fails is a rule of
   // the dialog's own, such as "a measure needs a U-value above 0").
   bool nenntBereich = true;
+  // A field of whole numbers: "1,5" is refused too.
+  bool ganz = false;
 };
 
 // Counts the messages and answers each with its default.
@@ -93,9 +96,12 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::
       uebernehmen();
       // The next input starts from the field as it was, the other fields untouched.
       edit->setText(alt);
-      const bool gilt = e.wert && f.bereich.Enthaelt(*e.wert);
+      const bool gilt = e.wert && f.bereich.Enthaelt(*e.wert) && (!f.ganz || *e.wert == std::floor(*e.wert));
       if (gilt) {
         EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
+        // The value taken goes again.
+        uebernehmen();
+        EXPECT_EQ(zaehler.texte.size(), 0u);
         continue;
       }
       ASSERT_EQ(zaehler.texte.size(), 1u);
