@@ -132,7 +132,7 @@ void OptSanHeizung::InOptionen(DOptionen& optionen) const {
 void OptSanHeizung::DoDataExchange(DatenAustausch& dx) {
   dx.ComboIndex(kBrennstoff, BrennstoffIndex);
   dx.Check(kBrennstoffBestand, BrennstoffBeibehalten);
-  dx.Bereich(kStunden, Stunden, 0, 8760);
+  dx.Bereich(kStunden, Stunden, Wertebereiche::kEinschaltdauer.min, Wertebereiche::kEinschaltdauer.max);
   dx.Check(kStundenBestand, StundenBeibehalten);
   dx.Text(kVerteilung, Verteilung);
   dx.Bereich(kNutzungsgrad, Prozent, Wertebereiche::kProzent.min, Wertebereiche::kProzent.max);

@@ -57,6 +57,8 @@ inline constexpr Bereich kLebensdauer{0.0, 100.0};
 inline constexpr Bereich kProzent{0.0, 100.0};
 // % of a boiler's annual efficiency: above 100 on the lower heating value of a condensing one.
 inline constexpr Bereich kKesselnutzungsgradProzent{0.0, 120.0};
+// h/a a heating runs: at most every hour of the year.
+inline constexpr Bereich kEinschaltdauer{0.0, 8760.0};
 // kWh/(m²a): the optimiser's limit of the final energy.
 inline constexpr Bereich kVerbrauchsgrenze{0.0, 10000.0};
 

@@ -166,7 +166,7 @@ TEST(Zahlenfelder, TheOptionsPages) {
   OptSanHeizung& heizung = *seiten.SanHeizung;
   Pruefe(
       &heizung,
-      {{"Einschaltdauer", OptSanHeizung::kStunden, {0, 8760}},
+      {{"Einschaltdauer", OptSanHeizung::kStunden, wb::kEinschaltdauer},
        {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent}},
       [&] { heizung.OnKillActive(); }, zustand);
   sheet.hide();
