@@ -106,18 +106,22 @@ bool CHeizungSanDlg::OnInitDialog() {
 }
 
 void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
+  namespace wb = Wertebereiche;
+  // The ranges of the heating input page; the power is checked when the heating is stored, a
+  // single-room heater's being 0.
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.Text(IdWaermeerzeuger, Waermeerzeuger);
-  dx.Bereich(IdLebensdauer, Lebensdauer, Wertebereiche::kLebensdauer.min, Wertebereiche::kLebensdauer.max);
-  dx.Bereich(IdPreis, Preis, Wertebereiche::kPreis.min, Wertebereiche::kPreis.max);
-  dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad);
-  dx.Text(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdPreis, Preis, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
+             wb::kKesselnutzungsgradProzent.max);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.Text(IdLeistung, Leistung);
   dx.Text(IdName, Name);
-  dx.Text(IdAbgasverlust, Abgasverlust);
-  dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
-  dx.Text(IdStrahlungsverlust, Strahlungsverlust);
-  dx.Text(IdEinschaltdauer, Einschaltdauer);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kEinschaltdauer.min, wb::kEinschaltdauer.max);
 }
 
 void CHeizungSanDlg::showEvent(QShowEvent* event) {

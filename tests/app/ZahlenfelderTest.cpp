@@ -219,12 +219,20 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
   ASSERT_TRUE(heizung->isEnabled());
   auto kessel = [&] {
     const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];
-    return Zahlen(h.Preis, h.Lebensdauer);
+    return Zahlen(h.Preis, h.Lebensdauer, h.Leistung, h.Einschaltdauer, h.Abgasverlust, h.Strahlungsverlust,
+                  h.Bereitschaftsverlust, h.Verteilungsnutzungsgrad);
   };
   Pruefe(
       heizung,
       {{"Preis", CHeizungSanDlg::IdPreis, wb::kPreis},
-       {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer}},
+       {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer},
+       {"Leistung", CHeizungSanDlg::IdLeistung, {1, 10000}, false},
+       {"Einschaltdauer", CHeizungSanDlg::IdEinschaltdauer, wb::kEinschaltdauer},
+       {"Abgas", CHeizungSanDlg::IdAbgasverlust, wb::kProzent},
+       {"Strahlung", CHeizungSanDlg::IdStrahlungsverlust, wb::kProzent},
+       {"Bereitschaft", CHeizungSanDlg::IdBereitschaftsverlust, wb::kProzent},
+       // 1 % or less brings no heat into the rooms, a message of its own.
+       {"Verteilung", CHeizungSanDlg::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
       [&] { heizung->StoreHeizung(); }, kessel);
 }
 
