@@ -107,8 +107,7 @@ bool CHeizungSanDlg::OnInitDialog() {
 
 void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  // The ranges of the heating input page; the power is checked when the heating is stored, a
-  // single-room heater's being 0.
+  // The ranges of the heating input page; a single-room heater has no power (its field holds 0).
   dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.Text(IdWaermeerzeuger, Waermeerzeuger);
   dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
@@ -116,7 +115,12 @@ void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
              wb::kKesselnutzungsgradProzent.max);
   dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
-  dx.Text(IdLeistung, Leistung);
+  const DHeizung* h = Heizung();
+  if (h && !h->Einzelheizung) {
+    dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
+  } else {
+    dx.Text(IdLeistung, Leistung);
+  }
   dx.Text(IdName, Name);
   dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
   dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
@@ -191,11 +195,6 @@ bool CHeizungSanDlg::StoreHeizung() {
       if (QWidget* feld = GetDlgItem(id)) feld->setFocus(Qt::OtherFocusReason);
       return false;
     };
-    if (!neu.Einzelheizung && neu.Leistung != h->Leistung && !IstKesselleistungImBereich(neu.Leistung)) {
-      return verweigere(IdLeistung,
-                        DatenAustausch::TextZahlBereich().arg(DatenAustausch::FormatDouble(kKesselleistungMin),
-                                                              DatenAustausch::FormatDouble(kKesselleistungMax)));
-    }
     if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner)
       return verweigere(FeldDesMangels(mangel), QString::fromStdString(GetHeizungsmangelText(mangel)));
   }

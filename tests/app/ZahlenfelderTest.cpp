@@ -14,6 +14,7 @@
 #include "app/OptSanHeizung.h"
 #include "app/Optionen.h"
 #include "app/OptionenSeiten.h"
+#include "elements/core/Heizsysteme.h"
 #include "model/DOptionen.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
@@ -226,7 +227,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
       heizung,
       {{"Preis", CHeizungSanDlg::IdPreis, wb::kPreis},
        {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer},
-       {"Leistung", CHeizungSanDlg::IdLeistung, {1, 10000}, false},
+       {"Leistung", CHeizungSanDlg::IdLeistung, {kKesselleistungMin, kKesselleistungMax}},
        {"Einschaltdauer", CHeizungSanDlg::IdEinschaltdauer, wb::kEinschaltdauer},
        {"Abgas", CHeizungSanDlg::IdAbgasverlust, wb::kProzent},
        {"Strahlung", CHeizungSanDlg::IdStrahlungsverlust, wb::kProzent},
