@@ -78,14 +78,12 @@ class Zaehler : public DialogSeam {
 
 // Types every input into each field in turn and runs uebernehmen, the dialog's own way of
 // taking its fields (OK, leaving the page, the end of editing). zustand is a text of what the
-// record holds: a refused input must leave it as it was. vorbereiten (optional) puts the
-// dialog back where each input starts.
+// record holds: a refused input must leave it as it was.
 inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::function<void()>& uebernehmen,
-                   const std::function<std::string()>& zustand, const std::function<void()>& vorbereiten = {}) {
+                   const std::function<std::string()>& zustand) {
   for (const Feld& f : felder) {
     for (const Eingabe& e : Eingaben()) {
       SCOPED_TRACE(std::string(f.name) + " <- \"" + e.text.left(20).toStdString() + "\"");
-      if (vorbereiten) vorbereiten();
       auto* edit = qobject_cast<QLineEdit*>(FindControl(dialog, f.id));
       ASSERT_NE(edit, nullptr);
       ASSERT_TRUE(edit->isEnabled());
@@ -99,7 +97,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::
       const bool gilt = e.wert && f.bereich.Enthaelt(*e.wert) && (!f.ganz || *e.wert == std::floor(*e.wert));
       if (gilt) {
         EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
-        // The value taken goes again.
+        // The field's own value goes back, for the next input.
         uebernehmen();
         EXPECT_EQ(zaehler.texte.size(), 0u);
         continue;
