@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/DOptionen.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -59,8 +60,10 @@ void OptKosten::InOptionen(DOptionen& optionen) const {
 }
 
 void OptKosten::DoDataExchange(DatenAustausch& dx) {
-  for (std::size_t i = 0; i < Preis.size(); ++i) dx.Bereich(kPreisIds[i], Preis[i], 0, 10);
-  dx.Bereich(kHeizkesselTauschen, HeizkesselTauschen, 0, 100000);
-  dx.Bereich(kZentralheizung, Zentralheizung, 0, 1000);
-  dx.Bereich(kAlteHeizung, AlteHeizung, 0, 100000);
+  namespace wb = Wertebereiche;
+  for (std::size_t i = 0; i < Preis.size(); ++i)
+    dx.Bereich(kPreisIds[i], Preis[i], wb::kEnergiepreis.min, wb::kEnergiepreis.max);
+  dx.Bereich(kHeizkesselTauschen, HeizkesselTauschen, wb::kKesselkosten.min, wb::kKesselkosten.max);
+  dx.Bereich(kZentralheizung, Zentralheizung, wb::kZentralheizungProQm.min, wb::kZentralheizungProQm.max);
+  dx.Bereich(kAlteHeizung, AlteHeizung, wb::kKesselkosten.min, wb::kKesselkosten.max);
 }

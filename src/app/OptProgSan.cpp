@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/DOptionen.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -81,7 +82,15 @@ void OptProgSan::InOptionen(DOptionen& optionen) const {
 
 void OptProgSan::DoDataExchange(DatenAustausch& dx) {
   dx.Radio(kZiel0, Ziel);
-  dx.Text(kGrenze, Grenze);
+  // The limit is a sum of money or a final energy, as the target says; without either it is
+  // neither shown nor read.
+  if (Ziel == 1) {
+    dx.Bereich(kGrenze, Grenze, Wertebereiche::kKostenlimit.min, Wertebereiche::kKostenlimit.max);
+  } else if (Ziel == 2) {
+    dx.Bereich(kGrenze, Grenze, Wertebereiche::kVerbrauchsgrenze.min, Wertebereiche::kVerbrauchsgrenze.max);
+  } else {
+    dx.Text(kGrenze, Grenze);
+  }
   dx.Bereich(kAnzahl, Anzahl, 1, DOptionen::MaxAnzahlErgebnisse);
 }
 

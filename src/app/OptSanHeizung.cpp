@@ -12,6 +12,7 @@
 #include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
@@ -131,10 +132,10 @@ void OptSanHeizung::InOptionen(DOptionen& optionen) const {
 void OptSanHeizung::DoDataExchange(DatenAustausch& dx) {
   dx.ComboIndex(kBrennstoff, BrennstoffIndex);
   dx.Check(kBrennstoffBestand, BrennstoffBeibehalten);
-  dx.Bereich(kStunden, Stunden, 0, 8760);
+  dx.Bereich(kStunden, Stunden, Wertebereiche::kEinschaltdauer.min, Wertebereiche::kEinschaltdauer.max);
   dx.Check(kStundenBestand, StundenBeibehalten);
   dx.Text(kVerteilung, Verteilung);
-  dx.Text(kNutzungsgrad, Prozent);
+  dx.Bereich(kNutzungsgrad, Prozent, Wertebereiche::kProzent.min, Wertebereiche::kProzent.max);
   dx.Check(kVerteilungBestand, VerteilungBeibehalten);
 }
 

@@ -7,6 +7,7 @@
 
 #include "calc/UWert.h"
 #include "model/DBauteilOpaque.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -76,11 +77,17 @@ bool CBauteilSpeichernDlg::OnInitDialog() {
 void CBauteilSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   dx.MaxZeichen(IdName, Name, 30);
   dx.Text(IdLangtext, Langtext);
-  dx.Text(IdDicke, Dicke);
-  dx.Text(IdKWert, kWert);
+  dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
+  if (SchichtenBenutzen) {
+    // Computed from the layers.
+    dx.Text(IdDicke, Dicke);
+    dx.Text(IdKWert, kWert);
+  } else {
+    dx.Bereich(IdDicke, Dicke, Wertebereiche::kDickeCm.min, Wertebereiche::kDickeCm.max);
+    dx.Bereich(IdKWert, kWert, Wertebereiche::kUWert.min, Wertebereiche::kUWert.max);
+  }
   dx.Bereich(IdBaujahrAb, BaujahrAb, 1000, 2100);
   dx.Bereich(IdBaujahrBis, BaujahrBis, 1000, 2100);
-  dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
   if (mitDachart_) dx.Radio(IdWarmdach, Dachart);
   if (mitBild_) dx.Text(IdBitmappfad, Bitmappfad);
 }

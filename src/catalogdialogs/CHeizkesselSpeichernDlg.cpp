@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "catalogdialogs/CKatalogListe.h"
+#include "elements/core/Heizsysteme.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -96,11 +98,22 @@ bool CHeizkesselSpeichernDlg::OnInitDialog() {
 
 void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdName, Name);
-  dx.Text(IdLeistung, Leistung);
-  dx.Text(IdAbgasverlust, Abgasverlust);
-  dx.Text(IdStrahlungsverlust, Strahlungsverlust);
-  dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
-  dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad, kProzent);
+  namespace wb = Wertebereiche;
+  // 0 is a boiler whose power the row leaves open.
+  dx.Bereich(IdLeistung, Leistung, 0.0, kKesselleistungMax);
+  // Only the group shown is checked: the hidden one is written as 0.
+  if (KesseltemperaturFest) {
+    dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
+    dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
+    dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
+    dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad, kProzent);
+  } else {
+    dx.Text(IdAbgasverlust, Abgasverlust);
+    dx.Text(IdStrahlungsverlust, Strahlungsverlust);
+    dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
+    dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
+               wb::kKesselnutzungsgradProzent.max, kProzent);
+  }
   // The years are 16-bit numbers; any year in that range is taken as typed.
   dx.Bereich(IdBaujahrAb, BaujahrAb, -32768, 32767);
   dx.Bereich(IdBaujahrBis, BaujahrBis, -32768, 32767);

@@ -23,6 +23,7 @@
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -255,9 +256,19 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 }
 
 void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
+  namespace wb = Wertebereiche;
   dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
-  dx.Text(IdUWert, kWert, kUWert);
-  dx.Text(IdDicke, Dicke, kZentimeter);
+  if (SchichtenBenutzen) {
+    // Computed from the layers, whose rows have their own checks: shown, never read back (a
+    // build-up of no resistance shows them empty).
+    if (!dx.Speichern()) {
+      dx.Text(IdUWert, kWert, kUWert);
+      dx.Text(IdDicke, Dicke, kZentimeter);
+    }
+  } else {
+    dx.Bereich(IdUWert, kWert, wb::kUWert.min, wb::kUWert.max, kUWert);
+    dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
+  }
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
@@ -275,8 +286,8 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdMoeglichAussen, MoeglichAussen);
   dx.Check(IdErforderlichInnen, ErforderlichInnen);
   dx.Check(IdErforderlichAussen, ErforderlichAussen);
-  dx.Text(IdWertInnen, WertInnen);
-  dx.Text(IdWertAussen, WertAussen);
+  dx.Bereich(IdWertInnen, WertInnen, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdWertAussen, WertAussen, wb::kPreis.min, wb::kPreis.max);
   dx.Check(IdGesamteFassade, GesamteFassade);
   if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
 }

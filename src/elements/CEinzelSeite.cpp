@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "elements/EingabeRahmen.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -163,9 +164,13 @@ void CEinzelSeite::DoDataExchange(DatenAustausch& dx) {
   // The name's limit holds for what the user types (LoadEingabe sets it); a longer name from
   // the catalogue stays whole.
   dx.Text(art_.IdName, Name);
+  // Only shown: the area comes from the floor plan.
   dx.Text(IdFlaeche, Flaeche, kQuadratmeter);
   dx.MaxZeichen(IdKommentar, Kommentar, kMaxKommentar);
-  if (art_.Fenster) dx.Bereich(1285, Rahmenanteil, 0, 100, kProzent);
+  if (art_.Fenster) {
+    dx.Bereich(1285, Rahmenanteil, Wertebereiche::kRahmenanteilProzent.min,
+               Wertebereiche::kRahmenanteilProzent.max, kProzent);
+  }
   if (art_.IdGegen) dx.ComboIndex(art_.IdGegen, Angrenzung);
 }
 

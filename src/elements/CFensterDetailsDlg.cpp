@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -114,14 +115,15 @@ bool CFensterDetailsDlg::OnInitDialog() {
 }
 
 void CFensterDetailsDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdGWert, gWert, 2.0, 100.0);
-  dx.Bereich(IdKWertGlas, kWertGlas, 0.0, 1000000.0);
-  dx.Bereich(IdKWertRahmen, kWertRahmen, 0.0, 1000000.0);
+  namespace wb = Wertebereiche;
+  dx.Bereich(IdGWert, gWert, wb::kGWertFensterProzent.min, wb::kGWertFensterProzent.max);
+  dx.Bereich(IdKWertGlas, kWertGlas, wb::kUWertFenster.min, wb::kUWertFenster.max);
+  dx.Bereich(IdKWertRahmen, kWertRahmen, wb::kUWertFenster.min, wb::kUWertFenster.max);
   dx.Radio(IdNeigungWand, Neigung);
-  dx.Bereich(IdReduktion, Reduktionsfaktor, 0.0, 1.0);
+  dx.Bereich(IdReduktion, Reduktionsfaktor, wb::kReduktionsfaktor.min, wb::kReduktionsfaktor.max);
   dx.Check(IdMoeglich, SanierungMoeglich);
   dx.Check(IdErforderlich, SanierungErforderlich);
-  dx.Text(IdWert, Wert);
+  dx.Bereich(IdWert, Wert, wb::kPreis.min, wb::kPreis.max);
   dx.Check(IdGesamteFassade, GesamteFassade);
 }
 

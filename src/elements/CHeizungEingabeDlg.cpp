@@ -27,6 +27,7 @@
 #include "elements/HeizkesselKatalog.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -291,7 +292,8 @@ bool CHeizungEingabeDlg::HatOffeneEingabe() const {
 }
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
+  namespace wb = Wertebereiche;
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
   dx.MaxZeichen(IdName, Name, 60);
   // A single-room heater has no nominal power (the field is off and holds 0).
@@ -300,12 +302,13 @@ void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   } else {
     dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
   }
-  dx.Bereich(IdEinschaltdauer, Einschaltdauer, 0.0, 8760.0);
-  dx.Bereich(IdAbgasverlust, Abgasverlust, 0.0, 100.0);
-  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, 0.0, 100.0);
-  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, 0.0, 100.0);
-  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, 0.0, 120.0);
-  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, 0.0, 100.0);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kEinschaltdauer.min, wb::kEinschaltdauer.max);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
+             wb::kKesselnutzungsgradProzent.max);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.Check(IdSanierbar, Sanierbar);
   dx.Check(IdErforderlich, SanierungErforderlich);
 }

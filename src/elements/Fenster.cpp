@@ -16,6 +16,7 @@
 #include "elements/ElementRahmen.h"
 #include "elements/core/FensterCodes.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -131,8 +132,9 @@ bool Fenster::OnInitDialog() {
 void Fenster::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdName[k], Namen[k]);
-    dx.Text(IdFlaeche[k], Flaechen[k], kQuadratmeter);
-    dx.Text(IdRahmenanteil[k], Rahmenanteile[k], kProzent);
+    dx.Bereich(IdFlaeche[k], Flaechen[k], Wertebereiche::kFlaeche.min, Wertebereiche::kFlaeche.max, kQuadratmeter);
+    dx.Bereich(IdRahmenanteil[k], Rahmenanteile[k], Wertebereiche::kRahmenanteilProzent.min,
+               Wertebereiche::kRahmenanteilProzent.max, kProzent);
   }
 }
 

@@ -45,9 +45,49 @@ inline constexpr Bereich kGaubenfront{0.01, 30.0};
 
 // --- Money and energy prices (measures, heating, options, catalogue save dialogs) ---
 
+// EUR: a price or cost of a measure or heating, and the costs an element incurs anyway.
 inline constexpr Bereich kPreis{0.0, 1.0e7};
+// EUR/kWh.
 inline constexpr Bereich kEnergiepreis{0.0, 10.0};
+// EUR per m² of the element a measure renovates.
+inline constexpr Bereich kFlaechenpreis{0.0, 1.0e5};
+// EUR: the options' costs of a new boiler and of renewing an old heating.
+inline constexpr Bereich kKesselkosten{0.0, 1.0e5};
+// EUR per m² of living space: installing a central heating.
+inline constexpr Bereich kZentralheizungProQm{0.0, 1000.0};
+// EUR: the optimiser's limit of the costs of a whole building.
+inline constexpr Bereich kKostenlimit{0.0, 1.0e9};
 
 // --- Sizes and physical values of elements, windows and measures ---
+
+// m² of an element; 0 is a row or element not filled in yet.
+inline constexpr Bereich kFlaeche{0.0, 1.0e5};
+// cm: an element's or a measure's thickness.
+inline constexpr Bereich kDickeCm{0.0, 500.0};
+// W/(m²K) of an opaque element or a measure; 0 is one not filled in yet (the program names it
+// incomplete, a measure page waits for it).
+inline constexpr Bereich kUWert{0.0, 10.0};
+// W/(m²K) of a window's glazing and frame as the window dialog takes them: never 0.
+inline constexpr Bereich kUWertFenster{0.1, 10.0};
+// % of the total solar energy transmittance of a window's glazing.
+inline constexpr Bereich kGWertFensterProzent{2.0, 100.0};
+// % on a window measure page, where 0 is a page without a measure.
+inline constexpr Bereich kGWertProzent{0.0, 100.0};
+// % of a window's area taken by its frame.
+inline constexpr Bereich kRahmenanteilProzent{0.0, 100.0};
+// Share of the solar gains a window's shading leaves.
+inline constexpr Bereich kReduktionsfaktor{0.0, 1.0};
+// Diffusion resistance factor of a measure's layer.
+inline constexpr Bereich kMu{0.0, 1.0e6};
+// a: service life of a measure or heating; 0 is one not filled in yet.
+inline constexpr Bereich kLebensdauer{0.0, 100.0};
+// % of an efficiency, a loss or a distribution efficiency.
+inline constexpr Bereich kProzent{0.0, 100.0};
+// % of a boiler's annual efficiency: above 100 on the lower heating value of a condensing one.
+inline constexpr Bereich kKesselnutzungsgradProzent{0.0, 120.0};
+// h/a a heating runs: at most every hour of the year.
+inline constexpr Bereich kEinschaltdauer{0.0, 8760.0};
+// kWh/(m²a): the optimiser's limit of the final energy.
+inline constexpr Bereich kVerbrauchsgrenze{0.0, 10000.0};
 
 }  // namespace Wertebereiche

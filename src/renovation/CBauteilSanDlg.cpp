@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "model/DBauteilOpaque.h"
+#include "model/Wertebereiche.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -26,6 +27,8 @@
 #include "reports/CGlaserDlg.h"
 
 namespace {
+
+namespace wb = Wertebereiche;
 
 constexpr int kEdits[] = {CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert,         CBauteilSanDlg::IdDicke,
                           CBauteilSanDlg::IdMu,   CBauteilSanDlg::IdFlaechenpreis, CBauteilSanDlg::IdLebensdauer};
@@ -90,16 +93,12 @@ bool CBauteilSanDlg::OnInitDialog() {
 }
 
 void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
-  if (DickeBegrenzt()) {
-    dx.Bereich(IdDicke, Dicke, 0.0, 100000.0, kZentimeter);
-  } else {
-    dx.Text(IdDicke, Dicke, kZentimeter);
-  }
-  dx.Text(IdLebensdauer, Lebensdauer);
+  dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
   dx.Text(IdName, Name);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, 0.0, 1000000.0);
-  dx.Text(IdUWert, UWert, kUWert);
-  dx.Bereich(IdMu, Mu, 0.0, 1000000.0);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
+  dx.Bereich(IdUWert, UWert, wb::kUWert.min, wb::kUWert.max, kUWert);
+  dx.Bereich(IdMu, Mu, wb::kMu.min, wb::kMu.max);
   dx.Radio(IdInnen, Verwendung);
 }
 

@@ -92,8 +92,6 @@ class CBauteilSanDlg : public CSanSeite {
   virtual DBauteilOpaque* Element(int i) const = 0;
   // Runs the kind's picker; true after OK with the chosen row and its prices.
   virtual bool WaehleMassnahme(Wahl& wahl) = 0;
-  // The floor page limits the thickness.
-  virtual bool DickeBegrenzt() const { return false; }
 
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;

@@ -14,5 +14,4 @@ class CBodenSanDlg : public CBauteilSanDlg {
   int Anzahl() const override;
   DBauteilOpaque* Element(int i) const override;
   bool WaehleMassnahme(Wahl& wahl) override;
-  bool DickeBegrenzt() const override { return true; }
 };

@@ -13,6 +13,7 @@
 #include "catalog/BenutzerMassnahmen.h"
 #include "catalogdialogs/CSanierungFensterDlg.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -23,6 +24,8 @@
 #include "renovation/core/VariantenRegeln.h"
 
 namespace {
+
+namespace wb = Wertebereiche;
 
 constexpr int kEdits[] = {CFensterSanDlg::IdName,          CFensterSanDlg::IdUGlas,
                           CFensterSanDlg::IdURahmen,       CFensterSanDlg::IdGWert,
@@ -62,14 +65,15 @@ bool CFensterSanDlg::OnInitDialog() {
 }
 
 void CFensterSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdGWert, GWert, 0.0, 100.0);
-  dx.Bereich(IdUGlas, UGlas, 0.0, 1000000.0);
-  dx.Bereich(IdURahmen, URahmen, 0.0, 1000000.0);
-  dx.Bereich(IdLebensdauer, Lebensdauer, 0.0, 100.0);
+  dx.Bereich(IdGWert, GWert, wb::kGWertProzent.min, wb::kGWertProzent.max);
+  // 0 is a page without a measure, as on the opaque pages.
+  dx.Bereich(IdUGlas, UGlas, wb::kUWert.min, wb::kUWert.max);
+  dx.Bereich(IdURahmen, URahmen, wb::kUWert.min, wb::kUWert.max);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
   dx.MaxZeichen(IdName, Name, 30);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, 0.0, 1000000.0);
-  dx.Bereich(IdRahmenanteil, Rahmenanteil, 0.0, 100.0);
-  dx.Bereich(IdPreisfix, Preisfix, 0.0, 1000000.0);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
+  dx.Bereich(IdRahmenanteil, Rahmenanteil, wb::kRahmenanteilProzent.min, wb::kRahmenanteilProzent.max);
+  dx.Bereich(IdPreisfix, Preisfix, wb::kPreis.min, wb::kPreis.max);
 }
 
 int CFensterSanDlg::Anzahl() const { return haus_ ? haus_->Fenster.GetSize() : 0; }

@@ -14,6 +14,7 @@
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -100,18 +101,26 @@ bool CHeizungSanDlg::OnInitDialog() {
 }
 
 void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, 0.0, 100.0);
+  namespace wb = Wertebereiche;
+  // The ranges of the heating input page; a single-room heater has no power (its field holds 0).
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
   dx.Text(IdWaermeerzeuger, Waermeerzeuger);
-  dx.Text(IdLebensdauer, Lebensdauer);
-  dx.Text(IdPreis, Preis);
-  dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad);
-  dx.Text(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad);
-  dx.Text(IdLeistung, Leistung);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdPreis, Preis, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
+             wb::kKesselnutzungsgradProzent.max);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
+  const DHeizung* h = Heizung();
+  if (h && !h->Einzelheizung) {
+    dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
+  } else {
+    dx.Text(IdLeistung, Leistung);
+  }
   dx.Text(IdName, Name);
-  dx.Text(IdAbgasverlust, Abgasverlust);
-  dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
-  dx.Text(IdStrahlungsverlust, Strahlungsverlust);
-  dx.Text(IdEinschaltdauer, Einschaltdauer);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kEinschaltdauer.min, wb::kEinschaltdauer.max);
 }
 
 void CHeizungSanDlg::showEvent(QShowEvent* event) {
@@ -187,11 +196,6 @@ bool CHeizungSanDlg::StoreHeizung() {
       if (QWidget* feld = GetDlgItem(id)) feld->setFocus(Qt::OtherFocusReason);
       return false;
     };
-    if (!neu.Einzelheizung && neu.Leistung != h->Leistung && !IstKesselleistungImBereich(neu.Leistung)) {
-      return verweigere(IdLeistung,
-                        DatenAustausch::TextZahlBereich().arg(DatenAustausch::FormatDouble(kKesselleistungMin),
-                                                              DatenAustausch::FormatDouble(kKesselleistungMax)));
-    }
     if (const Heizungsmangel mangel = PruefeHeizung(neu); mangel != Heizungsmangel::Keiner)
       return verweigere(FeldDesMangels(mangel), QString::fromStdString(GetHeizungsmangelText(mangel)));
   }

@@ -14,6 +14,8 @@
 #include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
 #include "renovation/core/VariantenRegeln.h"
+#include "reports/core/ErgebnisSeite.h"
+#include "widgets/CZahlLabel.h"
 
 CSanBerechnungDlg::CSanBerechnungDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Baue(); }
 
@@ -31,12 +33,13 @@ void CSanBerechnungDlg::Baue() {
     int r = 0;
     for (const auto& [text, id1, e1, id2, e2] : zeilen) {
       l->addWidget(new QLabel(QString::fromUtf8(text), g), r, 0);
-      auto* w1 = Mit(new QLabel(QStringLiteral("00"), g), id1);
+      // The figures elide rather than widen the editor: a document may hold any value.
+      auto* w1 = Mit(new CZahlLabel(QStringLiteral("00"), g), id1);
       w1->setAlignment(id1 == IdSowieso ? Qt::AlignLeft : Qt::AlignRight);
       l->addWidget(w1, r, 1);
       l->addWidget(new QLabel(QString::fromUtf8(e1), g), r, 2);
       if (id2) {
-        auto* w2 = Mit(new QLabel(QStringLiteral("00"), g), id2);
+        auto* w2 = Mit(new CZahlLabel(QStringLiteral("00"), g), id2);
         w2->setAlignment(Qt::AlignRight);
         l->addWidget(w2, r, 3);
         l->addWidget(new QLabel(QString::fromUtf8(e2), g), r, 4);

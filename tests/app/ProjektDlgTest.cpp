@@ -127,10 +127,11 @@ TEST(Projektseite, ACheckThatFailsKeepsThePageAndTheBuilding) {
     QString meldung;
   } faelle[] = {
       {CProjektDlg::kBaujahr, "999", DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100)},
-      {CProjektDlg::kBaujahr, "19x5", DatenAustausch::TextGanzeZahl()},
+      {CProjektDlg::kBaujahr, "19x5", DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100)},
       {CProjektDlg::kPersonen, "1001",
        DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("1000"))},
-      {CProjektDlg::kNutzungsdauer, "2,5h", DatenAustausch::TextZahl()},
+      {CProjektDlg::kNutzungsdauer, "2,5h",
+       DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("24"))},
   };
   for (const auto& f : faelle) {
     for (int knopf : {CProjektDlg::kWeiter, CProjektDlg::kZurueck}) {

@@ -129,8 +129,9 @@ TEST_F(BauteilSpeichernTest, ElementWithoutLayersStoresTheTypedValuesAfterTheChe
        QStringLiteral("Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.")},
       {B::IdBaujahrBis, QStringLiteral("2101"),
        QStringLiteral("Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.")},
-      {B::IdDicke, QStringLiteral("dick"), QStringLiteral("Geben Sie eine Zahl ein.")},
-      {B::IdKWert, QStringLiteral("1,2,3"), QStringLiteral("Geben Sie eine Zahl ein.")},
+      {B::IdDicke, QStringLiteral("dick"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 500 ein.")},
+      {B::IdKWert, QStringLiteral("1,2,3"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10 ein.")},
+      {B::IdKWert, QStringLiteral("-0,5"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10 ein.")},
   };
   for (const Fall& f : faelle) {
     Boxen.gezeigt.clear();

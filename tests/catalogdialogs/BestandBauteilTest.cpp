@@ -174,7 +174,8 @@ TEST_F(BestandBauteilTest, TakeOverChecksTheYearAndStaysOpen) {
   TippeJahr(dlg, QStringLiteral("abc"));
   EXPECT_EQ(dlg.Baujahr, 1955);
   Klick(dlg, IDOK);
-  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
+  EXPECT_EQ(Boxen.Texte(),
+            std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
   EXPECT_TRUE(dlg.Bauteil.Name.empty());
 }

@@ -175,7 +175,7 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory) {
         {S::IdLambda, QStringLiteral("-0,1"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("1e308"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdMu, QStringLiteral("1e13"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
-        {S::IdMu, QStringLiteral("viel"), QStringLiteral("Geben Sie eine Zahl ein.")},
+        {S::IdMu, QStringLiteral("viel"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
         // Below any building material.
         {S::IdLambda, QStringLiteral("0"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("0,0000001"), QString::fromStdString(TextLambdaZuKlein())},

@@ -273,11 +273,12 @@ TEST_F(FensterListe, DeletingAndTextThatIsNoNumber) {
   EXPECT_EQ(d->Offset, 0);
 
   // A field that holds no number stops scrolling, deleting and OK.
+  const QString anteil = DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("100"));
   Setze(*d, F::IdRahmenanteil[2], QStringLiteral("zwanzig"));
-  skript.Erwarte(DatenAustausch::TextZahl());
+  skript.Erwarte(anteil);
   Klick(*d, F::IdZeileAb);
   EXPECT_EQ(d->Offset, 0);
-  skript.Erwarte(DatenAustausch::TextZahl());
+  skript.Erwarte(anteil);
   Klick(*d, F::IdOk);
   EXPECT_FALSE(d.isNull());
   Klick(*d, F::IdAbbrechen);
@@ -301,6 +302,7 @@ TEST_F(FensterListe, DetailsTakeOverOnOkOnly) {
 
   BeimNaechstenDialog([](QWidget* w) {
     Setze(*w, D::IdKWertGlas, QStringLiteral("1,1"));
+    Setze(*w, D::IdKWertRahmen, QStringLiteral("1,6"));
     Klick(*w, D::IdNeigungDecke);
     Klick(*w, IDOK);
   });
@@ -327,6 +329,8 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
     D d;
     d.Eingebettet = 1;
     d.Bauteil.gWert = 0.6;
+    d.Bauteil.kWertGlas = 1.1;
+    d.Bauteil.kWertRahmen = 1.6;
     d.Bauteil.Nummer = 4;
     d.Bauteil.Neigung = 1;
     d.Initialisiere();
@@ -345,6 +349,8 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
   d.Bauteil.SanierungErforderlich = 1;
   d.Bauteil.Reduktionsfaktor = 0.7;
   d.Bauteil.gWert = 0.6;
+  d.Bauteil.kWertGlas = 1.1;
+  d.Bauteil.kWertRahmen = 1.6;
   d.Initialisiere();
   EXPECT_TRUE(Aktiv(d, D::IdErforderlich));
   // A required renovation needs a possible one.

@@ -8,18 +8,22 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "calc/Heizungspruefung.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/HeizkesselKatalog.h"
+#include "elements/core/Heizsysteme.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
 #include "model/HeizungVergleich.h"
+#include "model/Wertebereiche.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
 
@@ -578,4 +582,33 @@ TEST_F(HeizungEingabe, TheFiguresOfTheNetAreasNotOfTheWallWithItsWindow) {
   std::string behalten;
   ASSERT_TRUE(FormatZahl(haus->Heizungen[0]->Kesselnutzungsgrad * 100.0, behalten, 3, Zahlenstil::Deutsch()));
   EXPECT_EQ(QString::fromStdString(behalten), Text(H::IdKesselnutzungsgrad));
+}
+
+// Every number field of a boiler against what a careless user types: one message for each
+// value the page cannot take (its range, or the question of a boiler too small), nothing of it
+// in the building.
+TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
+  Oeffne();
+  Kessel(std::ceil(norm) + 5, 8760);
+  auto heizung = [&] {
+    const DHeizung& h = *haus->Heizungen[0];
+    std::ostringstream s;
+    s.precision(17);
+    s << h.Leistung << ' ' << h.Einschaltdauer << ' ' << h.Abgasverlust << ' ' << h.Strahlungsverlust << ' '
+      << h.Bereitschaftsverlust << ' ' << h.Verteilungsnutzungsgrad;
+    return s.str();
+  };
+  // Below the norm heat load and below the heat demand the page asks (and stays on "Nein").
+  const Wertebereiche::Bereich leistungen{norm, kKesselleistungMax};
+  const Wertebereiche::Bereich stunden{q / ((std::ceil(norm) + 5) * 3.6), Wertebereiche::kEinschaltdauer.max};
+  Zahlenfeldtabelle::Pruefe(
+      seite.get(),
+      {{"Leistung", H::IdLeistung, leistungen, false},
+       {"Einschaltdauer", H::IdEinschaltdauer, stunden, false},
+       {"Abgas", H::IdAbgasverlust, Wertebereiche::kProzent},
+       {"Strahlung", H::IdStrahlungsverlust, Wertebereiche::kProzent},
+       {"Bereitschaft", H::IdBereitschaftsverlust, Wertebereiche::kProzent},
+       // 1 % or less brings no heat into the rooms, a message of its own.
+       {"Verteilung", H::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
+      [&] { Klick(H::IdWeiter); }, heizung);
 }

@@ -59,12 +59,8 @@ TEST(SanLoeschenDlg, WrongNumbersAreRefusedAndTheDialogStaysOpen) {
   const struct {
     const char* text;
     QString meldung;
-  } faelle[] = {{"31", bereich},
-                {"0", bereich},
-                {"-3", bereich},
-                {"abc", QStringLiteral("Geben Sie eine ganze Zahl ein.")},
-                {"2,5", QStringLiteral("Geben Sie eine ganze Zahl ein.")},
-                {"", QStringLiteral("Geben Sie eine ganze Zahl ein.")}};
+  } faelle[] = {{"31", bereich},  {"0", bereich},   {"-3", bereich},
+                {"abc", bereich}, {"2,5", bereich}, {"", bereich}};
   for (const auto& f : faelle) {
     SkriptDialoge dialoge;
     dialoge.Erwarte(f.meldung);

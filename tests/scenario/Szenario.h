@@ -242,6 +242,9 @@ void SzenarioBereiche(Szenario& s);
 // open, wrong values typed and mended, a floor plan that crosses itself refused, the wheel
 // over the heating page, a variant deleted while editors are open, the panel's group buttons.
 void SzenarioSorglos(Szenario& s);
+// The careless user in the results phase after that, on variant 1: prices out of range on the wall page
+// and the heating tab refused with their range, the largest area price shown inside the editor.
+void SzenarioPreise(Szenario& s);
 // The careless user in the results phase after that: the close button clicked while the optimiser runs
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.

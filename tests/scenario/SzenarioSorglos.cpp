@@ -140,7 +140,7 @@ void Projekt(Szenario& s) {
 
   // A year in letters: said once, the page stays; mended, it goes on with both entries.
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("neunzehnhundert"));
-  s.dialoge.Erwarte(DatenAustausch::TextGanzeZahl());
+  s.dialoge.Erwarte(DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
   EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   EXPECT_EQ(QApplication::focusWidget(), projekt->GetDlgItem(CProjektDlg::kBaujahr));

@@ -27,5 +27,7 @@ TEST(Szenario, EinSorgloserBenutzer) {
   Szenario s;
   SzenarioSorglos(s);
   if (HasFatalFailure()) return;
+  SzenarioPreise(s);
+  if (HasFatalFailure()) return;
   SzenarioSorglosLauf(s);
 }

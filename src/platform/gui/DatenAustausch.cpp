@@ -156,19 +156,21 @@ bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
   return true;
 }
 
-void DatenAustausch::Text(int id, int& value) {
+void DatenAustausch::Text(int id, int& value) { GanzeZahl(id, value, TextGanzeZahl()); }
+
+void DatenAustausch::GanzeZahl(int id, int& value, const QString& fehler) {
   QWidget* w = Feld(id);
   if (!w) return;
   if (speichern_) {
     int v = 0;
-    if (!LiesGanzeZahl(GetFensterText(w), v)) Fehler(id, TextGanzeZahl());
+    if (!LiesGanzeZahl(GetFensterText(w), v)) Fehler(id, fehler);
     value = v;
   } else {
     ZeigeZahl(w, QString::number(value));
   }
 }
 
-void DatenAustausch::Zahl(int id, double& value, const QString& text) {
+void DatenAustausch::Zahl(int id, double& value, const QString& text, const QString& fehler) {
   QWidget* w = Feld(id);
   if (!w) return;
   if (speichern_) {
@@ -177,7 +179,7 @@ void DatenAustausch::Zahl(int id, double& value, const QString& text) {
       return;
     }
     double v = 0;
-    if (!LiesZahl(GetFensterText(w), v)) Fehler(id, TextZahl());
+    if (!LiesZahl(GetFensterText(w), v)) Fehler(id, fehler);
     value = v;
   } else {
     ZeigeZahl(w, text);
@@ -189,7 +191,8 @@ void DatenAustausch::Text(int id, double& value) { Text(id, value, Feldgenauigke
 
 void DatenAustausch::Text(int id, double& value, Feldgenauigkeit genauigkeit) {
   Zahl(id, value,
-       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
+       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())),
+       TextZahl());
 }
 
 void DatenAustausch::Text(int id, QString& value) {
@@ -208,11 +211,15 @@ void DatenAustausch::Text(int id, std::string& value) {
   if (speichern_) value = q.toStdString();
 }
 
+// A text that is no number at all is told the same range as a number outside it: the user
+// learns what the field takes from the first message.
 void DatenAustausch::Bereich(int id, int& value, int min, int max) {
-  Text(id, value);
-  if (speichern_ && (value < min || value > max)) {
-    Fehler(id, TextGanzeZahlBereich().arg(min).arg(max));
-  }
+  const QString fehler = TextGanzeZahlBereich().arg(min).arg(max);
+  // Read into a copy: a refused value never reaches the member.
+  int v = value;
+  GanzeZahl(id, v, fehler);
+  if (speichern_ && (v < min || v > max)) Fehler(id, fehler);
+  value = v;
 }
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max) {
@@ -220,18 +227,22 @@ void DatenAustausch::Bereich(int id, double& value, double min, double max) {
 }
 
 void DatenAustausch::Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit) {
-  Text(id, value, genauigkeit);
-  // A value filled in from a file may be NaN, which no comparison puts outside.
-  if (speichern_ && !(value >= min && value <= max)) {
-    Fehler(id, TextZahlBereich().arg(FormatDouble(min), FormatDouble(max)));
-  }
+  const QString fehler = TextZahlBereich().arg(FormatDouble(min), FormatDouble(max));
+  // Read into a copy: a refused value never reaches the member.
+  double v = value;
+  Zahl(id, v,
+       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(v, genauigkeit, BenutzerZahlenstil())),
+       fehler);
+  // Written so that a value that is not a number (one the field was filled with) fails too.
+  if (speichern_ && !(v >= min && v <= max)) Fehler(id, fehler);
+  value = v;
 }
 
 void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
-    Zahl(id, value, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
+    Zahl(id, value, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())), QString());
     return;
   }
   double v = 0;

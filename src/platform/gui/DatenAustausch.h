@@ -31,7 +31,7 @@ class DatenAustausch {
   void Text(int id, QString& value);
   void Text(int id, std::string& value);
 
-  // Text plus the range check on saving.
+  // Text plus the range check on saving; a field that holds no number is told the range too.
   void Bereich(int id, int& value, int min, int max);
   void Bereich(int id, double& value, double min, double max);
   void Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit);
@@ -82,7 +82,9 @@ class DatenAustausch {
 
  private:
   QWidget* Feld(int id) const;
-  void Zahl(int id, double& value, const QString& text);
+  // fehler: the text when the field holds no number.
+  void Zahl(int id, double& value, const QString& text, const QString& fehler);
+  void GanzeZahl(int id, int& value, const QString& fehler);
 
   QWidget* dialog_;
   bool speichern_;

@@ -107,12 +107,12 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
   } faelle[] = {
       {COptionen3DDlg::IdBreite, "100,5", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
       {COptionen3DDlg::IdBreite, "0", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
-      {COptionen3DDlg::IdBreite, "breit", "Geben Sie eine Zahl ein."},
+      {COptionen3DDlg::IdBreite, "breit", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
       {COptionen3DDlg::IdRasterweite, "0,005", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
       {COptionen3DDlg::IdRasterweite, "5,1", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
       {COptionen3DDlg::IdPixelraster, "49", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
       {COptionen3DDlg::IdPixelraster, "501", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
-      {COptionen3DDlg::IdPixelraster, "200,5", "Geben Sie eine ganze Zahl ein."},
+      {COptionen3DDlg::IdPixelraster, "200,5", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
       {COptionen3DDlg::IdDachschritte, "4", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
       {COptionen3DDlg::IdDachschritte, "101", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
   };

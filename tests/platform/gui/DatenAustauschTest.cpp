@@ -12,6 +12,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "platform/gui/ZaviDialog.h"
 
 namespace {
@@ -195,6 +196,28 @@ TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
       EXPECT_EQ(dlg.Anzahl, vorher);
     }
   }
+}
+
+// The range check is the one every number field of the program goes through: whatever is no
+// finite number inside the range is told once, with the range, and the member keeps its value.
+TEST(DatenAustausch, ARangeTakesOnlyFiniteNumbersInsideItAndTellsTheRangeOnce) {
+  MaterialDlg dlg;
+  dlg.show();
+  Zahlenfeldtabelle::Pruefe(
+      &dlg, {{"Lambda", 1004, {0.0, 1000.5}}}, [&] { dlg.UpdateData(true); },
+      [&] { return std::to_string(dlg.Lambda); });
+  // A member that is not a number (a value from a file) is refused as it stands.
+  dlg.Lambda = std::nan("");
+  dlg.UpdateData(false);
+  SkriptDialoge antworten;
+  antworten.Erwarte("Geben Sie eine Zahl zwischen 0 und 1000,5 ein.");
+  EXPECT_FALSE(dlg.UpdateData(true));
+  // Letters in a field of whole numbers with a range name the range as well.
+  dlg.Lambda = 1;
+  dlg.UpdateData(false);
+  dlg.Feld(1003)->setText("zwei");
+  antworten.Erwarte("Geben Sie eine ganze Zahl zwischen 0 und 20 ein.");
+  EXPECT_FALSE(dlg.UpdateData(true));
 }
 
 // Every field checks when it loses the focus, and the message box of a failed check takes it:

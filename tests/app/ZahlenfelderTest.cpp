@@ -1,0 +1,258 @@
+// Every number field of the options' pages and of the variant editor's pages against what a
+// careless user types: a value in the field's range is taken, anything else is told once and
+// reaches no record; and a figure the results page shows never widens the editor.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <cmath>
+#include <sstream>
+
+#include "AppFixture.h"
+#include "app/OptKosten.h"
+#include "app/OptProgSan.h"
+#include "app/OptSanHeizung.h"
+#include "app/Optionen.h"
+#include "app/OptionenSeiten.h"
+#include "elements/core/Heizsysteme.h"
+#include "model/DOptionen.h"
+#include "model/Wertebereiche.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
+#include "renovation/CBauteilSanDlg.h"
+#include "renovation/CFensterSanDlg.h"
+#include "renovation/CHeizungSanDlg.h"
+#include "renovation/CSanBerechnungDlg.h"
+#include "renovation/CSanEingabeDlg.h"
+#include "widgets/CZahlLabel.h"
+
+namespace {
+
+namespace wb = Wertebereiche;
+using Zahlenfeldtabelle::Pruefe;
+
+template <class... T>
+std::string Zahlen(const T&... werte) {
+  std::ostringstream s;
+  s.precision(17);
+  ((s << werte << ' '), ...);
+  return s.str();
+}
+
+// Above 0: a measure of U-value 0 is told a rule of the page's own.
+constexpr wb::Bereich kUWertMassnahme{1e-300, wb::kUWert.max};
+
+// A started program on a document in phase 19 with a wall, a window and a boiler, and the
+// editor of a new variant whose wall and window carry a measure.
+struct ImEditor {
+  ImEditor() {
+    EXPECT_TRUE(p.Start());
+    Haus haus;
+    haus.Phase = 19;
+    EXPECT_EQ(haus.LoadKlimadaten(13), 13);
+    haus.Energiebezugsflaeche = 100;
+    haus.BeheiztesLuftvolumen = 250;
+    haus.Waende.SetSize(1);
+    DWand& w = *haus.Waende[0];
+    w.Flaeche = 50;
+    w.kWert = 1.4;
+    w.SanierungMoeglichAussen = 1;
+    haus.InitMassnahmen(w);
+    haus.Fenster.SetSize(1);
+    DFenster& f = *haus.Fenster[0];
+    f.Flaeche = 10;
+    f.kWertGlas = 2.8;
+    f.kWertRahmen = 2.0;
+    f.gWert = 0.7;
+    f.SanierungMoeglich = 1;
+    haus.InitMassnahmen(f);
+    DHeizung& k = *haus.Heizungen[0];
+    k.Name = "Kessel";
+    k.Leistung = 20;
+    k.Einschaltdauer = 2000;
+    k.Abgasverlust = 0.1;
+    k.Verteilungsnutzungsgrad = 0.96;
+    k.Sanierbar = 1;
+    DOptionen optionen;
+    optionen.SetVorgaben();
+    const QString pfad = p.Pfad("haus.zvi");
+    EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, optionen));
+    EXPECT_TRUE(p.app->OpenDocumentFile(pfad));
+    Programm::Warte();
+    EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
+    Programm::Warte();
+    e = p.Rahmen()->SanEingabe(p.Gebaeude()->AnzahlVarianten);
+    EXPECT_TRUE(e);
+    if (!e) return;
+    DSBauteilOpaque& m = Wand().GetMassnahme(e->Variante());
+    m.Name = "Dämmung";
+    m.kWert = 0.3;
+    m.Dicke = 0.12;
+    m.PreisProQm = 40;
+    m.Preis = 2000;
+    m.Lebensdauer = 30;
+    DSFenster& n = *e->Arbeitskopie().Fenster[0]->Massnahmen[e->Variante()];
+    n.Name = "Dreifach";
+    n.kWertGlas = 0.7;
+    n.kWertRahmen = 1.2;
+    n.gWert = 0.5;
+    n.Rahmenanteil = 0.3;
+    n.PreisProQm = 500;
+    n.Lebensdauer = 40;
+  }
+  ~ImEditor() {
+    if (e) QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+  }
+  DWand& Wand() const { return *e->Arbeitskopie().Waende[0]; }
+  void Waehle(int tab) const {
+    e->TabBar()->setCurrentIndex(tab);
+    Programm::Warte();
+  }
+
+  SkriptDialoge dialoge;
+  Programm p;
+  CSanEingabeDlg* e = nullptr;
+};
+
+}  // namespace
+
+TEST(Zahlenfelder, TheOptionsPages) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  DOptionen o;
+  o.mo_Index = 1;
+  o.ms_baBeibehalten = 0;
+  o.ms_VertBeibehalten = 0;
+  OptionenSeiten seiten;
+  Optionen sheet(QStringLiteral("Optionen"));
+  sheet.Daten = o;
+  sheet.AddPage(seiten.ProgSan.get());
+  sheet.AddPage(seiten.Kosten.get());
+  sheet.AddPage(seiten.SanHeizung.get());
+  sheet.show();
+  auto zustand = [&] {
+    const DOptionen& d = sheet.Daten;
+    std::string s = Zahlen(d.mk_HeizkesselTauschen, d.mk_Zentralheizung, d.mk_AlteHeizung, d.mo_Grenze,
+                           d.mo_Anzahl, d.ms_ba, d.ms_EtaV);
+    for (double preis : d.mk_Preis) s += Zahlen(preis);
+    return s;
+  };
+  auto* tabs = sheet.findChild<QTabBar*>();
+  ASSERT_TRUE(tabs);
+
+  OptProgSan& ziel = *seiten.ProgSan;
+  Pruefe(
+      &ziel,
+      {{"Kostenlimit", OptProgSan::kGrenze, wb::kKostenlimit},
+       {"Anzahl", OptProgSan::kAnzahl, {1, DOptionen::MaxAnzahlErgebnisse}, true, true}},
+      [&] { ziel.OnKillActive(); }, zustand);
+  qobject_cast<QAbstractButton*>(ziel.GetDlgItem(OptProgSan::kZiel2))->click();
+  Pruefe(
+      &ziel, {{"Verbrauch", OptProgSan::kGrenze, wb::kVerbrauchsgrenze}}, [&] { ziel.OnKillActive(); }, zustand);
+
+  tabs->setCurrentIndex(1);
+  ASSERT_EQ(sheet.GetActiveIndex(), 1);
+  OptKosten& kosten = *seiten.Kosten;
+  std::vector<Zahlenfeldtabelle::Feld> felder{
+      {"Kessel", OptKosten::kHeizkesselTauschen, wb::kKesselkosten},
+      {"Zentralheizung", OptKosten::kZentralheizung, wb::kZentralheizungProQm},
+      {"Alte Heizung", OptKosten::kAlteHeizung, wb::kKesselkosten}};
+  for (int id : OptKosten::kPreisIds) felder.push_back({"Energiepreis", id, wb::kEnergiepreis});
+  Pruefe(
+      &kosten, felder, [&] { kosten.OnKillActive(); }, zustand);
+
+  tabs->setCurrentIndex(2);
+  ASSERT_EQ(sheet.GetActiveIndex(), 2);
+  OptSanHeizung& heizung = *seiten.SanHeizung;
+  Pruefe(
+      &heizung,
+      {{"Einschaltdauer", OptSanHeizung::kStunden, wb::kEinschaltdauer},
+       {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent}},
+      [&] { heizung.OnKillActive(); }, zustand);
+  sheet.hide();
+}
+
+TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
+  ImEditor s;
+  ASSERT_TRUE(s.e);
+  s.Waehle(CSanEingabeDlg::Wand);
+  auto* wand = s.e->BauteilSeite(CSanEingabeDlg::Wand);
+  ASSERT_EQ(wand->AktuelleZeile(), 0);
+  auto* name = qobject_cast<QLineEdit*>(wand->GetDlgItem(CBauteilSanDlg::IdName));
+  ASSERT_EQ(name->text(), QStringLiteral("Dämmung"));
+  auto massnahme = [&] {
+    const DSBauteilOpaque& m = s.Wand().GetMassnahme(s.e->Variante());
+    return Zahlen(m.Name, m.kWert, m.Dicke, m.PreisProQm, m.Preis, m.Lebensdauer, m.Schichten);
+  };
+  using B = CBauteilSanDlg;
+  // Leaving any field takes them all.
+  Pruefe(
+      wand,
+      {{"Dicke", B::IdDicke, wb::kDickeCm},
+       {"Lebensdauer", B::IdLebensdauer, wb::kLebensdauer},
+       {"Flächenpreis", B::IdFlaechenpreis, wb::kFlaechenpreis},
+       {"U-Wert", B::IdUWert, kUWertMassnahme, false},
+       {"µ", B::IdMu, wb::kMu}},
+      [&] { emit name->editingFinished(); }, massnahme);
+
+  s.Waehle(CSanEingabeDlg::Fenster);
+  CFensterSanDlg* fenster = s.e->FensterSeite();
+  auto felder = [&] {
+    const CFensterSanDlg& f = *fenster;
+    return Zahlen(f.GWert, f.UGlas, f.URahmen, f.Lebensdauer, f.Flaechenpreis, f.Rahmenanteil, f.Preisfix);
+  };
+  using F = CFensterSanDlg;
+  // What the page reads goes to the catalogue by "&Nach DB...", which reads it first.
+  Pruefe(
+      fenster,
+      {{"g", F::IdGWert, wb::kGWertProzent},
+       {"U Glas", F::IdUGlas, wb::kUWert},
+       {"U Rahmen", F::IdURahmen, wb::kUWert},
+       {"Lebensdauer", F::IdLebensdauer, wb::kLebensdauer},
+       {"Flächenpreis", F::IdFlaechenpreis, wb::kFlaechenpreis},
+       {"Rahmenanteil", F::IdRahmenanteil, wb::kRahmenanteilProzent},
+       {"Grundpreis", F::IdPreisfix, wb::kPreis}},
+      [&] { fenster->UpdateData(true); }, felder);
+
+  s.Waehle(CSanEingabeDlg::Heizung);
+  CHeizungSanDlg* heizung = s.e->HeizungSeite();
+  ASSERT_TRUE(heizung->isEnabled());
+  auto kessel = [&] {
+    const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];
+    return Zahlen(h.Preis, h.Lebensdauer, h.Leistung, h.Einschaltdauer, h.Abgasverlust, h.Strahlungsverlust,
+                  h.Bereitschaftsverlust, h.Verteilungsnutzungsgrad);
+  };
+  Pruefe(
+      heizung,
+      {{"Preis", CHeizungSanDlg::IdPreis, wb::kPreis},
+       {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer},
+       {"Leistung", CHeizungSanDlg::IdLeistung, {kKesselleistungMin, kKesselleistungMax}},
+       {"Einschaltdauer", CHeizungSanDlg::IdEinschaltdauer, wb::kEinschaltdauer},
+       {"Abgas", CHeizungSanDlg::IdAbgasverlust, wb::kProzent},
+       {"Strahlung", CHeizungSanDlg::IdStrahlungsverlust, wb::kProzent},
+       {"Bereitschaft", CHeizungSanDlg::IdBereitschaftsverlust, wb::kProzent},
+       // 1 % or less brings no heat into the rooms, a message of its own.
+       {"Verteilung", CHeizungSanDlg::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
+      [&] { heizung->StoreHeizung(); }, kessel);
+}
+
+// A price no field takes any more may still come from a file: its cost elides on the results
+// page instead of widening the editor beyond the screen.
+TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
+  ImEditor s;
+  ASSERT_TRUE(s.e);
+  s.Waehle(CSanEingabeDlg::Berechnung);
+  CSanBerechnungDlg* b = s.e->BerechnungSeite();
+  const int breite = s.e->minimumSizeHint().width();
+  const int fenster = s.e->width();
+  s.Wand().GetMassnahme(s.e->Variante()).Preis = 1e308;
+  b->Berechne();
+  Programm::Warte();
+  auto* gesamt = qobject_cast<CZahlLabel*>(b->GetDlgItem(CSanBerechnungDlg::IdGesamt));
+  ASSERT_TRUE(gesamt);
+  EXPECT_GT(gesamt->text().size(), 300);
+  EXPECT_TRUE(gesamt->Gekuerzt());
+  EXPECT_LE(s.e->minimumSizeHint().width(), breite);
+  EXPECT_EQ(s.e->width(), fenster);
+}

@@ -1,0 +1,152 @@
+// Every number field of the element dialogs and guided pages against what a careless user
+// types: a value in the field's range is taken, anything else is told once and reaches no
+// record.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPointer>
+#include <sstream>
+
+#include "elements/CFensterDetailsDlg.h"
+#include "elements/CWandDetailsDlg.h"
+#include "elements/EingabeRahmen.h"
+#include "elements/Fenster.h"
+#include "elements/Fenster_einzel.h"
+#include "elements/TestRahmen.h"
+#include "model/Haus.h"
+#include "model/Wertebereiche.h"
+#include "platform/gui/Befehle.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
+
+namespace {
+
+namespace wb = Wertebereiche;
+using Zahlenfeldtabelle::Pruefe;
+
+void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
+
+template <class... T>
+std::string Zahlen(const T&... werte) {
+  std::ostringstream s;
+  s.precision(17);
+  ((s << werte << ' '), ...);
+  return s.str();
+}
+
+std::string Werte(const DFenster& f) {
+  return Zahlen(f.gWert, f.kWertGlas, f.kWertRahmen, f.Reduktionsfaktor, f.SowiesoKosten, f.Flaeche,
+                f.Rahmenanteil);
+}
+
+std::string Werte(const DBauteilOpaque& e) {
+  std::string s = Zahlen(e.kWert, e.Dicke, e.SowiesoKostenInnen, e.SowiesoKostenAussen);
+  for (int i = 0; i < e.Schichtaufbau.GetSize(); ++i) {
+    const DSchicht& l = *e.Schichtaufbau[i];
+    s += Zahlen(l.Lambda, l.Dicke, l.Mu);
+  }
+  return s;
+}
+
+struct Seitenrahmen : EingabeRahmen {
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override {}
+  void NextPhase() override {}
+  void PreviousPhase() override {}
+  void OnHeizungPageClosed() override {}
+  Haus haus;
+};
+
+}  // namespace
+
+TEST(Zahlenfelder, TheWindowDialog) {
+  CFensterDetailsDlg d;
+  d.Eingebettet = 1;
+  d.Bauteil.gWert = 0.6;
+  d.Bauteil.kWertGlas = 1.1;
+  d.Bauteil.kWertRahmen = 1.6;
+  d.Bauteil.SanierungMoeglich = 1;
+  d.Bauteil.SanierungErforderlich = 1;
+  d.Initialisiere();
+  using D = CFensterDetailsDlg;
+  Pruefe(
+      &d,
+      {{"g", D::IdGWert, wb::kGWertFensterProzent},
+       {"U Glas", D::IdKWertGlas, wb::kUWertFenster},
+       {"U Rahmen", D::IdKWertRahmen, wb::kUWertFenster},
+       {"Abminderung", D::IdReduktion, wb::kReduktionsfaktor},
+       {"Sowieso-Kosten", D::IdWert, wb::kPreis}},
+      [&] { Klick(d, IDOK); }, [&] { return Werte(d.Bauteil); });
+}
+
+TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
+  using D = CBauteilDetailsDlg;
+  DWand ohne;
+  ohne.SchichtenBenutzen = 0;
+  ohne.kWert = 1.2;
+  ohne.SanierungMoeglichInnen = ohne.SanierungMoeglichAussen = 1;
+  ohne.SanierungErforderlichInnen = ohne.SanierungErforderlichAussen = 1;
+  CWandDetailsDlg d;
+  d.Bauteil = ohne;
+  d.Eingebettet = 1;
+  d.Initialisiere();
+  Pruefe(
+      &d,
+      {{"U", D::IdUWert, wb::kUWert},
+       {"Dicke", D::IdDicke, wb::kDickeCm},
+       {"Sowieso innen", D::IdWertInnen, wb::kPreis},
+       {"Sowieso aussen", D::IdWertAussen, wb::kPreis}},
+      [&] { Klick(d, IDOK); }, [&] { return Werte(d.Bauteil); });
+
+  // The rows of the build-up (the conductivity has checks of its own besides its range).
+  DWand mit;
+  mit.SchichtenBenutzen = 1;
+  DSchicht putz;
+  putz.Name = "Putz";
+  putz.Dicke = 0.015;
+  putz.Lambda = 0.87;
+  putz.Mu = 10;
+  mit.Schichtaufbau.SetSchichtAt(0, putz);
+  CWandDetailsDlg s;
+  s.Bauteil = mit;
+  s.Eingebettet = 1;
+  s.Initialisiere();
+  Pruefe(
+      &s, {{"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}}, {"Mu", D::IdMu[0], {0.0, 1e10}}},
+      // The check of OK; OK itself would trim the layers of the dialog's record.
+      [&] { s.CheckSchichtaufbau(); }, [&] { return Werte(s.Bauteil); });
+}
+
+TEST(Zahlenfelder, TheWindowList) {
+  TestRahmen rahmen;
+  DFensterArray liste;
+  Plane wand;
+  wand.Ecken = {Punkt3D(0, 2.5, 0), Punkt3D(4, 2.5, 0), Punkt3D(4, 0, 0), Punkt3D(0, 0, 0)};
+  wand.Code = wand.Traegercode = wand.Ursprungscode = 4000103;
+  QPointer<Fenster> d = new Fenster;
+  d->Traeger = wand;
+  d->Liste = &liste;
+  d->Initialisiere();
+  Pruefe(
+      d, {{"Fläche", Fenster::IdFlaeche[0], wb::kFlaeche}}, [&] { d->OnKillfocusFlaeche(1); },
+      [&] { return Werte(*d->Zeilen[0]); });
+  Pruefe(
+      d, {{"Rahmenanteil", Fenster::IdRahmenanteil[0], wb::kRahmenanteilProzent}},
+      [&] { d->OnKillfocusRahmenanteil(1); }, [&] { return Werte(*d->Zeilen[0]); });
+  delete d;
+}
+
+TEST(Zahlenfelder, TheGuidedPages) {
+  // The frame share is the one number typed on them: the area comes from the floor plan.
+  Seitenrahmen rahmen;
+  DFenster& f = *rahmen.haus.VorlageFenster;
+  f.Verglasung = "Isolierglas";
+  f.Rahmen = "Holz";
+  f.kWertGlas = 2.8;
+  Fenster_einzel fenster(nullptr, &rahmen);
+  fenster.Initialisiere();
+  EXPECT_FALSE(fenster.GetDlgItem(CEinzelSeite::IdFlaeche)->isEnabled());
+  Pruefe(
+      &fenster, {{"Rahmenanteil", Fenster_einzel::IdRahmenanteil, wb::kRahmenanteilProzent}},
+      [&] { fenster.OnWeiter(); }, [&] { return Werte(f); });
+}
