@@ -166,10 +166,16 @@ bool CZAVIDoc::FrageSpeichern() {
                                  Antwort::Speichern);
   if (a == Antwort::NichtSpeichern) return true;
   if (a != Antwort::Speichern) return false;
-  for (OffeneEingabe* eingabe : offen) {
+  return DoFileSave();
+}
+
+bool CZAVIDoc::UebernimmOffeneEingaben() {
+  CMainFrame* rahmen = Rahmen();
+  if (!rahmen) return true;
+  for (OffeneEingabe* eingabe : rahmen->OffeneEingaben()) {
     if (!eingabe->UebernimmEingabe()) return false;
   }
-  return DoFileSave();
+  return true;
 }
 
 QString CZAVIDoc::TextFrageSpeichern(const QString& name) {
@@ -189,6 +195,9 @@ bool CZAVIDoc::DoFileSave() {
 }
 
 bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
+  // What is typed on a page or in a variant editor belongs to the project being saved; a
+  // field whose check refuses it stops the save with its message.
+  if (!UebernimmOffeneEingaben()) return false;
   QString ziel = pfad;
   if (ziel.isEmpty()) {
     QString vorschlag = pfad_.isEmpty() ? titel_ : pfad_;

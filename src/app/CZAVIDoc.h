@@ -42,7 +42,11 @@ class CZAVIDoc {
   // when the user cancelled or saving failed.
   bool SaveModified();
 
-  // Save (under the current name, or Save As when there is none) and Save As.
+  // Writes the input still open on a page and in the variant editors into the building, as
+  // their OK or forward button would; false after a field's check has said why it refuses.
+  bool UebernimmOffeneEingaben();
+  // Save (under the current name, or Save As when there is none) and Save As; both take the
+  // open input first.
   bool DoFileSave();
   bool DoSave(const QString& pfad, bool ersetzen = true);
 
