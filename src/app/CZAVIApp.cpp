@@ -161,6 +161,7 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
     return dokument_.get();
   }
   if (!dokument_->FrageSpeichern()) return nullptr;
+  if (!dokument_->FrageFremdGeoeffnet(voll)) return nullptr;
   if (!dokument_->OnOpenDocument(voll)) {
     if (lesefehler) *lesefehler = true;
     return nullptr;
