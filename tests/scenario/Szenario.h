@@ -239,11 +239,23 @@ void SzenarioMethoden(Szenario& s, double innentemperatur);
 // Phase 19 with a variant: the report's figures against the demand panel's, the side bar's and
 // the variant panel's, for the existing building and for variant 1, on the page and printed.
 void SzenarioReport(Szenario& s);
-// A careless user on a new project, into phase 19: Datei > Neu asked with a page's input still
-// open, wrong values typed and mended, a floor plan that crosses itself refused, the wheel
-// over the heating page, a variant deleted while editors are open, the panel's group buttons.
+// A careless user on a new project, up to the heating page: Datei > Neu asked with a page's
+// input still open, wrong values typed and mended, a floor plan that crosses itself refused.
 void SzenarioSorglos(Szenario& s);
+// The heating page just opened, its first field focused by the page: the wheel over that
+// field scrolls and changes nothing.
+void SzenarioRadAufDemErstenFeld(Szenario& s);
+// The careless user on the heating page into phase 19: the wheel over the page, a wrong power
+// mended, a variant deleted while editors are open, the panel's group buttons.
+void SzenarioSorglosHeizung(Szenario& s);
 // The careless user in phase 19 after that: the close button clicked while the optimiser runs
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.
 void SzenarioSorglosLauf(Szenario& s);
+// Phase 19 after that: back on the project page a description typed without "Weiter >>" and
+// Strg+S, which writes it into the file.
+void SzenarioStrgSMitEingabe(Szenario& s);
+// A second program opens a copy of the project; opened here as well, the user is told. The
+// other program's save comes between: Strg+S asks before it overwrites, Abbrechen keeps the
+// other's file, Überschreiben writes the typed description.
+void SzenarioZweiProgramme(Szenario& s);
