@@ -1,5 +1,6 @@
 #include "graphics/CDacheingabeDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,7 +56,9 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
                 {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
   int r = 2;
   for (const auto& z : zeilen) {
-    Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
+    QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::editingFinished, this, &CDacheingabeDlg::OnFeldVerlassen);
     ++r;
   }
   auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);
@@ -295,9 +298,28 @@ QString CDacheingabeDlg::TextWeiter3D() {
       "den\n2D-Editiermodus verloren.");
 }
 
+void CDacheingabeDlg::OnFeldVerlassen() {
+  // "Weiter >>" checks the fields itself; checking on the way to it as well would report one
+  // wrong value twice.
+  const bool zuWeiter = m_ZuWeiter;
+  m_ZuWeiter = false;
+  if (zuWeiter) return;
+  UpdateData(true);
+}
+
+bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Seen before the field reports the end of its editing.
+  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
+    m_ZuWeiter = ereignis->type() == QEvent::FocusOut && QApplication::focusWidget() &&
+                 QApplication::focusWidget() == GetDlgItem(IdWeiter);
+  }
+  return CEingabeassistentDlg::eventFilter(objekt, ereignis);
+}
+
 void CDacheingabeDlg::OnWeiter() {
   if (!m_rahmen || !HoleHaus()) return;
-  UpdateData(true);
+  // A refused value stays in its field with its message; the building is not built from it.
+  if (!UpdateData(true)) return;
   Meldung m;
   m.text = TextWeiter3D();
   m.knoepfe = Knoepfe::JaNein;
