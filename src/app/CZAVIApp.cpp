@@ -148,7 +148,11 @@ double CZAVIApp::GetProfileDouble(const QString& section, const QString& entry, 
   return profil_->GetDouble(section.toStdString(), entry.toStdString(), vorgabe);
 }
 
-void CZAVIApp::AddToRecentFileList(const QString& pfad) { letzte_.Hinzufuegen(pfad); }
+void CZAVIApp::AddToRecentFileList(const QString& pfad) {
+  letzte_.Hinzufuegen(pfad);
+  // Written at once: a run that ends by a signal or a crash keeps the list all the same.
+  letzte_.Speichern(*profil_);
+}
 
 CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
   if (lesefehler) *lesefehler = false;
@@ -189,6 +193,7 @@ void CZAVIApp::OnOpenRecentFile(int index) {
   if (!OpenDocumentFile(pfad, &lesefehler) && lesefehler) {
     const int jetzt = static_cast<int>(letzte_.Eintraege().indexOf(pfad));
     letzte_.Entfernen(jetzt);
+    letzte_.Speichern(*profil_);
   }
 }
 
