@@ -64,6 +64,8 @@ CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
 
 void CMainFrame::OnSanEingabeDlgClosed(int variante, bool entfernt) {
   sanierungsfenster_.Geschlossen(variante, entfernt);
+  // An empty variant the file holds goes with its editor: the file is not the project now.
+  if (CZAVIDoc* doc = GetActiveDocument(); doc && entfernt) doc->VarianteEntfernt(variante);
   RedrawViews();
   UpdateVariantenPanel();
 }
@@ -237,6 +239,7 @@ void CMainFrame::OnVarianteLoeschen() {
     if (!haus || n > haus->AnzahlVarianten) return;
   }
   haus->DeleteVariante(n);
+  if (CZAVIDoc* doc = GetActiveDocument()) doc->VarianteEntfernt(n);
   SetModifiedFlag();
   RedrawViews();
   UpdateVariantenPanel();

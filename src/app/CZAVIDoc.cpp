@@ -76,8 +76,15 @@ QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
       .arg(pfad);
 }
 
+void CZAVIDoc::VarianteEntfernt(int n) {
+  if (n < 1 || n > gespeicherteVarianten_) return;
+  --gespeicherteVarianten_;
+  SetModifiedFlag();
+}
+
 void CZAVIDoc::MerkeDatei(const QString& pfad, const Dateistand& stand) {
   stand_ = stand;
+  gespeicherteVarianten_ = Gebaeude ? Gebaeude->AnzahlVarianten : 0;
   sperre_.Nimm(Dateiname(QFileInfo(pfad).absoluteFilePath()));
 }
 
@@ -90,6 +97,7 @@ bool CZAVIDoc::FrageFremdGeoeffnet(const QString& pfad) {
 bool CZAVIDoc::OnNewDocument() {
   pfad_.clear();
   stand_ = {};
+  gespeicherteVarianten_ = 0;
   sperre_.Gib();
   modified_ = false;
   SetTitle(UnbenanntTitel());

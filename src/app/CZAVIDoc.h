@@ -61,6 +61,11 @@ class CZAVIDoc {
   bool DoFileSave();
   bool DoSave(const QString& pfad, bool ersetzen = true);
 
+  // Variant n of the building was deleted: when the file holds it, the document differs from
+  // the file now (the later variants are renumbered too). A variant added since the last
+  // open or save is in no file; deleting it changes nothing there.
+  void VarianteEntfernt(int n);
+
   Haus* GetHaus() const { return Gebaeude.get(); }
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true);
@@ -85,6 +90,8 @@ class CZAVIDoc {
   CZAVIApp& app_;
   Dateistand stand_;
   Dateisperre sperre_;
+  // How many variants the file holds, as last read or written.
+  int gespeicherteVarianten_ = 0;
   QString pfad_;
   QString titel_;
   bool modified_ = false;
