@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTabBar>
 
 #include "app/CZAVIApp.h"
@@ -179,6 +180,12 @@ QString CMainFrame::TextOptionenEingestellt() {
   return QStringLiteral("Haben Sie schon die Optionen für die programmgesteuerte Sanierung eingestellt?");
 }
 
+QString CMainFrame::TextSchliessenImLauf() {
+  return QStringLiteral(
+      "Die programmgesteuerte Sanierung läuft: ZAVI kann beendet werden, wenn sie abgeschlossen oder "
+      "abgebrochen ist.");
+}
+
 void CMainFrame::OnAutomatischeSanierung() {
   if (OptimiererLaeuft()) return;
   HideStartView();
@@ -198,9 +205,11 @@ void CMainFrame::OnAutomatischeSanierung() {
   CProgSan optimierer(*haus, programmoptionen_, quelle, anzeige, BenutzerZahlenstil());
   // The run pumps events: the building it adds its variants to must stay, so nothing but its
   // progress dialog takes input meanwhile.
-  eingabesperre_.Sperren(app_.Router(), &anzeige);
+  // A window closed meanwhile is refused; the status bar says why until the run has ended.
+  eingabesperre_.Sperren(app_.Router(), &anzeige, [this] { statusbar_->showMessage(TextSchliessenImLauf()); });
   const bool gefunden = optimierer.RunOptimierung();
   eingabesperre_.Freigeben();
+  if (statusbar_->currentMessage() == TextSchliessenImLauf()) statusbar_->clearMessage();
   if (gefunden) {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);
