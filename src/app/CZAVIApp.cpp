@@ -20,6 +20,7 @@
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Radschutz.h"
+#include "platform/gui/Zeichenschutz.h"
 
 namespace {
 CZAVIApp* instanz = nullptr;
@@ -76,6 +77,7 @@ bool CZAVIApp::InitInstance() {
   std::setlocale(LC_NUMERIC, "C");
   BenutzerZahlenstil();
   Radschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
+  Zeichenschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
 
   // The toolkit's own texts (file dialogs, shortcut names) in German.
   uebersetzung_ = std::make_unique<QTranslator>();
