@@ -71,8 +71,7 @@ QString CZAVIDoc::TextDateiGeaendert(const QString& pfad) {
 QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
   return QStringLiteral(
              "Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n"
-             "Wer sie dort und hier ändert, wird vor dem Speichern gefragt, bevor er die "
-             "Änderungen des anderen überschreibt.\nTrotzdem öffnen?")
+             "Bevor ein Fenster die Änderungen des anderen überschreibt, fragt es nach.\nTrotzdem öffnen?")
       .arg(pfad);
 }
 
