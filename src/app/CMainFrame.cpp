@@ -399,6 +399,7 @@ bool CMainFrame::event(QEvent* event) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
   // The optimiser writes into the document's building until its run ends.
   if (OptimiererLaeuft()) {
+    statusbar_->showMessage(TextSchliessenImLauf());
     event->ignore();
     return;
   }

@@ -264,6 +264,8 @@ class CMainFrame : public QMainWindow,
   // The automatic renovation of command "Neu &Programm".
   void OnAutomatischeSanierung();
   static QString TextOptionenEingestellt();
+  // The status bar's word when the window is to close while the optimiser runs.
+  static QString TextSchliessenImLauf();
 
   // ---- Renovation variants by hand (CMainFrameVarianten.cpp) ----
   // "Neu &Manuell": a new variant in its editor.

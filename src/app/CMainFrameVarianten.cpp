@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTabBar>
 
 #include "app/CZAVIApp.h"
@@ -64,6 +65,8 @@ CSanEingabeDlg* CMainFrame::OpenSanEingabeDlg(int variante) {
 
 void CMainFrame::OnSanEingabeDlgClosed(int variante, bool entfernt) {
   sanierungsfenster_.Geschlossen(variante, entfernt);
+  // An empty variant the file holds goes with its editor: the file is not the project now.
+  if (CZAVIDoc* doc = GetActiveDocument(); doc && entfernt) doc->VarianteEntfernt(variante);
   RedrawViews();
   UpdateVariantenPanel();
 }
@@ -177,6 +180,12 @@ QString CMainFrame::TextOptionenEingestellt() {
   return QStringLiteral("Haben Sie schon die Optionen für die programmgesteuerte Sanierung eingestellt?");
 }
 
+QString CMainFrame::TextSchliessenImLauf() {
+  return QStringLiteral(
+      "Die programmgesteuerte Sanierung läuft: ZAVI kann beendet werden, wenn sie abgeschlossen oder "
+      "abgebrochen ist.");
+}
+
 void CMainFrame::OnAutomatischeSanierung() {
   if (OptimiererLaeuft()) return;
   HideStartView();
@@ -196,9 +205,11 @@ void CMainFrame::OnAutomatischeSanierung() {
   CProgSan optimierer(*haus, programmoptionen_, quelle, anzeige, BenutzerZahlenstil());
   // The run pumps events: the building it adds its variants to must stay, so nothing but its
   // progress dialog takes input meanwhile.
-  eingabesperre_.Sperren(app_.Router(), &anzeige);
+  // A window closed meanwhile is refused; the status bar says why until the run has ended.
+  eingabesperre_.Sperren(app_.Router(), &anzeige, [this] { statusbar_->showMessage(TextSchliessenImLauf()); });
   const bool gefunden = optimierer.RunOptimierung();
   eingabesperre_.Freigeben();
+  if (statusbar_->currentMessage() == TextSchliessenImLauf()) statusbar_->clearMessage();
   if (gefunden) {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);
@@ -237,6 +248,7 @@ void CMainFrame::OnVarianteLoeschen() {
     if (!haus || n > haus->AnzahlVarianten) return;
   }
   haus->DeleteVariante(n);
+  if (CZAVIDoc* doc = GetActiveDocument()) doc->VarianteEntfernt(n);
   SetModifiedFlag();
   RedrawViews();
   UpdateVariantenPanel();

@@ -20,6 +20,7 @@
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Radschutz.h"
+#include "platform/gui/Zeichenschutz.h"
 
 namespace {
 CZAVIApp* instanz = nullptr;
@@ -76,6 +77,7 @@ bool CZAVIApp::InitInstance() {
   std::setlocale(LC_NUMERIC, "C");
   BenutzerZahlenstil();
   Radschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
+  Zeichenschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
 
   // The toolkit's own texts (file dialogs, shortcut names) in German.
   uebersetzung_ = std::make_unique<QTranslator>();
@@ -148,7 +150,11 @@ double CZAVIApp::GetProfileDouble(const QString& section, const QString& entry, 
   return profil_->GetDouble(section.toStdString(), entry.toStdString(), vorgabe);
 }
 
-void CZAVIApp::AddToRecentFileList(const QString& pfad) { letzte_.Hinzufuegen(pfad); }
+void CZAVIApp::AddToRecentFileList(const QString& pfad) {
+  letzte_.Hinzufuegen(pfad);
+  // Written at once: a run that ends by a signal or a crash keeps the list all the same.
+  letzte_.Speichern(*profil_);
+}
 
 CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
   if (lesefehler) *lesefehler = false;
@@ -161,6 +167,7 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
     return dokument_.get();
   }
   if (!dokument_->FrageSpeichern()) return nullptr;
+  if (!dokument_->FrageFremdGeoeffnet(voll)) return nullptr;
   if (!dokument_->OnOpenDocument(voll)) {
     if (lesefehler) *lesefehler = true;
     return nullptr;
@@ -188,6 +195,7 @@ void CZAVIApp::OnOpenRecentFile(int index) {
   if (!OpenDocumentFile(pfad, &lesefehler) && lesefehler) {
     const int jetzt = static_cast<int>(letzte_.Eintraege().indexOf(pfad));
     letzte_.Entfernen(jetzt);
+    letzte_.Speichern(*profil_);
   }
 }
 

@@ -34,7 +34,8 @@ class CZAVIApp : public QObject, public BefehlsZiel {
 
   // Start-up; false when the program cannot run (no main window).
   bool InitInstance();
-  // Writes the recent-file list back; runs once after the event loop has ended.
+  // Writes the recent-file list back (it is written at every change too); runs once after
+  // the event loop has ended.
   void ExitInstance();
 
   // A document path on the command line opens it; without one a fresh document is made.
@@ -63,6 +64,7 @@ class CZAVIApp : public QObject, public BefehlsZiel {
   EinstellungsProfil& GetEinstellungen() const { return *profil_; }
   Profil& GetProfil() const;
   LetzteDateien& GetLetzteDateien() { return letzte_; }
+  // Puts the path at the top of the recent-file list and writes the list to the profile.
   void AddToRecentFileList(const QString& pfad);
 
   BefehlsRouter& Router() { return router_; }

@@ -64,8 +64,40 @@ QString CZAVIDoc::TextKlimaFehlt(int region, const QString& grund) {
       .arg(grund);
 }
 
+QString CZAVIDoc::TextDateiGeaendert(const QString& pfad) {
+  return QStringLiteral("Die Datei wurde inzwischen außerhalb dieses Fensters geändert.\n%1").arg(pfad);
+}
+
+QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
+  return QStringLiteral(
+             "Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n"
+             "Bevor ein Fenster die Änderungen des anderen überschreibt, fragt es nach.\nTrotzdem öffnen?")
+      .arg(pfad);
+}
+
+void CZAVIDoc::VarianteEntfernt(int n) {
+  if (n < 1 || n > gespeicherteVarianten_) return;
+  --gespeicherteVarianten_;
+  SetModifiedFlag();
+}
+
+void CZAVIDoc::MerkeDatei(const QString& pfad, const Dateistand& stand) {
+  stand_ = stand;
+  gespeicherteVarianten_ = Gebaeude ? Gebaeude->AnzahlVarianten : 0;
+  sperre_.Nimm(Dateiname(QFileInfo(pfad).absoluteFilePath()));
+}
+
+bool CZAVIDoc::FrageFremdGeoeffnet(const QString& pfad) {
+  if (Dateisperre::FremderHalter(Dateiname(pfad)) == 0) return true;
+  return ZeigeMeldung(Rahmen(), TextAndersGeoeffnet(pfad), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) ==
+         Antwort::Ja;
+}
+
 bool CZAVIDoc::OnNewDocument() {
   pfad_.clear();
+  stand_ = {};
+  gespeicherteVarianten_ = 0;
+  sperre_.Gib();
   modified_ = false;
   SetTitle(UnbenanntTitel());
   Gebaeude = std::make_unique<Haus>();
@@ -84,6 +116,8 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   if (!rahmen) return false;
   DOptionen optionen = rahmen->GetProgrammoptionen();
   std::string fehler;
+  // Taken before the reading: a write that comes in between shows as a change at the save.
+  const Dateistand stand = Dateistand::Von(Dateiname(pfad));
   std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
   if (!haus) {
     // The library's messages, unless the file itself is of a kind no document can be.
@@ -100,6 +134,7 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   rahmen->BindeErgebnisMelder();
   rahmen->SetProgrammoptionen(optionen);
   modified_ = false;
+  MerkeDatei(pfad, stand);
   rahmen->OnDocumentLoaded();
   // Told once, here: the building keeps its region, and the calculations refuse until the
   // climate file can be read again.
@@ -153,7 +188,10 @@ bool CZAVIDoc::OnSaveDocument(const QString& pfad) {
   return ok;
 }
 
-void CZAVIDoc::OnCloseDocument() { Gebaeude.reset(); }
+void CZAVIDoc::OnCloseDocument() {
+  Gebaeude.reset();
+  sperre_.Gib();
+}
 
 bool CZAVIDoc::FrageSpeichern() {
   CMainFrame* rahmen = Rahmen();
@@ -166,10 +204,16 @@ bool CZAVIDoc::FrageSpeichern() {
                                  Antwort::Speichern);
   if (a == Antwort::NichtSpeichern) return true;
   if (a != Antwort::Speichern) return false;
-  for (OffeneEingabe* eingabe : offen) {
+  return DoFileSave();
+}
+
+bool CZAVIDoc::UebernimmOffeneEingaben() {
+  CMainFrame* rahmen = Rahmen();
+  if (!rahmen) return true;
+  for (OffeneEingabe* eingabe : rahmen->OffeneEingaben()) {
     if (!eingabe->UebernimmEingabe()) return false;
   }
-  return DoFileSave();
+  return true;
 }
 
 QString CZAVIDoc::TextFrageSpeichern(const QString& name) {
@@ -189,7 +233,19 @@ bool CZAVIDoc::DoFileSave() {
 }
 
 bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
+  // What is typed on a page or in a variant editor belongs to the project being saved; a
+  // field whose check refuses it stops the save with its message.
+  if (!UebernimmOffeneEingaben()) return false;
   QString ziel = pfad;
+  // Another program (or a second window of this one) wrote the file since it was read here:
+  // its work is not overwritten without the user's word.
+  if (!ziel.isEmpty() && QFileInfo(ziel).absoluteFilePath() == pfad_ &&
+      AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel)))) {
+    const Antwort a = ZeigeMeldung(Rahmen(), TextDateiGeaendert(pfad_), Knoepfe::UeberschreibenAbbrechen,
+                                   Symbol::Warnung, Antwort::Abbrechen);
+    if (a == Antwort::Abbrechen) return false;
+    if (a == Antwort::SpeichernUnter) ziel.clear();
+  }
   if (ziel.isEmpty()) {
     QString vorschlag = pfad_.isEmpty() ? titel_ : pfad_;
     if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
@@ -198,6 +254,8 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
     if (ziel.isEmpty()) return false;
   }
   if (!OnSaveDocument(ziel)) return false;
+  const QString voll = QFileInfo(ziel).absoluteFilePath();
+  if (ersetzen || voll == pfad_) MerkeDatei(voll, Dateistand::Von(Dateiname(voll)));
   if (ersetzen) SetPathName(ziel);
   return true;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <memory>
 
+#include "app/core/Dateisperre.h"
+#include "app/core/Dateistand.h"
+
 class CMainFrame;
 class CZAVIApp;
 class Haus;
@@ -23,6 +26,11 @@ class CZAVIDoc {
   // The message of a failed save: the document's reason, or what the system refused and why.
   static QString TextSpeicherfehler(const QString& fehler, int fehlernummer);
 
+  // The question before a save over a file that changed on disk since this program last read
+  // or wrote it, and the note before opening a file another running program has open.
+  static QString TextDateiGeaendert(const QString& pfad);
+  static QString TextAndersGeoeffnet(const QString& pfad);
+
   // A fresh building in the intro phase under the title "Unbenannt".
   bool OnNewDocument();
   // Reads the file into a new building and new options; only a complete read replaces the
@@ -32,6 +40,9 @@ class CZAVIDoc {
   // to a new name. Shows the reason of a failure.
   bool OnSaveDocument(const QString& pfad);
   void OnCloseDocument();
+  // Before a file is opened: when another running program has it open, the user is told and
+  // decides; false when the file is not to be opened.
+  bool FrageFremdGeoeffnet(const QString& pfad);
 
   // The save question of a modified document or of input still open on a page, asked
   // wherever the document is given up: "Speichern" (the page's input first), "Nicht
@@ -42,9 +53,18 @@ class CZAVIDoc {
   // when the user cancelled or saving failed.
   bool SaveModified();
 
-  // Save (under the current name, or Save As when there is none) and Save As.
+  // Writes the input still open on a page and in the variant editors into the building, as
+  // their OK or forward button would; false after a field's check has said why it refuses.
+  bool UebernimmOffeneEingaben();
+  // Save (under the current name, or Save As when there is none) and Save As; both take the
+  // open input first.
   bool DoFileSave();
   bool DoSave(const QString& pfad, bool ersetzen = true);
+
+  // Variant n of the building was deleted: when the file holds it, the document differs from
+  // the file now (the later variants are renumbered too). A variant added since the last
+  // open or save is in no file; deleting it changes nothing there.
+  void VarianteEntfernt(int n);
 
   Haus* GetHaus() const { return Gebaeude.get(); }
   bool IsModified() const { return modified_; }
@@ -64,7 +84,14 @@ class CZAVIDoc {
  private:
   CMainFrame* Rahmen() const;
 
+  // The file as this program last read or wrote it, and the mark that it has it open.
+  void MerkeDatei(const QString& pfad, const Dateistand& stand);
+
   CZAVIApp& app_;
+  Dateistand stand_;
+  Dateisperre sperre_;
+  // How many variants the file holds, as last read or written.
+  int gespeicherteVarianten_ = 0;
   QString pfad_;
   QString titel_;
   bool modified_ = false;

@@ -1,5 +1,6 @@
 #include "graphics/CDacheingabeDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -56,7 +57,9 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
                 {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
   int r = 2;
   for (const auto& z : zeilen) {
-    Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
+    QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::editingFinished, this, &CDacheingabeDlg::OnFeldVerlassen);
     ++r;
   }
   auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);
@@ -303,6 +306,24 @@ QString CDacheingabeDlg::TextWeiter3D() {
       "Warnung:\nSind alle bisherigen Eingaben korrekt?\nBei Eintritt in die 3D-Editierphase wird das "
       "Gebäude\naus den bisherigen Eingaben zusammengesetzt.\nAlle weiteren Eingaben gehen bei Rückkehr in "
       "den\n2D-Editiermodus verloren.");
+}
+
+void CDacheingabeDlg::OnFeldVerlassen() {
+  // "Weiter >>" checks the fields itself; checking on the way to it as well would report one
+  // wrong value twice.
+  const bool zuWeiter = m_ZuWeiter;
+  m_ZuWeiter = false;
+  if (zuWeiter) return;
+  UpdateData(true);
+}
+
+bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Seen before the field reports the end of its editing.
+  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
+    m_ZuWeiter = ereignis->type() == QEvent::FocusOut && QApplication::focusWidget() &&
+                 QApplication::focusWidget() == GetDlgItem(IdWeiter);
+  }
+  return CEingabeassistentDlg::eventFilter(objekt, ereignis);
 }
 
 void CDacheingabeDlg::OnWeiter() {

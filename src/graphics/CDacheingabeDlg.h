@@ -65,11 +65,14 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   void OnFirstDrehen();
   void OnBeheizt();
   void OnWeiter() override;
+  // A roof field left by Tab or a click elsewhere: a wrong value is said at once.
+  void OnFeldVerlassen();
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   Haus* HoleHaus() const;
@@ -81,4 +84,6 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   QPointer<C2DView> m_pView;
   std::vector<QPixmap> m_Bilder;
   CDach* m_pAktDach = nullptr;
+  // The focus went from a field to "Weiter >>", which checks the fields itself.
+  bool m_ZuWeiter = false;
 };

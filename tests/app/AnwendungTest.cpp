@@ -155,6 +155,29 @@ TEST(Start, ADocumentOnTheCommandLineIsOpened) {
   EXPECT_EQ(zweiter.app->GetLetzteDateien().Eintraege(), QStringList{pfad});
 }
 
+// The list is in the profile as soon as a document was opened or saved, and without an entry
+// whose file failed: a run ended by a signal never reaches the end of the event loop.
+TEST(Start, TheRecentFileListIsStoredWhenADocumentIsOpenedOrSaved) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const auto gespeichert = [&] {
+    LetzteDateien liste;
+    liste.Laden(EinstellungsProfil(p.Pfad("profil.ini")));
+    return liste.Eintraege();
+  };
+  const QString offen = p.Dokument("Offen.zvi", 3);
+  ASSERT_TRUE(p.app->OpenDocumentFile(offen));
+  EXPECT_EQ(gespeichert(), QStringList{offen});
+  const QString neu = p.Pfad("Neu.zvi");
+  ASSERT_TRUE(p.Doc()->DoSave(neu));
+  EXPECT_EQ(gespeichert(), (QStringList{neu, offen}));
+  ASSERT_TRUE(QFile::remove(offen));
+  dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));
+  p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
+  EXPECT_EQ(gespeichert(), QStringList{neu});
+}
+
 TEST(Start, AnUnreadableCommandLineDocumentLeavesTheFreshProject) {
   SkriptDialoge dialoge;
   dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));

@@ -1,13 +1,16 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include "AppFixture.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
+#include "app/core/Dateisperre.h"
 #include "calc/BerechnungsStatus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/QtDruck.h"
@@ -343,4 +346,134 @@ TEST(Oeffnen, AFifoOrAReadOnlyFileGetsItsOwnMessage) {
     EXPECT_FALSE(p.Doc()->DoSave(nurLesen));
     EXPECT_TRUE(p.Doc()->IsModified());
   }
+}
+
+namespace {
+
+// The building's description as the file holds it now.
+std::string BeschreibungIn(const QString& pfad) {
+  DOptionen o;
+  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  return haus ? haus->Beschreibung : "(nicht lesbar)";
+}
+
+// The second program's save: the file written with its own description.
+void SpeichereAnders(const QString& pfad, const char* beschreibung) {
+  DOptionen o;
+  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  ASSERT_TRUE(haus);
+  haus->Beschreibung = beschreibung;
+  ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), *haus, o));
+}
+
+}  // namespace
+
+// A and B on one file: B's save comes between A's opening and A's save. A is asked, and
+// neither save is lost without a word; A's own saves in a row ask nothing.
+TEST(Speichern, AFileWrittenElsewhereSinceItWasReadIsNotOverwrittenSilently) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Geteilt.zvi", 4);
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  const QString frage = CZAVIDoc::TextDateiGeaendert(pfad);
+
+  p.Gebaeude()->Beschreibung = "von A";
+  p.Doc()->SetModifiedFlag(true);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+  EXPECT_EQ(BeschreibungIn(pfad), "von A");
+
+  SpeichereAnders(pfad, "von B");
+  // Abbrechen: B's file stays, A's change stays unsaved.
+  p.Doc()->SetModifiedFlag(true);
+  dialoge.Erwarte(frage, Antwort::Abbrechen);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_EQ(BeschreibungIn(pfad), "von B");
+  EXPECT_TRUE(p.Doc()->IsModified());
+  // Speichern unter...: A's work goes to a file of its own, B's stays.
+  const QString kopie = p.Pfad("Kopie.zvi");
+  dialoge.Erwarte(frage, Antwort::SpeichernUnter);
+  dialoge.ErwarteDatei(kopie);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_EQ(BeschreibungIn(pfad), "von B");
+  EXPECT_EQ(BeschreibungIn(kopie), "von A");
+  EXPECT_EQ(p.Doc()->GetPathName(), kopie);
+  EXPECT_FALSE(p.Doc()->IsModified());
+
+  // Back on the shared file, with nothing changed: B's later save still asks; Überschreiben.
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  SpeichereAnders(pfad, "wieder von B");
+  dialoge.Erwarte(frage, Antwort::Ueberschreiben);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  // A's building, read before B's second save, goes over it.
+  EXPECT_EQ(BeschreibungIn(pfad), "von B");
+  p.Doc()->SetModifiedFlag(true);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_EQ(dialoge.gezeigt.size(), 3u);
+}
+
+namespace {
+
+// The mark another running program leaves beside a document it has open: a process that
+// waits, and its id and start time.
+struct AndererHalter {
+  explicit AndererHalter(const QString& dokument) {
+    prozess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    EXPECT_TRUE(prozess.waitForStarted());
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(prozess.processId()));
+    EXPECT_TRUE(stat.open(QIODevice::ReadOnly));
+    const QByteArray zeile = stat.readAll();
+    const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+    char rechner[256] = {};
+    gethostname(rechner, sizeof rechner - 1);
+    QFile sperre(QString::fromStdString(Dateisperre::Sperrdatei(QFile::encodeName(dokument).toStdString())));
+    EXPECT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.write(QByteArray::number(prozess.processId()) + '\n' + felder.value(19) + '\n' + rechner + '\n');
+  }
+  ~AndererHalter() {
+    prozess.kill();
+    prozess.waitForFinished();
+  }
+  QProcess prozess;
+};
+
+}  // namespace
+
+TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Offen.zvi", 4);
+  const QString sperre = QString::fromStdString(Dateisperre::Sperrdatei(QFile::encodeName(pfad).toStdString()));
+  Haus* vorher = p.Gebaeude();
+  {
+    AndererHalter anderer(pfad);
+    // "Nein" leaves the open project and the recent-file list as they were.
+    p.app->AddToRecentFileList(pfad);
+    dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Nein);
+    p.app->Router().Ausfuehren(Befehl::LetzteDatei);
+    EXPECT_EQ(p.Gebaeude(), vorher);
+    EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
+    dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Ja);
+    ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+    EXPECT_EQ(p.Gebaeude()->Phase, 4);
+    // The other program's mark stays: it is still running.
+    ASSERT_TRUE(QFile::exists(sperre));
+    EXPECT_NE(Programm::Lies(sperre).left(8), QByteArray::number(QCoreApplication::applicationPid()).left(8));
+    ASSERT_TRUE(p.app->OnFileNewDirekt());
+  }
+  // The other program was killed and left its mark: opening asks nothing and marks the
+  // file as this program's, until the document is given up.
+  ASSERT_TRUE(QFile::exists(sperre));
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+  EXPECT_TRUE(Programm::Lies(sperre).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+  ASSERT_TRUE(p.app->OnFileNewDirekt());
+  EXPECT_FALSE(QFile::exists(sperre));
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_TRUE(QFile::exists(sperre));
+  p.app.reset();
+  EXPECT_FALSE(QFile::exists(sperre));
 }

@@ -8,6 +8,7 @@
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -128,4 +129,37 @@ TEST(OffeneEingabe, TheHeatingPageCountsToo) {
   dialoge.Erwarte(kFrage, Antwort::Abbrechen);
   EXPECT_FALSE(p.Rahmen()->close());
   EXPECT_TRUE(seite->isVisible());
+}
+
+// "Speichern" and "Speichern unter..." take the page's typed input as the close question's
+// "Speichern" does; a field the page refuses stops the save with its message, nothing written.
+TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
+  for (const int befehl : {Befehl::DateiSpeichern, Befehl::DateiSpeichernUnter}) {
+    SCOPED_TRACE(befehl);
+    SkriptDialoge dialoge;
+    Seitenphase s(1);
+    const QString pfad = s.p.Pfad("Seite.zvi");
+    ASSERT_TRUE(s.Seite() && s.Seite()->isVisible());
+    s.Tippe(CProjektDlg::kBaujahr, QStringLiteral("neunzehnhundert"));
+    s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau West"));
+    dialoge.Erwarte(DatenAustausch::TextGanzeZahl());
+    s.p.app->Router().Ausfuehren(befehl);
+    EXPECT_TRUE(dialoge.dateiAnfragen.empty()) << "asked for a file after the refusal";
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_EQ(QApplication::focusWidget(), FindControl(s.Seite(), CProjektDlg::kBaujahr));
+    EXPECT_EQ(s.p.Rahmen()->SeiteMitOffenerEingabe(), qobject_cast<CProjektDlg*>(s.Seite()));
+
+    s.Tippe(CProjektDlg::kBaujahr, QStringLiteral("1931"));
+    dialoge.ErwarteDatei(pfad);
+    s.p.app->Router().Ausfuehren(befehl);
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    DOptionen o;
+    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->Beschreibung, "Altbau West");
+    EXPECT_EQ(gelesen->Baujahr, 1931);
+    EXPECT_FALSE(s.p.Doc()->IsModified());
+    EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+    EXPECT_TRUE(s.Seite()->isVisible());
+  }
 }

@@ -166,3 +166,20 @@ TEST(OffenerEditor, FieldsTypedOnTheHeatingTabCount) {
   EXPECT_EQ(s.editor->Arbeitskopie().Heizungen[1]->Preis, 4500);
   EXPECT_TRUE(s.editor->HatOffeneEingabe());
 }
+
+// Strg+S with the editor's input not confirmed: the variant is written as OK would write it.
+TEST(OffenerEditor, SaveWritesTheEditorsInput) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  s.Renoviere();
+  s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  Programm::Warte();
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+  EXPECT_FALSE(s.p.Doc()->IsModified());
+  DOptionen o;
+  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  ASSERT_EQ(gelesen->AnzahlVarianten, 1);
+  EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
+}

@@ -380,6 +380,25 @@ TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
   EXPECT_EQ(s.p.Gebaeude()->Phase, 19);
 }
 
+// Closing while it runs is refused, and the status bar says why until the run has ended.
+TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 1);
+  QString gesagt;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(s.f()->OptimiererLaeuft());
+    EXPECT_FALSE(s.f()->close());
+    gesagt = s.f()->StatusBar()->currentMessage();
+  });
+  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  EXPECT_EQ(gesagt, CMainFrame::TextSchliessenImLauf());
+  EXPECT_NE(s.f()->StatusBar()->currentMessage(), CMainFrame::TextSchliessenImLauf());
+  EXPECT_TRUE(s.f()->isVisible());
+  EXPECT_TRUE(dialoge.beendet.empty());
+}
+
 TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
   SkriptDialoge dialoge;
   Programm p;

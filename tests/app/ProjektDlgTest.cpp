@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Zeichenschutz.h"
 
 namespace {
 
@@ -282,4 +284,27 @@ TEST(Klimaregion, AMissingTableIsReportedAndTheDialogEndsUnshown) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.Ergebnis, 0);
   EXPECT_FALSE(dlg.isVisible());
+}
+
+// The project's texts are stored in the file's single-byte code page: an emoji pasted into
+// them is refused with its name, not turned into "?" at the next save.
+TEST(Projektseite, ItsTextsTakeNoCharacterTheFileCannotHold) {
+  SkriptDialoge dialoge;
+  Projektseite s(dialoge);
+  s.Zeige();
+  QApplication::setActiveWindow(s.seite.get());
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\xA0");
+  for (const int id :
+       {CProjektDlg::kBeschreibung, CProjektDlg::kStrasse, CProjektDlg::kOrt, CProjektDlg::kKommentar}) {
+    SCOPED_TRACE(id);
+    QWidget* feld = s.seite->GetDlgItem(id);
+    ASSERT_TRUE(feld);
+    s.Setze(id, QString());
+    feld->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("Haus ") + emoji);
+    dialoge.Erwarte(Zeichenschutz::TextNichtUebernommen(emoji));
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Text(id), QStringLiteral("Haus "));
+  }
 }

@@ -204,6 +204,59 @@ TEST(VariantenEditor, OkOnAnEmptyVariantChangesTheProjectOnlyWhenItWasNotEmptyBe
   EXPECT_TRUE(s.p.Doc()->IsModified()) << "the variant with its measure is gone";
 }
 
+// An empty variant the file holds (saved while the editor of "Neu Manuell" was open): OK or
+// Abbrechen deletes it and renumbers the later ones, and the project then differs from its
+// file, so closing asks and a save writes the new numbering.
+TEST(VariantenEditor, AnEmptyVariantFromTheFileGoesWithItsEditorAndMarksTheProject) {
+  for (const int knopf : {IDOK, IDCANCEL}) {
+    SCOPED_TRACE(knopf == IDOK ? "OK" : "Abbrechen");
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* leer = s.Neu();
+    ASSERT_TRUE(leer);
+    s.NeuMitMassnahme("Dämmung zwei");
+    const QString pfad = s.p.Doc()->GetPathName();
+    ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern));
+    ASSERT_EQ(s.F()->SanEingabe(1), leer) << "an untouched editor is no input to take";
+    ASSERT_FALSE(s.p.Doc()->IsModified());
+    ASSERT_EQ(s.H()->AnzahlVarianten, 2);
+
+    QTest::mouseClick(leer->GetDlgItem(knopf), Qt::LeftButton);
+    Programm::Warte();
+    ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+    EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(1).Name, "Dämmung zwei");
+    EXPECT_TRUE(s.p.Doc()->IsModified());
+    dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(pfad), Antwort::Speichern);
+    EXPECT_TRUE(s.p.app->OnFileNewDirekt());
+    DOptionen o;
+    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->AnzahlVarianten, 1);
+    EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung zwei");
+  }
+}
+
+// Opened from the file: the empty stored variant goes the same way.
+TEST(VariantenEditor, AnEmptyStoredVariantOpenedFromTheFileMarksTheProjectWhenItGoes) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  s.Neu();
+  const QString pfad = s.p.Doc()->GetPathName();
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern));
+  ASSERT_TRUE(s.p.app->OnFileNewDirekt());
+  ASSERT_TRUE(s.p.app->OpenDocumentFile(pfad));
+  ASSERT_EQ(s.H()->AnzahlVarianten, 1);
+  ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
+  Programm::Warte();
+  CSanEingabeDlg* e = s.F()->SanEingabe(1);
+  ASSERT_TRUE(e);
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+  EXPECT_EQ(s.H()->AnzahlVarianten, 0);
+  EXPECT_TRUE(s.p.Doc()->IsModified());
+  s.p.Doc()->SetModifiedFlag(false);
+}
+
 TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnlyItsOwn) {
   SkriptDialoge dialoge;
   ImErgebnis s;

@@ -238,10 +238,15 @@ void SzenarioReport(Szenario& s);
 // The careless user in the heights phase (where it stays): a storey height of -2 m
 // refused with its range, "Weiter >>" held up, a storey of 2.8 m stored, the one before again.
 void SzenarioBereiche(Szenario& s);
-// A careless user on a new project, into the results phase: Datei > Neu asked with a page's input still
-// open, wrong values typed and mended, a floor plan that crosses itself refused, the wheel
-// over the heating page, a variant deleted while editors are open, the panel's group buttons.
+// A careless user on a new project, up to the heating page: Datei > Neu asked with a page's
+// input still open, wrong values typed and mended, a floor plan that crosses itself refused.
 void SzenarioSorglos(Szenario& s);
+// The heating page just opened, its first field focused by the page: the wheel over that
+// field scrolls and changes nothing.
+void SzenarioRadAufDemErstenFeld(Szenario& s);
+// The careless user on the heating page into the results phase: the wheel over the page, a wrong power
+// mended, a variant deleted while editors are open, the panel's group buttons.
+void SzenarioSorglosHeizung(Szenario& s);
 // The careless user in the results phase after that, on variant 1: prices out of range on the wall page
 // and the heating tab refused with their range, the largest area price shown inside the editor.
 void SzenarioPreise(Szenario& s);
@@ -249,3 +254,10 @@ void SzenarioPreise(Szenario& s);
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.
 void SzenarioSorglosLauf(Szenario& s);
+// Phase 19 after that: back on the project page a description typed without "Weiter >>" and
+// Strg+S, which writes it into the file.
+void SzenarioStrgSMitEingabe(Szenario& s);
+// A second program opens a copy of the project; opened here as well, the user is told. The
+// other program's save comes between: Strg+S asks before it overwrites, Abbrechen keeps the
+// other's file, Überschreiben writes the typed description.
+void SzenarioZweiProgramme(Szenario& s);

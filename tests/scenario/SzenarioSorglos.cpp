@@ -220,9 +220,7 @@ void Grundriss(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
 }
 
-// The heights as they come; the flat roof goes into the 3D phase and on to the heating page,
-// where the wheel changes nothing and a nominal power far too large is refused and the one
-// before typed again.
+// The heights as they come; the flat roof goes into the 3D phase and on to the heating page.
 void ZurHeizung(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   CHoehenangabenDlg* hoehen = f->Hoehenangaben();
@@ -237,6 +235,15 @@ void ZurHeizung(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   CHeizungEingabeDlg* heizung = f->HeizungSeite();
+  ASSERT_TRUE(heizung && heizung->isVisible());
+}
+
+// On the heating page: the wheel changes nothing and a nominal power far too large is refused
+// and the one before typed again.
+void Heizung(Szenario& s) {
+  CMainFrame* f = s.Rahmen();
+  CHeizungEingabeDlg* heizung = f->HeizungSeite();
+  ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A boiler of the catalogue, whose nominal power the user then types over.
   bool gewaehlt = false;
@@ -360,6 +367,10 @@ void SzenarioSorglos(Szenario& s) {
   SzenarioBereiche(s);
   if (::testing::Test::HasFatalFailure()) return;
   ZurHeizung(s);
+}
+
+void SzenarioSorglosHeizung(Szenario& s) {
+  Heizung(s);
   if (::testing::Test::HasFatalFailure()) return;
   VarianteLoeschen(s);
   if (::testing::Test::HasFatalFailure()) return;

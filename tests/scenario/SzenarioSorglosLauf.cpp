@@ -3,6 +3,7 @@
 // variants opened over the open demand view.
 #include <QCloseEvent>
 #include <QFile>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,8 +22,8 @@
 
 namespace {
 
-// The close button while the optimiser runs changes nothing: no question, no end of the
-// program, the run goes on. Once it has ended, closing asks as always.
+// The close button while the optimiser runs changes nothing but the status bar, which says
+// why: no question, no end of the program, the run goes on. Once it has ended, closing asks as always.
 void SchliessenImLauf(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
@@ -42,6 +43,8 @@ void SchliessenImLauf(Szenario& s) {
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(s.Gebaeude(), laufend);
+    // Refused with its reason, not without a word.
+    EXPECT_EQ(f->StatusBar()->currentMessage(), CMainFrame::TextSchliessenImLauf());
   });
   s.dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
   ASSERT_TRUE(s.Befehl(Befehl::AutomatischeSanierung));

@@ -27,7 +27,15 @@ TEST(Szenario, EinSorgloserBenutzer) {
   Szenario s;
   SzenarioSorglos(s);
   if (HasFatalFailure()) return;
+  SzenarioRadAufDemErstenFeld(s);
+  if (HasFatalFailure()) return;
+  SzenarioSorglosHeizung(s);
+  if (HasFatalFailure()) return;
   SzenarioPreise(s);
   if (HasFatalFailure()) return;
   SzenarioSorglosLauf(s);
+  if (HasFatalFailure()) return;
+  SzenarioStrgSMitEingabe(s);
+  if (HasFatalFailure()) return;
+  SzenarioZweiProgramme(s);
 }

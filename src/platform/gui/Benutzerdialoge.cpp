@@ -51,6 +51,11 @@ class EchteDialoge final : public DialogSeam {
                    {Antwort::NichtSpeichern, "&Nicht speichern", QMessageBox::DestructiveRole},
                    {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
         break;
+      case Knoepfe::UeberschreibenAbbrechen:
+        knoepfe = {{Antwort::Ueberschreiben, "Ü&berschreiben", QMessageBox::DestructiveRole},
+                   {Antwort::SpeichernUnter, "Speichern &unter...", QMessageBox::AcceptRole},
+                   {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
     }
     std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
     for (const Knopf& k : knoepfe) {

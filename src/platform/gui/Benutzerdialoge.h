@@ -10,10 +10,12 @@ class QWidget;
 // not expect.
 
 // SpeichernAbbrechen: the save question, "Speichern", "Nicht speichern", "Abbrechen".
-enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, SpeichernAbbrechen };
+// UeberschreibenAbbrechen: a file changed on disk, "Überschreiben", "Speichern unter...",
+// "Abbrechen".
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, SpeichernAbbrechen, UeberschreibenAbbrechen };
 enum class Symbol { Keins, Information, Warnung, Frage, Fehler };
 // The button the user chose; Abbrechen also when the box was closed otherwise.
-enum class Antwort { Ok, Abbrechen, Ja, Nein, Speichern, NichtSpeichern };
+enum class Antwort { Ok, Abbrechen, Ja, Nein, Speichern, NichtSpeichern, Ueberschreiben, SpeichernUnter };
 
 struct Meldung {
   QString titel;  // "ZAVI" unless a caller names another caption

@@ -10,7 +10,8 @@ namespace {
 
 class Filter : public QObject {
  public:
-  explicit Filter(QWidget* erlaubt) : erlaubt_(erlaubt) {}
+  Filter(QWidget* erlaubt, std::function<void()> abgelehnt)
+      : erlaubt_(erlaubt), abgelehnt_(std::move(abgelehnt)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -35,6 +36,7 @@ class Filter : public QObject {
           // Swallowed but not refused, a close still closes the window, and with the main
           // window the program: it is refused.
           event->ignore();
+          if (abgelehnt_) abgelehnt_();
           return true;
         }
         return w != nullptr || event->type() == QEvent::Shortcut;
@@ -45,6 +47,7 @@ class Filter : public QObject {
 
  private:
   QPointer<QWidget> erlaubt_;
+  std::function<void()> abgelehnt_;
 };
 
 }  // namespace
@@ -54,11 +57,11 @@ Eingabesperre::Eingabesperre() = default;
 // A filter that is deleted leaves the application's list by itself.
 Eingabesperre::~Eingabesperre() = default;
 
-void Eingabesperre::Sperren(BefehlsRouter& router, QWidget* erlaubt) {
+void Eingabesperre::Sperren(BefehlsRouter& router, QWidget* erlaubt, std::function<void()> abgelehnt) {
   if (Gesperrt()) return;
   router_ = &router;
   router.SetGesperrt(true);
-  filter_ = std::make_unique<Filter>(erlaubt);
+  filter_ = std::make_unique<Filter>(erlaubt, std::move(abgelehnt));
   qApp->installEventFilter(filter_.get());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class BefehlsRouter;
@@ -17,7 +18,8 @@ class Eingabesperre {
   Eingabesperre(const Eingabesperre&) = delete;
   Eingabesperre& operator=(const Eingabesperre&) = delete;
 
-  void Sperren(BefehlsRouter& router, QWidget* erlaubt);
+  // abgelehnt: told each time a window's closing is refused, so that the user learns why.
+  void Sperren(BefehlsRouter& router, QWidget* erlaubt, std::function<void()> abgelehnt = {});
   void Freigeben();
   bool Gesperrt() const { return router_ != nullptr; }
 

@@ -18,6 +18,7 @@
 
 #include "platform/Layoutregeln.h"
 #include "platform/Zahlen.h"
+#include "platform/gui/Radschutz.h"
 
 namespace {
 
@@ -174,7 +175,8 @@ QWidget* FokusAufErstesFeld(QWidget* fenster) {
     if (!erstes && !qobject_cast<QScrollArea*>(w)) erstes = w;
   }
   QWidget* ziel = feld ? feld : erstes;
-  if (ziel) ziel->setFocus(Qt::TabFocusReason);
+  // Typed into as after Tab (an edit's text selected), but the wheel stays the page's.
+  if (ziel) Radschutz::SetzeProgrammfokus(ziel, Qt::TabFocusReason);
   return ziel;
 }
 

@@ -583,3 +583,35 @@ TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
     bilder.emplace_back(id, b);
   }
 }
+
+// A height the panel refuses: "Weiter >>" says so and stops there, before the question of the
+// 3D phase; leaving the field by Tab says so at once. The text stays for the user to mend.
+TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
+  SkriptDialoge dialoge;
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  m.r.haus.Phase = 14;
+  Quadrat(m.r.haus);
+  for (const int id : {CDacheingabeDlg::IdDachhoehe, CDacheingabeDlg::IdDachgeschosshoehe}) {
+    SCOPED_TRACE(id);
+    auto* feld = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
+    ASSERT_TRUE(feld && feld->isEnabled());
+    const QString richtig = feld->text();
+    feld->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(feld->hasFocus());
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("abc"));
+    dialoge.Erwarte(DatenAustausch::TextZahl());
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(feld->text(), QStringLiteral("abc"));
+
+    dialoge.gezeigt.clear();
+    dialoge.Erwarte(DatenAustausch::TextZahl());
+    m.Klicke(CDacheingabeDlg::IdWeiter);
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "the question of the 3D phase after a refusal";
+    EXPECT_EQ(m.r.weiter, 0);
+    EXPECT_EQ(m.r.haus.Phase, 14);
+    dialoge.gezeigt.clear();
+    feld->setText(richtig);
+  }
+}

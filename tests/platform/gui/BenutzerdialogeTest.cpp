@@ -62,6 +62,19 @@ TEST(Benutzerdialoge, TheSaveQuestionsButtonsSayWhatTheyDo) {
   }
 }
 
+TEST(Benutzerdialoge, TheQuestionOfAFileChangedOnDiskOffersOverwriteSaveAsAndCancel) {
+  for (const auto& [klick, antwort] : {std::pair{"Ü&berschreiben", Antwort::Ueberschreiben},
+                                       {"Speichern &unter...", Antwort::SpeichernUnter},
+                                       {"Abbrechen", Antwort::Abbrechen}}) {
+    bool geprueft = false;
+    BeantworteBox({"Ü&berschreiben", "Speichern &unter...", "Abbrechen"}, "Abbrechen", klick, &geprueft);
+    EXPECT_EQ(ZeigeMeldung(nullptr, "Die Datei wurde inzwischen außerhalb dieses Fensters geändert.",
+                           Knoepfe::UeberschreibenAbbrechen, Symbol::Warnung, Antwort::Abbrechen),
+              antwort);
+    EXPECT_TRUE(geprueft);
+  }
+}
+
 TEST(Benutzerdialoge, BoxesAndFileDialogsOpenOverTheProgramsWindow) {
   QMainWindow haupt;
   haupt.setGeometry(200, 150, 800, 600);

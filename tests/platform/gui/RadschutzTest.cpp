@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -55,17 +56,63 @@ TEST(Radschutz, TheWheelOverAnUnfocusedFieldScrollsThePageAndKeepsTheValue) {
   EXPECT_EQ(f.zahl->value(), 50);
 }
 
-TEST(Radschutz, AFocusedFieldTakesTheWheel) {
+TEST(Radschutz, AFieldTheUserFocusedTakesTheWheel) {
   Formular f;
   QApplication::setActiveWindow(&f.flaeche);
-  f.combo->setFocus();
-  ASSERT_TRUE(f.combo->hasFocus());
+  f.zahl->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(f.zahl->hasFocus());
+  Formular::Rad(f.zahl);
+  EXPECT_EQ(f.zahl->value(), 49);
+  f.combo->setFocus(Qt::MouseFocusReason);
   Formular::Rad(f.combo);
   EXPECT_EQ(f.combo->currentIndex(), 1);
   EXPECT_EQ(f.flaeche.verticalScrollBar()->value(), 0);
-  f.zahl->setFocus();
-  Formular::Rad(f.zahl);
-  EXPECT_EQ(f.zahl->value(), 49);
+  // Back into the window, the focus is still the user's.
+  f.combo->clearFocus();
+  f.combo->setFocus(Qt::ActiveWindowFocusReason);
+  Formular::Rad(f.combo);
+  EXPECT_EQ(f.combo->currentIndex(), 2);
+}
+
+// The focus the program gives (a page's first field, a field that refused its input) is not
+// the user's: the wheel scrolls the page until the user clicks the field or tabs into it.
+TEST(Radschutz, AFieldTheProgramFocusedTakesTheWheelOnlyAfterTheUsersClickOrTab) {
+  Formular f;
+  QApplication::setActiveWindow(&f.flaeche);
+  const struct {
+    const char* fall;
+    void (*fokus)(QWidget*);
+  } faelle[] = {
+      {"erstes Feld", [](QWidget* w) { Radschutz::SetzeProgrammfokus(w, Qt::TabFocusReason); }},
+      {"vom Programm", [](QWidget* w) { w->setFocus(Qt::OtherFocusReason); }},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fall);
+    for (QWidget* feld : {static_cast<QWidget*>(f.combo), static_cast<QWidget*>(f.zahl)}) {
+      f.flaeche.verticalScrollBar()->setValue(0);
+      f.combo->setCurrentIndex(0);
+      f.zahl->setValue(50);
+      fall.fokus(feld);
+      ASSERT_TRUE(feld->hasFocus());
+      EXPECT_FALSE(Radschutz::NimmtRad(feld));
+      Formular::Rad(feld);
+      EXPECT_EQ(f.combo->currentIndex(), 0);
+      EXPECT_EQ(f.zahl->value(), 50);
+      EXPECT_GT(f.flaeche.verticalScrollBar()->value(), 0);
+    }
+  }
+  // Clicked, the focused field is the user's.
+  Radschutz::SetzeProgrammfokus(f.combo, Qt::TabFocusReason);
+  QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), f.combo->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.combo, &klick);
+  QApplication::processEvents();
+  if (QWidget* auswahl = QApplication::activePopupWidget()) auswahl->close();
+  ASSERT_TRUE(f.combo->hasFocus());
+  EXPECT_TRUE(Radschutz::NimmtRad(f.combo));
+  // Tabbed into, the other is too.
+  f.zahl->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(Radschutz::NimmtRad(f.zahl));
 }
 
 }  // namespace

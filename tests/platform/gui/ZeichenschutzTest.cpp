@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/ZaviDialog.h"
+#include "platform/gui/Zeichenschutz.h"
+
+namespace {
+
+// A window of the program with a line and a text field, the guard installed.
+struct Formular {
+  ZaviDialog fenster;
+  QLineEdit* zeile = new QLineEdit;
+  QPlainTextEdit* text = new QPlainTextEdit;
+  Formular() {
+    Zeichenschutz::Installiere(qobject_cast<QApplication*>(QCoreApplication::instance()));
+    auto* l = new QVBoxLayout(&fenster);
+    l->addWidget(zeile);
+    l->addWidget(text);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+  }
+  // Typed as the keyboard delivers a character outside the key codes: as the event's text.
+  static void Tippe(QWidget* w, const QString& zeichen) {
+    w->setFocus(Qt::MouseFocusReason);
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(w, &los);
+  }
+  static void Fuege(QWidget* w, const QString& zeichen) {
+    w->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText(zeichen);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  }
+};
+
+QString Text(QWidget* w) {
+  if (auto* z = qobject_cast<QLineEdit*>(w)) return z->text();
+  return qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+}  // namespace
+
+// What the file's code page cannot hold is not taken, typed or pasted, and the message names
+// it; what it can hold (umlauts, the euro sign) goes in unchanged.
+TEST(Zeichenschutz, CharactersTheDocumentCannotHoldAreRefusedWithTheirNames) {
+  SkriptDialoge dialoge;
+  Formular f;
+  const struct {
+    const char* eingabe;
+    const char* bleibt;
+    const char* fehlt;
+  } faelle[] = {
+      {"Haus \xF0\x9F\x98\x80", "Haus ", "\xF0\x9F\x98\x80"},
+      {"\xCE\xA9mega \xD0\x96", "mega ", "\xCE\xA9\xD0\x96"},
+      {"Gr\xC3\xB6\xC3\x9F"
+       "e 5 \xE2\x82\xAC",
+       "Gr\xC3\xB6\xC3\x9F"
+       "e 5 \xE2\x82\xAC",
+       ""},
+  };
+  for (QWidget* feld : {static_cast<QWidget*>(f.zeile), static_cast<QWidget*>(f.text)}) {
+    for (const bool einfuegen : {false, true}) {
+      for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.eingabe) + (einfuegen ? " eingefügt" : " getippt"));
+        if (auto* z = qobject_cast<QLineEdit*>(feld)) z->clear();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(feld)) t->clear();
+        const QString fehlt = QString::fromUtf8(fall.fehlt);
+        // Typed, each character is said as it comes; pasted, all of them at once.
+        if (einfuegen && !fehlt.isEmpty()) dialoge.Erwarte(Zeichenschutz::TextNichtUebernommen(fehlt));
+        if (!einfuegen) {
+          for (const char32_t c : fehlt.toUcs4())
+            dialoge.Erwarte(Zeichenschutz::TextNichtUebernommen(QString::fromUcs4(&c, 1)));
+        }
+        const QString eingabe = QString::fromUtf8(fall.eingabe);
+        if (einfuegen) {
+          Formular::Fuege(feld, eingabe);
+        } else {
+          for (const char32_t c : eingabe.toUcs4()) Formular::Tippe(feld, QString::fromUcs4(&c, 1));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Text(feld).toStdString(), fall.bleibt);
+        EXPECT_TRUE(feld->hasFocus());
+      }
+    }
+  }
+  EXPECT_EQ(
+      Zeichenschutz::TextNichtUebernommen(QString::fromUtf8("\xF0\x9F\x98\x80")),
+      QString::fromUtf8("Das Zeichen „\xF0\x9F\x98\x80“ kann in der Projektdatei nicht gespeichert werden und "
+                        "wurde nicht übernommen."));
+}
+
+// The cursor stays where the user typed; the program's own texts and fields of other windows
+// (the toolkit's file dialogs) are left alone.
+TEST(Zeichenschutz, TheCursorStaysAndOnlyTheUsersInputInTheProgramsWindowsIsGuarded) {
+  SkriptDialoge dialoge;
+  Formular f;
+  f.zeile->setText(QStringLiteral("AB"));
+  f.zeile->setFocus(Qt::MouseFocusReason);
+  f.zeile->setCursorPosition(1);
+  dialoge.Erwarte(Zeichenschutz::TextNichtUebernommen(QString::fromUtf8("\xF0\x9F\x98\x80")));
+  Formular::Tippe(f.zeile, QString::fromUtf8("\xF0\x9F\x98\x80"));
+  Formular::Tippe(f.zeile, QStringLiteral("x"));
+  QApplication::processEvents();
+  EXPECT_EQ(f.zeile->text(), QStringLiteral("AxB"));
+
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  f.zeile->setText(emoji);
+  f.text->clearFocus();
+  f.text->setPlainText(emoji);
+  QWidget fremd;
+  auto* dateiname = new QLineEdit(&fremd);
+  fremd.show();
+  QApplication::setActiveWindow(&fremd);
+  Formular::Tippe(dateiname, emoji);
+  QApplication::processEvents();
+  EXPECT_EQ(f.zeile->text(), emoji);
+  EXPECT_EQ(f.text->toPlainText(), emoji);
+  EXPECT_EQ(dateiname->text(), emoji);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+}

@@ -1,0 +1,103 @@
+// Two programs on one file. A second program (a process of its own, on no screen) opens a
+// copy of the project; this one opens it as well and is told so. The second one's save comes
+// in between (written here as it would write it): Strg+S asks before it overwrites, "Abbrechen"
+// leaves the other's file, "Überschreiben" writes what was typed. Once the other program has
+// been killed, the mark it left beside the file counts no more.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/CProjektDlg.h"
+#include "app/CZAVIDoc.h"
+#include "model/Haus.h"
+#include "model/Phase.h"
+#include "model/Projektdokument.h"
+#include "platform/gui/Befehle.h"
+#include "scenario/Szenario.h"
+
+namespace {
+
+std::string BeschreibungIn(const QString& pfad) {
+  DOptionen o;
+  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  return haus ? haus->Beschreibung : "(nicht lesbar)";
+}
+
+// The mark beside a document that a running program has it open.
+QString Sperre(const QString& pfad) {
+  const QFileInfo i(pfad);
+  return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
+}
+
+}  // namespace
+
+void SzenarioZweiProgramme(Szenario& s) {
+  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_FALSE(s.p.Doc()->IsModified());
+  const QString geteilt = s.p.Pfad("geteilt.zvi");
+  ASSERT_TRUE(QFile::copy(s.p.Doc()->GetPathName(), geteilt));
+
+  // The other program, with settings of its own.
+  QTemporaryDir eigenes;
+  QProcess b;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), eigenes.filePath(QStringLiteral("config")));
+  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), eigenes.filePath(QStringLiteral("data")));
+  b.setProcessEnvironment(umgebung);
+  b.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {geteilt});
+  ASSERT_TRUE(b.waitForStarted());
+  const QByteArray bMarke = QByteArray::number(b.processId()) + '\n';
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Programm::Lies(Sperre(geteilt)).startsWith(bMarke); }, 60000))
+      << "the other program marks the file it has open";
+
+  s.dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(geteilt), Antwort::Ja);
+  s.dialoge.ErwarteDatei(geteilt);
+  ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
+  ASSERT_EQ(s.p.Doc()->GetPathName(), geteilt);
+  ASSERT_EQ(s.Phase(), 18);
+  auto* projekt = Szenario::Fenster<CProjektDlg>();
+  ASSERT_TRUE(projekt);
+
+  // The other program saves its change.
+  {
+    DOptionen o;
+    std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(geteilt).toStdString(), o);
+    ASSERT_TRUE(haus);
+    haus->Beschreibung = "Geändert im anderen Programm";
+    ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(geteilt).toStdString(), *haus, o));
+  }
+
+  Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBeschreibung), QStringLiteral("Geaendert hier"));
+  const QString frage = CZAVIDoc::TextDateiGeaendert(geteilt);
+  s.dialoge.Erwarte(frage, Antwort::Abbrechen);
+  QTest::keyClick(projekt, Qt::Key_S, Qt::ControlModifier);
+  Szenario::Warte();
+  EXPECT_EQ(BeschreibungIn(geteilt), "Geändert im anderen Programm");
+  EXPECT_TRUE(s.p.Doc()->IsModified());
+  EXPECT_EQ(GetFensterText(projekt->GetDlgItem(CProjektDlg::kBeschreibung)), QStringLiteral("Geaendert hier"));
+
+  s.dialoge.Erwarte(frage, Antwort::Ueberschreiben);
+  QTest::keyClick(projekt, Qt::Key_S, Qt::ControlModifier);
+  Szenario::Warte();
+  EXPECT_EQ(BeschreibungIn(geteilt), "Geaendert hier");
+  EXPECT_FALSE(s.p.Doc()->IsModified());
+  // Saved again with nothing written in between: no question.
+  const std::size_t gefragt = s.dialoge.gezeigt.size();
+  QTest::keyClick(projekt, Qt::Key_S, Qt::ControlModifier);
+  Szenario::Warte();
+  EXPECT_EQ(s.dialoge.gezeigt.size(), gefragt);
+
+  // Killed, the other program leaves its mark; opened afresh, the file is this program's.
+  b.kill();
+  ASSERT_TRUE(b.waitForFinished());
+  ASSERT_TRUE(QFile::exists(Sperre(geteilt)));
+  ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
+  s.dialoge.ErwarteDatei(geteilt);
+  ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
+  EXPECT_EQ(s.p.Doc()->GetPathName(), geteilt);
+  EXPECT_TRUE(
+      Programm::Lies(Sperre(geteilt)).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+}
