@@ -34,7 +34,7 @@ bool GLMoeglich() {
 
 }  // namespace
 
-CAnsichtDlg::CAnsichtDlg(QWidget* parent) : CBaseDialog(parent) {
+CAnsichtDlg::CAnsichtDlg(CMainFrame* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
   setObjectName(QStringLiteral("CAnsichtDlg"));
   tabs_ = new QTabBar(this);
   SetControlId(tabs_, kTabId);
@@ -103,16 +103,12 @@ void CAnsichtDlg::Layout() {
   }
   if (zeigbar && auswahl == AnsichtTabs::k3D && !haus_) {
     haus_ = new C3DView(this, 1);
-    haus_->SetHausQuelle([]() -> Haus* {
-      CZAVIApp* app = CZAVIApp::Instanz();
-      CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-      return rahmen ? rahmen->GetHaus() : nullptr;
-    });
+    haus_->SetHausQuelle([this]() -> Haus* { return rahmen_ ? rahmen_->GetHaus() : nullptr; });
     haus_->setGeometry(bereich);
     haus_->CreateAnsicht();
   }
   if (!sankey_) {
-    sankey_ = new CSankeyDlg(this);
+    sankey_ = new CSankeyDlg(rahmen_, this);
     sankey_->hide();
   }
   if (grundriss_) {

@@ -9,6 +9,7 @@
 class C2DView;
 class C3DView;
 class CSankeyDlg;
+class CMainFrame;
 class CZAVIDoc;
 class QTabBar;
 
@@ -21,7 +22,7 @@ class CAnsichtDlg : public CBaseDialog {
   static constexpr int kVorlage = 138;
   static constexpr int kTabId = 1019;
 
-  explicit CAnsichtDlg(QWidget* parent = nullptr);
+  explicit CAnsichtDlg(CMainFrame* rahmen, QWidget* parent = nullptr);
   ~CAnsichtDlg() override;
 
   // The tabs of the document's building's phase.
@@ -43,6 +44,7 @@ class CAnsichtDlg : public CBaseDialog {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  CMainFrame* rahmen_;
   void Layout();
   void PasseTabsAn();
   void ZerstoereAnsichten();

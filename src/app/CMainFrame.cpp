@@ -203,7 +203,7 @@ void CMainFrame::ErzeugeSeitenleisten() {
   rollup_ = new CRollupCtrl(linkeLeiste_->Client());
   rollup_->Create(QRect(0, 0, w, 200), linkeLeiste_->Client(), kRollupId);
   Kennzahlseiten::Erzeuge(*this, *rollup_);
-  ansichtsseite_ = new CAnsichtDlg(rollup_);
+  ansichtsseite_ = new CAnsichtDlg(this, rollup_);
   ansichtsseite_->Create(rollup_);
   rollup_->InsertPage(QStringLiteral("Grafiken"), ansichtsseite_, false);
   rollup_->ExpandAllPages(true);

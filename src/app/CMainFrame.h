@@ -230,6 +230,7 @@ class CMainFrame : public QMainWindow,
   const DOptionen& GetProgrammoptionen() const override;
   QString GetVersionstext() const override;
   QWidget* Fenster() override;
+  ErgebnisRahmen* Ergebnisse() override { return this; }
   NachrichtenZiel* Nachrichtenziel() override;
   QWidget* RechteLeisteClient() const override;
   void ZeigeHilfe() override;
@@ -484,8 +485,6 @@ class CMainFrame : public QMainWindow,
   // pages, or gives back the ones installed before.
   void MeldeRahmen(bool an);
   AnsichtRahmen* vorherigeAnsichtRahmen_ = nullptr;
-  ErgebnisRahmen* vorherigerErgebnisRahmen_ = nullptr;
-  VariantenRahmen* vorherigerVariantenRahmen_ = nullptr;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
   // A project is under way: a phase has been set up since the start or the intro's "Zurück".

@@ -79,7 +79,7 @@ int CMainFrame::OnFlaechenAnsicht(int wparam) {
     return 1;
   }
   if (!flaechenAnsicht_) {
-    flaechenAnsicht_ = new CFlaechenView(hauptflaeche_);
+    flaechenAnsicht_ = new CFlaechenView(this, hauptflaeche_);
     hauptflaeche_->layout()->addWidget(flaechenAnsicht_);
     flaechenAnsicht_->hide();
     flaechenAnsicht_->OnInitialUpdate();

@@ -116,7 +116,7 @@ void CMainFrame::ShowBedarfView(bool oeffnen) {
     return;
   }
   if (!bedarfAnsicht_) {
-    bedarfAnsicht_ = new CBedarfView(hauptflaeche_);
+    bedarfAnsicht_ = new CBedarfView(this, hauptflaeche_);
     hauptflaeche_->layout()->addWidget(bedarfAnsicht_);
     bedarfAnsicht_->hide();
     bedarfAnsicht_->OnInitialUpdate();
@@ -178,7 +178,7 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
     sanDetailSplitter_ = new QSplitter(Qt::Vertical, hauptflaeche_);
     sanDetailSplitter_->setObjectName(QStringLiteral("SanDetailSplitter"));
     SetControlId(sanDetailSplitter_, kSanDetailId);
-    sanDetail_ = new CSanDetail(sanDetailSplitter_);
+    sanDetail_ = new CSanDetail(this, sanDetailSplitter_);
     sanDetailDia_ = new CSanDetailDia(sanDetailSplitter_);
     sanDetailSplitter_->addWidget(sanDetail_);
     sanDetailSplitter_->addWidget(sanDetailDia_);
@@ -248,7 +248,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     reportGenerator_->WriteReport(haus, &programmoptionen_);
     const bool neu = !reportAnsicht_;
     if (neu) {
-      reportAnsicht_ = new CReportView(hauptflaeche_, GetReportFolder());
+      reportAnsicht_ = new CReportView(this, hauptflaeche_, GetReportFolder());
       hauptflaeche_->layout()->addWidget(reportAnsicht_);
       reportAnsicht_->hide();
       reportAnsicht_->OnInitialUpdate();

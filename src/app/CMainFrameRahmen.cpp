@@ -8,13 +8,9 @@
 void CMainFrame::MeldeRahmen(bool an) {
   if (an) {
     vorherigeAnsichtRahmen_ = AnsichtRahmen::Set(this);
-    vorherigerErgebnisRahmen_ = ErgebnisRahmen::Set(this);
-    vorherigerVariantenRahmen_ = VariantenRahmen::Set(this);
     return;
   }
   if (AnsichtRahmen::Get() == this) AnsichtRahmen::Set(vorherigeAnsichtRahmen_);
-  if (ErgebnisRahmen::Get() == this) ErgebnisRahmen::Set(vorherigerErgebnisRahmen_);
-  if (VariantenRahmen::Get() == this) VariantenRahmen::Set(vorherigerVariantenRahmen_);
 }
 
 std::optional<QString> CMainFrame::DokumentTitel() const {

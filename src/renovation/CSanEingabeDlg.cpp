@@ -377,7 +377,8 @@ void CSanEingabeDlg::Vorholen() {
 
 void CSanEingabeDlg::ZeigeGrafik() {
   // The diagram shows the working copy; the document's building stays where it is.
-  CBilanzGrafikDlg dlg(seiten_[Berechnung], variante_, 2, arbeitskopie_.get());
+  CBilanzGrafikDlg dlg(rahmen_ ? rahmen_->Ergebnisse() : nullptr, seiten_[Berechnung], variante_, 2,
+                       arbeitskopie_.get());
   dlg.DoModal();
 }
 

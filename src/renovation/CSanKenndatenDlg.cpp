@@ -10,7 +10,8 @@
 #include "widgets/CValueLabel.h"
 #include "widgets/Kennzahllabels.h"
 
-CSanKenndatenDlg::CSanKenndatenDlg(QWidget* parent) : CBaseDialog(parent) {
+CSanKenndatenDlg::CSanKenndatenDlg(VariantenRahmen* rahmen, QWidget* parent)
+    : CBaseDialog(parent), rahmen_(rahmen) {
   auto label = [this](const char* text, int id) {
     auto* l = new CValueLabel(QString::fromUtf8(text), this);
     SetControlId(l, id);
@@ -98,7 +99,7 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
 }
 
 void CSanKenndatenDlg::OnKenngroesse(int id) {
-  VariantenRahmen* rahmen = VariantenRahmen::Get();
+  VariantenRahmen* rahmen = rahmen_;
   if (rahmen && variante_ > 0)
     PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanDetailOeffnen(id - IdKosten, variante_));
 }

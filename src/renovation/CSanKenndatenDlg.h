@@ -5,6 +5,7 @@
 class CValueLabel;
 class DOptionen;
 class Haus;
+class VariantenRahmen;
 
 // The page "Sanierungs Kenndaten" of the variant panel: renovation costs, energy saving and
 // heating-cost saving of the variant, per year and per m² of reference area. A click on a
@@ -15,7 +16,8 @@ class CSanKenndatenDlg : public CBaseDialog {
   static constexpr int kTemplate = 280;
   static constexpr int IdKosten = 1222, IdKea = 1223, IdCo2 = 1224, IdEnergie = 1225, IdHeizkosten = 1226;
 
-  explicit CSanKenndatenDlg(QWidget* parent = nullptr);
+  // rahmen (may be null) receives the clicks' news.
+  explicit CSanKenndatenDlg(VariantenRahmen* rahmen, QWidget* parent = nullptr);
   ~CSanKenndatenDlg() override;
 
   void ShowVariante(const Haus& haus, int variante, const DOptionen& optionen);
@@ -28,6 +30,7 @@ class CSanKenndatenDlg : public CBaseDialog {
   bool OnInitDialog() override;
 
  private:
+  VariantenRahmen* rahmen_;
   CValueLabel* kosten_ = nullptr;
   CValueLabel* kea_ = nullptr;
   CValueLabel* co2_ = nullptr;

@@ -40,10 +40,10 @@ CSanVariantenDlg::~CSanVariantenDlg() {
 
 bool CSanVariantenDlg::OnInitDialog() {
   CBaseDialog::OnInitDialog();
-  sanierung_ = std::make_unique<CSanierungsseiteDlg>(rollup_);
-  kenndaten_ = std::make_unique<CSanKenndatenDlg>(rollup_);
+  sanierung_ = std::make_unique<CSanierungsseiteDlg>(rahmen_, rollup_);
+  kenndaten_ = std::make_unique<CSanKenndatenDlg>(rahmen_, rollup_);
   heizung_ = std::make_unique<CHeizungDlg>(rollup_);
-  diagramme_ = std::make_unique<CDiagrammeDlg>(rollup_);
+  diagramme_ = std::make_unique<CDiagrammeDlg>(rahmen_ ? rahmen_->Ergebnisse() : nullptr, rollup_);
   sanierung_->Create(rollup_);
   kenndaten_->Create(rollup_);
   heizung_->Create(rollup_);

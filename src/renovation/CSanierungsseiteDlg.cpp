@@ -34,7 +34,8 @@ bool Renoviert(const Liste& liste, int v) {
 
 }  // namespace
 
-CSanierungsseiteDlg::CSanierungsseiteDlg(QWidget* parent) : CBaseDialog(parent) {
+CSanierungsseiteDlg::CSanierungsseiteDlg(VariantenRahmen* rahmen, QWidget* parent)
+    : CBaseDialog(parent), rahmen_(rahmen) {
   methode_ = new CValueLabel(QStringLiteral("Methode"), this);
   optimiert_ = new CValueLabel(QStringLiteral("Optimiert hinsichtlich"), this);
   massnahmen_ = new CValueLabel(QStringLiteral("Maßnahmen"), this);
@@ -189,7 +190,7 @@ int CSanierungsseiteDlg::Tab(int id, const Haus& haus) {
 }
 
 void CSanierungsseiteDlg::OnGruppe(int id) {
-  VariantenRahmen* rahmen = VariantenRahmen::Get();
+  VariantenRahmen* rahmen = rahmen_;
   Haus* haus = rahmen ? rahmen->GetHaus() : nullptr;
   if (haus && variante_ > 0)
     PosteNachricht(rahmen->Fenster(), PrivateNachricht::SanierungTab(variante_, Tab(id, *haus)));

@@ -7,6 +7,7 @@
 class CFlatButton;
 class CValueLabel;
 class Haus;
+class VariantenRahmen;
 
 // The page "Sanierung" of the variant panel: how the variant was made (by hand or by the
 // optimiser, with its target) and which element groups it renovates. A group button opens
@@ -21,7 +22,8 @@ class CSanierungsseiteDlg : public CBaseDialog {
   static constexpr int IdDach = 1121, IdDecke = 1122, IdWand = 1123, IdFenster = 1124, IdBoden = 1125,
                        IdHeizung = 1126;
 
-  explicit CSanierungsseiteDlg(QWidget* parent = nullptr);
+  // rahmen (may be null) receives the clicks' news.
+  explicit CSanierungsseiteDlg(VariantenRahmen* rahmen, QWidget* parent = nullptr);
   ~CSanierungsseiteDlg() override;
 
   void ShowVariante(const Haus& haus, int variante);
@@ -42,6 +44,7 @@ class CSanierungsseiteDlg : public CBaseDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  VariantenRahmen* rahmen_;
   int KnopfHoehe() const;
   int KnopfRahmenHoehe() const;
   void PasseHoeheAn();

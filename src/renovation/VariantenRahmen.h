@@ -1,23 +1,25 @@
 #pragma once
 
 #include "platform/gui/HausRahmen.h"
-#include "platform/gui/Installierbar.h"
 
 class CBedarfDlg;
 class CBedarfView;
 class DOptionen;
+class ErgebnisRahmen;
 class QWidget;
 
 // What the renovation pages and the variant editors need of the main window: the active
 // document's building, the modified mark, the program options, the window itself (the editors'
 // parent and the receiver of the pages' news), the count of open editors, the renovation
 // page, the demand panel and view, and the news that an editor has closed. The main window
-// installs itself and hands itself to the editors it opens.
-class VariantenRahmen : public virtual HausRahmen, public Installierbar<VariantenRahmen> {
+// hands itself to the panels and editors it opens.
+class VariantenRahmen : public virtual HausRahmen {
  public:
   virtual ~VariantenRahmen() = default;
   virtual const DOptionen& GetProgrammoptionen() const = 0;
   virtual QWidget* Fenster() = 0;
+  // What the diagrams and balance charts of the variants ask of the main window.
+  virtual ErgebnisRahmen* Ergebnisse() = 0;
   virtual int GetOffeneEditoren() const = 0;
   virtual void SetOffeneEditoren(int anzahl) = 0;
   virtual void ShowSanierungPage() = 0;

@@ -2,19 +2,10 @@
 
 #include "reports/ErgebnisRahmen.h"
 
-ErgebnisRahmen* HauptRahmen() { return ErgebnisRahmen::Get(); }
+Haus* AktivesHaus(ErgebnisRahmen* rahmen) { return rahmen ? rahmen->GetHaus() : nullptr; }
 
-Haus* AktivesHaus() {
-  ErgebnisRahmen* rahmen = HauptRahmen();
-  return rahmen ? rahmen->GetHaus() : nullptr;
-}
+QString Versionstext(ErgebnisRahmen* rahmen) { return rahmen ? rahmen->GetVersionstext() : QString(); }
 
-QString Versionstext() {
-  ErgebnisRahmen* rahmen = HauptRahmen();
-  return rahmen ? rahmen->GetVersionstext() : QString();
-}
-
-QString DokumentTitel() {
-  ErgebnisRahmen* rahmen = HauptRahmen();
+QString DokumentTitel(ErgebnisRahmen* rahmen) {
   return rahmen ? rahmen->DokumentTitel().value_or(QString()) : QString();
 }

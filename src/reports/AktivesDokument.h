@@ -5,10 +5,9 @@
 class ErgebnisRahmen;
 class Haus;
 
-// What the result windows ask in every handler: the main window's services, the active
-// document's building. Either may be missing (null or empty).
-ErgebnisRahmen* HauptRahmen();
-Haus* AktivesHaus();
-// The main window's version text and the active document's title.
-QString Versionstext();
-QString DokumentTitel();
+// What the result windows ask of the main window they were handed (null without one): the
+// active document's building (null without one), the version text and the document's title
+// (empty without them).
+Haus* AktivesHaus(ErgebnisRahmen* rahmen);
+QString Versionstext(ErgebnisRahmen* rahmen);
+QString DokumentTitel(ErgebnisRahmen* rahmen);

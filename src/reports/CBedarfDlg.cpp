@@ -46,8 +46,8 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
   connect(schliessen, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(grafikKnopf_, &QPushButton::clicked, this, [this] { OnGrafik(); });
   connect(report, &QPushButton::clicked, this, [this] { OnReport(); });
-  connect(hilfe, &QPushButton::clicked, this, [] {
-    if (ErgebnisRahmen* rahmen = ErgebnisRahmen::Get()) rahmen->ZeigeHilfe();
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe();
   });
 }
 
@@ -135,7 +135,7 @@ void CBedarfDlg::OnSelendokVerfahren() {
 void CBedarfDlg::OnGrafik() {
   Haus* haus = GezeigtesHaus();
   if (!haus) return;
-  CBilanzGrafikDlg dlg(this, variante_, 2);
+  CBilanzGrafikDlg dlg(rahmen_, this, variante_, 2);
   if (haus != DokumentHaus()) dlg.SetGebaeude(haus);
   grafik_ = &dlg;
   dlg.DoModal();

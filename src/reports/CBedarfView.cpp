@@ -5,7 +5,7 @@
 #include "reports/core/BedarfSeite.h"
 #include "reports/core/ErgebnisSeite.h"
 
-CBedarfView::CBedarfView(QWidget* parent) : QTextBrowser(parent) {
+CBedarfView::CBedarfView(ErgebnisRahmen* rahmen, QWidget* parent) : QTextBrowser(parent), rahmen_(rahmen) {
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
   // A word wider than its column widens the column (the view then scrolls sideways) rather
@@ -25,7 +25,7 @@ void CBedarfView::OnInitialUpdate() {
 }
 
 void CBedarfView::OnDownloadComplete() {
-  if (!haus_) haus_ = AktivesHaus();
+  if (!haus_) haus_ = AktivesHaus(rahmen_);
   if (!haus_) return;
   const std::string body = BedarfSeite(*haus_, variante_, BenutzerZahlenstil()).Text();
   setHtml(QString::fromStdString(ErgebnisSeite::Html(body)));

@@ -2,6 +2,7 @@
 
 #include <QTextBrowser>
 
+class ErgebnisRahmen;
 class Haus;
 
 // The demand view of the main area: the energy balance of one variant as an HTML page, shown
@@ -10,7 +11,7 @@ class Haus;
 class CBedarfView : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit CBedarfView(QWidget* parent = nullptr);
+  explicit CBedarfView(ErgebnisRahmen* rahmen, QWidget* parent = nullptr);
 
   // Stores building and variant and rebuilds the page.
   void SetData(Haus* haus, int variante);
@@ -25,6 +26,7 @@ class CBedarfView : public QTextBrowser {
   void OnDownloadComplete();
 
  private:
+  ErgebnisRahmen* rahmen_;
   Haus* haus_ = nullptr;
   int variante_ = 0;
 };

@@ -33,8 +33,11 @@ T* Steuerelement(QWidget* parent, int id, const QString& text, const QRect& lage
 
 }  // namespace
 
-CBilanzGrafikDlg::CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus* gebaeude)
-    : ZaviDialog(parent), grafik_(gebaeude ? gebaeude : AktivesHaus(), variante, art), gebaeude_(gebaeude) {
+CBilanzGrafikDlg::CBilanzGrafikDlg(ErgebnisRahmen* rahmen, QWidget* parent, int variante, int art, Haus* gebaeude)
+    : ZaviDialog(parent),
+      rahmen_(rahmen),
+      grafik_(gebaeude ? gebaeude : AktivesHaus(rahmen), variante, art),
+      gebaeude_(gebaeude) {
   InstalliereSankeyZeichner();
   // The control strip on the left; the chart fills the rest.
   auto* zustand = Steuerelement<QGroupBox>(this, IdZustandGruppe, {}, {5, 2, 170, 78});
@@ -86,7 +89,7 @@ bool CBilanzGrafikDlg::OnInitDialog() {
   if (grafik_.haus) grafik_.ComputeVarianten();
   setWindowIcon(QApplication::windowIcon());
   setGeometry(0, 0, 800, 600);
-  if (ErgebnisRahmen* rahmen = HauptRahmen(); rahmen) {
+  if (ErgebnisRahmen* rahmen = rahmen_) {
     move(rahmen->Fenster()->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   }
   // Without variants only the existing building can be shown.
@@ -157,7 +160,7 @@ void CBilanzGrafikDlg::OnSize(int breite, int hoehe) {
 
 void CBilanzGrafikDlg::paintEvent(QPaintEvent*) { OnPaint(); }
 
-Haus* CBilanzGrafikDlg::Gebaeude() const { return gebaeude_ ? gebaeude_ : AktivesHaus(); }
+Haus* CBilanzGrafikDlg::Gebaeude() const { return gebaeude_ ? gebaeude_ : AktivesHaus(rahmen_); }
 
 void CBilanzGrafikDlg::OnPaint() {
   grafik_.haus = Gebaeude();
@@ -177,7 +180,7 @@ void CBilanzGrafikDlg::OnPaint() {
 void CBilanzGrafikDlg::OnDrucken() {
   grafik_.haus = Gebaeude();
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(DokumentTitel());
+  printer.setDocName(DokumentTitel(rahmen_));
   if (!FrageDrucker(this, printer)) return;
   grafik_.SetSeite();
   QPainter painter;
@@ -188,7 +191,7 @@ void CBilanzGrafikDlg::OnDrucken() {
     grafik_.mass = &mass;
     grafik_.Zeichne(zeichnung);
     grafik_.mass = nullptr;
-    grafik_.DrawSeitenfuss(zeichnung, Versionstext().toStdString());
+    grafik_.DrawSeitenfuss(zeichnung, Versionstext(rahmen_).toStdString());
     MaleZeichnung(painter, zeichnung, Abbildung::Seite(printer.resolution()));
     painter.end();
   }

@@ -3,6 +3,7 @@
 #include "platform/gui/ZaviDialog.h"
 #include "reports/core/BilanzGrafik.h"
 
+class ErgebnisRahmen;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -38,7 +39,7 @@ class CBilanzGrafikDlg : public ZaviDialog {
   // kind: 1 Sankey, 2 yearly bars. With a building given (a working copy that is not the
   // document's, which must outlive the dialog) the dialog shows it instead of the active
   // document's.
-  CBilanzGrafikDlg(QWidget* parent, int variante, int art, Haus* gebaeude = nullptr);
+  CBilanzGrafikDlg(ErgebnisRahmen* rahmen, QWidget* parent, int variante, int art, Haus* gebaeude = nullptr);
   ~CBilanzGrafikDlg() override;
 
   void OnZustand(int id);
@@ -57,6 +58,7 @@ class CBilanzGrafikDlg : public ZaviDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  ErgebnisRahmen* rahmen_;
   void OnPaint();
   void OnSize(int breite, int hoehe);
   // Controls after a change of mode, variant or kind.

@@ -8,7 +8,7 @@
 #include "platform/gui/Fenster.h"
 #include "reports/CSankeyDlg.h"
 
-CDiagrammeDlg::CDiagrammeDlg(QWidget* parent) : CBaseDialog(parent) {
+CDiagrammeDlg::CDiagrammeDlg(ErgebnisRahmen* rahmen, QWidget* parent) : CBaseDialog(parent), rahmen_(rahmen) {
   tabs_ = new QTabWidget(this);
   SetControlId(tabs_, IdTab);
   resize(212, 180);
@@ -30,7 +30,7 @@ bool CDiagrammeDlg::OnInitDialog() {
 
 void CDiagrammeDlg::CreateSankey() {
   if (sankey_) return;
-  sankey_ = std::make_unique<CSankeyDlg>(this);
+  sankey_ = std::make_unique<CSankeyDlg>(rahmen_, this);
   sankey_->hide();
 }
 

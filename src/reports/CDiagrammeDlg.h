@@ -6,6 +6,7 @@
 #include "widgets/CBaseDialog.h"
 
 class CSankeyDlg;
+class ErgebnisRahmen;
 class Haus;
 class QTabWidget;
 
@@ -17,7 +18,7 @@ class CDiagrammeDlg : public CBaseDialog {
   static constexpr int kTemplate = 282;
   static constexpr int IdTab = 1121;
 
-  explicit CDiagrammeDlg(QWidget* parent = nullptr);
+  explicit CDiagrammeDlg(ErgebnisRahmen* rahmen, QWidget* parent = nullptr);
   ~CDiagrammeDlg() override;
   static CDiagrammeDlg* CreateObject() { return new CDiagrammeDlg(nullptr); }
 
@@ -39,6 +40,7 @@ class CDiagrammeDlg : public CBaseDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  ErgebnisRahmen* rahmen_;
   void BerechneAnzeige();
   void Platziere();
 

@@ -13,8 +13,9 @@
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 
-CFlaechenView::CFlaechenView(QWidget* parent)
+CFlaechenView::CFlaechenView(ErgebnisRahmen* rahmen, QWidget* parent)
     : QTextBrowser(parent),
+      rahmen_(rahmen),
       seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())),
       linkstatus_(std::make_unique<Linkstatus>(this)) {
   setOpenLinks(false);
@@ -38,7 +39,7 @@ void CFlaechenView::OnInitialUpdate() {
 }
 
 void CFlaechenView::OnDownloadComplete() {
-  const Haus* haus = AktivesHaus();
+  const Haus* haus = AktivesHaus(rahmen_);
   if (!haus) return;
   setHtml(QString::fromStdString(ErgebnisSeite::Html(seite_->Text(*haus))));
 }
@@ -67,13 +68,13 @@ bool CFlaechenView::HatBefehl(int id) const { return id == Befehl::Drucken || id
 bool CFlaechenView::OnBefehl(int id) {
   if (id == Befehl::Drucken) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DokumentTitel());
+    printer.setDocName(DokumentTitel(rahmen_));
     if (FrageDrucker(this, printer)) Drucke(&printer);
     return true;
   }
   if (id == Befehl::Druckvorschau) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(DokumentTitel());
+    printer.setDocName(DokumentTitel(rahmen_));
     ZeigeDruckvorschau(this, printer, [this](QPrinter* p) { Drucke(p); });
     return true;
   }

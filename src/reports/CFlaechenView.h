@@ -5,6 +5,7 @@
 
 #include "platform/gui/BefehlsRouter.h"
 
+class ErgebnisRahmen;
 class FlaechenSeite;
 class Linkstatus;
 class QPrinter;
@@ -15,7 +16,7 @@ class QPrinter;
 class CFlaechenView : public QTextBrowser, public BefehlsZiel {
   Q_OBJECT
  public:
-  explicit CFlaechenView(QWidget* parent = nullptr);
+  explicit CFlaechenView(ErgebnisRahmen* rahmen, QWidget* parent = nullptr);
   ~CFlaechenView() override;
 
   // Loads the empty page and writes the table into it.
@@ -42,6 +43,7 @@ class CFlaechenView : public QTextBrowser, public BefehlsZiel {
   void OnDownloadComplete();
 
  private:
+  ErgebnisRahmen* rahmen_;
   std::unique_ptr<FlaechenSeite> seite_;
   std::unique_ptr<Linkstatus> linkstatus_;
 };

@@ -42,7 +42,8 @@ QString Stile(const QString& html) {
 
 }  // namespace
 
-CReportView::CReportView(QWidget* parent, std::string ordner) : QTextBrowser(parent), ordner_(std::move(ordner)) {
+CReportView::CReportView(ErgebnisRahmen* rahmen, QWidget* parent, std::string ordner)
+    : QTextBrowser(parent), rahmen_(rahmen), ordner_(std::move(ordner)) {
   setObjectName(QStringLiteral("CReportView"));
   setOpenLinks(false);
   setOpenExternalLinks(false);
@@ -103,7 +104,7 @@ bool CReportView::HatBefehl(int id) const { return id == Befehl::Drucken || id =
 bool CReportView::OnBefehl(int id) {
   if (!HatBefehl(id)) return false;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(DokumentTitel());
+  printer.setDocName(DokumentTitel(rahmen_));
   printer.setPageSize(QPageSize(QPageSize::A4));
   if (id == Befehl::Drucken) {
     if (FrageDrucker(this, printer)) Drucke(&printer);

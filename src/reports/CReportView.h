@@ -6,6 +6,7 @@
 #include "platform/gui/BefehlsRouter.h"
 
 class CMemStream;
+class ErgebnisRahmen;
 class QPrinter;
 
 // The report view of the main area: the transformed report as an HTML page, printed and
@@ -14,7 +15,7 @@ class CReportView : public QTextBrowser, public BefehlsZiel {
   Q_OBJECT
  public:
   // ordner: the report folder with "Blank.html" and "PrintTemplate.html".
-  CReportView(QWidget* parent, std::string ordner);
+  CReportView(ErgebnisRahmen* rahmen, QWidget* parent, std::string ordner);
   ~CReportView() override;
 
   // Shows "Blank.html" until the first report arrives.
@@ -32,6 +33,7 @@ class CReportView : public QTextBrowser, public BefehlsZiel {
   QString DruckHtml() const;
 
  private:
+  ErgebnisRahmen* rahmen_;
   std::string ordner_;
   QString html_;
 };

@@ -10,7 +10,7 @@
 #include "reports/ErgebnisRahmen.h"
 #include "reports/core/ErgebnisSeite.h"
 
-CSanDetail::CSanDetail(QWidget* parent) : QTextBrowser(parent) {
+CSanDetail::CSanDetail(ErgebnisRahmen* rahmen, QWidget* parent) : QTextBrowser(parent), rahmen_(rahmen) {
   setObjectName(QStringLiteral("CSanDetail"));
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -43,8 +43,8 @@ void CSanDetail::OnInitialUpdate() {
 }
 
 void CSanDetail::OnDownloadComplete() {
-  const Haus* haus = AktivesHaus();
-  ErgebnisRahmen* rahmen = HauptRahmen();
+  const Haus* haus = AktivesHaus(rahmen_);
+  ErgebnisRahmen* rahmen = rahmen_;
   if (!haus || !rahmen) return;
   const std::string text =
       SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
@@ -57,7 +57,7 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
   const qsizetype raute = adresse.lastIndexOf(u'#');
   if (raute < 0) return false;
   const QString anker = adresse.mid(raute + 1);
-  const Haus* haus = AktivesHaus();
+  const Haus* haus = AktivesHaus(rahmen_);
   const int n = haus ? haus->AnzahlVarianten : 0;
   const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, n);
   switch (link.art) {

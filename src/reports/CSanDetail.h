@@ -5,6 +5,7 @@
 
 #include "reports/core/SanDetailSeite.h"
 
+class ErgebnisRahmen;
 class Linkstatus;
 
 // The upper pane of the renovation detail view: one key figure of one variant per element
@@ -14,7 +15,7 @@ class Linkstatus;
 class CSanDetail : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit CSanDetail(QWidget* parent = nullptr);
+  explicit CSanDetail(ErgebnisRahmen* rahmen, QWidget* parent = nullptr);
   ~CSanDetail() override;
 
   static QString GetKennzahlName(int kennzahl);
@@ -33,6 +34,7 @@ class CSanDetail : public QTextBrowser {
   const SanDetail::Werte& GetWerte() const { return werte_; }
 
  private:
+  ErgebnisRahmen* rahmen_;
   void OnDownloadComplete();
 
   int kennzahl_ = 0;

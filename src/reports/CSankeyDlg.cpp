@@ -20,7 +20,7 @@ void InstalliereSankeyZeichner() {
   });
 }
 
-CSankeyDlg::CSankeyDlg(QWidget* parent) : ZaviDialog(parent) {
+CSankeyDlg::CSankeyDlg(ErgebnisRahmen* rahmen, QWidget* parent) : ZaviDialog(parent), rahmen_(rahmen) {
   // A child of the page that shows it: a dialog is a window of its own unless told otherwise.
   setWindowFlags(Qt::Widget);
 }
@@ -30,7 +30,7 @@ CSankeyDlg::~CSankeyDlg() = default;
 void CSankeyDlg::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   Zeichnung z;
-  DrawSankeyPanel(z, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, AktivesHaus(), variante_,
+  DrawSankeyPanel(z, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, AktivesHaus(rahmen_), variante_,
                   GeraeteTextMass(this, Abbildung::Bildschirm()));
   if (z.elemente.empty()) return;
   QPainter painter(this);
@@ -40,6 +40,6 @@ void CSankeyDlg::paintEvent(QPaintEvent*) {
 
 void CSankeyDlg::mouseDoubleClickEvent(QMouseEvent* event) {
   ZaviDialog::mouseDoubleClickEvent(event);
-  CBilanzGrafikDlg dlg(this, variante_, BilanzGrafik::kSankey);
+  CBilanzGrafikDlg dlg(rahmen_, this, variante_, BilanzGrafik::kSankey);
   dlg.DoModal();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/gui/ZaviDialog.h"
 
+class ErgebnisRahmen;
+
 // The Sankey energy-flow panel: a page of the view tabs (the existing building) and of the
 // diagram container of the variant panel. It draws the variant's result record as it stands
 // at every paint; a double click opens the energy-balance dialog in its Sankey kind.
@@ -10,7 +12,7 @@ class CSankeyDlg : public ZaviDialog {
  public:
   static constexpr int kTemplate = 278;
 
-  explicit CSankeyDlg(QWidget* parent = nullptr);
+  explicit CSankeyDlg(ErgebnisRahmen* rahmen, QWidget* parent = nullptr);
   ~CSankeyDlg() override;
 
   // Takes effect at the next paint.
@@ -22,6 +24,7 @@ class CSankeyDlg : public ZaviDialog {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  ErgebnisRahmen* rahmen_;
   int variante_ = 0;
 };
 

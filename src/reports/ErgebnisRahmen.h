@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/gui/HausRahmen.h"
-#include "platform/gui/Installierbar.h"
 
 class DOptionen;
 class Haus;
@@ -14,9 +13,9 @@ class QWidget;
 // What the result windows need of the main window: the active document's building and title,
 // the modified mark, the program options and version text, the window itself (they centre on
 // it and post it their news), and for the demand panel its place in the right side bar, the
-// demand view it keeps up to date, its closing and the help. The main window installs itself;
-// without it the windows show no building.
-class ErgebnisRahmen : public virtual HausRahmen, public Installierbar<ErgebnisRahmen> {
+// demand view it keeps up to date, its closing and the help. The main window hands itself
+// to every result window it opens; without it the windows show no building.
+class ErgebnisRahmen : public virtual HausRahmen {
  public:
   virtual ~ErgebnisRahmen() = default;
   // The active document's title; none without a document.

@@ -130,14 +130,14 @@ TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   HausRahmen* haupt = f;
-  ASSERT_TRUE(ElementRahmen::Get() && AnsichtRahmen::Get() && ErgebnisRahmen::Get() && VariantenRahmen::Get());
+  ASSERT_TRUE(ElementRahmen::Get() && AnsichtRahmen::Get());
   // Through references: the way to a virtual base needs no test for null.
   const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(*ElementRahmen::Get()),
                                &static_cast<const HausRahmen&>(static_cast<EingabeRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<GrafikRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(*AnsichtRahmen::Get()),
-                               &static_cast<const HausRahmen&>(*ErgebnisRahmen::Get()),
-                               &static_cast<const HausRahmen&>(*VariantenRahmen::Get())};
+                               &static_cast<const HausRahmen&>(static_cast<ErgebnisRahmen&>(*f)),
+                               &static_cast<const HausRahmen&>(static_cast<VariantenRahmen&>(*f))};
   for (const HausRahmen* r : ueber) EXPECT_EQ(r, haupt);
   EXPECT_EQ(haupt->GetHaus(), p.Gebaeude());
   ASSERT_FALSE(p.Doc()->IsModified());
@@ -155,29 +155,27 @@ TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
     ASSERT_TRUE(p.Start());
     CMainFrame* f = p.Rahmen();
     ASSERT_EQ(AnsichtRahmen::Get(), static_cast<AnsichtRahmen*>(f));
-    ASSERT_EQ(ErgebnisRahmen::Get(), static_cast<ErgebnisRahmen*>(f));
-    ASSERT_EQ(VariantenRahmen::Get(), static_cast<VariantenRahmen*>(f));
     EXPECT_EQ(AnsichtRahmen::Get()->GetHaus(), p.Gebaeude());
     EXPECT_EQ(AnsichtRahmen::Get()->DokumentTitel(), std::optional(p.Doc()->GetTitle()));
     EXPECT_EQ(AnsichtRahmen::Get()->GetStartordner(), f->GetStartordner());
     EXPECT_EQ(AnsichtRahmen::Get()->StatusBar(), f->statusBar());
-    EXPECT_EQ(&ErgebnisRahmen::Get()->GetProgrammoptionen(), &f->GetProgrammoptionen());
-    EXPECT_EQ(ErgebnisRahmen::Get()->GetVersionstext(), f->GetVersionstext());
-    EXPECT_EQ(ErgebnisRahmen::Get()->RechteLeisteClient(), f->RechteLeiste()->Client());
-    EXPECT_EQ(ErgebnisRahmen::Get()->Fenster(), static_cast<QWidget*>(f));
+    EXPECT_EQ(&static_cast<ErgebnisRahmen*>(f)->GetProgrammoptionen(), &f->GetProgrammoptionen());
+    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->GetVersionstext(), f->GetVersionstext());
+    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->RechteLeisteClient(), f->RechteLeiste()->Client());
+    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->Fenster(), static_cast<QWidget*>(f));
+    // The variant panels hand their diagrams the same main window.
+    EXPECT_EQ(static_cast<VariantenRahmen*>(f)->Ergebnisse(), static_cast<ErgebnisRahmen*>(f));
     // The count of open editors is the main window's own.
-    VariantenRahmen::Get()->SetOffeneEditoren(2);
+    static_cast<VariantenRahmen*>(f)->SetOffeneEditoren(2);
     EXPECT_EQ(f->GetOffeneEditoren(), 2);
     f->SetOffeneEditoren(0);
-    EXPECT_EQ(VariantenRahmen::Get()->GetOffeneEditoren(), 0);
+    EXPECT_EQ(static_cast<VariantenRahmen*>(f)->GetOffeneEditoren(), 0);
     EXPECT_FALSE(p.Doc()->IsModified());
-    VariantenRahmen::Get()->SetModifiedFlag();
+    static_cast<VariantenRahmen*>(f)->SetModifiedFlag();
     EXPECT_TRUE(p.Doc()->IsModified());
     p.Doc()->SetModifiedFlag(false);
   }
   EXPECT_EQ(AnsichtRahmen::Get(), nullptr);
-  EXPECT_EQ(ErgebnisRahmen::Get(), nullptr);
-  EXPECT_EQ(VariantenRahmen::Get(), nullptr);
 }
 
 TEST(ElementDialoge, WallDialogShowsTheWallsOfThePickedSurface) {

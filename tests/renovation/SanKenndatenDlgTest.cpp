@@ -83,7 +83,7 @@ TEST(SanKenndatenDlg, ValueLinesStayWholeBetweenCaptionAndFrameAtEveryPanelFont)
   for (int px = 8; px <= 20; ++px) {
     SCOPED_TRACE(px);
     QWidget host;
-    CSanKenndatenDlg dlg(&host);
+    CSanKenndatenDlg dlg(nullptr, &host);
     CBaseDialog::CreateFonts();
     CBaseDialog::s_pFont->setPixelSize(px);
     ASSERT_TRUE(dlg.Create(&host));
@@ -140,7 +140,7 @@ TEST(SanKenndatenDlg, MoneyInWholeEurosOnEveryPagePerSquareMetreWithDecimals) {
   o.mk_Preis[0] = 0.07136;
 
   QWidget host;
-  CSanKenndatenDlg kd(&host);
+  CSanKenndatenDlg kd(nullptr, &host);
   ASSERT_TRUE(kd.Create(&host));
   CHeizungDlg heizung(&host);
   ASSERT_TRUE(heizung.Create(&host));

@@ -38,7 +38,7 @@ TEST(Sanierungsseite, NamesTheMethodOnlyWhereTheBuildingKnowsIt) {
   ASSERT_EQ(wieder->AnzahlVarianten, 2);
 
   QWidget host;
-  CSanierungsseiteDlg seite(&host);
+  CSanierungsseiteDlg seite(nullptr, &host);
   ASSERT_TRUE(seite.Create(&host));
   host.show();
   CValueLabel* methode = seite.Methode();

@@ -46,7 +46,7 @@ struct MitDokument : testing::Test {
 }  // namespace
 
 TEST_F(MitDokument, WithoutVariantsOnlyTheExistingBuilding) {
-  D d(p.Rahmen(), 0, 2);
+  D d(p.Rahmen(), p.Rahmen(), 0, 2);
   d.show();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Ist-Zustand"));
   EXPECT_TRUE(Feld<QRadioButton>(d, D::IdIstZustand)->isChecked());
@@ -70,7 +70,7 @@ TEST_F(MitDokument, WithoutVariantsOnlyTheExistingBuilding) {
 
 TEST_F(MitDokument, ModesAndVariantButtons) {
   for (int i = 0; i < 3; ++i) NeueFenster(*p.Gebaeude());
-  D d(p.Rahmen(), 3, 2);
+  D d(p.Rahmen(), p.Rahmen(), 3, 2);
   d.show();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Sanierungsvariante 3"));
   EXPECT_TRUE(Feld<QRadioButton>(d, D::IdSanierung)->isChecked());
@@ -106,7 +106,7 @@ TEST_F(MitDokument, ModesAndVariantButtons) {
 }
 
 TEST_F(MitDokument, MinimumSize) {
-  D d(p.Rahmen(), 0, 2);
+  D d(p.Rahmen(), p.Rahmen(), 0, 2);
   d.show();
   const QSize rahmen = d.frameGeometry().size() - d.size();
   const QPoint ecke = d.pos();
@@ -123,7 +123,7 @@ TEST_F(MitDokument, MinimumSize) {
 
 TEST_F(MitDokument, PrintsOnePageOrNothing) {
   NeueFenster(*p.Gebaeude());
-  D d(p.Rahmen(), 1, 2);
+  D d(p.Rahmen(), p.Rahmen(), 1, 2);
   d.show();
   {
     PdfDrucker abgebrochen(false);

@@ -78,9 +78,9 @@ TEST(ErgebnisViews, NarrowViewsBreakLinesBetweenWordsOnly) {
   SetzeBilanz(Ergebnis(haus, 0), 1);
   SetzeBilanz(Ergebnis(haus, 1), 0.5);
 
-  CBedarfView bedarf;
-  CFlaechenView flaechen;
-  CSanDetail detail;
+  CBedarfView bedarf(p.Rahmen());
+  CFlaechenView flaechen(p.Rahmen());
+  CSanDetail detail(p.Rahmen());
   struct Fall {
     const char* name;
     QTextBrowser* view;
@@ -125,7 +125,7 @@ TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
 
   Haus kopie;
   SetzeBilanz(Ergebnis(kopie, 1), 12.345);
-  CBedarfView view;
+  CBedarfView view(p.Rahmen());
   view.SetData(&kopie, 1);
   QString text = view.toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Berechnung der Energiebilanz")));
@@ -134,7 +134,7 @@ TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
   EXPECT_TRUE(text.contains(QStringLiteral("1.230"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("1.230,00"))) << "only the digits the figure has";
 
-  CBedarfView ohne;
+  CBedarfView ohne(p.Rahmen());
   ohne.SetData(nullptr, 0);
   EXPECT_EQ(ohne.GetHaus(), p.Gebaeude());
   text = ohne.toPlainText();
@@ -152,7 +152,7 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
 
   Empfaenger rahmen;
   rahmen.resize(900, 700);
-  auto* view = new CFlaechenView(&rahmen);
+  auto* view = new CFlaechenView(p.Rahmen(), &rahmen);
   rahmen.setCentralWidget(view);
   rahmen.show();
   view->OnInitialUpdate();

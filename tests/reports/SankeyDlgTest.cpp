@@ -39,7 +39,7 @@ struct SankeyDokument : testing::Test {
 
 TEST_F(SankeyDokument, PanelDrawsTheRecordFromPhase19) {
   SetzeBilanz(Ergebnis(*p.Gebaeude(), 0), 1);
-  CSankeyDlg panel;
+  CSankeyDlg panel(p.Rahmen());
   panel.resize(400, 300);
   panel.show();
   EXPECT_GT(Pixel(panel, QColor(255, 0, 0)), 2000);
@@ -51,7 +51,7 @@ TEST_F(SankeyDokument, PanelDrawsTheRecordFromPhase19) {
 
 TEST_F(SankeyDokument, DoubleClickOpensTheBalanceDialogInItsSankeyKind) {
   for (int i = 0; i < 3; ++i) NeueFenster(*p.Gebaeude());
-  CSankeyDlg panel;
+  CSankeyDlg panel(p.Rahmen());
   panel.resize(300, 200);
   panel.SetVariante(3);
   panel.show();
@@ -75,7 +75,7 @@ TEST_F(SankeyDokument, DoubleClickOpensTheBalanceDialogInItsSankeyKind) {
 TEST_F(SankeyDokument, ContainerPlacesThePanelOverItsTab) {
   QWidget host;
   host.resize(300, 260);
-  CDiagrammeDlg d;
+  CDiagrammeDlg d(p.Rahmen());
   ASSERT_TRUE(d.Create(&host));
   d.resize(280, 240);
   EXPECT_EQ(d.Sankey(), nullptr);
@@ -98,7 +98,7 @@ TEST_F(SankeyDokument, ContainerPlacesThePanelOverItsTab) {
 }
 
 TEST_F(SankeyDokument, BalanceDialogPrintsTheSankeyPage) {
-  CBilanzGrafikDlg d(p.Rahmen(), 0, BilanzGrafik::kSankey);
+  CBilanzGrafikDlg d(p.Rahmen(), p.Rahmen(), 0, BilanzGrafik::kSankey);
   d.show();
   EXPECT_GT(Pixel(d, QColor(0, 0, 255)), 2000);
   PdfDrucker drucker;
