@@ -97,13 +97,12 @@ void CAnsichtDlg::Layout() {
   // shown and wide enough to show it.
   const bool zeigbar = isVisible() && width() > 0 && GLMoeglich();
   if (zeigbar && auswahl == AnsichtTabs::kGrundriss && !grundriss_) {
-    grundriss_ = new C2DView(this, 1);
+    grundriss_ = new C2DView(this, 1, rahmen_);
     grundriss_->setGeometry(bereich);
     grundriss_->CreateAnsicht();
   }
   if (zeigbar && auswahl == AnsichtTabs::k3D && !haus_) {
-    haus_ = new C3DView(this, 1);
-    haus_->SetHausQuelle([this]() -> Haus* { return rahmen_ ? rahmen_->GetHaus() : nullptr; });
+    haus_ = new C3DView(this, 1, rahmen_);
     haus_->setGeometry(bereich);
     haus_->CreateAnsicht();
   }

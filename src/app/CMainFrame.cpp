@@ -124,7 +124,6 @@ CMainFrame::~CMainFrame() {
   SetDokumentpfadQuelle({});
   SetzeHilfeAnzeige(false);
   if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
-  if (rahmenGesetzt_) MeldeRahmen(false);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -175,7 +174,6 @@ bool CMainFrame::Create() {
     return doc ? doc->GetPathName() : QString();
   });
   vorherigerRahmen_ = ElementRahmen::Set(this);
-  MeldeRahmen(true);
   rahmenGesetzt_ = true;
   SetzeHausbildAus3D();
 
@@ -505,7 +503,7 @@ void CMainFrame::UpdateAllPanels() {
   }
   if (ansicht3D_) {
     // The camera starts again from the new building.
-    ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
+    ansicht3D_->NeueKamera();
     ansicht3D_->SetupScene(0);
   }
   if (hoehenangaben_) hoehenangaben_->Reinitialize();

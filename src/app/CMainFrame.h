@@ -481,10 +481,6 @@ class CMainFrame : public QMainWindow,
   QPointer<CElementListeDlg> steildachDlg_;
   ElementRahmen* vorherigerRahmen_ = nullptr;
   bool rahmenGesetzt_ = false;
-  // Installs this window's services for the views, the result windows and the renovation
-  // pages, or gives back the ones installed before.
-  void MeldeRahmen(bool an);
-  AnsichtRahmen* vorherigeAnsichtRahmen_ = nullptr;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
   // A project is under way: a phase has been set up since the start or the intro's "Zurück".

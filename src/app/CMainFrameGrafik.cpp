@@ -234,7 +234,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
 void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
   if (mit2D && !ansicht2D_) {
     vorherigeAnsicht_ = GetActiveView();
-    ansicht2D_ = new C2DView(this, 0);
+    ansicht2D_ = new C2DView(this, 0, this);
     SetControlId(ansicht2D_, kErstePaneId);
     ansicht2D_->hide();
   }
@@ -247,8 +247,7 @@ void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
 void CMainFrame::Erzeuge3DAnsicht() {
   if (!ansicht3D_) {
     if (!vorherigeAnsicht_) vorherigeAnsicht_ = GetActiveView();
-    ansicht3D_ = new C3DView(this, 0);
-    ansicht3D_->SetHausQuelle([this] { return GetHaus(); });
+    ansicht3D_ = new C3DView(this, 0, this);
     SetControlId(ansicht3D_, kErstePaneId);
     ansicht3D_->hide();
   }

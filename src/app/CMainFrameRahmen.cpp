@@ -5,14 +5,6 @@
 #include "platform/gui/Befehle.h"
 #include "widgets/CHideBar.h"
 
-void CMainFrame::MeldeRahmen(bool an) {
-  if (an) {
-    vorherigeAnsichtRahmen_ = AnsichtRahmen::Set(this);
-    return;
-  }
-  if (AnsichtRahmen::Get() == this) AnsichtRahmen::Set(vorherigeAnsichtRahmen_);
-}
-
 std::optional<QString> CMainFrame::DokumentTitel() const {
   const CZAVIDoc* doc = GetActiveDocument();
   if (!doc) return std::nullopt;

@@ -5,19 +5,18 @@
 #include <optional>
 
 #include "platform/gui/HausRahmen.h"
-#include "platform/gui/Installierbar.h"
 
 class C2DView;
 class HausUmgebung;
 class QStatusBar;
 class QWidget;
 
-// What the 2D and 3D views and the 3D options need of the main window: the active document's
-// building and title, the modified mark, the status bar, the redraw of the views and of the
-// side bar, the element dialogs a click in the 3D view opens, the step into the dormer input
-// and the folder pictures are written to. The main window installs itself; without it the
-// views have no building and show nothing of it.
-class AnsichtRahmen : public virtual HausRahmen, public Installierbar<AnsichtRahmen> {
+// What the 2D and 3D views need of the main window: the active document's building and title,
+// the modified mark, the status bar, the redraw of the views and of the side bar, the element
+// dialogs a click in the 3D view opens, the step into the dormer input and the folder
+// pictures are written to. The main window hands itself to the views it makes; without it
+// the views have no building and show nothing of it.
+class AnsichtRahmen : public virtual HausRahmen {
  public:
   virtual ~AnsichtRahmen() = default;
   // The active document's title; none without a document.

@@ -27,25 +27,8 @@ constexpr int kAnzeigeGenauigkeit = 2;
 
 }  // namespace
 
-C2DView::C2DView(QWidget* parent, int modus)
-    : QOpenGLWidget(parent), m_eingabe(static_cast<std::uint8_t>(modus)), m_parent(parent) {
-  m_hausQuelle = [] {
-    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-    return rahmen ? rahmen->GetHaus() : nullptr;
-  };
-  m_melder = [] {
-    if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
-  };
-  m_status = [](const QString& text) {
-    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-    QStatusBar* leiste = rahmen ? rahmen->StatusBar() : nullptr;
-    if (!leiste) return;
-    if (text.isEmpty()) {
-      leiste->clearMessage();
-    } else {
-      leiste->showMessage(text);
-    }
-  };
+C2DView::C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
+    : QOpenGLWidget(parent), m_eingabe(static_cast<std::uint8_t>(modus)), m_parent(parent), m_rahmen(rahmen) {
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -74,12 +57,12 @@ void C2DView::CreateAnsicht() {
 }
 
 Haus* C2DView::HoleHaus() {
-  m_pHaus = m_hausQuelle ? m_hausQuelle() : nullptr;
+  m_pHaus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
   return m_pHaus;
 }
 
 void C2DView::Geaendert() {
-  if (m_melder) m_melder();
+  if (m_rahmen) m_rahmen->SetModifiedFlag();
 }
 
 void C2DView::Aktualisiere() {
@@ -323,10 +306,15 @@ void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void C2DView::MeldeGrundriss(const Haus& haus) {
-  if (!m_status) return;
+  QStatusBar* leiste = m_rahmen ? m_rahmen->StatusBar() : nullptr;
+  if (!leiste) return;
   std::string text = C2DEingabe::Hinweis(m_eingabe.GetErgebnis());
   if (text.empty()) text = Grafikeingabe::Hinweistext(haus.Phase);
-  m_status(QString::fromStdString(text));
+  if (text.empty()) {
+    leiste->clearMessage();
+  } else {
+    leiste->showMessage(QString::fromStdString(text));
+  }
 }
 
 // ---- Roofs ----

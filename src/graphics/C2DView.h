@@ -12,6 +12,7 @@
 #include "graphics/Eingabeansicht.h"
 #include "graphics/core/C2DEingabe.h"
 
+class AnsichtRahmen;
 class C2DEingabemodus;
 class CDach;
 class CDacheingabeDlg;
@@ -22,14 +23,16 @@ class Haus;
 // The flat, top-down input view of the building, drawn with OpenGL under an orthographic
 // projection in metres. The main window's instance (mode 0) takes the floor-plan input;
 // the view tab's copy (mode 1) only shows the floor plan. The view keeps no building: it asks
-// for the active document's building before every use. What the input does lives in
+// the main window it was handed for the active document's building before every use. What the input does lives in
 // C2DEingabe, what it draws in C2DZeichnung; this class is the window over them.
 class C2DView : public QOpenGLWidget, public Eingabeansicht {
   Q_OBJECT
  public:
   static constexpr int kAnsichtId = 209;
 
-  C2DView(QWidget* parent, int modus);
+  // rahmen (may be null: then there is no building) gives the building, takes the modified
+  // mark and shows what the floor-plan input says in its status bar.
+  C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen);
   ~C2DView() override;
 
   // The display-only copy: a visible child of the parent given to the constructor.
@@ -53,13 +56,6 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   const C2DEingabe& Eingabe() const { return m_eingabe; }
   int GetModus() const { return m_eingabe.Modus; }
 
-  // Where the building comes from and how a press marks the document as modified; by default
-  // the application's active document.
-  void SetHausQuelle(std::function<Haus*()> quelle) { m_hausQuelle = std::move(quelle); }
-  void SetAenderungsMelder(std::function<void()> melder) { m_melder = std::move(melder); }
-  // Where the view says what a click of the floor-plan input did (the status line); by
-  // default the main window's status bar.
-  void SetStatusMelder(std::function<void(const QString&)> melder) { m_status = std::move(melder); }
   // The panel that shows the read-outs of the input; not owned.
   void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }
   // The roof panel of the roof phase, which finds, makes and deletes the roofs; not owned.
@@ -131,9 +127,7 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   CGLKontext m_gl;
   QPointer<QWidget> m_parent;
   Haus* m_pHaus = nullptr;
-  std::function<Haus*()> m_hausQuelle;
-  std::function<void()> m_melder;
-  std::function<void(const QString&)> m_status;
+  AnsichtRahmen* m_rahmen;
   Eingabeanzeige* m_anzeige = nullptr;
   QPointer<CDacheingabeDlg> m_dachPanel;
   std::unique_ptr<C2DEingabemodus> m_modus;

@@ -82,12 +82,12 @@ void C2DView::ZeigeGaube() {
 
 void C2DView::Beende3D() {
   hide();
-  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->RedrawViews();
+  if (AnsichtRahmen* rahmen = m_rahmen) rahmen->RedrawViews();
 }
 
 void C2DView::BeendeGaubenphase() {
   Haus* haus = HoleHaus();
-  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+  AnsichtRahmen* rahmen = m_rahmen;
   if (!haus || !rahmen || haus->Phase != Eingabephase::kGaube) return;
   haus->Phase = Eingabephase::k3D;
   rahmen->SetupPhase();
@@ -119,7 +119,7 @@ bool C2DView::ApplyGaube() {
   g.Uebernehme(*haus);
   Beende3D();
   // The dormer's footprint leaves the roof face at once: the side bar's envelope follows.
-  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->UpdateRollupPages();
+  if (AnsichtRahmen* rahmen = m_rahmen) rahmen->UpdateRollupPages();
   return true;
 }
 

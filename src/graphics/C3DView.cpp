@@ -55,11 +55,8 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 
 }  // namespace
 
-C3DView::C3DView(QWidget* parent, int modus) : QOpenGLWidget(parent), m_parent(parent), m_modus(modus) {
-  m_hausQuelle = [] {
-    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-    return rahmen ? rahmen->GetHaus() : nullptr;
-  };
+C3DView::C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
+    : QOpenGLWidget(parent), m_parent(parent), m_modus(modus), m_rahmen(rahmen) {
   m_gl.SetupPixelFormat(this);
   setFocusPolicy(Qt::ClickFocus);
   InitKamera();
@@ -73,8 +70,6 @@ C3DView::~C3DView() {
   }
 }
 
-C3DView* C3DView::CreateObject() { return new C3DView(nullptr, 0); }
-
 void C3DView::CreateAnsicht() {
   if (m_parent && parentWidget() != m_parent) setParent(m_parent);
   setWindowTitle(QStringLiteral("3D Ansicht"));
@@ -82,13 +77,12 @@ void C3DView::CreateAnsicht() {
   show();
 }
 
-void C3DView::SetHausQuelle(std::function<Haus*()> quelle) {
-  m_hausQuelle = std::move(quelle);
+void C3DView::NeueKamera() {
   m_kameraBereit = false;
   InitKamera();
 }
 
-Haus* C3DView::HoleHaus() { return m_hausQuelle ? m_hausQuelle() : nullptr; }
+Haus* C3DView::HoleHaus() { return m_rahmen ? m_rahmen->GetHaus() : nullptr; }
 
 void C3DView::InitKamera() {
   // Without a building at construction the camera waits for the first one painted.
@@ -127,7 +121,7 @@ std::int32_t C3DView::RebuildHaus() {
   if (!haus) return 0;
   CHausGenerator generator(haus);
   const std::int32_t ergebnis = generator.GenerateHaus();
-  if (AnsichtRahmen* rahmen = AnsichtRahmen::Get()) rahmen->SetModifiedFlag();
+  if (m_rahmen) m_rahmen->SetModifiedFlag();
   SetupScene(0);
   return ergebnis;
 }

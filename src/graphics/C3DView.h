@@ -13,6 +13,7 @@
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/C3DTasten.h"
 
+class AnsichtRahmen;
 class Haus;
 class QImage;
 
@@ -27,11 +28,11 @@ class C3DView : public QOpenGLWidget {
  public:
   static constexpr int kAnsichtId = 210;
 
-  C3DView(QWidget* parent, int modus);
+  // rahmen (may be null: then there is no building) gives the building and the title and
+  // folder of its pictures, takes the modified mark and opens what a click in the view picks.
+  C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen);
   ~C3DView() override;
 
-  // The main window's view: no parent, mode 0.
-  static C3DView* CreateObject();
   // The display-only copy: a visible child of the parent given to the constructor.
   void CreateAnsicht();
 
@@ -67,9 +68,8 @@ class C3DView : public QOpenGLWidget {
     return C3DSzene::GetRichtungswinkel(von, nach);
   }
 
-  // Where the building comes from; by default the active document's. The camera starts
-  // again from that building.
-  void SetHausQuelle(std::function<Haus*()> quelle);
+  // The camera starts again from the building the main window has now.
+  void NeueKamera();
 
   int GetModus() const { return m_modus; }
   int GetListennummer() const { return m_modus == 1 ? 2 : 1; }
@@ -133,7 +133,7 @@ class C3DView : public QOpenGLWidget {
   bool m_listeAngelegt = false;
   CGLKontext m_gl;
   int m_modus = 0;
-  std::function<Haus*()> m_hausQuelle;
+  AnsichtRahmen* m_rahmen;
   // What the display list was compiled from: picking tests the same triangles.
   std::vector<Primitiv3D> m_szene;
   int m_stand = -1;  // the building's Modellstand the list was compiled for

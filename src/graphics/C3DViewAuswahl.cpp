@@ -21,8 +21,6 @@ namespace {
 constexpr int kAnimationsTimer = 1;
 constexpr int kAnimationsTakt = 50;  // ms
 
-AnsichtRahmen* Hauptfenster() { return AnsichtRahmen::Get(); }
-
 }  // namespace
 
 std::int32_t C3DView::Waehle(double x, double y) {
@@ -44,7 +42,7 @@ void C3DView::OnContextMenu(QPoint client, QPoint global) {
   const std::int32_t code = Waehle(client.x(), client.y());
   if (code < 0) return;
   m_gewaehlt = code;
-  AnsichtRahmen* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = m_rahmen;
   if (!rahmen) return;
   const C3DPicker::Aktion aktion = C3DPicker::AktionFuer(code);
   switch (aktion) {
@@ -83,7 +81,7 @@ void C3DView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void C3DView::OnFlaecheEditieren() {
-  AnsichtRahmen* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = m_rahmen;
   if (!rahmen) return;
   std::int32_t element = -1;
   switch (C3DPicker::Bearbeiten(m_gewaehlt, element)) {
@@ -95,7 +93,7 @@ void C3DView::OnFlaecheEditieren() {
 }
 
 void C3DView::OnGaubePlazieren() {
-  AnsichtRahmen* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = m_rahmen;
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
   // The face is checked before the dormer phase begins, so that a refused one leaves the
@@ -112,7 +110,7 @@ void C3DView::OnGaubePlazieren() {
 }
 
 void C3DView::OnGaubeBearbeiten() {
-  AnsichtRahmen* rahmen = Hauptfenster();
+  AnsichtRahmen* rahmen = m_rahmen;
   Haus* haus = HoleHaus();
   if (!rahmen || !haus) return;
   int index = -1;
@@ -141,7 +139,7 @@ void C3DView::OnGaubeLoeschen() {
   // The answers' modal loops may have replaced the building.
   haus = HoleHaus();
   if (!haus) return;
-  if (AnsichtRahmen* rahmen = Hauptfenster()) rahmen->SetModifiedFlag();
+  if (AnsichtRahmen* rahmen = m_rahmen) rahmen->SetModifiedFlag();
   CGaubenEingabe::DeleteGaubenElemente(*haus, gaube);
   haus->ModellGeaendert = 1;
   update();
@@ -171,7 +169,7 @@ void C3DView::OnTaste(QKeyEvent* event) {
     switch (wort) {
       case C3DTasten::Wort::KellerBeheizt: {
         // Regenerating drops every element and so every measure of the variants.
-        AnsichtRahmen* rahmen = Hauptfenster();
+        AnsichtRahmen* rahmen = m_rahmen;
         const auto umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
         if (!haus->ConfirmAenderung(1, umgebung.get())) return;
         haus = HoleHaus();

@@ -140,7 +140,7 @@ bool C3DView::SaveBild(const QString& name) {
     CaptureDib(0, 0, width(), height());
     setGeometry(vorher);
   } else {
-    AnsichtRahmen* rahmen = AnsichtRahmen::Get();
+    AnsichtRahmen* rahmen = m_rahmen;
     const std::optional<QString> titel = rahmen ? rahmen->DokumentTitel() : std::nullopt;
     if (!titel) return false;
     ziel = rahmen->GetStartordner() + u'/' + titel->chopped(std::min<qsizetype>(4, titel->size()));

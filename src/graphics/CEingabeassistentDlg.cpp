@@ -107,7 +107,7 @@ void CEingabeassistentDlg::LeseAnzeige() {
 }
 
 void CEingabeassistentDlg::OnEingabeOptionen() {
-  COptionen3DDlg dlg(this);
+  COptionen3DDlg dlg(m_rahmen, this);
   dlg.DoModal();
 }
 

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
+#include "graphics/GrafikRahmen.h"
 #include "graphics/core/C2DEingabe.h"
 #include "model/Haus.h"
 #include "model/Wertepruefung.h"
@@ -24,35 +24,13 @@
 
 namespace {
 
-std::function<Haus*()>& HausQuelle() {
-  static std::function<Haus*()> quelle;
-  return quelle;
-}
+Haus* AktivesHaus(GrafikRahmen* rahmen) { return rahmen ? rahmen->GetHaus() : nullptr; }
 
-std::function<C2DView*()>& AnsichtQuelle() {
-  static std::function<C2DView*()> quelle;
-  return quelle;
-}
-
-Haus* AktivesHaus() {
-  if (HausQuelle()) return HausQuelle()();
-  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-  return rahmen ? rahmen->GetHaus() : nullptr;
-}
-
-C2DView* Ansicht() {
-  if (AnsichtQuelle()) return AnsichtQuelle()();
-  AnsichtRahmen* rahmen = AnsichtRahmen::Get();
-  return rahmen ? rahmen->Ansicht2D() : nullptr;
-}
+C2DView* Ansicht(GrafikRahmen* rahmen) { return rahmen ? rahmen->Ansicht2D() : nullptr; }
 
 }  // namespace
 
-void COptionen3DDlg::SetHausQuelle(std::function<Haus*()> quelle) { HausQuelle() = std::move(quelle); }
-
-void COptionen3DDlg::SetAnsichtQuelle(std::function<C2DView*()> quelle) { AnsichtQuelle() = std::move(quelle); }
-
-COptionen3DDlg::COptionen3DDlg(QWidget* parent) : ZaviDialog(parent) {
+COptionen3DDlg::COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent) : ZaviDialog(parent), m_rahmen(rahmen) {
   setWindowTitle(QStringLiteral("Optionen der 3D-Eingabe"));
   auto* layout = new QGridLayout(this);
   Feld(IdBreite, QStringLiteral("Breite der Eingabefläche "), 0, layout);
@@ -90,7 +68,7 @@ COptionen3DDlg::COptionen3DDlg(QWidget* parent) : ZaviDialog(parent) {
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
 
-  m_pHaus = AktivesHaus();
+  m_pHaus = AktivesHaus(m_rahmen);
   if (m_pHaus) {
     m_Grat = m_pHaus->GratlinienAutomatisch;
     m_FirstNach = m_pHaus->FirstNachLinienzug;
@@ -143,7 +121,7 @@ void COptionen3DDlg::PruefeSofort() {
 
 void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   ZaviDialog::DoDataExchange(dx);
-  m_pHaus = AktivesHaus();
+  m_pHaus = AktivesHaus(m_rahmen);
   dx.Check(IdGrat, m_Grat);
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
@@ -180,7 +158,7 @@ void COptionen3DDlg::OnOK() {
     h.Eingabeflaeche = m_Breite * m_Breite;
   }
   EndDialog(IDOK);
-  if (C2DView* view = Ansicht()) {
+  if (C2DView* view = Ansicht(m_rahmen)) {
     // The view stays where the main window laid it out, over the centre area; the size is
     // unchanged, so no resize comes: lay the drawing area out for the new width.
     view->show();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/gui/ZaviDialog.h"
 
 class C2DView;
 class DatenAustausch;
+class GrafikRahmen;
 class Haus;
 class QLineEdit;
 
@@ -24,12 +23,9 @@ class COptionen3DDlg : public ZaviDialog {
   static constexpr int IdFirstNach = 1033;
   static constexpr int IdGrat = 1277;
 
-  explicit COptionen3DDlg(QWidget* parent = nullptr);
-
-  // Where the building and the 2D view come from; by default the active document of the
-  // application and the main window's 2D view. Empty functions restore the default.
-  static void SetHausQuelle(std::function<Haus*()> quelle);
-  static void SetAnsichtQuelle(std::function<C2DView*()> quelle);
+  // rahmen (may be null: then there is nothing to show) gives the building and the 2D view
+  // that shows the new input area after OK.
+  explicit COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent = nullptr);
 
   int m_Grat = 0;
   int m_FirstNach = 0;
@@ -48,6 +44,7 @@ class COptionen3DDlg : public ZaviDialog {
   QLineEdit* Feld(int id, const QString& text, int zeile, class QGridLayout* layout);
   void PruefeSofort();
 
+  GrafikRahmen* m_rahmen;
   Haus* m_pHaus = nullptr;
   QWidget* m_abbrechen = nullptr;
   bool m_imAustausch = false;

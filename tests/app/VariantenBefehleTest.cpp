@@ -130,12 +130,12 @@ TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   HausRahmen* haupt = f;
-  ASSERT_TRUE(ElementRahmen::Get() && AnsichtRahmen::Get());
+  ASSERT_TRUE(ElementRahmen::Get());
   // Through references: the way to a virtual base needs no test for null.
   const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(*ElementRahmen::Get()),
                                &static_cast<const HausRahmen&>(static_cast<EingabeRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<GrafikRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(*AnsichtRahmen::Get()),
+                               &static_cast<const HausRahmen&>(static_cast<AnsichtRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<ErgebnisRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<VariantenRahmen&>(*f))};
   for (const HausRahmen* r : ueber) EXPECT_EQ(r, haupt);
@@ -147,35 +147,34 @@ TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
 }
 
 // The views, the result windows and the renovation pages find the running main window and
-// its document through their own interfaces, and none of them after the window has gone.
+// its document through the interfaces it hands them.
 TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
   SkriptDialoge dialoge;
-  {
-    Programm p;
-    ASSERT_TRUE(p.Start());
-    CMainFrame* f = p.Rahmen();
-    ASSERT_EQ(AnsichtRahmen::Get(), static_cast<AnsichtRahmen*>(f));
-    EXPECT_EQ(AnsichtRahmen::Get()->GetHaus(), p.Gebaeude());
-    EXPECT_EQ(AnsichtRahmen::Get()->DokumentTitel(), std::optional(p.Doc()->GetTitle()));
-    EXPECT_EQ(AnsichtRahmen::Get()->GetStartordner(), f->GetStartordner());
-    EXPECT_EQ(AnsichtRahmen::Get()->StatusBar(), f->statusBar());
-    EXPECT_EQ(&static_cast<ErgebnisRahmen*>(f)->GetProgrammoptionen(), &f->GetProgrammoptionen());
-    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->GetVersionstext(), f->GetVersionstext());
-    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->RechteLeisteClient(), f->RechteLeiste()->Client());
-    EXPECT_EQ(static_cast<ErgebnisRahmen*>(f)->Fenster(), static_cast<QWidget*>(f));
-    // The variant panels hand their diagrams the same main window.
-    EXPECT_EQ(static_cast<VariantenRahmen*>(f)->Ergebnisse(), static_cast<ErgebnisRahmen*>(f));
-    // The count of open editors is the main window's own.
-    static_cast<VariantenRahmen*>(f)->SetOffeneEditoren(2);
-    EXPECT_EQ(f->GetOffeneEditoren(), 2);
-    f->SetOffeneEditoren(0);
-    EXPECT_EQ(static_cast<VariantenRahmen*>(f)->GetOffeneEditoren(), 0);
-    EXPECT_FALSE(p.Doc()->IsModified());
-    static_cast<VariantenRahmen*>(f)->SetModifiedFlag();
-    EXPECT_TRUE(p.Doc()->IsModified());
-    p.Doc()->SetModifiedFlag(false);
-  }
-  EXPECT_EQ(AnsichtRahmen::Get(), nullptr);
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  AnsichtRahmen& ansicht = *f;
+  ErgebnisRahmen& ergebnis = *f;
+  VariantenRahmen& varianten = *f;
+  EXPECT_EQ(ansicht.GetHaus(), p.Gebaeude());
+  EXPECT_EQ(ansicht.DokumentTitel(), std::optional(p.Doc()->GetTitle()));
+  EXPECT_EQ(ansicht.GetStartordner(), f->GetStartordner());
+  EXPECT_EQ(ansicht.StatusBar(), f->statusBar());
+  EXPECT_EQ(&ergebnis.GetProgrammoptionen(), &f->GetProgrammoptionen());
+  EXPECT_EQ(ergebnis.GetVersionstext(), f->GetVersionstext());
+  EXPECT_EQ(ergebnis.RechteLeisteClient(), f->RechteLeiste()->Client());
+  EXPECT_EQ(ergebnis.Fenster(), static_cast<QWidget*>(f));
+  // The variant panels hand their diagrams the same main window.
+  EXPECT_EQ(varianten.Ergebnisse(), &ergebnis);
+  // The count of open editors is the main window's own.
+  varianten.SetOffeneEditoren(2);
+  EXPECT_EQ(f->GetOffeneEditoren(), 2);
+  f->SetOffeneEditoren(0);
+  EXPECT_EQ(varianten.GetOffeneEditoren(), 0);
+  EXPECT_FALSE(p.Doc()->IsModified());
+  varianten.SetModifiedFlag();
+  EXPECT_TRUE(p.Doc()->IsModified());
+  p.Doc()->SetModifiedFlag(false);
 }
 
 TEST(ElementDialoge, WallDialogShowsTheWallsOfThePickedSurface) {

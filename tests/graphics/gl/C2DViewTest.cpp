@@ -14,6 +14,7 @@
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/Grafikeingabe.h"
+#include "graphics/gl/Ansichtsrahmen.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
@@ -32,14 +33,13 @@ struct Anzeige : Eingabeanzeige {
 // A view over a building of its own, shown at the given size.
 struct Ansicht {
   Haus haus;
-  int geaendert = 0;
+  Ansichtsrahmen rahmen;
   std::unique_ptr<C2DView> view;
 
   explicit Ansicht(int modus = 0, int w = 400, int h = 400, QWidget* parent = nullptr) {
     haus.Phase = 8;
-    view = std::make_unique<C2DView>(parent, modus);
-    view->SetHausQuelle([this] { return &haus; });
-    view->SetAenderungsMelder([this] { ++geaendert; });
+    rahmen.haus = &haus;
+    view = std::make_unique<C2DView>(parent, modus, &rahmen);
     view->resize(w, h);
     if (modus == 1) {
       view->CreateAnsicht();
@@ -159,8 +159,8 @@ TEST(C2DView, GrundrissMitDerMausGezeichnet) {
   EXPECT_EQ(u[2], Punkt2D(9, 8));
   EXPECT_EQ(a.haus.ZonenZaehler, 2);
   EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, 1);
-  EXPECT_GE(a.geaendert, 5);  // every press and the double click
-  const int geaendert = a.geaendert;
+  EXPECT_GE(a.rahmen.geaendert, 5);  // every press and the double click
+  const int geaendert = a.rahmen.geaendert;
   // Closed: every edge black, the inside white.
   EXPECT_LT(a.Dunkelstes(5.5, 2), 40);
   EXPECT_EQ(a.Farbe(5.25, 5.25), QColor(Qt::white));
@@ -169,7 +169,7 @@ TEST(C2DView, GrundrissMitDerMausGezeichnet) {
   a.Klick(4, 4, Qt::RightButton);
   EXPECT_EQ(a.haus.ZonenZaehler, 1);
   EXPECT_EQ(a.view->Eingabe().Zeichnen, 1);
-  EXPECT_EQ(a.geaendert, geaendert + 1);
+  EXPECT_EQ(a.rahmen.geaendert, geaendert + 1);
 }
 
 TEST(C2DView, RasterUndKreuzungsmarker) {
@@ -192,10 +192,9 @@ TEST(C2DView, RasterUndKreuzungsmarker) {
 TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   ZAVI_BRAUCHT_GL();
   Ansicht a(0, 600, 400);
-  std::vector<QString> status;
-  a.view->SetStatusMelder([&](const QString& text) { status.push_back(text); });
+  const QStatusBar& status = *a.rahmen.leiste;
   auto sagt = [&](Grundrissergebnis e) {
-    return !status.empty() && status.back() == QString::fromStdString(C2DEingabe::Hinweis(e));
+    return status.currentMessage() == QString::fromStdString(C2DEingabe::Hinweis(e));
   };
   // The drawing area is 20 m wide; the view beyond it is shaded.
   EXPECT_EQ(a.Farbe(5.25, 5.25), QColor(Qt::white));
@@ -207,8 +206,7 @@ TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   EXPECT_TRUE(sagt(Grundrissergebnis::Ausserhalb));
   // Inside, the guidance of the phase comes back.
   a.Klick(2, 2);
-  ASSERT_FALSE(status.empty());
-  EXPECT_EQ(status.back(), QString::fromStdString(Grafikeingabe::Hinweistext(8)));
+  EXPECT_EQ(status.currentMessage(), QString::fromStdString(Grafikeingabe::Hinweistext(8)));
 
   // A bow-tie closed by a click on its first corner: refused, both crossing edges red.
   for (const Punkt2D& p : {Punkt2D(10, 2), Punkt2D(2, 10), Punkt2D(10, 10), Punkt2D(2.1, 2.2)}) a.Klick(p.x, p.y);
@@ -258,7 +256,7 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   a.haus.Phase = 13;
   a.Klick(5, 5);
   a.Klick(5, 5, Qt::RightButton);
-  EXPECT_EQ(a.geaendert, 0);
+  EXPECT_EQ(a.rahmen.geaendert, 0);
   EXPECT_EQ(u.GetSize(), 4);
   // The floor plan, without the grid, whatever the phase.
   EXPECT_LT(a.Dunkelstes(2, 5), 40);
@@ -271,7 +269,8 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   haus.Daecher.Add(std::make_unique<CDach>(CDach::Satteldach));
   haus.Daecher.Add(std::make_unique<CDach>(CDach::Walmdach));
   // Made without an application: no building, nothing bound, nothing drawn or done.
-  C2DView eingabe(nullptr, 0);
+  Ansichtsrahmen rahmen;
+  C2DView eingabe(nullptr, 0, &rahmen);
   eingabe.resize(100, 100);
   eingabe.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&eingabe));
@@ -280,13 +279,12 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   EXPECT_EQ(eingabe.Eingabe().AktDach, nullptr);
   EXPECT_FALSE(haus.Daecher[0]->HasPunkte());
 
-  eingabe.SetHausQuelle([&haus] { return &haus; });
+  rahmen.haus = &haus;
   eingabe.VergissAktDach();
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[1]).View(), &eingabe);
   // The display-only copy is never a roof's view.
-  C2DView kopie(nullptr, 1);
-  kopie.SetHausQuelle([&haus] { return &haus; });
+  C2DView kopie(nullptr, 1, &rahmen);
   kopie.VergissAktDach();
   EXPECT_EQ(kopie.Dacheingabe(*haus.Daecher[0]).View(), nullptr);
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
@@ -342,9 +340,9 @@ TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
   EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
   EXPECT_NE(a.haus.Nordwinkel, vorher);
   a.haus.Phase = 13;
-  const int geaendert = a.geaendert;
+  const int geaendert = a.rahmen.geaendert;
   a.Klick(6, 6);
-  EXPECT_EQ(a.geaendert, geaendert + 1);
+  EXPECT_EQ(a.rahmen.geaendert, geaendert + 1);
   EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
   // The display-only copy has no mode in any phase.
   Ansicht kopie(1);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "graphics/C3DView.h"
+#include "graphics/gl/Ansichtsrahmen.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
@@ -32,13 +33,14 @@ std::unique_ptr<Plane> Flaeche(std::int32_t code, Punkt3D a, Punkt3D b, Punkt3D 
 // grid at the height of the scene centre, so that it fills the middle of the picture.
 struct Ansicht3D {
   Haus haus;
+  Ansichtsrahmen rahmen;
   std::unique_ptr<C3DView> view;
 
   explicit Ansicht3D(int modus = 0, int w = 300, int h = 300, QWidget* parent = nullptr) {
     haus.Phase = 15;
     haus.Flaechen.Add(Flaeche(9000000, {0, 4, 0}, {20, 4, 0}, {20, 4, 20}, {0, 4, 20}));
-    view = std::make_unique<C3DView>(parent, modus);
-    view->SetHausQuelle([this] { return &haus; });
+    rahmen.haus = &haus;
+    view = std::make_unique<C3DView>(parent, modus, &rahmen);
     // Only the surface: the overlays would cross the middle.
     view->Anzeige().nordpfeil = false;
     view->Anzeige().kanten = false;
@@ -168,8 +170,7 @@ TEST(C3DView, BeideAnsichtenZeigenDieAenderungAuchWennDieKopieZuerstMalt) {
   eltern.resize(300, 300);
   eltern.show();
   Ansicht3D eingabe;
-  auto kopie = std::make_unique<C3DView>(&eltern, 1);
-  kopie->SetHausQuelle([&eingabe] { return &eingabe.haus; });
+  auto kopie = std::make_unique<C3DView>(&eltern, 1, &eingabe.rahmen);
   kopie->resize(300, 300);
   kopie->CreateAnsicht();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.get()));
@@ -231,8 +232,9 @@ TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
     haus.Phase = 15;
     for (int i = 0; i < 3; ++i) haus.Waende.Add(std::make_unique<DWand>());
     haus.Fenster.Add(std::make_unique<DFenster>());
-    C3DView view(&eltern, modus);
-    view.SetHausQuelle([&] { return &haus; });
+    Ansichtsrahmen rahmen;
+    rahmen.haus = &haus;
+    C3DView view(&eltern, modus, &rahmen);
     eltern.show();
     if (modus == 1) view.CreateAnsicht();
     else view.show();

@@ -20,6 +20,7 @@
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/core/CDachEingabe.h"
+#include "graphics/gl/Ansichtsrahmen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Wertepruefung.h"
@@ -39,9 +40,11 @@ struct Rahmen : GrafikRahmen {
   int weiter = 0;
   int zurueck = 0;
   int geaendert = 0;
+  Ansichtsrahmen ansicht;
   std::unique_ptr<C3DView> ansicht3D;
-  Rahmen() : ansicht3D(std::make_unique<C3DView>(nullptr, 0)) {
-    ansicht3D->SetHausQuelle([this] { return &haus; });
+  Rahmen() {
+    ansicht.haus = &haus;
+    ansicht3D = std::make_unique<C3DView>(nullptr, 0, &ansicht);
   }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }

@@ -10,6 +10,8 @@
 
 #include "graphics/C2DView.h"
 #include "graphics/COptionen3DDlg.h"
+#include "graphics/GrafikRahmen.h"
+#include "graphics/gl/Ansichtsrahmen.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Haus.h"
 #include "model/Wertebereiche.h"
@@ -20,22 +22,23 @@
 
 namespace {
 
-// A dialog over a building of the test's own, shown and active.
-struct Optionen {
+// A dialog over a building of the test's own, shown and active; the 2D view laid out again
+// after OK is the test's, or none.
+struct Optionen : GrafikRahmen {
   Haus haus;
+  C2DView* ansicht2D = nullptr;
   std::unique_ptr<COptionen3DDlg> dlg;
 
-  Optionen() {
-    COptionen3DDlg::SetHausQuelle([this] { return &haus; });
-    COptionen3DDlg::SetAnsichtQuelle([] { return nullptr; });
-  }
-  ~Optionen() {
-    dlg.reset();
-    COptionen3DDlg::SetHausQuelle({});
-    COptionen3DDlg::SetAnsichtQuelle({});
-  }
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override {}
+  void NextPhase() override {}
+  void PreviousPhase() override {}
+  C2DView* Ansicht2D() const override { return ansicht2D; }
+  C3DView* Ansicht3D() const override { return nullptr; }
+  void DeleteAllVarianten() override {}
+
   void Zeige() {
-    dlg = std::make_unique<COptionen3DDlg>();
+    dlg = std::make_unique<COptionen3DDlg>(this);
     dlg->show();
     QApplication::setActiveWindow(dlg.get());
   }
@@ -222,13 +225,14 @@ TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
   // As in the main window: a child laid over the centre area, between the bars.
   QWidget fenster;
   fenster.resize(600, 400);
-  C2DView view(&fenster, 0);
-  view.SetHausQuelle([&o] { return &o.haus; });
+  Ansichtsrahmen rahmen;
+  rahmen.haus = &o.haus;
+  C2DView view(&fenster, 0, &rahmen);
   view.setGeometry(120, 30, 400, 300);
   fenster.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   EXPECT_DOUBLE_EQ(view.Eingabe().GetXMax(), 20 * 4.0 / 3);
-  COptionen3DDlg::SetAnsichtQuelle([&view] { return &view; });
+  o.ansicht2D = &view;
   o.Zeige();
   o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("30"));
   o.Ok();
