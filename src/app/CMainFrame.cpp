@@ -123,7 +123,6 @@ CMainFrame::~CMainFrame() {
   SetzeHausQuellen(false);
   SetDokumentpfadQuelle({});
   SetzeHilfeAnzeige(false);
-  if (rahmenGesetzt_ && ElementRahmen::Get() == this) ElementRahmen::Set(vorherigerRahmen_);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -173,8 +172,6 @@ bool CMainFrame::Create() {
     const CZAVIDoc* doc = GetActiveDocument();
     return doc ? doc->GetPathName() : QString();
   });
-  vorherigerRahmen_ = ElementRahmen::Set(this);
-  rahmenGesetzt_ = true;
   SetzeHausbildAus3D();
 
   // Commands go to the main-area view first when it takes commands (the result views).

@@ -221,6 +221,7 @@ class CMainFrame : public QMainWindow,
 
   // What the element list dialogs ask of the main window.
   std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override;
+  bool BestaetigeAenderung(QWidget* parent) override;
   void OnListeGeschlossen(ElementRahmen::Art art) override;
 
   // What the views, the result windows and the renovation pages ask of the main window
@@ -479,8 +480,6 @@ class CMainFrame : public QMainWindow,
   QPointer<CElementListeDlg> deckeDlg_;
   QPointer<CElementListeDlg> flachdachDlg_;
   QPointer<CElementListeDlg> steildachDlg_;
-  ElementRahmen* vorherigerRahmen_ = nullptr;
-  bool rahmenGesetzt_ = false;
   // Tool-bar state of "Zurück zur Eingabe", set by the phase set-up.
   bool zurueckAktiv_ = false;
   // A project is under way: a phase has been set up since the start or the intro's "Zurück".

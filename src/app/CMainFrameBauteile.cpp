@@ -18,6 +18,13 @@ std::unique_ptr<HausUmgebung> CMainFrame::Umgebung(QWidget* parent) {
   return std::make_unique<FensterUmgebung>(this, parent);
 }
 
+bool CMainFrame::BestaetigeAenderung(QWidget* parent) {
+  Haus* haus = GetHaus();
+  if (!haus) return false;
+  const std::unique_ptr<HausUmgebung> umgebung = Umgebung(parent);
+  return haus->ConfirmAenderung(1, umgebung.get()) != 0;
+}
+
 void CMainFrame::OnListeGeschlossen(ElementRahmen::Art art) {
   switch (art) {
     case ElementRahmen::Art::Wand: OnWandDlgClosed(); break;
@@ -37,7 +44,7 @@ void CMainFrame::EditWand(int code) {
   Haus* haus = GetHaus();
   if (!haus) return;
   haus->AktuellesElement = code;
-  Wand dlg(this);
+  Wand dlg(this, this);
   dlg.DoModal();
 }
 
@@ -59,10 +66,10 @@ int CMainFrame::EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dl
   return ergebnis;
 }
 
-void CMainFrame::EditBoden(int code) { EditListe(bodenDlg_, new Boden(this), code); }
-void CMainFrame::EditDecke(int code) { EditListe(deckeDlg_, new Decke(this), code); }
-void CMainFrame::EditFlachdach(int code) { EditListe(flachdachDlg_, new Flachdach(this), code); }
-int CMainFrame::EditSteildach(int code) { return EditListe(steildachDlg_, new Steildach(this), code); }
+void CMainFrame::EditBoden(int code) { EditListe(bodenDlg_, new Boden(this, this), code); }
+void CMainFrame::EditDecke(int code) { EditListe(deckeDlg_, new Decke(this, this), code); }
+void CMainFrame::EditFlachdach(int code) { EditListe(flachdachDlg_, new Flachdach(this, this), code); }
+int CMainFrame::EditSteildach(int code) { return EditListe(steildachDlg_, new Steildach(this, this), code); }
 
 void CMainFrame::OnWandDlgClosed() {
   EnableEingabe(true);

@@ -9,7 +9,7 @@
 // The element list dialog of the floors.
 class Boden : public CElementListe<DBoden, CBodenDetailsDlg, CBestandBodenDlg, CBodenSpeichernDlg> {
  public:
-  explicit Boden(QWidget* parent = nullptr);
+  explicit Boden(ElementRahmen* rahmen, QWidget* parent = nullptr);
   static const Art& Texte();
 
  protected:

@@ -20,7 +20,7 @@ class CElementListe : public CElementListeDlg {
   DBauteilOpaque& Element(int index) override { return *Elemente[index]; }
 
  protected:
-  CElementListe(const Art& art, QWidget* parent) : CElementListeDlg(art, parent) {}
+  CElementListe(const Art& art, ElementRahmen* rahmen, QWidget* parent) : CElementListeDlg(art, rahmen, parent) {}
 
   // The building's list of the kind.
   virtual OwnedArray<T>& Liste(Haus& haus) const = 0;

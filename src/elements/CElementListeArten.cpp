@@ -34,8 +34,8 @@ const CElementListeDlg::Art& Wand::Texte() { return kWand; }
 const CElementListeDlg::Art& Flachdach::Texte() { return kFlachdach; }
 const CElementListeDlg::Art& Steildach::Texte() { return kSteildach; }
 
-Boden::Boden(QWidget* parent) : CElementListe(kBoden, parent) {}
-Decke::Decke(QWidget* parent) : CElementListe(kDecke, parent) {}
-Wand::Wand(QWidget* parent) : CElementListe(kWand, parent) {}
-Flachdach::Flachdach(QWidget* parent) : CElementListe(kFlachdach, parent) {}
-Steildach::Steildach(QWidget* parent) : CElementListe(kSteildach, parent) {}
+Boden::Boden(ElementRahmen* rahmen, QWidget* parent) : CElementListe(kBoden, rahmen, parent) {}
+Decke::Decke(ElementRahmen* rahmen, QWidget* parent) : CElementListe(kDecke, rahmen, parent) {}
+Wand::Wand(ElementRahmen* rahmen, QWidget* parent) : CElementListe(kWand, rahmen, parent) {}
+Flachdach::Flachdach(ElementRahmen* rahmen, QWidget* parent) : CElementListe(kFlachdach, rahmen, parent) {}
+Steildach::Steildach(ElementRahmen* rahmen, QWidget* parent) : CElementListe(kSteildach, rahmen, parent) {}

@@ -39,7 +39,8 @@ const Plane* FindeFlaeche(const Haus& haus, std::int32_t typCode, int nummer) {
 
 }  // namespace
 
-CElementListeDlg::CElementListeDlg(const Art& art, QWidget* parent) : CZeilenDialog(IdRadio, parent), art_(art) {
+CElementListeDlg::CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent)
+    : CZeilenDialog(IdRadio, parent), rahmen_(rahmen), art_(art) {
   Baue();
 }
 
@@ -90,7 +91,7 @@ void CElementListeDlg::Baue() {
 }
 
 Haus* CElementListeDlg::Gebaeude() const {
-  ElementRahmen* rahmen = ElementRahmen::Get();
+  ElementRahmen* rahmen = rahmen_;
   return rahmen ? rahmen->GetHaus() : nullptr;
 }
 
@@ -354,7 +355,7 @@ void CElementListeDlg::OnFenster() {
   if (AktuelleZeile < 1 || AktuelleZeile > Anzahl()) return;
   const Plane& ebene = Element(AktuelleZeile - 1).Ebene;
   // The window list deletes itself when it has ended.
-  auto* fenster = new Fenster(this);
+  auto* fenster = new Fenster(rahmen_, this);
   fenster->Traeger = ebene;
   fenster->Liste = &Fensterliste;
   const Plane* quelle = nullptr;
@@ -386,7 +387,7 @@ void CElementListeDlg::OnOK() {
   if (!SaveZeilen(1) || !PruefeTeilflaechen(Teilflaechen::Zustand::FlaecheNichtPositiv) || !CheckFlaechen() ||
       !PruefeTeilflaechen(Teilflaechen::Zustand::OhneKonstruktion))
     return;
-  ElementRahmen* rahmen = ElementRahmen::Get();
+  ElementRahmen* rahmen = rahmen_;
   if (haus_) {
     std::unique_ptr<HausUmgebung> umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
     if (!haus_->ConfirmAenderung(1, umgebung.get())) return;
@@ -454,7 +455,7 @@ void CElementListeDlg::OnOK() {
 }
 
 void CElementListeDlg::OnCancel() {
-  if (ElementRahmen* rahmen = ElementRahmen::Get()) rahmen->OnListeGeschlossen(art_.Rahmenart);
+  if (rahmen_) rahmen_->OnListeGeschlossen(art_.Rahmenart);
   EndDialog(IDCANCEL);
 }
 

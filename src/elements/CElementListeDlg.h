@@ -98,7 +98,8 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   void done(int ergebnis) override;
 
  protected:
-  CElementListeDlg(const Art& art, QWidget* parent);
+  // rahmen (may be null: then there is no building) gives the building and hears the end.
+  CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent);
 
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
@@ -137,6 +138,7 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   // Reports the first partial area in that state and puts the focus on its area; false then.
   bool PruefeTeilflaechen(Teilflaechen::Zustand fehler);
 
+  ElementRahmen* rahmen_;
   const Art& art_;
   Haus* haus_ = nullptr;
 };

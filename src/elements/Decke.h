@@ -9,7 +9,7 @@
 // The element list dialog of the ceilings.
 class Decke : public CElementListe<DDecke, CDeckeDetailsDlg, CBestandDeckeDlg, CDeckeSpeichernDlg> {
  public:
-  explicit Decke(QWidget* parent = nullptr);
+  explicit Decke(ElementRahmen* rahmen, QWidget* parent = nullptr);
   static const Art& Texte();
 
  protected:

@@ -33,7 +33,9 @@ QString Fenster::LoeschFrage(int nummer) {
   return QStringLiteral("Fenster Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
 }
 
-Fenster::Fenster(QWidget* parent) : CZeilenDialog(IdRadio, parent) { Baue(); }
+Fenster::Fenster(ElementRahmen* rahmen, QWidget* parent) : CZeilenDialog(IdRadio, parent), rahmen_(rahmen) {
+  Baue();
+}
 
 Fenster::~Fenster() = default;
 
@@ -83,7 +85,7 @@ void Fenster::Baue() {
 }
 
 Haus* Fenster::Gebaeude() const {
-  ElementRahmen* rahmen = ElementRahmen::Get();
+  ElementRahmen* rahmen = rahmen_;
   return rahmen ? rahmen->GetHaus() : nullptr;
 }
 
@@ -307,7 +309,7 @@ void Fenster::OnOK() {
   setFocus(Qt::OtherFocusReason);
   haus_ = Gebaeude();
   if (!SaveZeilen(1) || !CheckFensterflaeche()) return;
-  ElementRahmen* rahmen = ElementRahmen::Get();
+  ElementRahmen* rahmen = rahmen_;
   if (haus_) {
     std::unique_ptr<HausUmgebung> umgebung = rahmen ? rahmen->Umgebung(this) : nullptr;
     if (!haus_->ConfirmAenderung(1, umgebung.get())) return;

@@ -8,6 +8,7 @@
 #include "model/DFenster.h"
 #include "model/Plane.h"
 
+class ElementRahmen;
 class Haus;
 
 // "Eingabe Fenster": the windows that sit on one row of an element list dialog (the bearing
@@ -33,7 +34,8 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
   // "Fenster Nr. <n> löschen?"
   static QString LoeschFrage(int nummer);
 
-  explicit Fenster(QWidget* parent = nullptr);
+  // rahmen (may be null: then there is no building) gives the building and the change guard.
+  explicit Fenster(ElementRahmen* rahmen, QWidget* parent = nullptr);
   ~Fenster() override;
 
   // Set by the opener before the dialog runs.
@@ -77,6 +79,7 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
   void NeueZeile() override;
 
  private:
+  ElementRahmen* rahmen_;
   void Baue();
   Haus* Gebaeude() const;
   // A copy of the building's template window.

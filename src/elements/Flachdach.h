@@ -10,7 +10,7 @@
 class Flachdach
     : public CElementListe<DFlachdach, CFlachdachDetailsDlg, CBestandFlachdachDlg, CFlachdachSpeichernDlg> {
  public:
-  explicit Flachdach(QWidget* parent = nullptr);
+  explicit Flachdach(ElementRahmen* rahmen, QWidget* parent = nullptr);
   static const Art& Texte();
 
  protected:

@@ -10,7 +10,7 @@
 class Steildach
     : public CElementListe<DSteildach, CSteildachDetailsDlg, CBestandSteildachDlg, CSteildachSpeichernDlg> {
  public:
-  explicit Steildach(QWidget* parent = nullptr);
+  explicit Steildach(ElementRahmen* rahmen, QWidget* parent = nullptr);
   static const Art& Texte();
 
  protected:

@@ -9,7 +9,7 @@
 // The element list dialog of the walls.
 class Wand : public CElementListe<DWand, CWandDetailsDlg, CBestandWandDlg, CWandSpeichernDlg> {
  public:
-  explicit Wand(QWidget* parent = nullptr);
+  explicit Wand(ElementRahmen* rahmen, QWidget* parent = nullptr);
   static const Art& Texte();
 
  protected:

@@ -35,4 +35,8 @@ class AnsichtRahmen : public virtual HausRahmen {
   virtual int EditSteildach(int code) = 0;
   // The building's change guard asks its question of parent.
   virtual std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) = 0;
+  // The building's change guard for a change about to be made from parent: without variants
+  // true at once; with variants the question, and after Yes they are gone. False when the
+  // change must not be made (No, or no building).
+  virtual bool BestaetigeAenderung(QWidget* parent) = 0;
 };

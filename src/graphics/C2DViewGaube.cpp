@@ -1,7 +1,6 @@
 // The 2D view in the dormer input.
 #include <string>
 
-#include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/Eingabeanzeige.h"
@@ -110,7 +109,7 @@ bool C2DView::ApplyGaube() {
     return false;
   }
   // A new dormer changes the existing building: the variants' measures would no longer fit.
-  if (!ElementRahmen::BestaetigeAenderung(this) || !(haus = HoleHaus())) {
+  if (!m_rahmen || !m_rahmen->BestaetigeAenderung(this) || !(haus = HoleHaus())) {
     g.Aktiv = false;
     Beende3D();
     return false;

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTimerEvent>
 
-#include "elements/ElementRahmen.h"
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
@@ -135,7 +134,7 @@ void C3DView::OnGaubeLoeschen() {
     return;
   }
   // Deleting a dormer changes the existing building as adding one does.
-  if (!ElementRahmen::BestaetigeAenderung(this)) return;
+  if (!m_rahmen || !m_rahmen->BestaetigeAenderung(this)) return;
   // The answers' modal loops may have replaced the building.
   haus = HoleHaus();
   if (!haus) return;

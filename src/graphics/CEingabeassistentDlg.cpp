@@ -6,7 +6,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "elements/ElementRahmen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/COptionen3DDlg.h"
@@ -186,7 +185,7 @@ void CEingabeassistentDlg::OnZurueck() {
     if (ZeigeMeldung(this, m) != Antwort::Ja) return;
     // The model is built anew on the way back in: no variant may keep measures for elements
     // that will no longer exist, and the change guard asks for them as for every change.
-    if (!ElementRahmen::BestaetigeAenderung(this)) return;
+    if (!m_rahmen->BestaetigeAenderung(this)) return;
     m_rahmen->DeleteAllVarianten();
   }
   m_rahmen->PreviousPhase();

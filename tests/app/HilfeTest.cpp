@@ -102,7 +102,7 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
     QAbstractButton* knopf;
     const char* thema;
   };
-  Wand liste(p.Rahmen());
+  Wand liste(p.Rahmen(), p.Rahmen());
   CWandDetailsDlg schichten(p.Rahmen());
   CFensterDetailsDlg fenster(p.Rahmen());
   const auto knopf = [](QWidget& w, int id) { return qobject_cast<QAbstractButton*>(FindControl(&w, id)); };

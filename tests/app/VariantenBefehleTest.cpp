@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "ModalSchritt.h"
+#include "app/FensterUmgebung.h"
 #include "elements/CElementListeDlg.h"
 #include "elements/Wand.h"
 #include "graphics/AnsichtRahmen.h"
@@ -117,9 +118,30 @@ TEST(ElementDialoge, MainWindowServesTheListDialogs) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  EXPECT_EQ(ElementRahmen::Get(), static_cast<ElementRahmen*>(p.Rahmen()));
-  EXPECT_EQ(ElementRahmen::Get()->GetHaus(), p.Gebaeude());
-  EXPECT_TRUE(ElementRahmen::Get()->Umgebung(p.Rahmen()));
+  ElementRahmen& rahmen = *p.Rahmen();
+  EXPECT_EQ(rahmen.GetHaus(), p.Gebaeude());
+  EXPECT_TRUE(rahmen.Umgebung(p.Rahmen()));
+}
+
+// The change guard the views and the graphical input ask: without variants no question; with
+// them the question, and only Yes lets the change through, with the variants gone.
+TEST(ElementDialoge, MainWindowGuardsAChangeOfTheBuilding) {
+  {
+    SkriptDialoge dialoge;
+    Programm p;
+    ASSERT_TRUE(p.Start());
+    EXPECT_TRUE(static_cast<AnsichtRahmen*>(p.Rahmen())->BestaetigeAenderung(p.Rahmen()));
+    EXPECT_TRUE(dialoge.gezeigt.empty());
+  }
+  for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+    SkriptDialoge dialoge;
+    MitVarianten s(2);
+    dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), antwort);
+    const bool ja = antwort == Antwort::Ja;
+    EXPECT_EQ(static_cast<GrafikRahmen*>(s.p.Rahmen())->BestaetigeAenderung(s.p.Rahmen()), ja);
+    EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+    EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, ja ? 0 : 2);
+  }
 }
 
 // Whichever of its interfaces a part holds, it reaches the one main window, with the active
@@ -130,9 +152,8 @@ TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   HausRahmen* haupt = f;
-  ASSERT_TRUE(ElementRahmen::Get());
   // Through references: the way to a virtual base needs no test for null.
-  const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(*ElementRahmen::Get()),
+  const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(static_cast<ElementRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<EingabeRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<GrafikRahmen&>(*f)),
                                &static_cast<const HausRahmen&>(static_cast<AnsichtRahmen&>(*f)),

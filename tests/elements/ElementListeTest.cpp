@@ -89,7 +89,7 @@ class ElementListe : public ::testing::Test {
   void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   template <class D>
   QPointer<D> Oeffne() {
-    auto* d = new D;
+    auto* d = new D(&rahmen);
     d->Initialisiere();
     return d;
   }
@@ -316,7 +316,7 @@ TEST_F(ElementListe, WallNeighbourModuloAndTheGableOrientation) {
   const int sektor = seite.GetOrientierung(h.Nordwinkel);
   ASSERT_NE(sektor, giebel.GetOrientierung(h.Nordwinkel));
 
-  Wand d;
+  Wand d(&rahmen);
   d.Initialisiere();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Eingabe Wand - G"));
   EXPECT_EQ(Text(d, L::IdGegen[0]), QStringLiteral("Erdreich"));

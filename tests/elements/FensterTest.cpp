@@ -73,7 +73,7 @@ class FensterListe : public ::testing::Test {
  protected:
   // Opens the window list over the bearing surface with the opener's list.
   QPointer<F> Oeffne(const Plane& traeger, int orientierung = -1, int neigung = -1) {
-    auto* d = new F;
+    auto* d = new F(&rahmen);
     d->Traeger = traeger;
     d->Liste = &liste;
     d->Orientierung = orientierung;

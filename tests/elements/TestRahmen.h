@@ -7,11 +7,9 @@
 #include "elements/ElementRahmen.h"
 #include "model/Haus.h"
 
-// The main window's services over a building of the test, installed while it lives.
+// The main window's services over a building of the test, handed to the dialogs it opens.
 class TestRahmen : public ElementRahmen {
  public:
-  TestRahmen() { vorher_ = ElementRahmen::Set(this); }
-  ~TestRahmen() override { ElementRahmen::Set(vorher_); }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
   std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override {
@@ -22,7 +20,4 @@ class TestRahmen : public ElementRahmen {
   Haus haus;
   int geaendert = 0;
   std::vector<Art> geschlossen;
-
- private:
-  ElementRahmen* vorher_ = nullptr;
 };

@@ -123,7 +123,7 @@ TEST(Zahlenfelder, TheWindowList) {
   Plane wand;
   wand.Ecken = {Punkt3D(0, 2.5, 0), Punkt3D(4, 2.5, 0), Punkt3D(4, 0, 0), Punkt3D(0, 0, 0)};
   wand.Code = wand.Traegercode = wand.Ursprungscode = 4000103;
-  QPointer<Fenster> d = new Fenster;
+  QPointer<Fenster> d = new Fenster(&rahmen);
   d->Traeger = wand;
   d->Liste = &liste;
   d->Initialisiere();

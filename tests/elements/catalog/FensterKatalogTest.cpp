@@ -59,7 +59,7 @@ Plane Deckenflaeche(double a) {
 TEST_F(ZeilenAusKatalog, WindowRowTakesGlazingAndFrameAndKeepsItsArea) {
   SkriptDialoge skript;
   DFensterArray liste;
-  QPointer<Fenster> d = new Fenster;
+  QPointer<Fenster> d = new Fenster(&rahmen);
   d->Traeger = Deckenflaeche(40);
   d->Liste = &liste;
   d->Initialisiere();
@@ -87,7 +87,7 @@ TEST_F(ZeilenAusKatalog, ElementRowTakesAConstruction) {
   e->kWert = 0.4;
   rahmen.haus.Decken.Add(std::move(e));
   rahmen.haus.AktuellesElement = 3000105;
-  QPointer<::Decke> d = new ::Decke;
+  QPointer<::Decke> d = new ::Decke(&rahmen);
   d->Initialisiere();
   d->OnZeile(2);
   UebernimmImNaechstenPicker<CBestandDeckeDlg>();

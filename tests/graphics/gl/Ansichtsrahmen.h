@@ -8,7 +8,7 @@
 #include "model/Haus.h"
 
 // The main window as the views see it: a building of the test's own (none while null), the
-// modified marks counted and a status bar of its own. The element dialogs a click asks for
+// modified marks counted, a status bar of its own and every change allowed. The element dialogs a click asks for
 // and the redraws are not the views' business here.
 struct Ansichtsrahmen : AnsichtRahmen {
   Haus* haus = nullptr;
@@ -30,4 +30,5 @@ struct Ansichtsrahmen : AnsichtRahmen {
   void EditFlachdach(int) override {}
   int EditSteildach(int) override { return 0; }
   std::unique_ptr<HausUmgebung> Umgebung(QWidget*) override { return nullptr; }
+  bool BestaetigeAenderung(QWidget*) override { return true; }
 };

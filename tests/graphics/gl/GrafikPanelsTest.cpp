@@ -53,6 +53,7 @@ struct Rahmen : GrafikRahmen {
   C2DView* Ansicht2D() const override { return nullptr; }
   C3DView* Ansicht3D() const override { return ansicht3D.get(); }
   void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
+  bool BestaetigeAenderung(QWidget*) override { return true; }
 };
 
 void Quadrat(Haus& haus) {

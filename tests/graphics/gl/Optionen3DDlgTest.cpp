@@ -36,6 +36,7 @@ struct Optionen : GrafikRahmen {
   C2DView* Ansicht2D() const override { return ansicht2D; }
   C3DView* Ansicht3D() const override { return nullptr; }
   void DeleteAllVarianten() override {}
+  bool BestaetigeAenderung(QWidget*) override { return false; }
 
   void Zeige() {
     dlg = std::make_unique<COptionen3DDlg>(this);
