@@ -48,9 +48,10 @@ struct Warten {
 
 }  // namespace
 
-CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent)
+CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      art_(art) {
+      art_(art),
+      katalog_(katalog) {
   setModal(true);
   Baue();
 }
@@ -490,7 +491,7 @@ void CBauteilDetailsDlg::OnAusDB() {
     if (!SaveZeilen()) return;
     DSchicht& schicht = fenster_->Zeile(zeile);
     material = schicht;
-    if (SchichtKatalog* katalog = SchichtKatalog::Get()) {
+    if (SchichtKatalog* katalog = katalog_) {
       warten.Ende();
       gewaehlt = katalog->WaehleMaterial(this, material);
     } else {
@@ -529,7 +530,7 @@ void CBauteilDetailsDlg::OnNachDB() {
   material.Name = schicht.Name;
   material.Lambda = schicht.Lambda;
   material.Mu = schicht.Mu;
-  if (SchichtKatalog* katalog = SchichtKatalog::Get()) {
+  if (SchichtKatalog* katalog = katalog_) {
     warten.Ende();
     katalog->SpeichereMaterial(this, material);
     return;

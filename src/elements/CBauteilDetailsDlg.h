@@ -11,6 +11,7 @@ class CBauteilDetailsDlg;
 class CBitmapKnopf;
 class DBauteilOpaque;
 class QLabel;
+class SchichtKatalog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -131,7 +132,8 @@ class CBauteilDetailsDlg : public ZaviDialog {
   void done(int ergebnis) override;
 
  protected:
-  CBauteilDetailsDlg(const Art& art, QWidget* parent);
+  // katalog (null: the material catalogue's own picker and save dialog) serves the layers.
+  CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog);
 
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
@@ -152,6 +154,8 @@ class CBauteilDetailsDlg : public ZaviDialog {
   QLineEdit* Edit(int id) const;
 
   const Art& art_;
+
+  SchichtKatalog* katalog_;
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;

@@ -6,6 +6,6 @@
 // Details of a floor: "A&ußenseite" only over a cold basement of at least 1 m.
 class CBodenDetailsDlg : public CDetailsDlg<DBoden> {
  public:
-  explicit CBodenDetailsDlg(QWidget* parent = nullptr);
+  explicit CBodenDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
   static const Art& Texte();
 };

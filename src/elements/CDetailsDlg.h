@@ -11,5 +11,6 @@ class CDetailsDlg : public CBauteilDetailsDlg {
   DBauteilOpaque& Element() override { return Bauteil; }
 
  protected:
-  CDetailsDlg(const Art& art, QWidget* parent) : CBauteilDetailsDlg(art, parent) {}
+  CDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog)
+      : CBauteilDetailsDlg(art, parent, katalog) {}
 };

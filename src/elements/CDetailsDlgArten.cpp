@@ -23,8 +23,12 @@ const CBauteilDetailsDlg::Art& CFlachdachDetailsDlg::Texte() { return kFlachdach
 const CBauteilDetailsDlg::Art& CSteildachDetailsDlg::Texte() { return kSteildach; }
 const CBauteilDetailsDlg::Art& CWandDetailsDlg::Texte() { return kWand; }
 
-CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent) : CDetailsDlg(kBoden, parent) {}
-CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent) : CDetailsDlg(kDecke, parent) {}
-CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent) : CDetailsDlg(kFlachdach, parent) {}
-CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent) : CDetailsDlg(kSteildach, parent) {}
-CWandDetailsDlg::CWandDetailsDlg(QWidget* parent) : CDetailsDlg(kWand, parent) {}
+CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
+    : CDetailsDlg(kBoden, parent, katalog) {}
+CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
+    : CDetailsDlg(kDecke, parent, katalog) {}
+CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
+    : CDetailsDlg(kFlachdach, parent, katalog) {}
+CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
+    : CDetailsDlg(kSteildach, parent, katalog) {}
+CWandDetailsDlg::CWandDetailsDlg(QWidget* parent, SchichtKatalog* katalog) : CDetailsDlg(kWand, parent, katalog) {}

@@ -6,7 +6,7 @@
 // Details of a flat roof, with the roof kind and the required renovations.
 class CFlachdachDetailsDlg : public CDetailsDlg<DFlachdach> {
  public:
-  explicit CFlachdachDetailsDlg(QWidget* parent = nullptr);
+  explicit CFlachdachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
   static const Art& Texte();
 
  protected:

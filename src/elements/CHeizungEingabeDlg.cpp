@@ -54,10 +54,11 @@ constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119
 
 }  // namespace
 
-CHeizungEingabeDlg::CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen)
+CHeizungEingabeDlg::CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen, HeizkesselKatalog* katalog)
     : ZaviDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       KesselFelder(this),
-      rahmen_(rahmen) {
+      rahmen_(rahmen),
+      katalog_(katalog) {
   Baue();
 }
 
@@ -377,7 +378,7 @@ void CHeizungEingabeDlg::OnAusDB() {
   UpdateData(true);
   KesselAuswahl wahl;
   bool gewaehlt = false;
-  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) {
+  if (HeizkesselKatalog* katalog = katalog_) {
     warten.Ende();
     gewaehlt = katalog->WaehleKessel(this, GewaehlterBrennstoff(), wahl);
   } else {
@@ -421,7 +422,7 @@ void CHeizungEingabeDlg::OnNachDB() {
   Heizung.Abgasverlust = Abgasverlust * 0.01;
   Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
   warten.Ende();
-  if (HeizkesselKatalog* katalog = HeizkesselKatalog::Get()) {
+  if (HeizkesselKatalog* katalog = katalog_) {
     katalog->SpeichereKessel(this, Heizung);
     return;
   }

@@ -10,6 +10,7 @@
 
 class EingabeRahmen;
 class Haus;
+class HeizkesselKatalog;
 
 // The page of the guided input on which the heating of the existing building is entered:
 // either a single-room heater of a fixed list with its efficiency, or a central heating whose
@@ -44,7 +45,9 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   }
 
   // rahmen: the main window's services; the page tells it when it goes.
-  CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen);
+  // katalog (null: the boiler catalogue's own picker and save dialog) serves "Aus DB" and
+  // "Nach DB".
+  CHeizungEingabeDlg(QWidget* parent, EingabeRahmen* rahmen, HeizkesselKatalog* katalog = nullptr);
   ~CHeizungEingabeDlg() override;
 
   // Creates the page modeless (hidden) and initialises it.
@@ -103,6 +106,7 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   int GewaehlterBrennstoff() const;
 
   EingabeRahmen* rahmen_;
+  HeizkesselKatalog* katalog_;
   // The fields as the building filled them, and the heating they showed.
   QStringList geladen_;
   DHeizung bestand_;

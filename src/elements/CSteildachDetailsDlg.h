@@ -6,6 +6,6 @@
 // Details of a pitched roof.
 class CSteildachDetailsDlg : public CDetailsDlg<DSteildach> {
  public:
-  explicit CSteildachDetailsDlg(QWidget* parent = nullptr);
+  explicit CSteildachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
   static const Art& Texte();
 };

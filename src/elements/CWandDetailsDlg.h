@@ -6,6 +6,6 @@
 // Details of a wall, whose air layers carry heat horizontally.
 class CWandDetailsDlg : public CDetailsDlg<DWand> {
  public:
-  explicit CWandDetailsDlg(QWidget* parent = nullptr);
+  explicit CWandDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
   static const Art& Texte();
 };

@@ -17,8 +17,8 @@ struct KesselAuswahl {
   double Kesselnutzungsgrad = 0.0;
 };
 
-// What the heating page needs of the boiler catalogue. Without one installed the page runs
-// the catalogue's own boiler picker and save dialog.
+// What the heating page needs of the boiler catalogue. Without one handed to it the page
+// runs the catalogue's own boiler picker and save dialog.
 class HeizkesselKatalog {
  public:
   virtual ~HeizkesselKatalog() = default;
@@ -26,8 +26,4 @@ class HeizkesselKatalog {
   virtual bool WaehleKessel(QWidget* parent, int brennstoff, KesselAuswahl& wahl) = 0;
   // Stores the boiler of the heating record as the user's own.
   virtual void SpeichereKessel(QWidget* parent, const DHeizung& heizung) = 0;
-
-  // Installs the catalogue; returns the one installed before (null for none).
-  static HeizkesselKatalog* Set(HeizkesselKatalog* katalog);
-  static HeizkesselKatalog* Get();
 };

@@ -4,8 +4,8 @@ class DSchicht;
 class QWidget;
 
 // What the layer build-up dialogs need of the material catalogue: a material picked for a
-// layer, and a layer's material stored as the user's own. Without one installed the dialogs
-// run the material picker and save dialog on the catalogue itself.
+// layer, and a layer's material stored as the user's own. Without one handed to them the
+// dialogs run the material picker and save dialog on the catalogue itself.
 class SchichtKatalog {
  public:
   virtual ~SchichtKatalog() = default;
@@ -14,8 +14,4 @@ class SchichtKatalog {
   virtual bool WaehleMaterial(QWidget* parent, DSchicht& material) = 0;
   // Runs the save dialog with the layer's name, lambda and mu.
   virtual void SpeichereMaterial(QWidget* parent, const DSchicht& material) = 0;
-
-  // Installs the catalogue; returns the one installed before (null for none).
-  static SchichtKatalog* Set(SchichtKatalog* katalog);
-  static SchichtKatalog* Get();
 };

@@ -37,8 +37,8 @@ DSchicht Schicht(const char* name, double dickeM, double lambda, double mu = 0.0
 }
 
 template <class Dlg, class E>
-std::unique_ptr<Dlg> Oeffne(const E& element) {
-  auto dlg = std::make_unique<Dlg>();
+std::unique_ptr<Dlg> Oeffne(const E& element, SchichtKatalog* katalog = nullptr) {
+  auto dlg = std::make_unique<Dlg>(nullptr, katalog);
   dlg->Bauteil = element;
   dlg->Eingebettet = 1;
   dlg->Initialisiere();
@@ -442,8 +442,7 @@ TEST(DetailsDlg, OpenedByAListDialogItReportsAndDeletesItself) {
 
 TEST(DetailsDlg, MaterialFromAndToTheCatalogue) {
   TestKatalog katalog;
-  SchichtKatalog* vorher = SchichtKatalog::Set(&katalog);
-  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel}));
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel}), &katalog);
   Klick(*d, D::IdRadio[1]);
   katalog.waehlen = false;
   Klick(*d, D::IdAusDB);
@@ -463,7 +462,6 @@ TEST(DetailsDlg, MaterialFromAndToTheCatalogue) {
   EXPECT_TRUE(katalog.gespeichert.Langtext.empty());
   d->accept();
   EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Langtext, "Kalkputz innen");
-  SchichtKatalog::Set(vorher);
 }
 
 TEST(DetailsDlg, MissingBitmapIsAResourceError) {

@@ -91,8 +91,8 @@ class HeizungEingabe : public ::testing::Test {
     ASSERT_GT(norm, 1.0);
     ASSERT_GT(q, 0.0);
   }
-  void Oeffne() {
-    seite = std::make_unique<H>(nullptr, &rahmen);
+  void Oeffne(HeizkesselKatalog* katalog = nullptr) {
+    seite = std::make_unique<H>(nullptr, &rahmen, katalog);
     seite->Create();
   }
   QString Text(int id) const { return ::Text(*seite, id); }
@@ -134,7 +134,8 @@ class HeizungEingabe : public ::testing::Test {
 }  // namespace
 
 TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
-  Oeffne();
+  TestKessel katalog;
+  Oeffne(&katalog);
   const int erforderlich = static_cast<int>(std::ceil(norm));
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(seite->GetDlgItem(H::IdZentralheizung))->isChecked());
   EXPECT_EQ(seite->ErforderlicheLeistung, erforderlich);
@@ -155,11 +156,8 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   emit name->textEdited(QString());
   EXPECT_FALSE(Aktiv(H::IdWeiter));
 
-  TestKessel katalog;
-  HeizkesselKatalog* vorher = HeizkesselKatalog::Set(&katalog);
   Combo(H::IdEnergietraeger)->setCurrentIndex(1);
   Klick(H::IdAusDB);
-  HeizkesselKatalog::Set(vorher);
   EXPECT_EQ(katalog.gefragtFuer, 1);
   EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
   EXPECT_EQ(Text(H::IdLeistung), QString::number(erforderlich));  // not the catalogue's 55 kW
@@ -181,9 +179,7 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   EXPECT_EQ(Text(H::IdKesselnutzungsgrad), QString::fromStdString(text));
 
   // "Nach DB..." hands the page's boiler to the catalogue and moves nothing on.
-  vorher = HeizkesselKatalog::Set(&katalog);
   Klick(H::IdNachDB);
-  HeizkesselKatalog::Set(vorher);
   EXPECT_EQ(katalog.gespeichert.Name, "NT-Kessel 1985");
   EXPECT_DOUBLE_EQ(katalog.gespeichert.Abgasverlust, 0.08);
   EXPECT_EQ(katalog.gespeichert.Brennstoff, 1);
