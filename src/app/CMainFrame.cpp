@@ -448,12 +448,10 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 void CMainFrame::SetzeHausQuellen(bool setzen) {
   if (!setzen) {
-    CDach::SetHausQuelle(nullptr);
     CKatalogDialog::SetHausQuelle({});
     return;
   }
   // Nothing keeps the building: each asks the active document when it needs it.
-  CDach::SetHausQuelle([this] { return GetHaus(); });
   CKatalogDialog::SetHausQuelle([this] { return GetHaus(); });
 }
 

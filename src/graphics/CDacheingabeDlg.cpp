@@ -82,10 +82,10 @@ bool CDacheingabeDlg::CreatePanel() { return Create(m_parent); }
 
 Haus* CDacheingabeDlg::HoleHaus() const { return m_rahmen ? m_rahmen->GetHaus() : nullptr; }
 
-QPixmap CDacheingabeDlg::Dachbild(int typ) {
+QPixmap CDacheingabeDlg::Dachbild(int typ, Haus* haus) {
   QPixmap bild(kBildgroesse, kBildgroesse);
   bild.fill(Qt::white);
-  CDach dach(typ);
+  CDach dach = haus ? CDach(typ, *haus) : CDach(typ);
   dach.Ausdehnung = Punkt2D(8, 6);
   dach.GetPunktzahl();
   dach.InitKanten();
@@ -123,7 +123,8 @@ bool CDacheingabeDlg::OnInitDialog() {
   // token 0 is type 1 and token i from 2 on type i, so the list's item k is type k + 1 and
   // shows the picture of that type.
   m_Bilder.clear();
-  for (int i = 0; i < namen.size(); ++i) m_Bilder.push_back(i == 1 ? QPixmap() : Dachbild(i == 0 ? 1 : i));
+  for (int i = 0; i < namen.size(); ++i)
+    m_Bilder.push_back(i == 1 ? QPixmap() : Dachbild(i == 0 ? 1 : i, HoleHaus()));
   m_Dachtyp->clear();
   for (int i = 0; i < namen.size(); ++i) {
     if (i == 1) continue;
@@ -225,8 +226,7 @@ void CDacheingabeDlg::OnNeuesDach() {
   }
   const int s = m_Dachtyp->currentIndex();
   if (s < 0 || s > 5) return;
-  auto dach = std::make_unique<CDach>(s + 1);
-  dach->SetHaus(haus);
+  auto dach = std::make_unique<CDach>(s + 1, *haus);
   dach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
   dach->SetDachhoehe(m_Dachhoehe);
   dach->SetMansardhoehe(m_Mansardhoehe);

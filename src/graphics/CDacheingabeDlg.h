@@ -49,8 +49,9 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   void DeleteDach(CDach* dach);
   void UpdateControls();
 
-  // The picture of a roof type, drawn from its geometry (96 x 96).
-  static QPixmap Dachbild(int typ);
+  // The picture of a roof type, drawn from its geometry (96 x 96), at the heights of haus when
+  // there is one.
+  static QPixmap Dachbild(int typ, Haus* haus);
   static QString TextWeiter3D();
 
   double m_Dachgeschosshoehe = 0;

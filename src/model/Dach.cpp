@@ -14,8 +14,6 @@ ZAVI_REGISTER_PERSISTENT(CDach)
 
 namespace {
 
-CDach::HausQuelle g_hausQuelle;
-
 // Face tables per type. Corners are point/height code.
 constexpr DachFlaechenDef kFlachdach[] = {
     {0, {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}}},
@@ -103,11 +101,7 @@ Punkt3D Newell(const std::array<Punkt3D, 4>& e) {
 
 }  // namespace
 
-void CDach::SetHausQuelle(HausQuelle quelle) { g_hausQuelle = std::move(quelle); }
-
-CDach::CDach(int typ) : Typ(static_cast<std::uint8_t>(typ)) {
-  UebernimmHaus(g_hausQuelle ? g_hausQuelle() : nullptr);
-}
+CDach::CDach(int typ) : Typ(static_cast<std::uint8_t>(typ)) {}
 
 CDach::CDach(int typ, Haus& haus) : Typ(static_cast<std::uint8_t>(typ)) { UebernimmHaus(&haus); }
 

@@ -66,17 +66,12 @@ class CDach : public Persistent {
   static constexpr int kErsteEcke = 2;
   static constexpr int kDrehen = 0x100;
 
-  // The building of the active document, asked by every new roof; the main window sets it.
-  using HausQuelle = std::function<Haus*()>;
-  static void SetHausQuelle(HausQuelle quelle);
-
-  // Dynamic creation makes type 0; the stored record sets the type.
+  // Dynamic creation makes type 0; the stored record sets the type and the building being read.
   CDach() : CDach(0) {}
-  // Takes the roof and attic storey heights from the first zone of the active document's
-  // building, when there is one.
+  // A roof of no building (a picture, a record about to be read).
   explicit CDach(int typ);
-  // A roof of the given building (rather than the active document's): its heights come from
-  // that building's first zone. For roofs made while a document is read.
+  // A roof of the given building: its roof and attic storey heights come from that building's
+  // first zone.
   CDach(int typ, Haus& haus);
   CDach(const CDach&) = default;
   CDach& operator=(const CDach&) = default;

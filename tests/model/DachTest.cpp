@@ -14,9 +14,11 @@
 
 namespace {
 
-// A roof drawn from the first corner c with extents (hx, hy), as the 2D input completes it.
-CDach Dach(int typ, double hx, double hy, double hoehe, Punkt2D c = Punkt2D(0, 0), double drehung = 0) {
-  CDach d(typ);
+// A roof drawn from the first corner c with extents (hx, hy), as the 2D input completes it;
+// a roof of haus when one is given.
+CDach Dach(int typ, double hx, double hy, double hoehe, Punkt2D c = Punkt2D(0, 0), double drehung = 0,
+           Haus* haus = nullptr) {
+  CDach d = haus ? CDach(typ, *haus) : CDach(typ);
   d.Ausdehnung = Punkt2D(hx, hy);
   d.Drehwinkel = drehung;
   d.Dachhoehe = hoehe;
@@ -31,8 +33,8 @@ CDach Dach(int typ, double hx, double hy, double hoehe, Punkt2D c = Punkt2D(0, 0
   return d;
 }
 
-std::unique_ptr<CDach> NeuesDach(int typ, double hx, double hy, double hoehe, Punkt2D c) {
-  return std::make_unique<CDach>(Dach(typ, hx, hy, hoehe, c));
+std::unique_ptr<CDach> NeuesDach(int typ, double hx, double hy, double hoehe, Punkt2D c, Haus* haus = nullptr) {
+  return std::make_unique<CDach>(Dach(typ, hx, hy, hoehe, c, 0, haus));
 }
 
 void ErwartePunkte(const CDach& d, const std::vector<Punkt2D>& soll) {
@@ -281,31 +283,25 @@ TEST(CDach, SnapPointsOfRoofsOfEqualAndOfDifferentHeight) {
 
 // --- with a building ---
 
+// Roofs of a building of the test's own.
 class DachMitHaus : public ::testing::Test {
  protected:
-  void SetUp() override {
-    s_haus = &haus;
-    CDach::SetHausQuelle([]() { return s_haus; });
+  CDach Dach(int typ, double hx, double hy, double hoehe) { return ::Dach(typ, hx, hy, hoehe, {}, 0, &haus); }
+  std::unique_ptr<CDach> NeuesDach(int typ, double hx, double hy, double hoehe, Punkt2D c) {
+    return ::NeuesDach(typ, hx, hy, hoehe, c, &haus);
   }
-  void TearDown() override {
-    CDach::SetHausQuelle(nullptr);
-    s_haus = nullptr;
-  }
-  static Haus* s_haus;
   Haus haus;
 };
-Haus* DachMitHaus::s_haus = nullptr;
 
 TEST_F(DachMitHaus, NewRoofTakesTheFirstZonesHeights) {
   haus.Zonen[0]->Dachhoehe = 4.5;
   haus.Zonen[0]->Dachgeschosshoehe = 2.75;
-  const CDach d(CDach::Walmdach);
+  const CDach d(CDach::Walmdach, haus);
   EXPECT_EQ(d.GetHaus(), &haus);
   EXPECT_EQ(d.GetDachhoehe(), 4.5);
   EXPECT_EQ(d.GetDachgeschosshoehe(), 2.75);
   EXPECT_DOUBLE_EQ(d.GetMansardhoehe(), 3);
   EXPECT_EQ(d.IsBeheizt(), 1);
-  CDach::SetHausQuelle(nullptr);
   const CDach ohne(CDach::Walmdach);
   EXPECT_EQ(ohne.GetHaus(), nullptr);
   EXPECT_EQ(ohne.GetDachhoehe(), 0);
@@ -342,7 +338,7 @@ Bytefolge Record(int typ, int n, int heated) {
 }
 
 TEST_F(DachMitHaus, StoredRecordByteForByte) {
-  CDach d(CDach::Satteldach);
+  CDach d(CDach::Satteldach, haus);
   d.Diagonalwinkel = 0.5;
   d.Drehwinkel = 0.25;
   d.Ausdehnung = Punkt2D(10, -8);
@@ -360,7 +356,7 @@ TEST_F(DachMitHaus, StoredRecordByteForByte) {
 
   Archive in(Record(CDach::Satteldach, 6, 0).Span());
   in.GetContext().dokument = &haus;
-  CDach r;
+  CDach r(0, haus);
   r.Serialize(in);
   EXPECT_EQ(in.GetRemaining(), 0u);
   EXPECT_EQ(r.GetTyp(), CDach::Satteldach);
@@ -387,7 +383,7 @@ TEST_F(DachMitHaus, OlderRecordsTakeTheBuildingsRoofSpaceFlag) {
     Archive in(Record(CDach::Zeltdach, 5, version >= 9 ? 1 : -1).Span());
     in.GetContext().dokument = &haus;
     in.GetContext().version = version;
-    CDach r;
+    CDach r(0, haus);
     r.Serialize(in);
     EXPECT_EQ(in.GetRemaining(), 0u);
     EXPECT_EQ(r.IsBeheizt(), version >= 9 ? 1 : 0);
@@ -402,7 +398,7 @@ TEST_F(DachMitHaus, BadRecordsAreTheArchivesError) {
   for (const Fall& f : {Fall{0, 0}, Fall{7, 4}, Fall{CDach::Satteldach, 5}, Fall{CDach::Flachdach, 10}}) {
     SCOPED_TRACE(f.typ);
     Archive in(Record(f.typ, f.n, 1).Span());
-    CDach r;
+    CDach r(0, haus);
     try {
       r.Serialize(in);
       ADD_FAILURE() << "read";
@@ -414,7 +410,7 @@ TEST_F(DachMitHaus, BadRecordsAreTheArchivesError) {
   std::vector<std::uint8_t> kurz = Record(CDach::Walmdach, 6, 1).Get();
   kurz.resize(kurz.size() - 9);
   Archive in(kurz);
-  CDach r;
+  CDach r(0, haus);
   EXPECT_THROW(r.Serialize(in), ArchiveException);
 }
 
@@ -425,7 +421,7 @@ TEST_F(DachMitHaus, GuideVectorFallsBackAfterReading) {
   b.Double(1).Double(1).Double(1).Double(1).Double(1).Double(1).Double(3).Double(1);
   b.Double(0).Double(0).Double(0).Int(1);
   Archive in(b.Span());
-  CDach r;
+  CDach r(0, haus);
   r.Serialize(in);
   EXPECT_EQ(r.Firstvektor[1], Punkt2D(2, 0));
 }

@@ -469,23 +469,10 @@ TEST(Projektdokument, EachDocumentHasItsOwnRegionsClimateWhateverWasReadBefore) 
   }
 }
 
-namespace {
-Haus* OffenesHaus() {
-  static Haus* h = [] {
-    auto* haus = new Haus;
-    haus->Zonen[0]->Dachhoehe = 9;  // a Mansard height of 6 would come from here
-    return haus;
-  }();
-  return h;
-}
-}  // namespace
-
 TEST(Projektdokument, ConvertedRoofsBelongToTheBuildingBeingRead) {
   const AlterStand s = Walmdach4();
-  CDach::SetHausQuelle(&OffenesHaus);
   DOptionen opt;
   auto h = Projektdokument::Lese(AltesDokument(s), opt);
-  CDach::SetHausQuelle(nullptr);
   ASSERT_TRUE(h);
   ASSERT_EQ(h->Daecher.GetSize(), 1);
   const CDach& dach = *h->Daecher[0];

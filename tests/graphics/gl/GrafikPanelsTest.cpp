@@ -152,7 +152,7 @@ TEST(Dacheingabe, NewRoofsAndTypeChanges) {
   EXPECT_EQ(typ->itemText(5), QStringLiteral("Zeltdach"));
   EXPECT_EQ(typ->currentIndex(), 1);
   // A picture drawn from the roof: not blank.
-  const QImage bild = CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage();
+  const QImage bild = CDacheingabeDlg::Dachbild(CDach::Walmdach, nullptr).toImage();
   int farbig = 0;
   for (int y = 0; y < bild.height(); ++y) {
     for (int x = 0; x < bild.width(); ++x) farbig += bild.pixelColor(x, y) != QColor(Qt::white);
@@ -197,15 +197,15 @@ TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
     const QPixmap* bild = typ->Bitmap(k);
     ASSERT_TRUE(bild && !bild->isNull()) << k;
     const QImage b = bild->toImage();
-    EXPECT_EQ(b, CDacheingabeDlg::Dachbild(k + 1).toImage()) << typ->itemText(k).toStdString();
+    EXPECT_EQ(b, CDacheingabeDlg::Dachbild(k + 1, &m.r.haus).toImage()) << typ->itemText(k).toStdString();
     int farbig = 0;
     for (int y = 0; y < b.height(); ++y) {
       for (int x = 0; x < b.width(); ++x) farbig += b.pixelColor(x, y) != QColor(Qt::white);
     }
     EXPECT_GT(farbig, 200) << typ->itemText(k).toStdString();
   }
-  EXPECT_NE(CDacheingabeDlg::Dachbild(CDach::Satteldach).toImage(),
-            CDacheingabeDlg::Dachbild(CDach::Walmdach).toImage());
+  EXPECT_NE(CDacheingabeDlg::Dachbild(CDach::Satteldach, nullptr).toImage(),
+            CDacheingabeDlg::Dachbild(CDach::Walmdach, nullptr).toImage());
 
   // The list follows the roof drawn and the roof selected, not the first choice.
   auto zeichne = [&](int index, Punkt2D von, Punkt2D nach) {
