@@ -28,6 +28,7 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
 #include "model/Dach.h"
 #include "model/HeizungVergleich.h"
 #include "model/Phase.h"
@@ -403,17 +404,23 @@ TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  EXPECT_EQ(CDach(CDach::Satteldach).GetHaus(), p.Gebaeude());
+  // The roof panel over the main window makes its roofs in the active document's building.
+  const auto neuesDach = [&p] {
+    CDacheingabeDlg panel(nullptr, p.Rahmen(), nullptr);
+    EXPECT_TRUE(panel.CreatePanel());
+    CDach* dach = panel.NewDach(true);
+    return dach ? dach->GetHaus() : nullptr;
+  };
+  EXPECT_EQ(neuesDach(), p.Gebaeude());
   EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
   // A new building is the one they find from then on.
   const Haus* alt = p.Gebaeude();
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   ASSERT_NE(p.Gebaeude(), alt);
-  EXPECT_EQ(CDach(CDach::Walmdach).GetHaus(), p.Gebaeude());
+  EXPECT_EQ(neuesDach(), p.Gebaeude());
   EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
   // Without a main window there is no building to find.
   p.app.reset();
-  EXPECT_EQ(CDach(CDach::Satteldach).GetHaus(), nullptr);
   EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), nullptr);
 }
 
