@@ -463,7 +463,6 @@ class CMainFrame : public QMainWindow,
   QPointer<CDacheingabeDlg> dacheingabe_;
   QPointer<CHoehenangabenDlg> hoehenangaben_;
   void ErzeugeGrafikPanels(int phase);
-  void SetupEingabeassistent(int phase);
   void VerbergeGrafikPanels();
   void LoescheGrafikPanels();
   void PlatziereGrafikPanels();

@@ -8,7 +8,6 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
-#include "graphics/core/Grafikeingabe.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
@@ -17,43 +16,6 @@
 #include "widgets/CHideBar.h"
 
 // ---- The graphical input phases ----
-
-namespace {
-
-// A row of the input panel: label, value and unit.
-struct Panelzeile {
-  int label, wert, einheit;
-};
-constexpr Panelzeile kZeileA{CEingabeassistentDlg::IdLabelA, CEingabeassistentDlg::IdWertA,
-                             CEingabeassistentDlg::IdEinheitA};
-constexpr Panelzeile kZeileB{CEingabeassistentDlg::IdLabelB, CEingabeassistentDlg::IdWertB,
-                             CEingabeassistentDlg::IdEinheitB};
-constexpr Panelzeile kZeileC{CEingabeassistentDlg::IdLabelC, CEingabeassistentDlg::IdWertC,
-                             CEingabeassistentDlg::IdEinheitC};
-constexpr Panelzeile kZeileD{CEingabeassistentDlg::IdLabelD, CEingabeassistentDlg::IdWertD,
-                             CEingabeassistentDlg::IdEinheitD};
-constexpr Panelzeile kZeileE{CEingabeassistentDlg::IdLabelE, CEingabeassistentDlg::IdWertE,
-                             CEingabeassistentDlg::IdEinheitE};
-constexpr Panelzeile kZeileF{CEingabeassistentDlg::IdLabelF, CEingabeassistentDlg::IdWertF,
-                             CEingabeassistentDlg::IdEinheitF};
-
-void Zeige(QWidget* panel, int id, bool zeigen) {
-  if (QWidget* w = FindControl(panel, id)) w->setVisible(zeigen);
-}
-
-void Zeige(QWidget* panel, const Panelzeile& z, bool zeigen) {
-  for (int id : {z.label, z.wert, z.einheit}) Zeige(panel, id, zeigen);
-}
-
-void Texte(QWidget* panel, const Panelzeile& z, const QString& label, const QString& wert,
-           const QString& einheit) {
-  const std::pair<int, const QString*> felder[] = {{z.label, &label}, {z.wert, &wert}, {z.einheit, &einheit}};
-  for (const auto& [id, text] : felder) {
-    if (QWidget* w = FindControl(panel, id)) SetFensterText(w, *text);
-  }
-}
-
-}  // namespace
 
 CEingabeassistentDlg* CMainFrame::Eingabeassistent() const { return eingabeassistent_; }
 CDacheingabeDlg* CMainFrame::Dacheingabe() const { return dacheingabe_; }
@@ -114,65 +76,6 @@ void CMainFrame::LoescheGrafikPanels() {
   hoehenangaben_ = nullptr;
 }
 
-void CMainFrame::SetupEingabeassistent(int phase) {
-  CEingabeassistentDlg* p = eingabeassistent_;
-  if (!p) return;
-  using D = CEingabeassistentDlg;
-  QString titel;
-  const QString m = QStringLiteral("m");
-  switch (phase) {
-    case Eingabephase::kGrundriss:
-    case Eingabephase::kNordrichtung:
-      Zeige(p, D::IdGruppeEingabeGross, false);
-      for (int id : {D::IdGruppeEingabe, D::IdGruppePosition, D::IdOptionen}) Zeige(p, id, true);
-      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE}) Zeige(p, z, true);
-      Zeige(p, kZeileF, false);
-      Zeige(p, D::IdGruppeGeometrie, false);
-      if (phase == Eingabephase::kGrundriss) {
-        Texte(p, kZeileA, QStringLiteral("Linienlänge :"), {}, m);
-        Texte(p, kZeileB, QStringLiteral("x-Versatz :"), {}, m);
-        Texte(p, kZeileC, QStringLiteral("y-Versatz :"), {}, m);
-        Texte(p, kZeileD, QStringLiteral("x :"), {}, m);
-        Texte(p, kZeileE, QStringLiteral("y :"), {}, m);
-        titel = QStringLiteral("Grundrißeingabe");
-      } else {
-        Haus* haus = GetHaus();
-        const QString winkel =
-            QString::fromStdString(Grafikeingabe::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
-        Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
-        for (const Panelzeile& z : {kZeileB, kZeileC, kZeileD, kZeileE}) Texte(p, z, {}, {}, {});
-        Zeige(p, D::IdGruppePosition, false);
-        titel = QStringLiteral("Geographische Ausrichtung");
-      }
-      break;
-    case Eingabephase::k3D:
-      for (int id : {D::IdGruppeEingabe, D::IdGruppeEingabeGross, D::IdGruppePosition, D::IdGruppeGeometrie,
-                     D::IdOptionen}) {
-        Zeige(p, id, false);
-      }
-      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileD, kZeileE, kZeileF}) Zeige(p, z, false);
-      titel = QStringLiteral("3D-Editiermodus");
-      break;
-    case Eingabephase::kGaube:
-      Zeige(p, D::IdGruppeEingabeGross, true);
-      for (int id : {D::IdGruppePosition, D::IdGruppeEingabe, D::IdOptionen, D::IdGruppeGeometrie})
-        Zeige(p, id, false);
-      for (const Panelzeile& z : {kZeileA, kZeileB, kZeileC, kZeileF}) Zeige(p, z, true);
-      for (const Panelzeile& z : {kZeileD, kZeileE}) Zeige(p, z, false);
-      Texte(p, kZeileA, QStringLiteral("Höhe Oben :"), {}, m);
-      Texte(p, kZeileB, QStringLiteral("Höhe Mitte :"), {}, m);
-      Texte(p, kZeileC, QStringLiteral("Höhe Unten :"), {}, m);
-      Texte(p, kZeileF, QStringLiteral("Breite :"), {}, m);
-      titel = QStringLiteral("Gaubeneingabe");
-      break;
-    default: return;
-  }
-  p->setWindowTitle(titel);
-  p->show();
-  p->raise();
-  if (phase != Eingabephase::k3D) p->activateWindow();
-}
-
 void CMainFrame::SetupGrafikphase(int phase) {
   Haus* haus = GetHaus();
   if (phase == Eingabephase::k3D) haus->UpdatePositionen();
@@ -183,7 +86,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
   switch (phase) {
     case Eingabephase::kGrundriss:
     case Eingabephase::kNordrichtung:
-      SetupEingabeassistent(phase);
+      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
       titel = eingabeassistent_->windowTitle();
       break;
     case Eingabephase::kHoehen:
@@ -208,13 +111,13 @@ void CMainFrame::SetupGrafikphase(int phase) {
       // The 3D phase draws the building anew.
       repaint();
       if (hoehenangaben_) hoehenangaben_->hide();
-      SetupEingabeassistent(phase);
+      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
       haus->ModellGeaendert = 1;
       zeige2D = false;
       break;
     case Eingabephase::kGaube:
       if (hoehenangaben_) hoehenangaben_->hide();
-      SetupEingabeassistent(phase);
+      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
       titel = QStringLiteral("Gaubeneingabe");
       break;
     default: break;
