@@ -10,6 +10,7 @@
 #include "app/CMainFrame.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "platform/gui/Schrittzeile.h"
 
 namespace {
 
@@ -115,4 +116,8 @@ void CIntroDlg::keyPressEvent(QKeyEvent* e) {
     return;
   }
   ZaviDialog::keyPressEvent(e);
+}
+
+void CIntroDlg::ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach) {
+  SetzeSchrittzeile(this, {{IdSchrittVor, vor}, {IdSchrittIst, ist}, {IdSchrittNach, nach}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "platform/gui/ZaviDialog.h"
 
 class CMainFrame;
@@ -27,6 +28,9 @@ class CIntroDlg : public ZaviDialog {
 
   void OnWeiter();
   void OnZurueck();
+
+  // The names of the previous, this and the next step in the page's step row.
+  void ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach);
 
  protected:
   bool OnInitDialog() override;

@@ -388,7 +388,9 @@ class CMainFrame : public QMainWindow,
   bool Befehl3D(int id);
   // The document's companion picture comes from the 3D view.
   void SetzeHausbildAus3D();
-  void SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach);
+  // The step row of a guided page for that phase.
+  template <class Seite>
+  void SetzeSchritte(Seite& seite, int phase);
   void SetzeHinweis(int phase);
   // Closes the result views of the main area, whose pages show the building being replaced.
   void SchliesseErgebnisansichten();

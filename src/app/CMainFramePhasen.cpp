@@ -170,8 +170,7 @@ void CMainFrame::SetupIntroSeite() {
   } else {
     introSeite_->activateWindow();
   }
-  SetzeSchritte(introSeite_, Eingabephase::kIntro, CIntroDlg::IdSchrittVor, CIntroDlg::IdSchrittIst,
-                CIntroDlg::IdSchrittNach);
+  SetzeSchritte(*introSeite_, Eingabephase::kIntro);
   ZeigeSeite(introSeite_);
   SetzeHinweis(Eingabephase::kIntro);
 }
@@ -191,8 +190,7 @@ void CMainFrame::SetupEinzelSeite(int phase) {
   } else {
     seite->activateWindow();
   }
-  const CEinzelSeite::Art& art = seite->GetArt();
-  SetzeSchritte(seite, phase, art.IdSchrittVor, art.IdSchrittIst, art.IdSchrittNach);
+  SetzeSchritte(*seite, phase);
   ZeigeSeite(seite);
   SetzeHinweis(phase);
 }
@@ -274,19 +272,12 @@ void CMainFrame::SetzeHinweis(int phase) {
   }
 }
 
-void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach) {
+template <class Seite>
+void CMainFrame::SetzeSchritte(Seite& seite, int phase) {
   Haus* haus = GetHaus();
   Eingabephasen::Schritte s;
-  if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s)) return;
-  const std::pair<int, const std::string*> knoepfe[] = {{vor, &s.vor}, {ist, &s.ist}, {nach, &s.nach}};
-  for (const auto& [id, text] : knoepfe) {
-    QWidget* k = FindControl(seite, id);
-    if (!k) continue;
-    SetFensterText(k, QString::fromStdString(*text));
-    // The steps only show where the user is: they take neither a click nor the focus.
-    k->setAttribute(Qt::WA_TransparentForMouseEvents);
-    k->setFocusPolicy(Qt::NoFocus);
-  }
+  if (haus && Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s))
+    seite.ZeigeSchritte(s.vor, s.ist, s.nach);
 }
 
 void CMainFrame::SetupSeitenphase(int phase) {
@@ -313,8 +304,7 @@ void CMainFrame::SetupProjektSeite(int phase) {
     projektSeite_->activateWindow();
   }
   SetHilfethema(projektSeite_, QString::fromStdString(Eingabephasen::Hilfethema(phase)));
-  SetzeSchritte(projektSeite_, phase, CProjektDlg::kSchrittVor, CProjektDlg::kSchrittIst,
-                CProjektDlg::kSchrittNach);
+  SetzeSchritte(*projektSeite_, phase);
   ZeigeSeite(projektSeite_);
   SetzeHinweis(phase);
 
@@ -326,15 +316,10 @@ void CMainFrame::SetupHeizungSeite() {
   if (!heizungSeite_) {
     heizungSeite_ = new CHeizungEingabeDlg(this, this);
     heizungSeite_->Create();
-    SetHilfethema(heizungSeite_, QStringLiteral("heizung"));
-    if (auto* hilfe = qobject_cast<QAbstractButton*>(heizungSeite_->GetDlgItem(CHeizungEingabeDlg::IdHilfe))) {
-      connect(hilfe, &QAbstractButton::clicked, this, [this] { OnHilfe(QStringLiteral("heizung")); });
-    }
   } else {
     heizungSeite_->activateWindow();
   }
-  SetzeSchritte(heizungSeite_, Eingabephase::kHeizung, CHeizungEingabeDlg::IdSchrittVor,
-                CHeizungEingabeDlg::IdSchrittIst, CHeizungEingabeDlg::IdSchrittNach);
+  SetzeSchritte(*heizungSeite_, Eingabephase::kHeizung);
   ZeigeSeite(heizungSeite_);
   SetzeHinweis(Eingabephase::kHeizung);
 }

@@ -27,6 +27,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Schrittzeile.h"
 
 namespace {
 
@@ -414,4 +415,8 @@ void CProjektDlg::OnWeiter() {
 void CProjektDlg::OnZurueck() {
   if (!StoreData(true)) return;
   emit zurueck();
+}
+
+void CProjektDlg::ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach) {
+  SetzeSchrittzeile(this, {{kSchrittVor, vor}, {kSchrittIst, ist}, {kSchrittNach, nach}});
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
@@ -107,6 +108,8 @@ class CProjektDlg : public ZaviDialog, public OffeneEingabe {
   double Nutzungsdauer = 0;
   double Stromverbrauch = 0;  // kWh/a
 
+  // The names of the previous, this and the next step in the page's step row.
+  void ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach);
  signals:
   void weiter();
   void zurueck();

@@ -21,6 +21,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Schrittzeile.h"
 
 namespace {
 
@@ -267,4 +268,8 @@ void CEinzelSeite::keyPressEvent(QKeyEvent* e) {
 bool CEinzelSeite::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) OnAktiviert();
   return ZaviDialog::event(e);
+}
+
+void CEinzelSeite::ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach) {
+  SetzeSchrittzeile(this, {{art_.IdSchrittVor, vor}, {art_.IdSchrittIst, ist}, {art_.IdSchrittNach, nach}});
 }

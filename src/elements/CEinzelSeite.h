@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "platform/gui/OffeneEingabe.h"
@@ -92,6 +93,9 @@ class CEinzelSeite : public ZaviDialog, public OffeneEingabe {
   double Rahmenanteil = 0.0;  // per cent, window page only
   // Set only while the page takes the default construction by itself.
   bool AutoAuswahl = false;
+
+  // The names of the previous, this and the next step in the page's step row.
+  void ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach);
 
  protected:
   CEinzelSeite(QWidget* parent, EingabeRahmen* rahmen, Art art);

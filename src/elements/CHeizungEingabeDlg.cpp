@@ -32,7 +32,9 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Schrittzeile.h"
 
 namespace {
 
@@ -227,6 +229,8 @@ void CHeizungEingabeDlg::Baue() {
   aussen->addLayout(schritte);
   auto* leiste = new QHBoxLayout;
   auto* hilfe = Mit(new QPushButton(QStringLiteral("&Hilfe"), this), IdHilfe);
+  SetHilfethema(this, QStringLiteral("heizung"));
+  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
   auto* zurueck = Mit(new QPushButton(QStringLiteral("<< &Zurück"), this), IdZurueck);
   auto* weiter = Mit(new QPushButton(QStringLiteral("&Weiter >>"), this), IdWeiter);
   for (QPushButton* b : {hilfe, zurueck, weiter, ausDb, nachDb}) b->setAutoDefault(false);
@@ -513,3 +517,7 @@ void CHeizungEingabeDlg::OnOK() {
 }
 
 void CHeizungEingabeDlg::OnCancel() {}
+
+void CHeizungEingabeDlg::ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach) {
+  SetzeSchrittzeile(this, {{IdSchrittVor, vor}, {IdSchrittIst, ist}, {IdSchrittNach, nach}});
+}

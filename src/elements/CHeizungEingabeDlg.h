@@ -85,6 +85,9 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   void OnWeiter();
   void OnZurueck();
 
+  // The names of the previous, this and the next step in the page's step row.
+  void ZeigeSchritte(const std::string& vor, const std::string& ist, const std::string& nach);
+
  protected:
   bool OnInitDialog() override;
   void showEvent(QShowEvent* e) override;
