@@ -105,7 +105,6 @@ class CMainFrame : public QMainWindow,
   bool Create();
 
   CZAVIDoc* GetActiveDocument() const;
-  CZAVIView* GetStartView() const { return startansicht_; }
   // The view of the main area.
   QWidget* GetActiveView() const;
 
@@ -144,27 +143,15 @@ class CMainFrame : public QMainWindow,
   // else nothing changes.
   void NimmProjektWiederAuf();
 
-  QToolBar* ToolBar() const { return toolbar_; }
   QStatusBar* StatusBar() const override { return statusbar_; }
-  CHideBar* LinkeLeiste() const { return linkeLeiste_; }
-  CHideBar* RechteLeiste() const { return rechteLeiste_; }
   CRollupCtrl* Rollup() const { return rollup_; }
   QAction* Aktion(int id) const;
-
-  // The free main area and the right side bar's client area, as RecalcLayout stored them.
-  const Rechteck& Hauptbereich() const { return hauptbereich_; }
-  const Rechteck& Seitenbereich() const { return seitenbereich_; }
   // The program options of the run; a document read brings its own.
   void SetProgrammoptionen(const DOptionen& optionen) { programmoptionen_ = optionen; }
-  // The folder the companion pictures of the documents lie in.
-  void SetStartordner(const QString& ordner) { startordner_ = ordner; }
 
   // Writes the picture of the building to the path; false when there is no 3D view to take
   // it from. Empty until the window is created; tests may put another in.
   const std::function<bool(const QString&)>& HausbildSchreiber() const { return hausbildSchreiber_; }
-  void SetHausbildSchreiber(std::function<bool(const QString&)> schreiber) {
-    hausbildSchreiber_ = std::move(schreiber);
-  }
 
   // Input phases: the user interface of the building's phase, the steps forward and back, and
   // the way from the results back into the input.
@@ -181,19 +168,15 @@ class CMainFrame : public QMainWindow,
   void OnZurueckZurEingabe();
   static QString TextZurueckZurEingabe();
   // The pages of the phases, null while they do not exist.
-  CProjektDlg* ProjektSeite() const;
   CHeizungEingabeDlg* HeizungSeite() const;
   C2DView* Ansicht2D() const override;
   C3DView* Ansicht3D() const override;
   // The panels of the graphical phases in the right side bar, null until first used.
   CEingabeassistentDlg* Eingabeassistent() const;
   CDacheingabeDlg* Dacheingabe() const;
-  CHoehenangabenDlg* Hoehenangaben() const;
 
   // The pages of the intro and of the typical constructions (wall to floor), null while they
   // do not exist.
-  CIntroDlg* IntroSeite() const;
-  CEinzelSeite* EinzelSeite(int phase) const;
   // A calculation that failed says why.
   void ZeigeBerechnungsStatus(BerechnungsStatus status);
   // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
@@ -202,16 +185,13 @@ class CMainFrame : public QMainWindow,
   // The side bar follows every result the document's building stores (any method, any
   // caller): called whenever the document takes a building.
   void BindeErgebnisMelder();
-  CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
-  void SetBildschirmgroesse(std::function<QSize()> groesse) { bildschirmgroesse_ = std::move(groesse); }
 
   // Help: the user guide at the topic's section; the section of the page or dialog in front,
   // else that of the phase.
   void OnHilfe(const QString& thema);
   QString AktuellesHilfethema() const;
-  CHilfeFenster* Hilfefenster() const;
 
   // What every part of the program asks of the main window (HausRahmen).
   Haus* GetHaus() override;
@@ -285,11 +265,9 @@ class CMainFrame : public QMainWindow,
   void UpdateVariantenPanel(int zeigen = 0);
   // The user chose variant v in the panel: an open detail view follows it.
   void OnVarianteGewaehlt(int v) override;
-  CSanVariantenDlg* VariantenPanel() const;
   // With the renovation page the variant panel comes back into the right side bar.
   void ZeigeVariantenPanel();
   // The open editor of variant n, null when there is none.
-  CSanEingabeDlg* SanEingabe(int variante) const;
   // Closes the editors of variant ab and above without taking their input over.
   void VerwirfEditoren(int ab);
   static QString TextEditorenSchliessen(int n);
@@ -322,9 +300,6 @@ class CMainFrame : public QMainWindow,
   static QString TextReportFehler(const QString& ordner);
   CBedarfDlg* BedarfPanel() const override;
   CReportView* ReportAnsicht() const;
-  CReportGenDlg* ReportPanel() const;
-  CSanDetail* SanDetailAnsicht() const;
-  CSanDetailDia* SanDetailDiagramm() const;
   // The right-hand panel the user sees now, null for none.
   QWidget* SichtbaresPanel() const;
   // -1 closes the areas view, any other value opens it.
@@ -333,9 +308,6 @@ class CMainFrame : public QMainWindow,
   void CreateEingabeViews(bool mit2D, bool mit3D);
   CBedarfView* BedarfAnsicht() const override;
   CFlaechenView* FlaechenAnsicht() const;
-  const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return verlauf_; }
-  // Builds the report of the report view.
-  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -349,6 +321,37 @@ class CMainFrame : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What only the tests look at or set: the parts and bars, and the few settings a test
+  // makes in place of the user or the screen (CMainFrameTestzugang.h).
+  friend class CMainFrameTestzugang;
+  CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
+  CEinzelSeite* EinzelSeite(int phase) const;
+  CZAVIView* GetStartView() const { return startansicht_; }
+  // The free main area and the right side bar's client area, as RecalcLayout stored them.
+  const Rechteck& Hauptbereich() const { return hauptbereich_; }
+  const Rechteck& Seitenbereich() const { return seitenbereich_; }
+  CHilfeFenster* Hilfefenster() const;
+  CHoehenangabenDlg* Hoehenangaben() const;
+  CIntroDlg* IntroSeite() const;
+  CHideBar* LinkeLeiste() const { return linkeLeiste_; }
+  CProjektDlg* ProjektSeite() const;
+  CHideBar* RechteLeiste() const { return rechteLeiste_; }
+  // Builds the report of the report view.
+  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
+  CReportGenDlg* ReportPanel() const;
+  CSanDetail* SanDetailAnsicht() const;
+  CSanDetailDia* SanDetailDiagramm() const;
+  CSanEingabeDlg* SanEingabe(int variante) const;
+  void SetBildschirmgroesse(std::function<QSize()> groesse) { bildschirmgroesse_ = std::move(groesse); }
+  void SetHausbildSchreiber(std::function<bool(const QString&)> schreiber) {
+    hausbildSchreiber_ = std::move(schreiber);
+  }
+  // The folder the companion pictures of the documents lie in.
+  void SetStartordner(const QString& ordner) { startordner_ = ordner; }
+  QToolBar* ToolBar() const { return toolbar_; }
+  CSanVariantenDlg* VariantenPanel() const;
+  const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return verlauf_; }
+
   // The menus, keys and tool bar, from the command table.
   void ErzeugeMenues();
   void ErzeugeToolbar();

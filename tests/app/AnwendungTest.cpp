@@ -13,6 +13,7 @@
 #include "AppFixture.h"
 #include "ModalSchritt.h"
 #include "app/CAboutDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "app/LetzteDateien.h"
@@ -33,25 +34,25 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
   EXPECT_FALSE(p.Doc()->IsModified());
-  EXPECT_TRUE(f->GetStartView()->isVisible());
-  EXPECT_EQ(f->GetStartView()->GetMode(), 1);
-  EXPECT_EQ(GetControlId(f->GetStartView()), 0xE900);
+  EXPECT_TRUE(CMainFrameTestzugang(f).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 1);
+  EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).GetStartView()), 0xE900);
   EXPECT_EQ(f->GetVersionstext(), QStringLiteral("ZAVI Version Nr.: 2.1"));
   EXPECT_EQ(f->frameGeometry().size(), QSize(1280, 1024));
 
   // Tool bar hidden, status bar shown, the right bar without its collapse button.
-  EXPECT_FALSE(f->ToolBar()->isVisible());
-  EXPECT_EQ(GetControlId(f->ToolBar()), 0xE800);
+  EXPECT_FALSE(CMainFrameTestzugang(f).ToolBar()->isVisible());
+  EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).ToolBar()), 0xE800);
   EXPECT_TRUE(f->StatusBar()->isVisible());
   EXPECT_EQ(GetControlId(f->StatusBar()), 0xE801);
-  EXPECT_TRUE(f->LinkeLeiste()->IsButtonShown());
-  EXPECT_FALSE(f->RechteLeiste()->IsButtonShown());
-  EXPECT_EQ(f->dockWidgetArea(f->LinkeLeiste()), Qt::LeftDockWidgetArea);
-  EXPECT_EQ(f->dockWidgetArea(f->RechteLeiste()), Qt::RightDockWidgetArea);
-  EXPECT_EQ(GetControlId(f->LinkeLeiste()), 0xE8FE);
-  EXPECT_EQ(GetControlId(f->RechteLeiste()), 0xE8FD);
+  EXPECT_TRUE(CMainFrameTestzugang(f).LinkeLeiste()->IsButtonShown());
+  EXPECT_FALSE(CMainFrameTestzugang(f).RechteLeiste()->IsButtonShown());
+  EXPECT_EQ(f->dockWidgetArea(CMainFrameTestzugang(f).LinkeLeiste()), Qt::LeftDockWidgetArea);
+  EXPECT_EQ(f->dockWidgetArea(CMainFrameTestzugang(f).RechteLeiste()), Qt::RightDockWidgetArea);
+  EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).LinkeLeiste()), 0xE8FE);
+  EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).RechteLeiste()), 0xE8FD);
   EXPECT_EQ(GetControlId(f->Rollup()), 2);
-  EXPECT_EQ(f->Rollup()->parentWidget(), f->LinkeLeiste()->Client());
+  EXPECT_EQ(f->Rollup()->parentWidget(), CMainFrameTestzugang(f).LinkeLeiste()->Client());
 }
 
 TEST(Start, FilesKeepTheDecimalPointAndATestsNumberStyleStays) {
@@ -75,7 +76,8 @@ TEST(Start, SideBarWidthFollowsTheWorkArea) {
     SkriptDialoge dialoge;
     Programm p({}, QRect(0, 0, breite, 700));
     ASSERT_TRUE(p.Start());
-    for (CHideBar* bar : {p.Rahmen()->LinkeLeiste(), p.Rahmen()->RechteLeiste()}) {
+    for (CHideBar* bar :
+         {CMainFrameTestzugang(p.Rahmen()).LinkeLeiste(), CMainFrameTestzugang(p.Rahmen()).RechteLeiste()}) {
       EXPECT_EQ(bar->width(), CMainFrame::SeitenleistenBreite(breite)) << breite;
       EXPECT_EQ(bar->ScrollBar() != nullptr, schmal) << breite;
       EXPECT_EQ(bar->m_BarFlags, schmal ? CSizingControlBar::kScrollen : CSizingControlBar::kFuellen);
@@ -100,16 +102,18 @@ TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   const QRect zentral = f->centralWidget()->geometry();
-  EXPECT_EQ(f->Hauptbereich(),
+  EXPECT_EQ(CMainFrameTestzugang(f).Hauptbereich(),
             (Rechteck{zentral.left(), zentral.top(), zentral.right() + 1, zentral.bottom() + 1}));
-  EXPECT_EQ(f->Hauptbereich().left, f->LinkeLeiste()->geometry().right() + 1 +
-                                        f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
-  EXPECT_EQ(f->Seitenbereich().Breite(), f->RechteLeiste()->Client()->width());
-  const int vorher = f->Hauptbereich().Breite();
+  EXPECT_EQ(CMainFrameTestzugang(f).Hauptbereich().left,
+            CMainFrameTestzugang(f).LinkeLeiste()->geometry().right() + 1 +
+                f->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, f));
+  EXPECT_EQ(CMainFrameTestzugang(f).Seitenbereich().Breite(),
+            CMainFrameTestzugang(f).RechteLeiste()->Client()->width());
+  const int vorher = CMainFrameTestzugang(f).Hauptbereich().Breite();
   f->resize(1000, 800);
   Programm::Warte();
-  EXPECT_LT(f->Hauptbereich().Breite(), vorher);
-  EXPECT_EQ(f->Hauptbereich().Breite(), f->centralWidget()->width());
+  EXPECT_LT(CMainFrameTestzugang(f).Hauptbereich().Breite(), vorher);
+  EXPECT_EQ(CMainFrameTestzugang(f).Hauptbereich().Breite(), f->centralWidget()->width());
 }
 
 TEST(Start, LargeFontsWarnOnceAndTheProgramRunsOn) {
@@ -185,7 +189,7 @@ TEST(Start, AnUnreadableCommandLineDocumentLeavesTheFreshProject) {
   ASSERT_TRUE(p.Start());
   EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
   EXPECT_EQ(p.Gebaeude()->Phase, 0);
-  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
+  EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).GetStartView()->isVisible());
 }
 
 TEST(Startseite, ShownAgainOnlyInPhaseZero) {
@@ -194,18 +198,18 @@ TEST(Startseite, ShownAgainOnlyInPhaseZero) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   f->HideStartView();
-  EXPECT_FALSE(f->GetStartView()->isVisible());
-  EXPECT_EQ(f->GetStartView()->GetMode(), 0);
+  EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 0);
 
   p.Gebaeude()->Phase = 3;
   SendeNachricht(f, PrivateNachricht::Startseite(false));
-  EXPECT_FALSE(f->GetStartView()->isVisible());
-  EXPECT_EQ(f->GetStartView()->GetMode(), 0);
+  EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 0);
 
   p.Gebaeude()->Phase = 0;
   SendeNachricht(f, PrivateNachricht::Startseite(false));
-  EXPECT_TRUE(f->GetStartView()->isVisible());
-  EXPECT_EQ(f->GetStartView()->GetMode(), 1);
+  EXPECT_TRUE(CMainFrameTestzugang(f).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 1);
 }
 
 TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
@@ -249,10 +253,10 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
 
   // Extras: the tool bar and the status bar follow their entries.
   p.app->Router().Ausfuehren(Befehl::Symbolleiste);
-  EXPECT_TRUE(f->ToolBar()->isVisible());
+  EXPECT_TRUE(CMainFrameTestzugang(f).ToolBar()->isVisible());
   EXPECT_TRUE(f->Aktion(Befehl::Symbolleiste)->isChecked());
   QStringList knoepfe;
-  for (QAction* a : f->ToolBar()->actions())
+  for (QAction* a : CMainFrameTestzugang(f).ToolBar()->actions())
     knoepfe << (a->isSeparator() ? QStringLiteral("|") : QString::number(BefehlsRouter::BefehlsId(a)));
   EXPECT_EQ(knoepfe.join(u' '), QStringLiteral("57600 57601 | 57603 | 57607 57664 | 57669 32812 32817"));
   p.app->Router().Ausfuehren(Befehl::Statusleiste);
@@ -279,7 +283,7 @@ TEST(Menues, TheToolBarButtonsShowTheirPicturesOnTheActionsOfTheirCommands) {
                          {Befehl::KontextHilfe, QStyle::SP_TitleBarContextHelpButton, "Direkthilfe"},
                          {Befehl::ZurueckZurEingabe, QStyle::SP_ArrowBack, "Eingabephase"},
                          {Befehl::Bildschirmfoto, QStyle::SP_DesktopIcon, "Bildschirmfoto"}};
-  QList<QAction*> knoepfe = f->ToolBar()->actions();
+  QList<QAction*> knoepfe = CMainFrameTestzugang(f).ToolBar()->actions();
   knoepfe.removeIf([](const QAction* a) { return a->isSeparator(); });
   ASSERT_EQ(knoepfe.size(), static_cast<qsizetype>(std::size(faelle)));
   const auto bild = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };

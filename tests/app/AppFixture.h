@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/CMainFrame.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
@@ -25,7 +26,7 @@ struct Programm {
   }
   bool Start() {
     const bool ok = app->InitInstance();
-    if (ok) Rahmen()->SetStartordner(ordner.path());
+    if (ok) CMainFrameTestzugang(Rahmen()).SetStartordner(ordner.path());
     Warte();
     return ok;
   }

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "app/core/Dateisperre.h"
@@ -40,8 +41,8 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
   // A building stored in the results phase opens on the renovation menu page with the menus enabled.
   EXPECT_TRUE(p.Rahmen()->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
-  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
-  EXPECT_EQ(p.Rahmen()->GetStartView()->GetMode(), 2);
+  EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).GetStartView()->GetMode(), 2);
 }
 
 TEST(Oeffnen, CancelledFileDialogBringsBackTheStartPage) {
@@ -52,8 +53,8 @@ TEST(Oeffnen, CancelledFileDialogBringsBackTheStartPage) {
   dialoge.ErwarteDatei(QString());
   p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
   EXPECT_EQ(p.Gebaeude(), vorher);
-  EXPECT_TRUE(p.Rahmen()->GetStartView()->isVisible());
-  EXPECT_EQ(p.Rahmen()->GetStartView()->GetMode(), 1);
+  EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).GetStartView()->GetMode(), 1);
 }
 
 TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
@@ -190,7 +191,7 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   // In the 3D phase the 3D view writes the old picture first, then it is copied.
   p.Gebaeude()->Phase = 15;
   QStringList geschrieben;
-  p.Rahmen()->SetHausbildSchreiber([&](const QString& pfad) {
+  CMainFrameTestzugang(p.Rahmen()).SetHausbildSchreiber([&](const QString& pfad) {
     geschrieben << pfad;
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write("AUS-3D") == 6;

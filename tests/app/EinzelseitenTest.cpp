@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "app/CAufloesungDlg.h"
 #include "app/CIntroDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "elements/Boden_einzel.h"
@@ -29,7 +30,7 @@ struct Einzelseiten {
   }
   CMainFrame* f() const { return p.Rahmen(); }
   Haus& haus() const { return *p.Gebaeude(); }
-  CEinzelSeite* seite() const { return f()->EinzelSeite(haus().Phase); }
+  CEinzelSeite* seite() const { return CMainFrameTestzugang(f()).EinzelSeite(haus().Phase); }
   void Klicke(int id) const { Klick(*seite(), id); }
   Programm p;
 };
@@ -51,7 +52,7 @@ TEST(Einzelseiten, TheFirstShowTakesTheCatalogueDefaultAndEveryPageStoresNumberO
   EXPECT_EQ(s.haus().Phase, 3);
   EXPECT_EQ(s.haus().VorlageWand->Nummer, 1);
   EXPECT_TRUE(s.p.Doc()->IsModified());
-  EXPECT_FALSE(s.f()->EinzelSeite(2)->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
   // The window page: glazing and frame of the catalogue's default window.
   ASSERT_TRUE(s.seite());
   EXPECT_FALSE(s.haus().VorlageFenster->Verglasung.empty());
@@ -127,7 +128,7 @@ TEST(Einzelseiten, TheAdjacentSpaceListStoresItsIndexAtOnce) {
 TEST(Einzelseiten, EnterAndEscapeNeitherCloseNorMoveThePages) {
   SkriptDialoge dialoge;
   Einzelseiten s(0);
-  CIntroDlg* intro = s.f()->IntroSeite();
+  CIntroDlg* intro = CMainFrameTestzugang(s.f()).IntroSeite();
   ASSERT_TRUE(intro);
   for (QWidget* seite : {static_cast<QWidget*>(intro), static_cast<QWidget*>(nullptr)}) {
     if (!seite) {
@@ -148,20 +149,20 @@ TEST(Einzelseiten, EnterAndEscapeNeitherCloseNorMoveThePages) {
 TEST(Einzelseiten, TheIntroLeadsIntoTheProjectOrBackToTheStartPage) {
   SkriptDialoge dialoge;
   Einzelseiten s(0);
-  QPointer<CIntroDlg> intro = s.f()->IntroSeite();
+  QPointer<CIntroDlg> intro = CMainFrameTestzugang(s.f()).IntroSeite();
   ASSERT_TRUE(intro);
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdZurueck))->click();
   EXPECT_FALSE(intro->isVisible());
   EXPECT_EQ(s.haus().Phase, 0);
-  EXPECT_TRUE(s.f()->GetStartView()->isVisible());
-  EXPECT_EQ(s.f()->GetStartView()->GetResource(), CZAVIView::kStartseite);
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetResource(), CZAVIView::kStartseite);
 
   s.f()->SetupPhase();
   ASSERT_TRUE(intro->isVisible());
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdWeiter))->click();
   EXPECT_EQ(s.haus().Phase, 1);
   // The project phase has no more use for the intro page.
-  EXPECT_EQ(s.f()->IntroSeite(), nullptr);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).IntroSeite(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(intro.isNull());
 }
@@ -215,7 +216,7 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
 
   SkriptDialoge dialoge;
   Einzelseiten s(2);
-  s.f()->SetBildschirmgroesse([] { return QSize(1024, 560); });
+  CMainFrameTestzugang(s.f()).SetBildschirmgroesse([] { return QSize(1024, 560); });
   // The close box goes back: the set-up goes on.
   bool gelaufen = false;
   BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) { d.reject(); });
@@ -250,15 +251,15 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
     ASSERT_EQ(s.haus().Phase, phase);
   }
   for (int phase = 2; phase <= 7; ++phase) {
-    ASSERT_TRUE(s.f()->EinzelSeite(phase)) << phase;
-    seiten.emplace_back(s.f()->EinzelSeite(phase));
+    ASSERT_TRUE(CMainFrameTestzugang(s.f()).EinzelSeite(phase)) << phase;
+    seiten.emplace_back(CMainFrameTestzugang(s.f()).EinzelSeite(phase));
   }
   // The other pages are hidden, only the one of the phase shows.
-  EXPECT_TRUE(s.f()->EinzelSeite(7)->isVisible());
-  EXPECT_FALSE(s.f()->EinzelSeite(2)->isVisible());
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).EinzelSeite(7)->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
   s.haus().Phase = 19;
   s.f()->SetupPhase();
-  for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(s.f()->EinzelSeite(phase), nullptr);
+  for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(CMainFrameTestzugang(s.f()).EinzelSeite(phase), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const QPointer<QWidget>& seite : seiten) EXPECT_TRUE(seite.isNull());
 }

@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "app/CHilfeFenster.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/ModalSchritt.h"
 #include "app/core/Eingabephasen.h"
 #include "catalogdialogs/CBestandBauteilDlg.h"
@@ -50,7 +51,7 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
   for (const Fall& fall : {Fall{0, "intro"}, Fall{8, "grundriss"}, Fall{16, "gaube"}, Fall{19, "ergebnis"}}) {
     p.Gebaeude()->Phase = fall.phase;
     ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Hilfe));
-    CHilfeFenster* hilfe = p.Rahmen()->Hilfefenster();
+    CHilfeFenster* hilfe = CMainFrameTestzugang(p.Rahmen()).Hilfefenster();
     ASSERT_TRUE(hilfe);
     EXPECT_TRUE(hilfe->isVisible());
     EXPECT_EQ(hilfe->Thema(), QString::fromLatin1(fall.thema));
@@ -60,13 +61,13 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
   // The window page's own button.
   p.Gebaeude()->Phase = 3;
   p.Rahmen()->SetupPhase();
-  CEinzelSeite* seite = p.Rahmen()->EinzelSeite(3);
+  CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(3);
   ASSERT_TRUE(seite);
   qobject_cast<QAbstractButton*>(seite->GetDlgItem(CEinzelSeite::IdHilfe))->click();
-  EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QStringLiteral("fenster"));
+  EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).Hilfefenster()->Thema(), QStringLiteral("fenster"));
   // The contents start at the beginning.
   ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::HilfeThemen));
-  EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString());
+  EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).Hilfefenster()->Thema(), QString());
 }
 
 TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
@@ -75,7 +76,7 @@ TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
   ASSERT_TRUE(p.Start());
   p.Gebaeude()->Phase = 2;
   p.Rahmen()->SetupPhase();
-  CEinzelSeite* seite = p.Rahmen()->EinzelSeite(2);
+  CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(2);
   ASSERT_TRUE(seite);
   bool gelaufen = false;
   QString thema;
@@ -111,8 +112,8 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
                            Fall{knopf(fenster, CFensterDetailsDlg::IdHilfe), "bauteile"}}) {
     ASSERT_TRUE(fall.knopf) << fall.thema;
     fall.knopf->click();
-    ASSERT_TRUE(p.Rahmen()->Hilfefenster()) << fall.thema;
-    EXPECT_EQ(p.Rahmen()->Hilfefenster()->Thema(), QString::fromLatin1(fall.thema));
+    ASSERT_TRUE(CMainFrameTestzugang(p.Rahmen()).Hilfefenster()) << fall.thema;
+    EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).Hilfefenster()->Thema(), QString::fromLatin1(fall.thema));
   }
 }
 
@@ -136,7 +137,7 @@ TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
     f->setGeometry(fall.rahmen);
     Programm::Warte();
     ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Hilfe)) << fall.was;
-    CHilfeFenster* hilfe = f->Hilfefenster();
+    CHilfeFenster* hilfe = CMainFrameTestzugang(f).Hilfefenster();
     ASSERT_TRUE(hilfe && hilfe->isVisible()) << fall.was;
     const QRect h = hilfe->frameGeometry();
     EXPECT_TRUE(frei.contains(h)) << fall.was;

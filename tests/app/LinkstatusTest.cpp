@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CFlaechenView.h"
@@ -41,7 +42,7 @@ void UeberLink(QTextBrowser* view, const QString& text) {
 TEST(Linkstatus, ALinksTextGoesWhenItsViewMakesWayForAnother) {
   SkriptDialoge dialoge;
   Ergebnisse s;
-  CZAVIView* start = s.f()->GetStartView();
+  CZAVIView* start = CMainFrameTestzugang(s.f()).GetStartView();
   ASSERT_TRUE(start->isVisible());
   UeberLink(start, QStringLiteral("Flächen"));
   EXPECT_EQ(s.Status(), QStringLiteral("Volumen und Flächen anzeigen"));
@@ -67,7 +68,7 @@ TEST(Linkstatus, ALinksTextGoesWhenItsViewMakesWayForAnother) {
 TEST(Linkstatus, WhatTheStatusBarSaidBeforeStandsAgainOnceTheLinkIsGone) {
   SkriptDialoge dialoge;
   Ergebnisse s;
-  CZAVIView* start = s.f()->GetStartView();
+  CZAVIView* start = CMainFrameTestzugang(s.f()).GetStartView();
   struct Fall {
     const char* wie;
     std::function<void()> weg;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -24,8 +25,8 @@ struct Seitenphase {
   }
   QWidget* Seite() const {
     const int phase = p.Gebaeude()->Phase;
-    if (phase == 1 || phase == 18) return p.Rahmen()->ProjektSeite();
-    return p.Rahmen()->EinzelSeite(phase);
+    if (phase == 1 || phase == 18) return CMainFrameTestzugang(p.Rahmen()).ProjektSeite();
+    return CMainFrameTestzugang(p.Rahmen()).EinzelSeite(phase);
   }
   void Tippe(int id, const QString& text) const {
     auto* feld = qobject_cast<QLineEdit*>(FindControl(Seite(), id));

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "renovation/CHeizungSanDlg.h"
@@ -48,7 +49,7 @@ struct MitEditor {
     Programm::Warte();
     EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
     Programm::Warte();
-    editor = p.Rahmen()->SanEingabe(1);
+    editor = CMainFrameTestzugang(p.Rahmen()).SanEingabe(1);
     EXPECT_TRUE(editor);
   }
   // The user's measure on the first wall, in the editor only.
@@ -107,7 +108,7 @@ TEST(OffenerEditor, EveryWayOfGivingTheDocumentUpAsksAndCancelKeepsTheEditor) {
     Programm::Warte();
     ASSERT_EQ(dialoge.gezeigt.size(), vorher + 1);
     EXPECT_EQ(s.p.Doc()->GetPathName(), s.pfad);
-    ASSERT_EQ(f->SanEingabe(1), s.editor);
+    ASSERT_EQ(CMainFrameTestzugang(f).SanEingabe(1), s.editor);
     EXPECT_TRUE(s.editor->isVisible());
     EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 1);
     EXPECT_EQ(s.editor->Arbeitskopie().Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
@@ -127,7 +128,7 @@ TEST(OffenerEditor, SaveTakesTheEditorsInputOverAndDontSaveDropsIt) {
     s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
     Programm::Warte();
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-    EXPECT_FALSE(s.p.Rahmen()->SanEingabe(1));
+    EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1));
     EXPECT_EQ(s.p.Rahmen()->GetOffeneEditoren(), 0);
     EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
     DOptionen o;

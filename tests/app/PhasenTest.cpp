@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
 #include "calc/BerechnungsStatus.h"
@@ -67,10 +68,10 @@ struct Phasen {
 TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   SkriptDialoge dialoge;
   Phasen s(1, 1);
-  CProjektDlg* seite = s.f()->ProjektSeite();
+  CProjektDlg* seite = CMainFrameTestzugang(s.f()).ProjektSeite();
   ASSERT_TRUE(seite);
   EXPECT_TRUE(seite->isVisible());
-  EXPECT_FALSE(s.f()->GetStartView()->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittVor), QStringLiteral("Intro"));
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittIst), QStringLiteral("Projekt (1)"));
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittNach), QStringLiteral("Wand"));
@@ -86,7 +87,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
     EXPECT_TRUE(seite->GetDlgItem(id)->isEnabled()) << id;
   }
   EXPECT_FALSE(MenusAktiv(s.f()));
-  EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).RechteLeiste()->IsButtonShown());
 
   // The page's "Weiter" leads on: the wall phase hides it.
   emit seite->weiter();
@@ -101,7 +102,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   haus.Heizungen[0]->Kesselnutzungsgrad = 0.85;
   haus.Phase = 18;
   s.f()->SetupPhase();
-  ASSERT_EQ(s.f()->ProjektSeite(), seite);
+  ASSERT_EQ(CMainFrameTestzugang(s.f()).ProjektSeite(), seite);
   EXPECT_TRUE(seite->isVisible());
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittVor), QStringLiteral("Heizung"));
   EXPECT_EQ(Text(seite, CProjektDlg::kSchrittNach), QStringLiteral("ENDE"));
@@ -117,12 +118,12 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   emit seite->weiter();
   EXPECT_EQ(haus.Phase, 19);
   EXPECT_TRUE(MenusAktiv(s.f()));
-  EXPECT_TRUE(s.f()->RechteLeiste()->IsButtonShown());
-  EXPECT_TRUE(s.f()->GetStartView()->isVisible());
-  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
-  EXPECT_EQ(s.f()->GetStartView()->GetResource(), CZAVIView::kSanierungsseite);
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).RechteLeiste()->IsButtonShown());
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetResource(), CZAVIView::kSanierungsseite);
   EXPECT_TRUE(s.f()->Aktion(Befehl::ZurueckZurEingabe)->isEnabled());
-  EXPECT_EQ(s.f()->ProjektSeite(), nullptr);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).ProjektSeite(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weg.isNull());
 }
@@ -137,10 +138,10 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Information);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_FALSE(MenusAktiv(s.f()));
-  ASSERT_TRUE(s.f()->ProjektSeite());
-  EXPECT_TRUE(s.f()->ProjektSeite()->isVisible());
-  EXPECT_FALSE(s.f()->GetStartView()->isVisible());
-  EXPECT_FALSE(s.f()->RechteLeiste()->IsButtonShown());
+  ASSERT_TRUE(CMainFrameTestzugang(s.f()).ProjektSeite());
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).ProjektSeite()->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(s.f()).RechteLeiste()->IsButtonShown());
 
   // Pressed again in the second project phase it only closes open result views.
   s.f()->ShowBedarf(0);
@@ -148,7 +149,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
-  EXPECT_EQ(s.f()->Verlauf().Oben(), -1);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), -1);
 }
 
 TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
@@ -185,7 +186,7 @@ TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Grundrißeingabe"));
   const auto hauptbereich = [&] {
-    const Rechteck& h = s.f()->Hauptbereich();
+    const Rechteck& h = CMainFrameTestzugang(s.f()).Hauptbereich();
     return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
   };
   EXPECT_EQ(ansicht->geometry(), hauptbereich());
@@ -231,9 +232,9 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   ASSERT_TRUE(bedarf);
   EXPECT_EQ(f->GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
-  EXPECT_FALSE(f->GetStartView()->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
-  EXPECT_EQ(f->Verlauf().Oben(), 0);
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
 
   PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
   Programm::Warte();
@@ -241,7 +242,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   ASSERT_TRUE(flaechen);
   EXPECT_EQ(f->GetActiveView(), flaechen);
   EXPECT_FALSE(bedarf->isVisible());
-  EXPECT_EQ(f->Verlauf().Oben(), 1);
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 1);
   // The active result view takes the print command.
   EXPECT_TRUE(f->Aktion(Befehl::Drucken)->isEnabled());
 
@@ -252,17 +253,17 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_TRUE(weg.isNull());
   EXPECT_EQ(f->GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
-  EXPECT_EQ(f->Verlauf().Oben(), 0);
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
   // A second close of a view that is not open does nothing.
   PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
   Programm::Warte();
   EXPECT_EQ(f->GetActiveView(), bedarf);
 
   f->OnBedarfDlgClosed();
-  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_TRUE(f->GetStartView()->isVisible());
-  EXPECT_EQ(f->GetStartView()->GetMode(), 2);
-  EXPECT_EQ(f->Verlauf().Oben(), -1);
+  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_TRUE(CMainFrameTestzugang(f).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 2);
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
 }
 
 TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
@@ -275,18 +276,18 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   f->OnFlaechenAnsicht(Nachricht::Schliessen);
   EXPECT_EQ(f->GetActiveView(), f->BedarfAnsicht());
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
-  EXPECT_EQ(f->Verlauf().Oben(), 0);
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
   f->ShowBedarfView(false);
-  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->Verlauf().Oben(), -1);
+  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
 
   f->ShowBedarf(0);
   f->OnFlaechenAnsicht(0);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_EQ(f->BedarfAnsicht(), nullptr);
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
-  EXPECT_EQ(f->GetActiveView(), f->GetStartView());
-  EXPECT_EQ(f->Verlauf().Oben(), -1);
+  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
   EXPECT_FALSE(MenusAktiv(f));
 }
@@ -295,24 +296,25 @@ TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   SkriptDialoge dialoge;
   Phasen s(19);
   int aufgenommen = 0;
-  for (int i = 0; i < 65; ++i) aufgenommen += s.f()->PushViewHistory({s.f()->GetStartView(), nullptr, nullptr});
+  for (int i = 0; i < 65; ++i)
+    aufgenommen += s.f()->PushViewHistory({CMainFrameTestzugang(s.f()).GetStartView(), nullptr, nullptr});
   EXPECT_EQ(aufgenommen, 64);
-  EXPECT_EQ(s.f()->Verlauf().Oben(), 63);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), 63);
   // A full history still switches.
   s.f()->ShowBedarf(0);
   EXPECT_EQ(s.f()->GetActiveView(), s.f()->BedarfAnsicht());
-  EXPECT_EQ(s.f()->Verlauf().Oben(), 63);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), 63);
 }
 
 TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
   SkriptDialoge dialoge;
   Phasen s(19);
-  s.f()->GetStartView()->SetMode(0);
+  CMainFrameTestzugang(s.f()).GetStartView()->SetMode(0);
   dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Abbrechen);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(dialoge.gezeigt.at(0).knoepfe, Knoepfe::JaNeinAbbrechen);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
-  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
   EXPECT_FALSE(s.p.Doc()->IsModified());
 }
 
@@ -326,7 +328,7 @@ TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_FALSE(s.p.Doc()->IsModified());
-  EXPECT_EQ(s.f()->GetStartView()->GetMode(), 2);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
 }
 
 namespace {
@@ -462,7 +464,8 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
 
   // Not cut to a part of the screen: as wide as its fields ask, up to the centre area between
   // the side bars; what still does not fit scrolls sideways, so that every field can be reached.
-  EXPECT_GE(seite->frameGeometry().width(), std::min(seite->sizeHint().width(), s.f()->Hauptbereich().Breite()));
+  EXPECT_GE(seite->frameGeometry().width(),
+            std::min(seite->sizeHint().width(), CMainFrameTestzugang(s.f()).Hauptbereich().Breite()));
   auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
   ASSERT_TRUE(rollbar && rollbar->widget());
   const int fehlt = rollbar->widget()->minimumSizeHint().width() - rollbar->viewport()->width();
@@ -554,7 +557,7 @@ TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
   dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(haus.Phase, 18);
-  emit s.f()->ProjektSeite()->zurueck();
+  emit CMainFrameTestzugang(s.f()).ProjektSeite()->zurueck();
   ASSERT_EQ(haus.Phase, 17);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite && seite->isVisible());

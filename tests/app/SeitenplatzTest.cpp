@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "app/CIntroDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -15,10 +16,11 @@ namespace {
 QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 QWidget* Seite(CMainFrame* f, int phase) {
-  if (phase == Eingabephase::kIntro) return f->IntroSeite();
+  if (phase == Eingabephase::kIntro) return CMainFrameTestzugang(f).IntroSeite();
   if (phase == Eingabephase::kHeizung) return f->HeizungSeite();
-  if (phase == Eingabephase::kProjekt || phase == Eingabephase::kProjekt2) return f->ProjektSeite();
-  return f->EinzelSeite(phase);
+  if (phase == Eingabephase::kProjekt || phase == Eingabephase::kProjekt2)
+    return CMainFrameTestzugang(f).ProjektSeite();
+  return CMainFrameTestzugang(f).EinzelSeite(phase);
 }
 
 }  // namespace
@@ -55,11 +57,14 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     QWidget* seite = Seite(f, fall.phase);
     ASSERT_TRUE(seite && seite->isVisible()) << qPrintable(was);
     const QPoint o = f->mapToGlobal(QPoint(0, 0));
-    const QRect bereich(o + QPoint(f->Hauptbereich().left, f->Hauptbereich().top),
-                        QSize(f->Hauptbereich().Breite(), f->Hauptbereich().Hoehe()));
-    ASSERT_TRUE(f->LinkeLeiste()->isVisible() && f->RechteLeiste()->isVisible()) << qPrintable(was);
-    const QRect links = AufDemBildschirm(f->LinkeLeiste());
-    const QRect rechts = AufDemBildschirm(f->RechteLeiste());
+    const QRect bereich(
+        o + QPoint(CMainFrameTestzugang(f).Hauptbereich().left, CMainFrameTestzugang(f).Hauptbereich().top),
+        QSize(CMainFrameTestzugang(f).Hauptbereich().Breite(), CMainFrameTestzugang(f).Hauptbereich().Hoehe()));
+    ASSERT_TRUE(CMainFrameTestzugang(f).LinkeLeiste()->isVisible() &&
+                CMainFrameTestzugang(f).RechteLeiste()->isVisible())
+        << qPrintable(was);
+    const QRect links = AufDemBildschirm(CMainFrameTestzugang(f).LinkeLeiste());
+    const QRect rechts = AufDemBildschirm(CMainFrameTestzugang(f).RechteLeiste());
     ASSERT_LE(links.right(), bereich.left()) << qPrintable(was);
     ASSERT_GE(rechts.left(), bereich.right()) << qPrintable(was);
 
@@ -99,9 +104,10 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     ASSERT_TRUE(seite);
     // On the large screen the centre and the empty right bar hold the whole page; on the small
     // one it is narrower than it asks, and that area, not the screen, sets its width.
-    const QRect rechts = AufDemBildschirm(p.Rahmen()->RechteLeiste());
+    const QRect rechts = AufDemBildschirm(CMainFrameTestzugang(p.Rahmen()).RechteLeiste());
     const int bereich =
-        rechts.right() + 1 - (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + p.Rahmen()->Hauptbereich().left);
+        rechts.right() + 1 -
+        (p.Rahmen()->mapToGlobal(QPoint(0, 0)).x() + CMainFrameTestzugang(p.Rahmen()).Hauptbereich().left);
     if (bildschirm.width() == 1280) {
       EXPECT_EQ(seite->width(), seite->sizeHint().width());
     } else {
@@ -136,7 +142,7 @@ TEST(Seitenplatz, TheProjectPageNarrowedToTheAreaScrollsItsFields) {
     p.Gebaeude()->Phase = Eingabephase::kProjekt;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
-    CProjektDlg* seite = p.Rahmen()->ProjektSeite();
+    CProjektDlg* seite = CMainFrameTestzugang(p.Rahmen()).ProjektSeite();
     ASSERT_TRUE(seite && seite->isVisible());
     auto* rollbar = seite->findChild<QScrollArea*>(QStringLiteral("Felder"));
     ASSERT_TRUE(rollbar && rollbar->widget());

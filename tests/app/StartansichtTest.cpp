@@ -9,6 +9,7 @@
 #include <QTextList>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Nachrichten.h"
@@ -110,7 +111,7 @@ TEST(Startansicht, TheRecentProjectsListShowsExactlyTheProjectsThereAre) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   // A fresh start: no numbered line at all.
   EXPECT_TRUE(Listeneintraege(v->document()).empty());
   EXPECT_TRUE(CZAVIView::MruListe({}).isEmpty());
@@ -136,7 +137,7 @@ TEST(Startansicht, ClickingOpenAsksForAFileAndTheStartPageStays) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   dialoge.ErwarteDatei(QString());  // cancelled: 0x8100 shows the start page again
   KlickeLink(v, QStringLiteral("Projekt öffnen"));
   EXPECT_TRUE(dialoge.dateiAnfragen.empty());  // posted: runs after the click
@@ -155,7 +156,7 @@ TEST(Startansicht, ClickingARecentProjectOpensItEvenWithAnAnchorMarkInItsName) {
     ASSERT_TRUE(p.Start());
     p.app->AddToRecentFileList(pfad);
     SendeNachricht(p.Rahmen(), PrivateNachricht::Startseite(false));
-    CZAVIView* v = p.Rahmen()->GetStartView();
+    CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
     KlickeLink(v, QFileInfo(pfad).completeBaseName());
     Programm::Warte();
     EXPECT_EQ(p.Doc()->GetPathName(), pfad) << name;
@@ -171,7 +172,7 @@ TEST(Startansicht, AnchorsBecomeCommandsAndMessagesForTheMainWindow) {
   p.app->Router().SetAktiveAnsicht([&spion]() -> BefehlsZiel* { return &spion; });
   Nachrichtenspion nachrichten;
   p.Rahmen()->installEventFilter(&nachrichten);
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
 
   const struct {
     const char* url;
@@ -228,7 +229,7 @@ TEST(Startansicht, APathTooLongForTheBufferIsNotOpened) {
   ASSERT_TRUE(p.Start());
   p.Gebaeude()->Phase = 4;
   p.Doc()->SetModifiedFlag();
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   EXPECT_TRUE(v->OnBeforeNavigate2(QStringLiteral("zavi:///") + QStringLiteral("/x").repeated(130)));
   Programm::Warte();  // no save question, nothing opened
   EXPECT_EQ(p.Gebaeude()->Phase, 4);
@@ -239,7 +240,7 @@ TEST(Startansicht, StatusTextShowsTheDecodedPath) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   v->OnStatusTextChange(QStringLiteral("zavi:////daten/Haus%201.zvi"));
   EXPECT_EQ(p.Rahmen()->StatusBar()->currentMessage(), QStringLiteral("/daten/Haus 1.zvi"));
   v->OnStatusTextChange(QStringLiteral("zavi:///") + QStringLiteral("%41").repeated(300));
@@ -257,7 +258,7 @@ TEST(Startansicht, RightClickShowsNoMenu) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CZAVIView* v = p.Rahmen()->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   EXPECT_TRUE(v->OnShowContextMenu(QString()));
   EXPECT_TRUE(v->OnShowContextMenu(QStringLiteral("zavi:///#open")));
   EXPECT_FALSE(v->OnShowContextMenu(QStringLiteral("https://example.org/")));
@@ -275,7 +276,7 @@ TEST(Startansicht, HidingLoadsTheBlankPageAndTheStartMessageTheStartPage) {
   Programm p;
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  CZAVIView* v = f->GetStartView();
+  CZAVIView* v = CMainFrameTestzugang(f).GetStartView();
   f->HideStartView();
   EXPECT_EQ(v->GetMode(), 0);
   EXPECT_EQ(v->GetResource(), CZAVIView::kLeereSeite);

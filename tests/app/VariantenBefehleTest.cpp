@@ -9,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "ModalSchritt.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/FensterUmgebung.h"
 #include "elements/CElementListeDlg.h"
 #include "elements/Wand.h"
@@ -183,7 +184,7 @@ TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
   EXPECT_EQ(ansicht.StatusBar(), f->statusBar());
   EXPECT_EQ(&ergebnis.GetProgrammoptionen(), &f->GetProgrammoptionen());
   EXPECT_EQ(ergebnis.GetVersionstext(), f->GetVersionstext());
-  EXPECT_EQ(ergebnis.RechteLeisteClient(), f->RechteLeiste()->Client());
+  EXPECT_EQ(ergebnis.RechteLeisteClient(), CMainFrameTestzugang(f).RechteLeiste()->Client());
   EXPECT_EQ(ergebnis.Fenster(), static_cast<QWidget*>(f));
   // The variant panels hand their diagrams the same main window.
   EXPECT_EQ(varianten.Ergebnisse(), &ergebnis);

@@ -14,6 +14,7 @@
 
 #include "AppFixture.h"
 #include "ModalSchritt.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
@@ -107,7 +108,7 @@ struct ImErgebnis {
   CSanEingabeDlg* Neu() {
     EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
     Programm::Warte();
-    return F()->SanEingabe(H()->AnzahlVarianten);
+    return CMainFrameTestzugang(F()).SanEingabe(H()->AnzahlVarianten);
   }
   // A new variant with a measure, taken over by OK.
   void NeuMitMassnahme(const char* name) {
@@ -151,8 +152,8 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   QTest::mouseClick(e1->GetDlgItem(IDOK), Qt::LeftButton);
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 2);
-  EXPECT_EQ(s.F()->SanEingabe(1), e2);
-  EXPECT_EQ(s.F()->SanEingabe(2), e3);
+  EXPECT_EQ(CMainFrameTestzugang(s.F()).SanEingabe(1), e2);
+  EXPECT_EQ(CMainFrameTestzugang(s.F()).SanEingabe(2), e3);
   EXPECT_EQ(e3->Variante(), 2);
   EXPECT_EQ(e3->windowTitle(), QStringLiteral("Sanierung Variante 2"));
   EXPECT_EQ(s.F()->GetOffeneEditoren(), 2);
@@ -168,8 +169,8 @@ TEST(VariantenEditor, AnUntouchedVariantGoesAndTheLaterEditorsMoveDown) {
   Programm::Warte();
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
   EXPECT_EQ(s.F()->GetOffeneEditoren(), 0);
-  EXPECT_TRUE(s.F()->GetStartView()->isVisible());
-  EXPECT_EQ(s.F()->VariantenPanel()->Varianten()->count(), 1);
+  EXPECT_TRUE(CMainFrameTestzugang(s.F()).GetStartView()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(s.F()).VariantenPanel()->Varianten()->count(), 1);
 }
 
 // OK on a variant that renovates nothing removes it; the project has changed only when the
@@ -190,7 +191,7 @@ TEST(VariantenEditor, OkOnAnEmptyVariantChangesTheProjectOnlyWhenItWasNotEmptyBe
   s.p.Doc()->SetModifiedFlag(false);
   ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
   Programm::Warte();
-  e = s.F()->SanEingabe(1);
+  e = CMainFrameTestzugang(s.F()).SanEingabe(1);
   ASSERT_TRUE(e);
   ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
   auto* wand = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand));
@@ -217,7 +218,7 @@ TEST(VariantenEditor, AnEmptyVariantFromTheFileGoesWithItsEditorAndMarksTheProje
     s.NeuMitMassnahme("Dämmung zwei");
     const QString pfad = s.p.Doc()->GetPathName();
     ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern));
-    ASSERT_EQ(s.F()->SanEingabe(1), leer) << "an untouched editor is no input to take";
+    ASSERT_EQ(CMainFrameTestzugang(s.F()).SanEingabe(1), leer) << "an untouched editor is no input to take";
     ASSERT_FALSE(s.p.Doc()->IsModified());
     ASSERT_EQ(s.H()->AnzahlVarianten, 2);
 
@@ -248,7 +249,7 @@ TEST(VariantenEditor, AnEmptyStoredVariantOpenedFromTheFileMarksTheProjectWhenIt
   ASSERT_EQ(s.H()->AnzahlVarianten, 1);
   ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 1));
   Programm::Warte();
-  CSanEingabeDlg* e = s.F()->SanEingabe(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).SanEingabe(1);
   ASSERT_TRUE(e);
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
@@ -274,9 +275,9 @@ TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnly
   ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 2));
   ASSERT_TRUE(s.p.app->Router().Ausfuehren(Befehl::SanVariante + 3));
   Programm::Warte();
-  ImErgebnis::Renoviere(s.F()->SanEingabe(2), "halb bearbeitet");
-  ImErgebnis::Renoviere(s.F()->SanEingabe(3), "drei geändert");
-  EXPECT_TRUE(s.F()->SanEingabe(2) && s.F()->SanEingabe(3));
+  ImErgebnis::Renoviere(CMainFrameTestzugang(s.F()).SanEingabe(2), "halb bearbeitet");
+  ImErgebnis::Renoviere(CMainFrameTestzugang(s.F()).SanEingabe(3), "drei geändert");
+  EXPECT_TRUE(CMainFrameTestzugang(s.F()).SanEingabe(2) && CMainFrameTestzugang(s.F()).SanEingabe(3));
 
   for (const Antwort antwort : {Antwort::Abbrechen, Antwort::Ok}) {
     bool gelaufen = false;
@@ -290,8 +291,8 @@ TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnly
     EXPECT_TRUE(gelaufen);
   }
   ASSERT_EQ(s.H()->AnzahlVarianten, 2);
-  EXPECT_FALSE(s.F()->SanEingabe(2));
-  EXPECT_FALSE(s.F()->SanEingabe(3));
+  EXPECT_FALSE(CMainFrameTestzugang(s.F()).SanEingabe(2));
+  EXPECT_FALSE(CMainFrameTestzugang(s.F()).SanEingabe(3));
   EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(1).Name, "eins");
   // "Daten übernehmen": the later editor's input is in its variant, which moved down.
   EXPECT_EQ(s.H()->Waende[0]->GetMassnahme(2).Name, "drei geändert");
@@ -325,7 +326,7 @@ TEST(VariantenEditor, WallPageSeveralRowsDeleteAndTheCavityCheck) {
   Programm::Warte();
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(dialoge.gezeigt.back().vorgabe, Antwort::Nein);
-  EXPECT_EQ(s.F()->SanEingabe(1), e);
+  EXPECT_EQ(CMainFrameTestzugang(s.F()).SanEingabe(1), e);
   EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Wand);
 
   // "Löschen" on the selected rows takes them back to the existing state.
@@ -368,7 +369,7 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
   QTest::mouseClick(e->GetDlgItem(IDOK), Qt::LeftButton);
   Programm::Warte();
   ASSERT_EQ(s.H()->AnzahlVarianten, 1);
-  CSanierungsseiteDlg* seite = s.F()->VariantenPanel()->Sanierung();
+  CSanierungsseiteDlg* seite = CMainFrameTestzugang(s.F()).VariantenPanel()->Sanierung();
   EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Manuell"));
   EXPECT_FALSE(seite->Optimiert()->isVisible());
   for (int id : {CSanierungsseiteDlg::IdDach, CSanierungsseiteDlg::IdDecke, CSanierungsseiteDlg::IdWand,
@@ -399,7 +400,7 @@ TEST(VariantenEditor, PanelButtonsOpenTheEditorOnTheirTab) {
   ASSERT_EQ(fenster->childAt(mitte), knopf);
   QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
   Programm::Warte();
-  e = s.F()->SanEingabe(1);
+  e = CMainFrameTestzugang(s.F()).SanEingabe(1);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Fenster);
   EXPECT_EQ(e->TabBar()->currentIndex(), CSanEingabeDlg::Fenster);
@@ -429,7 +430,7 @@ TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
   s.H()->Ergebnisse[1]->SetOptIndex(0);
   s.F()->UpdateVariantenPanel();
   Programm::Warte();
-  CSanierungsseiteDlg* seite = s.F()->VariantenPanel()->Sanierung();
+  CSanierungsseiteDlg* seite = CMainFrameTestzugang(s.F()).VariantenPanel()->Sanierung();
   EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Automatisch"));
   const CValueLabel* ziel = seite->Optimiert();
   ASSERT_TRUE(ziel->isVisible());
@@ -470,7 +471,7 @@ TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
       // Cancel closes what showed the working copy.
       EXPECT_FALSE(s.F()->BedarfPanel());
       EXPECT_FALSE(s.F()->BedarfAnsicht());
-      EXPECT_TRUE(s.F()->VariantenPanel()->isVisible());
+      EXPECT_TRUE(CMainFrameTestzugang(s.F()).VariantenPanel()->isVisible());
     }
   }
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
@@ -963,7 +964,7 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   // Cancel leaves the document's building as it was.
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
-  EXPECT_FALSE(s.F()->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(s.F()).SanEingabe(1));
   const DSBauteilOpaque& d = s.H()->Waende[0]->GetMassnahme(1);
   EXPECT_EQ(d.kWert, dokument.kWert);
   EXPECT_EQ(d.Schichten, dokument.Schichten);
@@ -974,7 +975,7 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
 TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows) {
   SkriptDialoge dialoge;
   ImErgebnis s;
-  CSanVariantenDlg* panel = s.F()->VariantenPanel();
+  CSanVariantenDlg* panel = CMainFrameTestzugang(s.F()).VariantenPanel();
   ASSERT_TRUE(panel);
   s.NeuMitMassnahme("eins");
   // With variant 1 chosen, "Neu Manuell" shows the new variant 2, also after its OK.
@@ -994,7 +995,7 @@ TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows
   ASSERT_EQ(panel->Kenndaten()->Variante(), 1);
   SendeNachricht(s.F(), PrivateNachricht::SanDetailOeffnen(0, 1));
   Programm::Warte();
-  CSanDetail* detail = s.F()->SanDetailAnsicht();
+  CSanDetail* detail = CMainFrameTestzugang(s.F()).SanDetailAnsicht();
   ASSERT_TRUE(detail);
   for (const auto& [link, variante] : {std::pair{"#next", 2}, {"#next", 1}, {"#prev", 2}}) {
     detail->OnBeforeNavigate2(QString::fromUtf8(link));

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/OptKosten.h"
 #include "app/OptProgSan.h"
 #include "app/OptSanHeizung.h"
@@ -82,7 +83,7 @@ struct ImEditor {
     Programm::Warte();
     EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
     Programm::Warte();
-    e = p.Rahmen()->SanEingabe(p.Gebaeude()->AnzahlVarianten);
+    e = CMainFrameTestzugang(p.Rahmen()).SanEingabe(p.Gebaeude()->AnzahlVarianten);
     EXPECT_TRUE(e);
     if (!e) return;
     DSBauteilOpaque& m = Wand().GetMassnahme(e->Variante());

@@ -10,6 +10,7 @@
 
 #include "ErgebnisFixture.h"
 #include "app/CMainFrame.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "platform/gui/Befehle.h"
@@ -108,15 +109,15 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   CReportView* view = f->ReportAnsicht();
-  CReportGenDlg* panel = f->ReportPanel();
+  CReportGenDlg* panel = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(view && panel);
   EXPECT_EQ(f->GetActiveView(), view);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->windowTitle(), QStringLiteral("Report"));
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende")))
       << view->toPlainText().toStdString();
-  const QString xml = QString::fromUtf8(
-      Programm::Lies(QString::fromStdString(f->ReportGenerator()->GetAusgabeOrdner() + "/Report.xml")));
+  const QString xml = QString::fromUtf8(Programm::Lies(
+      QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner() + "/Report.xml")));
   EXPECT_TRUE(xml.contains(QStringLiteral("Haus &lt;i&gt;A &amp; B&lt;/i&gt; ]]&gt; Ende"))) << xml.toStdString();
 
   // A section takes its details along; the last detail unchecked unchecks its section.
@@ -158,7 +159,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
   EXPECT_FALSE(panel->isVisible());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
@@ -168,14 +169,14 @@ TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(1, std::nullopt));
   SendeNachricht(f, PrivateNachricht::SanDetailOeffnen(0, 1));
   Warte();
-  ASSERT_TRUE(f->ReportAnsicht() && f->BedarfPanel() && f->SanDetailAnsicht());
+  ASSERT_TRUE(f->ReportAnsicht() && f->BedarfPanel() && CMainFrameTestzugang(f).SanDetailAnsicht());
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
-  EXPECT_FALSE(f->SanDetailAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIsEmpty) {
@@ -211,11 +212,12 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
-  dialoge.Erwarte(CMainFrame::TextReportFehler(QString::fromStdString(f->ReportGenerator()->GetAusgabeOrdner())));
+  dialoge.Erwarte(CMainFrame::TextReportFehler(
+      QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {

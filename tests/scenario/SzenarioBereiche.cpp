@@ -1,6 +1,7 @@
 // The careless user in the heights phase: a storey of -2 m typed is refused with the range,
 // the field keeps the focus and "Weiter >>" stays; put right, the storey is stored as typed,
 // and then the storey as it was typed again for the stages that follow.
+#include "app/CMainFrameTestzugang.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -10,7 +11,7 @@
 
 void SzenarioBereiche(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
-  CHoehenangabenDlg* hoehen = s.Rahmen()->Hoehenangaben();
+  CHoehenangabenDlg* hoehen = CMainFrameTestzugang(s.Rahmen()).Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   QWidget* feld = hoehen->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe);
   Haus* haus = s.Gebaeude();

@@ -6,6 +6,7 @@
 #include "app/CAnsichtDlg.h"
 #include "app/CIntroDlg.h"
 #include "app/CKlimaregionDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CObjektDlg.h"
 #include "app/CProjektDlg.h"
 #include "app/Kennzahlseiten.h"
@@ -155,7 +156,7 @@ void SzenarioEingabe(Szenario& s) {
     for (int paar : {0, 1}) EXPECT_FALSE(l->ValueText(paar).startsWith(u'-')) << l->ValueText(paar).toStdString();
   }
   // The side bar's "Grafiken" offers the floor plan only.
-  CAnsichtDlg* grafiken = s.Rahmen()->Ansichtsseite();
+  CAnsichtDlg* grafiken = CMainFrameTestzugang(s.Rahmen()).Ansichtsseite();
   ASSERT_TRUE(grafiken);
   EXPECT_EQ(grafiken->Tabs()->count(), 1);
   EXPECT_EQ(grafiken->Tabs()->tabText(0), QStringLiteral("Grundriß"));

@@ -10,6 +10,7 @@
 
 #include <QTabBar>
 #include "app/CAnsichtDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "app/core/AnsichtTabs.h"
@@ -86,7 +87,7 @@ void SzenarioErgebnisse(Szenario& s) {
   const QString projekt = QString::fromStdString(s.Gebaeude()->Beschreibung);
 
   // The variant panel: its Sankey diagram opens the energy-balance dialog in the Sankey kind.
-  CSanVariantenDlg* varPanel = f->VariantenPanel();
+  CSanVariantenDlg* varPanel = CMainFrameTestzugang(f).VariantenPanel();
   ASSERT_TRUE(varPanel);
   ASSERT_TRUE(varPanel->isVisible());
   Waehle(varPanel->Varianten(), 0);
@@ -106,7 +107,7 @@ void SzenarioErgebnisse(Szenario& s) {
 
   // The page "Grafiken" of the left side bar: its tab "Sankey" shows the existing building's
   // diagram, whose double click opens the dialog for the existing building.
-  CAnsichtDlg* grafiken = f->Ansichtsseite();
+  CAnsichtDlg* grafiken = CMainFrameTestzugang(f).Ansichtsseite();
   ASSERT_TRUE(grafiken);
   QTabBar* tabs = grafiken->Tabs();
   ASSERT_TRUE(tabs);
@@ -143,7 +144,7 @@ void SzenarioErgebnisse(Szenario& s) {
   ASSERT_TRUE(kosten);
   Szenario::KlickeIn(kosten, kosten->rect().center());
   Szenario::Warte();
-  CSanDetail* detail = f->SanDetailAnsicht();
+  CSanDetail* detail = CMainFrameTestzugang(f).SanDetailAnsicht();
   ASSERT_TRUE(detail);
   EXPECT_TRUE(detail->isVisible());
   EXPECT_EQ(f->GetActiveView(), detail->parentWidget());
@@ -161,8 +162,8 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_GT(glas, 0);
   // Money to the euro, not to three digits.
   EXPECT_DOUBLE_EQ(detail->GetWerte()[3], std::round(glas));
-  EXPECT_EQ(f->SanDetailDiagramm()->GetWerte(), detail->GetWerte());
-  EXPECT_EQ(f->SanDetailDiagramm()->GetEinheit(), QStringLiteral("EUR"));
+  EXPECT_EQ(CMainFrameTestzugang(f).SanDetailDiagramm()->GetWerte(), detail->GetWerte());
+  EXPECT_EQ(CMainFrameTestzugang(f).SanDetailDiagramm()->GetEinheit(), QStringLiteral("EUR"));
   // "Nächste >" and "< Vorherige" step through the variants and wrap at either end; with one
   // variant they stay on it.
   const int anzahl = s.Gebaeude()->AnzahlVarianten;
@@ -179,19 +180,19 @@ void SzenarioErgebnisse(Szenario& s) {
   // A group's name opens the variant's editor on the group's page; Escape closes it again.
   KlickeLink(*detail, QStringLiteral("#3"));
   Szenario::Warte();
-  CSanEingabeDlg* editor = f->SanEingabe(1);
+  CSanEingabeDlg* editor = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->AktuelleSeite(), CSanEingabeDlg::Fenster);
   QTest::keyClick(editor, Qt::Key_Escape);
   Szenario::Warte();
-  EXPECT_FALSE(f->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, anzahl);
-  ASSERT_EQ(f->SanDetailAnsicht(), detail);
+  ASSERT_EQ(CMainFrameTestzugang(f).SanDetailAnsicht(), detail);
   KlickeLink(*detail, QStringLiteral("#close"));
   Szenario::Warte();
-  EXPECT_FALSE(f->SanDetailAnsicht());
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
   EXPECT_TRUE(varPanel->isVisible());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 
   // Berechnung > Bestand: the demand panel beside the demand view of the existing building.
   ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
@@ -238,7 +239,7 @@ void SzenarioErgebnisse(Szenario& s) {
   CReportView* report = f->ReportAnsicht();
   ASSERT_TRUE(report);
   EXPECT_EQ(f->GetActiveView(), report);
-  CReportGenDlg* vorgaben = f->ReportPanel();
+  CReportGenDlg* vorgaben = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(vorgaben);
   EXPECT_TRUE(vorgaben->isVisible());
   EXPECT_FALSE(panel->isVisible());
@@ -282,7 +283,7 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_TRUE(text.contains(QStringLiteral("Sanierungsvariante 1"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Bestehendes Gebäude")));
   // "Aktualisieren" with fewer details: the page follows the tree.
-  vorgaben = f->ReportPanel();
+  vorgaben = CMainFrameTestzugang(f).ReportPanel();
   Waehle(vorgaben->Voreinstellungen(), vorgaben->Voreinstellungen()->findText(QStringLiteral("Bauteile")));
   ASSERT_TRUE(s.Klicke(QStringLiteral("Aktualisieren"), vorgaben));
   Szenario::Warte();
@@ -297,13 +298,13 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::Warte();
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(f->GetStartView()));
-  EXPECT_EQ(f->GetStartView()->GetMode(), 2);
+  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 2);
   EXPECT_TRUE(varPanel->isVisible());
 
   // The page's link "Bilanz" opens the existing building's demand too, the menu entry
   // "Variante 1" that of the variant.
-  KlickeLink(*f->GetStartView(), QStringLiteral("zavi:///#report"));
+  KlickeLink(*CMainFrameTestzugang(f).GetStartView(), QStringLiteral("zavi:///#report"));
   Szenario::Warte();
   ASSERT_TRUE(f->BedarfPanel());
   EXPECT_EQ(f->BedarfPanel()->GetVariante(), 0);

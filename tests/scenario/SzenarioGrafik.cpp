@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/CAnsichtDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
@@ -128,7 +129,7 @@ void SzenarioGrafik(Szenario& s) {
   // storey of 2.4 m, no knee wall.
   ASSERT_EQ(s.Phase(), 13);
   EXPECT_FALSE(assistent->isVisible());
-  CHoehenangabenDlg* hoehen = f->Hoehenangaben();
+  CHoehenangabenDlg* hoehen = CMainFrameTestzugang(f).Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   EXPECT_EQ(v->windowTitle(), QStringLiteral("Höhenangaben"));
   const std::pair<int, double> werte[] = {
@@ -246,7 +247,7 @@ void SzenarioGrafik(Szenario& s) {
   EXPECT_TRUE(assistent->isVisible());
   EXPECT_EQ(assistent->windowTitle(), QStringLiteral("3D-Editiermodus"));
   // The side bar's page "Grafiken" now offers the building in 3D besides the floor plan.
-  CAnsichtDlg* grafiken = f->Ansichtsseite();
+  CAnsichtDlg* grafiken = CMainFrameTestzugang(f).Ansichtsseite();
   ASSERT_TRUE(grafiken);
   QStringList tabs;
   for (int i = 0; i < grafiken->Tabs()->count(); ++i) tabs << grafiken->Tabs()->tabText(i);

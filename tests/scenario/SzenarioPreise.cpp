@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "app/CMainFrameTestzugang.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
@@ -29,7 +30,7 @@ void SzenarioPreise(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   ASSERT_GE(s.Gebaeude()->AnzahlVarianten, 1);
   ASSERT_TRUE(s.Befehl(Befehl::SanVariante + 1));
-  CSanEingabeDlg* e = f->SanEingabe(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(e && e->isVisible());
   Szenario::Aktiviere(e);
 
@@ -84,6 +85,6 @@ void SzenarioPreise(Szenario& s) {
 
   // Nothing of it goes to the project.
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Abbrechen"), e));
-  EXPECT_FALSE(f->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   EXPECT_EQ(s.Gebaeude()->Waende[0]->GetMassnahme(1).Preis, preis);
 }

@@ -10,6 +10,7 @@
 #include <QTextTable>
 
 #include "app/CGeoKGDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/Kennzahlseiten.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -128,7 +129,7 @@ void SzenarioReport(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   const Kennzahlseiten* seiten = Kennzahlseiten::Von(*f);
   ASSERT_TRUE(seiten && seiten->Heizung() && seiten->GeoKG());
-  CSanVariantenDlg* varPanel = f->VariantenPanel();
+  CSanVariantenDlg* varPanel = CMainFrameTestzugang(f).VariantenPanel();
   ASSERT_TRUE(varPanel && varPanel->isVisible());
 
   // The variant panel lists the variants from 1 on.
@@ -150,7 +151,7 @@ void SzenarioReport(Szenario& s) {
     ASSERT_TRUE(bedarf);
     ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
     Szenario::Warte();
-    CReportGenDlg* vorgaben = f->ReportPanel();
+    CReportGenDlg* vorgaben = CMainFrameTestzugang(f).ReportPanel();
     ASSERT_TRUE(vorgaben && f->ReportAnsicht());
     // The whole report.
     Szenario::WaehleEintrag(vorgaben->Voreinstellungen(), 0);

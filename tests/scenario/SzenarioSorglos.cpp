@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CIntroDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIDoc.h"
 #include "app/core/Eingabephasen.h"
@@ -223,7 +224,7 @@ void Grundriss(Szenario& s) {
 // The heights as they come; the flat roof goes into the 3D phase and on to the heating page.
 void ZurHeizung(Szenario& s) {
   CMainFrame* f = s.Rahmen();
-  CHoehenangabenDlg* hoehen = f->Hoehenangaben();
+  CHoehenangabenDlg* hoehen = CMainFrameTestzugang(f).Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));
@@ -279,19 +280,19 @@ void Heizung(Szenario& s) {
 void VarianteLoeschen(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   ASSERT_TRUE(s.Befehl(Befehl::NeueVariante));
-  CSanEingabeDlg* e1 = f->SanEingabe(1);
+  CSanEingabeDlg* e1 = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(e1);
   const QString erste = WandMassnahme(s, e1, 0);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&OK"), e1));
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 1);
 
   ASSERT_TRUE(s.Befehl(Befehl::NeueVariante));
-  CSanEingabeDlg* e2 = f->SanEingabe(2);
+  CSanEingabeDlg* e2 = CMainFrameTestzugang(f).SanEingabe(2);
   ASSERT_TRUE(e2);
   const QString zweite = WandMassnahme(s, e2, 1);
   ASSERT_NE(zweite, erste);
   ASSERT_TRUE(s.Befehl(Befehl::SanVariante + 1));
-  ASSERT_TRUE(f->SanEingabe(1) && f->SanEingabe(2));
+  ASSERT_TRUE(CMainFrameTestzugang(f).SanEingabe(1) && CMainFrameTestzugang(f).SanEingabe(2));
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 2);
   EXPECT_TRUE(s.Gebaeude()->Waende[0]->GetMassnahme(2).Name.empty()) << "the editor wrote before OK";
 
@@ -305,17 +306,17 @@ void VarianteLoeschen(Szenario& s) {
   EXPECT_TRUE(gefragt);
   Haus* haus = s.Gebaeude();
   ASSERT_EQ(haus->AnzahlVarianten, 1);
-  EXPECT_FALSE(f->SanEingabe(1));
-  EXPECT_FALSE(f->SanEingabe(2));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(2));
   EXPECT_EQ(f->GetOffeneEditoren(), 0);
   EXPECT_EQ(haus->Waende[0]->GetMassnahme(1).Name, zweite.toStdString());
-  EXPECT_EQ(f->VariantenPanel()->Varianten()->count(), 1);
+  EXPECT_EQ(CMainFrameTestzugang(f).VariantenPanel()->Varianten()->count(), 1);
   EXPECT_TRUE(f->Aktion(Befehl::SanVariante + 1));
   EXPECT_FALSE(f->Aktion(Befehl::SanVariante + 2));
 
   // Opened again under its new number, the editor shows what was typed in it.
   ASSERT_TRUE(s.Befehl(Befehl::SanVariante + 1));
-  CSanEingabeDlg* e = f->SanEingabe(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->windowTitle(), QStringLiteral("Sanierung Variante 1"));
   WaehleTab(e, CSanEingabeDlg::Wand);
@@ -328,7 +329,7 @@ void VarianteLoeschen(Szenario& s) {
 // click: each opens the variant's editor on its tab.
 void Gruppenknoepfe(Szenario& s) {
   CMainFrame* f = s.Rahmen();
-  CSanierungsseiteDlg* seite = f->VariantenPanel()->Sanierung();
+  CSanierungsseiteDlg* seite = CMainFrameTestzugang(f).VariantenPanel()->Sanierung();
   ASSERT_TRUE(seite);
   EXPECT_EQ(seite->Variante(), 1);
   using G = CSanierungsseiteDlg;
@@ -347,7 +348,7 @@ void Gruppenknoepfe(Szenario& s) {
     const QPoint mitte = knopf->mapTo(fenster, knopf->rect().center());
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
     Szenario::Warte();
-    CSanEingabeDlg* e = f->SanEingabe(1);
+    CSanEingabeDlg* e = CMainFrameTestzugang(f).SanEingabe(1);
     ASSERT_TRUE(e && e->isVisible());
     const int offen = e->TabBar()->currentIndex();
     EXPECT_EQ(e->AktuelleSeite(), offen);

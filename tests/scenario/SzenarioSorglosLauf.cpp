@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIDoc.h"
 #include "model/DBedarf.h"
 #include "model/Haus.h"
@@ -81,7 +82,7 @@ void OeffnenUeberDerBedarfsansicht(Szenario& s) {
   ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
   ASSERT_TRUE(f->BedarfAnsicht() && f->BedarfAnsicht()->isVisible());
   // The optimiser's editors are still open; what they show the building has: nothing to ask.
-  ASSERT_TRUE(f->SanEingabe(1));
+  ASSERT_TRUE(CMainFrameTestzugang(f).SanEingabe(1));
   s.dialoge.ErwarteDatei(viele);
   ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
   Szenario::Warte();
@@ -90,14 +91,14 @@ void OeffnenUeberDerBedarfsansicht(Szenario& s) {
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 25);
   EXPECT_EQ(s.Phase(), Eingabephase::kErgebnis);
   EXPECT_FALSE(f->BedarfAnsicht());
-  EXPECT_FALSE(f->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   for (int v = 1; v <= 25; ++v) {
     SCOPED_TRACE(v);
     EXPECT_TRUE(f->Aktion(Befehl::BedarfVariante + v));
     EXPECT_TRUE(f->Aktion(Befehl::SanVariante + v));
   }
   EXPECT_FALSE(f->Aktion(Befehl::SanVariante + 26));
-  CSanVariantenDlg* panel = f->VariantenPanel();
+  CSanVariantenDlg* panel = CMainFrameTestzugang(f).VariantenPanel();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->Varianten()->count(), 25);
   EXPECT_FALSE(panel->Sanierung()->Methode()->isVisible());

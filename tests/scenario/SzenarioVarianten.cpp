@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIDoc.h"
 #include "catalog/BenutzerMassnahmen.h"
 #include "catalogdialogs/CSanierungBauteilDlg.h"
@@ -153,12 +154,12 @@ QString SzenarioVariantenDokument(Szenario& s) {
 void SzenarioVarianten(Szenario& s) {
   ASSERT_EQ(s.Phase(), 19);
   CMainFrame* f = s.Rahmen();
-  ASSERT_TRUE(f->VariantenPanel());
-  EXPECT_FALSE(f->VariantenPanel()->Varianten()->isEnabled());
+  ASSERT_TRUE(CMainFrameTestzugang(f).VariantenPanel());
+  EXPECT_FALSE(CMainFrameTestzugang(f).VariantenPanel()->Varianten()->isEnabled());
 
   // "Neu Manuell": the editor of the new variant opens on its results page.
   ASSERT_TRUE(s.Befehl(Befehl::NeueVariante));
-  CSanEingabeDlg* e = f->SanEingabe(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->isVisible());
   EXPECT_EQ(e->windowTitle(), QStringLiteral("Sanierung Variante 1"));
@@ -272,14 +273,14 @@ void SzenarioVarianten(Szenario& s) {
 
   // OK stores the variant: its menu entries appear and the panel shows its key figures.
   ASSERT_TRUE(s.Klicke(QStringLiteral("&OK"), e));
-  EXPECT_FALSE(f->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   Haus* doc = s.Gebaeude();
   ASSERT_EQ(doc->AnzahlVarianten, 1);
   EXPECT_EQ(doc->Waende[1]->GetMassnahme(1).Name, kInnendaemmung.toStdString());
   ASSERT_TRUE(f->Aktion(Befehl::SanVariante + 1));
   EXPECT_EQ(f->Aktion(Befehl::SanVariante + 1)->text(), QStringLiteral("Variante &1"));
   EXPECT_TRUE(f->Aktion(Befehl::BedarfVariante + 1));
-  CSanVariantenDlg* panel = f->VariantenPanel();
+  CSanVariantenDlg* panel = CMainFrameTestzugang(f).VariantenPanel();
   EXPECT_TRUE(panel->Varianten()->isEnabled());
   EXPECT_EQ(panel->Varianten()->currentText(), QStringLiteral("Variante 1"));
   {
@@ -305,18 +306,18 @@ void SzenarioVarianten(Szenario& s) {
   const QByteArray vorher = Programm::Lies(s.p.Doc()->GetPathName());
   ASSERT_FALSE(vorher.isEmpty());
   ASSERT_TRUE(s.Befehl(Befehl::SanVariante + 1));
-  e = f->SanEingabe(1);
+  e = CMainFrameTestzugang(f).SanEingabe(1);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->TabBar()->tabText(CSanEingabeDlg::Wand), QStringLiteral("## Wand"));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Abbrechen"), e));
-  EXPECT_FALSE(f->SanEingabe(1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   ASSERT_EQ(doc->AnzahlVarianten, 1);
   ASSERT_TRUE(s.Befehl(Befehl::DateiSpeichern));
   EXPECT_EQ(Programm::Lies(s.p.Doc()->GetPathName()), vorher);
 
   // A measure the user stores from the wall page is offered by the picker afterwards.
   ASSERT_TRUE(s.Befehl(Befehl::NeueVariante));
-  e = f->SanEingabe(2);
+  e = CMainFrameTestzugang(f).SanEingabe(2);
   ASSERT_TRUE(e);
   WaehleTab(e, CSanEingabeDlg::Wand);
   wand = e->BauteilSeite(CSanEingabeDlg::Wand);
@@ -367,10 +368,12 @@ void SzenarioVarianten(Szenario& s) {
   ASSERT_GT(doc->AnzahlVarianten, 1);
   EXPECT_EQ(panel->Varianten()->count(), doc->AnzahlVarianten);
   for (int v = 2; v <= doc->AnzahlVarianten; ++v) {
-    ASSERT_TRUE(f->SanEingabe(v)) << v;
-    EXPECT_TRUE(f->SanEingabe(v)->isVisible());
+    ASSERT_TRUE(CMainFrameTestzugang(f).SanEingabe(v)) << v;
+    EXPECT_TRUE(CMainFrameTestzugang(f).SanEingabe(v)->isVisible());
     // Every editor whole on the screen, however many the run gave.
-    EXPECT_TRUE(f->SanEingabe(v)->screen()->availableGeometry().contains(f->SanEingabe(v)->frameGeometry())) << v;
+    EXPECT_TRUE(CMainFrameTestzugang(f).SanEingabe(v)->screen()->availableGeometry().contains(
+        CMainFrameTestzugang(f).SanEingabe(v)->frameGeometry()))
+        << v;
   }
 }
 
@@ -381,7 +384,8 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetPathName()), Antwort::NichtSpeichern);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
-  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster().Anzahl()); ++v) EXPECT_FALSE(f->SanEingabe(v));
+  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster().Anzahl()); ++v)
+    EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(v));
 }
 
 // The stage on its own, from a document of a complete building in the results phase.

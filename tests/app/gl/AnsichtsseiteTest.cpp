@@ -3,6 +3,7 @@
 
 #include "app/AppFixture.h"
 #include "app/CAnsichtDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/gl/GLUmgebung.h"
@@ -25,7 +26,7 @@ TEST(Ansichtsseite, TheTabsFollowThePhaseAndShowOneDisplayAtATime) {
   ASSERT_TRUE(p.Start());
   p.Rahmen()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.Rahmen()));
-  CAnsichtDlg* seite = p.Rahmen()->Ansichtsseite();
+  CAnsichtDlg* seite = CMainFrameTestzugang(p.Rahmen()).Ansichtsseite();
   ASSERT_TRUE(seite);
   Haus& haus = *p.Gebaeude();
   // The phases of the graphical input are set up without their panels here: the page only

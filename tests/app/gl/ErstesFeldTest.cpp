@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "app/AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -43,16 +44,16 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
     int phase;
     QWidget* (*seite)(CMainFrame*);
   } faelle[] = {
-      {1, [](CMainFrame* m) -> QWidget* { return m->ProjektSeite(); }},
-      {2, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(2); }},
-      {3, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(3); }},
-      {4, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(4); }},
-      {5, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(5); }},
-      {6, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(6); }},
-      {7, [](CMainFrame* m) -> QWidget* { return m->EinzelSeite(7); }},
-      {13, [](CMainFrame* m) -> QWidget* { return m->Hoehenangaben(); }},
+      {1, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).ProjektSeite(); }},
+      {2, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(2); }},
+      {3, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(3); }},
+      {4, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(4); }},
+      {5, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(5); }},
+      {6, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(6); }},
+      {7, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(7); }},
+      {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }},
       {17, [](CMainFrame* m) -> QWidget* { return m->HeizungSeite(); }},
-      {18, [](CMainFrame* m) -> QWidget* { return m->ProjektSeite(); }},
+      {18, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).ProjektSeite(); }},
   };
   int wertfeldImFokus = 0;
   for (const auto& fall : faelle) {

@@ -7,6 +7,7 @@
 
 #include "app/AppFixture.h"
 #include "app/CAnsichtDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/Kennzahlseiten.h"
 #include "app/gl/Flachdachhaus.h"
@@ -48,7 +49,8 @@ void SpeichereErzeugtesHaus(const QString& pfad, int phase) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.Rahmen()));
   p.Rahmen()->SetupPhase();
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(p.Rahmen()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(p.Rahmen()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
+                    Qt::LeftButton);
   ASSERT_EQ(haus.Phase, 15);
   ASSERT_GT(haus.Flaechen.GetSize(), 0);
   *haus.Heizungen[0] = KesselMitVerlusten();
@@ -85,7 +87,7 @@ TEST(GeoeffneteAnsichten, TheSideBarCopiesAndThe3DViewDrawTheOpenedBuilding) {
     CMainFrame* f = p.Rahmen();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    CAnsichtDlg* seite = f->Ansichtsseite();
+    CAnsichtDlg* seite = CMainFrameTestzugang(f).Ansichtsseite();
     ASSERT_TRUE(seite);
     ASSERT_TRUE(seite->isVisible());
 
@@ -163,8 +165,8 @@ TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
   p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(p.Gebaeude()->Phase, 18);
   zeigtErgebnis();
-  ASSERT_TRUE(f->ProjektSeite());
-  emit f->ProjektSeite()->zurueck();
+  ASSERT_TRUE(CMainFrameTestzugang(f).ProjektSeite());
+  emit CMainFrameTestzugang(f).ProjektSeite()->zurueck();
   ASSERT_EQ(p.Gebaeude()->Phase, 17);
   zeigtKeinErgebnis();
   qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();

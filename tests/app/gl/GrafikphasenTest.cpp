@@ -4,6 +4,7 @@
 
 #include "app/AppFixture.h"
 #include "app/CHilfeFenster.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/FensterUmgebung.h"
 #include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
@@ -36,7 +37,7 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
   const Fall faelle[] = {
       {8, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Grundrißeingabe"},
       {10, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Geographische Ausrichtung"},
-      {13, [](CMainFrame* m) -> QWidget* { return m->Hoehenangaben(); }, "Höhenangaben"},
+      {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }, "Höhenangaben"},
       {14, [](CMainFrame* m) -> QWidget* { return m->Dacheingabe(); }, "Dacheingabe"},
       {15, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "3D-Editiermodus"},
   };
@@ -51,7 +52,8 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     EXPECT_EQ(panel->windowTitle(), QString::fromUtf8(fall.titel));
     // Only the phase's own panel shows in the side bar.
     int sichtbar = 0;
-    for (QWidget* w : {static_cast<QWidget*>(f->Eingabeassistent()), static_cast<QWidget*>(f->Hoehenangaben()),
+    for (QWidget* w : {static_cast<QWidget*>(f->Eingabeassistent()),
+                       static_cast<QWidget*>(CMainFrameTestzugang(f).Hoehenangaben()),
                        static_cast<QWidget*>(f->Dacheingabe())}) {
       sichtbar += w && w->isVisible();
     }
@@ -63,10 +65,11 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     }
     // The panel's "&Hilfe" opens the guide at the phase's section.
     QTest::mouseClick(FindControl(panel, CEingabeassistentDlg::IdHilfe), Qt::LeftButton);
-    ASSERT_TRUE(f->Hilfefenster());
-    EXPECT_TRUE(f->Hilfefenster()->isVisible());
-    EXPECT_EQ(f->Hilfefenster()->Thema(), QString::fromStdString(Eingabephasen::Hilfethema(fall.phase)));
-    f->Hilfefenster()->close();
+    ASSERT_TRUE(CMainFrameTestzugang(f).Hilfefenster());
+    EXPECT_TRUE(CMainFrameTestzugang(f).Hilfefenster()->isVisible());
+    EXPECT_EQ(CMainFrameTestzugang(f).Hilfefenster()->Thema(),
+              QString::fromStdString(Eingabephasen::Hilfethema(fall.phase)));
+    CMainFrameTestzugang(f).Hilfefenster()->close();
   }
   // The 3D phase shows only the panel's own buttons.
   CEingabeassistentDlg* assistent = f->Eingabeassistent();

@@ -7,6 +7,7 @@
 
 #include "app/AppFixture.h"
 #include "app/CIntroDlg.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
 #include "app/core/Eingabephasen.h"
@@ -37,15 +38,15 @@ struct Gezeigt {
 
 Gezeigt WasGezeigtWird(const CMainFrame* f) {
   Gezeigt g;
-  const CZAVIView* v = f->GetStartView();
+  const CZAVIView* v = CMainFrameTestzugang(f).GetStartView();
   if (Sichtbar(v)) {
     g.start =
         v->GetResource() == CZAVIView::kStartseite ? Startansicht::Startseite : Startansicht::Sanierungsseite;
   }
-  if (Sichtbar(f->IntroSeite())) g.seiten.push_back(Seite::Intro);
-  if (Sichtbar(f->ProjektSeite())) g.seiten.push_back(Seite::Projekt);
+  if (Sichtbar(CMainFrameTestzugang(f).IntroSeite())) g.seiten.push_back(Seite::Intro);
+  if (Sichtbar(CMainFrameTestzugang(f).ProjektSeite())) g.seiten.push_back(Seite::Projekt);
   for (int phase = Eingabephase::kWand; phase <= Eingabephase::kBoden; ++phase) {
-    if (Sichtbar(f->EinzelSeite(phase))) g.seiten.push_back(Seite::Bauteil);
+    if (Sichtbar(CMainFrameTestzugang(f).EinzelSeite(phase))) g.seiten.push_back(Seite::Bauteil);
   }
   if (Sichtbar(f->HeizungSeite())) g.seiten.push_back(Seite::Heizung);
   if (Sichtbar(f->Ansicht2D())) g.seiten.push_back(Seite::Ansicht2D);
@@ -104,11 +105,12 @@ void Oeffne(Programm& p, SkriptDialoge& dialoge, Weg weg, const QString& pfad) {
       break;
     case Weg::LetzteDatei: {
       p.app->AddToRecentFileList(pfad);
-      if (Sichtbar(f->GetStartView()) && f->GetStartView()->GetResource() == CZAVIView::kStartseite) {
+      if (Sichtbar(CMainFrameTestzugang(f).GetStartView()) &&
+          CMainFrameTestzugang(f).GetStartView()->GetResource() == CZAVIView::kStartseite) {
         // The link of "Aktuelle Projekte", refreshed as the start page is.
         SendeNachricht(f, PrivateNachricht::Startseite(false));
-        f->GetStartView()->OnBeforeNavigate2(QStringLiteral("zavi:///") +
-                                             QString::fromLatin1(QUrl::toPercentEncoding(pfad, "/")));
+        CMainFrameTestzugang(f).GetStartView()->OnBeforeNavigate2(
+            QStringLiteral("zavi:///") + QString::fromLatin1(QUrl::toPercentEncoding(pfad, "/")));
       } else {
         p.app->Router().Ausfuehren(Befehl::LetzteDatei);
       }
@@ -182,15 +184,15 @@ TEST(Oeffnen, ACancelledFileDialogInTheIntroLeavesTheStartPageHidden) {
   CMainFrame* f = p.Rahmen();
   dialoge.ErwarteDatei(QString());
   p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
-  EXPECT_TRUE(Sichtbar(f->GetStartView()));
+  EXPECT_TRUE(Sichtbar(CMainFrameTestzugang(f).GetStartView()));
 
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  ASSERT_TRUE(Sichtbar(f->IntroSeite()));
+  ASSERT_TRUE(Sichtbar(CMainFrameTestzugang(f).IntroSeite()));
   dialoge.ErwarteDatei(QString());
   p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
   Programm::Warte();
-  EXPECT_FALSE(Sichtbar(f->GetStartView()));
-  EXPECT_TRUE(Sichtbar(f->IntroSeite()));
+  EXPECT_FALSE(Sichtbar(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_TRUE(Sichtbar(CMainFrameTestzugang(f).IntroSeite()));
 }
 
 // Back on the start page from the intro, the open document's own recent entry takes it up
@@ -204,14 +206,14 @@ TEST(Oeffnen, TheOpenDocumentsRecentEntryOnTheStartPageTakesItUpAgain) {
   CMainFrame* f = p.Rahmen();
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   Programm::Warte();
-  ASSERT_TRUE(Sichtbar(f->IntroSeite()));
-  qobject_cast<QAbstractButton*>(f->IntroSeite()->GetDlgItem(CIntroDlg::IdZurueck))->click();
-  ASSERT_TRUE(Sichtbar(f->GetStartView()));
+  ASSERT_TRUE(Sichtbar(CMainFrameTestzugang(f).IntroSeite()));
+  qobject_cast<QAbstractButton*>(CMainFrameTestzugang(f).IntroSeite()->GetDlgItem(CIntroDlg::IdZurueck))->click();
+  ASSERT_TRUE(Sichtbar(CMainFrameTestzugang(f).GetStartView()));
   Oeffne(p, dialoge, Weg::LetzteDatei, pfad);
-  EXPECT_FALSE(Sichtbar(f->GetStartView()));
-  EXPECT_TRUE(Sichtbar(f->IntroSeite()));
+  EXPECT_FALSE(Sichtbar(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_TRUE(Sichtbar(CMainFrameTestzugang(f).IntroSeite()));
   // Asked for again while its page shows, it stays as it is.
   Oeffne(p, dialoge, Weg::Oeffnen, pfad);
-  EXPECT_FALSE(Sichtbar(f->GetStartView()));
-  EXPECT_TRUE(Sichtbar(f->IntroSeite()));
+  EXPECT_FALSE(Sichtbar(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_TRUE(Sichtbar(CMainFrameTestzugang(f).IntroSeite()));
 }

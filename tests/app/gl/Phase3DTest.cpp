@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/FensterUmgebung.h"
 #include "app/gl/Flachdachhaus.h"
 #include "graphics/C2DView.h"
@@ -36,7 +37,7 @@ struct Phase3D {
   CMainFrame* f() const { return p.Rahmen(); }
   bool Aktiv(int id) const { return f()->Aktion(id)->isEnabled(); }
   QRect Hauptbereich() const {
-    const Rechteck& h = f()->Hauptbereich();
+    const Rechteck& h = CMainFrameTestzugang(f()).Hauptbereich();
     return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);
   }
   Programm p;
@@ -66,10 +67,11 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
 
   // "Weiter >>" of the heights panel asks once and builds the model of the flat-roofed
   // building on the way.
-  ASSERT_TRUE(s.f()->Hoehenangaben());
-  EXPECT_TRUE(s.f()->Hoehenangaben()->isVisible());
+  ASSERT_TRUE(CMainFrameTestzugang(s.f()).Hoehenangaben());
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).Hoehenangaben()->isVisible());
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
+                    Qt::LeftButton);
   ASSERT_EQ(haus.Phase, 15);
   // The basement and storey walls of the zone, with the wall and flat-roof elements.
   EXPECT_EQ(haus.Flaechen.GetSize(), 8);
@@ -122,7 +124,8 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
   Phase3D s;
   Haus& haus = *s.p.Gebaeude();
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
+                    Qt::LeftButton);
   ASSERT_EQ(haus.Phase, 15);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
@@ -182,7 +185,8 @@ TEST(Phase3D, ThePictureMessageWritesThe3DViewAtItsPictureSize) {
   SkriptDialoge dialoge;
   Phase3D s;
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
+                    Qt::LeftButton);
   ASSERT_EQ(s.p.Gebaeude()->Phase, 15);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
@@ -204,7 +208,8 @@ TEST(Phase3D, TheBasementKeyWordRegeneratesOnlyWhenTheVariantsMayGo) {
   SkriptDialoge dialoge;
   Phase3D s;
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(s.f()->Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
+                    Qt::LeftButton);
   Haus& haus = *s.p.Gebaeude();
   ASSERT_EQ(haus.Phase, 15);
   C3DView* ansicht = s.f()->Ansicht3D();
