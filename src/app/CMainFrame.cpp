@@ -120,7 +120,6 @@ CMainFrame::~CMainFrame() {
   delete ansichtsseite_;
   ansichtsseite_ = nullptr;
   Aufraeumen();
-  SetzeHausQuellen(false);
   SetDokumentpfadQuelle({});
   SetzeHilfeAnzeige(false);
   app_.Router().SetAktiveAnsicht({});
@@ -165,7 +164,6 @@ bool CMainFrame::Create() {
                           QStringLiteral("/Ovik-DMT/ZAVI/Report");
   reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                   versionstext_.toStdString());
-  SetzeHausQuellen(true);
   // File dialogs start beside the open document.
   SetzeHilfeAnzeige(true);
   SetDokumentpfadQuelle([this] {
@@ -445,15 +443,6 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 // ---- The building sources and the pages ----
-
-void CMainFrame::SetzeHausQuellen(bool setzen) {
-  if (!setzen) {
-    CKatalogDialog::SetHausQuelle({});
-    return;
-  }
-  // Nothing keeps the building: each asks the active document when it needs it.
-  CKatalogDialog::SetHausQuelle([this] { return GetHaus(); });
-}
 
 void CMainFrame::LoescheSeiten() {
   delete introSeite_.data();

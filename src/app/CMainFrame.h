@@ -359,7 +359,6 @@ class CMainFrame : public QMainWindow,
   void ErzeugeSeitenleisten();
   void FuelleLetzteDateien(QMenu* menu);
   void Aufraeumen();
-  void SetzeHausQuellen(bool setzen);
   void LoescheSeiten();
 
   // Parts of the phase set-up.

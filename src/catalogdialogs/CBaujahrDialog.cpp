@@ -8,7 +8,8 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
-CBaujahrDialog::CBaujahrDialog(bool bereich, QWidget* parent) : CKatalogDialog(parent), bereich_(bereich) {}
+CBaujahrDialog::CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus)
+    : CKatalogDialog(parent), bereich_(bereich), haus_(haus) {}
 
 CBaujahrDialog::~CBaujahrDialog() = default;
 
@@ -23,7 +24,7 @@ void CBaujahrDialog::JahrFelder(int x, int y, int w, int ex, int ey) {
 }
 
 void CBaujahrDialog::StarteJahr() {
-  if (const Haus* haus = GetAktivesHaus()) Baujahr = haus->Baujahr;
+  if (haus_) Baujahr = haus_->Baujahr;
   BaujahrEinschraenken = 0;
   UpdateData(false);
   Aktiviere(IdJahr, false);

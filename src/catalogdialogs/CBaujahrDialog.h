@@ -5,6 +5,7 @@
 // Base of the pickers of the existing-construction catalogue whose list may be restricted to
 // the entries usual in one construction year: the check box "Auf &Baujahr einschränken:" and
 // the year edit beside it. Every whole number typed refreshes the list.
+class Haus;
 class CBaujahrDialog : public CKatalogDialog {
   Q_OBJECT
  public:
@@ -19,7 +20,8 @@ class CBaujahrDialog : public CKatalogDialog {
 
  protected:
   // bereich: the year must lie in 1000..2100 when the fields are read.
-  CBaujahrDialog(bool bereich, QWidget* parent);
+  // haus (null: none) gives the year the picker starts from.
+  CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus);
 
   // The check box at (x, y) with width w, the edit at (ex, ey).
   void JahrFelder(int x, int y, int w, int ex, int ey);
@@ -34,4 +36,5 @@ class CBaujahrDialog : public CKatalogDialog {
   void OnChangeBaujahr();
 
   bool bereich_;
+  const Haus* haus_;
 };

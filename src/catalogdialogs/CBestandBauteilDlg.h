@@ -33,7 +33,7 @@ class CBestandBauteilDlg : public CBaujahrDialog {
   bool Automatisch = false;
 
  protected:
-  CBestandBauteilDlg(const Art& art, QWidget* parent);
+  CBestandBauteilDlg(const Art& art, QWidget* parent, const Haus* haus);
 
   bool OnInitDialog() override;
   void OnOK() override;

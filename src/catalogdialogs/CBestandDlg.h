@@ -21,7 +21,8 @@ class CBestandDlg : public CBestandBauteilDlg {
   using SetTyp = typename A::Set;
   using SchichtSetTyp = typename A::SchichtSet;
 
-  explicit CBestandDlg(QWidget* parent = nullptr) : CBestandBauteilDlg(A::Texte(), parent) {}
+  explicit CBestandDlg(QWidget* parent = nullptr, const Haus* haus = nullptr)
+      : CBestandBauteilDlg(A::Texte(), parent, haus) {}
   ~CBestandDlg() override { CloseDatenbank(); }
 
   // The element: the caller copies its record in before the dialog runs and back after IDOK.

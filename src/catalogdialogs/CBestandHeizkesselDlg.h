@@ -23,7 +23,8 @@ class CBestandHeizkesselDlg : public CBaujahrDialog {
   static constexpr int IdBereitschaftsverlust = 1206;
   static constexpr int IdKesselnutzungsgrad = 1207;
 
-  explicit CBestandHeizkesselDlg(QWidget* parent = nullptr);
+  // haus (null: none) gives the year the picker starts from.
+  explicit CBestandHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
   ~CBestandHeizkesselDlg() override;
 
   // Results, defined after IDOK: the catalogue row's texts, power in kW, losses and

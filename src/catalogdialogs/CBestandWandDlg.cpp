@@ -8,4 +8,4 @@ const CBestandBauteilDlg::Art& BestandWandArt::Texte() {
 // Nothing besides the common fields.
 void BestandWandArt::Weitere(Bauteil&, const Set&) {}
 
-CBestandWandDlg::CBestandWandDlg(QWidget* parent) : CBestandDlg<BestandWandArt>(parent) {}
+CBestandWandDlg::CBestandWandDlg(QWidget* parent, const Haus* haus) : CBestandDlg<BestandWandArt>(parent, haus) {}

@@ -20,15 +20,6 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 
-namespace {
-
-std::function<Haus*()>& HausQuelle() {
-  static std::function<Haus*()> quelle;
-  return quelle;
-}
-
-}  // namespace
-
 CKatalogDialog::CKatalogDialog(QWidget* parent)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setModal(true);
@@ -58,13 +49,6 @@ int CKatalogDialog::DoModal() {
 void CKatalogDialog::done(int ergebnis) {
   beendet_ = true;
   ZaviDialog::done(ergebnis);
-}
-
-void CKatalogDialog::SetHausQuelle(std::function<Haus*()> quelle) { HausQuelle() = std::move(quelle); }
-
-Haus* CKatalogDialog::GetAktivesHaus() {
-  const auto& quelle = HausQuelle();
-  return quelle ? quelle() : nullptr;
 }
 
 QString CKatalogDialog::TextLesefehler(Katalog katalog) {

@@ -39,13 +39,8 @@ class CKatalogDialog : public ZaviDialog {
   // The dialog has ended (its result is then set).
   bool IstBeendet() const { return beendet_; }
 
-  // Where the pickers find the building of the main window's active document; the main
-  // window installs it. Without a source (or with a null building) the pickers keep their
-  // defaults.
-  static void SetHausQuelle(std::function<Haus*()> quelle);
   // The question after the message naming a damaged catalogue copy.
   static QString TextWiederherstellen(const QString& meldung);
-  static Haus* GetAktivesHaus();
 
   // The recordset is open and stands on a row (a lookup found one).
   static bool StehtAufZeile(const KatalogRecordset* set);

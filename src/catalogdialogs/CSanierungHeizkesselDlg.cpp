@@ -19,7 +19,8 @@ constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
 
 }  // namespace
 
-CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent) : CKatalogDialog(parent) {
+CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* haus)
+    : CKatalogDialog(parent), haus_(haus) {
   SetzeGroesse(260, 130);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Heizkessel"));
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 7, 9, 44, 8);
@@ -122,7 +123,7 @@ void CSanierungHeizkesselDlg::ShowVerluste(bool verluste) {
 }
 
 void CSanierungHeizkesselDlg::ShowAuswahl() {
-  const Haus* haus = GetAktivesHaus();
+  const Haus* haus = haus_;
   XDBHeizungSanSet* set = MassnahmenSet.get();
   if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
     // The name is bound as a parameter; the lookup replaces the power and fuel filter until

@@ -26,7 +26,8 @@ class CSanierungHeizkesselDlg : public CKatalogDialog {
   static constexpr int IdBereitschaftsverlust = 1206;
   static constexpr int IdKesselnutzungsgrad = 1207;
 
-  explicit CSanierungHeizkesselDlg(QWidget* parent = nullptr);
+  // haus (null: none) gives the reference area the cost of a central heating is taken over.
+  explicit CSanierungHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
   ~CSanierungHeizkesselDlg() override;
 
   // Set by the caller before the dialog runs: the variant's norm heat load in kW, its heating
@@ -48,6 +49,7 @@ class CSanierungHeizkesselDlg : public CKatalogDialog {
   void OnOK() override;
 
  private:
+  const Haus* haus_;
   // The smallest positive lower power bound of the whole table.
   double KleinsteLeistung();
   void FillListe();

@@ -48,10 +48,11 @@ struct Warten {
 
 }  // namespace
 
-CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog)
+CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       art_(art),
-      katalog_(katalog) {
+      katalog_(katalog),
+      haus_(haus) {
   setModal(true);
   Baue();
 }
@@ -245,7 +246,7 @@ bool CBauteilDetailsDlg::OnInitDialog() {
   Aktiviere(IdWertAussen, ErforderlichAussen != 0);
   if (art_.Boden) {
     // Outside insulation of a floor needs a cold basement one can stand in.
-    const Haus* haus = CKatalogDialog::GetAktivesHaus();
+    const Haus* haus = haus_;
     Aktiviere(IdMoeglichAussen, haus == nullptr || (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0));
   }
   if (!titelErgaenzt_) {

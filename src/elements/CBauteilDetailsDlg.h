@@ -10,6 +10,7 @@
 class CBauteilDetailsDlg;
 class CBitmapKnopf;
 class DBauteilOpaque;
+class Haus;
 class QLabel;
 class SchichtKatalog;
 class QLineEdit;
@@ -133,7 +134,8 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
  protected:
   // katalog (null: the material catalogue's own picker and save dialog) serves the layers.
-  CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog);
+  // haus (null: none) tells whether a floor can be insulated from outside.
+  CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus);
 
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
@@ -156,6 +158,7 @@ class CBauteilDetailsDlg : public ZaviDialog {
   const Art& art_;
 
   SchichtKatalog* katalog_;
+  const Haus* haus_;
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;

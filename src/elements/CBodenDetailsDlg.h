@@ -6,6 +6,7 @@
 // Details of a floor: "A&ußenseite" only over a cold basement of at least 1 m.
 class CBodenDetailsDlg : public CDetailsDlg<DBoden> {
  public:
-  explicit CBodenDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
+  explicit CBodenDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
+                            const Haus* haus = nullptr);
   static const Art& Texte();
 };

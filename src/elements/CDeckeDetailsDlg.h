@@ -6,6 +6,7 @@
 // Details of a ceiling, whose mu may be -1.
 class CDeckeDetailsDlg : public CDetailsDlg<DDecke> {
  public:
-  explicit CDeckeDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
+  explicit CDeckeDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
+                            const Haus* haus = nullptr);
   static const Art& Texte();
 };

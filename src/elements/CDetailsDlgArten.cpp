@@ -23,12 +23,13 @@ const CBauteilDetailsDlg::Art& CFlachdachDetailsDlg::Texte() { return kFlachdach
 const CBauteilDetailsDlg::Art& CSteildachDetailsDlg::Texte() { return kSteildach; }
 const CBauteilDetailsDlg::Art& CWandDetailsDlg::Texte() { return kWand; }
 
-CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
-    : CDetailsDlg(kBoden, parent, katalog) {}
-CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
-    : CDetailsDlg(kDecke, parent, katalog) {}
-CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
-    : CDetailsDlg(kFlachdach, parent, katalog) {}
-CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent, SchichtKatalog* katalog)
-    : CDetailsDlg(kSteildach, parent, katalog) {}
-CWandDetailsDlg::CWandDetailsDlg(QWidget* parent, SchichtKatalog* katalog) : CDetailsDlg(kWand, parent, katalog) {}
+CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+    : CDetailsDlg(kBoden, parent, katalog, haus) {}
+CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+    : CDetailsDlg(kDecke, parent, katalog, haus) {}
+CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+    : CDetailsDlg(kFlachdach, parent, katalog, haus) {}
+CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+    : CDetailsDlg(kSteildach, parent, katalog, haus) {}
+CWandDetailsDlg::CWandDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+    : CDetailsDlg(kWand, parent, katalog, haus) {}

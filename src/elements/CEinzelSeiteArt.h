@@ -62,7 +62,7 @@ class CEinzelSeiteArt : public CEinzelSeite {
   bool VorlageOhneName() const override { return Vorlage()->Name.empty(); }
 
   bool LaufeDetails() override {
-    Details dlg(this);
+    Details dlg(this, nullptr, Gebaeude());
     dlg.Bauteil = *Vorlage();
     dlg.Eingebettet = 1;
     if (dlg.DoModal() != IDOK) return false;
@@ -71,7 +71,7 @@ class CEinzelSeiteArt : public CEinzelSeite {
   }
 
   bool LaufeAuswahl(bool automatisch) override {
-    Auswahl dlg(this);
+    Auswahl dlg(this, Gebaeude());
     dlg.Bauteil = *Vorlage();
     dlg.Automatisch = automatisch;
     if (dlg.DoModal() != IDOK) return false;

@@ -41,7 +41,7 @@ class CElementListe : public CElementListeDlg {
     }
   }
   CBauteilDetailsDlg* ErzeugeDetails(int index) override {
-    auto* details = new DetailsT(nullptr);
+    auto* details = new DetailsT(nullptr, nullptr, Gebaeude());
     details->Bauteil = *Elemente[index];
     return details;
   }
@@ -49,7 +49,7 @@ class CElementListe : public CElementListeDlg {
     *Elemente[index] = static_cast<DetailsT&>(details).Bauteil;
   }
   bool WaehleAusKatalog(int index) override {
-    PickerT picker(this);
+    PickerT picker(this, Gebaeude());
     picker.Bauteil = *Elemente[index];
     if (picker.DoModal() != IDOK) return false;
     *Elemente[index] = picker.Bauteil;

@@ -6,7 +6,8 @@
 // Details of a flat roof, with the roof kind and the required renovations.
 class CFlachdachDetailsDlg : public CDetailsDlg<DFlachdach> {
  public:
-  explicit CFlachdachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
+  explicit CFlachdachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
+                                const Haus* haus = nullptr);
   static const Art& Texte();
 
  protected:

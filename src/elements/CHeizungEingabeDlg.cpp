@@ -386,7 +386,7 @@ void CHeizungEingabeDlg::OnAusDB() {
     warten.Ende();
     gewaehlt = katalog->WaehleKessel(this, GewaehlterBrennstoff(), wahl);
   } else {
-    CBestandHeizkesselDlg picker(this);
+    CBestandHeizkesselDlg picker(this, rahmen_ ? rahmen_->GetHaus() : nullptr);
     picker.Brennstoff = GewaehlterBrennstoff();
     warten.Ende();
     if (picker.DoModal() == IDOK) {

@@ -6,6 +6,7 @@
 // Details of a pitched roof.
 class CSteildachDetailsDlg : public CDetailsDlg<DSteildach> {
  public:
-  explicit CSteildachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
+  explicit CSteildachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
+                                const Haus* haus = nullptr);
   static const Art& Texte();
 };

@@ -6,6 +6,7 @@
 // Details of a wall, whose air layers carry heat horizontally.
 class CWandDetailsDlg : public CDetailsDlg<DWand> {
  public:
-  explicit CWandDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr);
+  explicit CWandDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
+                           const Haus* haus = nullptr);
   static const Art& Texte();
 };

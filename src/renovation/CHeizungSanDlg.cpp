@@ -241,7 +241,7 @@ bool CHeizungSanDlg::CheckEingaben() {
 void CHeizungSanDlg::ApplyMassnahme() {
   DHeizung* h = Heizung();
   if (!h) return;
-  CSanierungHeizkesselDlg picker(this);
+  CSanierungHeizkesselDlg picker(this, haus_);
   if (!UpdateData(true)) return;
   picker.ProgrammOptionen = Editor() ? Editor()->Optionen() : nullptr;
   picker.Normheizlast = haus_->ComputeNormwaermebedarf(variante_);

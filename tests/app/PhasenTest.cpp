@@ -24,8 +24,11 @@
 #include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/CZAVIView.h"
+#include "app/ModalSchritt.h"
 #include "calc/BerechnungsStatus.h"
+#include "catalogdialogs/CBestandBauteilDlg.h"
 #include "catalogdialogs/CKatalogDialog.h"
+#include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
@@ -413,17 +416,32 @@ TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
     CDach* dach = panel.NewDach(true);
     return dach ? dach->GetHaus() : nullptr;
   };
+  // The wall page's picker starts from the active document's year of construction.
+  const auto pickerJahr = [&p] {
+    p.Gebaeude()->Phase = 2;
+    p.Rahmen()->SetupPhase();
+    CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(2);
+    EXPECT_TRUE(seite);
+    int jahr = 0;
+    bool gelaufen = false;
+    BeiDialog<CBestandBauteilDlg>(&gelaufen, [&](CBestandBauteilDlg& d) {
+      jahr = d.Baujahr;
+      d.reject();
+    });
+    if (seite) qobject_cast<QAbstractButton*>(seite->GetDlgItem(CEinzelSeite::IdAusDB))->click();
+    EXPECT_TRUE(gelaufen);
+    return jahr;
+  };
+  p.Gebaeude()->Baujahr = 1958;
   EXPECT_EQ(neuesDach(), p.Gebaeude());
-  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
+  EXPECT_EQ(pickerJahr(), 1958);
   // A new building is the one they find from then on.
   const Haus* alt = p.Gebaeude();
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   ASSERT_NE(p.Gebaeude(), alt);
+  p.Gebaeude()->Baujahr = 1972;
   EXPECT_EQ(neuesDach(), p.Gebaeude());
-  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), p.Gebaeude());
-  // Without a main window there is no building to find.
-  p.app.reset();
-  EXPECT_EQ(CKatalogDialog::GetAktivesHaus(), nullptr);
+  EXPECT_EQ(pickerJahr(), 1972);
 }
 
 TEST(Phasen, AMissingClimateFileSaysSoWhenTheResultsAreComputed) {

@@ -34,7 +34,7 @@ void TippeJahr(QWidget& dlg, const QString& text) {
 using BestandBauteilTest = PickerTest;
 
 TEST_F(BestandBauteilTest, StartShowsAllConstructionsSortedWithTheDefaultSelected) {
-  CBestandBodenDlg dlg;
+  CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   EXPECT_TRUE(Boxen.gezeigt.empty());
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bestandsdatenbank Boden"));
@@ -56,7 +56,7 @@ TEST_F(BestandBauteilTest, StartShowsAllConstructionsSortedWithTheDefaultSelecte
 }
 
 TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder) {
-  CBestandBodenDlg dlg;
+  CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Bauteil.Flaeche = 42.5;
   dlg.Bauteil.SanierungMoeglichInnen = 1;
   dlg.Bauteil.Angrenzung = 2;
@@ -105,7 +105,7 @@ TEST_F(BestandBauteilTest, LayerCountDecidesOnlyWhetherLayersAreUsed) {
   };
   for (const Fall& f : {Fall{"Ohne Zahl", 0, {"innen", "außen"}}, Fall{"Ohne Schichten", 1, {}}}) {
     SCOPED_TRACE(f.name);
-    CBestandWandDlg dlg;
+    CBestandWandDlg dlg(nullptr, &Gebaeude);
     dlg.Initialisiere();
     Waehle(dlg, Name, QString::fromUtf8(f.name));
     EXPECT_TRUE(Aktiv(dlg, Loeschen));
@@ -122,7 +122,7 @@ TEST_F(BestandBauteilTest, LayerCountDecidesOnlyWhetherLayersAreUsed) {
 }
 
 TEST_F(BestandBauteilTest, YearRestrictionFollowsTheYearTyped) {
-  CBestandBodenDlg dlg;
+  CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   Klick(dlg, Einschr);
   EXPECT_EQ(dlg.BaujahrEinschraenken, 1);
@@ -167,7 +167,7 @@ TEST_F(BestandBauteilTest, YearRestrictionFollowsTheYearTyped) {
 }
 
 TEST_F(BestandBauteilTest, TakeOverChecksTheYearAndStaysOpen) {
-  CBestandDeckeDlg dlg;
+  CBestandDeckeDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   Klick(dlg, Einschr);
   TippeJahr(dlg, QStringLiteral("1955"));
@@ -188,12 +188,12 @@ TEST_F(BestandBauteilTest, DefaultIsFoundByItsBeginningIgnoringCase) {
           "[BaujahrAb], [BaujahrBis]) VALUES (1, 1, 'SPARRENSTEILDACH, UNGEDÄMMT, alt', 0, 0.2, 2.0, 1000, 1948), "
           "(2, 1, 'Anderes Dach', 0, 0.2, 1.0, 1000, 1948)"));
   {
-    CBestandSteildachDlg dlg;
+    CBestandSteildachDlg dlg(nullptr, &Gebaeude);
     dlg.Initialisiere();
     EXPECT_EQ(Combo(dlg, Name)->currentText(), QStringLiteral("SPARRENSTEILDACH, UNGEDÄMMT, alt"));
   }
   Sql(Katalog::Bestand, QStringLiteral("DELETE FROM [Steildach] WHERE [Steildach-ID] = 1"));
-  CBestandSteildachDlg dlg;
+  CBestandSteildachDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   EXPECT_EQ(Combo(dlg, Name)->currentIndex(), -1);
   EXPECT_EQ(TextVon(dlg, UWert), QString());
@@ -202,7 +202,7 @@ TEST_F(BestandBauteilTest, DefaultIsFoundByItsBeginningIgnoringCase) {
 
 TEST_F(BestandBauteilTest, EmptyTableShowsThePlaceholderAndAutoAcceptTakesNothing) {
   Sql(Katalog::Bestand, QStringLiteral("DELETE FROM [Decke]"));
-  CBestandDeckeDlg dlg;
+  CBestandDeckeDlg dlg(nullptr, &Gebaeude);
   dlg.Bauteil.Name = "vorher";
   dlg.Automatisch = true;
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -224,15 +224,15 @@ TEST_F(BestandBauteilTest, AutoAcceptTakesTheDefaultOfEachKind) {
     EXPECT_GT(dlg.Bauteil.Schichtaufbau.GetSize(), 0) << titel;
     return dlg.Bauteil.Name;
   };
-  CBestandBodenDlg boden;
+  CBestandBodenDlg boden(nullptr, &Gebaeude);
   EXPECT_EQ(lauf(boden, "Bestandsdatenbank Boden"), "Ortbeton, schw. Estrich");
-  CBestandDeckeDlg decke;
+  CBestandDeckeDlg decke(nullptr, &Gebaeude);
   EXPECT_EQ(lauf(decke, "Bestandsdatenbank Decke"), "Holzdecke, begehbar");
-  CBestandWandDlg wand;
+  CBestandWandDlg wand(nullptr, &Gebaeude);
   EXPECT_EQ(lauf(wand, "Bestandsdatenbank Wand"), "Hohlblockmauerwerk 30 cm");
-  CBestandSteildachDlg steildach;
+  CBestandSteildachDlg steildach(nullptr, &Gebaeude);
   EXPECT_EQ(lauf(steildach, "Bestandsdatenbank Steildach"), "Sparrensteildach, ungedämmt");
-  CBestandFlachdachDlg flachdach;
+  CBestandFlachdachDlg flachdach(nullptr, &Gebaeude);
   flachdach.Bauteil.Warmdach = 0;
   EXPECT_EQ(lauf(flachdach, "Bestandsdatenbank Flachdach"), "Warmdach");
   EXPECT_EQ(flachdach.Bauteil.Warmdach, 1);
@@ -240,7 +240,7 @@ TEST_F(BestandBauteilTest, AutoAcceptTakesTheDefaultOfEachKind) {
 }
 
 TEST_F(BestandBauteilTest, FlatRoofTakesTheRoofKindAndWholeNumberMu) {
-  CBestandFlachdachDlg dlg;
+  CBestandFlachdachDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   Waehle(dlg, Name, QStringLiteral("Kaltdach Beton, 5 cm Dämmung"));
   Klick(dlg, IDOK);
@@ -260,7 +260,7 @@ TEST_F(BestandBauteilTest, UserEntriesAreDeletedAfterTheQuestionWithTheirLayers)
   Sql(Katalog::Bestand,
       QStringLiteral("INSERT INTO [Bodenschicht] ([Boden-ID], [Name], [Position], [Dicke], [Lambda], [Mu]) VALUES "
                      "(100, 'Beton', 1, 0.1, 2.0, 80.0)"));
-  CBestandBodenDlg dlg;
+  CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   // Both entries of the same name stand for the first row of that name; the apostrophes
   // are compared literally.
@@ -303,7 +303,7 @@ TEST_F(BestandBauteilTest, UnreadableCatalogueLeavesAnEmptyPickerToClose) {
   datei.write("kein Katalog, nur Text, lang genug fuer eine Kopfzeile .....................................");
   datei.close();
 
-  CBestandWandDlg dlg;
+  CBestandWandDlg dlg(nullptr, &Gebaeude);
   dlg.Automatisch = true;
   // The offer to restore the installed catalogue is declined.
   Boxen.Antworte(Antwort::Nein);

@@ -39,7 +39,7 @@ class BestandHeizkesselTest : public PickerTest {
 };
 
 TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
-  CBestandHeizkesselDlg dlg;
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = 1;
   dlg.Initialisiere();
   EXPECT_TRUE(Boxen.gezeigt.empty());
@@ -70,7 +70,7 @@ TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
 
 TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoilersDeleted) {
   UserKessel();
-  CBestandHeizkesselDlg dlg;
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = 4;
   dlg.Initialisiere();
   Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
@@ -99,7 +99,7 @@ TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoiler
 
 TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues) {
   UserKessel();
-  CBestandHeizkesselDlg dlg;
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = 4;
   dlg.Initialisiere();
   Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
@@ -117,7 +117,7 @@ TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues) {
 TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder) {
   for (int brennstoff : {-1, 5}) {
     SCOPED_TRACE(brennstoff);
-    CBestandHeizkesselDlg dlg;
+    CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Brennstoff = brennstoff;
     dlg.Initialisiere();
     EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({Placeholder}));
@@ -133,7 +133,7 @@ TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder) {
 }
 
 TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
-  CBestandHeizkesselDlg dlg;
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = 0;
   dlg.Initialisiere();
   EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
@@ -165,7 +165,7 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
 }
 
 TEST_F(BestandHeizkesselTest, TwoBoilersNamedAlikeReadApartInTheClosedList) {
-  CBestandHeizkesselDlg dlg;
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = 0;
   dlg.Initialisiere();
   dlg.show();

@@ -48,7 +48,7 @@ TEST_F(PickerFehlerTest, AnUnreadableCatalogueLeavesEveryPickerEmpty) {
   Verdirb(Katalog::Bestand);
   Verdirb(Katalog::Sanierung);
   {
-    CBestandBodenDlg dlg;
+    CBestandBodenDlg dlg(nullptr, &Gebaeude);
     PruefeLeer(dlg, CBestandBodenDlg::IdName, {CBestandBodenDlg::IdLoeschen});
     EXPECT_EQ(TextVon(dlg, CBestandBodenDlg::IdUWert), QString());
   }
@@ -59,7 +59,7 @@ TEST_F(PickerFehlerTest, AnUnreadableCatalogueLeavesEveryPickerEmpty) {
     EXPECT_EQ(Combo(dlg, CBestandFensterDlg::IdRahmen)->count(), 0);
   }
   {
-    CBestandHeizkesselDlg dlg;
+    CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Brennstoff = 0;
     PruefeLeer(dlg, CBestandHeizkesselDlg::IdName, {CBestandHeizkesselDlg::IdLoeschen});
     EXPECT_TRUE(dlg.ZeigtVerluste());
@@ -75,7 +75,7 @@ TEST_F(PickerFehlerTest, AnUnreadableCatalogueLeavesEveryPickerEmpty) {
     PruefeLeer(dlg, CSanierungFensterDlg::IdName, {CSanierungFensterDlg::IdLoeschen});
   }
   {
-    CSanierungHeizkesselDlg dlg;
+    CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
     PruefeLeer(dlg, CSanierungHeizkesselDlg::IdName, {CSanierungHeizkesselDlg::IdLoeschen});
     EXPECT_TRUE(dlg.ZeigtVerluste());
   }
@@ -102,7 +102,7 @@ TEST_F(PickerFehlerTest, AFailedDeletionIsReportedAndTheRefillFailureWithTheDriv
 }
 
 TEST_F(PickerFehlerTest, LayersThatCannotBeReadHandNothingOver) {
-  CBestandWandDlg dlg;
+  CBestandWandDlg dlg(nullptr, &Gebaeude);
   dlg.Bauteil.Name = "vorher";
   dlg.Initialisiere();
   Sql(Katalog::Bestand, QStringLiteral("DROP TABLE [Wandschicht]"));
@@ -119,7 +119,7 @@ TEST_F(PickerFehlerTest, ADamagedCopyIsNamedAndTheInstalledCatalogueCanTakeItsPl
   Verdirb(Katalog::Bestand);
   const QString kopie = KatalogDatenbank::BenutzerPfad(Katalog::Bestand);
   Boxen.Antworte(Antwort::Ja);
-  CBestandWandDlg dlg;
+  CBestandWandDlg dlg(nullptr, &Gebaeude);
   dlg.Initialisiere();
   ASSERT_EQ(Boxen.gezeigt.size(), 1u);
   EXPECT_EQ(

@@ -57,7 +57,7 @@ class Meldungen : public DialogSeam {
 };
 
 // Each test works on fresh copies of the installed catalogues in its own user data folder,
-// with a building of the given construction year as the active document.
+// with a building of the given construction year the pickers are handed.
 class PickerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,9 +65,7 @@ class PickerTest : public ::testing::Test {
     qputenv("XDG_DATA_HOME", Ordner.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", Ordner.filePath(QStringLiteral("config")).toUtf8());
     Gebaeude.Baujahr = 1960;
-    CKatalogDialog::SetHausQuelle([this] { return &Gebaeude; });
   }
-  void TearDown() override { CKatalogDialog::SetHausQuelle({}); }
 
   // Runs SQL on the user's copy of a catalogue, with the values bound in order.
   void Sql(Katalog katalog, const QString& sql, const QVariantList& werte = {}) {

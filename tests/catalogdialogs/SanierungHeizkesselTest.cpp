@@ -56,7 +56,7 @@ TEST_F(SanierungHeizkesselTest, RequiredPowerIsTheLoadOverTheDistributionAtLeast
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.last);
-    CSanierungHeizkesselDlg dlg;
+    CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Normheizlast = f.last;
     dlg.Heizung.Verteilungsnutzungsgrad = f.verteilung;
     dlg.Heizung.Brennstoff = f.brennstoff;
@@ -70,7 +70,7 @@ TEST_F(SanierungHeizkesselTest, RequiredPowerIsTheLoadOverTheDistributionAtLeast
 }
 
 TEST_F(SanierungHeizkesselTest, AHeatingThatCannotBeRenovatedGetsNoBoilers) {
-  CSanierungHeizkesselDlg dlg;
+  CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Normheizlast = 10.0;
   dlg.Heizung.Sanierbar = 0;
   dlg.Initialisiere();
@@ -87,7 +87,7 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
   Gebaeude.Energiebezugsflaeche = 150.0;
   for (int einzel : {1, 0}) {
     SCOPED_TRACE(einzel);
-    CSanierungHeizkesselDlg dlg;
+    CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Normheizlast = 25.0;  // the upper bound, inclusive
     dlg.Heizung.Brennstoff = 1;
     dlg.Heizung.Einzelheizung = einzel;
@@ -125,7 +125,7 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
 
 TEST_F(SanierungHeizkesselTest, LossesShowInPerCentAndAUserBoilerIsDeleted) {
   UserKessel(0.0);
-  CSanierungHeizkesselDlg dlg;
+  CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Normheizlast = 11.0;  // the lower bound, inclusive
   dlg.Heizung.Brennstoff = 1;
   dlg.Initialisiere();

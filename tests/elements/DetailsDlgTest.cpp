@@ -37,8 +37,8 @@ DSchicht Schicht(const char* name, double dickeM, double lambda, double mu = 0.0
 }
 
 template <class Dlg, class E>
-std::unique_ptr<Dlg> Oeffne(const E& element, SchichtKatalog* katalog = nullptr) {
-  auto dlg = std::make_unique<Dlg>(nullptr, katalog);
+std::unique_ptr<Dlg> Oeffne(const E& element, SchichtKatalog* katalog = nullptr, const Haus* haus = nullptr) {
+  auto dlg = std::make_unique<Dlg>(nullptr, katalog, haus);
   dlg->Bauteil = element;
   dlg->Eingebettet = 1;
   dlg->Initialisiere();
@@ -379,11 +379,9 @@ TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {
     Haus haus;
     haus.KellerBeheizt = f.beheizt;
     haus.Kellerhoehe = f.hoehe;
-    CKatalogDialog::SetHausQuelle([&haus] { return &haus; });
-    auto d = Oeffne<CBodenDetailsDlg>(DBoden());
+    auto d = Oeffne<CBodenDetailsDlg>(DBoden(), nullptr, &haus);
     EXPECT_EQ(Aktiv(*d, D::IdMoeglichAussen), f.aktiv) << f.beheizt << " " << f.hoehe;
     EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Details Boden")));
-    CKatalogDialog::SetHausQuelle({});
   }
 }
 
