@@ -18,7 +18,7 @@ void MitDialog(benchmark::State& state, const Fall& f) {
   auto haus = Gebaeude(f);
   const DOptionen optionen = Optionen();
   Quelle quelle = Katalog(f, Leistungsbedarf(*haus, optionen));
-  CProgSanDlg dialog;
+  CProgSanDlg dialog(nullptr);
   CProgSan opt(*haus, optionen, quelle, dialog);
   if (!opt.RunOptimierung()) return bench_hilfen::Fehler(state, "no results");
   const std::string u = optimierer_referenz::Unterschied(opt, optimierer_referenz::Enumeriere(opt));

@@ -200,8 +200,7 @@ void CMainFrame::OnAutomatischeSanierung() {
   Haus* haus = GetHaus();
   if (!haus) return;
   KatalogSanMassnahmenQuelle quelle;
-  CProgSanDlg anzeige(this);
-  anzeige.SetSanierungsseite([this] { ShowSanierungPage(); });
+  CProgSanDlg anzeige(this, this);
   CProgSan optimierer(*haus, programmoptionen_, quelle, anzeige, BenutzerZahlenstil());
   // The run pumps events: the building it adds its variants to must stay, so nothing but its
   // progress dialog takes input meanwhile.

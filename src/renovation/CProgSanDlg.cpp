@@ -12,6 +12,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "renovation/VariantenRahmen.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kPumpenJeUhr = 64;
 
 }  // namespace
 
-CProgSanDlg::CProgSanDlg(QWidget* parent) : ZaviDialog(parent) {
+CProgSanDlg::CProgSanDlg(VariantenRahmen* rahmen, QWidget* parent) : ZaviDialog(parent), rahmen_(rahmen) {
   setWindowTitle(QStringLiteral("Automatische Sanierung"));
   setModal(false);
 
@@ -130,5 +131,5 @@ void CProgSanDlg::Close() {
 void CProgSanDlg::Meldung(const std::string& text) { ZeigeMeldung(parentWidget(), QString::fromStdString(text)); }
 
 void CProgSanDlg::ShowSanierungPage() {
-  if (Sanierungsseite) Sanierungsseite();
+  if (rahmen_) rahmen_->ShowSanierungPage();
 }

@@ -9,6 +9,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class VariantenRahmen;
 
 // The optimiser's modeless progress dialog "Automatische Sanierung": what it does, the kind it
 // searches, the best value so far and a progress bar. "&Abbrechen" (and Escape) only set the
@@ -19,11 +20,11 @@ class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
   // Control ids of the dialog.
   static constexpr int IdFortschrittsbalken = 1262;
 
-  explicit CProgSanDlg(QWidget* parent = nullptr);
+  // rahmen (may be null) shows the renovation page when the run asks for it.
+  explicit CProgSanDlg(VariantenRahmen* rahmen, QWidget* parent = nullptr);
   ~CProgSanDlg() override;
 
   // What "show the renovation menu page" does (the main window's page); none: nothing.
-  void SetSanierungsseite(std::function<void()> zeige) { Sanierungsseite = std::move(zeige); }
 
   int GetAbbruch() const { return Abbruch; }
 
@@ -61,5 +62,5 @@ class CProgSanDlg : public ZaviDialog, public ProgSanAnzeige {
   bool FortschrittOffen = false;
   std::int64_t FortschrittZaehler = 0;
   std::int64_t FortschrittGesamt = 0;
-  std::function<void()> Sanierungsseite;
+  VariantenRahmen* rahmen_;
 };

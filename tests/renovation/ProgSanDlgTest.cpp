@@ -13,6 +13,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 #include "renovation/CProgSanDlg.h"
+#include "renovation/VariantenRahmen.h"
 #include "renovation/core/ProgSanFixture.h"
 
 std::vector<std::string> Namen(const SanKandidatListe&) { return {}; }
@@ -24,7 +25,7 @@ QString Text(const CProgSanDlg& d, ProgSanText feld) {
 }
 
 TEST(ProgSanDlg, CancelOnlySetsTheFlag) {
-  CProgSanDlg d;
+  CProgSanDlg d(nullptr);
   d.Create();
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Automatische Sanierung"));
@@ -55,7 +56,7 @@ TEST(ProgSanDlg, CancelOnlySetsTheFlag) {
 }
 
 TEST(ProgSanDlg, TheBarFollowsTotalsBeyondItsRange) {
-  CProgSanDlg d;
+  CProgSanDlg d(nullptr);
   d.Create();
   auto* balken = qobject_cast<QProgressBar*>(d.GetDlgItem(CProgSanDlg::IdFortschrittsbalken));
   d.SetBereich(24);
@@ -72,7 +73,7 @@ TEST(ProgSanDlg, TheBarFollowsTotalsBeyondItsRange) {
 // The enumeration reports its progress every ten combinations; the dialog shows the last report
 // when its pump lets the window system work, and when it closes.
 TEST(ProgSanDlg, ProgressIsShownAtThePaceOfThePump) {
-  CProgSanDlg d;
+  CProgSanDlg d(nullptr);
   d.Create();
   auto* balken = qobject_cast<QProgressBar*>(d.GetDlgItem(CProgSanDlg::IdFortschrittsbalken));
   d.SetBereich(1000);
@@ -96,20 +97,42 @@ TEST(ProgSanDlg, ProgressIsShownAtThePaceOfThePump) {
   EXPECT_EQ(balken->value(), 990);
 }
 
+namespace {
+
+// The main window as the run sees it: it only counts the renovation page shown.
+struct Seitenrahmen : VariantenRahmen {
+  int seite = 0;
+  Haus* GetHaus() override { return nullptr; }
+  void SetModifiedFlag() override {}
+  const DOptionen& GetProgrammoptionen() const override { return optionen; }
+  QWidget* Fenster() override { return nullptr; }
+  ErgebnisRahmen* Ergebnisse() override { return nullptr; }
+  int GetOffeneEditoren() const override { return 0; }
+  void SetOffeneEditoren(int) override {}
+  void ShowSanierungPage() override { ++seite; }
+  CBedarfDlg* ShowBedarf(int) override { return nullptr; }
+  CBedarfDlg* BedarfPanel() const override { return nullptr; }
+  CBedarfView* BedarfAnsicht() const override { return nullptr; }
+  void ShowBedarfView(bool) override {}
+  void OnSanEingabeDlgClosed(int, bool) override {}
+  DOptionen optionen;
+};
+
+}  // namespace
+
 TEST(ProgSanDlg, MessagesGoThroughTheSeamAndThePageHook) {
   SkriptDialoge dialoge;
   dialoge.Erwarte(
       QStringLiteral("Für das eingegebene Gebäude konnten keine Sanierungsvorschläge ermittelt werden."));
-  CProgSanDlg d;
-  int seite = 0;
-  d.SetSanierungsseite([&seite] { ++seite; });
+  Seitenrahmen rahmen;
+  CProgSanDlg d(&rahmen);
   auto haus = TestHaus();
   DOptionen optionen;
   optionen.mo_Index = 5;
   TestQuelle quelle;
   CProgSan opt(*haus, optionen, quelle, d);
   EXPECT_FALSE(opt.RunOptimierung());
-  EXPECT_EQ(seite, 1);
+  EXPECT_EQ(rahmen.seite, 1);
   EXPECT_FALSE(d.isVisible());
 }
 
@@ -119,7 +142,7 @@ TEST(ProgSanDlg, ARunCanBeCancelled) {
   DOptionen optionen;
   TestQuelle quelle;
   for (int i = 0; i < 50; ++i) quelle.Opak[SanArt::Wand].push_back(Daemmung("w", 0.3, 50 + i));
-  CProgSanDlg d;
+  CProgSanDlg d(nullptr);
   QTimer::singleShot(0, &d, [&d] { qobject_cast<QPushButton*>(d.GetDlgItem(IDCANCEL))->click(); });
   CProgSan opt(*haus, optionen, quelle, d);
   ASSERT_TRUE(opt.RunOptimierung());
