@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "graphics/CGLKontext.h"

@@ -4,7 +4,6 @@
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "graphics/core/DibKopf.h"

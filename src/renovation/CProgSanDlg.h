@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <functional>
 
 #include "platform/gui/ZaviDialog.h"
 #include "renovation/core/ProgSanAnzeige.h"
