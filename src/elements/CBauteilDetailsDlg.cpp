@@ -273,10 +273,13 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
     double lambda = ZeileLambda[k];
+    // One message for every wrong text, a word as much as a number out of range: it names the
+    // range that is checked.
+    const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1));
+    double gelesen = 0;
+    if (dx.Speichern() && !ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen)) dx.Fehler(IdLambda[k], lambdaFehler);
     dx.Text(IdLambda[k], lambda);
-    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) {
-      dx.Fehler(IdLambda[k], QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1)));
-    }
+    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
     ZeileLambda[k] = lambda;
     dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
     dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);

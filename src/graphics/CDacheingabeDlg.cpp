@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "graphics/C2DView.h"
 #include "graphics/GrafikRahmen.h"
@@ -298,7 +299,7 @@ void CDacheingabeDlg::OnFirstDrehen() {
 }
 
 void CDacheingabeDlg::OnBeheizt() {
-  if (m_pAktDach) UpdateData(true);
+  if (m_pAktDach && !m_FeldAbgelehnt) UpdateData(true);
 }
 
 QString CDacheingabeDlg::TextWeiter3D() {
@@ -314,7 +315,10 @@ void CDacheingabeDlg::OnFeldVerlassen() {
   const bool zuWeiter = m_ZuWeiter;
   m_ZuWeiter = false;
   if (zuWeiter) return;
-  UpdateData(true);
+  if (!UpdateData(true)) {
+    m_FeldAbgelehnt = true;
+    QTimer::singleShot(0, this, [this] { m_FeldAbgelehnt = false; });
+  }
 }
 
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -86,4 +86,7 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   CDach* m_pAktDach = nullptr;
   // The focus went from a field to "Weiter >>", which checks the fields itself.
   bool m_ZuWeiter = false;
+  // A field refused on being left, until the events of that moment are done: the click that
+  // took the focus from it checks nothing again.
+  bool m_FeldAbgelehnt = false;
 };

@@ -237,8 +237,9 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
       [&] { heizung->StoreHeizung(); }, kessel);
 }
 
-// A price no field takes any more may still come from a file: its cost elides on the results
-// page instead of widening the editor beyond the screen.
+// A price no field takes any more may still come from a file: the results page shows no figure
+// resting on it, and a long text in its figure labels elides instead of widening the editor
+// beyond the screen.
 TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   ImEditor s;
   ASSERT_TRUE(s.e);
@@ -251,7 +252,9 @@ TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   Programm::Warte();
   auto* gesamt = qobject_cast<CZahlLabel*>(b->GetDlgItem(CSanBerechnungDlg::IdGesamt));
   ASSERT_TRUE(gesamt);
-  EXPECT_GT(gesamt->text().size(), 300);
+  EXPECT_LT(gesamt->text().size(), 20) << gesamt->text().toStdString();
+  gesamt->setText(QString(320, QLatin1Char('9')));
+  Programm::Warte();
   EXPECT_TRUE(gesamt->Gekuerzt());
   EXPECT_LE(s.e->minimumSizeHint().width(), breite);
   EXPECT_EQ(s.e->width(), fenster);

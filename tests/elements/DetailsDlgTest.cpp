@@ -209,7 +209,8 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
       {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
       {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
       {true, D::IdMu[0], "-1", nullptr},
-      {false, D::IdLambda[0], "abc", "Geben Sie eine Zahl zwischen 0 und 1000 ein."},
+      {false, D::IdLambda[0], "abc",
+       "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
       {false, D::IdName, "1234567890123456789012345678901", "Geben Sie nicht mehr als 30 Zeichen ein."},
   };
   for (const Fall& f : faelle) {

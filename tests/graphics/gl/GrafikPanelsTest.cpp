@@ -596,17 +596,20 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     auto* feld = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
     ASSERT_TRUE(feld && feld->isEnabled());
     const QString richtig = feld->text();
+    const QString meldung = QString::fromStdString(Wertebereiche::Meldung(
+        id == CDacheingabeDlg::IdDachhoehe ? Wertebereiche::kFeldDachhoehe : Wertebereiche::kFeldDachgeschosshoehe,
+        BenutzerZahlenstil()));
     feld->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(feld->hasFocus());
     feld->selectAll();
     QTest::keyClicks(feld, QStringLiteral("abc"));
-    dialoge.Erwarte(DatenAustausch::TextZahl());
+    dialoge.Erwarte(meldung);
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(feld->text(), QStringLiteral("abc"));
 
     dialoge.gezeigt.clear();
-    dialoge.Erwarte(DatenAustausch::TextZahl());
+    dialoge.Erwarte(meldung);
     m.Klicke(CDacheingabeDlg::IdWeiter);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "the question of the 3D phase after a refusal";
     EXPECT_EQ(m.r.weiter, 0);
