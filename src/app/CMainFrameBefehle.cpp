@@ -207,7 +207,7 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .status = kDrucken,
        .ort = Befehlsort::Symbolleiste,
        .text = "Bildschirmfoto",
-       .hinweis = "Erstellt ein Bildschirmfoto der 3-D Ansicht und speichert dieses als Bitmap ab. ",
+       .hinweis = "Erstellt ein Bildschirmfoto der 3D-Ansicht und speichert dieses als Bitmap ab. ",
        .knopf = QStyle::SP_DesktopIcon},
   };
   static const Befehlstabelle<CMainFrame> tabelle{eintraege};

@@ -36,8 +36,11 @@
 // ---- Input phases ----
 
 QString CMainFrame::TextZurueckZurEingabe() {
+  // The variants are deleted only when the existing building really changes, and the change
+  // guard asks first: the notice must not make the user believe they are gone already.
   return QStringLiteral(
-      "Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.");
+      "Die Sanierungsvarianten bleiben erhalten.\nErst wenn Sie das bestehende Gebäude ändern, müssen alle\n"
+      "Sanierungsvarianten gelöscht werden; ZAVI fragt Sie vorher.");
 }
 
 void CMainFrame::HideAllPhasePages() {

@@ -52,7 +52,7 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
     const char* text;
   } zeilen[] = {{1309, IdDachhoehe, 1338, "Dachhöhe"},
                 {1311, IdDachgeschosshoehe, 1342, "Dachgeschoßhöhe"},
-                {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
+                {IdMansardLabel, IdMansardhoehe, 1343, "Mansarddachhöhe"}};
   int r = 2;
   for (const auto& z : zeilen) {
     Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));

@@ -137,7 +137,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   panel->ClearChecks();
   bauteile->child(2)->setCheckState(0, Qt::Checked);
   bauteile->child(0)->setCheckState(0, Qt::Checked);
-  // "Benutzer definiert" keeps the marks.
+  // "Benutzerdefiniert" keeps the marks.
   panel->Voreinstellungen()->setCurrentIndex(panel->Voreinstellungen()->count() - 1);
   EXPECT_EQ(panel->Voreinstellungen()->currentText(), CReportGenDlg::TextBenutzerDefiniert());
   panel->OnSelendokVoreinstellung();
