@@ -272,7 +272,7 @@ void CMainFrame::SetzeHinweis(int phase) {
 void CMainFrame::SetzeSchritte(QWidget* seite, int phase, int vor, int ist, int nach) {
   Haus* haus = GetHaus();
   Eingabephasen::Schritte s;
-  if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s)) return;
+  if (!seite || !haus || !Eingabephasen::Schrittnamen(phase, haus->Dachform, &s)) return;
   const std::pair<int, const std::string*> knoepfe[] = {{vor, &s.vor}, {ist, &s.ist}, {nach, &s.nach}};
   for (const auto& [id, text] : knoepfe) {
     QWidget* k = FindControl(seite, id);
