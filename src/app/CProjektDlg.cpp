@@ -114,7 +114,7 @@ bool CProjektDlg::Create() {
     g->addWidget(feld, r, 1);
   };
   zeile(pg, 0, QStringLiteral("B&eschreibung"), Feld(projekt, kBeschreibung));
-  zeile(pg, 1, QStringLiteral("S&traße"), Feld(projekt, kStrasse));
+  zeile(pg, 1, QStringLiteral("&Straße"), Feld(projekt, kStrasse));
   zeile(pg, 2, QStringLiteral("O&rt"), Feld(projekt, kOrt));
   auto* kommentar = new QPlainTextEdit(projekt);
   SetControlId(kommentar, kKommentar);
@@ -137,7 +137,7 @@ bool CProjektDlg::Create() {
     klima->addItem(QString::number(eintrag) + QStringLiteral(": ") + QString::fromUtf8(KlimaregionName(region)));
   }
   zeile(ag, 2, QStringLiteral("Kli&maregion"), klima);
-  auto* plz = Knopf(allgemein, QStringLiteral("Aus PL&Z ..."), kAusPlz);
+  auto* plz = Knopf(allgemein, QStringLiteral("Aus &PLZ ..."), kAusPlz);
   ag->addWidget(plz, 2, 2);
   auto* hinweis = new QLabel(QStringLiteral("Änderungen in den allgemeinen Gebäudedaten wirken sich auf die "
                                             "Lüftungsverluste und die internen Gewinne aus."),
@@ -190,7 +190,7 @@ bool CProjektDlg::Create() {
   auto* schritte = new QHBoxLayout;
   auto* knoepfe = new QHBoxLayout;
   auto* hilfe = Knopf(this, QStringLiteral("&Hilfe"), kHilfe);
-  auto* zurueck = Knopf(this, QStringLiteral("<< Zurück"), kZurueck);
+  auto* zurueck = Knopf(this, QStringLiteral("<< &Zurück"), kZurueck);
   auto* vor = Knopf(this, QStringLiteral("VOR"), kSchrittVor);
   auto* ist = Knopf(this, QStringLiteral("IST"), kSchrittIst);
   auto* nach = Knopf(this, QStringLiteral("NACH"), kSchrittNach);
