@@ -137,6 +137,7 @@ void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
   if (GetArt().glaser && m.Tauwassermenge != 0.0) nr += QStringLiteral(" ##");
   // The column shows the element's U-value with the measure, not that of the added layer.
   SanSeitenListe::SetzeZeile(item, nr, e.Position, e.Name, m.Name, VariantenRegeln::NeuerUWert(e, m), m.Preis);
+  item->setToolTip(0, nr.endsWith(QStringLiteral("##")) ? CSanEingabeDlg::TextTauwasser() : QString());
 }
 
 void CBauteilSanDlg::AktiviereFelder(bool an) {
