@@ -1,5 +1,7 @@
 #include "app/CProjektDlg.h"
 
+#include <QRegularExpression>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,13 +60,22 @@ QPushButton* Knopf(QWidget* parent, const QString& text, int id) {
 
 CProjektDlg::CProjektDlg(CMainFrame* parent) : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
   setWindowTitle(QStringLiteral("Projekt"));
-  Klimasuche = [](QWidget* eltern) {
+  Klimasuche = [this](QWidget* eltern) {
     CKlimaregionDlg dlg(eltern);
+    // A postal code the user has already typed with the town is not asked for again.
+    if (QWidget* ort = GetDlgItem(kOrt)) dlg.SetzePlz(PostleitzahlIn(GetFensterText(ort)));
     return dlg.DoModal() == IDOK ? dlg.Ergebnis : 0;
   };
 }
 
 CProjektDlg::~CProjektDlg() = default;
+
+QString CProjektDlg::PostleitzahlIn(const QString& ort) {
+  // The five digits of a German postal code, standing apart ("34117 Kassel", "Kassel, 34117").
+  static const QRegularExpression plz(QStringLiteral("(?<!\\d)(\\d{5})(?!\\d)"));
+  const QRegularExpressionMatch m = plz.match(ort);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
 
 int CProjektDlg::KlimaIndexOfRegion(int region) {
   if (region == kReferenzklima) return 0;

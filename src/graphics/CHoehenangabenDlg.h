@@ -30,6 +30,9 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   static constexpr int IdEineZone = 1335;
   static constexpr int IdGruppe = 1344;
   static constexpr int IdBild = 1345;
+  // The line below the heights that says how a building without a basement is entered.
+  static constexpr int IdOhneKeller = 1346;
+  static QString TextOhneKeller() { return QStringLiteral("Ohne Keller: Kellerhöhe 0 eingeben."); }
   static constexpr int IdHilfe = 57670;
   static constexpr int IdZurueck = 1282;
   static constexpr int IdWeiter = 1281;

@@ -519,3 +519,21 @@ TEST(Dacheingabe, AFlatRoofGreysItsHeightAndHeatedRoofSpace) {
   m.panel->SetAktDach(haus.Daecher[0]);
   EXPECT_EQ(aktiv(), keine);
 }
+
+// A building without a basement is entered with a basement height of 0: the panel says so
+// where it asks for the height, and takes the 0.
+TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  m.panel->Reinitialize();
+  const QWidget* zeile = m.panel->GetDlgItem(CHoehenangabenDlg::IdOhneKeller);
+  ASSERT_TRUE(zeile);
+  EXPECT_TRUE(zeile->isVisible());
+  EXPECT_TRUE(GetFensterText(zeile).contains(QStringLiteral("Kellerhöhe 0")));
+  EXPECT_EQ(m.panel->GetDlgItem(CHoehenangabenDlg::IdKellerhoehe)->toolTip(), CHoehenangabenDlg::TextOhneKeller());
+  m.Tippe(CHoehenangabenDlg::IdKellerhoehe, QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(haus.Zonen[0]->Kellerhoehe, 0);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
+}
