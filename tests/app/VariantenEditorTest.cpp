@@ -1011,3 +1011,17 @@ TEST(VariantenEditor, TheMarksAreExplainedWhereTheyStand) {
   EXPECT_TRUE(abschnitt.contains(QStringLiteral("<b>##</b>")));
   EXPECT_TRUE(abschnitt.contains(QStringLiteral("<b>###</b>")));
 }
+
+// The heating tab's name field shows a long boiler name of the catalogue whole.
+TEST(VariantenEditor, TheHeatingTabShowsALongBoilerNameWhole) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+  auto* name = qobject_cast<QLineEdit*>(e->HeizungSeite()->GetDlgItem(CHeizungSanDlg::IdName));
+  ASSERT_TRUE(name && name->isVisible());
+  const QString lang = QStringLiteral("Konstanttemperaturkessel Gas, bis 1978");
+  EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(lang) + 8) << name->width();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
