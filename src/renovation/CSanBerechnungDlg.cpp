@@ -80,8 +80,8 @@ void CSanBerechnungDlg::Baue() {
          {{"spezifische Kosten:", IdProTausend,
            "EUR/a Heizkostenersparnis pro 1000 EUR investierter Sanierungskosten", 0, ""}});
   haupt = alt;
-  ohneWert_ = Mit(new QLabel(TextOhneWert(), this), IdOhneWert);
-  ohneWert_->setWordWrap(true);
+  ohneWert_ = Mit(new QLabel(TextOhneWertKurz(), this), IdOhneWert);
+  ohneWert_->setToolTip(TextOhneWert());
   ohneWert_->hide();
   haupt->addWidget(ohneWert_);
 
@@ -191,6 +191,10 @@ void CSanBerechnungDlg::SetzeKosten(const VariantenRegeln::Berechnungswerte& wer
   } else {
     SetFensterText(GetDlgItem(IdProTausend), QStringLiteral("###"));
   }
+}
+
+QString CSanBerechnungDlg::TextOhneWertKurz() {
+  return QStringLiteral("### = kein Wert: noch keine Maßnahme mit Kosten, oder keine Einsparung");
 }
 
 QString CSanBerechnungDlg::TextOhneWert() {

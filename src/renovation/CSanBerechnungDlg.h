@@ -29,7 +29,9 @@ class CSanBerechnungDlg : public CSanSeite {
   // The line that says what a figure shown as "###" means, while one is.
   static constexpr int IdOhneWert = 1309;
 
+  // In full for the tool tips of such figures, and the short line below them.
   static QString TextOhneWert();
+  static QString TextOhneWertKurz();
 
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;

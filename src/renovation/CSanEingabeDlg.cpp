@@ -58,15 +58,19 @@ QString CSanEingabeDlg::TextTauwasser() {
       "Maßnahme dieser Variante) fällt nach dem Glaser-Verfahren Tauwasser aus; das Glaser-Diagramm zeigt, wo.");
 }
 
+QString CSanEingabeDlg::TextTauwasserKurz() {
+  return QStringLiteral("## = Tauwasser im Schichtaufbau (siehe Glaser-Diagramm)");
+}
+
 void CSanEingabeDlg::Baue() {
   auto* haupt = new QVBoxLayout(this);
   tabs_ = new QTabBar(this);
   SetControlId(tabs_, IdTab);
   tabs_->installEventFilter(this);
   haupt->addWidget(tabs_);
-  tauwasser_ = new QLabel(TextTauwasser(), this);
+  tauwasser_ = new QLabel(TextTauwasserKurz(), this);
+  tauwasser_->setToolTip(TextTauwasser());
   SetControlId(tauwasser_, IdTauwasserHinweis);
-  tauwasser_->setWordWrap(true);
   tauwasser_->hide();
   haupt->addWidget(tauwasser_);
   auto* flaeche = new QWidget(this);

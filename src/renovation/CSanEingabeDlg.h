@@ -37,8 +37,10 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
 
   CSanEingabeDlg(VariantenRahmen* rahmen, int variante);
 
-  // What "##" before a tab's name (and after a row's number) means.
+  // What "##" before a tab's name (and after a row's number) means: in full for the tool
+  // tips, in one short line below the tabs.
   static QString TextTauwasser();
+  static QString TextTauwasserKurz();
   ~CSanEingabeDlg() override;
 
   // Creates and shows the window, moved from its centred place by the cascade of its variant.

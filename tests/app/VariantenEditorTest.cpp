@@ -994,6 +994,8 @@ TEST(VariantenEditor, TheMarksAreExplainedWhereTheyStand) {
   const QWidget* zeile = e->GetDlgItem(CSanEingabeDlg::IdTauwasserHinweis);
   ASSERT_TRUE(zeile);
   EXPECT_TRUE(zeile->isVisibleTo(e));
+  EXPECT_EQ(GetFensterText(zeile), CSanEingabeDlg::TextTauwasserKurz());
+  EXPECT_EQ(zeile->toolTip(), CSanEingabeDlg::TextTauwasser());
   EXPECT_TRUE(CSanEingabeDlg::TextTauwasser().startsWith(QStringLiteral("## ")));
   ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
   QTreeWidget* liste = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand))->Liste();
