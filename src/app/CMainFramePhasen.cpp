@@ -239,8 +239,12 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
   if (platzieren) PlatziereSeite(seite, rand);
   seite->show();
   if (platzieren) {
-    // Placed again where its own frame differs from the guess: frame and title lie in the area too.
-    if (const Seitenplatz::Rand eigener = RandVon(seite); eigener != rand) PlatziereSeite(seite, eigener);
+    // Placed again where its own frame differs from the guess: frame and title lie in the area
+    // too. A frame the window manager has not told of yet (none at all) is no better guess:
+    // placed without one, the page's title would go up over the menu bar.
+    if (const Seitenplatz::Rand eigener = RandVon(seite); eigener != rand && eigener != Seitenplatz::Rand{}) {
+      PlatziereSeite(seite, eigener);
+    }
   }
   seite->raise();
   seite->activateWindow();
