@@ -60,7 +60,7 @@ void CBauteilSanDlg::Baue() {
   auto* ort = new QGroupBox(QStringLiteral("Verwendungsort"), gruppe_);
   auto* ol = new QVBoxLayout(ort);
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Innenbereich"), ort), IdInnen));
-  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Aussenbereich"), ort), IdAussen));
+  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Außenbereich"), ort), IdAussen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
   g.raster->addWidget(ort, 1, 3, 3, 3);
   for (int id : kEdits) {

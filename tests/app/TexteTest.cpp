@@ -5,36 +5,16 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 
 #include "app/AppFixture.h"
 #include "app/CAufloesungDlg.h"
 #include "app/CMainFrame.h"
+#include "app/Textregeln.h"
 #include "catalogdialogs/CSpeichernDialog.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "reports/CReportGenDlg.h"
 
 namespace {
-
-// What is wrong with text, empty when nothing is.
-QString Fehler(const QString& text) {
-  static const struct {
-    const char* muster;
-    const char* grund;
-  } regeln[] = {
-      {"[a-zäöüß]{2}[A-ZÄÖÜ][a-zäöüß]", "words run together"},
-      {"\\s[!?]", "space before ! or ?"},
-      {"\\b(Cancel|Error|Database|could not|[Ff]ile)\\b", "English"},
-      {"\\b(grösser|Grösse|gross|ausser|Strasse)\\b", "ss for ß"},
-      {"[-–]\\s*$", "ends on a dash"},
-      {"\\b(\\w+) \\1\\b", "a word twice"},
-  };
-  for (const auto& r : regeln) {
-    if (QRegularExpression(QString::fromUtf8(r.muster)).match(text).hasMatch()) return QString::fromUtf8(r.grund);
-  }
-  return {};
-}
-
 TEST(Texte, TheRulesCatchTheSlipsTheyAreFor) {
   for (const char* falsch : {"löscht alleGauben-, Fenster-", "bestimmen !", "Cancel", "grösser 0",
                              "Details Wand - ", "die die Varianten"}) {
@@ -71,15 +51,7 @@ TEST(Texte, WhatTheMainWindowShows) {
   for (int phase : {1, 2, 3, 4, 5, 6, 7, 17, 18}) {
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();
-    for (const QWidget* w : f->findChildren<QWidget*>()) {
-      QString text;
-      if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
-      if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
-      if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
-      if (w->isWindow()) text = w->windowTitle();
-      text.remove(QLatin1Char('&'));
-      EXPECT_TRUE(Fehler(text).isEmpty()) << "phase " << phase << ": " << text.toStdString();
-    }
+    PruefeFenster(f, "phase " + std::to_string(phase));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "ModalSchritt.h"
 #include "app/CHilfeFenster.h"
 #include "app/CZAVIView.h"
+#include "app/Textregeln.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/HeizungVergleich.h"
@@ -1024,6 +1025,20 @@ TEST(VariantenEditor, TheHeatingTabShowsALongBoilerNameWhole) {
   ASSERT_TRUE(name && name->isVisible());
   const QString lang = QStringLiteral("Konstanttemperaturkessel Gas, bis 1978");
   EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(lang) + 8) << name->width();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+// The editor's pages read as German ("Außenbereich", not "Aussenbereich").
+TEST(VariantenEditor, EveryTabsTextsKeepTheRules) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  for (int tab = 0; tab < CSanEingabeDlg::AnzahlTabs; ++tab) {
+    ImErgebnis::Waehle(e, tab);
+    PruefeFenster(e, "tab " + e->TabBar()->tabText(tab).toStdString());
+  }
   QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
 }
