@@ -248,7 +248,9 @@ bool CBauteilDetailsDlg::OnInitDialog() {
     Aktiviere(IdMoeglichAussen, haus == nullptr || (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0));
   }
   if (!titelErgaenzt_) {
-    setWindowTitle(windowTitle() + QStringLiteral(" - ") + QString::fromStdString(e.Position));
+    // An element of a guided page has no position yet: no dash with nothing after it.
+    if (!e.Position.empty())
+      setWindowTitle(windowTitle() + QStringLiteral(" - ") + QString::fromStdString(e.Position));
     titelErgaenzt_ = true;
   }
   ShowZeilen();

@@ -29,6 +29,10 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   static constexpr int IdBeheizt = 1031;
   static constexpr int IdFirstDrehen = 1030;
   static constexpr int IdNeuesDach = 1130;
+  // The link to the guide's section on mono-pitch roofs, which have no type of their own.
+  static constexpr int IdPultdachHilfe = 1345;
+  static constexpr int IdDachhoeheLabel = 1309;
+  static constexpr int IdDachhoeheEinheit = 1338;
 
   CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent);
   ~CDacheingabeDlg() override;

@@ -49,7 +49,7 @@ bool CSanVariantenDlg::OnInitDialog() {
   heizung_->Create(rollup_);
   diagramme_->Create(rollup_);
   rollup_->InsertPage(QStringLiteral("Sanierung"), sanierung_.get(), false);
-  rollup_->InsertPage(QStringLiteral("Sanierungs Kenndaten"), kenndaten_.get(), false);
+  rollup_->InsertPage(QStringLiteral("Sanierungskenndaten"), kenndaten_.get(), false);
   rollup_->InsertPage(QStringLiteral("Heizung"), heizung_.get(), false);
   rollup_->InsertPage(QStringLiteral("Diagramme"), diagramme_.get(), false);
   if (parentWidget()) parentWidget()->installEventFilter(this);

@@ -80,6 +80,12 @@ TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
   EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,74"));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
   Klick(*d, D::IdErste);
+  {
+    // The typical wall of a guided page has no position yet.
+    DWand ohne = Wand({kPutz});
+    ohne.Position.clear();
+    EXPECT_EQ(Oeffne<CWandDetailsDlg>(ohne)->windowTitle(), QStringLiteral("Details Wand"));
+  }
 
   // Typing follows at once: without the ventilated layer the brick counts.
   Setze(*d, D::IdMaterial[1], QString());
@@ -367,7 +373,7 @@ TEST(DetailsDlg, RenovationFlags) {
   EXPECT_EQ(f->Bauteil.SanierungErforderlichAussen, 1);
   EXPECT_DOUBLE_EQ(f->Bauteil.SowiesoKostenAussen, 1500.5);
   EXPECT_EQ(f->Bauteil.Warmdach, 0);
-  EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach - "));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach"));
 }
 
 TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {

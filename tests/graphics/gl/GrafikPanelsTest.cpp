@@ -332,10 +332,12 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   CDach* flach = zeichne(0, {0, 0}, {6, 4});
   EXPECT_FALSE(drehen->isEnabled());
   EXPECT_FALSE(mansard->isEnabled());
-  m.Tippe(CDacheingabeDlg::IdDachhoehe, DatenAustausch::FormatDouble(4.5));
+  // A flat roof has no roof height; its roof-storey height it has.
+  EXPECT_FALSE(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)->isEnabled());
+  m.Tippe(CDacheingabeDlg::IdDachgeschosshoehe, DatenAustausch::FormatDouble(4.5));
   CDach* mans = zeichne(4, {10, 0}, {18, 6});
   // Taking the next roof wrote the typed height into the one before.
-  EXPECT_DOUBLE_EQ(flach->GetDachhoehe(), 4.5);
+  EXPECT_DOUBLE_EQ(flach->GetDachgeschosshoehe(), 4.5);
   EXPECT_TRUE(mansard->isEnabled());
   EXPECT_TRUE(drehen->isEnabled());
   const Punkt2D ridge = mans->Punkte[4];
@@ -348,7 +350,8 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   EXPECT_FALSE(drehen->isEnabled());
   // Finding the flat roof shows its own heights; an empty spot keeps the current roof.
   EXPECT_EQ(m.panel->FindDach({3, 2}), flach);
-  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)), DatenAustausch::FormatDouble(4.5));
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachgeschosshoehe)),
+            DatenAustausch::FormatDouble(4.5));
   EXPECT_EQ(m.panel->FindDach({30, 30}), nullptr);
   EXPECT_EQ(m.panel->GetAktDach(), flach);
 
@@ -617,4 +620,58 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     dialoge.gezeigt.clear();
     feld->setText(richtig);
   }
+}
+
+// A flat roof has neither a height nor a roof space to heat: the fields are greyed while it is
+// chosen or current, and given back for a pitched roof.
+TEST(Dacheingabe, AFlatRoofGreysItsHeightAndHeatedRoofSpace) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  const auto aktiv = [&] {
+    std::vector<bool> a;
+    for (int id : {CDacheingabeDlg::IdDachhoeheLabel, CDacheingabeDlg::IdDachhoehe,
+                   CDacheingabeDlg::IdDachhoeheEinheit, CDacheingabeDlg::IdBeheizt})
+      a.push_back(m.panel->GetDlgItem(id)->isEnabled());
+    return a;
+  };
+  const std::vector<bool> alle(4, true), keine(4, false);
+  EXPECT_EQ(aktiv(), alle);
+  typ->setCurrentIndex(0);
+  emit typ->activated(0);
+  EXPECT_EQ(aktiv(), keine);
+  // The new roof is flat: so it stays, and the heights of the roof space still apply.
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Flachdach);
+  EXPECT_EQ(aktiv(), keine);
+  EXPECT_TRUE(m.panel->GetDlgItem(CDacheingabeDlg::IdDachgeschosshoehe)->isEnabled());
+  // A gable roof selected gives them back.
+  auto satteldach = std::make_unique<CDach>(CDach::Satteldach);
+  CDach* sattel = satteldach.get();
+  haus.Daecher.Add(std::move(satteldach));
+  m.panel->SetAktDach(sattel);
+  EXPECT_EQ(aktiv(), alle);
+  m.panel->SetAktDach(haus.Daecher[0]);
+  EXPECT_EQ(aktiv(), keine);
+}
+
+// A building without a basement is entered with a basement height of 0: the panel says so
+// where it asks for the height, and takes the 0.
+TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  m.panel->Reinitialize();
+  const QWidget* zeile = m.panel->GetDlgItem(CHoehenangabenDlg::IdOhneKeller);
+  ASSERT_TRUE(zeile);
+  EXPECT_TRUE(zeile->isVisible());
+  EXPECT_TRUE(GetFensterText(zeile).contains(QStringLiteral("Kellerhöhe 0")));
+  EXPECT_EQ(m.panel->GetDlgItem(CHoehenangabenDlg::IdKellerhoehe)->toolTip(), CHoehenangabenDlg::TextOhneKeller());
+  m.Tippe(CHoehenangabenDlg::IdKellerhoehe, QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(haus.Zonen[0]->Kellerhoehe, 0);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
 }

@@ -1,0 +1,84 @@
+// The side bars on a desktop: squeezed by a small window, they regain their width when the
+// window grows again, and keep a width the user gave them.
+#include <QMouseEvent>
+
+#include "app/AppFixture.h"
+#include "app/wm/Desktop.h"
+#include "widgets/CHideBar.h"
+
+namespace {
+
+// The window manager answers a resize later: waits until the window has the size.
+bool Groesse(CMainFrame* f, QSize s) {
+  f->resize(s);
+  return WarteBis([&] { return f->size() == s; });
+}
+
+}  // namespace
+
+TEST(Seitenleisten, ASqueezedBarRegainsItsWidthWhenTheWindowGrowsAgain) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  const QRect arbeit = Arbeitsbereich();
+  Programm p({}, arbeit);
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  // The right bar shows its panel in the results phase.
+  p.Gebaeude()->Phase = 19;
+  f->SetupPhase();
+  QTest::qWait(200);
+  const QSize gross = f->size();
+  const int links = f->LinkeLeiste()->width();
+  const int rechts = f->RechteLeiste()->width();
+  ASSERT_GT(links, 150);
+  ASSERT_GT(rechts, 150);
+
+  for (QSize klein : {QSize(300, 200), QSize(640, 480)}) {
+    SCOPED_TRACE(klein.width());
+    f->showNormal();
+    ASSERT_TRUE(Groesse(f, klein)) << f->width() << "x" << f->height();
+    QTest::qWait(100);
+    EXPECT_LT(f->LinkeLeiste()->width() + f->RechteLeiste()->width(), klein.width());
+    ASSERT_TRUE(Groesse(f, gross));
+    EXPECT_TRUE(WarteBis([&] { return f->LinkeLeiste()->width() == links; }))
+        << f->LinkeLeiste()->width() << " for " << links;
+    EXPECT_TRUE(WarteBis([&] { return f->RechteLeiste()->width() == rechts; }))
+        << f->RechteLeiste()->width() << " for " << rechts;
+  }
+
+  // A width the user drags the bar to is the one it comes back to.
+  const QRect leiste = f->LinkeLeiste()->geometry();
+  // The separator lies between the bar and the main area.
+  const QPoint griff((leiste.right() + f->centralWidget()->geometry().left()) / 2 + 1, leiste.center().y());
+  const auto maus = [f](QEvent::Type art, QPoint wo, Qt::MouseButton knopf, Qt::MouseButtons knoepfe) {
+    QMouseEvent e(art, wo, f->mapToGlobal(wo), knopf, knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(f, &e);
+  };
+  // The main window moves its separator on a timer after each mouse move.
+  maus(QEvent::MouseMove, griff, Qt::NoButton, Qt::NoButton);
+  maus(QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+  for (int dx : {10, 25, 40}) {
+    maus(QEvent::MouseMove, griff - QPoint(dx, 0), Qt::NoButton, Qt::LeftButton);
+    QTest::qWait(50);
+  }
+  maus(QEvent::MouseButtonRelease, griff - QPoint(40, 0), Qt::LeftButton, Qt::NoButton);
+  ASSERT_TRUE(WarteBis([&] { return f->LinkeLeiste()->width() == links - 40; })) << f->LinkeLeiste()->width();
+  QTest::qWait(100);
+  ASSERT_TRUE(Groesse(f, QSize(400, 300)));
+  QTest::qWait(100);
+  ASSERT_TRUE(Groesse(f, gross));
+  EXPECT_TRUE(WarteBis([&] { return f->LinkeLeiste()->width() == links - 40; })) << f->LinkeLeiste()->width();
+
+  // A collapsed bar stays collapsed.
+  const int rechtsVorher = f->RechteLeiste()->width();
+  f->RechteLeiste()->SetCollapsed(true);
+  ASSERT_TRUE(WarteBis([&] { return f->RechteLeiste()->width() < rechtsVorher / 2; }));
+  const int zu = f->RechteLeiste()->width();
+  ASSERT_TRUE(Groesse(f, QSize(500, 400)));
+  QTest::qWait(100);
+  ASSERT_TRUE(Groesse(f, gross));
+  QTest::qWait(200);
+  EXPECT_EQ(f->RechteLeiste()->width(), zu);
+  f->RechteLeiste()->SetCollapsed(false);
+  EXPECT_TRUE(WarteBis([&] { return f->RechteLeiste()->width() == rechtsVorher; })) << f->RechteLeiste()->width();
+}
