@@ -27,7 +27,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
-#include "platform/gui/Zahlenfelder.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "widgets/CBitmapCombo.h"
 
 namespace {
@@ -481,23 +481,26 @@ TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
   auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
-    auto* e = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
-    return Zahlenfelder::Feld{name, e, [e] { emit e->editingFinished(); }, [&z, wert] { return z.*wert; },
-                              [&bereich](double v) { return bereich.Gueltig(v); }};
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, [&z, wert] { return z.*wert; });
   };
   using namespace Wertebereiche;
   using C = CHoehenangabenDlg;
-  auto* geschosse = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(C::IdVollgeschosse));
-  Zahlenfelder::PruefeZahlenfelder(
+  Zahlenfeldtabelle::Pruefe(
+      m.panel.get(),
       {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe),
        feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe),
        feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe),
        feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe),
        feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe),
        feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund),
-       {"Vollgeschosse", geschosse, [geschosse] { emit geschosse->editingFinished(); },
-        [&z] { return static_cast<double>(z.Vollgeschosse); },
-        [](double v) { return v == std::floor(v) && kFeldVollgeschosse.Gueltig(v); }}});
+       Zahlenfeldtabelle::Benannt(
+           "Vollgeschosse", C::IdVollgeschosse, kFeldVollgeschosse,
+           [&z] { return static_cast<double>(z.Vollgeschosse); }, true)},
+      [](QLineEdit& e) { emit e.editingFinished(); },
+      [&z] {
+        return Zahlenfeldtabelle::Zahlen(z.Dachhoehe, z.Drempelhoehe, z.Dachgeschosshoehe, z.Vollgeschosshoehe,
+                                         z.Kellerhoehe, z.HoeheUeberGrund, z.Vollgeschosse);
+      });
 }
 
 TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
@@ -542,12 +545,12 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   // "beheizt" reads the heights back into the current roof.
   auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
   auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfelder::Feld{name, qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id)), beheizt, std::move(wert),
-                              [&bereich](double v) { return bereich.Gueltig(v); }};
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, std::move(wert));
   };
   {
     SCOPED_TRACE("table");
-    Zahlenfelder::PruefeZahlenfelder(
+    Zahlenfeldtabelle::Pruefe(
+        m.panel.get(),
         {feld(
              "Dachhöhe", CDacheingabeDlg::IdDachhoehe, [d] { return d->GetDachhoehe(); },
              Wertebereiche::kFeldDachhoehe),
@@ -556,7 +559,10 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
              Wertebereiche::kFeldDachgeschosshoehe),
          feld(
              "Mansard Dachhöhe", CDacheingabeDlg::IdMansardhoehe, [d] { return d->GetMansardhoehe(); },
-             Wertebereiche::kFeldMansardhoehe)});
+             Wertebereiche::kFeldMansardhoehe)},
+        beheizt, [d] {
+          return Zahlenfeldtabelle::Zahlen(d->GetDachhoehe(), d->GetDachgeschosshoehe(), d->GetMansardhoehe());
+        });
   }
   // A negative roof height (a pitch below 0) holds up the step into 3D before its question.
   auto* dachhoehe = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));

@@ -18,7 +18,7 @@
 #include "model/Zone.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/SkriptDialoge.h"
-#include "platform/gui/Zahlenfelder.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
 
@@ -150,15 +150,16 @@ TEST(Optionen3DDlg, EveryFieldTakesOnlyItsRange) {
     QApplication::setActiveWindow(o.dlg.get());
   };
   using namespace Wertebereiche;
-  auto ganz = [](const Bereich& b) { return [b](double v) { return v == std::floor(v) && b.Enthaelt(v); }; };
-  auto zahl = [](const Bereich& b) { return [b](double v) { return b.Enthaelt(v); }; };
+  using Zahlenfeldtabelle::Benannt;
   const Haus& h = o.haus;
-  Zahlenfelder::PruefeZahlenfelder({
-      {"Breite", o.Feld(COptionen3DDlg::IdBreite), ok, [&h] { return h.Eingabebreite; }, zahl(kEingabebreite)},
-      {"Raster", o.Feld(COptionen3DDlg::IdRasterweite), ok, [&h] { return h.Rasterweite; }, zahl(kRasterweite)},
-      {"Schritte", o.Feld(COptionen3DDlg::IdDachschritte), ok, [&h] { return double(h.Dachvolumenschritte); },
-       ganz(kDachschritte)},
-  });
+  Zahlenfeldtabelle::Pruefe(
+      o.dlg.get(),
+      {Benannt("Breite", COptionen3DDlg::IdBreite, kFeldEingabebreite, [&h] { return h.Eingabebreite; }),
+       Benannt("Raster", COptionen3DDlg::IdRasterweite, kFeldRasterweite, [&h] { return h.Rasterweite; }),
+       Benannt(
+           "Schritte", COptionen3DDlg::IdDachschritte, kFeldDachschritte,
+           [&h] { return double(h.Dachvolumenschritte); }, true)},
+      ok, [&h] { return Zahlenfeldtabelle::Zahlen(h.Eingabebreite, h.Rasterweite, h.Dachvolumenschritte); });
 }
 
 TEST(Optionen3DDlg, TheInputAreaCannotShrinkBelowTheFloorPlan) {
