@@ -279,7 +279,9 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
     // range that is checked.
     const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1));
     double gelesen = 0;
-    if (dx.Speichern() && !ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen)) dx.Fehler(IdLambda[k], lambdaFehler);
+    if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
+                           GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
+      dx.Fehler(IdLambda[k], lambdaFehler);
     dx.Text(IdLambda[k], lambda);
     if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
     ZeileLambda[k] = lambda;
@@ -425,8 +427,9 @@ void CBauteilDetailsDlg::UpdateButtons() {
 }
 
 bool CBauteilDetailsDlg::CheckSchichtaufbau() {
-  if (!SaveZeilen()) return false;
-  if (!SchichtenBenutzen) return true;
+  // The rows are checked before they are written: a refused layer leaves the record as it was.
+  if (!UpdateData(true)) return false;
+  if (!SchichtenBenutzen) return SaveZeilen();
   for (int k = 0; k < kZeilen; ++k) {
     if (ZeileName[k].isEmpty() && (ZeileDicke[k] > 1e-8 || ZeileLambda[k] > 1e-8)) {
       ZeigeMeldung(this, TextNichtKorrekt(), Knoepfe::Ok, Symbol::Fehler);
@@ -447,7 +450,7 @@ bool CBauteilDetailsDlg::CheckSchichtaufbau() {
     }
     return false;
   }
-  return true;
+  return SaveZeilen();
 }
 
 void CBauteilDetailsDlg::OnSchichtaufbauBenutzen() {

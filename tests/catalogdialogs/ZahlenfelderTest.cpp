@@ -4,9 +4,13 @@
 #include <sstream>
 
 #include "SpeichernFixture.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
 #include "catalogdialogs/CWandSpeichernDlg.h"
 #include "elements/core/Heizsysteme.h"
+#include "elements/core/SchichtaufbauRegeln.h"
+#include "model/DSchichtArray.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
@@ -62,4 +66,64 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   Pruefe(
       &gleitend, {{"Nutzungsgrad", H::IdKesselnutzungsgrad, wb::kKesselnutzungsgradProzent}},
       [&] { gleitend.UpdateData(true); }, [&] { return werte(gleitend); });
+}
+
+TEST_F(Zahlenfelder, TheMaterialSaveDialog) {
+  // OK writes the material; a refused value writes no row.
+  CSchichtSpeichernDlg dlg;
+  dlg.Name = QStringLiteral("Kalkputz");
+  dlg.Lambda = 0.7;
+  dlg.Mu = 15;
+  dlg.Initialisiere();
+  auto zeilen = [&] {
+    std::string s;
+    for (const QVariantList& z :
+         Zeilen(QStringLiteral("SELECT [Lambda], [Mu] FROM [Schicht] WHERE [Kategorie] = 0")))
+      s += Zahlen(z.value(0).toDouble(), z.value(1).toDouble()) + "| ";
+    return s;
+  };
+  Pruefe(
+      &dlg,
+      {{"Lambda", CSchichtSpeichernDlg::IdLambda, {kLambdaMin, kLambdaMax}},
+       {"Mu", CSchichtSpeichernDlg::IdMu, {0.0, 999999999999.0}}},
+      [&] { dlg.accept(); }, zeilen);
+}
+
+TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
+  auto pruefe = [&](auto& dlg, DSchichtArray& aufbau, double muMin) {
+    dlg.Nummer = 1;
+    dlg.ExchangeSchicht(false);
+    Pruefe(
+        &dlg,
+        {{"Lambda", CBauteilSchichtenDlg::IdLambda, {kLambdaMin, kLambdaMax}},
+         {"Dicke", CBauteilSchichtenDlg::IdDicke, {0.0, 10000.0}},
+         {"Mu", CBauteilSchichtenDlg::IdMu, {muMin, 1e10}}},
+        [&] { dlg.ExchangeSchicht(true); },
+        [&] {
+          const DSchicht& l = *aufbau[0];
+          return Zahlen(l.Dicke, l.Lambda, l.Mu);
+        });
+  };
+  auto fuelle = [](DSchichtArray& a) {
+    a.SetSize(1);
+    a[0]->Name = "Putz";
+    a[0]->Dicke = 0.015;
+    a[0]->Lambda = 0.87;
+    a[0]->Mu = 10;
+  };
+  {
+    SCOPED_TRACE("Wand");
+    DSchichtArray a;
+    fuelle(a);
+    CWandSchichtenDlg wand(&a);
+    pruefe(wand, a, 0.0);
+  }
+  {
+    // A ceiling's layers may hold a mu of -1.
+    SCOPED_TRACE("Decke");
+    DSchichtArray a;
+    fuelle(a);
+    CDeckeSchichtenDlg decke(&a);
+    pruefe(decke, a, -1.0);
+  }
 }
