@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "AppFixture.h"
+#include "app/OptAlgorithmus.h"
 #include "app/OptKosten.h"
 #include "app/OptProgSan.h"
 #include "app/OptSanHeizung.h"
@@ -171,6 +172,18 @@ TEST(Zahlenfelder, TheOptionsPages) {
        {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent}},
       [&] { heizung.OnKillActive(); }, zustand);
   sheet.hide();
+
+  // The algorithm page the sheet keeps but does not show: its trials pass through a sheet of
+  // their own here.
+  Optionen algorithmus(QStringLiteral("Optionen"));
+  algorithmus.Daten = o;
+  algorithmus.AddPage(seiten.Algorithmus.get());
+  algorithmus.show();
+  OptAlgorithmus& seite = *seiten.Algorithmus;
+  Pruefe(
+      &seite, {{"Versuche", OptAlgorithmus::kAnzahl, {1, 1000000}, true, true}}, [&] { seite.OnKillActive(); },
+      [&] { return Zahlen(algorithmus.Daten.ma_Anzahl, algorithmus.Daten.ma_Index); });
+  algorithmus.hide();
 }
 
 TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {

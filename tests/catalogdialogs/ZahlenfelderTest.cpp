@@ -41,8 +41,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   wand.Initialisiere();
   Pruefe(
       &wand,
-      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm}, {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert}},
-      [&] { wand.UpdateData(true); }, [&] { return Zahlen(wand.Dicke, wand.kWert); });
+      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm},
+       {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert},
+       {"Baujahr ab", CBauteilSpeichernDlg::IdBaujahrAb, {1000, 2100}, true, true},
+       {"Baujahr bis", CBauteilSpeichernDlg::IdBaujahrBis, {1000, 2100}, true, true}},
+      [&] { wand.UpdateData(true); },
+      [&] { return Zahlen(wand.Dicke, wand.kWert, wand.BaujahrAb, wand.BaujahrBis); });
 
   using H = CHeizkesselSpeichernDlg;
   H fest;
@@ -50,7 +54,8 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   fest.Heizung.Abgasverlust = 0.015;
   fest.Initialisiere();
   auto werte = [](const H& d) {
-    return Zahlen(d.Leistung, d.Abgasverlust, d.Strahlungsverlust, d.Bereitschaftsverlust, d.Kesselnutzungsgrad);
+    return Zahlen(d.Leistung, d.Abgasverlust, d.Strahlungsverlust, d.Bereitschaftsverlust, d.Kesselnutzungsgrad,
+                  d.BaujahrAb, d.BaujahrBis);
   };
   // 0 is a boiler whose power the row leaves open.
   Pruefe(
@@ -58,7 +63,10 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
       {{"Leistung", H::IdLeistung, {0.0, kKesselleistungMax}},
        {"Abgas", H::IdAbgasverlust, wb::kProzent},
        {"Strahlung", H::IdStrahlungsverlust, wb::kProzent},
-       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent}},
+       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent},
+       // The years of a boiler are taken as typed, within what the catalogue's column holds.
+       {"Baujahr ab", H::IdBaujahrAb, {-32768, 32767}, true, true},
+       {"Baujahr bis", H::IdBaujahrBis, {-32768, 32767}, true, true}},
       [&] { fest.UpdateData(true); }, [&] { return werte(fest); });
   H gleitend;
   gleitend.Heizung.Kesselnutzungsgrad = 0.9;
