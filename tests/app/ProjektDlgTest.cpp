@@ -17,6 +17,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "platform/gui/Zeichenschutz.h"
 
 namespace {
@@ -337,4 +338,17 @@ TEST(Projektseite, ItsTextsTakeNoCharacterTheFileCannotHold) {
     QApplication::processEvents();
     EXPECT_EQ(s.Text(id), QStringLiteral("Haus "));
   }
+}
+
+// The one number field the page shows: the year of construction.
+TEST(Projektseite, TheYearAnswersEveryBadInputOnce) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  SkriptDialoge dialoge;
+  Projektseite s(dialoge);
+  s.Zeige();
+  const Haus& haus = *s.p.Gebaeude();
+  Zahlenfeldtabelle::Pruefe(
+      s.seite.get(), {{"Baujahr", CProjektDlg::kBaujahr, {1000, 2100}, true, true}},
+      [&] { s.Klicke(CProjektDlg::kZurueck); }, [&] { return Zahlenfeldtabelle::Zahlen(haus.Baujahr); });
+  s.p.Doc()->SetModifiedFlag(false);
 }

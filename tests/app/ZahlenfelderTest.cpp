@@ -248,6 +248,18 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
        // 1 % or less brings no heat into the rooms, a message of its own.
        {"Verteilung", CHeizungSanDlg::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
       [&] { heizung->StoreHeizung(); }, kessel);
+  // The annual efficiency typed over the computed one stands for the losses (which it clears).
+  Pruefe(
+      heizung,
+      {{"Jahresnutzungsgrad",
+        CHeizungSanDlg::IdKesselnutzungsgrad,
+        {std::nextafter(0.0, 1.0), wb::kKesselnutzungsgradProzent.max},
+        false}},
+      [&] { heizung->StoreHeizung(); },
+      [&] {
+        const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];
+        return kessel() + Zahlen(h.Kesselnutzungsgrad);
+      });
 }
 
 // A price no field takes any more may still come from a file: the results page shows no figure

@@ -611,4 +611,13 @@ TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
        // 1 % or less brings no heat into the rooms, a message of its own.
        {"Verteilung", H::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
       [&] { Klick(H::IdWeiter); }, heizung);
+  // The annual efficiency typed over the computed one stands for the losses (which it clears).
+  Zahlenfeldtabelle::Pruefe(
+      seite.get(),
+      {{"Jahresnutzungsgrad",
+        H::IdKesselnutzungsgrad,
+        {std::nextafter(0.0, 1.0), Wertebereiche::kKesselnutzungsgradProzent.max},
+        false}},
+      [&] { Klick(H::IdWeiter); },
+      [&] { return heizung() + Zahlenfeldtabelle::Zahlen(haus->Heizungen[0]->Kesselnutzungsgrad); });
 }
