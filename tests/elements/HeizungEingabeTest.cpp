@@ -621,3 +621,17 @@ TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
       [&] { Klick(H::IdWeiter); },
       [&] { return heizung() + Zahlenfeldtabelle::Zahlen(haus->Heizungen[0]->Kesselnutzungsgrad); });
 }
+
+TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
+  Oeffne();
+  Klick(H::IdEinzelheizung);
+  Waehle(H::IdEnergietraeger, QStringLiteral("Holz"));
+  // A heater of 0 % heats nothing, a message of its own.
+  Zahlenfeldtabelle::Pruefe(
+      seite.get(), {{"Wirkungsgrad", H::IdWirkungsgrad, {std::nextafter(0.0, 1.0), 100.0}, false}},
+      [&] { Klick(H::IdWeiter); },
+      [&] {
+        const DHeizung& h = *haus->Heizungen[0];
+        return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
+      });
+}
