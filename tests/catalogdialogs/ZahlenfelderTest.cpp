@@ -5,6 +5,7 @@
 
 #include "SpeichernFixture.h"
 #include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBestandDeckeDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
 #include "catalogdialogs/CSchichtSpeichernDlg.h"
 #include "catalogdialogs/CWandSpeichernDlg.h"
@@ -134,4 +135,15 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     CDeckeSchichtenDlg decke(&a);
     pruefe(decke, a, -1.0);
   }
+}
+
+TEST_F(Zahlenfelder, TheYearOfTheConstructionPicker) {
+  // The year the list is restricted to, checked when the restriction or the choice is taken.
+  CBestandDeckeDlg dlg;
+  dlg.Initialisiere();
+  Klick(dlg, CBestandBauteilDlg::IdEinschraenken);
+  ASSERT_EQ(dlg.BaujahrEinschraenken, 1);
+  Pruefe(
+      &dlg, {{"Baujahr", CBestandBauteilDlg::IdJahr, {1000, 2100}, true, true}}, [&] { dlg.UpdateData(true); },
+      [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
 }
