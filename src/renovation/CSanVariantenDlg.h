@@ -43,6 +43,7 @@ class CSanVariantenDlg : public CBaseDialog {
  protected:
   bool OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   VariantenRahmen* rahmen_;
