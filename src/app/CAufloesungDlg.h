@@ -24,6 +24,6 @@ class CAufloesungDlg : public ZaviDialog {
 
   static QString Text() {
     return QStringLiteral(
-        "Die von Ihnen gewählte Bildschirmauflösung muss mindestens 800*600 Pixel betragen. Ok beendet ZAVI.");
+        "Die von Ihnen gewählte Bildschirmauflösung muss mindestens 800 x 600 Pixel betragen. OK beendet ZAVI.");
   }
 };

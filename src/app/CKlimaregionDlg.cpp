@@ -56,6 +56,11 @@ QString CKlimaregionDlg::TextDateiFehlt(const QString& pfad) {
   return QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(pfad));
 }
 
+void CKlimaregionDlg::SetzePlz(const QString& plz) {
+  plz_->setText(plz);
+  plz_->selectAll();
+}
+
 int CKlimaregionDlg::DoModal() {
   beendet_ = false;
   Initialisiere();

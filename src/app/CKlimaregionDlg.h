@@ -25,6 +25,8 @@ class CKlimaregionDlg : public ZaviDialog {
   // Runs the dialog modally; when the table cannot be read it says so and returns IDCANCEL
   // without showing.
   int DoModal();
+  // Starts with this postal code typed, its region looked up.
+  void SetzePlz(const QString& plz);
   void done(int ergebnis) override;
 
   // "Datei <path> kann nicht geöffnet werden."

@@ -207,7 +207,7 @@ const Befehlstabelle<CMainFrame>& CMainFrame::Befehle() {
        .status = kDrucken,
        .ort = Befehlsort::Symbolleiste,
        .text = "Bildschirmfoto",
-       .hinweis = "Erstellt ein Bildschirmfoto der 3-D Ansicht und speichert dieses als Bitmap ab. ",
+       .hinweis = "Erstellt ein Bildschirmfoto der 3D-Ansicht und speichert dieses als Bitmap ab. ",
        .knopf = QStyle::SP_DesktopIcon},
   };
   static const Befehlstabelle<CMainFrame> tabelle{eintraege};
@@ -223,6 +223,9 @@ bool CMainFrame::OnUpdateBefehl(BefehlsStatus& status) { return Befehle().Status
 QAction* CMainFrame::ErzeugeAktion(const E& e) {
   QAction* a = app_.Router().Aktion(e.id, QString::fromUtf8(e.text), this);
   a->setShortcut(e.kurz ? QKeySequence(QString::fromLatin1(e.kurz)) : QKeySequence());
+  // The guided pages and the editors are windows of their own: the menu's keys work while one
+  // of them has the focus, as they do in the main window (a modal dialog still holds them).
+  if (e.kurz) a->setShortcutContext(Qt::ApplicationShortcut);
   if (e.hinweis) a->setStatusTip(QString::fromUtf8(e.hinweis));
   if (e.abhaken) a->setCheckable(true);
   return a;

@@ -37,8 +37,11 @@
 // ---- Input phases ----
 
 QString CMainFrame::TextZurueckZurEingabe() {
+  // The variants are deleted only when the existing building really changes, and the change
+  // guard asks first: the notice must not make the user believe they are gone already.
   return QStringLiteral(
-      "Nach Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.");
+      "Die Sanierungsvarianten bleiben erhalten.\nErst wenn Sie das bestehende Gebäude ändern, müssen alle\n"
+      "Sanierungsvarianten gelöscht werden; ZAVI fragt Sie vorher.");
 }
 
 void CMainFrame::HideAllPhasePages() {
@@ -242,8 +245,12 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
   if (platzieren) PlatziereSeite(seite, rand);
   seite->show();
   if (platzieren) {
-    // Placed again where its own frame differs from the guess: frame and title lie in the area too.
-    if (const Seitenplatz::Rand eigener = RandVon(seite); eigener != rand) PlatziereSeite(seite, eigener);
+    // Placed again where its own frame differs from the guess: frame and title lie in the area
+    // too. A frame the window manager has not told of yet (none at all) is no better guess:
+    // placed without one, the page's title would go up over the menu bar.
+    if (const Seitenplatz::Rand eigener = RandVon(seite); eigener != rand && eigener != Seitenplatz::Rand{}) {
+      PlatziereSeite(seite, eigener);
+    }
   }
   seite->raise();
   seite->activateWindow();
@@ -276,8 +283,7 @@ template <class Seite>
 void CMainFrame::SetzeSchritte(Seite& seite, int phase) {
   Haus* haus = GetHaus();
   Eingabephasen::Schritte s;
-  if (haus && Eingabephasen::Schrittnamen(phase, haus->Dachform, haus->DachraumBeheizt, &s))
-    seite.ZeigeSchritte(s.vor, s.ist, s.nach);
+  if (haus && Eingabephasen::Schrittnamen(phase, haus->Dachform, &s)) seite.ZeigeSchritte(s.vor, s.ist, s.nach);
 }
 
 void CMainFrame::SetupSeitenphase(int phase) {

@@ -1,5 +1,7 @@
 #include "app/CProjektDlg.h"
 
+#include <QRegularExpression>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,13 +61,22 @@ QPushButton* Knopf(QWidget* parent, const QString& text, int id) {
 
 CProjektDlg::CProjektDlg(CMainFrame* parent) : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
   setWindowTitle(QStringLiteral("Projekt"));
-  Klimasuche = [](QWidget* eltern) {
+  Klimasuche = [this](QWidget* eltern) {
     CKlimaregionDlg dlg(eltern);
+    // A postal code the user has already typed with the town is not asked for again.
+    if (QWidget* ort = GetDlgItem(kOrt)) dlg.SetzePlz(PostleitzahlIn(GetFensterText(ort)));
     return dlg.DoModal() == IDOK ? dlg.Ergebnis : 0;
   };
 }
 
 CProjektDlg::~CProjektDlg() = default;
+
+QString CProjektDlg::PostleitzahlIn(const QString& ort) {
+  // The five digits of a German postal code, standing apart ("34117 Kassel", "Kassel, 34117").
+  static const QRegularExpression plz(QStringLiteral("(?<!\\d)(\\d{5})(?!\\d)"));
+  const QRegularExpressionMatch m = plz.match(ort);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
 
 int CProjektDlg::KlimaIndexOfRegion(int region) {
   if (region == kReferenzklima) return 0;
@@ -115,7 +126,7 @@ bool CProjektDlg::Create() {
     g->addWidget(feld, r, 1);
   };
   zeile(pg, 0, QStringLiteral("B&eschreibung"), Feld(projekt, kBeschreibung));
-  zeile(pg, 1, QStringLiteral("S&traße"), Feld(projekt, kStrasse));
+  zeile(pg, 1, QStringLiteral("&Straße"), Feld(projekt, kStrasse));
   zeile(pg, 2, QStringLiteral("O&rt"), Feld(projekt, kOrt));
   auto* kommentar = new QPlainTextEdit(projekt);
   SetControlId(kommentar, kKommentar);
@@ -138,7 +149,7 @@ bool CProjektDlg::Create() {
     klima->addItem(QString::number(eintrag) + QStringLiteral(": ") + QString::fromUtf8(KlimaregionName(region)));
   }
   zeile(ag, 2, QStringLiteral("Kli&maregion"), klima);
-  auto* plz = Knopf(allgemein, QStringLiteral("Aus PL&Z ..."), kAusPlz);
+  auto* plz = Knopf(allgemein, QStringLiteral("Aus &PLZ ..."), kAusPlz);
   ag->addWidget(plz, 2, 2);
   auto* hinweis = new QLabel(QStringLiteral("Änderungen in den allgemeinen Gebäudedaten wirken sich auf die "
                                             "Lüftungsverluste und die internen Gewinne aus."),
@@ -191,7 +202,7 @@ bool CProjektDlg::Create() {
   auto* schritte = new QHBoxLayout;
   auto* knoepfe = new QHBoxLayout;
   auto* hilfe = Knopf(this, QStringLiteral("&Hilfe"), kHilfe);
-  auto* zurueck = Knopf(this, QStringLiteral("<< Zurück"), kZurueck);
+  auto* zurueck = Knopf(this, QStringLiteral("<< &Zurück"), kZurueck);
   auto* vor = Knopf(this, QStringLiteral("VOR"), kSchrittVor);
   auto* ist = Knopf(this, QStringLiteral("IST"), kSchrittIst);
   auto* nach = Knopf(this, QStringLiteral("NACH"), kSchrittNach);

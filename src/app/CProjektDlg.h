@@ -84,6 +84,8 @@ class CProjektDlg : public ZaviDialog, public OffeneEingabe {
   static int KlimaIndexOfRegion(int region);
   static int RegionOfKlimaIndex(int index);
 
+  // The postal code in what the user typed as the town, empty without one.
+  static QString PostleitzahlIn(const QString& ort);
   static QString TextNichtKorrekt() { return QStringLiteral("Die Projektdaten sind nicht korrekt ausgefüllt."); }
   static QString TextKlimaFehler() { return QStringLiteral("Fehler bei der Klimazonenbestimmung"); }
 

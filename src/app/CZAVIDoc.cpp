@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CZAVIApp.h"
 #include "app/Kennzahlseiten.h"
+#include "app/core/Dateivorschlag.h"
 #include "calc/BerechnungsStatus.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -247,7 +248,11 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
     if (a == Antwort::SpeichernUnter) ziel.clear();
   }
   if (ziel.isEmpty()) {
-    QString vorschlag = pfad_.isEmpty() ? titel_ : pfad_;
+    // A new document is proposed under its project's name.
+    QString vorschlag = pfad_;
+    if (vorschlag.isEmpty() && GetHaus())
+      vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
+    if (vorschlag.isEmpty()) vorschlag = titel_;
     if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
     ziel = FrageDateiSpeichern(Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)), vorschlag,
                                QStringLiteral("zvi"));

@@ -79,7 +79,7 @@ QString PruefeBauteil(const Bauteil& m) {
   if (m.flaechenpreis == 0) return QStringLiteral("Bitte einen Flächenpreis angeben!");
   if (m.lebensdauer == 0) return QStringLiteral("Bitte eine von 0 verschiedene Lebensdauer eingeben!");
   if (m.mu == 0) return QStringLiteral("µ sollte von 0 verschieden sein!");
-  if (m.uWert == 0) return QStringLiteral("Bitte einen U-Wert grösser 0 eingeben!");
+  if (m.uWert == 0) return QStringLiteral("Bitte einen U-Wert größer 0 eingeben!");
   return {};
 }
 

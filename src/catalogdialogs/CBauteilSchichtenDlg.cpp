@@ -16,6 +16,14 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
+namespace {
+// Whether the field holds a number in the user's style, not nothing.
+bool IstZahlText(const QWidget* feld) {
+  double wert = 0;
+  return ParseWindowZahl(feld, &wert) && !GetFensterText(feld).trimmed().isEmpty();
+}
+}  // namespace
+
 CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
                                            QWidget* parent)
     : CKatalogDialog(parent), Schichtaufbau(schichtaufbau), mitBild_(mitBild) {
@@ -61,13 +69,15 @@ bool CBauteilSchichtenDlg::OnInitDialog() {
 void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdName, Name);
   double lambda = Lambda;
+  // A word or nothing gets the message of a value out of range: one message names one range.
+  const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(static_cast<int>(Nummer)));
+  if (dx.Speichern() && !IstZahlText(GetDlgItem(IdLambda))) dx.Fehler(IdLambda, lambdaFehler);
   dx.Text(IdLambda, lambda);
-  if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) {
-    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein(static_cast<int>(Nummer))));
-  }
+  if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda, lambdaFehler);
   Lambda = lambda;
-  dx.Text(IdDicke, Dicke);
-  dx.Text(IdMu, Mu);
+  // The ranges of the rows of the details dialog.
+  dx.Bereich(IdDicke, Dicke, 0.0, 10000.0);
+  dx.Bereich(IdMu, Mu, muMin_, 1e10);
   dx.Text(IdLangtext, Langtext);
   // Only the wall dialog has the picture path.
   if (mitBild_) dx.Text(IdBitmappfad, Bitmappfad);

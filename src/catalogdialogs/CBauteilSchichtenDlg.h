@@ -59,6 +59,10 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
   QLineEdit* nummer_ = nullptr;
   bool zeigeNummer_ = false;
   bool mitBild_ = false;
+
+ protected:
+  // The lowest mu a layer takes: a ceiling's layers may hold -1, as the details dialog allows.
+  double muMin_ = 0.0;
 };
 
 class CBodenSchichtenDlg : public CBauteilSchichtenDlg {
@@ -69,7 +73,9 @@ class CBodenSchichtenDlg : public CBauteilSchichtenDlg {
 class CDeckeSchichtenDlg : public CBauteilSchichtenDlg {
  public:
   explicit CDeckeSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Deckenaufbau"), false, s, p) {}
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Deckenaufbau"), false, s, p) {
+    muMin_ = -1.0;
+  }
 };
 class CFlachdachSchichtenDlg : public CBauteilSchichtenDlg {
  public:

@@ -35,9 +35,15 @@ QString CKatalogListe::AnzeigeText() const {
   initStyleOption(&opt);
   const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
   const QFontMetrics fm = fontMetrics();
-  return QString::fromStdString(
-      InDerMitteGekuerzt(opt.currentText.toStdString(), feld.width() - 2,
-                         [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
+  // Cut where the name differs from the other entries, so that no two of them look alike.
+  std::vector<std::string> andere;
+  andere.reserve(static_cast<std::size_t>(count()));
+  for (int i = 0; i < count(); ++i) {
+    if (i != currentIndex()) andere.push_back(itemText(i).toStdString());
+  }
+  return QString::fromStdString(InDerMitteGekuerzt(
+      opt.currentText.toStdString(), feld.width() - 2,
+      [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }, andere));
 }
 
 void CKatalogListe::paintEvent(QPaintEvent*) {

@@ -11,6 +11,14 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
+namespace {
+// Whether the field holds a number in the user's style, not nothing.
+bool IstZahlText(const QWidget* feld) {
+  double wert = 0;
+  return ParseWindowZahl(feld, &wert) && !GetFensterText(feld).trimmed().isEmpty();
+}
+}  // namespace
+
 CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CSpeichernDialog(parent) {
   setWindowTitle(QStringLiteral("Schicht in Datenbank speichern"));
   SetzeGroesse(250, 150);
@@ -49,6 +57,9 @@ bool CSchichtSpeichernDlg::OnInitDialog() {
 
 void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   double lambda = Lambda;
+  // A word or nothing gets the message of a value out of range: one message names one range.
+  if (dx.Speichern() && !IstZahlText(GetDlgItem(IdLambda)))
+    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()));
   dx.Text(IdLambda, lambda);
   if (dx.Speichern() && !LambdaFeldZulaessig(lambda))
     dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()));

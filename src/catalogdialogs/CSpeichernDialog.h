@@ -16,12 +16,14 @@ class CSpeichernDialog : public CKatalogDialog {
 
   explicit CSpeichernDialog(QWidget* parent = nullptr);
 
-  static QString TextOeffnen() { return QStringLiteral("Database error, could not access Divediv2000.mdb"); }
+  static QString TextOeffnen() {
+    return QStringLiteral("Datenbankfehler: Auf Divediv2000.mdb kann nicht zugegriffen werden.");
+  }
   static QString TextSchreiben() {
     return QStringLiteral("Kann Datensatz nicht in Datenbank DB\\DIVEDIV2000.MDB übernehmen.");
   }
   static QString TextBildAusserhalb() {
-    return QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein !");
+    return QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein!");
   }
 
   // The picture path as the catalogue stores it: relative to the program folder, in lower case,

@@ -250,7 +250,9 @@ bool CBauteilDetailsDlg::OnInitDialog() {
     Aktiviere(IdMoeglichAussen, haus == nullptr || (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0));
   }
   if (!titelErgaenzt_) {
-    setWindowTitle(windowTitle() + QStringLiteral(" - ") + QString::fromStdString(e.Position));
+    // An element of a guided page has no position yet: no dash with nothing after it.
+    if (!e.Position.empty())
+      setWindowTitle(windowTitle() + QStringLiteral(" - ") + QString::fromStdString(e.Position));
     titelErgaenzt_ = true;
   }
   ShowZeilen();
@@ -275,10 +277,15 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
     double lambda = ZeileLambda[k];
+    // One message for every wrong text, a word as much as a number out of range: it names the
+    // range that is checked.
+    const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1));
+    double gelesen = 0;
+    if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
+                           GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
+      dx.Fehler(IdLambda[k], lambdaFehler);
     dx.Text(IdLambda[k], lambda);
-    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) {
-      dx.Fehler(IdLambda[k], QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1)));
-    }
+    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
     ZeileLambda[k] = lambda;
     dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
     dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);
@@ -422,8 +429,9 @@ void CBauteilDetailsDlg::UpdateButtons() {
 }
 
 bool CBauteilDetailsDlg::CheckSchichtaufbau() {
-  if (!SaveZeilen()) return false;
-  if (!SchichtenBenutzen) return true;
+  // The rows are checked before they are written: a refused layer leaves the record as it was.
+  if (!UpdateData(true)) return false;
+  if (!SchichtenBenutzen) return SaveZeilen();
   for (int k = 0; k < kZeilen; ++k) {
     if (ZeileName[k].isEmpty() && (ZeileDicke[k] > 1e-8 || ZeileLambda[k] > 1e-8)) {
       ZeigeMeldung(this, TextNichtKorrekt(), Knoepfe::Ok, Symbol::Fehler);
@@ -444,7 +452,7 @@ bool CBauteilDetailsDlg::CheckSchichtaufbau() {
     }
     return false;
   }
-  return true;
+  return SaveZeilen();
 }
 
 void CBauteilDetailsDlg::OnSchichtaufbauBenutzen() {

@@ -159,7 +159,9 @@ void CElementListeDlg::DoDataExchange(DatenAustausch& dx) {
 
 void CElementListeDlg::ShowZeilen() {
   DBauteilOpaque& erste = Element(0);
-  setWindowTitle(QString::fromUtf8(art_.Titel) + QStringLiteral(" - ") + QString::fromStdString(erste.Position));
+  QString titel = QString::fromUtf8(art_.Titel);
+  if (!erste.Position.empty()) titel += QStringLiteral(" - ") + QString::fromStdString(erste.Position);
+  setWindowTitle(titel);
   // Row 1 keeps what the complete partial areas leave of its surface.
   double netto = erste.Ebene.GetFlaeche();
   for (int i = 1; i < Anzahl(); ++i) {

@@ -173,7 +173,7 @@ void CHeizungEingabeDlg::Baue() {
   Feld(zg, zentralGruppe, 3, 0, 1185, QStringLiteral("Abgas&verlust:"), edit(IdAbgasverlust), 1198, prozentNenn);
   Feld(zg, zentralGruppe, 4, 0, 1187, QStringLiteral("Strahlungsverlust:"), edit(IdStrahlungsverlust), 1199,
        prozentNenn);
-  Feld(zg, zentralGruppe, 5, 0, 1189, QStringLiteral("Berei&tschaftsverlust:"), edit(IdBereitschaftsverlust), 1200,
+  Feld(zg, zentralGruppe, 5, 0, 1189, QStringLiteral("Bereitscha&ftsverlust:"), edit(IdBereitschaftsverlust), 1200,
        prozentNenn);
   KesselnutzungsgradZeile(zg, zentralGruppe, 6, 0, 1190, QStringLiteral("&Kesselnutzungsgrad:"), 1201);
   auto* verteilung = NeueVerteilungsliste(zentralGruppe);
@@ -211,7 +211,7 @@ void CHeizungEingabeDlg::Baue() {
   VerbindeKesselFelder();
 
   auto* sanierbar = Mit(new QCheckBox(QStringLiteral("&sanierbar"), this), IdSanierbar);
-  auto* erforderlich = Mit(new QCheckBox(QStringLiteral("Sanierung er&forderlich"), this), IdErforderlich);
+  auto* erforderlich = Mit(new QCheckBox(QStringLiteral("Sanierung erf&orderlich"), this), IdErforderlich);
   auto* flags = new QHBoxLayout;
   flags->addWidget(sanierbar);
   flags->addWidget(erforderlich);

@@ -48,6 +48,8 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
   m_view.ZeigeWert(C2DEingabe::kMausY, p.y);
   const unsigned flags = Mausflags(event);
   CDach* dach = eingabe.AktDach;
+  // The roof follows the pointer first, so that the read-outs show where it is now.
+  if (dach) m_view.Dacheingabe(*dach).OnMouseMove(flags, p);
   double werte[3] = {-1, -1, -1};
   if (dach && !dach->IsFertig()) {
     werte[1] = std::fabs(dach->GetAusdehnung().x);
@@ -62,7 +64,6 @@ bool C2DDachModus::Bewegung(const QMouseEvent& event, Haus&) {
   m_view.ZeigeWert(C2DEingabe::kYVersatz, werte[2]);
   if (CDacheingabeDlg* panel = m_view.DachPanel()) panel->UpdateControls();
   if (Eingabeanzeige* anzeige = m_view.Anzeige()) anzeige->LeseAnzeige();
-  if (dach) m_view.Dacheingabe(*dach).OnMouseMove(flags, p);
   m_view.NeuZeichnen();
   return true;
 }

@@ -170,7 +170,8 @@ void C2DView::paintGL() {
   if (!m_gl.BeginMalen(this)) return;
   // The projection follows the client size even when no size message came (a building with a
   // new input width, or the first paint).
-  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height()) {
+  // The display copy follows the plan as it grows, too.
+  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height() || m_eingabe.Modus == 1) {
     m_eingabe.SetupProjektion(*haus, width(), height());
   }
   glMatrixMode(GL_PROJECTION);

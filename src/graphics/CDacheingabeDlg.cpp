@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "graphics/C2DView.h"
 #include "graphics/GrafikRahmen.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Hilfe.h"
 #include "widgets/CBitmapCombo.h"
 
 namespace {
@@ -38,6 +40,7 @@ int IndexVon(const DachArray& daecher, const CDach* dach) {
 CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent)
     : CEingabeassistentDlg(rahmen, parent), m_pView(ansicht) {
   setWindowTitle(QStringLiteral("Dacheingabe"));
+  SetHilfethema(this, QStringLiteral("dach"));
   auto* oben = new QGridLayout;
   m_Dachtyp = new CBitmapCombo(this);
   SetControlId(m_Dachtyp, IdDachtyp);
@@ -52,9 +55,9 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   const struct {
     int label, edit, einheit;
     const char* text;
-  } zeilen[] = {{1309, IdDachhoehe, 1338, "Dachhöhe"},
+  } zeilen[] = {{IdDachhoeheLabel, IdDachhoehe, IdDachhoeheEinheit, "Dachhöhe"},
                 {1311, IdDachgeschosshoehe, 1342, "Dachgeschoßhöhe"},
-                {IdMansardLabel, IdMansardhoehe, 1343, "Mansard Dachhöhe"}};
+                {IdMansardLabel, IdMansardhoehe, 1343, "Mansarddachhöhe"}};
   int r = 2;
   for (const auto& z : zeilen) {
     QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
@@ -66,6 +69,15 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   SetControlId(drehen, IdFirstDrehen);
   drehen->setAutoDefault(false);
   oben->addWidget(drehen, r, 0, 1, 3);
+  // The list has no mono-pitch roof: the guide says how to draw one.
+  auto* pultdach = new QLabel(QStringLiteral("<a href=\"#pultdach\">Wie zeichne ich ein Pultdach?</a>"), this);
+  SetControlId(pultdach, IdPultdachHilfe);
+  pultdach->setTextFormat(Qt::RichText);
+  pultdach->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  oben->addWidget(pultdach, r + 1, 0, 1, 3);
+  connect(pultdach, &QLabel::linkActivated, this, [this] { ZeigeHilfe(this, QStringLiteral("pultdach")); });
+  m_Dachtyp->setToolTip(QStringLiteral(
+      "Ein Pultdach zeichnen Sie als Satteldach: „First drehen“, dann den First auf die Traufe ziehen."));
   m_layout->insertLayout(0, oben);
   // The roof phase shows all three read-outs of the current input.
   for (int id : {IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC, IdEinheitC}) GetDlgItem(id)->show();
@@ -211,6 +223,7 @@ void CDacheingabeDlg::SetAktDach(CDach* dach) {
     WerteAusVorgaben(*haus);
   }
   UpdateData(false);
+  UpdateControls();
 }
 
 void CDacheingabeDlg::OnNeuesDach() {
@@ -244,6 +257,7 @@ void CDacheingabeDlg::OnNeuesDach() {
 void CDacheingabeDlg::OnSelendokDachtyp() {
   m_Typwahl = m_Dachtyp->currentIndex();
   if (m_pAktDach && !m_pAktDach->IsFertig()) OnNeuesDach();
+  UpdateControls();
 }
 
 CDach* CDacheingabeDlg::NewDach(bool flag) {
@@ -290,6 +304,13 @@ void CDacheingabeDlg::UpdateControls() {
   for (int id : {IdMansardLabel, IdMansardhoehe}) {
     if (QWidget* k = GetDlgItem(id)) k->setEnabled(mansard);
   }
+  // A flat roof has no height and no roof space to heat: the current roof's type, else the
+  // one chosen for the next.
+  const int typ = m_pAktDach ? m_pAktDach->GetTyp() : (m_Dachtyp ? m_Dachtyp->currentIndex() + 1 : 0);
+  const bool flach = typ == CDach::Flachdach;
+  for (int id : {IdDachhoeheLabel, IdDachhoehe, IdDachhoeheEinheit, IdBeheizt}) {
+    if (QWidget* k = GetDlgItem(id)) k->setEnabled(!flach);
+  }
 }
 
 void CDacheingabeDlg::OnFirstDrehen() {
@@ -298,7 +319,7 @@ void CDacheingabeDlg::OnFirstDrehen() {
 }
 
 void CDacheingabeDlg::OnBeheizt() {
-  if (m_pAktDach) UpdateData(true);
+  if (m_pAktDach && !m_FeldAbgelehnt) UpdateData(true);
 }
 
 QString CDacheingabeDlg::TextWeiter3D() {
@@ -314,7 +335,10 @@ void CDacheingabeDlg::OnFeldVerlassen() {
   const bool zuWeiter = m_ZuWeiter;
   m_ZuWeiter = false;
   if (zuWeiter) return;
-  UpdateData(true);
+  if (!UpdateData(true)) {
+    m_FeldAbgelehnt = true;
+    QTimer::singleShot(0, this, [this] { m_FeldAbgelehnt = false; });
+  }
 }
 
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {

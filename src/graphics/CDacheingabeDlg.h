@@ -29,6 +29,10 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   static constexpr int IdBeheizt = 1031;
   static constexpr int IdFirstDrehen = 1030;
   static constexpr int IdNeuesDach = 1130;
+  // The link to the guide's section on mono-pitch roofs, which have no type of their own.
+  static constexpr int IdPultdachHilfe = 1345;
+  static constexpr int IdDachhoeheLabel = 1309;
+  static constexpr int IdDachhoeheEinheit = 1338;
 
   CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent);
   ~CDacheingabeDlg() override;
@@ -87,4 +91,7 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   CDach* m_pAktDach = nullptr;
   // The focus went from a field to "Weiter >>", which checks the fields itself.
   bool m_ZuWeiter = false;
+  // A field refused on being left, until the events of that moment are done: the click that
+  // took the focus from it checks nothing again.
+  bool m_FeldAbgelehnt = false;
 };

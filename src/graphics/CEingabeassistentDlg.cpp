@@ -201,10 +201,10 @@ QString CEingabeassistentDlg::TextDachGenerator() {
 
 QString CEingabeassistentDlg::TextZurueck3D() {
   return QStringLiteral(
-      "Warnung:\nRückkehr in den 2D-Editiermodus löscht alleGauben-, Fenster- sowie erweiterte "
+      "Warnung:\nRückkehr in den 2D-Editiermodus löscht alle Gauben-, Fenster- sowie erweiterte "
       "Bauteileingaben.\nZAVI generiert bei erneutem Eintritt in die 3D-Eingabephase\ndas Gebäude komplett "
       "neu aus den Vorgabe-Materialdaten sowie\nden Grundriß-, Dachlinien- und Höheneingaben.\nMöchten Sie "
-      "trotzdem zurück gehen?");
+      "trotzdem zurückgehen?");
 }
 
 void CEingabeassistentDlg::OnZurueck() {

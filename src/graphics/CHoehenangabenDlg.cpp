@@ -142,6 +142,14 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   hinweis->setStyleSheet(QStringLiteral("color: #b00000"));
   hinweis->hide();
   m_layout->addWidget(hinweis);
+  // Where the basement's height is asked for, what to enter without one.
+  auto* ohneKeller = new QLabel(TextOhneKeller(), this);
+  SetControlId(ohneKeller, IdOhneKeller);
+  ohneKeller->setWordWrap(true);
+  m_layout->addWidget(ohneKeller);
+  for (int id : {IdKellerhoehe, 1312, 1319}) {
+    if (QWidget* w = GetDlgItem(id)) w->setToolTip(TextOhneKeller());
+  }
   m_pBild = new HoehenBild(this);
   m_layout->addWidget(m_pBild, 1);
   m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));

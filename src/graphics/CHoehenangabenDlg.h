@@ -32,6 +32,9 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   static constexpr int IdBild = 1345;
   // Says which values read from the document lie outside their range.
   static constexpr int IdHinweis = 1346;
+  // The line below the heights that says how a building without a basement is entered.
+  static constexpr int IdOhneKeller = 1347;
+  static QString TextOhneKeller() { return QStringLiteral("Ohne Keller: Kellerhöhe 0 eingeben."); }
   static constexpr int IdHilfe = 57670;
   static constexpr int IdZurueck = 1282;
   static constexpr int IdWeiter = 1281;

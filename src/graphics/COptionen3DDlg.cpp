@@ -36,7 +36,6 @@ COptionen3DDlg::COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent) : ZaviDial
   Feld(IdBreite, QStringLiteral("Breite der Eingabefläche "), 0, layout);
   Feld(IdRasterweite, QStringLiteral("Breite eines Rasterpunktes"), 1, layout);
   Feld(IdDachschritte, QStringLiteral("Schritte zur Berechnung des Dachvolumens"), 2, layout);
-  Feld(IdPixelraster, QStringLiteral("Pixelraster zur Ermittlung Fläche/Volumen"), 3, layout);
 
   const struct {
     int id;
@@ -44,7 +43,7 @@ COptionen3DDlg::COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent) : ZaviDial
   } boxen[] = {{IdGrat, "Gratlinien automatisch generieren"},
                {IdFirstNach, "Firstlinien nach Linienzug ankoppeln"},
                {IdFirstWaehrend, "Firstlinien während Linienzug ankoppeln"}};
-  int zeile = 4;
+  int zeile = 3;
   for (const auto& b : boxen) {
     auto* box = new QCheckBox(QString::fromUtf8(b.text), this);
     SetControlId(box, b.id);
@@ -60,7 +59,7 @@ COptionen3DDlg::COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent) : ZaviDial
   auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   SetControlId(ok, IDOK);
   ok->setDefault(true);
-  auto* abbrechen = knoepfe->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  auto* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
   SetControlId(abbrechen, IDCANCEL);
   abbrechen->setAutoDefault(false);
   m_abbrechen = abbrechen;
@@ -73,7 +72,6 @@ COptionen3DDlg::COptionen3DDlg(GrafikRahmen* rahmen, QWidget* parent) : ZaviDial
     m_Grat = m_pHaus->GratlinienAutomatisch;
     m_FirstNach = m_pHaus->FirstNachLinienzug;
     m_FirstWaehrend = m_pHaus->FirstWaehrendLinienzug;
-    m_Pixelraster = m_pHaus->Pixelraster;
     m_Dachschritte = m_pHaus->Dachvolumenschritte;
     m_Breite = m_pHaus->Eingabebreite;
     m_Rasterweite = m_pHaus->Rasterweite;
@@ -126,7 +124,6 @@ void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
   using namespace Wertebereiche;
-  dx.Bereich(IdPixelraster, m_Pixelraster, static_cast<int>(kPixelraster.min), static_cast<int>(kPixelraster.max));
   dx.Bereich(IdDachschritte, m_Dachschritte, static_cast<int>(kDachschritte.min),
              static_cast<int>(kDachschritte.max));
   // The floor plan drawn must stay within the input area: the narrowest width checked is the
@@ -147,7 +144,6 @@ void COptionen3DDlg::OnOK() {
     h.GratlinienAutomatisch = m_Grat;
     h.FirstNachLinienzug = m_FirstNach;
     h.FirstWaehrendLinienzug = m_FirstWaehrend;
-    h.Pixelraster = m_Pixelraster;
     h.Dachvolumenschritte = m_Dachschritte;
     h.Eingabebreite = m_Breite;
     h.Eingabehoehe = m_Breite;

@@ -8,15 +8,15 @@ class GrafikRahmen;
 class Haus;
 class QLineEdit;
 
-// "Optionen der 3D-Eingabe": the input area, its raster, the resolution of the area, volume
-// and roof-volume computations and the ridge-line options of the building. Only OK writes
-// them into the building.
+// "Optionen der 3D-Eingabe": the input area, its raster, the steps of the roof-volume
+// computation and the ridge-line options of the building. Only OK writes them into the
+// building. The storey areas are computed exactly, so the building's pixel raster is no longer
+// offered; a document keeps the value it holds.
 class COptionen3DDlg : public ZaviDialog {
   Q_OBJECT
  public:
   static constexpr int IDD = 225;
   static constexpr int IdDachschritte = 1000;
-  static constexpr int IdPixelraster = 1001;
   static constexpr int IdBreite = 1002;
   static constexpr int IdRasterweite = 1003;
   static constexpr int IdFirstWaehrend = 1032;
@@ -30,7 +30,6 @@ class COptionen3DDlg : public ZaviDialog {
   int m_Grat = 0;
   int m_FirstNach = 0;
   int m_FirstWaehrend = 0;
-  int m_Pixelraster = 0;
   int m_Dachschritte = 0;
   double m_Breite = 0;
   double m_Rasterweite = 0;

@@ -28,12 +28,11 @@ inline constexpr Bereich kMansardhoehe{0.0, 30.0};
 inline constexpr Bereich kDrempelhoehe{0.0, 3.0};
 // The ground floor's floor above the terrain, m.
 inline constexpr Bereich kHoeheUeberGrund{0.0, 10.0};
-// The input area of the graphical input: its width (m), a raster point (m), the steps of the
-// roof-volume integration and the pixel raster of the area determination.
+// The input area of the graphical input: its width (m), a raster point (m) and the steps of the
+// roof-volume integration.
 inline constexpr Bereich kEingabebreite{1.0, 100.0};
 inline constexpr Bereich kRasterweite{0.01, 5.0};
 inline constexpr Bereich kDachschritte{5.0, 100.0};
-inline constexpr Bereich kPixelraster{50.0, 500.0};
 // Width and depth of a closed floor plan, m: below 1 m no room fits; above, it must lie
 // within the input area.
 inline constexpr Bereich kGrundrissmass{1.0, 100.0};

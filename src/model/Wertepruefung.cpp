@@ -175,7 +175,6 @@ void Gebaeude(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
   p.Wert("", kFeldEingabebreite, haus.Eingabebreite);
   p.Wert("", kFeldRasterweite, haus.Rasterweite);
   p.Wert("", kFeldDachschritte, haus.Dachvolumenschritte);
-  p.Wert("", kFeldPixelraster, haus.Pixelraster);
   PruefeGrundriss(p, haus, stil);
 }
 

@@ -35,7 +35,6 @@ inline constexpr Feld kFeldEingabebreite{"Die Breite der Eingabefläche", "m", k
 inline constexpr Feld kFeldRasterweite{"Die Breite eines Rasterpunktes", "m", kRasterweite};
 inline constexpr Feld kFeldDachschritte{"Die Zahl der Schritte zur Berechnung des Dachvolumens", "",
                                         kDachschritte};
-inline constexpr Feld kFeldPixelraster{"Das Pixelraster", "", kPixelraster};
 inline constexpr Feld kFeldPreis{"Der Preis", "EUR", kPreis};
 inline constexpr Feld kFeldEnergiepreis{"Der Energiepreis", "EUR/kWh", kEnergiepreis};
 

@@ -243,6 +243,63 @@ int ZweiPaareGrenze(int gesamt, int links, int rechts) {
   return std::clamp(haelfte, links, gesamt - rechts);
 }
 
+std::string InDerMitteGekuerzt(const std::string& text, int breite,
+                               const std::function<int(const std::string&)>& mass,
+                               const std::vector<std::string>& andere) {
+  if (mass(text) <= breite) return text;
+  std::vector<std::size_t> start;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) start.push_back(i);
+  }
+  const std::size_t n = start.size();
+  // For each other entry the characters (counted from the front and from the back) the two
+  // have in common: a cut must leave one character between them.
+  struct Gemeinsam {
+    std::size_t vorn, hinten;
+  };
+  std::vector<Gemeinsam> gemeinsam;
+  for (const std::string& a : andere) {
+    if (a == text) continue;
+    std::size_t vornBytes = 0;
+    while (vornBytes < text.size() && vornBytes < a.size() && text[vornBytes] == a[vornBytes]) ++vornBytes;
+    std::size_t hintenBytes = 0;
+    while (hintenBytes < text.size() && hintenBytes < a.size() &&
+           text[text.size() - 1 - hintenBytes] == a[a.size() - 1 - hintenBytes])
+      ++hintenBytes;
+    // Whole characters only.
+    std::size_t v = 0;
+    while (v < n && (v + 1 < n ? start[v + 1] : text.size()) <= vornBytes) ++v;
+    std::size_t h = 0;
+    while (h < n - v && start[n - 1 - h] >= text.size() - hintenBytes) ++h;
+    gemeinsam.push_back({v, h});
+  }
+  const std::string punkte = "\xE2\x80\xA6";  // U+2026
+  const auto haeltAuseinander = [&](std::size_t vorn, std::size_t hinten) {
+    for (const Gemeinsam& g : gemeinsam) {
+      if (vorn <= g.vorn && hinten <= g.hinten) return false;
+    }
+    return true;
+  };
+  for (std::size_t k = n > 0 ? n - 1 : 0; k > 0; --k) {
+    // From the middle outwards: the most even split that keeps the entries apart.
+    for (std::size_t abstand = 0; abstand <= k; ++abstand) {
+      bool versucht = false;
+      for (const long seite : {-1L, 1L}) {
+        const long v = static_cast<long>(k / 2) + seite * static_cast<long>(abstand);
+        if (v < 0 || v > static_cast<long>(k) || (abstand == 0 && seite > 0)) continue;
+        versucht = true;
+        const std::size_t vorn = static_cast<std::size_t>(v), hinten = k - vorn;
+        if (!haeltAuseinander(vorn, hinten)) continue;
+        const std::string kurz =
+            text.substr(0, start[vorn]) + punkte + (hinten > 0 ? text.substr(start[n - hinten]) : std::string());
+        if (mass(kurz) <= breite) return kurz;
+      }
+      if (!versucht) break;
+    }
+  }
+  return InDerMitteGekuerzt(text, breite, mass);
+}
+
 std::string ValueLabelText(double value, unsigned style, const Zahlenstil& stil) {
   std::string text;
   if (style & kWertExponent) {

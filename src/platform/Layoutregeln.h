@@ -58,6 +58,13 @@ int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breit
 // keeps as many characters as the beginning, or one more; "…" alone when nothing else fits.
 std::string InDerMitteGekuerzt(const std::string& text, int breite,
                                const std::function<int(const std::string&)>& mass);
+// The same among the other entries of its list: the cut moves off the middle where that keeps
+// a character in which the text differs from each of them ("Kunststofffenster, 2-fach
+// Wärmeschutzverglasung" and "..., 3-fach ..." keep their "2" and "3"); where no cut of the
+// width keeps them apart, the plain middle cut.
+std::string InDerMitteGekuerzt(const std::string& text, int breite,
+                               const std::function<int(const std::string&)>& mass,
+                               const std::vector<std::string>& andere);
 
 // --- Rollup control -------------------------------------------------------------------------
 

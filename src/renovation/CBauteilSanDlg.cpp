@@ -58,7 +58,7 @@ void CBauteilSanDlg::Baue() {
   auto* ort = new QGroupBox(QStringLiteral("Verwendungsort"), gruppe_);
   auto* ol = new QVBoxLayout(ort);
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Innenbereich"), ort), IdInnen));
-  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Aussenbereich"), ort), IdAussen));
+  ol->addWidget(Mit(new QRadioButton(QStringLiteral("Außenbereich"), ort), IdAussen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
   g.raster->addWidget(ort, 1, 3, 3, 3);
   for (int id : kEdits) {
@@ -131,6 +131,7 @@ void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
   if (GetArt().glaser && m.Tauwassermenge != 0.0) nr += QStringLiteral(" ##");
   // The column shows the element's U-value with the measure, not that of the added layer.
   SanSeitenListe::SetzeZeile(item, nr, e.Position, e.Name, m.Name, VariantenRegeln::NeuerUWert(e, m), m.Preis);
+  item->setToolTip(0, nr.endsWith(QStringLiteral("##")) ? CSanEingabeDlg::TextTauwasser() : QString());
 }
 
 void CBauteilSanDlg::AktiviereFelder(bool an) {

@@ -8,7 +8,7 @@ CBodenSanDlg::CBodenSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
 CBodenSanDlg::~CBodenSanDlg() = default;
 
 const CBauteilSanDlg::Art& CBodenSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Boden, "Bitte die zu sanierenden Böden bestimmen !",
+  static const Art art{BenutzerMassnahmen::Tabelle::Boden, "Bitte die zu sanierenden Böden bestimmen!",
                        "Sanierungsmaßnahme für Boden Nr. ", false, "Böden"};
   return art;
 }

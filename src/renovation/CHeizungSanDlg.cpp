@@ -53,7 +53,8 @@ void CHeizungSanDlg::Baue() {
   haupt->addLayout(oben);
 
   auto* z = new QGridLayout;
-  Feld(z, this, 0, 0, 1243, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {});
+  // The names of the catalogue's boilers are long: the field takes the unit column too.
+  Feld(z, this, 0, 0, 1243, QStringLiteral("&Bezeichnung:"), edit(IdName), 0, {}, true);
   SetNamensfeld(qobject_cast<QLineEdit*>(GetDlgItem(IdName)));
   Feld(z, this, 1, 0, 1244, QStringLiteral("Kessel-Nenn&leistung:"), edit(IdLeistung), 1254, QStringLiteral("kW"));
   Feld(z, this, 2, 0, 1252, QStringLiteral("Eins&chaltdauer:"), edit(IdEinschaltdauer), 1253,

@@ -73,6 +73,10 @@ void CSanBerechnungDlg::Baue() {
          {{"spezifische Kosten:", IdProTausend,
            "EUR/a Heizkostenersparnis pro 1000 EUR investierter Sanierungskosten", 0, ""}});
   haupt = alt;
+  ohneWert_ = Mit(new QLabel(TextOhneWertKurz(), this), IdOhneWert);
+  ohneWert_->setToolTip(TextOhneWert());
+  ohneWert_->hide();
+  haupt->addWidget(ohneWert_);
 
   auto* unten = new QHBoxLayout;
   auto* details = Mit(new QPushButton(QStringLiteral("&Details..."), this), IdDetails);
@@ -143,6 +147,7 @@ void CSanBerechnungDlg::Berechne() {
   hinweis_->setText(QString::fromStdString(anzeige.hinweis));
   hinweis_->setVisible(!anzeige.werte);
   bedarf_->setVisible(anzeige.werte);
+  ohneWert_->hide();
   if (!anzeige.werte) {
     abdeckung_->hide();
     return;
@@ -156,7 +161,21 @@ void CSanBerechnungDlg::Berechne() {
   Setze(IdNachherQm, w->nachherQm);
   Setze(IdGespart, w->gespart);
   Setze(IdGespartQm, w->gespartQm);
-  if (!w->mitKosten) return;
+  if (w->mitKosten) SetzeKosten(*w);
+  // A figure that cannot be given says why, where it stands and in a line below.
+  bool ohne = false;
+  for (int id : {IdVorher, IdVorherQm, IdNachher, IdNachherQm, IdGespart, IdGespartQm, IdKostenVorherQm,
+                 IdKostenNachherQm, IdKostenGespartQm, IdProTausend}) {
+    QWidget* feld = GetDlgItem(id);
+    const bool leer = feld->isVisibleTo(this) && GetFensterText(feld) == QStringLiteral("###");
+    feld->setToolTip(leer ? TextOhneWert() : QString());
+    ohne = ohne || leer;
+  }
+  ohneWert_->setVisible(ohne);
+}
+
+void CSanBerechnungDlg::SetzeKosten(const VariantenRegeln::Berechnungswerte& werte) {
+  const VariantenRegeln::Berechnungswerte* w = &werte;
   SetzeGeld(IdKostenVorher, w->kostenVorher);
   SetzeGeldProFlaeche(IdKostenVorherQm, w->kostenVorherQm);
   SetzeGeld(IdKostenNachher, w->kostenNachher);
@@ -171,6 +190,16 @@ void CSanBerechnungDlg::Berechne() {
   } else {
     SetFensterText(GetDlgItem(IdProTausend), QStringLiteral("###"));
   }
+}
+
+QString CSanBerechnungDlg::TextOhneWertKurz() {
+  return QStringLiteral("### = kein Wert: noch keine Maßnahme mit Kosten, oder keine Einsparung");
+}
+
+QString CSanBerechnungDlg::TextOhneWert() {
+  return QStringLiteral(
+      "### steht für einen Wert, der sich nicht angeben lässt: Die Variante hat noch keine Maßnahme mit "
+      "Kosten, oder sie spart nichts ein.");
 }
 
 void CSanBerechnungDlg::OnDetails() {

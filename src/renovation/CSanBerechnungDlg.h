@@ -1,6 +1,7 @@
 #pragma once
 
 #include "renovation/CSanSeite.h"
+#include "renovation/core/VariantenRegeln.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,12 @@ class CSanBerechnungDlg : public CSanSeite {
   static constexpr int IdAbdeckung = 1307;
   // The reason shown instead of the figures when a balance could not be computed.
   static constexpr int IdHinweis = 1308;
+  // The line that says what a figure shown as "###" means, while one is.
+  static constexpr int IdOhneWert = 1309;
+
+  // In full for the tool tips of such figures, and the short line below them.
+  static QString TextOhneWert();
+  static QString TextOhneWertKurz();
 
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;
@@ -45,8 +52,10 @@ class CSanBerechnungDlg : public CSanSeite {
   void Setze(int id, double wert);
   void SetzeGeld(int id, double wert);
   void SetzeGeldProFlaeche(int id, double wert);
+  void SetzeKosten(const VariantenRegeln::Berechnungswerte& werte);
 
   QGroupBox* bedarf_ = nullptr;
   QWidget* abdeckung_ = nullptr;
   QLabel* hinweis_ = nullptr;
+  QLabel* ohneWert_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,12 +52,27 @@ CSanEingabeDlg::~CSanEingabeDlg() {
   }
 }
 
+QString CSanEingabeDlg::TextTauwasser() {
+  return QStringLiteral(
+      "## vor einer Bauteilart und hinter einer Zeilennummer: Im Schichtaufbau (dem bestehenden oder dem mit der "
+      "Maßnahme dieser Variante) fällt nach dem Glaser-Verfahren Tauwasser aus; das Glaser-Diagramm zeigt, wo.");
+}
+
+QString CSanEingabeDlg::TextTauwasserKurz() {
+  return QStringLiteral("## = Tauwasser im Schichtaufbau (siehe Glaser-Diagramm)");
+}
+
 void CSanEingabeDlg::Baue() {
   auto* haupt = new QVBoxLayout(this);
   tabs_ = new QTabBar(this);
   SetControlId(tabs_, IdTab);
   tabs_->installEventFilter(this);
   haupt->addWidget(tabs_);
+  tauwasser_ = new QLabel(TextTauwasserKurz(), this);
+  tauwasser_->setToolTip(TextTauwasser());
+  SetControlId(tauwasser_, IdTauwasserHinweis);
+  tauwasser_->hide();
+  haupt->addWidget(tauwasser_);
   auto* flaeche = new QWidget(this);
   auto* gitter = new QGridLayout(flaeche);
   gitter->setContentsMargins(0, 0, 0, 0);
@@ -174,8 +190,11 @@ bool CSanEingabeDlg::OnInitDialog() {
   for (const QString& t : {text(mark[0], "Flachdach"), text(mark[1], "Steildach"), QStringLiteral("Decke"),
                            text(mark[2], "Wand"), QStringLiteral("Boden"), QStringLiteral("Fenster"),
                            QStringLiteral("Heizung"), QStringLiteral("Berechnung")}) {
-    tabs_->addTab(t);
+    const int i = tabs_->addTab(t);
+    // The mark is explained where it stands.
+    if (t.startsWith(QStringLiteral("## "))) tabs_->setTabToolTip(i, TextTauwasser());
   }
+  tauwasser_->setVisible(mark[0] || mark[1] || mark[2]);
   tabs_->setCurrentIndex(Berechnung);
   aktuell_ = Berechnung;
   if (CheckSeiten()) {

@@ -15,6 +15,7 @@ class CSanSeite;
 class DOptionen;
 class Haus;
 class QPushButton;
+class QLabel;
 class QTabBar;
 class VariantenRahmen;
 
@@ -30,9 +31,16 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   static constexpr int IdAusDB = 1118;
   static constexpr int IdTab = 1156;
   static constexpr int IdHilfe = 57670;
+  // The line below the tabs that says what their "##" means.
+  static constexpr int IdTauwasserHinweis = 1157;
   enum Tab { Flachdach, Steildach, Decke, Wand, Boden, Fenster, Heizung, Berechnung, AnzahlTabs };
 
   CSanEingabeDlg(VariantenRahmen* rahmen, int variante);
+
+  // What "##" before a tab's name (and after a row's number) means: in full for the tool
+  // tips, in one short line below the tabs.
+  static QString TextTauwasser();
+  static QString TextTauwasserKurz();
   ~CSanEingabeDlg() override;
 
   // Creates and shows the window, moved from its centred place by the cascade of its variant.
@@ -96,6 +104,7 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   std::unique_ptr<Haus> arbeitskopie_;
   std::array<CSanSeite*, AnzahlTabs> seiten_{};
   QTabBar* tabs_ = nullptr;
+  QLabel* tauwasser_ = nullptr;
   QPushButton* ausDb_ = nullptr;
   QPushButton* nachDb_ = nullptr;
   int aktuell_ = -1;

@@ -7,7 +7,7 @@ class DOptionen;
 class Haus;
 class VariantenRahmen;
 
-// The page "Sanierungs Kenndaten" of the variant panel: renovation costs, energy saving and
+// The page "Sanierungskenndaten" of the variant panel: renovation costs, energy saving and
 // heating-cost saving of the variant, per year and per m² of reference area. A click on a
 // figure opens the renovation detail view for it.
 class CSanKenndatenDlg : public CBaseDialog {

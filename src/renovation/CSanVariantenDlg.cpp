@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
@@ -49,19 +51,32 @@ bool CSanVariantenDlg::OnInitDialog() {
   heizung_->Create(rollup_);
   diagramme_->Create(rollup_);
   rollup_->InsertPage(QStringLiteral("Sanierung"), sanierung_.get(), false);
-  rollup_->InsertPage(QStringLiteral("Sanierungs Kenndaten"), kenndaten_.get(), false);
+  rollup_->InsertPage(QStringLiteral("Sanierungskenndaten"), kenndaten_.get(), false);
   rollup_->InsertPage(QStringLiteral("Heizung"), heizung_.get(), false);
   rollup_->InsertPage(QStringLiteral("Diagramme"), diagramme_.get(), false);
-  if (parentWidget()) parentWidget()->installEventFilter(this);
+  if (parentWidget()) {
+    parentWidget()->installEventFilter(this);
+    // A bar that has its size already sends no resize: the panel takes it now.
+    setGeometry(parentWidget()->rect());
+  }
   return true;
 }
 
 bool CSanVariantenDlg::eventFilter(QObject* watched, QEvent* event) {
   // The panel fills the side bar it sits in.
-  if (watched == parentWidget() && event->type() == QEvent::Resize) {
-    setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+  if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    setGeometry(parentWidget()->rect());
   }
   return CBaseDialog::eventFilter(watched, event);
+}
+
+void CSanVariantenDlg::resizeEvent(QResizeEvent* event) {
+  CBaseDialog::resizeEvent(event);
+  // The panels' resizer keeps every child at the size it had when the panel was made; here the
+  // variant list stands across the top and the rollup takes the bar down to its bottom.
+  const int oben = combo_->sizeHint().height();
+  combo_->setGeometry(0, 0, width(), oben);
+  rollup_->setGeometry(0, oben, width(), std::max(0, height() - oben));
 }
 
 void CSanVariantenDlg::UpdateVarianten(Haus* haus, int zeigen) {

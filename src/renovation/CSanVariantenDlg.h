@@ -14,7 +14,7 @@ class QComboBox;
 class VariantenRahmen;
 
 // The variant panel of the right side bar: the list of the variants and, for the selected one,
-// the pages "Sanierung", "Sanierungs Kenndaten", "Heizung" and "Diagramme" in a rollup. The
+// the pages "Sanierung", "Sanierungskenndaten", "Heizung" and "Diagramme" in a rollup. The
 // main window refills it whenever variants are added, removed or edited.
 class CSanVariantenDlg : public CBaseDialog {
   Q_OBJECT
@@ -43,6 +43,7 @@ class CSanVariantenDlg : public CBaseDialog {
  protected:
   bool OnInitDialog() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   VariantenRahmen* rahmen_;

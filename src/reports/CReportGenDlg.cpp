@@ -70,14 +70,18 @@ bool CReportGenDlg::OnInitDialog() {
 }
 
 void CReportGenDlg::Platziere() {
-  // The tree fills the panel below the presets.
+  // The tree fills the panel below the presets, as wide as the panel: the names of its entries
+  // are long.
   const int oben = combo_->geometry().bottom() + 1 + 4;
-  baum_->setGeometry(0, oben, combo_->width(), std::max(40, height() - oben));
+  baum_->setGeometry(0, oben, std::max(combo_->width(), width()), std::max(40, height() - oben));
 }
 
 void CReportGenDlg::resizeEvent(QResizeEvent* event) {
   CRightBaseDialog::resizeEvent(event);
-  if (baum_) baum_->setGeometry(baum_->x(), baum_->y(), baum_->width(), std::max(40, height() - baum_->y()));
+  if (baum_) {
+    baum_->setGeometry(baum_->x(), baum_->y(), std::max(combo_->width(), width() - baum_->x()),
+                       std::max(40, height() - baum_->y()));
+  }
 }
 
 void CReportGenDlg::showEvent(QShowEvent* event) {

@@ -27,8 +27,8 @@ class CReportGenDlg : public CRightBaseDialog {
   static constexpr int IdBaum = 1369;
 
   // The entry of the combo box that checks nothing by itself.
-  static QString TextBenutzerDefiniert() { return QStringLiteral("Benutzer definiert"); }
-  static QString TextFehler() { return QStringLiteral("Fehler beim laden der Report Vorgaben."); }
+  static QString TextBenutzerDefiniert() { return QStringLiteral("Benutzerdefiniert"); }
+  static QString TextFehler() { return QStringLiteral("Fehler beim Laden der Report-Vorgaben."); }
   static QString TitelFehler() { return QStringLiteral("Olvena Report Fehler"); }
 
   // ordner: the report folder the presets file lies in.

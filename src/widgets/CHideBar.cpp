@@ -75,11 +75,14 @@ void CHideBar::ApplyCollapsed() {
 }
 
 void CHideBar::resizeEvent(QResizeEvent* event) {
-  if (!Collapsed) {
-    m_nExpandedWidth = width();
-    m_nExpandedHeight = height();
-  }
   CSizingControlBar::resizeEvent(event);
+  if (!Collapsed) {
+    // Across the dock the bar expands to the length it asks for, not to one a small window
+    // squeezed it to.
+    const bool senkrecht = HideBarSenkrecht(GetDockSeite());
+    m_nExpandedWidth = senkrecht ? m_szVert.width() : width();
+    m_nExpandedHeight = senkrecht ? height() : m_szHorz.height();
+  }
 }
 
 bool CHideBar::eventFilter(QObject* watched, QEvent* event) {

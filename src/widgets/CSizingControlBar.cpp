@@ -72,6 +72,8 @@ bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, QSize 
 
 bool CSizingControlBar::Create(const QString& title, QMainWindow* parent, int id, std::uint32_t style) {
   setParent(parent);
+  // The main window's size changes and the user's drags of its separators decide the length.
+  if (parent) parent->installEventFilter(this);
   setWindowTitle(title);
   // A bar without a title shows no title bar.
   if (title.isEmpty()) setTitleBarWidget(new OhneTitel(this));
@@ -119,6 +121,25 @@ void CSizingControlBar::SetDockGroesse(int laenge) {
   } else {
     m_szVert.setWidth(laenge);
     haupt->resizeDocks({this}, {laenge}, Qt::Horizontal);
+  }
+}
+
+int CSizingControlBar::Laenge() const { return IstHorizontal() ? height() : width(); }
+
+int CSizingControlBar::GewuenschteLaenge() const { return IstHorizontal() ? m_szHorz.height() : m_szVert.width(); }
+
+void CSizingControlBar::StelleLaengeHer() {
+  herstellenAngefragt_ = false;
+  QMainWindow* haupt = Hauptfenster();
+  if (!haupt || !isVisible() || GetDockSeite() == DockSeite::Schwebend) return;
+  // The main window gives what it can spare; a window still too small keeps the bar narrower,
+  // and the length it asks for stays.
+  if (Laenge() < GewuenschteLaenge()) {
+    herstellend_ = true;
+    haupt->resizeDocks({this}, {GewuenschteLaenge()}, IstHorizontal() ? Qt::Vertical : Qt::Horizontal);
+    // After the layout the request leads to.
+    QMetaObject::invokeMethod(
+        this, [this] { herstellend_ = false; }, Qt::QueuedConnection);
   }
 }
 
@@ -224,6 +245,20 @@ void CSizingControlBar::PaintFrame(QPainter& p) {
 }
 
 bool CSizingControlBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Hauptfenster() && Hauptfenster()) {
+    // The main window has laid out its bars for its new size before this: what that did to
+    // the bar's length was a squeeze, not a length chosen. The bar asks for its length again
+    // once the window is done.
+    if (event->type() == QEvent::Resize) {
+      fenstergroesse_ = Hauptfenster()->size();
+      if (!herstellenAngefragt_) {
+        herstellenAngefragt_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { StelleLaengeHer(); }, Qt::QueuedConnection);
+      }
+    }
+    return QDockWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::Resize) {
     if (watched == rahmen_) LayoutFrame();
     if (watched == client_) LayoutChildren();
@@ -231,7 +266,21 @@ bool CSizingControlBar::eventFilter(QObject* watched, QEvent* event) {
   return QDockWidget::eventFilter(watched, event);
 }
 
-void CSizingControlBar::resizeEvent(QResizeEvent* event) { QDockWidget::resizeEvent(event); }
+void CSizingControlBar::resizeEvent(QResizeEvent* event) {
+  // A length given while the main window keeps its size (a dragged separator, a request of the
+  // program) is the one the bar keeps; the main window lays out its bars before it tells of
+  // its own new size.
+  const QMainWindow* haupt = Hauptfenster();
+  if (haupt && haupt->size() == fenstergroesse_ && !herstellend_ && isVisible() &&
+      GetDockSeite() != DockSeite::Schwebend) {
+    if (IstHorizontal()) {
+      m_szHorz.setHeight(height());
+    } else {
+      m_szVert.setWidth(width());
+    }
+  }
+  QDockWidget::resizeEvent(event);
+}
 
 void CSizingControlBar::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);

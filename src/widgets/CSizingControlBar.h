@@ -44,6 +44,10 @@ class CSizingControlBar : public QDockWidget {
 
   // Asks the main window for this width (docked left or right) or height (top or bottom).
   void SetDockGroesse(int laenge);
+  // The width (docked left or right) or height (top or bottom) the bar has, and the one it
+  // asks for: a window too small squeezes the bar, and it takes that back as the window grows.
+  int Laenge() const;
+  int GewuenschteLaenge() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -75,6 +79,14 @@ class CSizingControlBar : public QDockWidget {
 
  private:
   QWidget* ErstesKind() const;
+  void StelleLaengeHer();
+
+  // The main window's size when it last told of it.
+  QSize fenstergroesse_;
+  // The main window has changed its size and the bar has not yet asked for its length again.
+  bool herstellenAngefragt_ = false;
+  // The bar is taking back its length.
+  bool herstellend_ = false;
 
   QWidget* rahmen_ = nullptr;
   QWidget* client_ = nullptr;

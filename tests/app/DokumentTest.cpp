@@ -478,3 +478,32 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
   p.app.reset();
   EXPECT_FALSE(QFile::exists(sperre));
 }
+
+// "Speichern unter..." proposes a new document under its project's name, a saved one under
+// its own file.
+TEST(Speichern, SaveAsProposesTheProjectsName) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Beschreibung = "Haus Lindenweg 3/4";
+  dialoge.ErwarteDatei(QString());
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
+  EXPECT_TRUE(dialoge.dateiAnfragen[0].speichern);
+  EXPECT_EQ(QFileInfo(dialoge.dateiAnfragen[0].vorgabe).fileName(), QStringLiteral("Haus Lindenweg 3-4.zvi"));
+  // Without a name the title stands.
+  p.Gebaeude()->Beschreibung = " ";
+  dialoge.ErwarteDatei(QString());
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 2u);
+  EXPECT_EQ(QFileInfo(dialoge.dateiAnfragen[1].vorgabe).fileName(), QStringLiteral("Unbenannt.zvi"));
+  // Saved once, the file's own name.
+  p.Gebaeude()->Beschreibung = "Anderer Name";
+  const QString pfad = p.Pfad("Gespeichert.zvi");
+  dialoge.ErwarteDatei(pfad);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  dialoge.ErwarteDatei(QString());
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 4u);
+  EXPECT_EQ(QFileInfo(dialoge.dateiAnfragen[3].vorgabe).fileName(), QStringLiteral("Gespeichert.zvi"));
+}

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QTextBrowser>
 
@@ -13,6 +14,7 @@
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/Wand.h"
+#include "graphics/CDacheingabeDlg.h"
 #include "model/Wertepruefung.h"
 #include "platform/Zahlenstil.h"
 #include "platform/gui/Befehle.h"
@@ -168,4 +170,35 @@ TEST(Hilfe, TheHeightsSectionNamesTheRangeOfEveryField) {
     const std::string text = name.substr(name.find(' ') + 1) + " " + Bereichstext(*feld, Zahlenstil::Deutsch());
     EXPECT_TRUE(abschnitt.contains(QString::fromStdString(text))) << text;
   }
+}
+
+// The roof list has no mono-pitch roof: the roof panel's link opens the guide where it says
+// how to draw one from a gable roof.
+TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Dachform = 1;
+  p.Gebaeude()->Phase = 14;
+  p.Rahmen()->SetupPhase();
+  CDacheingabeDlg* panel = p.Rahmen()->Dacheingabe();
+  ASSERT_TRUE(panel);
+  auto* link = qobject_cast<QLabel*>(panel->GetDlgItem(CDacheingabeDlg::IdPultdachHilfe));
+  ASSERT_TRUE(link && link->isVisibleTo(panel));
+  emit link->linkActivated(QStringLiteral("#pultdach"));
+  CHilfeFenster* hilfe = CMainFrameTestzugang(p.Rahmen()).Hilfefenster();
+  ASSERT_TRUE(hilfe);
+  EXPECT_EQ(hilfe->Thema(), QStringLiteral("pultdach"));
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(f.readAll());
+  const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"pultdach\"></a>"));
+  ASSERT_GE(stelle, 0);
+  const QString absatz = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</p>"), stelle) - stelle);
+  for (const char* wort : {"Satteldach", "First drehen", "Traufe"}) {
+    EXPECT_TRUE(absatz.contains(QString::fromUtf8(wort))) << wort;
+  }
+  // Its own help button opens the roof section.
+  qobject_cast<QAbstractButton*>(panel->GetDlgItem(CDacheingabeDlg::IdHilfe))->click();
+  EXPECT_EQ(hilfe->Thema(), QStringLiteral("dach"));
 }

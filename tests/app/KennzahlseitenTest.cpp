@@ -78,8 +78,8 @@ TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
       unten = l->y() + l->height();
     }
   }
-  EXPECT_EQ(FindControl(seiten[0], 1123)->windowTitle(), QStringLiteral("Strasse"));
-  EXPECT_EQ(FindControl(seiten[1], 1013)->windowTitle(), QStringLiteral("EnergieBezugsFläche"));
+  EXPECT_EQ(FindControl(seiten[0], 1123)->windowTitle(), QStringLiteral("Straße"));
+  EXPECT_EQ(FindControl(seiten[1], 1013)->windowTitle(), QStringLiteral("Energiebezugsfläche"));
 
   // The CO2 figure is hidden and the consumption takes its place.
   const CHeizungDlg* h = p.seiten->Heizung();

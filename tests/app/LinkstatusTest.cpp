@@ -54,7 +54,7 @@ TEST(Linkstatus, ALinksTextGoesWhenItsViewMakesWayForAnother) {
   EXPECT_EQ(s.Status(), QString());
 
   UeberLink(flaechen, QStringLiteral("Schließen"));
-  EXPECT_EQ(s.Status(), QStringLiteral("Ansicht Schließen"));
+  EXPECT_EQ(s.Status(), QStringLiteral("Ansicht schließen"));
   SendeNachricht(s.f(), PrivateNachricht::FlaechenSchliessen());
   Programm::Warte();
   EXPECT_EQ(s.Status(), QString());

@@ -139,6 +139,9 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Information);
+  // The notice says what happens: the variants stay until the existing building is changed.
+  EXPECT_TRUE(dialoge.gezeigt[0].text.startsWith(QStringLiteral("Die Sanierungsvarianten bleiben erhalten.")));
+  EXPECT_TRUE(dialoge.gezeigt[0].text.contains(QStringLiteral("fragt Sie vorher")));
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_FALSE(MenusAktiv(s.f()));
   ASSERT_TRUE(CMainFrameTestzugang(s.f()).ProjektSeite());

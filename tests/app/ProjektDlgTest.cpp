@@ -17,6 +17,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "platform/gui/Zeichenschutz.h"
 
 namespace {
@@ -238,6 +239,36 @@ TEST(Projektseite, TheLookupDialogRunsModallyOverTheInstalledTable) {
   EXPECT_EQ(s.Combo(CProjektDlg::kKlimaregion)->currentIndex(), 4);
 }
 
+// A postal code typed with the town is already in the lookup dialog when it opens.
+TEST(Projektseite, TheLookupStartsWithThePostalCodeTypedIntoTheTown) {
+  const struct {
+    const char* ort;
+    const char* plz;
+  } faelle[] = {{"57072 Siegen", "57072"},
+                {"Siegen, 57072", "57072"},
+                {"Siegen", ""},
+                {"123456 Ort", ""},
+                {"D-57072 Siegen", "57072"}};
+  for (const auto& f : faelle) {
+    EXPECT_EQ(CProjektDlg::PostleitzahlIn(QString::fromUtf8(f.ort)), QString::fromUtf8(f.plz)) << f.ort;
+  }
+  SkriptDialoge dialoge;
+  Projektseite s(dialoge);
+  s.Zeige();
+  qobject_cast<QLineEdit*>(s.seite->GetDlgItem(CProjektDlg::kOrt))->setText(QStringLiteral("57072 Siegen"));
+  QString gezeigt;
+  QTimer::singleShot(0, [&gezeigt] {
+    auto* dlg = qobject_cast<CKlimaregionDlg*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dlg);
+    gezeigt = GetFensterText(dlg->GetDlgItem(CKlimaregionDlg::kPlzId));
+    QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
+  });
+  s.Klicke(CProjektDlg::kAusPlz);
+  EXPECT_EQ(gezeigt, QStringLiteral("57072"));
+  // Its region is taken as if typed.
+  EXPECT_EQ(s.Combo(CProjektDlg::kKlimaregion)->currentIndex(), 4);
+}
+
 TEST(Klimaregion, PostalCodesAreLookedUpByTheirFirstThreeDigits) {
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());
   QTemporaryDir ordner;
@@ -307,4 +338,17 @@ TEST(Projektseite, ItsTextsTakeNoCharacterTheFileCannotHold) {
     QApplication::processEvents();
     EXPECT_EQ(s.Text(id), QStringLiteral("Haus "));
   }
+}
+
+// The one number field the page shows: the year of construction.
+TEST(Projektseite, TheYearAnswersEveryBadInputOnce) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  SkriptDialoge dialoge;
+  Projektseite s(dialoge);
+  s.Zeige();
+  const Haus& haus = *s.p.Gebaeude();
+  Zahlenfeldtabelle::Pruefe(
+      s.seite.get(), {{"Baujahr", CProjektDlg::kBaujahr, {1000, 2100}, true, true}},
+      [&] { s.Klicke(CProjektDlg::kZurueck); }, [&] { return Zahlenfeldtabelle::Zahlen(haus.Baujahr); });
+  s.p.Doc()->SetModifiedFlag(false);
 }

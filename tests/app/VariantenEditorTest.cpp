@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 
 #include "AppFixture.h"
 #include "ModalSchritt.h"
+#include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "app/Textregeln.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/HeizungVergleich.h"
@@ -1056,4 +1059,90 @@ TEST(VariantenEditor, ManyEditorsLeaveTheMenuBarFree) {
     EXPECT_GE(r.top(), menueUnten) << v;
     EXPECT_TRUE(innen.contains(r)) << v;
   }
+}
+
+// "##" (condensation in a build-up) and "###" (a figure that cannot be given) are explained
+// where they stand: in a tool tip and a line of text.
+TEST(VariantenEditor, TheMarksAreExplainedWhereTheyStand) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  // A figure without a measure: the heating-cost saving per 1000 EUR has no costs to go by.
+  CSanEingabeDlg* leer = s.Neu();
+  ASSERT_TRUE(leer);
+  CSanBerechnungDlg* b = leer->BerechnungSeite();
+  b->Berechne();
+  ASSERT_EQ(b->Text(CSanBerechnungDlg::IdProTausend), QStringLiteral("###"));
+  EXPECT_EQ(b->GetDlgItem(CSanBerechnungDlg::IdProTausend)->toolTip(), CSanBerechnungDlg::TextOhneWert());
+  EXPECT_TRUE(b->GetDlgItem(CSanBerechnungDlg::IdOhneWert)->isVisibleTo(b));
+  // With a measure the figure is there, and so is no explanation.
+  ImErgebnis::Renoviere(leer, "Dämmung");
+  b->Berechne();
+  EXPECT_NE(b->Text(CSanBerechnungDlg::IdProTausend), QStringLiteral("###"));
+  EXPECT_TRUE(b->GetDlgItem(CSanBerechnungDlg::IdProTausend)->toolTip().isEmpty());
+  EXPECT_FALSE(b->GetDlgItem(CSanBerechnungDlg::IdOhneWert)->isVisibleTo(b));
+  QTest::mouseClick(leer->GetDlgItem(IDOK), Qt::LeftButton);
+  Programm::Warte();
+
+  // A wall measure that lets condensation in marks the wall tab of its editor.
+  DSBauteilOpaque& m = s.H()->Waende[0]->GetMassnahme(1);
+  m.Name = "Dämmung";
+  m.kWert = 0.3;
+  m.Dicke = 0.12;
+  m.Verwendung = DSBauteilOpaque::VerwendungInnen;
+  m.Schichten = VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1);
+  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  ASSERT_TRUE(e);
+  QTabBar* tabs = e->TabBar();
+  ASSERT_TRUE(tabs->tabText(CSanEingabeDlg::Wand).startsWith(QStringLiteral("## ")));
+  EXPECT_EQ(tabs->tabToolTip(CSanEingabeDlg::Wand), CSanEingabeDlg::TextTauwasser());
+  EXPECT_TRUE(tabs->tabToolTip(CSanEingabeDlg::Decke).isEmpty());
+  const QWidget* zeile = e->GetDlgItem(CSanEingabeDlg::IdTauwasserHinweis);
+  ASSERT_TRUE(zeile);
+  EXPECT_TRUE(zeile->isVisibleTo(e));
+  EXPECT_EQ(GetFensterText(zeile), CSanEingabeDlg::TextTauwasserKurz());
+  EXPECT_EQ(zeile->toolTip(), CSanEingabeDlg::TextTauwasser());
+  EXPECT_TRUE(CSanEingabeDlg::TextTauwasser().startsWith(QStringLiteral("## ")));
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+  QTreeWidget* liste = static_cast<CWandSanDlg*>(e->BauteilSeite(CSanEingabeDlg::Wand))->Liste();
+  ASSERT_TRUE(liste->topLevelItem(0)->text(0).endsWith(QStringLiteral("##")));
+  EXPECT_EQ(liste->topLevelItem(0)->toolTip(0), CSanEingabeDlg::TextTauwasser());
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+
+  // The guide's section on variants names both.
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString hilfe = QString::fromUtf8(f.readAll());
+  const qsizetype anfang = hilfe.indexOf(QStringLiteral("<a name=\"varianten\">"));
+  const QString abschnitt = hilfe.mid(anfang, hilfe.indexOf(QStringLiteral("<h2>"), anfang + 1) - anfang);
+  EXPECT_TRUE(abschnitt.contains(QStringLiteral("<b>##</b>")));
+  EXPECT_TRUE(abschnitt.contains(QStringLiteral("<b>###</b>")));
+}
+
+// The heating tab's name field shows a long boiler name of the catalogue whole.
+TEST(VariantenEditor, TheHeatingTabShowsALongBoilerNameWhole) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
+  auto* name = qobject_cast<QLineEdit*>(e->HeizungSeite()->GetDlgItem(CHeizungSanDlg::IdName));
+  ASSERT_TRUE(name && name->isVisible());
+  const QString lang = QStringLiteral("Konstanttemperaturkessel Gas, bis 1978");
+  EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(lang) + 8) << name->width();
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
+// The editor's pages read as German ("Außenbereich", not "Aussenbereich").
+TEST(VariantenEditor, EveryTabsTextsKeepTheRules) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  ASSERT_TRUE(e);
+  for (int tab = 0; tab < CSanEingabeDlg::AnzahlTabs; ++tab) {
+    ImErgebnis::Waehle(e, tab);
+    PruefeFenster(e, "tab " + e->TabBar()->tabText(tab).toStdString());
+  }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
 }

@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
+#include "app/OptAlgorithmus.h"
 #include "app/OptKosten.h"
 #include "app/OptProgSan.h"
 #include "app/OptSanHeizung.h"
@@ -172,6 +173,18 @@ TEST(Zahlenfelder, TheOptionsPages) {
        {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent}},
       [&] { heizung.OnKillActive(); }, zustand);
   sheet.hide();
+
+  // The algorithm page the sheet keeps but does not show: its trials pass through a sheet of
+  // their own here.
+  Optionen algorithmus(QStringLiteral("Optionen"));
+  algorithmus.Daten = o;
+  algorithmus.AddPage(seiten.Algorithmus.get());
+  algorithmus.show();
+  OptAlgorithmus& seite = *seiten.Algorithmus;
+  Pruefe(
+      &seite, {{"Versuche", OptAlgorithmus::kAnzahl, {1, 1000000}, true, true}}, [&] { seite.OnKillActive(); },
+      [&] { return Zahlen(algorithmus.Daten.ma_Anzahl, algorithmus.Daten.ma_Index); });
+  algorithmus.hide();
 }
 
 TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
@@ -236,10 +249,23 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
        // 1 % or less brings no heat into the rooms, a message of its own.
        {"Verteilung", CHeizungSanDlg::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
       [&] { heizung->StoreHeizung(); }, kessel);
+  // The annual efficiency typed over the computed one stands for the losses (which it clears).
+  Pruefe(
+      heizung,
+      {{"Jahresnutzungsgrad",
+        CHeizungSanDlg::IdKesselnutzungsgrad,
+        {std::nextafter(0.0, 1.0), wb::kKesselnutzungsgradProzent.max},
+        false}},
+      [&] { heizung->StoreHeizung(); },
+      [&] {
+        const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];
+        return kessel() + Zahlen(h.Kesselnutzungsgrad);
+      });
 }
 
-// A price no field takes any more may still come from a file: its cost elides on the results
-// page instead of widening the editor beyond the screen.
+// A price no field takes any more may still come from a file: the results page shows no figure
+// resting on it, and a long text in its figure labels elides instead of widening the editor
+// beyond the screen.
 TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   ImEditor s;
   ASSERT_TRUE(s.e);
@@ -252,7 +278,9 @@ TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   Programm::Warte();
   auto* gesamt = qobject_cast<CZahlLabel*>(b->GetDlgItem(CSanBerechnungDlg::IdGesamt));
   ASSERT_TRUE(gesamt);
-  EXPECT_GT(gesamt->text().size(), 300);
+  EXPECT_LT(gesamt->text().size(), 20) << gesamt->text().toStdString();
+  gesamt->setText(QString(320, QLatin1Char('9')));
+  Programm::Warte();
   EXPECT_TRUE(gesamt->Gekuerzt());
   EXPECT_LE(s.e->minimumSizeHint().width(), breite);
   EXPECT_EQ(s.e->width(), fenster);

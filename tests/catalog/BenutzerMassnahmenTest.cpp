@@ -116,7 +116,7 @@ TEST_F(BenutzerMassnahmenTest, ChecksInTheirOrder) {
       {[](BenutzerMassnahmen::Bauteil& b) { b.lebensdauer = 0; },
        "Bitte eine von 0 verschiedene Lebensdauer eingeben!"},
       {[](BenutzerMassnahmen::Bauteil& b) { b.mu = 0; }, "µ sollte von 0 verschieden sein!"},
-      {[](BenutzerMassnahmen::Bauteil& b) { b.uWert = 0; }, "Bitte einen U-Wert grösser 0 eingeben!"},
+      {[](BenutzerMassnahmen::Bauteil& b) { b.uWert = 0; }, "Bitte einen U-Wert größer 0 eingeben!"},
   };
   for (const Fall& f : faelle) {
     BenutzerMassnahmen::Bauteil b = Aussen();

@@ -253,7 +253,7 @@ TEST_F(MaterialTest, PictureMustLieInsideTheProgramFolder) {
   EXPECT_EQ(dateien.anfragen.size(), 3u);
   EXPECT_EQ(
       Boxen.Texte(),
-      (std::vector<QString>(2, QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein !"))));
+      (std::vector<QString>(2, QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein!"))));
   EXPECT_EQ(TextVon(dlg, S::IdBitmappfad), QStringLiteral("bilder\\putz.wmf"));
   EXPECT_EQ(TextVon(dlg, S::IdName), QStringLiteral("Putz neu"));
   // Cancelling the file dialog changes nothing.

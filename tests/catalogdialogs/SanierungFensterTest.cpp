@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "catalogdialogs/CSanierungFensterDlg.h"
 #include "platform/gui/Befehle.h"
 
@@ -100,4 +101,23 @@ TEST_F(SanierungFensterTest, AWindowThatCannotBeRenovatedGetsNoMeasures) {
   EXPECT_FALSE(Aktiv(dlg, IDOK));
   Klick(dlg, IDCANCEL);
   EXPECT_EQ(dlg.result(), IDCANCEL);
+}
+
+TEST_F(SanierungFensterTest, TwoWindowsNamedAlikeReadApartInTheClosedList) {
+  CSanierungFensterDlg dlg;
+  dlg.Initialisiere();
+  dlg.show();
+  auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
+  ASSERT_TRUE(liste);
+  QStringList gezeigt;
+  for (const QString& name : {QStringLiteral("Kunststofffenster, 2-fach Wärmeschutzverglasung"),
+                              QStringLiteral("Kunststofffenster, 3-fach Wärmeschutzverglasung")}) {
+    Waehle(dlg, D::IdName, name);
+    ASSERT_EQ(liste->currentText(), name);
+    ASSERT_NE(liste->AnzeigeText(), name) << "the field is wide enough: nothing to show";
+    gezeigt << liste->AnzeigeText();
+  }
+  EXPECT_NE(gezeigt[0], gezeigt[1]);
+  EXPECT_TRUE(gezeigt[0].contains(u'2')) << gezeigt[0].toStdString();
+  EXPECT_TRUE(gezeigt[1].contains(u'3')) << gezeigt[1].toStdString();
 }

@@ -4,9 +4,14 @@
 #include <sstream>
 
 #include "SpeichernFixture.h"
+#include "catalogdialogs/CBauteilSchichtenDlg.h"
+#include "catalogdialogs/CBestandDeckeDlg.h"
 #include "catalogdialogs/CHeizkesselSpeichernDlg.h"
+#include "catalogdialogs/CSchichtSpeichernDlg.h"
 #include "catalogdialogs/CWandSpeichernDlg.h"
 #include "elements/core/Heizsysteme.h"
+#include "elements/core/SchichtaufbauRegeln.h"
+#include "model/DSchichtArray.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
@@ -37,8 +42,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   wand.Initialisiere();
   Pruefe(
       &wand,
-      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm}, {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert}},
-      [&] { wand.UpdateData(true); }, [&] { return Zahlen(wand.Dicke, wand.kWert); });
+      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm},
+       {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert},
+       {"Baujahr ab", CBauteilSpeichernDlg::IdBaujahrAb, {1000, 2100}, true, true},
+       {"Baujahr bis", CBauteilSpeichernDlg::IdBaujahrBis, {1000, 2100}, true, true}},
+      [&] { wand.UpdateData(true); },
+      [&] { return Zahlen(wand.Dicke, wand.kWert, wand.BaujahrAb, wand.BaujahrBis); });
 
   using H = CHeizkesselSpeichernDlg;
   H fest;
@@ -46,7 +55,8 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   fest.Heizung.Abgasverlust = 0.015;
   fest.Initialisiere();
   auto werte = [](const H& d) {
-    return Zahlen(d.Leistung, d.Abgasverlust, d.Strahlungsverlust, d.Bereitschaftsverlust, d.Kesselnutzungsgrad);
+    return Zahlen(d.Leistung, d.Abgasverlust, d.Strahlungsverlust, d.Bereitschaftsverlust, d.Kesselnutzungsgrad,
+                  d.BaujahrAb, d.BaujahrBis);
   };
   // 0 is a boiler whose power the row leaves open.
   Pruefe(
@@ -54,7 +64,10 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
       {{"Leistung", H::IdLeistung, {0.0, kKesselleistungMax}},
        {"Abgas", H::IdAbgasverlust, wb::kProzent},
        {"Strahlung", H::IdStrahlungsverlust, wb::kProzent},
-       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent}},
+       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent},
+       // The years of a boiler are taken as typed, within what the catalogue's column holds.
+       {"Baujahr ab", H::IdBaujahrAb, {-32768, 32767}, true, true},
+       {"Baujahr bis", H::IdBaujahrBis, {-32768, 32767}, true, true}},
       [&] { fest.UpdateData(true); }, [&] { return werte(fest); });
   H gleitend;
   gleitend.Heizung.Kesselnutzungsgrad = 0.9;
@@ -62,4 +75,75 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   Pruefe(
       &gleitend, {{"Nutzungsgrad", H::IdKesselnutzungsgrad, wb::kKesselnutzungsgradProzent}},
       [&] { gleitend.UpdateData(true); }, [&] { return werte(gleitend); });
+}
+
+TEST_F(Zahlenfelder, TheMaterialSaveDialog) {
+  // OK writes the material; a refused value writes no row.
+  CSchichtSpeichernDlg dlg;
+  dlg.Name = QStringLiteral("Kalkputz");
+  dlg.Lambda = 0.7;
+  dlg.Mu = 15;
+  dlg.Initialisiere();
+  auto zeilen = [&] {
+    std::string s;
+    for (const QVariantList& z :
+         Zeilen(QStringLiteral("SELECT [Lambda], [Mu] FROM [Schicht] WHERE [Kategorie] = 0")))
+      s += Zahlen(z.value(0).toDouble(), z.value(1).toDouble()) + "| ";
+    return s;
+  };
+  Pruefe(
+      &dlg,
+      {{"Lambda", CSchichtSpeichernDlg::IdLambda, {kLambdaMin, kLambdaMax}},
+       {"Mu", CSchichtSpeichernDlg::IdMu, {0.0, 999999999999.0}}},
+      [&] { dlg.accept(); }, zeilen);
+}
+
+TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
+  auto pruefe = [&](auto& dlg, DSchichtArray& aufbau, double muMin) {
+    dlg.Nummer = 1;
+    dlg.ExchangeSchicht(false);
+    Pruefe(
+        &dlg,
+        {{"Lambda", CBauteilSchichtenDlg::IdLambda, {kLambdaMin, kLambdaMax}},
+         {"Dicke", CBauteilSchichtenDlg::IdDicke, {0.0, 10000.0}},
+         {"Mu", CBauteilSchichtenDlg::IdMu, {muMin, 1e10}}},
+        [&] { dlg.ExchangeSchicht(true); },
+        [&] {
+          const DSchicht& l = *aufbau[0];
+          return Zahlen(l.Dicke, l.Lambda, l.Mu);
+        });
+  };
+  auto fuelle = [](DSchichtArray& a) {
+    a.SetSize(1);
+    a[0]->Name = "Putz";
+    a[0]->Dicke = 0.015;
+    a[0]->Lambda = 0.87;
+    a[0]->Mu = 10;
+  };
+  {
+    SCOPED_TRACE("Wand");
+    DSchichtArray a;
+    fuelle(a);
+    CWandSchichtenDlg wand(&a);
+    pruefe(wand, a, 0.0);
+  }
+  {
+    // A ceiling's layers may hold a mu of -1.
+    SCOPED_TRACE("Decke");
+    DSchichtArray a;
+    fuelle(a);
+    CDeckeSchichtenDlg decke(&a);
+    pruefe(decke, a, -1.0);
+  }
+}
+
+TEST_F(Zahlenfelder, TheYearOfTheConstructionPicker) {
+  // The year the list is restricted to, checked when the restriction or the choice is taken.
+  CBestandDeckeDlg dlg;
+  dlg.Initialisiere();
+  Klick(dlg, CBestandBauteilDlg::IdEinschraenken);
+  ASSERT_EQ(dlg.BaujahrEinschraenken, 1);
+  Pruefe(
+      &dlg, {{"Baujahr", CBestandBauteilDlg::IdJahr, {1000, 2100}, true, true}}, [&] { dlg.UpdateData(true); },
+      [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
 }

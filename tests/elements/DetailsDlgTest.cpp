@@ -80,6 +80,12 @@ TEST(DetailsDlg, VentilatedLayerEndsTheResistanceVisibleOrScrolledOut) {
   EXPECT_EQ(Text(*d, D::IdUWert), QStringLiteral("3,74"));
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Details Wand - W3"));
   Klick(*d, D::IdErste);
+  {
+    // The typical wall of a guided page has no position yet.
+    DWand ohne = Wand({kPutz});
+    ohne.Position.clear();
+    EXPECT_EQ(Oeffne<CWandDetailsDlg>(ohne)->windowTitle(), QStringLiteral("Details Wand"));
+  }
 
   // Typing follows at once: without the ventilated layer the brick counts.
   Setze(*d, D::IdMaterial[1], QString());
@@ -209,7 +215,8 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
       {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
       {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
       {true, D::IdMu[0], "-1", nullptr},
-      {false, D::IdLambda[0], "abc", "Geben Sie eine Zahl zwischen 0 und 1000 ein."},
+      {false, D::IdLambda[0], "abc",
+       "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
       {false, D::IdName, "1234567890123456789012345678901", "Geben Sie nicht mehr als 30 Zeichen ein."},
   };
   for (const Fall& f : faelle) {
@@ -366,7 +373,7 @@ TEST(DetailsDlg, RenovationFlags) {
   EXPECT_EQ(f->Bauteil.SanierungErforderlichAussen, 1);
   EXPECT_DOUBLE_EQ(f->Bauteil.SowiesoKostenAussen, 1500.5);
   EXPECT_EQ(f->Bauteil.Warmdach, 0);
-  EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach - "));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach"));
 }
 
 TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {

@@ -607,4 +607,27 @@ TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
        // 1 % or less brings no heat into the rooms, a message of its own.
        {"Verteilung", H::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
       [&] { Klick(H::IdWeiter); }, heizung);
+  // The annual efficiency typed over the computed one stands for the losses (which it clears).
+  Zahlenfeldtabelle::Pruefe(
+      seite.get(),
+      {{"Jahresnutzungsgrad",
+        H::IdKesselnutzungsgrad,
+        {std::nextafter(0.0, 1.0), Wertebereiche::kKesselnutzungsgradProzent.max},
+        false}},
+      [&] { Klick(H::IdWeiter); },
+      [&] { return heizung() + Zahlenfeldtabelle::Zahlen(haus->Heizungen[0]->Kesselnutzungsgrad); });
+}
+
+TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
+  Oeffne();
+  Klick(H::IdEinzelheizung);
+  Waehle(H::IdEnergietraeger, QStringLiteral("Holz"));
+  // A heater of 0 % heats nothing, a message of its own.
+  Zahlenfeldtabelle::Pruefe(
+      seite.get(), {{"Wirkungsgrad", H::IdWirkungsgrad, {std::nextafter(0.0, 1.0), 100.0}, false}},
+      [&] { Klick(H::IdWeiter); },
+      [&] {
+        const DHeizung& h = *haus->Heizungen[0];
+        return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
+      });
 }

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <sstream>
 
+#include "elements/CDeckeDetailsDlg.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
 #include "elements/EingabeRahmen.h"
 #include "elements/Fenster.h"
 #include "elements/Fenster_einzel.h"
 #include "elements/TestRahmen.h"
+#include "elements/core/SchichtaufbauRegeln.h"
 #include "model/Haus.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
@@ -112,9 +114,36 @@ TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
   s.Eingebettet = 1;
   s.Initialisiere();
   Pruefe(
-      &s, {{"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}}, {"Mu", D::IdMu[0], {0.0, 1e10}}},
+      &s,
+      {{"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}},
+       {"Mu", D::IdMu[0], {0.0, 1e10}},
+       // 0 passes the field and is refused for a layer of some thickness, with the same range.
+       {"Lambda", D::IdLambda[0], {kLambdaMin, kLambdaMax}}},
       // The check of OK; OK itself would trim the layers of the dialog's record.
       [&] { s.CheckSchichtaufbau(); }, [&] { return Werte(s.Bauteil); });
+}
+
+TEST(Zahlenfelder, TheCeilingDialogsLayerRows) {
+  // A ceiling's mu may be -1; its rows take the conductivity as every element's do.
+  using D = CBauteilDetailsDlg;
+  DDecke decke;
+  decke.SchichtenBenutzen = 1;
+  DSchicht beton;
+  beton.Name = "Beton";
+  beton.Dicke = 0.16;
+  beton.Lambda = 2.1;
+  beton.Mu = 70;
+  decke.Schichtaufbau.SetSchichtAt(0, beton);
+  CDeckeDetailsDlg d;
+  d.Bauteil = decke;
+  d.Eingebettet = 1;
+  d.Initialisiere();
+  Pruefe(
+      &d,
+      {{"Lambda", D::IdLambda[0], {kLambdaMin, kLambdaMax}},
+       {"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}},
+       {"Mu", D::IdMu[0], {-1.0, 1e10}}},
+      [&] { d.CheckSchichtaufbau(); }, [&] { return Werte(d.Bauteil); });
 }
 
 TEST(Zahlenfelder, TheWindowList) {

@@ -359,3 +359,41 @@ TEST(ValueLabel, TwoPairsSplitWhereBothFit) {
     EXPECT_EQ(ZweiPaareGrenze(f.gesamt, f.links, f.rechts), f.grenze) << f.links << " " << f.rechts;
   }
 }
+
+TEST(Textkuerzung, AmongOtherEntriesTheCutKeepsWhereTheyDiffer) {
+  const auto zeichen = [](const std::string& t) {
+    int n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  const std::string zwei = "Kunststofffenster, 2-fach Wärmeschutzverglasung";
+  const std::string drei = "Kunststofffenster, 3-fach Wärmeschutzverglasung";
+  const std::string holz = "Holzfenster, 2-fach Wärmeschutzverglasung";
+  const std::vector<std::string> liste = {zwei, drei, holz, "Passivhausfenster"};
+  for (int breite : {34, 25, 22}) {
+    SCOPED_TRACE(breite);
+    std::vector<std::string> gezeigt;
+    for (const std::string& t : liste) {
+      std::vector<std::string> andere;
+      for (const std::string& a : liste) {
+        if (a != t) andere.push_back(a);
+      }
+      const std::string kurz = InDerMitteGekuerzt(t, breite, zeichen, andere);
+      EXPECT_LE(zeichen(kurz), breite) << kurz;
+      gezeigt.push_back(kurz);
+    }
+    // The plain middle cut makes the first two alike.
+    EXPECT_EQ(InDerMitteGekuerzt(zwei, breite, zeichen), InDerMitteGekuerzt(drei, breite, zeichen));
+    EXPECT_NE(gezeigt[0], gezeigt[1]);
+    EXPECT_NE(gezeigt[0].find(", 2"), std::string::npos) << gezeigt[0];
+    EXPECT_NE(gezeigt[1].find(", 3"), std::string::npos) << gezeigt[1];
+    EXPECT_NE(gezeigt[0], gezeigt[2]);
+    EXPECT_EQ(gezeigt[3], "Passivhausfenster");
+  }
+  // Names that differ only far from their end may keep no end at all.
+  EXPECT_EQ(InDerMitteGekuerzt("Kessel 1abcdefghijklmnop", 9, zeichen, {"Kessel 9abcdefghijklmnop"}), "Kessel 1…");
+  // Too narrow to keep them apart: the plain cut, within the width.
+  EXPECT_EQ(InDerMitteGekuerzt(zwei, 6, zeichen, {drei}), InDerMitteGekuerzt(zwei, 6, zeichen));
+  // The same name twice in the list, or none other: the plain cut.
+  EXPECT_EQ(InDerMitteGekuerzt(zwei, 20, zeichen, {zwei}), InDerMitteGekuerzt(zwei, 20, zeichen));
+}

@@ -9,6 +9,7 @@
 
 #include "platform/gui/Befehle.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "renovation/CSanLoeschenDlg.h"
 
 namespace {
@@ -98,3 +99,13 @@ TEST(SanLoeschenDlg, CancelReturnsMinusOneWhateverTheFieldHolds) {
 }
 
 }  // namespace
+
+TEST(SanLoeschenDlg, TheNumberFieldAnswersEveryBadInputOnce) {
+  CSanLoeschenDlg dlg;
+  dlg.m_MaxNummer = 12;
+  dlg.Initialisiere();
+  dlg.show();
+  Zahlenfeldtabelle::Pruefe(
+      &dlg, {{"Nummer", CSanLoeschenDlg::IdNummer, {1, 12}, true, true}}, [&] { dlg.UpdateData(true); },
+      [&] { return Zahlenfeldtabelle::Zahlen(dlg.m_Nummer); });
+}

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
@@ -136,7 +137,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   panel->ClearChecks();
   bauteile->child(2)->setCheckState(0, Qt::Checked);
   bauteile->child(0)->setCheckState(0, Qt::Checked);
-  // "Benutzer definiert" keeps the marks.
+  // "Benutzerdefiniert" keeps the marks.
   panel->Voreinstellungen()->setCurrentIndex(panel->Voreinstellungen()->count() - 1);
   EXPECT_EQ(panel->Voreinstellungen()->currentText(), CReportGenDlg::TextBenutzerDefiniert());
   panel->OnSelendokVoreinstellung();
@@ -250,4 +251,23 @@ TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {
   EXPECT_GE(baum->header()->sectionSize(0), noetig);
   EXPECT_GT(baum->header()->sectionSize(0), baum->viewport()->width());
   EXPECT_EQ(lang->toolTip(0), QStringLiteral("Heizkosteneinsparungen"));
+}
+
+// In the side bar of a 1024 pixels wide screen the tree takes the panel's width, and every
+// name of the shipped presets shows whole.
+TEST_F(ErgebnisProgramm, TheReportTreeUsesThePanelsWidthForItsNames) {
+  CMainFrame* f = p.Rahmen();
+  SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
+  Warte();
+  CReportGenDlg* panel = CMainFrameTestzugang(f).ReportPanel();
+  ASSERT_TRUE(panel && panel->isVisible());
+  panel->resize(256 - 16, panel->height());
+  Warte();
+  QTreeWidget* baum = panel->Baum();
+  ASSERT_GT(baum->topLevelItemCount(), 2);
+  EXPECT_GE(baum->geometry().right(), panel->width() - 2);
+  baum->expandAll();
+  Warte();
+  EXPECT_EQ(baum->horizontalScrollBar()->maximum(), 0)
+      << "column " << baum->header()->sectionSize(0) << " in " << baum->viewport()->width();
 }

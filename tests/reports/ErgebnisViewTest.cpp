@@ -169,7 +169,7 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
   QMouseEvent bewegung(QEvent::MouseMove, punkt, view->viewport()->mapToGlobal(punkt), Qt::NoButton, Qt::NoButton,
                        Qt::NoModifier);
   QCoreApplication::sendEvent(view->viewport(), &bewegung);
-  EXPECT_EQ(rahmen.statusBar()->currentMessage(), QStringLiteral("Ansicht Schließen"));
+  EXPECT_EQ(rahmen.statusBar()->currentMessage(), QStringLiteral("Ansicht schließen"));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, punkt);
   EXPECT_TRUE(rahmen.empfangen.empty()) << "posted, not sent";
   QCoreApplication::processEvents();

@@ -76,7 +76,7 @@ void SzenarioEingabe(Szenario& s) {
   auto* klima = qobject_cast<QComboBox*>(projekt->GetDlgItem(CProjektDlg::kKlimaregion));
   ASSERT_TRUE(klima);
   QString regionText;
-  ASSERT_TRUE(s.KlickeMitDialog<CKlimaregionDlg>(QStringLiteral("Aus PL&Z ..."), projekt, [&](CKlimaregionDlg& d) {
+  ASSERT_TRUE(s.KlickeMitDialog<CKlimaregionDlg>(QStringLiteral("Aus &PLZ ..."), projekt, [&](CKlimaregionDlg& d) {
     Szenario::Tippe(d.GetDlgItem(CKlimaregionDlg::kPlzId), QStringLiteral("94032"));
     regionText = GetFensterText(d.GetDlgItem(CKlimaregionDlg::kRegionId));
     s.Klicke(QStringLiteral("&OK"), &d);

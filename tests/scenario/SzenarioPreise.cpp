@@ -9,7 +9,9 @@
 #include "app/CMainFrameTestzugang.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
+#include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Fenster.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -51,7 +53,7 @@ void SzenarioPreise(Szenario& s) {
   Szenario::Tippe(flaechenpreis, QStringLiteral("-5000"));
   EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 1);
   EXPECT_EQ(m.Preis, preis);
-  EXPECT_EQ(liste->topLevelItem(0)->text(5).toStdString(), QString::number(preis, 'f', 0).toStdString());
+  EXPECT_EQ(liste->topLevelItem(0)->text(5).toStdString(), GeldText(preis, BenutzerZahlenstil()));
 
   // The largest price the page takes: the costs on the results page stay inside the editor,
   // and the editor on the screen.

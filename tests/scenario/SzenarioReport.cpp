@@ -174,8 +174,8 @@ void SzenarioReport(Szenario& s) {
       QTextTable* teile = Einsparungstabelle(report->rootFrame());
       ASSERT_TRUE(teile);
       const std::pair<int, QString> gruppen[] = {
-          {Einsparungen::Dach, QStringLiteral("Dächer")},     {Einsparungen::Decke, QStringLiteral("Decken")},
-          {Einsparungen::Wand, QStringLiteral("Wände")},      {Einsparungen::Boden, QStringLiteral("Böden")},
+          {Einsparungen::Dach, QStringLiteral("Dach")},       {Einsparungen::Decke, QStringLiteral("Decke")},
+          {Einsparungen::Wand, QStringLiteral("Wand")},       {Einsparungen::Boden, QStringLiteral("Boden")},
           {Einsparungen::Fenster, QStringLiteral("Fenster")}, {Einsparungen::Heizung, QStringLiteral("Heizung")}};
       int geaendert = 0;
       for (const auto& [gruppe, name] : gruppen) {

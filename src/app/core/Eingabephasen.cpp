@@ -54,24 +54,48 @@ int Vorherige(int phase, int dachform) {
   }
 }
 
-bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out) {
-  // The labels are fixed per phase; they do not follow every turn of the transitions.
-  Schritte s;
+namespace {
+
+// The name a step label gives a phase.
+const char* Schrittname(int phase) {
   switch (phase) {
-    case kIntro: s = {"", "Intro", "Projekt (1)"}; break;
-    case kProjekt: s = {"Intro", "Projekt (1)", "Wand"}; break;
-    case kWand: s = {"Projekt (1)", "Wand", "Fenster"}; break;
+    case kIntro: return "Intro";
+    case kProjekt: return "Projekt (1)";
+    case kWand: return "Wand";
+    case kFenster: return "Fenster";
+    case kSteildach: return "Steildach";
+    case kFlachdach: return "Flachdach";
+    case kDecke: return "Decke";
+    case kBoden: return "Boden";
+    case kGrundriss: return "Grundriß";
+    case k3D: return "3D";
+    case kHeizung: return "Heizung";
+    case kProjekt2: return "Projekt (2)";
+    case kErgebnis: return "ENDE";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+bool Schrittnamen(int phase, int dachform, Schritte* out) {
+  switch (phase) {
+    case kIntro:
+    case kProjekt:
+    case kWand:
     case kFenster:
-      s = {"Wand", "Fenster", dachform == 0 ? "Flachdach" : (dachraumBeheizt != 0 ? "Steildach" : "Decke")};
-      break;
-    case kSteildach: s = {"Fenster", "Steildach", "Decke"}; break;
-    case kFlachdach: s = {"Fenster", "Flachdach", "Boden"}; break;
-    case kDecke: s = {dachraumBeheizt != 0 ? "Steildach" : "Fenster", "Decke", "Boden"}; break;
-    case kBoden: s = {dachform != 0 ? "Decke" : "Flachdach", "Boden", "Grundriß"}; break;
-    case kHeizung: s = {"3D", "Heizung", "Projekt (2)"}; break;
-    case kProjekt2: s = {"Heizung", "Projekt (2)", "ENDE"}; break;
+    case kSteildach:
+    case kFlachdach:
+    case kDecke:
+    case kBoden:
+    case kHeizung:
+    case kProjekt2: break;
     default: return false;
   }
+  // The labels name the pages "<< Zurück" and "Weiter >>" lead to, so that they never
+  // promise a page the buttons skip.
+  const int vor = Vorherige(phase, dachform);
+  Schritte s{vor == phase ? "" : Schrittname(vor), Schrittname(phase), Schrittname(Naechste(phase, dachform))};
   if (out) *out = s;
   return true;
 }

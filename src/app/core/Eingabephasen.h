@@ -26,9 +26,9 @@ struct Schritte {
   std::string ist;
   std::string nach;
 };
-// The phases with a page (intro to floor, heating and the second project page) have step
-// labels; false for every other phase.
-bool Schrittnamen(int phase, int dachform, int dachraumBeheizt, Schritte* out);
+// The page phases 0 to 7, 17 and 18 have step labels naming the previous, the current and the
+// next page the buttons lead to; false for every other phase.
+bool Schrittnamen(int phase, int dachform, Schritte* out);
 
 // The status-bar guidance of a phase; empty when the phase has none. That of the graphical
 // input phases is graphics/core/Grafikeingabe's.

@@ -61,9 +61,9 @@ std::span<const char* const> GetEnergietraeger() { return kTraeger; }
 
 bool IstKesselEingabeGueltig(const KesselEingabe& e) {
   auto verlust = [](double v) { return v >= 0.0 && v <= 100.0; };
-  return e.Verteilungsnutzungsgrad > 1.0 && verlust(e.Abgasverlust) && verlust(e.Strahlungsverlust) &&
-         verlust(e.Bereitschaftsverlust) && e.Leistung > 0.1 && e.Einschaltdauer >= 0.0 &&
-         e.Einschaltdauer <= 8760.0;
+  return e.Verteilungsnutzungsgrad > 1.0 && e.Verteilungsnutzungsgrad <= 100.0 && verlust(e.Abgasverlust) &&
+         verlust(e.Strahlungsverlust) && verlust(e.Bereitschaftsverlust) && e.Leistung > 0.1 &&
+         e.Einschaltdauer >= 0.0 && e.Einschaltdauer <= 8760.0;
 }
 
 bool IstKesselleistungImBereich(double kw) { return kw >= kKesselleistungMin && kw <= kKesselleistungMax; }

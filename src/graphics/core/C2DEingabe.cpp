@@ -59,6 +59,20 @@ void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
     m_xMax = X;
     m_yMax = Aspekt * X;
   }
+  // The display copy is shaped otherwise than the input view the plan was drawn in: it takes
+  // in the whole plan, a little margin around it, rather than let it run past its frame.
+  if (Modus != 1 || !(m_xMax > 0) || !(m_yMax > 0)) return;
+  double faktor = 1;
+  for (const Zone* z : haus.Zonen) {
+    if (!z) continue;
+    for (int i = 0; i < z->Umriss.GetSize(); ++i) {
+      const Punkt2D& q = z->Umriss[i];
+      if (std::isfinite(q.x)) faktor = std::max(faktor, q.x * 1.05 / m_xMax);
+      if (std::isfinite(q.y)) faktor = std::max(faktor, q.y * 1.05 / m_yMax);
+    }
+  }
+  m_xMax *= faktor;
+  m_yMax *= faktor;
 }
 
 Punkt2D C2DEingabe::FensterZuModell(const Haus& haus, double px, double py, bool snap) const {

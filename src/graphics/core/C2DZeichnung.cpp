@@ -170,14 +170,16 @@ void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
 
 void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
   const double W = haus.Eingabebreite;
-  const double A = 0.95 * W, L = 0.1 * W, R = 0.9 * W, M = 0.5 * W;
+  // The section stands between 5 % of the input area from its top and from its bottom: the
+  // basement's floor line stays in view, not on the view's edge.
+  const double A = 0.95 * W, B = 0.05 * W, L = 0.1 * W, R = 0.9 * W, M = 0.5 * W;
   const double hr = haus.Dachhoehe, hg = haus.Dachgeschosshoehe, hd = haus.Drempelhoehe;
   const double hs = haus.Vollgeschosshoehe, hk = haus.Kellerhoehe;
   const int n = std::clamp(haus.Vollgeschosse, 0, kMaxGeschosse);
   const double T = n * hs + hk + hd + hr;
   // Without a height there is no section to draw.
   if (!(T > 0) || !std::isfinite(T)) return;
-  auto hoehe = [&](double h) { return A * h / T; };
+  auto hoehe = [&](double h) { return (A - B) * h / T; };
 
   const double yE = A - hoehe(hr);
   Linie(out, Punkt2D(M, A), Punkt2D(L, yE), 1, 0.4f, 0.4f);

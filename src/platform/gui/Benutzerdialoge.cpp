@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -78,6 +79,14 @@ class EchteDialoge final : public DialogSeam {
     dialog.setAcceptMode(a.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(a.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!a.endung.isEmpty()) dialog.setDefaultSuffix(a.endung);
+    // The toolkit's own dialog cuts sizes, types and dates in the middle ("375…KiB"): those
+    // columns take the width of their entries, the name the rest.
+    for (QHeaderView* kopf : dialog.findChildren<QHeaderView*>()) {
+      if (kopf->orientation() != Qt::Horizontal) continue;
+      kopf->setStretchLastSection(false);
+      kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+      kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -23,3 +24,6 @@ DruckSeam* SetDruckSeam(DruckSeam* seam);
 // The standard print dialog without page range, selection and print to file.
 bool FrageDrucker(QWidget* parent, QPrinter& printer);
 void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne);
+// Lays the preview out for a small screen: its print button first in the tool bar, and the
+// window as wide as the bar within the screen.
+void RichteVorschauEin(QPrintPreviewDialog& dialog);

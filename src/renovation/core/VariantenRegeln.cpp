@@ -150,7 +150,7 @@ Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder&
   } else if (const std::string name = PruefeMassnahmenName(f.name); !name.empty()) {
     ergebnis.fehler = name;
   } else if (!(f.uWert > 0) || !std::isfinite(f.uWert)) {
-    ergebnis.fehler = "Bitte einen U-Wert grösser 0 eingeben!";
+    ergebnis.fehler = "Bitte einen U-Wert größer 0 eingeben!";
   } else if (!(dicke >= 0) || !std::isfinite(dicke)) {
     ergebnis.fehler = "Bitte eine Dicke von mindestens 0 cm eingeben!";
   }
@@ -390,7 +390,7 @@ std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {
     return text;
   };
   switch (optIndex) {
-    case 0: return "des maximalen jährlichen Gewinn pro 1.000 EUR Investition";
+    case 0: return "des maximalen jährlichen Gewinns pro 1.000 EUR Investition";
     case 1: return "der maximalen Einsparung bei " + grenzeText() + " EUR Kosten";
     case 2: return "minimaler Kosten bei vorgegebenem Heizenergiebedarf von " + grenzeText() + " kWh/(m²a)";
     default: return "Unbekannt";

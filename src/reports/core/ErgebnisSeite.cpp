@@ -79,7 +79,7 @@ std::string LinkText(std::string_view adresse) {
       {"grafik", "Die Energiebilanz des Bestands anzeigen"},
       {"report", "Die Energiebilanz des Bestands anzeigen"},
       {"flaechen", "Volumen und Flächen anzeigen"},
-      {"close", "Ansicht Schließen"},
+      {"close", "Ansicht schließen"},
       {"next", "Nächste Variante"},
       {"prev", "Vorherige Variante"},
   };

@@ -121,7 +121,7 @@ std::string FlaechenSeite::Text(const Haus& haus) {
       "<th class=\"pageSubTitle\" colspan=\"2\">";
   text += ErgebnisSeite::HtmlText(haus.Beschreibung);
   text +=
-      "</th><th style=\"text-align: center;\">mitterer U-Wert<br> in W/(m<sup>2</sup>K)</th>"
+      "</th><th style=\"text-align: center;\">mittlerer U-Wert<br> in W/(m<sup>2</sup>K)</th>"
       "</tr></thead>";
   AddFlaechen(text, haus);
   text += "</table>";
@@ -139,7 +139,7 @@ std::string Anker(std::string_view adresse) {
 
 std::string StatusText(std::string_view text) {
   if (text.size() > 1 && text.find("#close", 1) != std::string_view::npos) {
-    return "Ansicht Schließen";
+    return "Ansicht schließen";
   }
   return std::string(text);
 }

@@ -143,13 +143,13 @@ KennzahlVorlage Stapel(int hoehe, int labelHoehe, int schritt,
 
 KennzahlVorlage ObjektVorlage() {
   return Stapel(82, 14, 16,
-                {{1005, "Dateiname"}, {1006, "Projektname"}, {1123, "Strasse"}, {1010, "Ort"}, {1125, "Baujahr"}});
+                {{1005, "Dateiname"}, {1006, "Projektname"}, {1123, "Straße"}, {1010, "Ort"}, {1125, "Baujahr"}});
 }
 
 KennzahlVorlage GeoKGVorlage() {
   return Stapel(
       66, 14, 16,
-      {{1010, "Hüllfläche"}, {1011, "Kompaktheitsgrad"}, {1012, "Luftvolumen"}, {1013, "EnergieBezugsFläche"}});
+      {{1010, "Hüllfläche"}, {1011, "Kompaktheitsgrad"}, {1012, "Luftvolumen"}, {1013, "Energiebezugsfläche"}});
 }
 
 KennzahlVorlage HeizungVorlage() {

@@ -81,7 +81,7 @@ struct KennzahlVorlage {
 KennzahlVorlage ObjektVorlage();
 KennzahlVorlage GeoKGVorlage();
 KennzahlVorlage HeizungVorlage();
-// The variant panel's "Sanierungs Kenndaten": costs, energy saving and heating-cost saving,
+// The variant panel's "Sanierungskenndaten": costs, energy saving and heating-cost saving,
 // clickable, with the hidden "KEA" and "CO2" left out.
 KennzahlVorlage SanKenndatenVorlage();
 

@@ -47,28 +47,35 @@ TEST(Eingabephasen, EndsAndPhasesNoTransitionKnows) {
   EXPECT_EQ(Naechste(kFenster, 2), kFlachdach);
 }
 
-TEST(Eingabephasen, StepLabelsAreFixedPerPhase) {
+TEST(Eingabephasen, StepLabelsNameThePagesTheButtonsLeadTo) {
+  const struct {
+    int phase, dachform;
+    const char *vor, *ist, *nach;
+  } faelle[] = {
+      {kIntro, 0, "", "Intro", "Projekt (1)"},
+      {kProjekt, 1, "Intro", "Projekt (1)", "Wand"},
+      // The window page leads to the pitched roof or the flat roof, never straight to the ceiling.
+      {kFenster, 1, "Wand", "Fenster", "Steildach"},
+      {kFenster, 0, "Wand", "Fenster", "Flachdach"},
+      {kSteildach, 1, "Fenster", "Steildach", "Flachdach"},
+      {kFlachdach, 1, "Steildach", "Flachdach", "Decke"},
+      {kFlachdach, 0, "Fenster", "Flachdach", "Boden"},
+      {kDecke, 1, "Flachdach", "Decke", "Boden"},
+      {kBoden, 1, "Decke", "Boden", "Grundriß"},
+      {kBoden, 0, "Flachdach", "Boden", "Grundriß"},
+      {kHeizung, 1, "3D", "Heizung", "Projekt (2)"},
+      {kProjekt2, 0, "Heizung", "Projekt (2)", "ENDE"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.phase * 10 + f.dachform);
+    Schritte s;
+    ASSERT_TRUE(Schrittnamen(f.phase, f.dachform, &s));
+    EXPECT_EQ(s.vor, f.vor);
+    EXPECT_EQ(s.ist, f.ist);
+    EXPECT_EQ(s.nach, f.nach);
+  }
   Schritte s;
-  // The window phase with a pitched roof names the next step after the heated roof space,
-  // though "Weiter" leads to the pitched roof in both cases.
-  ASSERT_TRUE(Schrittnamen(kFenster, 1, 1, &s));
-  EXPECT_EQ(s.nach, "Steildach");
-  ASSERT_TRUE(Schrittnamen(kFenster, 1, 0, &s));
-  EXPECT_EQ(s.nach, "Decke");
-  ASSERT_TRUE(Schrittnamen(kFenster, 0, 1, &s));
-  EXPECT_EQ(s.nach, "Flachdach");
-  ASSERT_TRUE(Schrittnamen(kDecke, 1, 0, &s));
-  EXPECT_EQ(s.vor, "Fenster");
-  ASSERT_TRUE(Schrittnamen(kBoden, 0, 0, &s));
-  EXPECT_EQ(s.vor, "Flachdach");
-  EXPECT_EQ(s.nach, "Grundriß");
-  ASSERT_TRUE(Schrittnamen(kIntro, 0, 0, &s));
-  EXPECT_EQ(s.vor, "");
-  EXPECT_EQ(s.ist, "Intro");
-  ASSERT_TRUE(Schrittnamen(kProjekt2, 0, 0, &s));
-  EXPECT_EQ(s.ist, "Projekt (2)");
-  EXPECT_EQ(s.nach, "ENDE");
-  for (int ohne : {8, 10, 13, 14, 15, 16, 19}) EXPECT_FALSE(Schrittnamen(ohne, 1, 1, &s)) << ohne;
+  for (int ohne : {8, 10, 13, 14, 15, 16, 19}) EXPECT_FALSE(Schrittnamen(ohne, 1, &s)) << ohne;
 }
 
 TEST(Eingabephasen, GuidanceTexts) {

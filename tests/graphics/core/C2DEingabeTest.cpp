@@ -91,6 +91,30 @@ TEST(C2DEingabe, ProjektionKuerzereSeiteSpanntEingabebreite) {
   EXPECT_EQ(e.Aspekt, 0);
 }
 
+// The side bar's copy is wider than tall where the input view was taller than wide: a plan
+// drawn up to the input view's top still fits the copy, a small one keeps the usual scale.
+TEST(C2DEingabe, TheDisplayCopyTakesInTheWholePlan) {
+  Haus haus;  // X = 20
+  for (const Punkt2D& p : {Punkt2D(2, 2), Punkt2D(2, 27), Punkt2D(18, 27), Punkt2D(18, 2)})
+    haus.Zonen[0]->Umriss.Add(p);
+  C2DEingabe eingabe(0);
+  eingabe.SetupProjektion(haus, 200, 300);
+  EXPECT_DOUBLE_EQ(eingabe.GetYMax(), 30.0);
+  C2DEingabe kopie(1);
+  kopie.SetupProjektion(haus, 300, 200);
+  EXPECT_DOUBLE_EQ(kopie.GetYMax(), 27 * 1.05);
+  EXPECT_DOUBLE_EQ(kopie.GetXMax(), 27 * 1.05 * 1.5);
+  const Punkt2D oben = kopie.ModellZuFenster(Punkt2D(18, 27));
+  EXPECT_GE(oben.y, 0);
+  EXPECT_LE(oben.x, 300);
+  // A plan within the input area: the usual projection.
+  Haus klein;
+  for (const Punkt2D& p : {Punkt2D(2, 2), Punkt2D(2, 8), Punkt2D(9, 8)}) klein.Zonen[0]->Umriss.Add(p);
+  kopie.SetupProjektion(klein, 300, 200);
+  EXPECT_DOUBLE_EQ(kopie.GetXMax(), 30.0);
+  EXPECT_DOUBLE_EQ(kopie.GetYMax(), 20.0);
+}
+
 TEST(C2DEingabe, TestSegmente) {
   struct Fall {
     const char* name;

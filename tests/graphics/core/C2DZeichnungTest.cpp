@@ -196,13 +196,13 @@ TEST(C2DZeichnung, BilderDerPhasen) {
 }
 
 TEST(C2DZeichnung, Hoehenschnitt) {
-  Haus haus;  // roof 3, attic 3, knee wall 0, one storey of 2.5, basement 2.5: T = 8
+  Haus haus;  // roof 3, attic 3, knee wall 0, one storey of 2.5, basement 2.5: T = 8 on 18 m
   std::vector<Strich> out;
   C2DZeichnung::Hoehenschnitt(haus, out);
   // Roof: from the ridge at the top middle down to the eaves.
   EXPECT_EQ(out[0].a, Punkt2D(10, 19));
   EXPECT_NEAR(out[0].b.x, 2, 1e-9);
-  EXPECT_NEAR(out[0].b.y, 19 - 19 * 3.0 / 8, 1e-9);
+  EXPECT_NEAR(out[0].b.y, 19 - 18 * 3.0 / 8, 1e-9);
   // An attic storey as high as the roof has no floor line of its own.
   const auto hellrot = std::count_if(out.begin(), out.end(),
                                      [](const Strich& s) { return s.r == 1 && std::abs(s.g - 0.4f) < 1e-6; });
@@ -218,9 +218,9 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   // Half-way up the roof: between the slopes at half their span.
   EXPECT_NEAR(boden->a.x, 18 + (10 - 18) * 0.5, 1e-9);
   EXPECT_NEAR(boden->b.x, 2 + (10 - 2) * 0.5, 1e-9);
-  EXPECT_NEAR(boden->a.y, 19 - 19 * 1.5 / 8, 1e-9);
+  EXPECT_NEAR(boden->a.y, 19 - 18 * 1.5 / 8, 1e-9);
   // The ground line at the bottom of the lowest storey, the basement below it.
-  const double yG = 19 - 19 * 5.5 / 8;
+  const double yG = 19 - 18 * 5.5 / 8;
   const auto schwarz =
       std::find_if(out.begin(), out.end(), [](const Strich& s) { return s.r == 0 && s.g == 0 && s.bl == 0; });
   ASSERT_NE(schwarz, out.end());
@@ -228,7 +228,8 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   EXPECT_LT(schwarz->a.x, 2);
   EXPECT_GT(schwarz->b.x, 18);
   EXPECT_NEAR(out.back().a.y, yG, 1e-9);
-  EXPECT_NEAR(out.back().b.y, 0, 1e-9);
+  // The basement's floor keeps a margin to the bottom of the input area, as the ridge to its top.
+  EXPECT_NEAR(out.back().b.y, 1, 1e-9);
 
   // No heights, no section; an absurd storey count stays bounded.
   Haus flach;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "model/Punkt2D.h"
@@ -47,7 +49,8 @@ struct Stellvertreter : Eingabeansicht {
   void MeldeGrundriss(const Haus&) override {}
   void ZeigeAnzeige(const Grundrissanzeige&) override {}
   Eingabeanzeige* Anzeige() const override { return mitAnzeige ? &anzeige : nullptr; }
-  void ZeigeWert(int, double) override {}
+  std::map<int, double> werte;  // the read-outs, by field
+  void ZeigeWert(int id, double wert) override { werte[id] = wert; }
   CDacheingabeDlg* DachPanel() const override { return nullptr; }
   void ZeigeGaube() override {}
   bool ApplyGaube() override { return false; }
@@ -103,4 +106,26 @@ TEST(C2DEingabemodus, NordpfeilUeberEinenStellvertreterDerAnsicht) {
   EXPECT_EQ(view.neu, 3);
   EXPECT_FALSE(modus->Bewegung(Maus(QEvent::MouseMove, Qt::NoButton), haus));
   EXPECT_EQ(view.geaendert, 1);
+}
+
+// While a roof's base is drawn the read-outs show its extent at the pointer, not the one of
+// the move before.
+TEST(C2DEingabemodus, TheRoofsReadOutFollowsThePointerAtOnce) {
+  Haus haus;
+  Stellvertreter view;
+  std::unique_ptr<C2DEingabemodus> modus = C2DEingabemodus::Fuer(Eingabephase::kDachumrisse, view);
+  ASSERT_NE(modus, nullptr);
+  CDach dach(CDach::Satteldach);
+  dach.SetHaus(&haus);
+  view.eingabe.AktDach = &dach;
+  view.Dacheingabe(dach).StartEingabe();
+  view.maus = Punkt2D(2, 2);
+  ASSERT_TRUE(modus->Druck(Maus(QEvent::MouseButtonPress, Qt::LeftButton), haus));
+  for (const Punkt2D& p : {Punkt2D(8, 6), Punkt2D(11, 4), Punkt2D(5, 9)}) {
+    view.maus = p;
+    ASSERT_TRUE(modus->Bewegung(Maus(QEvent::MouseMove, Qt::LeftButton), haus));
+    EXPECT_DOUBLE_EQ(view.werte[C2DEingabe::kXVersatz], std::fabs(p.x - 2)) << p.x << "," << p.y;
+    EXPECT_DOUBLE_EQ(view.werte[C2DEingabe::kYVersatz], std::fabs(p.y - 2)) << p.x << "," << p.y;
+  }
+  view.eingabe.AktDach = nullptr;
 }

@@ -28,7 +28,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
-#include "platform/gui/Zahlenfelder.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 #include "widgets/CBitmapCombo.h"
 
 namespace {
@@ -336,10 +336,12 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   CDach* flach = zeichne(0, {0, 0}, {6, 4});
   EXPECT_FALSE(drehen->isEnabled());
   EXPECT_FALSE(mansard->isEnabled());
-  m.Tippe(CDacheingabeDlg::IdDachhoehe, DatenAustausch::FormatDouble(4.5));
+  // A flat roof has no roof height; its roof-storey height it has.
+  EXPECT_FALSE(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)->isEnabled());
+  m.Tippe(CDacheingabeDlg::IdDachgeschosshoehe, DatenAustausch::FormatDouble(4.5));
   CDach* mans = zeichne(4, {10, 0}, {18, 6});
   // Taking the next roof wrote the typed height into the one before.
-  EXPECT_DOUBLE_EQ(flach->GetDachhoehe(), 4.5);
+  EXPECT_DOUBLE_EQ(flach->GetDachgeschosshoehe(), 4.5);
   EXPECT_TRUE(mansard->isEnabled());
   EXPECT_TRUE(drehen->isEnabled());
   const Punkt2D ridge = mans->Punkte[4];
@@ -352,7 +354,8 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   EXPECT_FALSE(drehen->isEnabled());
   // Finding the flat roof shows its own heights; an empty spot keeps the current roof.
   EXPECT_EQ(m.panel->FindDach({3, 2}), flach);
-  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe)), DatenAustausch::FormatDouble(4.5));
+  EXPECT_EQ(GetFensterText(m.panel->GetDlgItem(CDacheingabeDlg::IdDachgeschosshoehe)),
+            DatenAustausch::FormatDouble(4.5));
   EXPECT_EQ(m.panel->FindDach({30, 30}), nullptr);
   EXPECT_EQ(m.panel->GetAktDach(), flach);
 
@@ -482,23 +485,26 @@ TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
   auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
-    auto* e = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
-    return Zahlenfelder::Feld{name, e, [e] { emit e->editingFinished(); }, [&z, wert] { return z.*wert; },
-                              [&bereich](double v) { return bereich.Gueltig(v); }};
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, [&z, wert] { return z.*wert; });
   };
   using namespace Wertebereiche;
   using C = CHoehenangabenDlg;
-  auto* geschosse = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(C::IdVollgeschosse));
-  Zahlenfelder::PruefeZahlenfelder(
+  Zahlenfeldtabelle::Pruefe(
+      m.panel.get(),
       {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe),
        feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe),
        feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe),
        feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe),
        feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe),
        feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund),
-       {"Vollgeschosse", geschosse, [geschosse] { emit geschosse->editingFinished(); },
-        [&z] { return static_cast<double>(z.Vollgeschosse); },
-        [](double v) { return v == std::floor(v) && kFeldVollgeschosse.Gueltig(v); }}});
+       Zahlenfeldtabelle::Benannt(
+           "Vollgeschosse", C::IdVollgeschosse, kFeldVollgeschosse,
+           [&z] { return static_cast<double>(z.Vollgeschosse); }, true)},
+      [](QLineEdit& e) { emit e.editingFinished(); },
+      [&z] {
+        return Zahlenfeldtabelle::Zahlen(z.Dachhoehe, z.Drempelhoehe, z.Dachgeschosshoehe, z.Vollgeschosshoehe,
+                                         z.Kellerhoehe, z.HoeheUeberGrund, z.Vollgeschosse);
+      });
 }
 
 TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
@@ -543,12 +549,12 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   // "beheizt" reads the heights back into the current roof.
   auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
   auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfelder::Feld{name, qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id)), beheizt, std::move(wert),
-                              [&bereich](double v) { return bereich.Gueltig(v); }};
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, std::move(wert));
   };
   {
     SCOPED_TRACE("table");
-    Zahlenfelder::PruefeZahlenfelder(
+    Zahlenfeldtabelle::Pruefe(
+        m.panel.get(),
         {feld(
              "Dachhöhe", CDacheingabeDlg::IdDachhoehe, [d] { return d->GetDachhoehe(); },
              Wertebereiche::kFeldDachhoehe),
@@ -557,7 +563,10 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
              Wertebereiche::kFeldDachgeschosshoehe),
          feld(
              "Mansard Dachhöhe", CDacheingabeDlg::IdMansardhoehe, [d] { return d->GetMansardhoehe(); },
-             Wertebereiche::kFeldMansardhoehe)});
+             Wertebereiche::kFeldMansardhoehe)},
+        beheizt, [d] {
+          return Zahlenfeldtabelle::Zahlen(d->GetDachhoehe(), d->GetDachgeschosshoehe(), d->GetMansardhoehe());
+        });
   }
   // A negative roof height (a pitch below 0) holds up the step into 3D before its question.
   auto* dachhoehe = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
@@ -600,17 +609,20 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     auto* feld = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(id));
     ASSERT_TRUE(feld && feld->isEnabled());
     const QString richtig = feld->text();
+    const QString meldung = QString::fromStdString(Wertebereiche::Meldung(
+        id == CDacheingabeDlg::IdDachhoehe ? Wertebereiche::kFeldDachhoehe : Wertebereiche::kFeldDachgeschosshoehe,
+        BenutzerZahlenstil()));
     feld->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(feld->hasFocus());
     feld->selectAll();
     QTest::keyClicks(feld, QStringLiteral("abc"));
-    dialoge.Erwarte(DatenAustausch::TextZahl());
+    dialoge.Erwarte(meldung);
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(feld->text(), QStringLiteral("abc"));
 
     dialoge.gezeigt.clear();
-    dialoge.Erwarte(DatenAustausch::TextZahl());
+    dialoge.Erwarte(meldung);
     m.Klicke(CDacheingabeDlg::IdWeiter);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "the question of the 3D phase after a refusal";
     EXPECT_EQ(m.r.weiter, 0);
@@ -618,4 +630,58 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     dialoge.gezeigt.clear();
     feld->setText(richtig);
   }
+}
+
+// A flat roof has neither a height nor a roof space to heat: the fields are greyed while it is
+// chosen or current, and given back for a pitched roof.
+TEST(Dacheingabe, AFlatRoofGreysItsHeightAndHeatedRoofSpace) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Phase = 14;
+  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
+  ASSERT_TRUE(typ);
+  const auto aktiv = [&] {
+    std::vector<bool> a;
+    for (int id : {CDacheingabeDlg::IdDachhoeheLabel, CDacheingabeDlg::IdDachhoehe,
+                   CDacheingabeDlg::IdDachhoeheEinheit, CDacheingabeDlg::IdBeheizt})
+      a.push_back(m.panel->GetDlgItem(id)->isEnabled());
+    return a;
+  };
+  const std::vector<bool> alle(4, true), keine(4, false);
+  EXPECT_EQ(aktiv(), alle);
+  typ->setCurrentIndex(0);
+  emit typ->activated(0);
+  EXPECT_EQ(aktiv(), keine);
+  // The new roof is flat: so it stays, and the heights of the roof space still apply.
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  ASSERT_EQ(haus.Daecher.GetSize(), 1);
+  EXPECT_EQ(haus.Daecher[0]->GetTyp(), CDach::Flachdach);
+  EXPECT_EQ(aktiv(), keine);
+  EXPECT_TRUE(m.panel->GetDlgItem(CDacheingabeDlg::IdDachgeschosshoehe)->isEnabled());
+  // A gable roof selected gives them back.
+  auto satteldach = std::make_unique<CDach>(CDach::Satteldach);
+  CDach* sattel = satteldach.get();
+  haus.Daecher.Add(std::move(satteldach));
+  m.panel->SetAktDach(sattel);
+  EXPECT_EQ(aktiv(), alle);
+  m.panel->SetAktDach(haus.Daecher[0]);
+  EXPECT_EQ(aktiv(), keine);
+}
+
+// A building without a basement is entered with a basement height of 0: the panel says so
+// where it asks for the height, and takes the 0.
+TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
+  SkriptDialoge dialoge;
+  Mit<CHoehenangabenDlg> m;
+  Haus& haus = m.r.haus;
+  haus.Phase = 13;
+  m.panel->Reinitialize();
+  const QWidget* zeile = m.panel->GetDlgItem(CHoehenangabenDlg::IdOhneKeller);
+  ASSERT_TRUE(zeile);
+  EXPECT_TRUE(zeile->isVisible());
+  EXPECT_TRUE(GetFensterText(zeile).contains(QStringLiteral("Kellerhöhe 0")));
+  EXPECT_EQ(m.panel->GetDlgItem(CHoehenangabenDlg::IdKellerhoehe)->toolTip(), CHoehenangabenDlg::TextOhneKeller());
+  m.Tippe(CHoehenangabenDlg::IdKellerhoehe, QStringLiteral("0"));
+  EXPECT_DOUBLE_EQ(haus.Zonen[0]->Kellerhoehe, 0);
+  EXPECT_TRUE(dialoge.gezeigt.empty());
 }

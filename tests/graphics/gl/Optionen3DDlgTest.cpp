@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -18,7 +20,7 @@
 #include "model/Zone.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/SkriptDialoge.h"
-#include "platform/gui/Zahlenfelder.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
 
@@ -59,17 +61,19 @@ TEST(Optionen3DDlg, ShowsTheBuildingsValuesAndWritesThemOnOk) {
   EXPECT_EQ(o.dlg->windowTitle(), QStringLiteral("Optionen der 3D-Eingabe"));
   EXPECT_EQ(o.Feld(COptionen3DDlg::IdBreite)->text(), QStringLiteral("25"));
   EXPECT_EQ(o.Feld(COptionen3DDlg::IdRasterweite)->text(), QStringLiteral("0,25"));
-  EXPECT_EQ(o.Feld(COptionen3DDlg::IdPixelraster)->text(), QStringLiteral("300"));
   EXPECT_EQ(o.Feld(COptionen3DDlg::IdDachschritte)->text(), QStringLiteral("12"));
   EXPECT_TRUE(o.Box(COptionen3DDlg::IdFirstNach)->isChecked());
   EXPECT_TRUE(o.Box(COptionen3DDlg::IdGrat)->isVisible());
   EXPECT_FALSE(o.Box(COptionen3DDlg::IdGrat)->isEnabled());
   EXPECT_FALSE(o.Box(COptionen3DDlg::IdFirstWaehrend)->isVisible());
+  // The pixel raster affects no figure any more: it is not offered, and the building keeps it.
+  for (const QLabel* l : o.dlg->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains(QStringLiteral("Pixel")));
+  EXPECT_EQ(o.dlg->findChildren<QLineEdit*>().size(), 3);
+  EXPECT_EQ(qobject_cast<QPushButton*>(o.dlg->GetDlgItem(IDCANCEL))->text(), QStringLiteral("Abbrechen"));
 
   // The upper and lower limits pass.
   o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("100"));
   o.Feld(COptionen3DDlg::IdRasterweite)->setText(QStringLiteral("0,01"));
-  o.Feld(COptionen3DDlg::IdPixelraster)->setText(QStringLiteral("50"));
   o.Feld(COptionen3DDlg::IdDachschritte)->setText(QStringLiteral("100"));
   o.Box(COptionen3DDlg::IdFirstNach)->click();
   o.Ok();
@@ -83,7 +87,7 @@ TEST(Optionen3DDlg, ShowsTheBuildingsValuesAndWritesThemOnOk) {
   EXPECT_EQ(h.Eingabeflaeche, 10000);
   EXPECT_EQ(h.Rasterweite, 0.01);
   EXPECT_EQ(h.Rasterweite3D, 0.01);
-  EXPECT_EQ(h.Pixelraster, 50);
+  EXPECT_EQ(h.Pixelraster, 300);
   EXPECT_EQ(h.Dachvolumenschritte, 100);
   EXPECT_EQ(h.FirstNachLinienzug, 0);
   EXPECT_EQ(h.GratlinienAutomatisch, 0);
@@ -93,13 +97,11 @@ TEST(Optionen3DDlg, ShowsTheBuildingsValuesAndWritesThemOnOk) {
   o.Zeige();
   o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("1"));
   o.Feld(COptionen3DDlg::IdRasterweite)->setText(QStringLiteral("5"));
-  o.Feld(COptionen3DDlg::IdPixelraster)->setText(QStringLiteral("500"));
   o.Feld(COptionen3DDlg::IdDachschritte)->setText(QStringLiteral("5"));
   o.Ok();
   EXPECT_FALSE(o.dlg->isVisible());
   EXPECT_EQ(h.Eingabeflaeche, 1);
   EXPECT_EQ(h.Rasterweite3D, 5);
-  EXPECT_EQ(h.Pixelraster, 500);
   EXPECT_EQ(h.Dachvolumenschritte, 5);
 }
 
@@ -114,9 +116,7 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
       {COptionen3DDlg::IdBreite, "breit", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
       {COptionen3DDlg::IdRasterweite, "0,005", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
       {COptionen3DDlg::IdRasterweite, "5,1", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
-      {COptionen3DDlg::IdPixelraster, "49", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
-      {COptionen3DDlg::IdPixelraster, "501", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
-      {COptionen3DDlg::IdPixelraster, "200,5", "Geben Sie eine ganze Zahl zwischen 50 und 500 ein."},
+      {COptionen3DDlg::IdDachschritte, "20,5", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
       {COptionen3DDlg::IdDachschritte, "4", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
       {COptionen3DDlg::IdDachschritte, "101", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
   };
@@ -126,7 +126,7 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
     o.Zeige();
     // A good change in another field must not reach the building either.
     const int anderes =
-        f.id == COptionen3DDlg::IdPixelraster ? COptionen3DDlg::IdDachschritte : COptionen3DDlg::IdPixelraster;
+        f.id == COptionen3DDlg::IdDachschritte ? COptionen3DDlg::IdBreite : COptionen3DDlg::IdDachschritte;
     o.Feld(anderes)->setText(QStringLiteral("60"));
     o.Feld(f.id)->setText(QString::fromLatin1(f.text));
     SkriptDialoge dialoge;
@@ -139,7 +139,6 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
     EXPECT_EQ(o.haus.Eingabebreite, neu.Eingabebreite);
     EXPECT_EQ(o.haus.Eingabeflaeche, neu.Eingabeflaeche);
     EXPECT_EQ(o.haus.Rasterweite, neu.Rasterweite);
-    EXPECT_EQ(o.haus.Pixelraster, neu.Pixelraster);
     EXPECT_EQ(o.haus.Dachvolumenschritte, neu.Dachvolumenschritte);
   }
 }
@@ -155,17 +154,16 @@ TEST(Optionen3DDlg, EveryFieldTakesOnlyItsRange) {
     QApplication::setActiveWindow(o.dlg.get());
   };
   using namespace Wertebereiche;
-  auto ganz = [](const Bereich& b) { return [b](double v) { return v == std::floor(v) && b.Enthaelt(v); }; };
-  auto zahl = [](const Bereich& b) { return [b](double v) { return b.Enthaelt(v); }; };
+  using Zahlenfeldtabelle::Benannt;
   const Haus& h = o.haus;
-  Zahlenfelder::PruefeZahlenfelder({
-      {"Breite", o.Feld(COptionen3DDlg::IdBreite), ok, [&h] { return h.Eingabebreite; }, zahl(kEingabebreite)},
-      {"Raster", o.Feld(COptionen3DDlg::IdRasterweite), ok, [&h] { return h.Rasterweite; }, zahl(kRasterweite)},
-      {"Pixelraster", o.Feld(COptionen3DDlg::IdPixelraster), ok, [&h] { return double(h.Pixelraster); },
-       ganz(kPixelraster)},
-      {"Schritte", o.Feld(COptionen3DDlg::IdDachschritte), ok, [&h] { return double(h.Dachvolumenschritte); },
-       ganz(kDachschritte)},
-  });
+  Zahlenfeldtabelle::Pruefe(
+      o.dlg.get(),
+      {Benannt("Breite", COptionen3DDlg::IdBreite, kFeldEingabebreite, [&h] { return h.Eingabebreite; }),
+       Benannt("Raster", COptionen3DDlg::IdRasterweite, kFeldRasterweite, [&h] { return h.Rasterweite; }),
+       Benannt(
+           "Schritte", COptionen3DDlg::IdDachschritte, kFeldDachschritte,
+           [&h] { return double(h.Dachvolumenschritte); }, true)},
+      ok, [&h] { return Zahlenfeldtabelle::Zahlen(h.Eingabebreite, h.Rasterweite, h.Dachvolumenschritte); });
 }
 
 TEST(Optionen3DDlg, TheInputAreaCannotShrinkBelowTheFloorPlan) {
@@ -189,32 +187,32 @@ TEST(Optionen3DDlg, TheInputAreaCannotShrinkBelowTheFloorPlan) {
 TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldUp) {
   Optionen o;
   o.Zeige();
-  QLineEdit* pixel = o.Feld(COptionen3DDlg::IdPixelraster);
+  QLineEdit* schritte = o.Feld(COptionen3DDlg::IdDachschritte);
   {
     SkriptDialoge dialoge;
-    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 50 und 500 ein."));
-    pixel->setFocus();
-    pixel->setText(QStringLiteral("20"));
+    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 5 und 100 ein."));
+    schritte->setFocus();
+    schritte->setText(QStringLiteral("2"));
     o.Feld(COptionen3DDlg::IdBreite)->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), pixel);
+    EXPECT_EQ(QApplication::focusWidget(), schritte);
   }
   {
     SkriptDialoge dialoge;
-    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 50 und 500 ein."));
+    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 5 und 100 ein."));
     o.Box(COptionen3DDlg::IdFirstNach)->click();
     QApplication::processEvents();
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   }
   {
     SkriptDialoge dialoge;  // no message: the field is left toward Cancel
-    pixel->setFocus();
+    schritte->setFocus();
     QTest::mouseClick(o.dlg->GetDlgItem(IDCANCEL), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(o.dlg->isVisible());
     EXPECT_EQ(o.dlg->result(), IDCANCEL);
-    EXPECT_EQ(o.haus.Pixelraster, 200);
+    EXPECT_EQ(o.haus.Dachvolumenschritte, Haus().Dachvolumenschritte);
     EXPECT_EQ(o.haus.FirstNachLinienzug, 1);
   }
 }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/SkriptDialoge.h"
@@ -125,3 +132,52 @@ TEST(Benutzerdialoge, AnInstalledSeamAnswersEverything) {
 }
 
 }  // namespace
+
+// The program's file dialog, in its detailed view: sizes and types show whole.
+TEST(Benutzerdialoge, TheFileDialogShowsSizesAndTypesWhole) {
+  QTemporaryDir ordner;
+  {
+    QFile f(ordner.filePath(QStringLiteral("Haus mit einem langen Namen.zvi")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // "1023.4 KiB": wider than the toolkit's guess for the column.
+    f.write(QByteArray(1048000, 'x'));
+  }
+  bool geprueft = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      // A desktop's own dialog: nothing of ours to look at.
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      return;
+    }
+    dialog->setViewMode(QFileDialog::Detail);
+    // As small as it opens on a small screen.
+    dialog->resize(520, 360);
+    auto* baum = dialog->findChild<QTreeView*>();
+    ASSERT_TRUE(baum);
+    QModelIndex datei;
+    for (int i = 0; i < 100 && !datei.isValid(); ++i) {
+      QTest::qWait(20);
+      const QModelIndex wurzel = baum->rootIndex();
+      for (int r = 0; r < baum->model()->rowCount(wurzel); ++r) {
+        const QModelIndex k = baum->model()->index(r, 0, wurzel);
+        if (k.data().toString().endsWith(QStringLiteral(".zvi"))) datei = k;
+      }
+    }
+    ASSERT_TRUE(datei.isValid());
+    QTest::qWait(50);
+    for (int spalte = 1; spalte < baum->model()->columnCount(baum->rootIndex()); ++spalte) {
+      if (baum->isColumnHidden(spalte)) continue;
+      const QModelIndex zelle = datei.siblingAtColumn(spalte);
+      const QString text = zelle.data().toString();
+      const int rand = 2 * (baum->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, baum) + 1);
+      EXPECT_GE(baum->header()->sectionSize(spalte), baum->fontMetrics().horizontalAdvance(text) + rand)
+          << spalte << ": " << text.toStdString();
+    }
+    geprueft = true;
+    dialog->reject();
+  });
+  EXPECT_TRUE(FrageDateiOeffnen(nullptr, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"), ordner.path())
+                  .isEmpty());
+  if (QApplication::platformName() == QLatin1String("offscreen")) EXPECT_TRUE(geprueft);
+}

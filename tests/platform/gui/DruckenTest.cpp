@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 
 namespace {
@@ -110,4 +116,28 @@ TEST(Dateidialoge, AFolderThatIsNotThereIsNeverProposed) {
   } else {
     qputenv("XDG_CONFIG_HOME", altKonfig);
   }
+}
+
+// On a small screen the preview's print button is never hidden behind the tool bar's "»".
+TEST(Druckvorschau, ThePrintButtonStaysInViewOnASmallScreen) {
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  QPrintPreviewDialog dialog(&printer);
+  RichteVorschauEin(dialog);
+  dialog.show();
+  QApplication::processEvents();
+  QToolBar* leiste = dialog.findChild<QToolBar*>();
+  ASSERT_TRUE(leiste);
+  const QString drucken = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  QAction* druck = nullptr;
+  for (QAction* a : leiste->actions()) {
+    if (a->text() == drucken) druck = a;
+  }
+  ASSERT_TRUE(druck);
+  EXPECT_EQ(leiste->actions().front(), druck);
+  QWidget* knopf = leiste->widgetForAction(druck);
+  ASSERT_TRUE(knopf);
+  EXPECT_TRUE(knopf->isVisible());
+  // Within the screen.
+  EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
 }

@@ -1,21 +1,25 @@
 #pragma once
 
-// What a careless user types into a number field, and the check that a dialog answers each
-// input as its range says: a value inside the range is taken without a word; anything else
+// What a careless user types into a number field, and the check that a dialog or panel answers
+// each input as its range says: a value inside the range is taken without a word; anything else
 // (letters, nothing, a value outside, a text no double holds, "NaN", "inf") is told with
-// exactly one German message, and the record stays as it was.
+// exactly one German message, and the record stays as it was. A test lists a dialog's fields
+// (name, control id, range) and runs Pruefe over them with the dialog's own way of taking them.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/Wertebereiche.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -41,10 +45,11 @@ inline std::vector<Eingabe> Eingaben() {
           {"-inf", {}},
           {"1e400", {}},
           {QString(200, u'9'), 1e200},
+          {QString(200, u'7'), 7.7777777777777777e199},
           {QString(200, u'x'), {}}};
 }
 
-// One number field of a dialog: its control id and the range it must keep.
+// One number field of a dialog or panel: its control id and the range it must keep.
 struct Feld {
   const char* name;
   int id;
@@ -54,7 +59,30 @@ struct Feld {
   bool nenntBereich = true;
   // A field of whole numbers: "1,5" is refused too.
   bool ganz = false;
+  // Exactly 0 is taken beside the range ("no basement").
+  bool nullGilt = false;
+  // Where a taken value lands, when the test can read it: it must lie in the range.
+  std::function<double()> gespeichert = {};
+
+  bool Gilt(double wert) const {
+    return (bereich.Enthaelt(wert) || (nullGilt && wert == 0)) && (!ganz || wert == std::floor(wert));
+  }
 };
+
+// A field checked against one of the named ranges of the messages.
+inline Feld Benannt(const char* name, int id, const Wertebereiche::Feld& f,
+                    std::function<double()> gespeichert = {}, bool ganz = false) {
+  return {name, id, f.bereich, true, ganz, f.null != nullptr, std::move(gespeichert)};
+}
+
+// Values as one text, for the state of a record: a refused input must leave it as it was.
+template <class... T>
+std::string Zahlen(const T&... werte) {
+  std::ostringstream s;
+  s.precision(17);
+  ((s << werte << ' '), ...);
+  return s.str();
+}
 
 // Counts the messages and answers each with its default.
 class Zaehler : public DialogSeam {
@@ -76,42 +104,62 @@ class Zaehler : public DialogSeam {
   DialogSeam* vorher_ = nullptr;
 };
 
-// Types every input into each field in turn and runs uebernehmen, the dialog's own way of
-// taking its fields (OK, leaving the page, the end of editing). zustand is a text of what the
-// record holds: a refused input must leave it as it was.
-inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::function<void()>& uebernehmen,
+// A message in the program's language: a sentence, and none of the class library's English.
+inline bool Deutsch(const QString& text) {
+  for (const char* englisch : {"Please", "Enter", "must", "invalid", "Invalid", "number"}) {
+    if (text.contains(QLatin1String(englisch))) return false;
+  }
+  return !text.isEmpty() && (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?'));
+}
+
+// Types every input into each field in turn and runs uebernehmen with the field, the dialog's
+// own way of taking it (OK, leaving the field or the page, the end of editing). zustand is a
+// text of what the record holds. After each input the field's own text goes back and is taken
+// without a word, so that the next input starts from a sound dialog.
+inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
+                   const std::function<void(QLineEdit&)>& uebernehmen,
                    const std::function<std::string()>& zustand) {
   for (const Feld& f : felder) {
+    auto* edit = qobject_cast<QLineEdit*>(FindControl(dialog, f.id));
+    ASSERT_NE(edit, nullptr) << f.name;
+    ASSERT_TRUE(edit->isEnabled()) << f.name;
+    const QString alt = edit->text();
     for (const Eingabe& e : Eingaben()) {
       SCOPED_TRACE(std::string(f.name) + " <- \"" + e.text.left(20).toStdString() + "\"");
-      auto* edit = qobject_cast<QLineEdit*>(FindControl(dialog, f.id));
-      ASSERT_NE(edit, nullptr);
-      ASSERT_TRUE(edit->isEnabled());
       const std::string vorher = zustand();
-      const QString alt = edit->text();
-      edit->setText(e.text);
+      {
+        Zaehler zaehler;
+        edit->setFocus();
+        edit->setText(e.text);
+        uebernehmen(*edit);
+        QApplication::processEvents();
+        if (e.wert && f.Gilt(*e.wert)) {
+          EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
+          if (f.gespeichert) EXPECT_TRUE(f.Gilt(f.gespeichert())) << f.gespeichert();
+        } else {
+          ASSERT_EQ(zaehler.texte.size(), 1u);
+          const QString text = zaehler.texte.front();
+          EXPECT_TRUE(Deutsch(text)) << text.toStdString();
+          EXPECT_EQ(zustand(), vorher);
+          if (f.nenntBereich) {
+            EXPECT_TRUE(text.contains(DatenAustausch::FormatDouble(f.bereich.min)) &&
+                        text.contains(DatenAustausch::FormatDouble(f.bereich.max)))
+                << text.toStdString();
+          }
+        }
+      }
       Zaehler zaehler;
-      uebernehmen();
-      // The next input starts from the field as it was, the other fields untouched.
       edit->setText(alt);
-      const bool gilt = e.wert && f.bereich.Enthaelt(*e.wert) && (!f.ganz || *e.wert == std::floor(*e.wert));
-      if (gilt) {
-        EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
-        // The field's own value goes back, for the next input.
-        uebernehmen();
-        EXPECT_EQ(zaehler.texte.size(), 0u);
-        continue;
-      }
-      ASSERT_EQ(zaehler.texte.size(), 1u);
-      EXPECT_EQ(zustand(), vorher);
-      if (f.nenntBereich) {
-        const QString text = zaehler.texte.front();
-        EXPECT_TRUE(text.contains(DatenAustausch::FormatDouble(f.bereich.min)) &&
-                    text.contains(DatenAustausch::FormatDouble(f.bereich.max)))
-            << text.toStdString();
-      }
+      uebernehmen(*edit);
+      QApplication::processEvents();
+      EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
     }
   }
+}
+
+inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder, const std::function<void()>& uebernehmen,
+                   const std::function<std::string()>& zustand) {
+  Pruefe(dialog, felder, std::function<void(QLineEdit&)>([&uebernehmen](QLineEdit&) { uebernehmen(); }), zustand);
 }
 
 }  // namespace Zahlenfeldtabelle

@@ -298,7 +298,7 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
 TEST(VariantenRegeln, TargetTextAndCascade) {
   EXPECT_EQ(ZielText(1, 10000, kDeutsch), "der maximalen Einsparung bei 10.000 EUR Kosten");
   EXPECT_EQ(ZielText(2, 62.5, kDeutsch), "minimaler Kosten bei vorgegebenem Heizenergiebedarf von 62,5 kWh/(m²a)");
-  EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinn pro 1.000 EUR Investition");
+  EXPECT_EQ(ZielText(0, 0, kDeutsch), "des maximalen jährlichen Gewinns pro 1.000 EUR Investition");
   EXPECT_EQ(ZielText(7, 0, kDeutsch), "Unbekannt");
 }
 

@@ -331,7 +331,7 @@ TEST(FlaechenLink, AnchorsAndStatusText) {
   EXPECT_EQ(FlaechenLink::Anker("a#b#next"), "next");
   EXPECT_FALSE(FlaechenLink::HatAnker("about:blank"));
   EXPECT_EQ(FlaechenLink::Anker("about:blank"), "");
-  EXPECT_EQ(FlaechenLink::StatusText("about:blank#close"), "Ansicht Schließen");
+  EXPECT_EQ(FlaechenLink::StatusText("about:blank#close"), "Ansicht schließen");
   // Only after the first character: a bare "#close" and other texts pass unchanged.
   EXPECT_EQ(FlaechenLink::StatusText("#close"), "#close");
   EXPECT_EQ(FlaechenLink::StatusText("Fertig"), "Fertig");
@@ -346,7 +346,7 @@ TEST(ErgebnisSeite, LinksOfOurPagesSayWhatTheyDoNotTheirAnchor) {
   for (const Fall& f :
        {Fall{"zavi:///#report", "Die Energiebilanz des Bestands anzeigen"},
         Fall{"zavi:///#flaechen", "Volumen und Flächen anzeigen"},
-        Fall{"zavi:///#new", "Ein neues Projekt anlegen"}, Fall{"#close", "Ansicht Schließen"},
+        Fall{"zavi:///#new", "Ein neues Projekt anlegen"}, Fall{"#close", "Ansicht schließen"},
         Fall{"#next", "Nächste Variante"}, Fall{"#3", "Die Bauteilgruppe im Varianten-Editor öffnen"},
         Fall{"#unbekannt", ""}, Fall{"zavi:///#", ""},
         Fall{"https://example.org/hilfe#teil", "https://example.org/hilfe#teil"}, Fall{"", ""}}) {

@@ -1,0 +1,40 @@
+// The pages of the guided input on a desktop: their frames leave the menu bar free, at every
+// screen size.
+#include <QMenuBar>
+
+#include "app/AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
+#include "app/CProjektDlg.h"
+#include "app/wm/Desktop.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
+
+TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  SkriptDialoge dialoge;
+  Programm p({}, Arbeitsbereich());
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  QMenuBar* menues = f->menuBar();
+  const QRect leiste(menues->mapToGlobal(QPoint(0, 0)), menues->size());
+  p.Gebaeude()->Dachform = 1;
+  for (int phase : {1, 2, 3, 17}) {
+    SCOPED_TRACE(phase);
+    f->HideAllPhasePages();
+    p.Gebaeude()->Phase = phase;
+    f->SetupPhase();
+    QWidget* seite = phase == 1    ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
+                     : phase == 17 ? static_cast<QWidget*>(f->HeizungSeite())
+                                   : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(phase));
+    ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
+    // The window manager's frame around it, once it has told of it.
+    WarteBis([&] { return seite->frameGeometry() != seite->geometry(); }, 1500);
+    QTest::qWait(200);
+    const QRect rahmen = seite->frameGeometry();
+    EXPECT_GE(rahmen.top(), leiste.bottom()) << rahmen.top() << " over the menu bar ending at " << leiste.bottom();
+    // And its buttons stay on the screen.
+    EXPECT_LE(seite->geometry().bottom(), Arbeitsbereich().bottom());
+  }
+}
