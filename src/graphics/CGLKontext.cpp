@@ -176,8 +176,10 @@ void CGLKontext::Gezeigt(QOpenGLWidget* fenster) {
   if (!fenster || !m_versteckteGroesse || !fenster->isVisible()) return;
   m_versteckteGroesse = false;
   // Two sizes in a row, both on the screen: the buffer is built again, the window keeps its size.
-  // A resize event of the size it has is not enough: the view draws again, yet the screen
-  // shows its picture only after a change of size.
+  // Building the buffer again at the size it has (a resize event of that size, at once or
+  // after the first paint) is not enough: the toolkit's compositor keeps showing the texture of
+  // the buffer it had before, deleted by then, and the screen stays black, even for a view that
+  // showed its picture a moment ago. Only a change of size makes it take the new buffer's.
   const QSize groesse = fenster->size();
   fenster->resize(groesse + QSize(1, 0));
   fenster->resize(groesse);
