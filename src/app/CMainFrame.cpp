@@ -121,7 +121,6 @@ CMainFrame::~CMainFrame() {
   ansichtsseite_ = nullptr;
   Aufraeumen();
   SetDokumentpfadQuelle({});
-  SetzeHilfeAnzeige(false);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -143,7 +142,7 @@ bool CMainFrame::Create() {
 
   programmoptionen_.SetVorgaben();
   programmoptionen_.LoadFromRegistry(app_.GetProfil());
-  optionsseiten_ = std::make_unique<OptionenSeiten>();
+  optionsseiten_ = std::make_unique<OptionenSeiten>(this);
   EnableBerechnungSanierung(false);
   versionstext_ = QStringLiteral("ZAVI Version Nr.: 2.1");
   startordner_ = QDir::currentPath();
@@ -165,7 +164,6 @@ bool CMainFrame::Create() {
   reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                   versionstext_.toStdString());
   // File dialogs start beside the open document.
-  SetzeHilfeAnzeige(true);
   SetDokumentpfadQuelle([this] {
     const CZAVIDoc* doc = GetActiveDocument();
     return doc ? doc->GetPathName() : QString();

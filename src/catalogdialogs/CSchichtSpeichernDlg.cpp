@@ -19,7 +19,8 @@ bool IstZahlText(const QWidget* feld) {
 }
 }  // namespace
 
-CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CSpeichernDialog(parent) {
+CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSpeichernDialog(parent, rahmen) {
   setWindowTitle(QStringLiteral("Schicht in Datenbank speichern"));
   SetzeGroesse(250, 150);
   Begleiter(Text(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), 7, 7, 70, 18), Eingabe(IdName, 80, 9, 105, 12));

@@ -9,7 +9,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
-CSpeichernDialog::CSpeichernDialog(QWidget* parent) : CKatalogDialog(parent) {}
+CSpeichernDialog::CSpeichernDialog(QWidget* parent, DialogRahmen* rahmen) : CKatalogDialog(parent, rahmen) {}
 
 void CSpeichernDialog::SpeichernKnoepfe(int x, int y) {
   StandardKnoepfe(x, y);

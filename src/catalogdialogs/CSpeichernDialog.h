@@ -14,7 +14,7 @@ class CSpeichernDialog : public CKatalogDialog {
   static constexpr int IdBitmappfad = 1107;
   static constexpr int IdDurchsuchen = 1108;
 
-  explicit CSpeichernDialog(QWidget* parent = nullptr);
+  CSpeichernDialog(QWidget* parent, DialogRahmen* rahmen);
 
   static QString TextOeffnen() {
     return QStringLiteral("Datenbankfehler: Auf Divediv2000.mdb kann nicht zugegriffen werden.");

@@ -57,6 +57,7 @@ std::unique_ptr<Haus> Gebaeude() {
 struct Rahmen : EingabeRahmen {
   Haus* GetHaus() override { return haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
   void OnHeizungPageClosed() override { ++geschlossen; }

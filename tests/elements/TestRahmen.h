@@ -12,6 +12,7 @@ class TestRahmen : public ElementRahmen {
  public:
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
   std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override {
     return std::make_unique<FensterUmgebung>(nullptr, parent);
   }

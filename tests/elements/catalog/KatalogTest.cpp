@@ -139,6 +139,7 @@ namespace {
 struct Rahmen : EingabeRahmen {
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
   void NextPhase() override {}
   void PreviousPhase() override {}
   void OnHeizungPageClosed() override {}

@@ -17,6 +17,7 @@ struct Ansichtsrahmen : AnsichtRahmen {
 
   Haus* GetHaus() override { return haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
   std::optional<QString> DokumentTitel() const override { return std::nullopt; }
   QString GetStartordner() const override { return {}; }
   QStatusBar* StatusBar() const override { return leiste.get(); }
