@@ -120,7 +120,6 @@ CMainFrame::~CMainFrame() {
   delete ansichtsseite_;
   ansichtsseite_ = nullptr;
   Aufraeumen();
-  SetDokumentpfadQuelle({});
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -163,11 +162,6 @@ bool CMainFrame::Create() {
                           QStringLiteral("/Ovik-DMT/ZAVI/Report");
   reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                   versionstext_.toStdString());
-  // File dialogs start beside the open document.
-  SetDokumentpfadQuelle([this] {
-    const CZAVIDoc* doc = GetActiveDocument();
-    return doc ? doc->GetPathName() : QString();
-  });
   SetzeHausbildAus3D();
 
   // Commands go to the main-area view first when it takes commands (the result views).

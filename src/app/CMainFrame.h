@@ -199,6 +199,8 @@ class CMainFrame : public QMainWindow,
   // The pages' and dialogs' "&Hilfe" buttons name their section; without one the window in
   // front decides.
   void ZeigeHilfe(QWidget* von, const QString& thema) override;
+  // File dialogs and the PDF file of a print start beside the active document.
+  QString DokumentPfad() const override;
   // What the pages of the guided input ask of it beyond that.
   void OnHeizungPageClosed() override;
 

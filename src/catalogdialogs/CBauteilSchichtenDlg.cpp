@@ -169,5 +169,6 @@ void CBauteilSchichtenDlg::OnOK() {
 
 void CBauteilSchichtenDlg::OnDurchsuchen() {
   // Shown in the field; a layer row keeps no picture.
-  if (CSpeichernDialog::WaehleBild(this, Bitmappfad)) SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
+  if (CSpeichernDialog::WaehleBild(this, Dialograhmen(), Bitmappfad))
+    SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
 }

@@ -175,7 +175,7 @@ void CHeizkesselSpeichernDlg::OnOK() {
 
 void CHeizkesselSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(this, pfad)) return;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

@@ -94,7 +94,7 @@ void CSchichtSpeichernDlg::OnOK() {
 
 void CSchichtSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(this, pfad)) return;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

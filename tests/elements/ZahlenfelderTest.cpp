@@ -54,6 +54,7 @@ struct Seitenrahmen : EingabeRahmen {
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
   void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override {}
   void PreviousPhase() override {}
   void OnHeizungPageClosed() override {}

@@ -105,6 +105,7 @@ struct Seitenrahmen : VariantenRahmen {
   Haus* GetHaus() override { return nullptr; }
   void SetModifiedFlag() override {}
   void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   const DOptionen& GetProgrammoptionen() const override { return optionen; }
   QWidget* Fenster() override { return nullptr; }
   ErgebnisRahmen* Ergebnisse() override { return nullptr; }

@@ -140,6 +140,7 @@ struct Rahmen : EingabeRahmen {
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
   void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override {}
   void PreviousPhase() override {}
   void OnHeizungPageClosed() override {}
