@@ -80,7 +80,9 @@ CIntroDlg::CIntroDlg(CMainFrame* parent)
   auto* weiter = Knopf(this, QStringLiteral("&Weiter >>"), IdWeiter);
   leiste->addWidget(weiter);
   haupt->addLayout(leiste);
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   connect(zurueck, &QPushButton::clicked, this, &CIntroDlg::OnZurueck);
   connect(weiter, &QPushButton::clicked, this, &CIntroDlg::OnWeiter);
 }

@@ -10,11 +10,12 @@
 
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
-#include "platform/gui/Hilfe.h"
 
-CKlimaregionDlg::CKlimaregionDlg(QWidget* parent, QString plzDatei)
+CKlimaregionDlg::CKlimaregionDlg(QWidget* parent, DialogRahmen* rahmen, QString plzDatei)
     : ZaviDialog(parent),
+      rahmen_(rahmen),
       pfad_(plzDatei.isEmpty() ? QString::fromStdString(Postleitzahlen::GetDateiPfad()) : std::move(plzDatei)) {
   setWindowTitle(QStringLiteral("Klimaregion aus Postleitzahl"));
   auto* layout = new QGridLayout(this);
@@ -48,7 +49,9 @@ CKlimaregionDlg::CKlimaregionDlg(QWidget* parent, QString plzDatei)
   connect(ok_, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
   connect(hilfe, &QPushButton::clicked, this, &CKlimaregionDlg::hilfeAngefordert);
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, QStringLiteral("projekt")); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, QStringLiteral("projekt"));
+  });
   connect(plz_, &QLineEdit::textChanged, this, [this] { OnChangePlz(); });
 }
 

@@ -5,6 +5,7 @@
 #include "calc/Postleitzahlen.h"
 #include "platform/gui/ZaviDialog.h"
 
+class DialogRahmen;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +20,9 @@ class CKlimaregionDlg : public ZaviDialog {
   static constexpr int kRegionId = 1276;
   static constexpr int kHilfeId = 57670;
 
-  // plzDatei: the postal-code table; empty for the installed one.
-  explicit CKlimaregionDlg(QWidget* parent = nullptr, QString plzDatei = {});
+  // rahmen (may be null: no help) shows the help; plzDatei: the postal-code table, empty for
+  // the installed one.
+  explicit CKlimaregionDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr, QString plzDatei = {});
 
   // Runs the dialog modally; when the table cannot be read it says so and returns IDCANCEL
   // without showing.
@@ -44,6 +46,7 @@ class CKlimaregionDlg : public ZaviDialog {
   void OnChangePlz();
 
  private:
+  DialogRahmen* rahmen_;
   QString pfad_;
   Postleitzahlen tabelle_;
   QLineEdit* plz_ = nullptr;

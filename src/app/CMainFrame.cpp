@@ -120,8 +120,6 @@ CMainFrame::~CMainFrame() {
   delete ansichtsseite_;
   ansichtsseite_ = nullptr;
   Aufraeumen();
-  SetDokumentpfadQuelle({});
-  SetzeHilfeAnzeige(false);
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
 }
@@ -143,7 +141,7 @@ bool CMainFrame::Create() {
 
   programmoptionen_.SetVorgaben();
   programmoptionen_.LoadFromRegistry(app_.GetProfil());
-  optionsseiten_ = std::make_unique<OptionenSeiten>();
+  optionsseiten_ = std::make_unique<OptionenSeiten>(this);
   EnableBerechnungSanierung(false);
   versionstext_ = QStringLiteral("ZAVI Version Nr.: 2.1");
   startordner_ = QDir::currentPath();
@@ -164,12 +162,6 @@ bool CMainFrame::Create() {
                           QStringLiteral("/Ovik-DMT/ZAVI/Report");
   reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
                                                   versionstext_.toStdString());
-  // File dialogs start beside the open document.
-  SetzeHilfeAnzeige(true);
-  SetDokumentpfadQuelle([this] {
-    const CZAVIDoc* doc = GetActiveDocument();
-    return doc ? doc->GetPathName() : QString();
-  });
   SetzeHausbildAus3D();
 
   // Commands go to the main-area view first when it takes commands (the result views).

@@ -193,9 +193,14 @@ class CMainFrame : public QMainWindow,
   void OnHilfe(const QString& thema);
   QString AktuellesHilfethema() const;
 
-  // What every part of the program asks of the main window (HausRahmen).
+  // What every part of the program asks of the main window (HausRahmen, DialogRahmen).
   Haus* GetHaus() override;
   void SetModifiedFlag() override;
+  // The pages' and dialogs' "&Hilfe" buttons name their section; without one the window in
+  // front decides.
+  void ZeigeHilfe(QWidget* von, const QString& thema) override;
+  // File dialogs and the PDF file of a print start beside the active document.
+  QString DokumentPfad() const override;
   // What the pages of the guided input ask of it beyond that.
   void OnHeizungPageClosed() override;
 
@@ -365,7 +370,6 @@ class CMainFrame : public QMainWindow,
   void SetupRechteLeiste(int phase);
   // Every command of the main window: what runs it, its state, its menu entry or key.
   static const Befehlstabelle<CMainFrame>& Befehle();
-  void SetzeHilfeAnzeige(bool setzen);
   void SetupSeitenphase(int phase);
   void SetupIntroSeite();
   void SetupEinzelSeite(int phase);

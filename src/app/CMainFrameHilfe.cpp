@@ -36,12 +36,6 @@ void CMainFrame::OnHilfe(const QString& thema) {
   hilfe_->Zeige(thema);
 }
 
-void CMainFrame::SetzeHilfeAnzeige(bool setzen) {
-  if (!setzen) {
-    SetHilfeAnzeige({});
-    return;
-  }
-  // The pages' "&Hilfe" buttons name their section; without one the window in front decides.
-  SetHilfeAnzeige(
-      [this](QWidget*, const QString& thema) { OnHilfe(thema.isEmpty() ? AktuellesHilfethema() : thema); });
+void CMainFrame::ZeigeHilfe(QWidget*, const QString& thema) {
+  OnHilfe(thema.isEmpty() ? AktuellesHilfethema() : thema);
 }

@@ -11,6 +11,11 @@ std::optional<QString> CMainFrame::DokumentTitel() const {
   return doc->GetTitle();
 }
 
+QString CMainFrame::DokumentPfad() const {
+  const CZAVIDoc* doc = GetActiveDocument();
+  return doc ? doc->GetPathName() : QString();
+}
+
 QString CMainFrame::GetStartordner() const { return startordner_; }
 
 const DOptionen& CMainFrame::GetProgrammoptionen() const { return programmoptionen_; }

@@ -62,7 +62,7 @@ QPushButton* Knopf(QWidget* parent, const QString& text, int id) {
 CProjektDlg::CProjektDlg(CMainFrame* parent) : ZaviDialog(parent, Qt::Tool), rahmen_(parent) {
   setWindowTitle(QStringLiteral("Projekt"));
   Klimasuche = [this](QWidget* eltern) {
-    CKlimaregionDlg dlg(eltern);
+    CKlimaregionDlg dlg(eltern, rahmen_);
     // A postal code the user has already typed with the town is not asked for again.
     if (QWidget* ort = GetDlgItem(kOrt)) dlg.SetzePlz(PostleitzahlIn(GetFensterText(ort)));
     return dlg.DoModal() == IDOK ? dlg.Ergebnis : 0;

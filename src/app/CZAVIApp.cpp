@@ -179,7 +179,8 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
 void CZAVIApp::OnFileOpen() {
   if (!hauptfenster_) return;
   hauptfenster_->HideStartView();
-  const QString pfad = FrageDateiOeffnen(hauptfenster_.get(), QtFilter(QString::fromUtf8(kDateiFilter)));
+  const QString pfad =
+      FrageDateiOeffnen(hauptfenster_.get(), hauptfenster_.get(), QtFilter(QString::fromUtf8(kDateiFilter)));
   if (pfad.isEmpty()) {
     SendeNachricht(hauptfenster_.get(), PrivateNachricht::Startseite(false));
     return;
@@ -209,7 +210,7 @@ const Befehlstabelle<CZAVIApp>& CZAVIApp::Befehle() {
   static const E eintraege[] = {
       {.id = Befehl::DateiOeffnen, .ausfuehren = [](CZAVIApp& a, int) { a.OnFileOpen(); }},
       {.id = Befehl::DruckerEinrichtung,
-       .ausfuehren = [](CZAVIApp& a, int) { RichteDruckerEin(a.hauptfenster_.get()); }},
+       .ausfuehren = [](CZAVIApp& a, int) { RichteDruckerEin(a.hauptfenster_.get(), a.hauptfenster_.get()); }},
       // The entries of the recent files; those past the end of the list are greyed.
       {.id = Befehl::LetzteDatei,
        .bis = Befehl::LetzteDatei + LetzteDateien::kGroesse - 1,

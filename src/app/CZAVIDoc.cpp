@@ -254,8 +254,8 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
       vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
     if (vorschlag.isEmpty()) vorschlag = titel_;
     if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
-    ziel = FrageDateiSpeichern(Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)), vorschlag,
-                               QStringLiteral("zvi"));
+    ziel = FrageDateiSpeichern(Rahmen(), Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
+                               vorschlag, QStringLiteral("zvi"));
     if (ziel.isEmpty()) return false;
   }
   if (!OnSaveDocument(ziel)) return false;

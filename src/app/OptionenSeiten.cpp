@@ -11,13 +11,14 @@
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
-#include "platform/gui/Hilfe.h"
+#include "platform/gui/DialogRahmen.h"
 
-OptionenSeiten::OptionenSeiten()
+OptionenSeiten::OptionenSeiten(DialogRahmen* rahmen)
     : ProgSan(std::make_unique<OptProgSan>()),
       Kosten(std::make_unique<OptKosten>()),
       SanHeizung(std::make_unique<OptSanHeizung>()),
-      Algorithmus(std::make_unique<OptAlgorithmus>()) {}
+      Algorithmus(std::make_unique<OptAlgorithmus>()),
+      rahmen_(rahmen) {}
 
 OptionenSeiten::~OptionenSeiten() = default;
 
@@ -35,8 +36,9 @@ bool OptionenSeiten::Bearbeiten(QWidget* parent, DOptionen& optionen, Profil& pr
   sheet.AddPage(ProgSan.get());
   sheet.AddPage(Kosten.get());
   sheet.AddPage(SanHeizung.get());
-  QObject::connect(&sheet, &Optionen::hilfeAngefordert, &sheet,
-                   [&sheet] { ZeigeHilfe(&sheet, QStringLiteral("varianten")); });
+  QObject::connect(&sheet, &Optionen::hilfeAngefordert, &sheet, [this, &sheet] {
+    if (rahmen_) rahmen_->ZeigeHilfe(&sheet, QStringLiteral("varianten"));
+  });
   if (sheet.DoModal() != IDOK) return false;
   optionen = sheet.Daten;
   if (ZeigeMeldung(parent, TextAlsStandard(), Knoepfe::JaNein, Symbol::Frage, Antwort::Ja) == Antwort::Ja &&

@@ -4,6 +4,7 @@
 #include <memory>
 
 class DOptionen;
+class DialogRahmen;
 class OptAlgorithmus;
 class OptKosten;
 class OptProgSan;
@@ -15,7 +16,8 @@ class QWidget;
 // of the options command reuses them.
 class OptionenSeiten {
  public:
-  OptionenSeiten();
+  // rahmen (may be null: no help) shows the sheet's help.
+  explicit OptionenSeiten(DialogRahmen* rahmen = nullptr);
   ~OptionenSeiten();
 
   static QString TextAlsStandard();
@@ -32,4 +34,7 @@ class OptionenSeiten {
   std::unique_ptr<OptSanHeizung> SanHeizung;
   // Kept with the others, never shown.
   std::unique_ptr<OptAlgorithmus> Algorithmus;
+
+ private:
+  DialogRahmen* rahmen_;
 };

@@ -8,8 +8,8 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
-CBaujahrDialog::CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus)
-    : CKatalogDialog(parent), bereich_(bereich), haus_(haus) {}
+CBaujahrDialog::CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CKatalogDialog(parent, rahmen), bereich_(bereich), haus_(haus) {}
 
 CBaujahrDialog::~CBaujahrDialog() = default;
 

@@ -21,7 +21,7 @@ class CBaujahrDialog : public CKatalogDialog {
  protected:
   // bereich: the year must lie in 1000..2100 when the fields are read.
   // haus (null: none) gives the year the picker starts from.
-  CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus);
+  CBaujahrDialog(bool bereich, QWidget* parent, const Haus* haus, DialogRahmen* rahmen);
 
   // The check box at (x, y) with width w, the edit at (ex, ey).
   void JahrFelder(int x, int y, int w, int ex, int ey);

@@ -25,8 +25,8 @@ bool IstZahlText(const QWidget* feld) {
 }  // namespace
 
 CBauteilSchichtenDlg::CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
-                                           QWidget* parent)
-    : CKatalogDialog(parent), Schichtaufbau(schichtaufbau), mitBild_(mitBild) {
+                                           QWidget* parent, DialogRahmen* rahmen)
+    : CKatalogDialog(parent, rahmen), Schichtaufbau(schichtaufbau), mitBild_(mitBild) {
   setWindowTitle(titel);
   SetzeGroesse(250, mitBild ? 160 : 136);
   nummer_ = Eingabe(IdNummer, 90, 7, 30, 12);
@@ -169,5 +169,6 @@ void CBauteilSchichtenDlg::OnOK() {
 
 void CBauteilSchichtenDlg::OnDurchsuchen() {
   // Shown in the field; a layer row keeps no picture.
-  if (CSpeichernDialog::WaehleBild(this, Bitmappfad)) SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
+  if (CSpeichernDialog::WaehleBild(this, Dialograhmen(), Bitmappfad))
+    SetFensterText(GetDlgItem(IdBitmappfad), Bitmappfad);
 }

@@ -27,8 +27,8 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
   static constexpr int IdDurchsuchen = 1108;
 
   // The caption names the build-up; mitBild adds the picture field (walls).
-  CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau,
-                       QWidget* parent = nullptr);
+  CBauteilSchichtenDlg(const QString& titel, bool mitBild, DSchichtArray* schichtaufbau, QWidget* parent = nullptr,
+                       DialogRahmen* rahmen = nullptr);
 
   DSchichtArray* Schichtaufbau = nullptr;
   unsigned int Nummer = 0;  // the layer shown, from 1
@@ -67,28 +67,28 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
 
 class CBodenSchichtenDlg : public CBauteilSchichtenDlg {
  public:
-  explicit CBodenSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Bodenaufbau"), false, s, p) {}
+  explicit CBodenSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Bodenaufbau"), false, s, p, r) {}
 };
 class CDeckeSchichtenDlg : public CBauteilSchichtenDlg {
  public:
-  explicit CDeckeSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Deckenaufbau"), false, s, p) {
+  explicit CDeckeSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Deckenaufbau"), false, s, p, r) {
     muMin_ = -1.0;
   }
 };
 class CFlachdachSchichtenDlg : public CBauteilSchichtenDlg {
  public:
-  explicit CFlachdachSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Flachdachaufbau"), false, s, p) {}
+  explicit CFlachdachSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Flachdachaufbau"), false, s, p, r) {}
 };
 class CSteildachSchichtenDlg : public CBauteilSchichtenDlg {
  public:
-  explicit CSteildachSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Steildachaufbau"), false, s, p) {}
+  explicit CSteildachSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Steildachaufbau"), false, s, p, r) {}
 };
 class CWandSchichtenDlg : public CBauteilSchichtenDlg {
  public:
-  explicit CWandSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr)
-      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Wandaufbau"), true, s, p) {}
+  explicit CWandSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
+      : CBauteilSchichtenDlg(QStringLiteral("Schichten im Wandaufbau"), true, s, p, r) {}
 };

@@ -12,8 +12,9 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 
-CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent)
-    : CSpeichernDialog(parent), mitBild_(mitBild), mitDachart_(mitDachart) {
+CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent,
+                                           DialogRahmen* rahmen)
+    : CSpeichernDialog(parent, rahmen), mitBild_(mitBild), mitDachart_(mitDachart) {
   setWindowTitle(titel);
   int y = 7;
   Begleiter(Text(0, QStringLiteral("Na&me \n(max. 30 Zeichen):"), 7, y, 80, 18),
@@ -135,7 +136,7 @@ void CBauteilSpeichernDlg::OnSchichten() {
 
 void CBauteilSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(this, pfad)) return;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

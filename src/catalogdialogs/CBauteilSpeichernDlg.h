@@ -49,7 +49,7 @@ class CBauteilSpeichernDlg : public CSpeichernDialog {
 
  protected:
   // The caption; mitBild adds the picture field, mitDachart the roof kind.
-  CBauteilSpeichernDlg(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent);
+  CBauteilSpeichernDlg(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent, DialogRahmen* rahmen);
 
   virtual DBauteilOpaque& Element() = 0;
   // The heat-flow direction of the kind's air layers, as everywhere else in the program.
@@ -86,8 +86,8 @@ class CBauteilSpeichernArt : public CBauteilSpeichernDlg {
   ~CBauteilSpeichernArt() override { CBauteilSpeichernArt::CloseDatenbank(); }
 
  protected:
-  CBauteilSpeichernArt(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent)
-      : CBauteilSpeichernDlg(titel, mitBild, mitDachart, parent) {}
+  CBauteilSpeichernArt(const QString& titel, bool mitBild, bool mitDachart, QWidget* parent, DialogRahmen* rahmen)
+      : CBauteilSpeichernDlg(titel, mitBild, mitDachart, parent, rahmen) {}
 
   DBauteilOpaque& Element() override { return Bauteil; }
   int Waermestrom() const override { return Arten::Richtung; }
@@ -136,7 +136,7 @@ class CBauteilSpeichernArt : public CBauteilSpeichernDlg {
   void StarteZusatz() override { Arten::Starte(Bauteil, *this); }
 
   void LaufeSchichtenDlg() override {
-    SchichtenDlg dlg(&Bauteil.Schichtaufbau, this);
+    SchichtenDlg dlg(&Bauteil.Schichtaufbau, this, Dialograhmen());
     dlg.DoModal();
   }
 

@@ -9,8 +9,8 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 
-CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent, const Haus* haus)
-    : CBaujahrDialog(true, parent, haus), art_(art) {
+CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBaujahrDialog(true, parent, haus, rahmen), art_(art) {
   SetzeGroesse(253, 101);
   setWindowTitle(QStringLiteral("Bestandsdatenbank Wand"));
   JahrFelder(7, 15, 98, 106, 13);

@@ -33,7 +33,7 @@ class CBestandBauteilDlg : public CBaujahrDialog {
   bool Automatisch = false;
 
  protected:
-  CBestandBauteilDlg(const Art& art, QWidget* parent, const Haus* haus);
+  CBestandBauteilDlg(const Art& art, QWidget* parent, const Haus* haus, DialogRahmen* rahmen);
 
   bool OnInitDialog() override;
   void OnOK() override;

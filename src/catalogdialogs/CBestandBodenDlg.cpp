@@ -8,5 +8,5 @@ const CBestandBauteilDlg::Art& BestandBodenArt::Texte() {
 // Nothing besides the common fields.
 void BestandBodenArt::Weitere(Bauteil&, const Set&) {}
 
-CBestandBodenDlg::CBestandBodenDlg(QWidget* parent, const Haus* haus)
-    : CBestandDlg<BestandBodenArt>(parent, haus) {}
+CBestandBodenDlg::CBestandBodenDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBestandDlg<BestandBodenArt>(parent, haus, rahmen) {}

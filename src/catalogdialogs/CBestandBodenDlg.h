@@ -21,5 +21,5 @@ struct BestandBodenArt {
 // Takes an existing construction with its layers for a floor out of the catalogue.
 class CBestandBodenDlg : public CBestandDlg<BestandBodenArt> {
  public:
-  explicit CBestandBodenDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandBodenDlg(QWidget* parent = nullptr, const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
 };

@@ -8,5 +8,5 @@ const CBestandBauteilDlg::Art& BestandDeckeArt::Texte() {
 // Nothing besides the common fields.
 void BestandDeckeArt::Weitere(Bauteil&, const Set&) {}
 
-CBestandDeckeDlg::CBestandDeckeDlg(QWidget* parent, const Haus* haus)
-    : CBestandDlg<BestandDeckeArt>(parent, haus) {}
+CBestandDeckeDlg::CBestandDeckeDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBestandDlg<BestandDeckeArt>(parent, haus, rahmen) {}

@@ -21,5 +21,5 @@ struct BestandDeckeArt {
 // Takes an existing construction with its layers for a ceiling out of the catalogue.
 class CBestandDeckeDlg : public CBestandDlg<BestandDeckeArt> {
  public:
-  explicit CBestandDeckeDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandDeckeDlg(QWidget* parent = nullptr, const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
 };

@@ -21,8 +21,8 @@ class CBestandDlg : public CBestandBauteilDlg {
   using SetTyp = typename A::Set;
   using SchichtSetTyp = typename A::SchichtSet;
 
-  explicit CBestandDlg(QWidget* parent = nullptr, const Haus* haus = nullptr)
-      : CBestandBauteilDlg(A::Texte(), parent, haus) {}
+  explicit CBestandDlg(QWidget* parent = nullptr, const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBestandBauteilDlg(A::Texte(), parent, haus, rahmen) {}
   ~CBestandDlg() override { CloseDatenbank(); }
 
   // The element: the caller copies its record in before the dialog runs and back after IDOK.

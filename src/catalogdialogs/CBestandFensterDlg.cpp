@@ -34,7 +34,8 @@ bool Suche(CKatalogListe* liste, KatalogRecordset* set) {
 
 }  // namespace
 
-CBestandFensterDlg::CBestandFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
+CBestandFensterDlg::CBestandFensterDlg(QWidget* parent, DialogRahmen* dialograhmen)
+    : CKatalogDialog(parent, dialograhmen) {
   SetzeGroesse(278, 144);
   setWindowTitle(QStringLiteral("Bestandsdatenbank Fenster"));
   Gruppe(QStringLiteral("Glas"), 7, 7, 202, 65);

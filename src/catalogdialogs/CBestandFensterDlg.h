@@ -23,7 +23,7 @@ class CBestandFensterDlg : public CKatalogDialog {
   static constexpr int IdVerglasungUWert = 1229;
   static constexpr int IdGWert = 1075;
 
-  explicit CBestandFensterDlg(QWidget* parent = nullptr);
+  explicit CBestandFensterDlg(QWidget* parent = nullptr, DialogRahmen* dialograhmen = nullptr);
   ~CBestandFensterDlg() override;
 
   // Set by the caller before the dialog runs: take the default glazing and frame at once.

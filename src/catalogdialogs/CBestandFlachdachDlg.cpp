@@ -9,5 +9,5 @@ void BestandFlachdachArt::Weitere(Bauteil& bauteil, const Set& set) {
   bauteil.Warmdach = set.Warmdach != 0 ? 1 : 0;
 }
 
-CBestandFlachdachDlg::CBestandFlachdachDlg(QWidget* parent, const Haus* haus)
-    : CBestandDlg<BestandFlachdachArt>(parent, haus) {}
+CBestandFlachdachDlg::CBestandFlachdachDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBestandDlg<BestandFlachdachArt>(parent, haus, rahmen) {}

@@ -21,5 +21,6 @@ struct BestandFlachdachArt {
 // Takes an existing construction with its layers for a flat roof out of the catalogue.
 class CBestandFlachdachDlg : public CBestandDlg<BestandFlachdachArt> {
  public:
-  explicit CBestandFlachdachDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandFlachdachDlg(QWidget* parent = nullptr, const Haus* haus = nullptr,
+                                DialogRahmen* rahmen = nullptr);
 };

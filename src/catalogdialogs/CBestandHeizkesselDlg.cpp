@@ -17,8 +17,8 @@ constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
 
 }  // namespace
 
-CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus)
-    : CBaujahrDialog(false, parent, haus) {
+CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBaujahrDialog(false, parent, haus, rahmen) {
   SetzeGroesse(262, 144);
   setWindowTitle(QStringLiteral("Bestandsdatenbank Heizkessel"));
   JahrFelder(18, 14, 99, 118, 13);

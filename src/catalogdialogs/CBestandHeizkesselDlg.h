@@ -24,7 +24,8 @@ class CBestandHeizkesselDlg : public CBaujahrDialog {
   static constexpr int IdKesselnutzungsgrad = 1207;
 
   // haus (null: none) gives the year the picker starts from.
-  explicit CBestandHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr,
+                                 DialogRahmen* rahmen = nullptr);
   ~CBestandHeizkesselDlg() override;
 
   // Results, defined after IDOK: the catalogue row's texts, power in kW, losses and

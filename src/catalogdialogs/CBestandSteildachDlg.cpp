@@ -9,5 +9,5 @@ const CBestandBauteilDlg::Art& BestandSteildachArt::Texte() {
 // Nothing besides the common fields.
 void BestandSteildachArt::Weitere(Bauteil&, const Set&) {}
 
-CBestandSteildachDlg::CBestandSteildachDlg(QWidget* parent, const Haus* haus)
-    : CBestandDlg<BestandSteildachArt>(parent, haus) {}
+CBestandSteildachDlg::CBestandSteildachDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBestandDlg<BestandSteildachArt>(parent, haus, rahmen) {}

@@ -21,5 +21,6 @@ struct BestandSteildachArt {
 // Takes an existing construction with its layers for a pitched roof out of the catalogue.
 class CBestandSteildachDlg : public CBestandDlg<BestandSteildachArt> {
  public:
-  explicit CBestandSteildachDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandSteildachDlg(QWidget* parent = nullptr, const Haus* haus = nullptr,
+                                DialogRahmen* rahmen = nullptr);
 };

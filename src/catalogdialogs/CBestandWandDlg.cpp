@@ -8,4 +8,5 @@ const CBestandBauteilDlg::Art& BestandWandArt::Texte() {
 // Nothing besides the common fields.
 void BestandWandArt::Weitere(Bauteil&, const Set&) {}
 
-CBestandWandDlg::CBestandWandDlg(QWidget* parent, const Haus* haus) : CBestandDlg<BestandWandArt>(parent, haus) {}
+CBestandWandDlg::CBestandWandDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CBestandDlg<BestandWandArt>(parent, haus, rahmen) {}

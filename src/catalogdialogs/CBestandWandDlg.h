@@ -21,5 +21,5 @@ struct BestandWandArt {
 // Takes an existing construction with its layers for a wall out of the catalogue.
 class CBestandWandDlg : public CBestandDlg<BestandWandArt> {
  public:
-  explicit CBestandWandDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CBestandWandDlg(QWidget* parent = nullptr, const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
 };

@@ -22,6 +22,6 @@ struct BodenSpeichernArten {
 class CBodenSpeichernDlg : public CBauteilSpeichernArt<DBoden, DBODBCBodenSet, DBODBCBodenschichtSet,
                                                        CBodenSchichtenDlg, BodenSpeichernArten> {
  public:
-  explicit CBodenSpeichernDlg(QWidget* parent = nullptr)
-      : CBauteilSpeichernArt(QStringLiteral("Boden in Datenbank speichern"), false, false, parent) {}
+  explicit CBodenSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBauteilSpeichernArt(QStringLiteral("Boden in Datenbank speichern"), false, false, parent, rahmen) {}
 };

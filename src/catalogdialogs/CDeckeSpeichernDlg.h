@@ -22,6 +22,6 @@ struct DeckeSpeichernArten {
 class CDeckeSpeichernDlg : public CBauteilSpeichernArt<DDecke, DBODBCDeckeSet, DBODBCDeckeschichtSet,
                                                        CDeckeSchichtenDlg, DeckeSpeichernArten> {
  public:
-  explicit CDeckeSpeichernDlg(QWidget* parent = nullptr)
-      : CBauteilSpeichernArt(QStringLiteral("Decke in Datenbank speichern"), false, false, parent) {}
+  explicit CDeckeSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBauteilSpeichernArt(QStringLiteral("Decke in Datenbank speichern"), false, false, parent, rahmen) {}
 };

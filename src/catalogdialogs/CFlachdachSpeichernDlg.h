@@ -33,6 +33,6 @@ class CFlachdachSpeichernDlg
     : public CBauteilSpeichernArt<DFlachdach, DBODBCFlachdachSet, DBODBCFlachdachschichtSet,
                                   CFlachdachSchichtenDlg, FlachdachSpeichernArten> {
  public:
-  explicit CFlachdachSpeichernDlg(QWidget* parent = nullptr)
-      : CBauteilSpeichernArt(QStringLiteral("Flachdach in Datenbank speichern"), true, true, parent) {}
+  explicit CFlachdachSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBauteilSpeichernArt(QStringLiteral("Flachdach in Datenbank speichern"), true, true, parent, rahmen) {}
 };

@@ -24,7 +24,8 @@ constexpr int WirkungsgradFelder[] = {1208, CHeizkesselSpeichernDlg::IdKesselnut
 
 }  // namespace
 
-CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent) : CSpeichernDialog(parent) {
+CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSpeichernDialog(parent, rahmen) {
   setWindowTitle(QStringLiteral("Heizkessel in Datenbank speichern"));
   SetzeGroesse(270, 236);
   Begleiter(Text(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), 7, 7, 80, 18), Eingabe(IdName, 90, 9, 105, 12));
@@ -174,7 +175,7 @@ void CHeizkesselSpeichernDlg::OnOK() {
 
 void CHeizkesselSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(this, pfad)) return;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

@@ -32,7 +32,7 @@ class CHeizkesselSpeichernDlg : public CSpeichernDialog {
   static constexpr int IdBaujahrBis = 1017;
   static constexpr int IdLangtext = 1106;
 
-  explicit CHeizkesselSpeichernDlg(QWidget* parent = nullptr);
+  explicit CHeizkesselSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CHeizkesselSpeichernDlg() override;
 
   DHeizung Heizung;

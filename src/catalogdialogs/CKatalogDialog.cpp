@@ -17,11 +17,13 @@
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 
-CKatalogDialog::CKatalogDialog(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+CKatalogDialog::CKatalogDialog(QWidget* parent, DialogRahmen* rahmen)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialograhmen_(rahmen) {
   setModal(true);
   // The layouts are laid out for the classic 8-point dialog font; its metric twin keeps the
   // texts inside their places.
@@ -178,7 +180,9 @@ void CKatalogDialog::HilfeKnopf(int x, int y) {
   QPushButton* hilfe = Knopf(Befehl::Hilfe, QStringLiteral("&Hilfe"), x, y, 50, 14);
   connect(hilfe, &QPushButton::clicked, this, &CKatalogDialog::hilfeAngefordert);
   // The section of the page or dialog that opened the catalogue.
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (dialograhmen_) dialograhmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
 }
 
 void CKatalogDialog::Begleiter(QLabel* label, QWidget* control) {

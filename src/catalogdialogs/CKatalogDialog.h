@@ -12,6 +12,7 @@
 #include "platform/gui/ZaviDialog.h"
 
 class CKatalogListe;
+class DialogRahmen;
 class Haus;
 class KatalogRecordset;
 class QCheckBox;
@@ -28,7 +29,8 @@ class QRadioButton;
 class CKatalogDialog : public ZaviDialog {
   Q_OBJECT
  public:
-  explicit CKatalogDialog(QWidget* parent = nullptr);
+  // rahmen (may be null: no help) is what the picker asks of the main window.
+  explicit CKatalogDialog(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CKatalogDialog() override;
 
   // Runs the dialog modally. A picker that ends during its initialisation (auto-accept, or a
@@ -78,6 +80,8 @@ class CKatalogDialog : public ZaviDialog {
   void StandardKnoepfe(int x, int y);
   // "&Hilfe" (57670).
   void HilfeKnopf(int x, int y);
+  // What the picker was given of the main window; null without it.
+  DialogRahmen* Dialograhmen() const { return dialograhmen_; }
   // The label's mnemonic moves the focus to the control.
   static void Begleiter(QLabel* label, QWidget* control);
 
@@ -140,6 +144,8 @@ class CKatalogDialog : public ZaviDialog {
 
  private:
   QRect Einheiten(int x, int y, int w, int h) const;
+
+  DialogRahmen* dialograhmen_;
 
   std::vector<QPointer<QLabel>> werte_;  // the right-aligned texts that show values
   int basisX_ = 6;

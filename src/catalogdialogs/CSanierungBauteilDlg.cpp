@@ -8,8 +8,8 @@
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
-CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent)
-    : CKatalogDialog(parent), titel_(titel) {
+CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent, DialogRahmen* rahmen)
+    : CKatalogDialog(parent, rahmen), titel_(titel) {
   SetzeGroesse(253, 116);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Wand"));
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung"), 7, 9, 44, 8);

@@ -40,7 +40,7 @@ class CSanierungBauteilDlg : public CKatalogDialog {
   int GetSelection() const { return Auswahl; }
 
  protected:
-  explicit CSanierungBauteilDlg(const char* titel, QWidget* parent);
+  CSanierungBauteilDlg(const char* titel, QWidget* parent, DialogRahmen* rahmen);
 
   bool OnInitDialog() override;
   void OnOK() override;

@@ -1,4 +1,4 @@
 #include "catalogdialogs/CSanierungBodenDlg.h"
 
-CSanierungBodenDlg::CSanierungBodenDlg(QWidget* parent)
-    : CSanierungDlg<XDBBodenSanSet>("Sanierungsdatenbank Boden", parent) {}
+CSanierungBodenDlg::CSanierungBodenDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSanierungDlg<XDBBodenSanSet>("Sanierungsdatenbank Boden", parent, rahmen) {}

@@ -6,5 +6,5 @@
 // Chooses a renovation measure for floors out of the measure catalogue.
 class CSanierungBodenDlg : public CSanierungDlg<XDBBodenSanSet> {
  public:
-  explicit CSanierungBodenDlg(QWidget* parent = nullptr);
+  explicit CSanierungBodenDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
 };

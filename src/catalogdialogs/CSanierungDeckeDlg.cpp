@@ -1,4 +1,4 @@
 #include "catalogdialogs/CSanierungDeckeDlg.h"
 
-CSanierungDeckeDlg::CSanierungDeckeDlg(QWidget* parent)
-    : CSanierungDlg<XDBDeckeSanSet>("Sanierungsdatenbank Decke", parent) {}
+CSanierungDeckeDlg::CSanierungDeckeDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSanierungDlg<XDBDeckeSanSet>("Sanierungsdatenbank Decke", parent, rahmen) {}

@@ -6,5 +6,5 @@
 // Chooses a renovation measure for ceilings out of the measure catalogue.
 class CSanierungDeckeDlg : public CSanierungDlg<XDBDeckeSanSet> {
  public:
-  explicit CSanierungDeckeDlg(QWidget* parent = nullptr);
+  explicit CSanierungDeckeDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
 };

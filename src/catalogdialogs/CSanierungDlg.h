@@ -8,7 +8,8 @@
 template <class S>
 class CSanierungDlg : public CSanierungBauteilDlg {
  public:
-  CSanierungDlg(const char* titel, QWidget* parent) : CSanierungBauteilDlg(titel, parent) {}
+  CSanierungDlg(const char* titel, QWidget* parent, DialogRahmen* rahmen)
+      : CSanierungBauteilDlg(titel, parent, rahmen) {}
   ~CSanierungDlg() override { CloseDatenbank(); }
 
   // After IDOK: open and standing on the chosen row; closed when the picker is destroyed.

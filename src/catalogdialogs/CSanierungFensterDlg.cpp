@@ -9,7 +9,8 @@
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
-CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent) : CKatalogDialog(parent) {
+CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent, DialogRahmen* dialograhmen)
+    : CKatalogDialog(parent, dialograhmen) {
   SetzeGroesse(253, 149);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Fenster"));
   QLabel* rahmen = Text(0, QStringLiteral("&Rahmen:"), 7, 7, 28, 8);

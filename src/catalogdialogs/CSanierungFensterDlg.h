@@ -26,7 +26,7 @@ class CSanierungFensterDlg : public CKatalogDialog {
   static constexpr int IdPreisProQm = 1055;
   static constexpr int IdLebensdauer = 1056;
 
-  explicit CSanierungFensterDlg(QWidget* parent = nullptr);
+  explicit CSanierungFensterDlg(QWidget* parent = nullptr, DialogRahmen* dialograhmen = nullptr);
   ~CSanierungFensterDlg() override;
 
   // A window the caller may hand in: a window that cannot be renovated gets no measures, and

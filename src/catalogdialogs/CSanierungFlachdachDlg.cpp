@@ -1,4 +1,4 @@
 #include "catalogdialogs/CSanierungFlachdachDlg.h"
 
-CSanierungFlachdachDlg::CSanierungFlachdachDlg(QWidget* parent)
-    : CSanierungDlg<XDBFlachdachSanSet>("Sanierungsdatenbank Flachdach", parent) {}
+CSanierungFlachdachDlg::CSanierungFlachdachDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSanierungDlg<XDBFlachdachSanSet>("Sanierungsdatenbank Flachdach", parent, rahmen) {}

@@ -6,5 +6,5 @@
 // Chooses a renovation measure for flat roofs out of the measure catalogue.
 class CSanierungFlachdachDlg : public CSanierungDlg<XDBFlachdachSanSet> {
  public:
-  explicit CSanierungFlachdachDlg(QWidget* parent = nullptr);
+  explicit CSanierungFlachdachDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
 };

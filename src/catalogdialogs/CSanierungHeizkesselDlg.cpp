@@ -19,8 +19,8 @@ constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
 
 }  // namespace
 
-CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* haus)
-    : CKatalogDialog(parent), haus_(haus) {
+CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
+    : CKatalogDialog(parent, rahmen), haus_(haus) {
   SetzeGroesse(260, 130);
   setWindowTitle(QStringLiteral("Sanierungsdatenbank Heizkessel"));
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 7, 9, 44, 8);

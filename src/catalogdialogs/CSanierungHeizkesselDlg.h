@@ -27,7 +27,8 @@ class CSanierungHeizkesselDlg : public CKatalogDialog {
   static constexpr int IdKesselnutzungsgrad = 1207;
 
   // haus (null: none) gives the reference area the cost of a central heating is taken over.
-  explicit CSanierungHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr);
+  explicit CSanierungHeizkesselDlg(QWidget* parent = nullptr, const Haus* haus = nullptr,
+                                   DialogRahmen* rahmen = nullptr);
   ~CSanierungHeizkesselDlg() override;
 
   // Set by the caller before the dialog runs: the variant's norm heat load in kW, its heating

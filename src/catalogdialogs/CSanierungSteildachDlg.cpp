@@ -1,4 +1,4 @@
 #include "catalogdialogs/CSanierungSteildachDlg.h"
 
-CSanierungSteildachDlg::CSanierungSteildachDlg(QWidget* parent)
-    : CSanierungDlg<XDBSteildachSanSet>("Sanierungsdatenbank Steildach", parent) {}
+CSanierungSteildachDlg::CSanierungSteildachDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSanierungDlg<XDBSteildachSanSet>("Sanierungsdatenbank Steildach", parent, rahmen) {}

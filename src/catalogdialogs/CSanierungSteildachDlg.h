@@ -6,5 +6,5 @@
 // Chooses a renovation measure for pitched roofs out of the measure catalogue.
 class CSanierungSteildachDlg : public CSanierungDlg<XDBSteildachSanSet> {
  public:
-  explicit CSanierungSteildachDlg(QWidget* parent = nullptr);
+  explicit CSanierungSteildachDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
 };

@@ -1,4 +1,4 @@
 #include "catalogdialogs/CSanierungWandDlg.h"
 
-CSanierungWandDlg::CSanierungWandDlg(QWidget* parent)
-    : CSanierungDlg<XDBWandSanSet>("Sanierungsdatenbank Wand", parent) {}
+CSanierungWandDlg::CSanierungWandDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSanierungDlg<XDBWandSanSet>("Sanierungsdatenbank Wand", parent, rahmen) {}

@@ -6,5 +6,5 @@
 // Chooses a renovation measure for walls out of the measure catalogue.
 class CSanierungWandDlg : public CSanierungDlg<XDBWandSanSet> {
  public:
-  explicit CSanierungWandDlg(QWidget* parent = nullptr);
+  explicit CSanierungWandDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
 };

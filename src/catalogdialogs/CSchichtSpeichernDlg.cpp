@@ -19,7 +19,8 @@ bool IstZahlText(const QWidget* feld) {
 }
 }  // namespace
 
-CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent) : CSpeichernDialog(parent) {
+CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CSpeichernDialog(parent, rahmen) {
   setWindowTitle(QStringLiteral("Schicht in Datenbank speichern"));
   SetzeGroesse(250, 150);
   Begleiter(Text(0, QStringLiteral("Na&me \n (max. 30 Zeichen):"), 7, 7, 70, 18), Eingabe(IdName, 80, 9, 105, 12));
@@ -93,7 +94,7 @@ void CSchichtSpeichernDlg::OnOK() {
 
 void CSchichtSpeichernDlg::OnDurchsuchen() {
   QString pfad;
-  if (!WaehleBild(this, pfad)) return;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
   // Only the path field changes: what the user typed into the other fields stays.
   Bitmappfad = pfad;
   SetFensterText(GetDlgItem(IdBitmappfad), pfad);

@@ -20,7 +20,7 @@ class CSchichtSpeichernDlg : public CSpeichernDialog {
   static constexpr int IdMu = 1020;
   static constexpr int IdLangtext = 1106;
 
-  explicit CSchichtSpeichernDlg(QWidget* parent = nullptr);
+  explicit CSchichtSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CSchichtSpeichernDlg() override;
 
   double Lambda = 0.0;  // W/(mK), 0 to 999999999999

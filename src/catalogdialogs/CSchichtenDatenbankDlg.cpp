@@ -14,7 +14,8 @@ QString Benutzerdefiniert() { return QStringLiteral("Benutzerdefiniert"); }
 
 }  // namespace
 
-CSchichtenDatenbankDlg::CSchichtenDatenbankDlg(QWidget* parent) : CKatalogDialog(parent) {
+CSchichtenDatenbankDlg::CSchichtenDatenbankDlg(QWidget* parent, DialogRahmen* rahmen)
+    : CKatalogDialog(parent, rahmen) {
   setWindowTitle(QStringLiteral("Schichten-Datenbank"));
   SetzeGroesse(240, 104);
   kategorien_ = Liste(IdKategorie, 7, 17, 170);

@@ -24,7 +24,7 @@ class CSchichtenDatenbankDlg : public CKatalogDialog {
   static constexpr int IdLambda = 1112;
   static constexpr int IdLoeschen = 1030;
 
-  explicit CSchichtenDatenbankDlg(QWidget* parent = nullptr);
+  explicit CSchichtenDatenbankDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CSchichtenDatenbankDlg() override;
 
   // The chosen row ([Name], [Langtext], [Lambda], [Mu]); empty and 0 without one.

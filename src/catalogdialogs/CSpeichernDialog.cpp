@@ -9,7 +9,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 
-CSpeichernDialog::CSpeichernDialog(QWidget* parent) : CKatalogDialog(parent) {}
+CSpeichernDialog::CSpeichernDialog(QWidget* parent, DialogRahmen* rahmen) : CKatalogDialog(parent, rahmen) {}
 
 void CSpeichernDialog::SpeichernKnoepfe(int x, int y) {
   StandardKnoepfe(x, y);
@@ -47,11 +47,11 @@ std::optional<QString> CSpeichernDialog::RelativerBildpfad(const QString& datei,
   return rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-bool CSpeichernDialog::WaehleBild(QWidget* meldungParent, QString& pfad) {
+bool CSpeichernDialog::WaehleBild(QWidget* meldungParent, const DialogRahmen* rahmen, QString& pfad) {
   const QString ordner = QString::fromStdString(GetProgrammVerzeichnis());
   for (;;) {
     const QString datei = FrageDateiOeffnen(
-        nullptr, QStringLiteral("Erweiterte Metadateien (*.emf);;Metadateien (*.wmf);;Alle Dateien (*)"));
+        nullptr, rahmen, QStringLiteral("Erweiterte Metadateien (*.emf);;Metadateien (*.wmf);;Alle Dateien (*)"));
     if (datei.isEmpty()) return false;
     if (const auto relativ = RelativerBildpfad(datei, ordner)) {
       pfad = *relativ;

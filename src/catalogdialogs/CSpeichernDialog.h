@@ -14,7 +14,7 @@ class CSpeichernDialog : public CKatalogDialog {
   static constexpr int IdBitmappfad = 1107;
   static constexpr int IdDurchsuchen = 1108;
 
-  explicit CSpeichernDialog(QWidget* parent = nullptr);
+  CSpeichernDialog(QWidget* parent, DialogRahmen* rahmen);
 
   static QString TextOeffnen() {
     return QStringLiteral("Datenbankfehler: Auf Divediv2000.mdb kann nicht zugegriffen werden.");
@@ -30,8 +30,9 @@ class CSpeichernDialog : public CKatalogDialog {
   // with backslashes; none when the file lies outside that folder.
   static std::optional<QString> RelativerBildpfad(const QString& datei, const QString& programmordner);
   // Asks for a picture until one inside the program folder is chosen or the user cancels;
-  // true with the stored form in pfad. The refusal is shown over meldungParent.
-  static bool WaehleBild(QWidget* meldungParent, QString& pfad);
+  // true with the stored form in pfad. The refusal is shown over meldungParent; the file
+  // dialog starts where rahmen's document lies.
+  static bool WaehleBild(QWidget* meldungParent, const DialogRahmen* rahmen, QString& pfad);
 
  protected:
   // "Über&nehmen" (1, default), "&Abbrechen" (2) and "&Hilfe" below them.
@@ -62,9 +63,6 @@ class CSpeichernDialog : public CKatalogDialog {
       return false;
     }
   }
-
-  // Asks for a picture until one inside the program folder is chosen or the user cancels;
-  // true with the stored form in pfad. The refusal is shown over meldungParent.
 
  private:
   void MeldeUndBeende();

@@ -23,6 +23,6 @@ class CSteildachSpeichernDlg
     : public CBauteilSpeichernArt<DSteildach, DBODBCSteildachSet, DBODBCSteildachschichtSet,
                                   CSteildachSchichtenDlg, SteildachSpeichernArten> {
  public:
-  explicit CSteildachSpeichernDlg(QWidget* parent = nullptr)
-      : CBauteilSpeichernArt(QStringLiteral("Steildach in Datenbank speichern"), false, false, parent) {}
+  explicit CSteildachSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBauteilSpeichernArt(QStringLiteral("Steildach in Datenbank speichern"), false, false, parent, rahmen) {}
 };

@@ -22,6 +22,6 @@ struct WandSpeichernArten {
 class CWandSpeichernDlg : public CBauteilSpeichernArt<DWand, DBODBCWandSet, DBODBCWandschichtSet,
                                                       CWandSchichtenDlg, WandSpeichernArten> {
  public:
-  explicit CWandSpeichernDlg(QWidget* parent = nullptr)
-      : CBauteilSpeichernArt(QStringLiteral("Wand in Datenbank speichern"), true, false, parent) {}
+  explicit CWandSpeichernDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr)
+      : CBauteilSpeichernArt(QStringLiteral("Wand in Datenbank speichern"), true, false, parent, rahmen) {}
 };

@@ -28,6 +28,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
@@ -48,11 +49,13 @@ struct Warten {
 
 }  // namespace
 
-CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
+CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                                       DialogRahmen* rahmen)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       art_(art),
       katalog_(katalog),
-      haus_(haus) {
+      haus_(haus),
+      rahmen_(rahmen) {
   setModal(true);
   Baue();
 }
@@ -202,8 +205,9 @@ void CBauteilDetailsDlg::Baue() {
   connect(knopf(IdAbbrechen, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
   // The guide's section on layer build-ups, opened over this dialog.
   SetHilfethema(this, QStringLiteral("schichtaufbau"));
-  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
-          [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   haupt->addLayout(leiste);
 }
 
@@ -504,7 +508,7 @@ void CBauteilDetailsDlg::OnAusDB() {
       warten.Ende();
       gewaehlt = katalog->WaehleMaterial(this, material);
     } else {
-      CSchichtenDatenbankDlg picker(this);
+      CSchichtenDatenbankDlg picker(this, rahmen_);
       warten.Ende();
       if (picker.DoModal() == IDOK) {
         gewaehlt = true;
@@ -544,7 +548,7 @@ void CBauteilDetailsDlg::OnNachDB() {
     katalog->SpeichereMaterial(this, material);
     return;
   }
-  CSchichtSpeichernDlg dialog(this);
+  CSchichtSpeichernDlg dialog(this, rahmen_);
   dialog.Name = QString::fromStdString(material.Name);
   dialog.Lambda = material.Lambda;
   dialog.Mu = material.Mu;

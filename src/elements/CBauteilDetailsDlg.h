@@ -10,6 +10,7 @@
 class CBauteilDetailsDlg;
 class CBitmapKnopf;
 class DBauteilOpaque;
+class DialogRahmen;
 class Haus;
 class QLabel;
 class SchichtKatalog;
@@ -134,8 +135,10 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
  protected:
   // katalog (null: the material catalogue's own picker and save dialog) serves the layers.
-  // haus (null: none) tells whether a floor can be insulated from outside.
-  CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus);
+  // haus (null: none) tells whether a floor can be insulated from outside. rahmen (null: no
+  // help) is what the dialog and its catalogue dialogs ask of the main window.
+  CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                     DialogRahmen* rahmen);
 
   bool OnInitDialog() override;
   void DoDataExchange(DatenAustausch& dx) override;
@@ -159,6 +162,7 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
   SchichtKatalog* katalog_;
   const Haus* haus_;
+  DialogRahmen* rahmen_;
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;

@@ -7,6 +7,6 @@
 class CBodenDetailsDlg : public CDetailsDlg<DBoden> {
  public:
   explicit CBodenDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
-                            const Haus* haus = nullptr);
+                            const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
   static const Art& Texte();
 };

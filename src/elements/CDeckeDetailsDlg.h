@@ -7,6 +7,6 @@
 class CDeckeDetailsDlg : public CDetailsDlg<DDecke> {
  public:
   explicit CDeckeDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
-                            const Haus* haus = nullptr);
+                            const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
   static const Art& Texte();
 };

@@ -11,6 +11,6 @@ class CDetailsDlg : public CBauteilDetailsDlg {
   DBauteilOpaque& Element() override { return Bauteil; }
 
  protected:
-  CDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-      : CBauteilDetailsDlg(art, parent, katalog, haus) {}
+  CDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus, DialogRahmen* rahmen)
+      : CBauteilDetailsDlg(art, parent, katalog, haus, rahmen) {}
 };

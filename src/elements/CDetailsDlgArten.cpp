@@ -23,13 +23,17 @@ const CBauteilDetailsDlg::Art& CFlachdachDetailsDlg::Texte() { return kFlachdach
 const CBauteilDetailsDlg::Art& CSteildachDetailsDlg::Texte() { return kSteildach; }
 const CBauteilDetailsDlg::Art& CWandDetailsDlg::Texte() { return kWand; }
 
-CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-    : CDetailsDlg(kBoden, parent, katalog, haus) {}
-CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-    : CDetailsDlg(kDecke, parent, katalog, haus) {}
-CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-    : CDetailsDlg(kFlachdach, parent, katalog, haus) {}
-CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-    : CDetailsDlg(kSteildach, parent, katalog, haus) {}
-CWandDetailsDlg::CWandDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus)
-    : CDetailsDlg(kWand, parent, katalog, haus) {}
+CBodenDetailsDlg::CBodenDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                                   DialogRahmen* rahmen)
+    : CDetailsDlg(kBoden, parent, katalog, haus, rahmen) {}
+CDeckeDetailsDlg::CDeckeDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                                   DialogRahmen* rahmen)
+    : CDetailsDlg(kDecke, parent, katalog, haus, rahmen) {}
+CFlachdachDetailsDlg::CFlachdachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                                           DialogRahmen* rahmen)
+    : CDetailsDlg(kFlachdach, parent, katalog, haus, rahmen) {}
+CSteildachDetailsDlg::CSteildachDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
+                                           DialogRahmen* rahmen)
+    : CDetailsDlg(kSteildach, parent, katalog, haus, rahmen) {}
+CWandDetailsDlg::CWandDetailsDlg(QWidget* parent, SchichtKatalog* katalog, const Haus* haus, DialogRahmen* rahmen)
+    : CDetailsDlg(kWand, parent, katalog, haus, rahmen) {}

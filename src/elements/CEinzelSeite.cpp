@@ -132,7 +132,9 @@ void CEinzelSeite::Baue() {
   auto* weiter = Knopf(this, "&Weiter >>", art_.IdWeiter);
   leiste->addWidget(weiter);
   haupt->addLayout(leiste);
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   connect(zurueck, &QPushButton::clicked, this, &CEinzelSeite::OnZurueck);
   connect(weiter, &QPushButton::clicked, this, &CEinzelSeite::OnWeiter);
 }
@@ -143,6 +145,8 @@ bool CEinzelSeite::Create() {
 }
 
 Haus* CEinzelSeite::Gebaeude() const { return rahmen_ ? rahmen_->GetHaus() : nullptr; }
+
+DialogRahmen* CEinzelSeite::Dialograhmen() const { return rahmen_; }
 
 bool CEinzelSeite::OnInitDialog() {
   ZaviDialog::OnInitDialog();

@@ -7,6 +7,7 @@
 #include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/ZaviDialog.h"
 
+class DialogRahmen;
 class EingabeRahmen;
 class Haus;
 class QComboBox;
@@ -108,6 +109,8 @@ class CEinzelSeite : public ZaviDialog, public OffeneEingabe {
   bool event(QEvent* e) override;
 
   Haus* Gebaeude() const;
+  // What the page was given of the main window, for the dialogs it opens; null without it.
+  DialogRahmen* Dialograhmen() const;
 
   // What the kind does with its template record of the building.
   virtual bool HatVorlage() const = 0;

@@ -62,7 +62,7 @@ class CEinzelSeiteArt : public CEinzelSeite {
   bool VorlageOhneName() const override { return Vorlage()->Name.empty(); }
 
   bool LaufeDetails() override {
-    Details dlg(this, nullptr, Gebaeude());
+    Details dlg(this, nullptr, Gebaeude(), Dialograhmen());
     dlg.Bauteil = *Vorlage();
     dlg.Eingebettet = 1;
     if (dlg.DoModal() != IDOK) return false;
@@ -71,7 +71,7 @@ class CEinzelSeiteArt : public CEinzelSeite {
   }
 
   bool LaufeAuswahl(bool automatisch) override {
-    Auswahl dlg(this, Gebaeude());
+    Auswahl dlg(this, Gebaeude(), Dialograhmen());
     dlg.Bauteil = *Vorlage();
     dlg.Automatisch = automatisch;
     if (dlg.DoModal() != IDOK) return false;
@@ -83,7 +83,7 @@ class CEinzelSeiteArt : public CEinzelSeite {
   }
 
   void LaufeSpeichern() override {
-    Speichern dlg(this);
+    Speichern dlg(this, Dialograhmen());
     dlg.Bauteil = *Vorlage();
     dlg.DoModal();
   }

@@ -41,7 +41,7 @@ class CElementListe : public CElementListeDlg {
     }
   }
   CBauteilDetailsDlg* ErzeugeDetails(int index) override {
-    auto* details = new DetailsT(nullptr, nullptr, Gebaeude());
+    auto* details = new DetailsT(nullptr, nullptr, Gebaeude(), Dialograhmen());
     details->Bauteil = *Elemente[index];
     return details;
   }
@@ -49,14 +49,14 @@ class CElementListe : public CElementListeDlg {
     *Elemente[index] = static_cast<DetailsT&>(details).Bauteil;
   }
   bool WaehleAusKatalog(int index) override {
-    PickerT picker(this, Gebaeude());
+    PickerT picker(this, Gebaeude(), Dialograhmen());
     picker.Bauteil = *Elemente[index];
     if (picker.DoModal() != IDOK) return false;
     *Elemente[index] = picker.Bauteil;
     return true;
   }
   void SpeichereInKatalog(int index) override {
-    SpeichernT dlg(this);
+    SpeichernT dlg(this, Dialograhmen());
     dlg.Bauteil = *Elemente[index];
     dlg.DoModal();
   }

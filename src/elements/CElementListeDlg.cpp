@@ -40,7 +40,7 @@ const Plane* FindeFlaeche(const Haus& haus, std::int32_t typCode, int nummer) {
 }  // namespace
 
 CElementListeDlg::CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent)
-    : CZeilenDialog(IdRadio, parent), rahmen_(rahmen), art_(art) {
+    : CZeilenDialog(IdRadio, parent, rahmen), rahmen_(rahmen), art_(art) {
   Baue();
 }
 

@@ -13,12 +13,14 @@
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
 
-CFensterDetailsDlg::CFensterDetailsDlg(QWidget* parent)
-    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+CFensterDetailsDlg::CFensterDetailsDlg(QWidget* parent, DialogRahmen* dialograhmen)
+    : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialograhmen_(dialograhmen) {
   setModal(true);
   Baue();
 }
@@ -88,8 +90,9 @@ void CFensterDetailsDlg::Baue() {
   connect(knopf(IDCANCEL, QStringLiteral("&Abbrechen")), &QPushButton::clicked, this, [this] { OnCancel(); });
   // The guide's section on the element dialogs (windows among them), opened over this dialog.
   SetHilfethema(this, QStringLiteral("bauteile"));
-  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
-          [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(knopf(IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this, [this] {
+    if (dialograhmen_) dialograhmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   haupt->addLayout(leiste);
 }
 

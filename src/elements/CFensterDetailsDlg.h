@@ -4,6 +4,7 @@
 #include "platform/gui/ZaviDialog.h"
 
 class CFensterDetailsDlg;
+class DialogRahmen;
 
 // The window list that opened a details dialog: it takes the edited window over into its
 // current row on OK, and learns of the dialog's end on OK and Cancel.
@@ -35,7 +36,8 @@ class CFensterDetailsDlg : public ZaviDialog {
   static constexpr int IdGesamteFassade = 1031;
   static constexpr int IdHilfe = 57670;
 
-  explicit CFensterDetailsDlg(QWidget* parent = nullptr);
+  // dialograhmen (may be null: no help) is what the dialog asks of the main window.
+  explicit CFensterDetailsDlg(QWidget* parent = nullptr, DialogRahmen* dialograhmen = nullptr);
   ~CFensterDetailsDlg() override;
 
   // The edited window.
@@ -70,4 +72,6 @@ class CFensterDetailsDlg : public ZaviDialog {
  private:
   void Baue();
   void Aktiviere(int id, bool an);
+
+  DialogRahmen* dialograhmen_;
 };

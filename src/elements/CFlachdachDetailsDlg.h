@@ -7,7 +7,7 @@
 class CFlachdachDetailsDlg : public CDetailsDlg<DFlachdach> {
  public:
   explicit CFlachdachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
-                                const Haus* haus = nullptr);
+                                const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
   static const Art& Texte();
 
  protected:

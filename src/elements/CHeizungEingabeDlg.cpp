@@ -230,7 +230,9 @@ void CHeizungEingabeDlg::Baue() {
   auto* leiste = new QHBoxLayout;
   auto* hilfe = Mit(new QPushButton(QStringLiteral("&Hilfe"), this), IdHilfe);
   SetHilfethema(this, QStringLiteral("heizung"));
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   auto* zurueck = Mit(new QPushButton(QStringLiteral("<< &Zurück"), this), IdZurueck);
   auto* weiter = Mit(new QPushButton(QStringLiteral("&Weiter >>"), this), IdWeiter);
   for (QPushButton* b : {hilfe, zurueck, weiter, ausDb, nachDb}) b->setAutoDefault(false);
@@ -386,7 +388,7 @@ void CHeizungEingabeDlg::OnAusDB() {
     warten.Ende();
     gewaehlt = katalog->WaehleKessel(this, GewaehlterBrennstoff(), wahl);
   } else {
-    CBestandHeizkesselDlg picker(this, rahmen_ ? rahmen_->GetHaus() : nullptr);
+    CBestandHeizkesselDlg picker(this, rahmen_ ? rahmen_->GetHaus() : nullptr, rahmen_);
     picker.Brennstoff = GewaehlterBrennstoff();
     warten.Ende();
     if (picker.DoModal() == IDOK) {
@@ -430,7 +432,7 @@ void CHeizungEingabeDlg::OnNachDB() {
     katalog->SpeichereKessel(this, Heizung);
     return;
   }
-  CHeizkesselSpeichernDlg dlg(this);
+  CHeizkesselSpeichernDlg dlg(this, rahmen_);
   dlg.Heizung = Heizung;
   dlg.DoModal();
 }

@@ -7,6 +7,6 @@
 class CSteildachDetailsDlg : public CDetailsDlg<DSteildach> {
  public:
   explicit CSteildachDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
-                                const Haus* haus = nullptr);
+                                const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
   static const Art& Texte();
 };

@@ -7,6 +7,6 @@
 class CWandDetailsDlg : public CDetailsDlg<DWand> {
  public:
   explicit CWandDetailsDlg(QWidget* parent = nullptr, SchichtKatalog* katalog = nullptr,
-                           const Haus* haus = nullptr);
+                           const Haus* haus = nullptr, DialogRahmen* rahmen = nullptr);
   static const Art& Texte();
 };

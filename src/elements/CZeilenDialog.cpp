@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "elements/CBitmapKnopf.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 
-CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent)
+CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent, DialogRahmen* rahmen)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      radios_(radios) {
+      radios_(radios),
+      dialograhmen_(rahmen) {
   setModal(true);
 }
 
@@ -61,8 +63,9 @@ QHBoxLayout* CZeilenDialog::BaueKnopfleiste() {
           [this] { OnCancel(); });
   // The guide's section on the element dialogs, opened over this dialog.
   SetHilfethema(this, QStringLiteral("bauteile"));
-  connect(Knopf(leiste, IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this,
-          [this] { ZeigeHilfe(this, Hilfethema(this)); });
+  connect(Knopf(leiste, IdHilfe, QStringLiteral("&Hilfe")), &QPushButton::clicked, this, [this] {
+    if (dialograhmen_) dialograhmen_->ZeigeHilfe(this, Hilfethema(this));
+  });
   return leiste;
 }
 

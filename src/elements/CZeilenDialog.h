@@ -4,6 +4,7 @@
 
 #include "platform/gui/ZaviDialog.h"
 
+class DialogRahmen;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -54,8 +55,8 @@ class CZeilenDialog : public ZaviDialog {
   virtual bool MitNachDB() const { return false; }
 
  protected:
-  // radios: the ids of the five row radios.
-  CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent);
+  // radios: the ids of the five row radios; rahmen (may be null) shows the help.
+  CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent, DialogRahmen* rahmen);
   ~CZeilenDialog() override;
 
   // Appends a new record below the last one and counts it in Zeilenzahl.
@@ -70,7 +71,10 @@ class CZeilenDialog : public ZaviDialog {
   void Aktiviere(int id, bool an);
   // Moves the focus from a control that is being disabled.
   void Weg(int id, int ziel);
+  // What the dialog was given of the main window, for the dialogs it opens; null without it.
+  DialogRahmen* Dialograhmen() const { return dialograhmen_; }
 
  private:
   std::array<int, kZeilen> radios_;
+  DialogRahmen* dialograhmen_;
 };

@@ -33,7 +33,8 @@ QString Fenster::LoeschFrage(int nummer) {
   return QStringLiteral("Fenster Nr. ") + QString::number(nummer) + QStringLiteral(" löschen?");
 }
 
-Fenster::Fenster(ElementRahmen* rahmen, QWidget* parent) : CZeilenDialog(IdRadio, parent), rahmen_(rahmen) {
+Fenster::Fenster(ElementRahmen* rahmen, QWidget* parent)
+    : CZeilenDialog(IdRadio, parent, rahmen), rahmen_(rahmen) {
   Baue();
 }
 
@@ -257,7 +258,7 @@ void Fenster::OnDetails(int k) {
   UpdateButtons();
   setEnabled(false);
   // The details dialog deletes itself when it has ended.
-  Details = new CFensterDetailsDlg(nullptr);
+  Details = new CFensterDetailsDlg(nullptr, rahmen_);
   Details->Bauteil = ZeileBei(AktuelleZeile - 1);
   Details->Eingebettet = 0;
   Details->Liste = this;
@@ -281,7 +282,7 @@ void Fenster::OnAusDB() {
     if (warten) QGuiApplication::restoreOverrideCursor();
     warten = false;
   };
-  CBestandFensterDlg picker(this);
+  CBestandFensterDlg picker(this, rahmen_);
   if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) {
     ende();
     return;

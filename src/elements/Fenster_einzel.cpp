@@ -44,7 +44,7 @@ bool Fenster_einzel::VorlageGueltig() const {
 bool Fenster_einzel::VorlageOhneName() const { return Vorlage()->Verglasung.empty(); }
 
 bool Fenster_einzel::LaufeDetails() {
-  CFensterDetailsDlg dlg(this);
+  CFensterDetailsDlg dlg(this, Dialograhmen());
   dlg.Bauteil = *Vorlage();
   dlg.Eingebettet = 1;
   if (dlg.DoModal() != IDOK) return false;
@@ -53,7 +53,7 @@ bool Fenster_einzel::LaufeDetails() {
 }
 
 bool Fenster_einzel::LaufeAuswahl(bool automatisch) {
-  CBestandFensterDlg dlg(this);
+  CBestandFensterDlg dlg(this, Dialograhmen());
   dlg.Bauteil = *Vorlage();
   dlg.Automatisch = automatisch;
   if (dlg.DoModal() != IDOK) return false;

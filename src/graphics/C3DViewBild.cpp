@@ -68,7 +68,7 @@ bool C3DView::SchreibeDib(const QString& pfad) {
 void C3DView::PrintHausansicht() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("3D Hausansicht"));
-  if (!FrageDrucker(this, printer)) return;
+  if (!FrageDrucker(this, m_rahmen, printer)) return;
   const int w = width(), h = height();
   if (CaptureDib(0, 0, w, h) && w > 0) {
     QImage bild(m_dibZeilen.data(), m_dibKopf.Breite, m_dibKopf.Hoehe,
@@ -88,8 +88,9 @@ void C3DView::PrintHausansicht() {
 }
 
 void C3DView::SaveBildschirmfoto() {
-  const QString pfad = FrageDateiSpeichern(this, QStringLiteral("JPEG-Dateien (*.jpg);;Alle Dateien (*)"),
-                                           QStringLiteral("*.jpg"), QStringLiteral("jpg"));
+  const QString pfad =
+      FrageDateiSpeichern(this, m_rahmen, QStringLiteral("JPEG-Dateien (*.jpg);;Alle Dateien (*)"),
+                          QStringLiteral("*.jpg"), QStringLiteral("jpg"));
   if (!pfad.isEmpty() && QFileInfo(pfad).fileName().size() <= 4) {
     Meldung m;
     m.titel = QStringLiteral("Fehler");

@@ -75,7 +75,9 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   pultdach->setTextFormat(Qt::RichText);
   pultdach->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   oben->addWidget(pultdach, r + 1, 0, 1, 3);
-  connect(pultdach, &QLabel::linkActivated, this, [this] { ZeigeHilfe(this, QStringLiteral("pultdach")); });
+  connect(pultdach, &QLabel::linkActivated, this, [this] {
+    if (m_rahmen) m_rahmen->ZeigeHilfe(this, QStringLiteral("pultdach"));
+  });
   m_Dachtyp->setToolTip(QStringLiteral(
       "Ein Pultdach zeichnen Sie als Satteldach: „First drehen“, dann den First auf die Traufe ziehen."));
   m_layout->insertLayout(0, oben);

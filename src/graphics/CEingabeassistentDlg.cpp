@@ -82,7 +82,7 @@ CEingabeassistentDlg::CEingabeassistentDlg(GrafikRahmen* rahmen, QWidget* parent
   SetControlId(optionen, IdOptionen);
   m_layout->addWidget(optionen);
   m_layout->addStretch(1);
-  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));
+  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, m_rahmen, IdHilfe, IdZurueck, IdWeiter));
   // Hidden until a phase shows them.
   for (int id : {IdGruppeGeometrie, IdGruppeEingabeGross, IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC,
                  IdEinheitC, IdLabelF, IdWertF, IdEinheitF}) {

@@ -152,7 +152,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   }
   m_pBild = new HoehenBild(this);
   m_layout->addWidget(m_pBild, 1);
-  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, IdHilfe, IdZurueck, IdWeiter));
+  m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, m_rahmen, IdHilfe, IdZurueck, IdWeiter));
   connect(alle, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnAlleZonen);
   connect(eine, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnEineZone);
   connect(m_Zonen, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeZone(); });

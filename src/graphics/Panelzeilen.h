@@ -8,16 +8,17 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 
 // The rows the panels of the graphical input share.
 namespace Panelzeilen {
 
-// "&Hilfe", "<< Zurück" and "Weiter >>" in a row, with their ids. "&Hilfe" opens the guide at
-// the panel's section (that of the input phase when the panel names none); the panel connects
-// the other two.
-inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int weiter) {
+// "&Hilfe", "<< Zurück" and "Weiter >>" in a row, with their ids. "&Hilfe" opens the guide
+// through rahmen (null: no help) at the panel's section (that of the input phase when the
+// panel names none); the panel connects the other two.
+inline QHBoxLayout* Schrittknoepfe(QWidget* panel, DialogRahmen* rahmen, int hilfe, int zurueck, int weiter) {
   auto* zeile = new QHBoxLayout;
   const std::pair<int, const char*> knoepfe[] = {{hilfe, "&Hilfe"}, {zurueck, "<< Zurück"}, {weiter, "Weiter >>"}};
   for (const auto& [id, text] : knoepfe) {
@@ -26,7 +27,9 @@ inline QHBoxLayout* Schrittknoepfe(QWidget* panel, int hilfe, int zurueck, int w
     k->setAutoDefault(false);
     zeile->addWidget(k);
     if (id == hilfe)
-      QObject::connect(k, &QPushButton::clicked, panel, [panel] { ZeigeHilfe(panel, Hilfethema(panel)); });
+      QObject::connect(k, &QPushButton::clicked, panel, [panel, rahmen] {
+        if (rahmen) rahmen->ZeigeHilfe(panel, Hilfethema(panel));
+      });
   }
   return zeile;
 }

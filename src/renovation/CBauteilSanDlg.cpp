@@ -299,7 +299,7 @@ void CBauteilSanDlg::OnGlaserDiagramm() {
   DBauteilOpaque* e = Element(zeile_);
   if (!e || variante_ >= e->GetMassnahmenAnzahl()) return;
   e->GetMassnahme(variante_).Tauwassermenge = ComputeTauwassermenge(*e, variante_);
-  CGlaserDlg dlg(Editor() ? Editor()->parentWidget() : nullptr);
+  CGlaserDlg dlg(Editor() ? Editor()->parentWidget() : nullptr, Dialograhmen());
   dlg.SetBerechnung(&berechnung_);
   dlg.DoModal();
 }

@@ -99,7 +99,7 @@ class CBauteilSanDlg : public CSanSeite {
 
   template <class P>
   bool LassWaehlen(Wahl& wahl) {
-    P p(this);
+    P p(this, Dialograhmen());
     p.SanierungMoeglichInnen = wahl.moeglichInnen;
     p.SanierungMoeglichZwischen = wahl.moeglichZwischen;
     p.SanierungMoeglichAussen = wahl.moeglichAussen;

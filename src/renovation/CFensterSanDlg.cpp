@@ -149,7 +149,7 @@ void CFensterSanDlg::ApplyMassnahme() {
                  Symbol::Warnung);
     return;
   }
-  CSanierungFensterDlg picker(this);
+  CSanierungFensterDlg picker(this, Dialograhmen());
   picker.Variante = variante_;
   picker.Auswahl = auswahl_;
   const int ergebnis = picker.DoModal();

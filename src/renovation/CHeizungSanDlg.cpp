@@ -242,7 +242,7 @@ bool CHeizungSanDlg::CheckEingaben() {
 void CHeizungSanDlg::ApplyMassnahme() {
   DHeizung* h = Heizung();
   if (!h) return;
-  CSanierungHeizkesselDlg picker(this, haus_);
+  CSanierungHeizkesselDlg picker(this, haus_, Dialograhmen());
   if (!UpdateData(true)) return;
   picker.ProgrammOptionen = Editor() ? Editor()->Optionen() : nullptr;
   picker.Normheizlast = haus_->ComputeNormwaermebedarf(variante_);

@@ -44,6 +44,8 @@ CSanEingabeDlg::CSanEingabeDlg(VariantenRahmen* rahmen, int variante)
   Baue();
 }
 
+DialogRahmen* CSanEingabeDlg::Dialograhmen() const { return rahmen_; }
+
 CSanEingabeDlg::~CSanEingabeDlg() {
   // The pages point into the working copy: they go before it.
   for (CSanSeite*& s : seiten_) {
@@ -97,7 +99,9 @@ void CSanEingabeDlg::Baue() {
   QPushButton* abbrechen = knopf(QStringLiteral("&Abbrechen"), IDCANCEL);
   QPushButton* hilfe = knopf(QStringLiteral("&Hilfe"), IdHilfe);
   SetHilfethema(this, QStringLiteral("varianten"));
-  connect(hilfe, &QPushButton::clicked, this, [this] { ZeigeHilfe(this, QStringLiteral("varianten")); });
+  connect(hilfe, &QPushButton::clicked, this, [this] {
+    if (rahmen_) rahmen_->ZeigeHilfe(this, QStringLiteral("varianten"));
+  });
   haupt->addLayout(knoepfe);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });

@@ -17,6 +17,7 @@ class Haus;
 class QPushButton;
 class QLabel;
 class QTabBar;
+class DialogRahmen;
 class VariantenRahmen;
 
 // The variant editor: a modeless window with one tab page per element kind, one for the
@@ -47,6 +48,8 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   bool Create();
 
   int Variante() const { return variante_; }
+  // What the pages' dialogs ask of the main window; null without it.
+  DialogRahmen* Dialograhmen() const;
   Haus& Arbeitskopie() { return *arbeitskopie_; }
   const DOptionen* Optionen() const;
   CSanSeite* Seite(int tab) const;

@@ -15,6 +15,8 @@ bool CSanSeite::OnInitDialog() {
   return ZaviDialog::OnInitDialog();
 }
 
+DialogRahmen* CSanSeite::Dialograhmen() const { return editor_ ? editor_->Dialograhmen() : nullptr; }
+
 void CSanSeite::OnOK() {
   if (editor_) editor_->OnOK();
 }

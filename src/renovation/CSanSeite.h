@@ -3,6 +3,7 @@
 #include "platform/gui/ZaviDialog.h"
 
 class CSanEingabeDlg;
+class DialogRahmen;
 class Haus;
 
 // A tab page of the variant editor. Every page works on the editor's working copy of the
@@ -31,6 +32,8 @@ class CSanSeite : public ZaviDialog {
   bool OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  // What the editor was given of the main window, for the page's dialogs; null without it.
+  DialogRahmen* Dialograhmen() const;
 
   // The editor's working copy and variant, valid from the initialisation on.
   Haus* haus_ = nullptr;

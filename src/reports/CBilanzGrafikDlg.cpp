@@ -181,7 +181,7 @@ void CBilanzGrafikDlg::OnDrucken() {
   grafik_.haus = Gebaeude();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(DokumentTitel(rahmen_));
-  if (!FrageDrucker(this, printer)) return;
+  if (!FrageDrucker(this, rahmen_, printer)) return;
   grafik_.SetSeite();
   QPainter painter;
   if (painter.begin(&printer)) {

@@ -10,6 +10,7 @@
 #include "platform/gui/Linkstatus.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
+#include "reports/ErgebnisRahmen.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 
@@ -69,13 +70,13 @@ bool CFlaechenView::OnBefehl(int id) {
   if (id == Befehl::Drucken) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DokumentTitel(rahmen_));
-    if (FrageDrucker(this, printer)) Drucke(&printer);
+    if (FrageDrucker(this, rahmen_, printer)) Drucke(&printer);
     return true;
   }
   if (id == Befehl::Druckvorschau) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(DokumentTitel(rahmen_));
-    ZeigeDruckvorschau(this, printer, [this](QPrinter* p) { Drucke(p); });
+    ZeigeDruckvorschau(this, rahmen_, printer, [this](QPrinter* p) { Drucke(p); });
     return true;
   }
   return false;

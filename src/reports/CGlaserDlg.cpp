@@ -22,7 +22,7 @@ QRect Einheiten(int x, int y, int b, int h) {
 
 }  // namespace
 
-CGlaserDlg::CGlaserDlg(QWidget* parent) : ZaviDialog(parent) {
+CGlaserDlg::CGlaserDlg(QWidget* parent, DialogRahmen* rahmen) : ZaviDialog(parent), rahmen_(rahmen) {
   setWindowTitle(QStringLiteral("Glaser-Diagramm"));
   setFixedSize(Einheiten(0, 0, 518, 353).size());
   diagramm_ = new CGlaserDiagrammCtrl(this);
@@ -62,7 +62,7 @@ void CGlaserDlg::OnDrucken() {
   if (!diagramm) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Glaser-Diagramm"));
-  if (!FrageDrucker(this, printer)) return;
+  if (!FrageDrucker(this, rahmen_, printer)) return;
   const bool farbe = printer.colorMode() == QPrinter::Color;
   QPainter painter;
   if (!painter.begin(&printer)) return;

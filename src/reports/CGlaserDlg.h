@@ -3,6 +3,7 @@
 #include "platform/gui/ZaviDialog.h"
 
 class CGlaserDiagrammCtrl;
+class DialogRahmen;
 class GlaserBerechnung;
 
 // The Glaser diagram of a condensation check, shown modally by the renovation pages of flat
@@ -15,7 +16,9 @@ class CGlaserDlg : public ZaviDialog {
   static constexpr int IdSchliessen = 1;
   static constexpr int IdDrucken = 3;
 
-  explicit CGlaserDlg(QWidget* parent);
+  // rahmen (may be null) tells where the active document lies: a print without a printer
+  // goes into a PDF file beside it.
+  CGlaserDlg(QWidget* parent, DialogRahmen* rahmen);
   ~CGlaserDlg() override;
 
   // The calculation shown; not owned, kept alive by the caller until the dialog is closed.
@@ -29,6 +32,7 @@ class CGlaserDlg : public ZaviDialog {
   bool OnInitDialog() override;
 
  private:
+  DialogRahmen* rahmen_;
   GlaserBerechnung* berechnung_ = nullptr;
   CGlaserDiagrammCtrl* diagramm_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "reports/AktivesDokument.h"
+#include "reports/ErgebnisRahmen.h"
 #include "reports/core/CMemStream.h"
 #include "reports/core/ReportSatz.h"
 
@@ -107,9 +108,9 @@ bool CReportView::OnBefehl(int id) {
   printer.setDocName(DokumentTitel(rahmen_));
   printer.setPageSize(QPageSize(QPageSize::A4));
   if (id == Befehl::Drucken) {
-    if (FrageDrucker(this, printer)) Drucke(&printer);
+    if (FrageDrucker(this, rahmen_, printer)) Drucke(&printer);
   } else {
-    ZeigeDruckvorschau(this, printer, [this](QPrinter* p) { Drucke(p); });
+    ZeigeDruckvorschau(this, rahmen_, printer, [this](QPrinter* p) { Drucke(p); });
   }
   return true;
 }

@@ -28,5 +28,7 @@ class ErgebnisRahmen : public virtual HausRahmen {
   virtual QWidget* RechteLeisteClient() const = 0;
   virtual void UpdateBedarfView(Haus* haus, int variante) = 0;
   virtual void OnBedarfDlgClosed() = 0;
+  // The program's help command (F1): the section of the window in front.
   virtual void ZeigeHilfe() = 0;
+  using DialogRahmen::ZeigeHilfe;
 };

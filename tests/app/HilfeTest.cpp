@@ -106,8 +106,8 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
     const char* thema;
   };
   Wand liste(p.Rahmen(), p.Rahmen());
-  CWandDetailsDlg schichten(p.Rahmen());
-  CFensterDetailsDlg fenster(p.Rahmen());
+  CWandDetailsDlg schichten(p.Rahmen(), nullptr, nullptr, p.Rahmen());
+  CFensterDetailsDlg fenster(p.Rahmen(), p.Rahmen());
   const auto knopf = [](QWidget& w, int id) { return qobject_cast<QAbstractButton*>(FindControl(&w, id)); };
   for (const Fall& fall : {Fall{knopf(liste, Wand::IdHilfe), "bauteile"},
                            Fall{knopf(schichten, CWandDetailsDlg::IdHilfe), "schichtaufbau"},

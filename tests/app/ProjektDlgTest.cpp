@@ -278,7 +278,7 @@ TEST(Klimaregion, PostalCodesAreLookedUpByTheirFirstThreeDigits) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("570 4\n10 2\n570 9\n123 40\n");
   }
-  CKlimaregionDlg dlg(nullptr, tabelle);
+  CKlimaregionDlg dlg(nullptr, nullptr, tabelle);
   dlg.Initialisiere();
   auto* plz = qobject_cast<QLineEdit*>(dlg.GetDlgItem(CKlimaregionDlg::kPlzId));
   auto* region = qobject_cast<QLabel*>(dlg.GetDlgItem(CKlimaregionDlg::kRegionId));
@@ -311,7 +311,7 @@ TEST(Klimaregion, AMissingTableIsReportedAndTheDialogEndsUnshown) {
   QTemporaryDir ordner;
   const QString tabelle = ordner.filePath(QStringLiteral("klima/plz.rdt"));
   dialoge.Erwarte(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(tabelle));
-  CKlimaregionDlg dlg(nullptr, tabelle);
+  CKlimaregionDlg dlg(nullptr, nullptr, tabelle);
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.Ergebnis, 0);
   EXPECT_FALSE(dlg.isVisible());

@@ -57,6 +57,8 @@ std::unique_ptr<Haus> Gebaeude() {
 struct Rahmen : EingabeRahmen {
   Haus* GetHaus() override { return haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
   void OnHeizungPageClosed() override { ++geschlossen; }

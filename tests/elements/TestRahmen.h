@@ -12,6 +12,8 @@ class TestRahmen : public ElementRahmen {
  public:
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   std::unique_ptr<HausUmgebung> Umgebung(QWidget* parent) override {
     return std::make_unique<FensterUmgebung>(nullptr, parent);
   }

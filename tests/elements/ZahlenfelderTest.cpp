@@ -53,6 +53,8 @@ std::string Werte(const DBauteilOpaque& e) {
 struct Seitenrahmen : EingabeRahmen {
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override {}
   void PreviousPhase() override {}
   void OnHeizungPageClosed() override {}

@@ -104,6 +104,8 @@ struct Seitenrahmen : VariantenRahmen {
   int seite = 0;
   Haus* GetHaus() override { return nullptr; }
   void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   const DOptionen& GetProgrammoptionen() const override { return optionen; }
   QWidget* Fenster() override { return nullptr; }
   ErgebnisRahmen* Ergebnisse() override { return nullptr; }

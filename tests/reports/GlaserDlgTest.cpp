@@ -48,7 +48,7 @@ TEST(GlaserDlg, ShowsPrintsAndCloses) {
   g.SetAufbau(&aufbau);
   ASSERT_TRUE(g.ComputeTauwasser());
 
-  CGlaserDlg d(nullptr);
+  CGlaserDlg d(nullptr, nullptr);
   d.SetBerechnung(&g);
   d.show();
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Glaser-Diagramm"));
@@ -85,7 +85,7 @@ TEST(GlaserDlg, ShowsPrintsAndCloses) {
 }
 
 TEST(GlaserDlg, WithoutCalculationTheFieldStaysEmpty) {
-  CGlaserDlg d(nullptr);
+  CGlaserDlg d(nullptr, nullptr);
   d.show();
   EXPECT_EQ(Pixel(*d.Diagramm(), QColor(0, 192, 0)), 0);
   PdfDrucker drucker;

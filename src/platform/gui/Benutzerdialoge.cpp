@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "platform/gui/DialogRahmen.h"
+
 namespace {
 
 QMessageBox::Icon IconVon(Symbol symbol) {
@@ -139,15 +141,7 @@ Antwort ZeigeMeldung(QWidget* parent, const Meldung& meldung) {
   return Aktuell().Frage(parent, m);
 }
 
-std::function<QString()>& Dokumentpfad() {
-  static std::function<QString()> quelle;
-  return quelle;
-}
-
-void SetDokumentpfadQuelle(std::function<QString()> quelle) { Dokumentpfad() = std::move(quelle); }
-
-QString DialogOrdner() {
-  const QString dokument = Dokumentpfad() ? Dokumentpfad()() : QString();
+QString DialogOrdner(const QString& dokument) {
   if (!dokument.isEmpty()) {
     const QFileInfo info(dokument);
     if (info.absoluteDir().exists()) return info.absolutePath();
@@ -177,27 +171,28 @@ QWidget* DialogParent(QWidget* parent) {
   return parent ? parent->window() : nullptr;
 }
 
-QString ImDialogOrdner(const QString& vorgabe) {
+QString ImDialogOrdner(const QString& vorgabe, const QString& dokument) {
   if (!vorgabe.isEmpty() && QFileInfo(vorgabe).isAbsolute()) return vorgabe;
-  const QDir ordner(DialogOrdner());
+  const QDir ordner(DialogOrdner(dokument));
   return vorgabe.isEmpty() ? ordner.absolutePath() : ordner.filePath(vorgabe);
 }
 
-QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe, const QString& titel) {
+QString FrageDateiOeffnen(QWidget* parent, const DialogRahmen* rahmen, const QString& filter,
+                          const QString& vorgabe, const QString& titel) {
   DateiAnfrage a;
   a.speichern = false;
   a.filter = filter;
-  a.vorgabe = ImDialogOrdner(vorgabe);
+  a.vorgabe = ImDialogOrdner(vorgabe, DokumentPfad(rahmen));
   a.titel = titel;
   return Aktuell().Datei(parent, a);
 }
 
-QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe, const QString& endung,
-                            const QString& titel) {
+QString FrageDateiSpeichern(QWidget* parent, const DialogRahmen* rahmen, const QString& filter,
+                            const QString& vorgabe, const QString& endung, const QString& titel) {
   DateiAnfrage a;
   a.speichern = true;
   a.filter = filter;
-  a.vorgabe = ImDialogOrdner(vorgabe);
+  a.vorgabe = ImDialogOrdner(vorgabe, DokumentPfad(rahmen));
   a.endung = endung;
   a.titel = titel;
   return Aktuell().Datei(parent, a);

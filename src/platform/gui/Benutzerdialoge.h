@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
+class DialogRahmen;
 class QWidget;
 
 // The one way to message boxes, file dialogs and the end of the program. Every window goes
@@ -51,20 +51,21 @@ Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe = Kno
                      Symbol symbol = Symbol::Keins, Antwort vorgabe = Antwort::Ok);
 Antwort ZeigeMeldung(QWidget* parent, const Meldung& meldung);
 
-QString FrageDateiOeffnen(QWidget* parent, const QString& filter, const QString& vorgabe = {},
-                          const QString& titel = {});
-QString FrageDateiSpeichern(QWidget* parent, const QString& filter, const QString& vorgabe = {},
-                            const QString& endung = {}, const QString& titel = {});
+// rahmen tells where the active document lies (null: nowhere): a proposed name without a
+// folder of its own is placed in that document's DialogOrdner().
+QString FrageDateiOeffnen(QWidget* parent, const DialogRahmen* rahmen, const QString& filter,
+                          const QString& vorgabe = {}, const QString& titel = {});
+QString FrageDateiSpeichern(QWidget* parent, const DialogRahmen* rahmen, const QString& filter,
+                            const QString& vorgabe = {}, const QString& endung = {}, const QString& titel = {});
 
-// Where file dialogs start and files are proposed: the folder of the current document, else
-// the user's documents folder. The main window tells where the current document lies.
-void SetDokumentpfadQuelle(std::function<QString()> quelle);
-QString DialogOrdner();
+// Where file dialogs start and files are proposed: the folder of the current document (its
+// file dokument; empty while it has none), else the user's documents folder.
+QString DialogOrdner(const QString& dokument);
 // The user's documents folder when it exists, else the home folder: a folder that is not
 // there is never proposed (saving, printing and pictures alike).
 QString Dokumentenordner();
-// A proposed file name without a folder of its own is placed in DialogOrdner().
-QString ImDialogOrdner(const QString& vorgabe);
+// A proposed file name without a folder of its own is placed in DialogOrdner(dokument).
+QString ImDialogOrdner(const QString& vorgabe, const QString& dokument);
 
 // The window a message box or file dialog opens over: the parent given, else the program's
 // active window, else its main window; null only while the program has no window.

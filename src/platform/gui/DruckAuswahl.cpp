@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Drucken.h"
 
 namespace {
@@ -21,9 +22,9 @@ DruckSeam* SetDruckSeam(DruckSeam* neu) {
   return alt;
 }
 
-bool FrageDrucker(QWidget* parent, QPrinter& printer) {
+bool FrageDrucker(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer) {
   // Without a printer the dialog proposes a PDF file, also to a test's seam.
-  BereiteDruckerVor(printer);
+  BereiteDruckerVor(printer, DokumentPfad(rahmen));
   if (seam) return seam->Drucker(parent, printer) && DruckzielBeschreibbar(parent, printer);
   return ZeigeDruckdialog(parent, printer);
 }
@@ -54,14 +55,15 @@ void RichteVorschauEin(QPrintPreviewDialog& dialog) {
   dialog.resize(groesse.expandedTo(dialog.size()).boundedTo(frei.isValid() ? frei.size() : groesse));
 }
 
-void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne) {
+void ZeigeDruckvorschau(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer,
+                        const std::function<void(QPrinter*)>& zeichne) {
   if (seam) {
-    BereiteDruckerVor(printer);
+    BereiteDruckerVor(printer, DokumentPfad(rahmen));
     seam->Vorschau(parent, printer, zeichne);
     return;
   }
   // The preview's print button then writes the PDF file that it proposes.
-  BereiteDruckerVor(printer);
+  BereiteDruckerVor(printer, DokumentPfad(rahmen));
   QPrintPreviewDialog dialog(&printer, parent);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&zeichne](QPrinter* p) { zeichne(p); });

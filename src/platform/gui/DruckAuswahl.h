@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class DialogRahmen;
 class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
@@ -21,9 +22,12 @@ class DruckSeam {
 // installed before (null for the real one).
 DruckSeam* SetDruckSeam(DruckSeam* seam);
 
-// The standard print dialog without page range, selection and print to file.
-bool FrageDrucker(QWidget* parent, QPrinter& printer);
-void ZeigeDruckvorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne);
+// The standard print dialog without page range, selection and print to file. rahmen tells
+// where the active document lies (null: nowhere): without a printer the PDF file proposed is
+// beside it.
+bool FrageDrucker(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer);
+void ZeigeDruckvorschau(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer,
+                        const std::function<void(QPrinter*)>& zeichne);
 // Lays the preview out for a small screen: its print button first in the tool bar, and the
 // window as wide as the bar within the screen.
 void RichteVorschauEin(QPrintPreviewDialog& dialog);

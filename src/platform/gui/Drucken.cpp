@@ -22,10 +22,11 @@
 #include <vector>
 
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DialogRahmen.h"
 
 bool DruckerInstalliert() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-QString PdfVorschlag(const QPrinter& printer) {
+QString PdfVorschlag(const QPrinter& printer, const QString& dokument) {
   QString name = printer.docName().trimmed();
   // A document name is no path: what a file name cannot hold becomes a dash.
   for (QChar& c : name) {
@@ -34,7 +35,7 @@ QString PdfVorschlag(const QPrinter& printer) {
   // The document's own extension is no part of the print's name: "Haus.zvi" prints as "Haus.pdf".
   if (name.endsWith(QStringLiteral(".zvi"), Qt::CaseInsensitive)) name.chop(4);
   if (name.isEmpty()) name = QStringLiteral("Ausdruck");
-  return QDir(DialogOrdner()).filePath(name + QStringLiteral(".pdf"));
+  return QDir(DialogOrdner(dokument)).filePath(name + QStringLiteral(".pdf"));
 }
 
 namespace {
@@ -54,19 +55,19 @@ QPageLayout Seiteneinrichtung() {
 
 void SetSeiteneinrichtung(const QPageLayout& layout) { Eingerichtet() = layout; }
 
-void RichteDruckerEin(QWidget* parent) {
+void RichteDruckerEin(QWidget* parent, const DialogRahmen* rahmen) {
   QPrinter printer(QPrinter::HighResolution);
-  BereiteDruckerVor(printer);
+  BereiteDruckerVor(printer, DokumentPfad(rahmen));
   QPageSetupDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Druckereinrichtung"));
   if (dialog.exec() == QDialog::Accepted) SetSeiteneinrichtung(printer.pageLayout());
 }
 
-void BereiteDruckerVor(QPrinter& printer) {
+void BereiteDruckerVor(QPrinter& printer, const QString& dokument) {
   if (Eingerichtet()) printer.setPageLayout(*Eingerichtet());
   if (DruckerInstalliert() || !printer.outputFileName().isEmpty()) return;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(PdfVorschlag(printer));
+  printer.setOutputFileName(PdfVorschlag(printer, dokument));
 }
 
 bool DruckzielBeschreibbar(QWidget* parent, const QPrinter& printer) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class DialogRahmen;
 class QPaintDevice;
 class QPrinter;
 class QWidget;
@@ -16,18 +17,19 @@ class QWidget;
 // Whether the system has a printer installed.
 bool DruckerInstalliert();
 // The PDF file proposed for the printer's document: its document name (or "Ausdruck") in the
-// folder where file dialogs start.
-QString PdfVorschlag(const QPrinter& printer);
+// folder where file dialogs start, DialogOrdner(dokument).
+QString PdfVorschlag(const QPrinter& printer, const QString& dokument);
 // The page set-up of the run (paper, orientation, margins), chosen with the printer set-up
 // command; every print starts from it.
 QPageLayout Seiteneinrichtung();
 void SetSeiteneinrichtung(const QPageLayout& layout);
-// The printer set-up: Qt's page set-up dialog over the page set-up of the run.
-void RichteDruckerEin(QWidget* parent);
+// The printer set-up: Qt's page set-up dialog over the page set-up of the run; rahmen tells
+// where the active document lies (null: nowhere).
+void RichteDruckerEin(QWidget* parent, const DialogRahmen* rahmen);
 
 // Readies the printer before its dialog: the run's page set-up, and without an installed
-// printer printing into the proposed PDF file.
-void BereiteDruckerVor(QPrinter& printer);
+// printer printing into the PDF file proposed beside the document (its file dokument).
+void BereiteDruckerVor(QPrinter& printer, const QString& dokument);
 // The print dialog with page size and printing to a file; true after OK. A PDF file chosen
 // for output that cannot be written is reported and gives false.
 bool ZeigeDruckdialog(QWidget* parent, QPrinter& printer);

@@ -139,6 +139,8 @@ namespace {
 struct Rahmen : EingabeRahmen {
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override {}
   void PreviousPhase() override {}
   void OnHeizungPageClosed() override {}

@@ -17,6 +17,8 @@ struct Ansichtsrahmen : AnsichtRahmen {
 
   Haus* GetHaus() override { return haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   std::optional<QString> DokumentTitel() const override { return std::nullopt; }
   QString GetStartordner() const override { return {}; }
   QStatusBar* StatusBar() const override { return leiste.get(); }

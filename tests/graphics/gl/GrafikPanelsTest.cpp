@@ -48,6 +48,8 @@ struct Rahmen : GrafikRahmen {
   }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
   C2DView* Ansicht2D() const override { return nullptr; }

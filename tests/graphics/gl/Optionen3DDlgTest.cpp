@@ -33,6 +33,8 @@ struct Optionen : GrafikRahmen {
 
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
   void NextPhase() override {}
   void PreviousPhase() override {}
   C2DView* Ansicht2D() const override { return ansicht2D; }

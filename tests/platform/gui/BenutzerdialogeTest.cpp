@@ -114,8 +114,8 @@ TEST(Benutzerdialoge, AnInstalledSeamAnswersEverything) {
   skript.ErwarteDatei("/tmp/haus.zvi");
   skript.ErwarteDatei(QString());
   EXPECT_EQ(ZeigeMeldung(nullptr, "Datei speichern?", Knoepfe::JaNeinAbbrechen), Antwort::Ja);
-  EXPECT_EQ(FrageDateiOeffnen(nullptr, "ZAVI Dokument (*.zvi);;Alle Dateien (*)"), "/tmp/haus.zvi");
-  EXPECT_TRUE(FrageDateiSpeichern(nullptr, "ZAVI Dokument (*.zvi)", "Unbenannt", "zvi").isEmpty());
+  EXPECT_EQ(FrageDateiOeffnen(nullptr, nullptr, "ZAVI Dokument (*.zvi);;Alle Dateien (*)"), "/tmp/haus.zvi");
+  EXPECT_TRUE(FrageDateiSpeichern(nullptr, nullptr, "ZAVI Dokument (*.zvi)", "Unbenannt", "zvi").isEmpty());
   BeendeProgramm(1);
   EXPECT_EQ(skript.beendet, std::vector<int>{1});
   ASSERT_EQ(skript.dateiAnfragen.size(), 2u);
@@ -177,7 +177,10 @@ TEST(Benutzerdialoge, TheFileDialogShowsSizesAndTypesWhole) {
     geprueft = true;
     dialog->reject();
   });
-  EXPECT_TRUE(FrageDateiOeffnen(nullptr, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"), ordner.path())
-                  .isEmpty());
-  if (QApplication::platformName() == QLatin1String("offscreen")) EXPECT_TRUE(geprueft);
+  EXPECT_TRUE(
+      FrageDateiOeffnen(nullptr, nullptr, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"), ordner.path())
+          .isEmpty());
+  if (QApplication::platformName() == QLatin1String("offscreen")) {
+    EXPECT_TRUE(geprueft);
+  }
 }

@@ -13,8 +13,10 @@
 #include <QToolBar>
 
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/DialogRahmen.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace {
 
@@ -26,13 +28,30 @@ int Seiten(const QString& pdf) {
   return static_cast<int>(inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
-// The current document lies in a folder of the test's own.
-struct Dokumentordner {
-  Dokumentordner() {
-    SetDokumentpfadQuelle([this] { return ordner.filePath(QStringLiteral("Haus.zvi")); });
-  }
-  ~Dokumentordner() { SetDokumentpfadQuelle({}); }
+// The main window as the print and file dialogs ask it: the current document lies in a folder
+// of the test's own.
+struct Dokumentordner : DialogRahmen {
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return ordner.filePath(QStringLiteral("Haus.zvi")); }
   QTemporaryDir ordner;
+};
+
+// The print dialog confirmed as it comes up, with the file it proposes.
+class BestaetigterDruck : public DruckSeam {
+ public:
+  BestaetigterDruck() { vorher_ = SetDruckSeam(this); }
+  ~BestaetigterDruck() override { SetDruckSeam(vorher_); }
+  bool Drucker(QWidget*, QPrinter& printer) override {
+    datei = printer.outputFileName();
+    return true;
+  }
+  void Vorschau(QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>&) override {
+    datei = printer.outputFileName();
+  }
+  QString datei;
+
+ private:
+  DruckSeam* vorher_ = nullptr;
 };
 
 }  // namespace
@@ -42,7 +61,7 @@ TEST(Drucken, WithoutAPrinterOnePagePrintedGoesIntoAPdfFileBesideTheDocument) {
   Dokumentordner d;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Glaser-Diagramm"));
-  BereiteDruckerVor(printer);
+  BereiteDruckerVor(printer, d.DokumentPfad());
   EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer.outputFileName(), d.ordner.filePath(QStringLiteral("Glaser-Diagramm.pdf")));
   EXPECT_TRUE(DruckzielBeschreibbar(nullptr, printer));
@@ -57,29 +76,58 @@ TEST(Drucken, ThePdfNameComesFromTheDocumentNameAndANamedFileStays) {
   Dokumentordner d;
   QPrinter printer;
   printer.setDocName(QStringLiteral("Bilanz: Variante 1/2"));
-  EXPECT_EQ(PdfVorschlag(printer), d.ordner.filePath(QStringLiteral("Bilanz- Variante 1-2.pdf")));
+  EXPECT_EQ(PdfVorschlag(printer, d.DokumentPfad()),
+            d.ordner.filePath(QStringLiteral("Bilanz- Variante 1-2.pdf")));
   printer.setDocName(QString());
-  EXPECT_EQ(PdfVorschlag(printer), d.ordner.filePath(QStringLiteral("Ausdruck.pdf")));
+  EXPECT_EQ(PdfVorschlag(printer, d.DokumentPfad()), d.ordner.filePath(QStringLiteral("Ausdruck.pdf")));
   // A file the caller chose already is not replaced.
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(d.ordner.filePath(QStringLiteral("eigen.pdf")));
-  BereiteDruckerVor(printer);
+  BereiteDruckerVor(printer, d.DokumentPfad());
   EXPECT_EQ(printer.outputFileName(), d.ordner.filePath(QStringLiteral("eigen.pdf")));
 }
 
 TEST(Dateidialoge, StartInTheDocumentsFolderElseTheUsersDocuments) {
   {
     Dokumentordner d;
-    EXPECT_EQ(DialogOrdner(), QDir(d.ordner.path()).absolutePath());
-    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi")), d.ordner.filePath(QStringLiteral("Unbenannt.zvi")));
-    EXPECT_EQ(ImDialogOrdner(QStringLiteral("/tmp/x.zvi")), QStringLiteral("/tmp/x.zvi"));
-    EXPECT_EQ(ImDialogOrdner(QString()), QDir(d.ordner.path()).absolutePath());
+    const QString dokument = d.DokumentPfad();
+    EXPECT_EQ(DialogOrdner(dokument), QDir(d.ordner.path()).absolutePath());
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi"), dokument),
+              d.ordner.filePath(QStringLiteral("Unbenannt.zvi")));
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("/tmp/x.zvi"), dokument), QStringLiteral("/tmp/x.zvi"));
+    EXPECT_EQ(ImDialogOrdner(QString(), dokument), QDir(d.ordner.path()).absolutePath());
   }
   // An untitled document has no folder: the user's documents.
-  SetDokumentpfadQuelle([] { return QString(); });
-  EXPECT_FALSE(DialogOrdner().isEmpty());
-  EXPECT_NE(DialogOrdner(), QDir::currentPath());
-  SetDokumentpfadQuelle({});
+  EXPECT_EQ(DialogOrdner(QString()), Dokumentenordner());
+  EXPECT_NE(DialogOrdner(QString()), QDir::currentPath());
+}
+
+// The dialogs take the document's folder from the main window they are given; without one
+// they start in the user's documents.
+TEST(Dateidialoge, TheFileAndPrintDialogsStartWhereTheGivenWindowsDocumentLies) {
+  Dokumentordner d;
+  SkriptDialoge dialoge;
+  dialoge.ErwarteDatei(QString());
+  dialoge.ErwarteDatei(QString());
+  FrageDateiSpeichern(nullptr, &d, QStringLiteral("JPEG-Dateien (*.jpg)"), QStringLiteral("*.jpg"));
+  FrageDateiOeffnen(nullptr, nullptr, QStringLiteral("ZAVI Dokument (*.zvi)"));
+  ASSERT_EQ(dialoge.dateiAnfragen.size(), 2u);
+  EXPECT_EQ(dialoge.dateiAnfragen[0].vorgabe, d.ordner.filePath(QStringLiteral("*.jpg")));
+  EXPECT_EQ(dialoge.dateiAnfragen[1].vorgabe, Dokumentenordner());
+  if (DruckerInstalliert()) return;
+  BestaetigterDruck druck;
+  for (const DialogRahmen* rahmen :
+       {static_cast<const DialogRahmen*>(&d), static_cast<const DialogRahmen*>(nullptr)}) {
+    const QString ordner = rahmen ? QDir(d.ordner.path()).absolutePath() : Dokumentenordner();
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("Haus.zvi"));
+    ASSERT_TRUE(FrageDrucker(nullptr, rahmen, printer));
+    EXPECT_EQ(druck.datei, QDir(ordner).filePath(QStringLiteral("Haus.pdf")));
+    QPrinter vorschau;
+    vorschau.setDocName(QStringLiteral("Haus.zvi"));
+    ZeigeDruckvorschau(nullptr, rahmen, vorschau, [](QPrinter*) {});
+    EXPECT_EQ(druck.datei, QDir(ordner).filePath(QStringLiteral("Haus.pdf")));
+  }
 }
 
 TEST(Dateidialoge, AFolderThatIsNotThereIsNeverProposed) {
@@ -92,23 +140,21 @@ TEST(Dateidialoge, AFolderThatIsNotThereIsNeverProposed) {
   const QString home = QDir(heim.path()).absolutePath();
   {
     QString dokument;
-    SetDokumentpfadQuelle([&dokument] { return dokument; });
     QPrinter printer;
     printer.setDocName(QStringLiteral("p19.zvi"));
     // Saving, printing and pictures alike start in the home folder, and the print is named
     // after the document without its extension.
     EXPECT_EQ(Dokumentenordner(), home);
-    EXPECT_EQ(DialogOrdner(), home);
-    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi")), home + QStringLiteral("/Unbenannt.zvi"));
-    EXPECT_EQ(ImDialogOrdner(QStringLiteral("*.jpg")), home + QStringLiteral("/*.jpg"));
-    EXPECT_EQ(PdfVorschlag(printer), home + QStringLiteral("/p19.pdf"));
+    EXPECT_EQ(DialogOrdner(dokument), home);
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("Unbenannt.zvi"), dokument), home + QStringLiteral("/Unbenannt.zvi"));
+    EXPECT_EQ(ImDialogOrdner(QStringLiteral("*.jpg"), dokument), home + QStringLiteral("/*.jpg"));
+    EXPECT_EQ(PdfVorschlag(printer, dokument), home + QStringLiteral("/p19.pdf"));
     // Once it exists, the documents folder is the place; a document whose folder has gone
     // does not hold on to it.
     ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Documents")));
-    EXPECT_EQ(DialogOrdner(), home + QStringLiteral("/Documents"));
+    EXPECT_EQ(DialogOrdner(dokument), home + QStringLiteral("/Documents"));
     dokument = home + QStringLiteral("/weg/Haus.zvi");
-    EXPECT_EQ(DialogOrdner(), home + QStringLiteral("/Documents"));
-    SetDokumentpfadQuelle({});
+    EXPECT_EQ(DialogOrdner(dokument), home + QStringLiteral("/Documents"));
   }
   qputenv("HOME", altHeim);
   if (altKonfig.isNull()) {

@@ -135,7 +135,9 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
         QApplication::processEvents();
         if (e.wert && f.Gilt(*e.wert)) {
           EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
-          if (f.gespeichert) EXPECT_TRUE(f.Gilt(f.gespeichert())) << f.gespeichert();
+          if (f.gespeichert) {
+            EXPECT_TRUE(f.Gilt(f.gespeichert())) << f.gespeichert();
+          }
         } else {
           ASSERT_EQ(zaehler.texte.size(), 1u);
           const QString text = zaehler.texte.front();
