@@ -211,9 +211,12 @@ bool CZAVIDoc::FrageSpeichern() {
 bool CZAVIDoc::UebernimmOffeneEingaben() {
   CMainFrame* rahmen = Rahmen();
   if (!rahmen) return true;
-  for (OffeneEingabe* eingabe : rahmen->OffeneEingaben()) {
+  const std::vector<OffeneEingabe*> offen = rahmen->OffeneEingaben();
+  for (OffeneEingabe* eingabe : offen) {
     if (!eingabe->UebernimmEingabe()) return false;
   }
+  // The side bar shows what is saved, as after the page's forward button.
+  if (!offen.empty()) rahmen->UpdateRollupPages();
   return true;
 }
 

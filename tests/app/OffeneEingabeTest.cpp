@@ -5,12 +5,15 @@
 
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
+#include "app/CObjektDlg.h"
 #include "app/CProjektDlg.h"
+#include "app/Kennzahlseiten.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CValueLabel.h"
 
 namespace {
 
@@ -159,6 +162,8 @@ TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->Beschreibung, "Altbau West");
     EXPECT_EQ(gelesen->Baujahr, 1931);
+    // The side bar shows what the file now holds.
+    EXPECT_EQ(Kennzahlseiten::Von(*s.p.Rahmen())->Objekt()->Projektname->ValueText(), QStringLiteral("Altbau West"));
     EXPECT_FALSE(s.p.Doc()->IsModified());
     EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
     EXPECT_TRUE(s.Seite()->isVisible());
