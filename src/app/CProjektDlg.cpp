@@ -22,6 +22,8 @@
 #include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/FensterUmgebung.h"
+#include "model/DBoden.h"
+#include "model/DDecke.h"
 #include "model/Haus.h"
 #include "model/Klimadaten.h"
 #include "platform/Zahlen.h"
@@ -304,8 +306,9 @@ bool CProjektDlg::UebernimmEingabe() {
     if (haus->VorlageBoden)
       haus->VorlageBoden->Angrenzung = KellerBeheizt != Haus::kKellerUnbeheizt
                                            ? DBoden::kErdreich
-                                           : DBoden::kUnbeheizt8K;                     // ground : unheated + 8 K
-    if (haus->VorlageDecke) haus->VorlageDecke->Angrenzung = DachraumBeheizt ? 0 : 2;  // heated : unheated + 4 K
+                                           : DBoden::kUnbeheizt8K;  // ground : unheated + 8 K
+    if (haus->VorlageDecke)
+      haus->VorlageDecke->Angrenzung = DachraumBeheizt ? DDecke::kBeheizt : DDecke::kUnbeheizt4K;
   }
   geladen_ = Feldstand(this);
   return true;

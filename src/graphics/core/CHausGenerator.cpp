@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/DBoden.h"
 #include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
@@ -189,7 +190,7 @@ void CHausGenerator::GenerateBoden() {
   boden->Nummer = haus.Boeden.GetSize();
   boden->Flaeche = ebene.GetFlaeche();
   // On the ground without a basement, above an unheated basement otherwise.
-  boden->Angrenzung = keller || hk == 0 ? 2 : 6;
+  boden->Angrenzung = keller || hk == 0 ? DBoden::kErdreich : DBoden::kUnbeheizt8K;
   haus.InitMassnahmen(*boden);
   haus.Boeden.Add(std::move(boden));
 }

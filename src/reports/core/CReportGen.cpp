@@ -156,9 +156,9 @@ std::string CReportGen::GetKlimaregionName(int region) { return KlimaregionName(
 
 std::string CReportGen::GetVerfahrenName(int verfahren) {
   switch (verfahren) {
-    case 0: return "Monatsbilanzverfahren (EnEV)";
-    case 1: return "SIA 380/1";
-    case 2: return "WSVO´95";
+    case Haus::kVerfahrenEnEV: return "Monatsbilanzverfahren (EnEV)";
+    case Haus::kVerfahrenSia: return "SIA 380/1";
+    case Haus::kVerfahrenWsvo: return "WSVO´95";
     default: return "";
   }
 }
