@@ -82,11 +82,13 @@ void CMainFrame::showEvent(QShowEvent* event) {
 void CMainFrame::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   PasseInArbeitsbereich();
+  PlatziereVorlaeufigeSeite();
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PasseInArbeitsbereich();
+  PlatziereVorlaeufigeSeite();
 }
 
 void CMainFrame::timerEvent(QTimerEvent* event) {
@@ -107,9 +109,13 @@ void CMainFrame::PasseInArbeitsbereich() {
   eingepasst_ = true;
   einpassen_.stop();
   // The user's own choice stands.
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  const QRect ziel = Fensterrechteck(arbeitsbereich_, rahmen);
-  if (geometry() != ziel) setGeometry(ziel);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    eingepasstZiel_ = geometry();
+  } else {
+    eingepasstZiel_ = Fensterrechteck(arbeitsbereich_, rahmen);
+    if (geometry() != eingepasstZiel_) setGeometry(eingepasstZiel_);
+  }
+  PlatziereVorlaeufigeSeite();
 }
 
 CMainFrame::~CMainFrame() {

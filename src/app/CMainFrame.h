@@ -453,6 +453,12 @@ class CMainFrame : public QMainWindow,
   int einpassenVersuche_ = 0;
   static constexpr int kEinpassenTakt = 50;       // ms
   static constexpr int kEinpassenVersuche = 100;  // 5 s
+  // A page shown before the window manager had framed this window (a document opened at the
+  // start) was placed against where the window was then: it is placed again as the window
+  // takes its fitted place, until it has it.
+  void PlatziereVorlaeufigeSeite();
+  QPointer<QWidget> vorlaeufigeSeite_;
+  QRect eingepasstZiel_;
 
   QPointer<QWidget> aktiveAnsicht_;
   QPointer<CProjektDlg> projektSeite_;

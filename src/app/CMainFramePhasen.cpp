@@ -230,6 +230,17 @@ void CMainFrame::PlatziereSeite(QWidget* seite, const Seitenplatz::Rand& rand) {
   seite->setGeometry(AlsQRect(r));
 }
 
+void CMainFrame::PlatziereVorlaeufigeSeite() {
+  if (!eingepasst_ || !vorlaeufigeSeite_) return;
+  QWidget* seite = vorlaeufigeSeite_;
+  if (seite->isVisible()) {
+    const Seitenplatz::Rand eigener = RandVon(seite);
+    PlatziereSeite(seite, eigener != Seitenplatz::Rand{} ? eigener : RandVon(this));
+  }
+  // Once the window stands where it was fitted to, the page is the user's to move.
+  if (!seite->isVisible() || geometry() == eingepasstZiel_) vorlaeufigeSeite_ = nullptr;
+}
+
 QRect CMainFrame::Arbeitsflaeche() const {
   const QScreen* s = screen();
   // The work area the window was fitted to, unless it has gone to another screen since.
@@ -243,6 +254,7 @@ void CMainFrame::ZeigeSeite(QWidget* seite) {
   const Seitenplatz::Rand rand = RandVon(this);
   const bool platzieren = !seite->isVisible();
   if (platzieren) PlatziereSeite(seite, rand);
+  if (platzieren && !eingepasst_) vorlaeufigeSeite_ = seite;
   seite->show();
   if (platzieren) {
     // Placed again where its own frame differs from the guess: frame and title lie in the area
