@@ -1,5 +1,7 @@
 #include "reports/CBedarfDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,7 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
   verfahrenText_ = Element<QLabel>(this, 0, QStringLiteral("Berechnungsverfahren :"), Einheiten(0, 100, 159, 10));
   verfahren_ = Element<QComboBox>(this, IdVerfahren, {}, Einheiten(0, 111, 159, 12));
   verfahren_->addItems({QStringLiteral("EnEV"), QStringLiteral("SIA 380/1"), QString::fromUtf8("WSVO´95")});
+  vorlagenbreite_ = verfahren_->width();
   schliessen->setDefault(true);
 
   connect(varianten_, qOverload<int>(&QComboBox::activated), this, [this] { OnSelendokVariante(); });
@@ -68,6 +71,16 @@ bool CBedarfDlg::OnInitDialog() {
   FuelleListen();
   ShowBedarf(nullptr);
   return true;
+}
+
+void CBedarfDlg::resizeEvent(QResizeEvent* event) {
+  CRightBaseDialog::resizeEvent(event);
+  // A side bar narrower than the template (on a screen 800 pixels wide) cuts no list: the lists
+  // and their label end inside the panel.
+  for (QWidget* w : {static_cast<QWidget*>(varianten_), static_cast<QWidget*>(verfahrenText_),
+                     static_cast<QWidget*>(verfahren_)}) {
+    if (w) w->resize(std::max(0, std::min(vorlagenbreite_, width() - w->x())), w->height());
+  }
 }
 
 void CBedarfDlg::FuelleListen() {

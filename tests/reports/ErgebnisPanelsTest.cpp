@@ -271,3 +271,22 @@ TEST_F(ErgebnisProgramm, TheReportTreeUsesThePanelsWidthForItsNames) {
   EXPECT_EQ(baum->horizontalScrollBar()->maximum(), 0)
       << "column " << baum->header()->sectionSize(0) << " in " << baum->viewport()->width();
 }
+
+// In the side bar of an 800 pixels wide screen, narrower than the panel's template, the lists
+// end inside the panel; in a wider bar they keep their width.
+TEST_F(ErgebnisProgramm, TheDemandPanelsListsEndInsideANarrowBar) {
+  CBedarfDlg* panel = p.Rahmen()->ShowBedarf(0);
+  ASSERT_TRUE(panel && panel->isVisible());
+  QWidget* verfahren = FindControl(panel, CBedarfDlg::IdVerfahren);
+  QWidget* varianten = FindControl(panel, CBedarfDlg::IdVariante);
+  const int breit = verfahren->width();
+  for (const int breite : {232, 200, 400}) {
+    SCOPED_TRACE(breite);
+    panel->resize(breite, panel->height());
+    Warte();
+    for (QWidget* liste : {verfahren, varianten}) {
+      EXPECT_LE(liste->geometry().right(), panel->width() - 1);
+      EXPECT_EQ(liste->width(), std::min(breit, panel->width() - liste->x()));
+    }
+  }
+}
