@@ -48,17 +48,19 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   auto* neu = new QPushButton(QStringLiteral("Neues Dach hinzufügen"), this);
   SetControlId(neu, IdNeuesDach);
   neu->setAutoDefault(false);
-  oben->addWidget(neu, 1, 0, 1, 2);
   auto* beheizt = new QCheckBox(QStringLiteral("beheizt"), this);
   SetControlId(beheizt, IdBeheizt);
-  oben->addWidget(beheizt, 1, 2);
+  // A row each: side by side they do not fit a side bar 800 pixels wide screens leave, and
+  // the grid would squeeze the height labels for them.
+  oben->addWidget(neu, 1, 0, 1, 3);
+  oben->addWidget(beheizt, 2, 0, 1, 3);
   const struct {
     int label, edit, einheit;
     const char* text;
   } zeilen[] = {{IdDachhoeheLabel, IdDachhoehe, IdDachhoeheEinheit, "Dachhöhe"},
                 {1311, IdDachgeschosshoehe, 1342, "Dachgeschoßhöhe"},
                 {IdMansardLabel, IdMansardhoehe, 1343, "Mansarddachhöhe"}};
-  int r = 2;
+  int r = 3;
   for (const auto& z : zeilen) {
     QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/gui/DialogRahmen.h"
@@ -25,6 +26,11 @@ inline QHBoxLayout* Schrittknoepfe(QWidget* panel, DialogRahmen* rahmen, int hil
     auto* k = new QPushButton(QString::fromUtf8(text), panel);
     SetControlId(k, id);
     k->setAutoDefault(false);
+    // In a narrow side bar each button keeps room for its text; "&Hilfe" gives up more.
+    const QStyle* stil = k->style();
+    k->setMinimumWidth(k->fontMetrics().horizontalAdvance(k->text().remove(u'&')) +
+                       stil->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k) +
+                       2 * stil->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, k));
     zeile->addWidget(k);
     if (id == hilfe)
       QObject::connect(k, &QPushButton::clicked, panel, [panel, rahmen] {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -686,4 +687,40 @@ TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
   m.Tippe(CHoehenangabenDlg::IdKellerhoehe, QStringLiteral("0"));
   EXPECT_DOUBLE_EQ(haus.Zonen[0]->Kellerhoehe, 0);
   EXPECT_TRUE(dialoge.gezeigt.empty());
+}
+
+// In the side bar of an 800 pixels wide screen (232 pixels) and of a 1024 pixels wide one
+// (256), every label, button and check box of the panels shows its text whole.
+TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
+  const auto pruefe = [](QWidget* panel) {
+    for (const int breite : {232, 256}) {
+      SCOPED_TRACE(breite);
+      panel->resize(breite, 700);
+      QApplication::processEvents();
+      for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(panel) || w->sizePolicy().hasHeightForWidth()) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+        // A push button's hint has a least width of the style's; its text needs its own.
+        const auto* knopf = qobject_cast<QPushButton*>(w);
+        const int noetig =
+            knopf ? knopf->fontMetrics().horizontalAdvance(knopf->text().remove(u'&')) + 8 : w->sizeHint().width();
+        EXPECT_GE(w->width(), noetig) << GetFensterText(w).toStdString();
+        EXPECT_LE(w->mapTo(panel, QPoint(w->width(), 0)).x(), breite) << GetFensterText(w).toStdString();
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("Dacheingabe");
+    Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+    m.r.haus.Phase = 14;
+    pruefe(m.panel.get());
+  }
+  {
+    SCOPED_TRACE("Hoehenangaben");
+    SkriptDialoge dialoge;
+    Mit<CHoehenangabenDlg> m;
+    m.r.haus.Phase = 13;
+    m.panel->Reinitialize();
+    pruefe(m.panel.get());
+  }
 }
