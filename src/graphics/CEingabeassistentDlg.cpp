@@ -200,10 +200,12 @@ QString CEingabeassistentDlg::TextDachGenerator() {
 }
 
 QString CEingabeassistentDlg::TextZurueck3D() {
+  // A line per sentence: the message box wraps them, and a break inside a sentence after a
+  // wrapped line would leave a word on a line of its own.
   return QStringLiteral(
       "Warnung:\nRückkehr in den 2D-Editiermodus löscht alle Gauben-, Fenster- sowie erweiterte "
-      "Bauteileingaben.\nZAVI generiert bei erneutem Eintritt in die 3D-Eingabephase\ndas Gebäude komplett "
-      "neu aus den Vorgabe-Materialdaten sowie\nden Grundriß-, Dachlinien- und Höheneingaben.\nMöchten Sie "
+      "Bauteileingaben.\nZAVI generiert bei erneutem Eintritt in die 3D-Eingabephase das Gebäude komplett "
+      "neu aus den Vorgabe-Materialdaten sowie den Grundriß-, Dachlinien- und Höheneingaben.\nMöchten Sie "
       "trotzdem zurückgehen?");
 }
 

@@ -14,7 +14,7 @@ std::string Hinweistext(int phase) {
     case kGrundriss:
       return "linke Maustaste: neuer Grundrisspunkt - rechte Maustaste: letzten Grundrisspunkt löschen";
     case kNordrichtung: return "linke Maustaste: Nordpfeilausrichtung festlegen";
-    case kHoehen: return "geben Sie auf der rechten Seite die Stockwerkszahl sowie die Höhen ein";
+    case kHoehen: return "Geben Sie auf der rechten Seite die Stockwerkszahl sowie die Höhen ein.";
     case kDachumrisse:
       return "linke Maustaste drücken und gedrückt halten, um die Grundfläche des Dachs aufzuziehen. - "
              "rechte Maustaste: Dach löschen";

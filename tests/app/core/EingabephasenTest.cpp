@@ -83,6 +83,8 @@ TEST(Eingabephasen, GuidanceTexts) {
             "linke Maustaste drücken und gedrückt halten, um die Grundfläche des Dachs aufzuziehen. - rechte "
             "Maustaste: Dach löschen");
   EXPECT_EQ(Hinweistext(kNordrichtung), "linke Maustaste: Nordpfeilausrichtung festlegen");
+  // A text that addresses the user is a sentence.
+  EXPECT_EQ(Hinweistext(kHoehen), "Geben Sie auf der rechten Seite die Stockwerkszahl sowie die Höhen ein.");
   // The dormer input says how to place, drag and accept.
   const std::string gaube = Hinweistext(kGaube);
   for (const char* wort : {"plazieren", "ziehen", "übernehmen"}) {
