@@ -710,6 +710,12 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
     }
   };
   {
+    SCOPED_TRACE("Grundriss");
+    Mit<CEingabeassistentDlg> m;
+    m.r.haus.Phase = 8;
+    pruefe(m.panel.get());
+  }
+  {
     SCOPED_TRACE("Dacheingabe");
     Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
     m.r.haus.Phase = 14;
