@@ -116,6 +116,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
                      &mb.VerlusteWand,      &mb.VerlusteBoden,     &mb.VerlusteFenster,
                      &mb.VerlusteLueftung,  &mb.GewinneSolar,      &mb.GewinneIntern};
   for (Werte* a : monate) a->fill(0);
+  mb.Ausnutzung.fill(0);
 
   // Without a reference area of more than 1 m² there are no values per m², as in the other
   // methods and the final energy (a tiny area would only blow the gains up).
@@ -204,6 +205,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
     double verluste = 0;
     for (int k = 0; k < 7; ++k) verluste += (*monate[k])[m];
     const double eta = GetAusnutzungEnEV(mb.GewinneIntern[m] + mb.GewinneSolar[m], verluste, a);
+    mb.Ausnutzung[m] = eta;
     b.InterneGewinneStromNutzbar += eta * mb.GewinneIntern[m];
     b.SolareGewinneNutzbar += eta * mb.GewinneSolar[m];
   }

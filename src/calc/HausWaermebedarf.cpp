@@ -67,6 +67,8 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, Berechn
   const double ti = kSiaInnentemperatur;
   std::vector<double> solar(e.Fenster.size(), 0.0);
   double summeVerluste = 0;
+  // The gain arrays below hold the utilised gains.
+  mb.Ausnutzung.fill(1);
 
   for (std::size_t m = 0; m < 12; ++m) {
     for (Monatsbilanz::Werte* a :

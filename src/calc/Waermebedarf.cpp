@@ -173,6 +173,7 @@ Monatsbilanz Monatsbilanz::Von(const Haus& h) {
   mb.VerlusteLueftung = h.VerlusteLueftung;
   mb.GewinneSolar = h.GewinneSolar;
   mb.GewinneIntern = h.GewinneIntern;
+  mb.Ausnutzung = h.Ausnutzung;
   return mb;
 }
 
@@ -186,6 +187,7 @@ void Monatsbilanz::NachHaus(Haus& h) const {
   h.VerlusteLueftung = VerlusteLueftung;
   h.GewinneSolar = GewinneSolar;
   h.GewinneIntern = GewinneIntern;
+  h.Ausnutzung = Ausnutzung;
 }
 
 bool IstEndlich(const DBedarf& b) {

@@ -83,6 +83,7 @@ struct Monatsbilanz {
   Werte VerlusteLueftung{};
   Werte GewinneSolar{};
   Werte GewinneIntern{};
+  Werte Ausnutzung = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
   // Taken from and given back to the building's fields.
   static Monatsbilanz Von(const Haus& haus);

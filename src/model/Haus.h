@@ -186,6 +186,10 @@ class Haus : public Persistent {
   Monatswerte VerlusteLueftung{};
   Monatswerte GewinneSolar{};
   Monatswerte GewinneIntern{};
+  // The share of each month's gains the heating could use. The monthly method after EnEV keeps
+  // the gains above before utilisation and its monthly factors here; the SIA method keeps the
+  // gains already utilised, so its factors are 1.
+  Monatswerte Ausnutzung = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
   // Climate rows of the region.
   Monatswerte StrahlungHorizontal{};

@@ -32,9 +32,12 @@ Pinsel Fuellung(Farbe farbe, Schraffur gedruckt, int drucken) {
 std::string Zahl(long n) { return std::to_string(n); }
 
 // 1 + the heating system's share of the final energy; 1 where there is no final energy.
+// Final energy over heat demand (the heat demand being the final energy less the heating
+// system's losses): the months' heat demand times this adds up to the year's final energy.
 double Aufwandszahl(const DBedarf& b) {
-  const double u = 1 + b.VerlusteImHeizungssystem / b.Heizenergiebedarf;
-  return b.Heizenergiebedarf != 0 && std::isfinite(u) ? u : 1.0;
+  const double waerme = b.Heizenergiebedarf - b.VerlusteImHeizungssystem;
+  const double u = b.Heizenergiebedarf / waerme;
+  return waerme != 0 && std::isfinite(u) ? u : 1.0;
 }
 
 const char* const kMonate[12] = {"JAN", "FEB", "MÄR", "APR", "MAI", "JUN",
@@ -408,10 +411,17 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   const DBedarf* b = Ergebnis(v);
   // The monthly balance of the variant shown: the building's own arrays hold the existing
   // building's, a variant's come from a working copy with the variant applied.
+  // The gains are those the heating could use, as in the yearly chart: so each month's heating
+  // energy is that month's share of the yearly figure, and a summer month's unused sun and
+  // internal gains are no negative heating.
   auto uebernehme = [this](const Haus& h) {
     monatsbilanz = {h.VerlusteWand,     h.VerlusteDecke,     h.VerlusteBoden,
                     h.VerlusteFenster,  h.VerlusteSteildach, h.VerlusteFlachdach,
                     h.VerlusteLueftung, h.GewinneSolar,      h.GewinneIntern};
+    for (std::size_t m = 0; m < 12; ++m) {
+      monatsbilanz.solar[m] *= h.Ausnutzung[m];
+      monatsbilanz.intern[m] *= h.Ausnutzung[m];
+    }
   };
   if (v == 0) {
     uebernehme(*haus);

@@ -267,9 +267,10 @@ TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
     EXPECT_LT(g.monatsbilanz.fenster[m], h->VerlusteFenster[m]) << m;
   }
   EXPECT_GT(g.monatsbilanz.fenster[0], 0);
-  // Heating energy and system losses per month follow the yearly ratio of the variant.
+  // Heating energy and system losses per month follow the yearly ratio of the variant: final
+  // energy over heat demand.
   const DBedarf& b = *h->Ergebnisse[1];
-  const double u = 1 + b.VerlusteImHeizungssystem / b.Heizenergiebedarf;
+  const double u = b.Heizenergiebedarf / (b.Heizenergiebedarf - b.VerlusteImHeizungssystem);
   const auto& mb = g.monatsbilanz;
   const double g0 = mb.wand[0] + mb.decke[0] + mb.boden[0] + mb.fenster[0] + mb.steildach[0] + mb.flachdach[0] +
                     mb.lueftung[0] - mb.solar[0] - mb.intern[0];
@@ -307,6 +308,36 @@ TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
 }
 
 // Painting only reads: the result records stay as they were, whatever is drawn.
+// Each month's heating energy is that month's share of the yearly figure the panel and the
+// report show: under both monthly methods the twelve add up to it, and every month's gains
+// (those the heating could use) and heating energy make up its losses.
+TEST(BilanzGrafik, TheMonthsHeatingEnergyAddsUpToTheYears) {
+  for (const int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
+    for (const int variante : {0, 1}) {
+      SCOPED_TRACE(std::to_string(verfahren) + " " + std::to_string(variante));
+      auto h = Rechenhaus();
+      h->Berechnungsverfahren = verfahren;
+      NeueFenster(*h);
+      BilanzGrafik g(h.get(), variante, BilanzGrafik::kMonatsbalken);
+      g.ComputeVarianten();
+      g.SetBildschirm({0, 0, 1185, 600});
+      Zeichnung z;
+      g.Zeichne(z);
+      const DBedarf& b = *h->Ergebnisse[variante];
+      ASSERT_GT(b.Heizenergiebedarf, 0);
+      double summe = 0;
+      const auto& mb = g.monatsbilanz;
+      for (std::size_t m = 0; m < 12; ++m) {
+        summe += g.monatsHeizenergie[m];
+        const double verluste = mb.wand[m] + mb.decke[m] + mb.boden[m] + mb.fenster[m] + mb.steildach[m] +
+                                mb.flachdach[m] + mb.lueftung[m] + g.monatsSystemverluste[m];
+        EXPECT_NEAR(mb.intern[m] + mb.solar[m] + g.monatsHeizenergie[m], verluste, 1e-9) << m;
+      }
+      EXPECT_NEAR(summe, b.Heizenergiebedarf, 1e-9 * b.Heizenergiebedarf);
+    }
+  }
+}
+
 TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
   auto h = Rechenhaus();
   NeueFenster(*h);
