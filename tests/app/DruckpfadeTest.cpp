@@ -6,31 +6,13 @@
 
 #include "AppFixture.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/BestaetigterDruck.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CFlaechenView.h"
 
 namespace {
-
-// The user confirms the print dialog as it comes up: on a machine without a printer that is
-// the PDF file it proposes.
-class BestaetigterDruck : public DruckSeam {
- public:
-  BestaetigterDruck() { vorher_ = SetDruckSeam(this); }
-  ~BestaetigterDruck() override { SetDruckSeam(vorher_); }
-  bool Drucker(QWidget*, QPrinter& printer) override {
-    datei = printer.outputFileName();
-    format = printer.outputFormat();
-    return true;
-  }
-  void Vorschau(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {}
-  QString datei;
-  QPrinter::OutputFormat format = QPrinter::NativeFormat;
-
- private:
-  DruckSeam* vorher_ = nullptr;
-};
 
 int Seiten(const QString& pdf) {
   QFile f(pdf);

@@ -12,19 +12,10 @@
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Befehlsspion.h"
 #include "platform/gui/Nachrichten.h"
 
 namespace {
-
-// Stands first in the command chain and records what reaches it.
-struct Befehlsspion : BefehlsZiel {
-  bool OnBefehl(int id) override {
-    befehle.push_back(id);
-    return true;
-  }
-  bool HatBefehl(int) const override { return true; }
-  std::vector<int> befehle;
-};
 
 // Records the private messages posted to the main window.
 struct Nachrichtenspion : QObject {

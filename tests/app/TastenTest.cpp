@@ -15,6 +15,7 @@
 #include "elements/CHeizungEingabeDlg.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Befehlsspion.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ QChar Taste(const QString& text) {
   }
   return {};
 }
-
-struct Befehlsspion : BefehlsZiel {
-  bool OnBefehl(int id) override {
-    befehle.push_back(id);
-    return true;
-  }
-  bool HatBefehl(int) const override { return true; }
-  std::vector<int> befehle;
-};
 
 }  // namespace
 

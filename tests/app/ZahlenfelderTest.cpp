@@ -6,7 +6,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
-#include <sstream>
 
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
@@ -34,13 +33,7 @@ namespace {
 namespace wb = Wertebereiche;
 using Zahlenfeldtabelle::Pruefe;
 
-template <class... T>
-std::string Zahlen(const T&... werte) {
-  std::ostringstream s;
-  s.precision(17);
-  ((s << werte << ' '), ...);
-  return s.str();
-}
+using Zahlenfeldtabelle::Zahlen;
 
 // Above 0: a measure of U-value 0 is told a rule of the page's own.
 constexpr wb::Bereich kUWertMassnahme{1e-300, wb::kUWert.max};

@@ -1,7 +1,6 @@
 // The number fields of the save dialogs against what a careless user types: a value in the
 // field's range is taken, anything else is told once and stays out of the dialog's values, so
 // that OK writes no such row.
-#include <sstream>
 
 #include "SpeichernFixture.h"
 #include "catalogdialogs/CBauteilSchichtenDlg.h"
@@ -21,13 +20,7 @@ namespace {
 namespace wb = Wertebereiche;
 using Zahlenfeldtabelle::Pruefe;
 
-template <class... T>
-std::string Zahlen(const T&... werte) {
-  std::ostringstream s;
-  s.precision(17);
-  ((s << werte << ' '), ...);
-  return s.str();
-}
+using Zahlenfeldtabelle::Zahlen;
 
 class Zahlenfelder : public SpeichernTest {};
 

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPointer>
-#include <sstream>
 
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CFensterDetailsDlg.h"
@@ -28,13 +27,7 @@ using Zahlenfeldtabelle::Pruefe;
 
 void Klick(QWidget& d, int id) { qobject_cast<QAbstractButton*>(FindControl(&d, id))->click(); }
 
-template <class... T>
-std::string Zahlen(const T&... werte) {
-  std::ostringstream s;
-  s.precision(17);
-  ((s << werte << ' '), ...);
-  return s.str();
-}
+using Zahlenfeldtabelle::Zahlen;
 
 std::string Werte(const DFenster& f) {
   return Zahlen(f.gWert, f.kWertGlas, f.kWertRahmen, f.Reduktionsfaktor, f.SowiesoKosten, f.Flaeche,

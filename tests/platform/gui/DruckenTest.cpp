@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/BestaetigterDruck.h"
 #include "platform/gui/DialogRahmen.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
@@ -34,24 +35,6 @@ struct Dokumentordner : DialogRahmen {
   void ZeigeHilfe(QWidget*, const QString&) override {}
   QString DokumentPfad() const override { return ordner.filePath(QStringLiteral("Haus.zvi")); }
   QTemporaryDir ordner;
-};
-
-// The print dialog confirmed as it comes up, with the file it proposes.
-class BestaetigterDruck : public DruckSeam {
- public:
-  BestaetigterDruck() { vorher_ = SetDruckSeam(this); }
-  ~BestaetigterDruck() override { SetDruckSeam(vorher_); }
-  bool Drucker(QWidget*, QPrinter& printer) override {
-    datei = printer.outputFileName();
-    return true;
-  }
-  void Vorschau(QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>&) override {
-    datei = printer.outputFileName();
-  }
-  QString datei;
-
- private:
-  DruckSeam* vorher_ = nullptr;
 };
 
 }  // namespace
