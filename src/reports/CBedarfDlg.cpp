@@ -17,6 +17,9 @@ namespace {
 // Dialog units of the panel's template in pixels.
 QRect Einheiten(int x, int y, int b, int h) { return QRect(x * 3 / 2, y * 13 / 8, b * 3 / 2, h * 13 / 8); }
 
+// The width of the lists and of the method's label, in template units.
+constexpr int kListeEinheiten = 159;
+
 template <class T>
 T* Element(QWidget* parent, int id, const QString& text, const QRect& lage) {
   T* w = new T(parent);
@@ -32,16 +35,16 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
     : CRightBaseDialog(nullptr), rahmen_(rahmen), variante_(variante) {
   setObjectName(QStringLiteral("CBedarfDlg"));
   setWindowTitle(QStringLiteral("Wärmebedarfsberechnung"));
-  varianten_ = Element<QComboBox>(this, IdVariante, {}, Einheiten(0, 7, 159, 12));
+  varianten_ = Element<QComboBox>(this, IdVariante, {}, Einheiten(0, 7, kListeEinheiten, 12));
   auto* schliessen =
       Element<QPushButton>(this, IdSchliessen, QStringLiteral("&Schließen"), Einheiten(0, 24, 50, 14));
   grafikKnopf_ = Element<QPushButton>(this, IdGrafik, QStringLiteral("&Grafik"), Einheiten(0, 43, 50, 14));
   auto* hilfe = Element<QPushButton>(this, IdHilfe, QStringLiteral("&Hilfe"), Einheiten(0, 60, 50, 14));
   auto* report = Element<QPushButton>(this, IdReport, QStringLiteral("&Report"), Einheiten(0, 78, 50, 14));
-  verfahrenText_ = Element<QLabel>(this, 0, QStringLiteral("Berechnungsverfahren :"), Einheiten(0, 100, 159, 10));
-  verfahren_ = Element<QComboBox>(this, IdVerfahren, {}, Einheiten(0, 111, 159, 12));
+  verfahrenText_ =
+      Element<QLabel>(this, 0, QStringLiteral("Berechnungsverfahren :"), Einheiten(0, 100, kListeEinheiten, 10));
+  verfahren_ = Element<QComboBox>(this, IdVerfahren, {}, Einheiten(0, 111, kListeEinheiten, 12));
   verfahren_->addItems({QStringLiteral("EnEV"), QStringLiteral("SIA 380/1"), QString::fromUtf8("WSVO´95")});
-  vorlagenbreite_ = verfahren_->width();
   schliessen->setDefault(true);
 
   connect(varianten_, qOverload<int>(&QComboBox::activated), this, [this] { OnSelendokVariante(); });
@@ -79,7 +82,8 @@ void CBedarfDlg::resizeEvent(QResizeEvent* event) {
   // and their label end inside the panel.
   for (QWidget* w : {static_cast<QWidget*>(varianten_), static_cast<QWidget*>(verfahrenText_),
                      static_cast<QWidget*>(verfahren_)}) {
-    if (w) w->resize(std::max(0, std::min(vorlagenbreite_, width() - w->x())), w->height());
+    if (w)
+      w->resize(std::max(0, std::min(Einheiten(0, 0, kListeEinheiten, 0).width(), width() - w->x())), w->height());
   }
 }
 

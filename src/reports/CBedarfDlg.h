@@ -73,8 +73,6 @@ class CBedarfDlg : public CRightBaseDialog {
   int gebunden_ = 1;
   Haus* gezeigt_ = nullptr;
   bool geschlossen_ = false;
-  // The lists' and their label's width in the template.
-  int vorlagenbreite_ = 0;
   QComboBox* varianten_ = nullptr;
   QComboBox* verfahren_ = nullptr;
   QLabel* verfahrenText_ = nullptr;
