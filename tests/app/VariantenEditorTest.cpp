@@ -870,6 +870,66 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
   Programm::Warte();
 }
 
+// After "Löschen" (as after "Aus DB...") on several rows the field group still stands for none
+// of them: no field takes what would belong to no row, and the caption says so, on every
+// kind's page.
+TEST(VariantenEditor, SeveralRowsStayWithoutFieldsAfterTheirButtons) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  Haus& kopie = e->Arbeitskopie();
+  kopie.Flachdaecher.SetSize(2);
+  kopie.Steildaecher.SetSize(2);
+  kopie.Decken.SetSize(2);
+  kopie.Boeden.SetSize(2);
+  kopie.Fenster.SetSize(2);
+  for (auto* d : kopie.Flachdaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Steildaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Decken) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Boeden) kopie.InitMassnahmen(*d);
+  kopie.InitMassnahmen(*kopie.Fenster[1]);
+  const struct {
+    int tab;
+    const char* mehrere;
+  } faelle[] = {{CSanEingabeDlg::Flachdach, "Flachdächer"}, {CSanEingabeDlg::Steildach, "Steildächer"},
+                {CSanEingabeDlg::Decke, "Decken"},          {CSanEingabeDlg::Wand, "Wände"},
+                {CSanEingabeDlg::Boden, "Böden"},           {CSanEingabeDlg::Fenster, "Fenster"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.mehrere);
+    ImErgebnis::Waehle(e, f.tab);
+    CSanSeite* seite = e->Seite(f.tab);
+    ASSERT_TRUE(seite->isVisible());
+    const bool fenster = f.tab == CSanEingabeDlg::Fenster;
+    QTreeWidget* liste = fenster ? e->FensterSeite()->Liste() : e->BauteilSeite(f.tab)->Liste();
+    const int gruppeId = fenster ? CFensterSanDlg::IdGruppe : CBauteilSanDlg::IdGruppe;
+    const int loeschenId = fenster ? CFensterSanDlg::IdLoeschen : CBauteilSanDlg::IdLoeschen;
+    const int felder[] = {fenster ? CFensterSanDlg::IdName : CBauteilSanDlg::IdName,
+                          fenster ? CFensterSanDlg::IdUGlas : CBauteilSanDlg::IdUWert,
+                          fenster ? CFensterSanDlg::IdLebensdauer : CBauteilSanDlg::IdDicke};
+    auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(gruppeId));
+    const QString mehrere = QStringLiteral("Mehrere %1 (1 - 2) ausgewählt, keine Detailausgabe möglich!")
+                                .arg(QString::fromUtf8(f.mehrere));
+    liste->selectAll();
+    Programm::Warte();
+    EXPECT_EQ(gruppe->title(), mehrere);
+    QTest::mouseClick(seite->GetDlgItem(loeschenId), Qt::LeftButton);
+    Programm::Warte();
+    EXPECT_EQ(gruppe->title(), mehrere);
+    EXPECT_FALSE(gruppe->toolTip().isEmpty());
+    for (int id : felder) EXPECT_FALSE(seite->GetDlgItem(id)->isEnabled()) << id;
+    // One row again: its own measure, in fields that take input.
+    liste->clearSelection();
+    liste->topLevelItem(1)->setSelected(true);
+    liste->setCurrentItem(liste->topLevelItem(1));
+    Programm::Warte();
+    EXPECT_TRUE(gruppe->title().endsWith(QStringLiteral("Nr. 2"))) << gruppe->title().toStdString();
+    EXPECT_TRUE(gruppe->toolTip().isEmpty());
+    for (int id : felder) EXPECT_TRUE(seite->GetDlgItem(id)->isEnabled()) << id;
+  }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
 namespace {
 
 // Types a value into a field of a measure page and leaves it by Tab, as a user ends an entry.
