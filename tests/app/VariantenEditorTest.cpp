@@ -1073,6 +1073,79 @@ TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows
   EXPECT_TRUE(detail->toPlainText().contains(QStringLiteral("Variante 1")));
 }
 
+namespace {
+
+// The row caption of the editor's results page that reads text and leads somewhere.
+QLabel* Verweis(CSanBerechnungDlg* b, const QString& text) {
+  for (QLabel* l : b->findChildren<QLabel*>()) {
+    QString klar = l->text();
+    klar.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    if (klar == text && l->textFormat() == Qt::RichText && l->text().contains(QStringLiteral("href"))) return l;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The key-figure boxes of the variant panel look and read as links, and the editor's results
+// page leads to the same detail view: on the editor's working copy until the editor goes.
+TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResultsPage) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  s.NeuMitMassnahme("eins");
+  CSanKenndatenDlg* kenndaten = CMainFrameTestzugang(s.F()).VariantenPanel()->Kenndaten();
+  for (int id : {CSanKenndatenDlg::IdKosten, CSanKenndatenDlg::IdEnergie, CSanKenndatenDlg::IdHeizkosten}) {
+    CValueLabel* box = kenndaten->Label(id);
+    EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << id;
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("nach Bauteilgruppen"))) << id;
+  }
+
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Abbrechen");
+    CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+    ASSERT_TRUE(e);
+    // A price not yet taken over: the detail view shows it, the document does not have it.
+    e->Arbeitskopie().Waende[0]->GetMassnahme(1).Preis = 4000;
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+    const struct {
+      const char* text;
+      int kennzahl;
+    } zeilen[] = {{"gesamt:", 0}, {"eingespart:", 3}};
+    for (const auto& z : zeilen) {
+      QLabel* link = Verweis(e->BerechnungSeite(), QString::fromUtf8(z.text));
+      ASSERT_TRUE(link) << z.text;
+      EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << z.text;
+      EXPECT_TRUE(link->toolTip().contains(QStringLiteral("nach Bauteilgruppen"))) << z.text;
+    }
+    QLabel* kosten = Verweis(e->BerechnungSeite(), QStringLiteral("gesamt:"));
+    ASSERT_TRUE(kosten);
+    QTest::mouseClick(kosten, Qt::LeftButton, {}, QPoint(4, kosten->height() / 2));
+    Programm::Warte();
+    CSanDetail* detail = CMainFrameTestzugang(s.F()).SanDetailAnsicht();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->GetKennzahl(), 0);
+    EXPECT_EQ(detail->GetVariante(), 1);
+    EXPECT_EQ(detail->GezeigtesHaus(), &e->Arbeitskopie());
+    EXPECT_DOUBLE_EQ(detail->GetWerte()[2], 4000);  // "Wand"
+    // The editor steps aside; a group's name brings it back on that group's tab.
+    EXPECT_FALSE(e->isVisible());
+    detail->OnBeforeNavigate2(QStringLiteral("#2"));
+    Programm::Warte();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Wand);
+
+    // The editor goes: the view shows the document, with the price after OK, without after
+    // Abbrechen.
+    QTest::mouseClick(e->GetDlgItem(ok ? IDOK : IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+    detail = CMainFrameTestzugang(s.F()).SanDetailAnsicht();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->GezeigtesHaus(), nullptr);
+    EXPECT_DOUBLE_EQ(detail->GetWerte()[2], ok ? 4000 : 1000);
+  }
+}
+
 TEST(VariantenEditor, DetailsBringTheDemandPanelInFrontOfTheEditor) {
   SkriptDialoge dialoge;
   ImErgebnis s;
