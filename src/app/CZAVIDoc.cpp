@@ -76,6 +76,18 @@ QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
       .arg(pfad);
 }
 
+QString CZAVIDoc::TextUnerwartetesFormat(const QString& pfad) {
+  return QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\n%2")
+      .arg(pfad, QString::fromUtf8(Projektdokument::kUnerwartetesFormat));
+}
+
+QString CZAVIDoc::TextNurEinDokument(const QString& pfad) {
+  return QStringLiteral(
+             "Es wird nur ein Dokument auf einmal geöffnet: %1\nDie übrigen abgelegten Dateien werden nicht "
+             "geöffnet.")
+      .arg(pfad);
+}
+
 void CZAVIDoc::VarianteEntfernt(int n) {
   if (n < 1 || n > gespeicherteVarianten_) return;
   --gespeicherteVarianten_;
@@ -125,6 +137,8 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
     QString text = QString::fromStdString(fehler);
     if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeoeffnet)) {
       text = QStringLiteral("Fehler beim Öffnen des Dokuments.");
+    } else if (fehler == Projektdokument::kUnerwartetesFormat) {
+      text = TextUnerwartetesFormat(pfad);
     }
     ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
     return false;

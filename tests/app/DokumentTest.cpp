@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -75,7 +77,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     QString pfad;
     QString meldung;
   };
-  for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), QStringLiteral("Unerwartetes Dateiformat.")},
+  for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), CZAVIDoc::TextUnerwartetesFormat(p.Pfad("Kaputt.zvi"))},
                         Fall{p.Pfad("Fehlt.zvi"), QStringLiteral("Fehler beim Öffnen des Dokuments.")}}) {
     dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::NichtSpeichern);
     dialoge.Erwarte(c.meldung);
@@ -89,6 +91,45 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     EXPECT_TRUE(p.Doc()->IsModified());
     EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], preis);
   }
+}
+
+namespace {
+
+// The files dropped on the main window as a file manager drops them.
+void LegeAb(CMainFrame* f, const QStringList& pfade) {
+  QMimeData daten;
+  QList<QUrl> urls;
+  for (const QString& pfad : pfade) urls << QUrl::fromLocalFile(pfad);
+  daten.setUrls(urls);
+  const QPoint mitte = f->rect().center();
+  QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f, &hinein);
+  QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f, &ablegen);
+  Programm::Warte();
+}
+
+}  // namespace
+
+TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString bild = p.Pfad("Foto.png");
+  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  dialoge.Erwarte(CZAVIDoc::TextUnerwartetesFormat(bild));
+  Haus* vorher = p.Gebaeude();
+  LegeAb(p.Rahmen(), {bild});
+  EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_TRUE(dialoge.gezeigt.back().text.contains(bild));
+
+  // Of two documents the first opens, and the user learns why the second does not.
+  const QString erstes = p.Dokument("Erstes.zvi", 2);
+  const QString zweites = p.Dokument("Zweites.zvi", 4);
+  dialoge.Erwarte(CZAVIDoc::TextNurEinDokument(erstes));
+  LegeAb(p.Rahmen(), {erstes, zweites});
+  EXPECT_EQ(p.Doc()->GetPathName(), erstes);
+  EXPECT_EQ(p.Gebaeude()->Phase, 2);
 }
 
 TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
