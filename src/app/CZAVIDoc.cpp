@@ -81,6 +81,29 @@ QString CZAVIDoc::TextUnerwartetesFormat(const QString& pfad) {
       .arg(pfad, QString::fromUtf8(Projektdokument::kUnerwartetesFormat));
 }
 
+QString CZAVIDoc::TextSchreibgeschuetzt(const QString& pfad, Schreibschutz schutz) {
+  const QString ordner = QFileInfo(pfad).absolutePath();
+  switch (schutz) {
+    case Schreibschutz::Keiner: break;
+    case Schreibschutz::Datei:
+      return QStringLiteral(
+                 "Die Datei %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument unter einem anderen "
+                 "Namen.")
+          .arg(pfad);
+    case Schreibschutz::Ordner:
+      return QStringLiteral(
+                 "Der Ordner %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument in einem anderen "
+                 "Ordner.")
+          .arg(ordner);
+    case Schreibschutz::Datentraeger:
+      return QStringLiteral(
+                 "Der Datenträger mit dem Ordner %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument "
+                 "auf einem anderen Datenträger.")
+          .arg(ordner);
+  }
+  return {};
+}
+
 QString CZAVIDoc::TextNurEinDokument(const QString& pfad) {
   return QStringLiteral(
              "Es wird nur ein Dokument auf einmal geöffnet: %1\nDie übrigen abgelegten Dateien werden nicht "
@@ -245,8 +268,12 @@ bool CZAVIDoc::SaveModified() {
 }
 
 bool CZAVIDoc::DoFileSave() {
-  const QFileInfo info(pfad_);
-  if (pfad_.isEmpty() || (info.exists() && !info.isWritable())) return DoSave(QString());
+  if (pfad_.isEmpty()) return DoSave(QString());
+  // The file dialog that follows does not say why it comes.
+  if (const Schreibschutz schutz = SchreibschutzVon(Dateiname(pfad_)); schutz != Schreibschutz::Keiner) {
+    ZeigeMeldung(Rahmen(), TextSchreibgeschuetzt(pfad_, schutz), Knoepfe::Ok, Symbol::Information);
+    return DoSave(QString());
+  }
   return DoSave(pfad_);
 }
 

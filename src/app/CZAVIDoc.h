@@ -5,6 +5,7 @@
 
 #include "app/core/Dateisperre.h"
 #include "app/core/Dateistand.h"
+#include "app/core/Schreibschutz.h"
 
 class CMainFrame;
 class CZAVIApp;
@@ -33,6 +34,8 @@ class CZAVIDoc {
   // A file that is no document, named: of several files dropped at once the user may not
   // know which one it was.
   static QString TextUnerwartetesFormat(const QString& pfad);
+  // Before "Speichern" asks for another name: what keeps the document from its own file.
+  static QString TextSchreibgeschuetzt(const QString& pfad, Schreibschutz schutz);
   // Several files dropped at once: the first one, named, is opened.
   static QString TextNurEinDokument(const QString& pfad);
 

@@ -388,6 +388,15 @@ TEST(Oeffnen, AFifoOrAReadOnlyFileGetsItsOwnMessage) {
     EXPECT_FALSE(p.Doc()->DoSave(nurLesen));
     EXPECT_TRUE(p.Doc()->IsModified());
   }
+  // "Speichern" says why it asks for another name, and names the file.
+  const QString kopie = p.Pfad("Kopie.zvi");
+  dialoge.Erwarte(CZAVIDoc::TextSchreibgeschuetzt(nurLesen, Schreibschutz::Datei));
+  dialoge.ErwarteDatei(kopie);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_TRUE(dialoge.gezeigt.back().text.contains(nurLesen));
+  EXPECT_EQ(p.Doc()->GetPathName(), kopie);
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_TRUE(QFileInfo::exists(kopie));
 }
 
 namespace {
