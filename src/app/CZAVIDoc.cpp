@@ -124,7 +124,7 @@ void CZAVIDoc::MerkeDatei(const QString& pfad, const Dateistand& stand) {
 }
 
 bool CZAVIDoc::FrageFremdGeoeffnet(const QString& pfad) {
-  if (Dateisperre::FremderHalter(Dateiname(pfad)) == 0) return true;
+  if (Dateisperre::FremdeHalter(Dateiname(pfad)).empty()) return true;
   return ZeigeMeldung(Rahmen(), TextAndersGeoeffnet(pfad), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) ==
          Antwort::Ja;
 }
@@ -282,25 +282,28 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
   // field whose check refuses it stops the save with its message.
   if (!UebernimmOffeneEingaben()) return false;
   QString ziel = pfad;
-  // Another program (or a second window of this one) wrote the file since it was read here:
-  // its work is not overwritten without the user's word.
-  if (!ziel.isEmpty() && QFileInfo(ziel).absoluteFilePath() == pfad_ &&
-      AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel)))) {
+  for (;;) {
+    if (ziel.isEmpty()) {
+      // A new document is proposed under its project's name.
+      QString vorschlag = pfad_;
+      if (vorschlag.isEmpty() && GetHaus())
+        vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
+      if (vorschlag.isEmpty()) vorschlag = titel_;
+      if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
+      ziel = FrageDateiSpeichern(Rahmen(), Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
+                                 vorschlag, QStringLiteral("zvi"));
+      if (ziel.isEmpty()) return false;
+    }
+    // Another program (or a second window of this one) wrote the file since it was read here:
+    // its work is not overwritten without the user's word, whichever way the save chose the
+    // document's own file.
+    if (QFileInfo(ziel).absoluteFilePath() != pfad_ || !AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel))))
+      break;
     const Antwort a = ZeigeMeldung(Rahmen(), TextDateiGeaendert(pfad_), Knoepfe::UeberschreibenAbbrechen,
                                    Symbol::Warnung, Antwort::Abbrechen);
     if (a == Antwort::Abbrechen) return false;
-    if (a == Antwort::SpeichernUnter) ziel.clear();
-  }
-  if (ziel.isEmpty()) {
-    // A new document is proposed under its project's name.
-    QString vorschlag = pfad_;
-    if (vorschlag.isEmpty() && GetHaus())
-      vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
-    if (vorschlag.isEmpty()) vorschlag = titel_;
-    if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
-    ziel = FrageDateiSpeichern(Rahmen(), Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
-                               vorschlag, QStringLiteral("zvi"));
-    if (ziel.isEmpty()) return false;
+    if (a != Antwort::SpeichernUnter) break;
+    ziel.clear();
   }
   if (!OnSaveDocument(ziel)) return false;
   const QString voll = QFileInfo(ziel).absoluteFilePath();
