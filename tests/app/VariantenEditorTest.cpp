@@ -18,6 +18,7 @@
 #include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "app/FensterUmgebung.h"
 #include "app/Textregeln.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
@@ -478,6 +479,35 @@ TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
     }
   }
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
+}
+
+TEST(VariantenEditor, AGuardedChangeShowsTheDocumentsBuildingInTheDemandPanel) {
+  // The panel shows an editor's working copy; a change of the existing building, refused or
+  // not, brings it back to the building that is being changed.
+  for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Renoviere(e, "Dämmung");
+    QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+    Programm::Warte();
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    ASSERT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), &e->Arbeitskopie());
+    dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), antwort);
+    EXPECT_EQ(s.F()->BestaetigeAenderung(s.F()), antwort == Antwort::Ja);
+    Programm::Warte();
+    SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    EXPECT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), s.H());
+    ASSERT_TRUE(s.F()->BedarfAnsicht());
+    EXPECT_EQ(s.F()->BedarfAnsicht()->GetHaus(), s.H());
+    EXPECT_EQ(s.H()->AnzahlVarianten, antwort == Antwort::Ja ? 0 : 1);
+    // A refused change keeps the editor; it goes before the window.
+    if (CSanEingabeDlg* offen = CMainFrameTestzugang(s.F()).SanEingabe(1)) {
+      QTest::mouseClick(offen->GetDlgItem(IDCANCEL), Qt::LeftButton);
+      Programm::Warte();
+    }
+  }
 }
 
 TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
