@@ -212,8 +212,8 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
   const Fall faelle[] = {
       {false, D::IdLambda[0], "1000,5",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
-      {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
-      {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
+      {false, D::IdZeileDicke[0], "10001", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+      {false, D::IdMu[0], "-1", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
       {true, D::IdMu[0], "-1", nullptr},
       {false, D::IdLambda[0], "abc",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
