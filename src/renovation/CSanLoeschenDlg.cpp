@@ -46,7 +46,7 @@ CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
 }
 
 void CSanLoeschenDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdNummer, m_Nummer, kMinNummer, std::max(kMinNummer, m_MaxNummer));
+  dx.Bereich(IdNummer, m_Nummer, Wertebereiche::FeldVariantennummer(m_MaxNummer));
 }
 
 void CSanLoeschenDlg::OnOK() {

@@ -562,7 +562,7 @@ TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
 // The variant's heating page checks what the user changed as the heating input page does: a
 // heating that cannot produce heat, or a nominal power out of range, keeps the page.
 TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
-  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const QString bereich = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
   const struct {
     bool einzel;
     int id;
