@@ -251,9 +251,8 @@ TEST_F(MaterialTest, PictureMustLieInsideTheProgramFolder) {
   Tippe(dlg, S::IdName, QStringLiteral("Putz neu"));
   Klick(dlg, S::IdDurchsuchen);
   EXPECT_EQ(dateien.anfragen.size(), 3u);
-  EXPECT_EQ(
-      Boxen.Texte(),
-      (std::vector<QString>(2, QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein!"))));
+  EXPECT_EQ(Boxen.Texte(), (std::vector<QString>(
+                               2, QStringLiteral("Datei muss in einem Verzeichnis relativ zum ZAVI-Pfad sein!"))));
   EXPECT_EQ(TextVon(dlg, S::IdBitmappfad), QStringLiteral("bilder\\putz.wmf"));
   EXPECT_EQ(TextVon(dlg, S::IdName), QStringLiteral("Putz neu"));
   // Cancelling the file dialog changes nothing.
