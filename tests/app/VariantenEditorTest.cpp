@@ -289,7 +289,7 @@ TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnly
       qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer))->setText(QStringLiteral("2"));
       QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
     });
-    dialoge.Erwarte(CMainFrame::TextEditorenSchliessen(2), antwort);
+    dialoge.Erwarte(CMainFrameTestzugang::TextEditorenSchliessen(2), antwort);
     s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen);
     Programm::Warte();
     EXPECT_TRUE(gelaufen);
@@ -432,7 +432,7 @@ TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
   s.NeuMitMassnahme("Dämmung");
   ASSERT_EQ(s.H()->AnzahlVarianten, 1);
   s.H()->Ergebnisse[1]->SetOptIndex(0);
-  s.F()->UpdateVariantenPanel();
+  CMainFrameTestzugang(s.F()).UpdateVariantenPanel();
   Programm::Warte();
   CSanierungsseiteDlg* seite = CMainFrameTestzugang(s.F()).VariantenPanel()->Sanierung();
   EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Automatisch"));
@@ -515,7 +515,8 @@ TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   ImErgebnis s;
   const auto ids = [&s](int menu) {
     QList<int> r;
-    for (QAction* a : s.F()->Menu(menu)->actions()) r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
+    for (QAction* a : CMainFrameTestzugang(s.F()).Menu(menu)->actions())
+      r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
     return r;
   };
   const QList<int> sanierung = ids(CMainFrame::kMenuSanierung);
@@ -679,7 +680,7 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
     const DHeizung gespeichert = *s.H()->Heizungen[1];
     ErwarteGleicheHeizung(gespeichert, f.heizung);
 
-    e = s.F()->OpenSanEingabeDlg(1);
+    e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
     ASSERT_TRUE(e);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
@@ -688,7 +689,7 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
     EXPECT_TRUE(dialoge.gezeigt.empty());
     ErwarteGleicheHeizung(*s.H()->Heizungen[1], gespeichert);
 
-    e = s.F()->OpenSanEingabeDlg(1);
+    e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
     SetFensterText(e->Seite(CSanEingabeDlg::Heizung)->GetDlgItem(CHeizungSanDlg::IdVerteilungsnutzungsgrad),
                    QStringLiteral("97"));
@@ -984,7 +985,7 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   ImErgebnis s;
   s.NeuMitMassnahme("Dämmung");
   const DSBauteilOpaque dokument = s.H()->Waende[0]->GetMassnahme(1);
-  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
   ASSERT_TRUE(e);
   e->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(e));
@@ -1253,7 +1254,7 @@ TEST(VariantenEditor, TheMarksAreExplainedWhereTheyStand) {
   m.Dicke = 0.12;
   m.Verwendung = DSBauteilOpaque::VerwendungInnen;
   m.Schichten = VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1);
-  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
   ASSERT_TRUE(e);
   QTabBar* tabs = e->TabBar();
   ASSERT_TRUE(tabs->tabText(CSanEingabeDlg::Wand).startsWith(QStringLiteral("## ")));
