@@ -162,7 +162,7 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
     if (GetDlgItem(id)->isEnabled()) {
       dx.Bereich(id, wert, feld, kMeter);
     } else {
-      dx.Text(id, wert, kMeter);
+      dx.Wert(id, wert, kMeter);
     }
   };
   hoehe(IdDachgeschosshoehe, m_Dachgeschosshoehe, Wertebereiche::kFeldDachgeschosshoehe);
