@@ -903,9 +903,10 @@ TEST(VariantenEditor, SeveralRowsStayWithoutFieldsAfterTheirButtons) {
     QTreeWidget* liste = fenster ? e->FensterSeite()->Liste() : e->BauteilSeite(f.tab)->Liste();
     const int gruppeId = fenster ? CFensterSanDlg::IdGruppe : CBauteilSanDlg::IdGruppe;
     const int loeschenId = fenster ? CFensterSanDlg::IdLoeschen : CBauteilSanDlg::IdLoeschen;
-    const int felder[] = {fenster ? CFensterSanDlg::IdName : CBauteilSanDlg::IdName,
-                          fenster ? CFensterSanDlg::IdUGlas : CBauteilSanDlg::IdUWert,
-                          fenster ? CFensterSanDlg::IdLebensdauer : CBauteilSanDlg::IdDicke};
+    const std::vector<int> felder =
+        fenster ? std::vector<int>{CFensterSanDlg::IdName, CFensterSanDlg::IdUGlas, CFensterSanDlg::IdLebensdauer}
+                : std::vector<int>{CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke,
+                                   CBauteilSanDlg::IdInnen, CBauteilSanDlg::IdZwischen};
     auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(gruppeId));
     const QString mehrere = QStringLiteral("Mehrere %1 (1 - 2) ausgewählt, keine Detailausgabe möglich!")
                                 .arg(QString::fromUtf8(f.mehrere));
