@@ -11,6 +11,7 @@
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
+#include "app/core/Dateivorschlag.h"
 #include "app/core/ReportOrdner.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -38,6 +39,17 @@ bool IstBedarfVariante(int id) { return id >= Befehl::BedarfVarianteErste && id 
 
 CBedarfDlg* CMainFrame::BedarfPanel() const { return bedarfPanel_; }
 CReportView* CMainFrame::ReportAnsicht() const { return reportAnsicht_; }
+
+namespace {
+
+// A print of the report proposes a file named after the document and the variant shown.
+void BenenneDruck(CReportView* ansicht, const CMainFrame& rahmen, int variante) {
+  if (!ansicht) return;
+  const std::string titel = rahmen.DokumentTitel().value_or(QString()).toStdString();
+  ansicht->SetDruckname(QString::fromStdString(ReportDateiname(titel, variante)));
+}
+
+}  // namespace
 CReportGenDlg* CMainFrame::ReportPanel() const { return reportPanel_; }
 CSanDetail* CMainFrame::SanDetailAnsicht() const { return sanDetail_; }
 CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetailDia_; }
@@ -255,6 +267,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
         const std::vector<std::string> k = keys(n.details);
         reportGenerator_->WriteReportVars(-1, &k);
       }
+      BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
       reportAnsicht_->LoadStream(reportGenerator_->GetStream());
       return 1;
     }
@@ -277,6 +290,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
       for (const QString& s : reportPanel_->DetailSchluessel()) k.push_back(s.toStdString());
     }
     reportGenerator_->WriteReportVars(w, &k);
+    BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
     if (panelBereit) reportAnsicht_->LoadStream(reportGenerator_->GetStream());
     if (!reportPanel_) {
       reportPanel_ = new CReportGenDlg(nullptr, GetReportFolder());

@@ -212,6 +212,10 @@ void CMainFrame::OnAutomatischeSanierung() {
   const bool gefunden = optimierer.RunOptimierung();
   eingabesperre_.Freigeben();
   if (statusbar_->currentMessage() == TextSchliessenImLauf()) statusbar_->clearMessage();
+  // A run cut short gives fewer or other variants than a whole one: the status bar says how
+  // far it came.
+  if (const std::string abbruch = optimierer.GetAbbruchText(); !abbruch.empty())
+    statusbar_->showMessage(QString::fromStdString(abbruch));
   if (gefunden) {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);

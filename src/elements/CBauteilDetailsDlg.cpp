@@ -272,12 +272,12 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
     // Computed from the layers, whose rows have their own checks: shown, never read back (a
     // build-up of no resistance shows them empty).
     if (!dx.Speichern()) {
-      dx.Text(IdUWert, kWert, kUWert);
-      dx.Text(IdDicke, Dicke, kZentimeter);
+      dx.Wert(IdUWert, kWert, kUWert);
+      dx.Wert(IdDicke, Dicke, kZentimeter);
     }
   } else {
-    dx.Bereich(IdUWert, kWert, wb::kUWert.min, wb::kUWert.max, kUWert);
-    dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
+    dx.Bereich(IdUWert, kWert, wb::kFeldUWert, kUWert);
+    dx.Bereich(IdDicke, Dicke, wb::kFeldDicke, kZentimeter);
   }
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
@@ -289,20 +289,20 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
     double gelesen = 0;
     if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
                            GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
-      dx.Fehler(IdLambda[k], lambdaFehler);
-    dx.Text(IdLambda[k], lambda);
+      dx.Fehler(IdLambda[k], lambdaFehler + dx.KommaHinweis(IdLambda[k]));
+    dx.Wert(IdLambda[k], lambda);
     if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
     ZeileLambda[k] = lambda;
-    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
-    dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);
+    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], wb::kFeldSchichtdicke);
+    dx.Bereich(IdMu[k], ZeileMu[k], art_.Mu);
   }
   dx.Check(IdMoeglichInnen, MoeglichInnen);
   dx.Check(IdMoeglichZwischen, MoeglichZwischen);
   dx.Check(IdMoeglichAussen, MoeglichAussen);
   dx.Check(IdErforderlichInnen, ErforderlichInnen);
   dx.Check(IdErforderlichAussen, ErforderlichAussen);
-  dx.Bereich(IdWertInnen, WertInnen, wb::kPreis.min, wb::kPreis.max);
-  dx.Bereich(IdWertAussen, WertAussen, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdWertInnen, WertInnen, wb::kFeldSowiesokostenInnen);
+  dx.Bereich(IdWertAussen, WertAussen, wb::kFeldSowiesokostenAussen);
   dx.Check(IdGesamteFassade, GesamteFassade);
   if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/core/SchichtaufbauRegeln.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CBauteilDetailsDlg;
@@ -76,12 +77,12 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
   // What sets the kinds apart.
   struct Art {
-    const char* Titel;    // caption, e.g. "Details Wand"
-    const char* Praefix;  // label 1100 before the element number
-    int Richtung;         // heat-flow direction of air layers
-    double MuMin;         // lower bound of mu
-    bool Flachdach;       // roof-kind radios, "erforderlich" column and 1031 shown
-    bool Boden;           // "A&ußenseite" only over a cold basement of full height
+    const char* Titel;       // caption, e.g. "Details Wand"
+    const char* Praefix;     // label 1100 before the element number
+    int Richtung;            // heat-flow direction of air layers
+    Wertebereiche::Feld Mu;  // the range of mu
+    bool Flachdach;          // roof-kind radios, "erforderlich" column and 1031 shown
+    bool Boden;              // "A&ußenseite" only over a cold basement of full height
   };
 
   ~CBauteilDetailsDlg() override;

@@ -93,12 +93,12 @@ bool CBauteilSanDlg::OnInitDialog() {
 }
 
 void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
-  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdDicke, Dicke, wb::kFeldDicke, kZentimeter);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kFeldLebensdauer);
   dx.Text(IdName, Name);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
-  dx.Bereich(IdUWert, UWert, wb::kUWert.min, wb::kUWert.max, kUWert);
-  dx.Bereich(IdMu, Mu, wb::kMu.min, wb::kMu.max);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFeldFlaechenpreis);
+  dx.Bereich(IdUWert, UWert, wb::kFeldMassnahmeUWert, kUWert);
+  dx.Bereich(IdMu, Mu, wb::kFeldMu);
   dx.Radio(IdInnen, Verwendung);
 }
 

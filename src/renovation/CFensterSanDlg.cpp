@@ -65,15 +65,15 @@ bool CFensterSanDlg::OnInitDialog() {
 }
 
 void CFensterSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdGWert, GWert, wb::kGWertProzent.min, wb::kGWertProzent.max);
+  dx.Bereich(IdGWert, GWert, wb::kFeldMassnahmeGWert);
   // 0 is a page without a measure, as on the opaque pages.
-  dx.Bereich(IdUGlas, UGlas, wb::kUWert.min, wb::kUWert.max);
-  dx.Bereich(IdURahmen, URahmen, wb::kUWert.min, wb::kUWert.max);
-  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdUGlas, UGlas, wb::kFeldMassnahmeUWertGlas);
+  dx.Bereich(IdURahmen, URahmen, wb::kFeldMassnahmeUWertRahmen);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kFeldLebensdauer);
   dx.MaxZeichen(IdName, Name, 30);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
-  dx.Bereich(IdRahmenanteil, Rahmenanteil, wb::kRahmenanteilProzent.min, wb::kRahmenanteilProzent.max);
-  dx.Bereich(IdPreisfix, Preisfix, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFeldFlaechenpreis);
+  dx.Bereich(IdRahmenanteil, Rahmenanteil, wb::kFeldRahmenanteil);
+  dx.Bereich(IdPreisfix, Preisfix, wb::kFeldFestpreis);
 }
 
 int CFensterSanDlg::Anzahl() const { return haus_ ? haus_->Fenster.GetSize() : 0; }

@@ -18,6 +18,7 @@
 #include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "app/FensterUmgebung.h"
 #include "app/Textregeln.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
@@ -288,7 +289,7 @@ TEST(VariantenEditor, DeletingAVariantKeepsTheInputOfLaterEditorsAndDiscardsOnly
       qobject_cast<QLineEdit*>(d.GetDlgItem(CSanLoeschenDlg::IdNummer))->setText(QStringLiteral("2"));
       QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
     });
-    dialoge.Erwarte(CMainFrame::TextEditorenSchliessen(2), antwort);
+    dialoge.Erwarte(CMainFrameTestzugang::TextEditorenSchliessen(2), antwort);
     s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen);
     Programm::Warte();
     EXPECT_TRUE(gelaufen);
@@ -431,7 +432,7 @@ TEST(VariantenEditor, AnOptimisedVariantShowsItsTarget) {
   s.NeuMitMassnahme("Dämmung");
   ASSERT_EQ(s.H()->AnzahlVarianten, 1);
   s.H()->Ergebnisse[1]->SetOptIndex(0);
-  s.F()->UpdateVariantenPanel();
+  CMainFrameTestzugang(s.F()).UpdateVariantenPanel();
   Programm::Warte();
   CSanierungsseiteDlg* seite = CMainFrameTestzugang(s.F()).VariantenPanel()->Sanierung();
   EXPECT_EQ(seite->Methode()->ValueText(), QStringLiteral("Automatisch"));
@@ -480,12 +481,42 @@ TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
 }
 
+TEST(VariantenEditor, AGuardedChangeShowsTheDocumentsBuildingInTheDemandPanel) {
+  // The panel shows an editor's working copy; a change of the existing building, refused or
+  // not, brings it back to the building that is being changed.
+  for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Renoviere(e, "Dämmung");
+    QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+    Programm::Warte();
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    ASSERT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), &e->Arbeitskopie());
+    dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), antwort);
+    EXPECT_EQ(s.F()->BestaetigeAenderung(s.F()), antwort == Antwort::Ja);
+    Programm::Warte();
+    SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    EXPECT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), s.H());
+    ASSERT_TRUE(s.F()->BedarfAnsicht());
+    EXPECT_EQ(s.F()->BedarfAnsicht()->GetHaus(), s.H());
+    EXPECT_EQ(s.H()->AnzahlVarianten, antwort == Antwort::Ja ? 0 : 1);
+    // A refused change keeps the editor; it goes before the window.
+    if (CSanEingabeDlg* offen = CMainFrameTestzugang(s.F()).SanEingabe(1)) {
+      QTest::mouseClick(offen->GetDlgItem(IDCANCEL), Qt::LeftButton);
+      Programm::Warte();
+    }
+  }
+}
+
 TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   SkriptDialoge dialoge;
   ImErgebnis s;
   const auto ids = [&s](int menu) {
     QList<int> r;
-    for (QAction* a : s.F()->Menu(menu)->actions()) r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
+    for (QAction* a : CMainFrameTestzugang(s.F()).Menu(menu)->actions())
+      r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
     return r;
   };
   const QList<int> sanierung = ids(CMainFrame::kMenuSanierung);
@@ -532,7 +563,7 @@ TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
 // The variant's heating page checks what the user changed as the heating input page does: a
 // heating that cannot produce heat, or a nominal power out of range, keeps the page.
 TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
-  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const QString bereich = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
   const struct {
     bool einzel;
     int id;
@@ -649,7 +680,7 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
     const DHeizung gespeichert = *s.H()->Heizungen[1];
     ErwarteGleicheHeizung(gespeichert, f.heizung);
 
-    e = s.F()->OpenSanEingabeDlg(1);
+    e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
     ASSERT_TRUE(e);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
@@ -658,7 +689,7 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
     EXPECT_TRUE(dialoge.gezeigt.empty());
     ErwarteGleicheHeizung(*s.H()->Heizungen[1], gespeichert);
 
-    e = s.F()->OpenSanEingabeDlg(1);
+    e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
     ImErgebnis::Waehle(e, CSanEingabeDlg::Heizung);
     SetFensterText(e->Seite(CSanEingabeDlg::Heizung)->GetDlgItem(CHeizungSanDlg::IdVerteilungsnutzungsgrad),
                    QStringLiteral("97"));
@@ -955,7 +986,7 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   ImErgebnis s;
   s.NeuMitMassnahme("Dämmung");
   const DSBauteilOpaque dokument = s.H()->Waende[0]->GetMassnahme(1);
-  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
   ASSERT_TRUE(e);
   e->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(e));
@@ -1224,7 +1255,7 @@ TEST(VariantenEditor, TheMarksAreExplainedWhereTheyStand) {
   m.Dicke = 0.12;
   m.Verwendung = DSBauteilOpaque::VerwendungInnen;
   m.Schichten = VariantenRegeln::BenutzerSchichten("Dämmung", DSBauteilOpaque::VerwendungInnen, 0.12, 0.3, 1);
-  CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+  CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
   ASSERT_TRUE(e);
   QTabBar* tabs = e->TabBar();
   ASSERT_TRUE(tabs->tabText(CSanEingabeDlg::Wand).startsWith(QStringLiteral("## ")));

@@ -212,8 +212,13 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
   const Fall faelle[] = {
       {false, D::IdLambda[0], "1000,5",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
-      {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
-      {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
+      {false, D::IdZeileDicke[0], "10001", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+      // The ranges of every element's thickness and mu hold for the rows too.
+      {false, D::IdZeileDicke[0], "600", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+      {false, D::IdZeileDicke[0], "500", nullptr},
+      {false, D::IdMu[0], "-1", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
+      {false, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
+      {true, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen."},
       {true, D::IdMu[0], "-1", nullptr},
       {false, D::IdLambda[0], "abc",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},

@@ -264,3 +264,6 @@ void SzenarioStrgSMitEingabe(Szenario& s);
 // other program's save comes between: Strg+S asks before it overwrites, Abbrechen keeps the
 // other's file, Überschreiben writes the typed description.
 void SzenarioZweiProgramme(Szenario& s);
+// The shared file open here; a second program on the desktop opens it anyway. Given up here,
+// the file is the second one's, and opening it again here is told so.
+void SzenarioDrittesProgramm(Szenario& s);

@@ -40,4 +40,6 @@ TEST(Szenario, EinSorgloserBenutzer) {
   SzenarioStrgSMitEingabe(s);
   if (HasFatalFailure()) return;
   SzenarioZweiProgramme(s);
+  if (HasFatalFailure()) return;
+  SzenarioDrittesProgramm(s);
 }
