@@ -425,7 +425,7 @@ TEST(Optimierer, ACancelledRunSaysHowManyCombinationsItChecked) {
       }
     }
   });
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   ASSERT_TRUE(abgebrochen);
   EXPECT_LT(s.p.Gebaeude()->AnzahlVarianten, 25);

@@ -1134,7 +1134,7 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
 
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Abbrechen");
-    CSanEingabeDlg* e = s.F()->OpenSanEingabeDlg(1);
+    CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
     ASSERT_TRUE(e);
     // A price not yet taken over: the detail view shows it, the document does not have it.
     e->Arbeitskopie().Waende[0]->GetMassnahme(1).Preis = 4000;
