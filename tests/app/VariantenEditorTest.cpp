@@ -1160,6 +1160,7 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
     EXPECT_EQ(detail->GetVariante(), 1);
     EXPECT_EQ(detail->GezeigtesHaus(), &e->Arbeitskopie());
     EXPECT_DOUBLE_EQ(detail->GetWerte()[2], 4000);  // "Wand"
+    EXPECT_TRUE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
     // The editor steps aside; a group's name brings it back on that group's tab.
     EXPECT_FALSE(e->isVisible());
     detail->OnBeforeNavigate2(QStringLiteral("#2"));
@@ -1175,6 +1176,7 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->GezeigtesHaus(), nullptr);
     EXPECT_DOUBLE_EQ(detail->GetWerte()[2], ok ? 4000 : 1000);
+    EXPECT_FALSE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
   }
 }
 
