@@ -43,8 +43,7 @@ void CSanDetail::OnInitialUpdate() {
 }
 
 QString CSanDetail::TextArbeitskopie() {
-  return QStringLiteral(
-      "Die Werte enthalten die Eingaben des Sanierungsfensters, die noch nicht mit OK übernommen sind.");
+  return QStringLiteral("Stand des geöffneten Sanierungsfensters: erst dessen OK übernimmt ihn ins Projekt.");
 }
 
 const Haus* CSanDetail::Gebaeude() const { return haus_ ? haus_ : AktivesHaus(rahmen_); }
@@ -55,7 +54,7 @@ void CSanDetail::OnDownloadComplete() {
   if (!haus || !rahmen) return;
   std::string text =
       SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
-  // Figures of an editor's working copy are not the project's yet: the page says so.
+  // Figures of an editor's working copy are not the project's until its OK: the page says so.
   if (haus_ && !text.empty()) text += "<p>" + ErgebnisSeite::HtmlText(TextArbeitskopie().toStdString()) + "</p>";
   setHtml(QString::fromStdString(ErgebnisSeite::Html(text)));
   // Table and chart always show the same figure.
