@@ -193,7 +193,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
     return Zahlen(m.Name, m.kWert, m.Dicke, m.PreisProQm, m.Preis, m.Lebensdauer, m.Schichten);
   };
   using B = CBauteilSanDlg;
-  // Leaving any field takes them all.
+  // Leaving a field the user has typed into takes them all.
   Pruefe(
       wand,
       {{"Dicke", B::IdDicke, wb::kDickeCm},
@@ -201,7 +201,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
        {"Flächenpreis", B::IdFlaechenpreis, wb::kFlaechenpreis},
        {"U-Wert", B::IdUWert, kUWertMassnahme, false},
        {"µ", B::IdMu, wb::kMu}},
-      [&] { emit name->editingFinished(); }, massnahme);
+      [](QLineEdit& e) { emit e.editingFinished(); }, massnahme);
 
   s.Waehle(CSanEingabeDlg::Fenster);
   CFensterSanDlg* fenster = s.e->FensterSeite();
