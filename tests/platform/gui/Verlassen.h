@@ -19,13 +19,16 @@ inline void PruefeBeimVerlassen(QLineEdit* e, const QString& falsch) {
   QWidget* fenster = e->window();
   QWidget anderes;
   anderes.show();
-  const auto wegUndZurueck = [&] {
-    QApplication::setActiveWindow(&anderes);
-    QApplication::processEvents();
-    QApplication::setActiveWindow(fenster);
+  const auto aktiviere = [](QWidget* w) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     QApplication::processEvents();
   };
-  QApplication::setActiveWindow(fenster);
+  const auto wegUndZurueck = [&] {
+    aktiviere(&anderes);
+    aktiviere(fenster);
+  };
+  aktiviere(fenster);
   e->setFocus();
   QApplication::processEvents();
   ASSERT_TRUE(e->hasFocus()) << meldungen.texte.size() << " messages";
