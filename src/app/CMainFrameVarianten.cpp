@@ -171,7 +171,10 @@ void CMainFrame::UpdateVariantenPanel(int zeigen) {
 }
 
 void CMainFrame::OnVarianteGewaehlt(int v) {
-  if (sanDetail_ && v != sanDetail_->GetVariante()) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
+  if (!sanDetail_ || v == sanDetail_->GetVariante()) return;
+  // The panel shows the document's variants: so does the view it turns to another one.
+  sanDetail_->SetHaus(nullptr);
+  sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
 }
 
 // ---- Automatic renovation ----

@@ -63,6 +63,10 @@ void ZeigeZentriert(QWidget* fenster, const QPoint& mitte);
 // as it did; this one also fades it. The enabled picture stays as it is.
 QIcon KnopfBild(const QIcon& bild);
 
+// The least width of a window of its own at which the window manager's title bar shows its
+// caption whole beside the frame's icon and buttons (the caption counted in a bold font).
+int TitelMindestbreite(const QWidget* fenster);
+
 // The core's rectangles (right and bottom edges exclusive) and the toolkit's, both ways.
 Rechteck AlsRechteck(const QRect& r);
 QRect AlsQRect(const Rechteck& r);
