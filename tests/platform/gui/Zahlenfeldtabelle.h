@@ -140,6 +140,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
         Zaehler zaehler;
         edit->setFocus();
         edit->setText(e.text);
+        edit->setModified(true);  // as typed
         uebernehmen(*edit);
         QApplication::processEvents();
         if (e.wert && f.Gilt(*e.wert)) {
@@ -160,6 +161,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
       }
       Zaehler zaehler;
       edit->setText(alt);
+      edit->setModified(true);
       uebernehmen(*edit);
       QApplication::processEvents();
       EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
