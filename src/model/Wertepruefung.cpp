@@ -31,8 +31,11 @@ constexpr Feld kFeldAlteHeizung{"Der Preis für das Erneuern der alten Heizung",
 const char* const kBrennstoffe[] = {"Gas",        "Heizöl",    "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel",
                                     "Braunkohle", "Steinkohle"};
 
-std::string MitEinheit(const std::string& zahl, const Feld& feld) {
-  return *feld.einheit ? zahl + " " + feld.einheit : zahl;
+// A blank a message box never breaks a line at.
+constexpr const char* kFest = "\u00A0";
+
+std::string MitEinheit(const std::string& zahl, const Feld& feld, const char* blank = " ") {
+  return *feld.einheit ? zahl + blank + feld.einheit : zahl;
 }
 
 // A value found in a file: as exact as a field shows it, whatever its size.
@@ -150,24 +153,32 @@ std::string Grenztext(double wert, const Zahlenstil& stil) {
   return text;
 }
 
-std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) {
+namespace {
+
+// blank: between a bound and its unit.
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil, const char* blank) {
   std::string text;
   if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
   if (feld.ganz) text += "eine ganze Zahl ";
-  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld) + " und " +
-          MitEinheit(Grenztext(feld.bereich.max, stil), feld);
+  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld, blank) + " und " +
+          MitEinheit(Grenztext(feld.bereich.max, stil), feld, blank);
   return text;
 }
 
-namespace {
-
 // A number lies in a range; a whole number is one.
-const char* Verb(const Feld& feld) { return feld.ganz ? " sein." : " liegen."; }
+std::string Verb(const Feld& feld, const char* blank = " ") {
+  return blank + std::string(feld.ganz ? "sein." : "liegen.");
+}
 
 }  // namespace
 
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) { return Bereichstext(feld, stil, " "); }
+
 std::string Meldung(const Feld& feld, const Zahlenstil& stil) {
-  return std::string(feld.name) + (feld.mehrzahl ? " müssen " : " muss ") + Bereichstext(feld, stil) + Verb(feld);
+  // A message box breaks its lines between the words: a bound keeps its unit, the sentence
+  // its last word.
+  return std::string(feld.name) + (feld.mehrzahl ? " müssen " : " muss ") + Bereichstext(feld, stil, kFest) +
+         Verb(feld, kFest);
 }
 
 std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
@@ -183,7 +194,7 @@ std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
   mitKomma = mitKomma.substr(a, e - a + 1);
   double wert = 0;
   if (!ParseZahl(mitKomma, stil, &wert)) return {};
-  return " Trennen Sie die Dezimalstellen mit einem Komma ab: " + mitKomma + ".";
+  return " Trennen Sie die Dezimalstellen mit einem Komma ab:" + std::string(kFest) + mitKomma + ".";
 }
 
 std::string Befund(const Feld& feld, double wert, const Zahlenstil& stil) {
