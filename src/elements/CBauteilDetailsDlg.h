@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "model/Wertepruefung.h"
@@ -11,6 +12,7 @@
 class CBauteilDetailsDlg;
 class CBitmapKnopf;
 class DBauteilOpaque;
+class DSchicht;
 class DialogRahmen;
 class Haus;
 class QLabel;
@@ -153,6 +155,11 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
  private:
   void Baue();
+  // The layers as the rows show them now, the others as their records hold them.
+  std::vector<DSchicht> AktuelleSchichten();
+  // "Zwischenräume" follows the cavity rule on the layers as shown (always free without the
+  // build-up); greyed it keeps its mark and says why it is not stored.
+  void ZeigeZwischenraeume(bool moeglich);
   void Blaettere(void (Schichtfenster::*schritt)());
   void Aktiviere(int id, bool an);
   // Moves the focus from a control that is being disabled.
@@ -167,4 +174,5 @@ class CBauteilDetailsDlg : public ZaviDialog {
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;
+  bool zwischenGeklickt_ = false;  // the user set "Zwischenräume" in this run
 };

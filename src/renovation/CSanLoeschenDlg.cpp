@@ -41,6 +41,8 @@ CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
   setTabOrder(nummer, ok);
   setTabOrder(ok, abbrechen);
 
+  // The title bar shows the caption whole, not cut between the frame's buttons.
+  setMinimumWidth(TitelMindestbreite(this));
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
 }

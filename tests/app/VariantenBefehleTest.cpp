@@ -101,7 +101,7 @@ TEST(VariantenBefehle, DeleteAllAsksFirst) {
   for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
     SkriptDialoge dialoge;
     MitVarianten s(2);
-    dialoge.Erwarte(CMainFrame::TextAlleVariantenLoeschen(), antwort);
+    dialoge.Erwarte(CMainFrameTestzugang::TextAlleVariantenLoeschen(), antwort);
     EXPECT_TRUE(s.p.app->Router().Ausfuehren(Befehl::AlleVariantenLoeschen));
     ASSERT_EQ(dialoge.gezeigt.size(), 1u);
     EXPECT_EQ(dialoge.gezeigt[0].knoepfe, Knoepfe::JaNein);

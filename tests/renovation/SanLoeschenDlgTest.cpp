@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,11 @@ QLineEdit* Nummer(CSanLoeschenDlg& d) { return qobject_cast<QLineEdit*>(d.GetDlg
 TEST(SanLoeschenDlg, ConfirmingAtOnceReturnsOne) {
   const int ergebnis = Lauf([](CSanLoeschenDlg& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Sanierungsvariante löschen"));
+    // Wide enough that the title bar shows the caption (bold) whole beside its buttons.
+    QFont fett = d.font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    EXPECT_GE(d.width(), fm.horizontalAdvance(d.windowTitle()) + 4 * fm.height()) << d.width();
     EXPECT_EQ(Nummer(d)->text(), QStringLiteral("1"));
     QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
   });

@@ -301,7 +301,7 @@ void VarianteLoeschen(Szenario& s) {
     Szenario::Tippe(d.GetDlgItem(CSanLoeschenDlg::IdNummer), QStringLiteral("1"));
     QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
   });
-  s.dialoge.Erwarte(CMainFrame::TextEditorenSchliessen(1), Antwort::Ok);
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextEditorenSchliessen(1), Antwort::Ok);
   ASSERT_TRUE(s.Befehl(Befehl::VarianteLoeschen));
   EXPECT_TRUE(gefragt);
   Haus* haus = s.Gebaeude();
