@@ -78,5 +78,15 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
     }
     l->setToolTip(grund);
   }
+  // Figures that rest on a roof the generator could not fit say so beside them.
+  const KennzahlVorlage vorlage = HeizungVorlage();
+  const QString titel = QString::fromUtf8(vorlage.labels[1].caption);
+  const bool vorbehalt = !ohne && !k.vorbehalt.empty();
+  Heizenergiebedarf->setWindowTitle(
+      vorbehalt ? QStringLiteral("%1 (%2)").arg(titel, QString::fromStdString(k.vorbehaltKurz)) : titel);
+  if (vorbehalt) {
+    for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten})
+      l->setToolTip(QString::fromStdString(k.vorbehalt));
+  }
   repaint();
 }

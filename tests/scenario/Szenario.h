@@ -261,3 +261,9 @@ void SzenarioStrgSMitEingabe(Szenario& s);
 // other program's save comes between: Strg+S asks before it overwrites, Abbrechen keeps the
 // other's file, Überschreiben writes the typed description.
 void SzenarioZweiProgramme(Szenario& s);
+// A document of a house with a gable roof in the results phase, for the roof stage.
+QString SzenarioDachDokument(Szenario& s);
+// The results phase of that document: back into the floor plan, the outline drawn smaller under
+// the old roof, into 3D with the roof generator's warning once and "Ja", on to the results,
+// which say beside their figures that the roof does not fit; saved and opened again, the same.
+void SzenarioDachUeberKleineremHaus(Szenario& s);
