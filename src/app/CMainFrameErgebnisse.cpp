@@ -182,10 +182,15 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
     }
     return 1;
   }
-  Haus* haus = GetHaus();
-  if (!haus || n.wparam < 0 || n.wparam >= SanDetail::kKennzahlen) return 1;
+  ShowSanDetail(n.wparam, n.lparam, nullptr);
+  return 1;
+}
+
+QWidget* CMainFrame::ShowSanDetail(int kennzahl, int variante, const Haus* gezeigt) {
+  const Haus* haus = gezeigt ? gezeigt : GetHaus();
+  if (!haus || kennzahl < 0 || kennzahl >= SanDetail::kKennzahlen) return nullptr;
   // Only a variant has figures to break down.
-  if (n.lparam < 1 || n.lparam > haus->AnzahlVarianten) return 1;
+  if (variante < 1 || variante > haus->AnzahlVarianten) return nullptr;
   if (!sanDetailSplitter_) {
     sanDetailSplitter_ = new QSplitter(Qt::Vertical, hauptflaeche_);
     sanDetailSplitter_->setObjectName(QStringLiteral("SanDetailSplitter"));
@@ -200,10 +205,22 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
     sanDetailSplitter_->hide();
   }
   // The chart is cleared first: building the page hands it the new values at once.
-  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(n.wparam)));
-  sanDetail_->SetKennzahl(n.wparam, n.lparam);
+  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(kennzahl)));
+  sanDetail_->SetHaus(gezeigt);
+  sanDetail_->SetKennzahl(kennzahl, variante);
   WechsleZu(sanDetailSplitter_, nullptr);
-  return 1;
+  return sanDetail_;
+}
+
+void CMainFrame::LoeseSanDetail(const Haus* haus) {
+  if (!sanDetail_ || !haus || sanDetail_->GezeigtesHaus() != haus) return;
+  sanDetail_->SetHaus(nullptr);
+  const Haus* doc = GetHaus();
+  if (doc && sanDetail_->GetVariante() >= 1 && sanDetail_->GetVariante() <= doc->AnzahlVarianten) {
+    sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
+  } else {
+    SchliesseSanDetail();
+  }
 }
 
 void CMainFrame::SchliesseSanDetail() {

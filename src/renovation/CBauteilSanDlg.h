@@ -119,6 +119,9 @@ class CBauteilSanDlg : public CSanSeite {
   void FuelleListe();
   void UpdateZeile(int i, const DBauteilOpaque& e);
   void ShowMassnahme();
+  // The field group for the selection: the current row's measure, or with several selected
+  // rows none, and then no field takes input.
+  void ZeigeAuswahl();
   void AktiviereFelder(bool an);
   void UpdateGlaserKnopf();
   std::vector<int> Ausgewaehlt() const;

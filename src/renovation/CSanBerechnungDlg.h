@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "renovation/CSanSeite.h"
 #include "renovation/core/VariantenRegeln.h"
 
@@ -33,6 +35,12 @@ class CSanBerechnungDlg : public CSanSeite {
   static QString TextOhneWert();
   static QString TextOhneWertKurz();
 
+  // The row captions that lead to the renovation detail view of their figure, by key figure
+  // (as the detail view numbers them).
+  static constexpr int kDetailKosten = 0, kDetailEnergie = 3, kDetailHeizkosten = 4;
+  // The row caption of that key figure, null for another.
+  QLabel* DetailLink(int kennzahl) const;
+
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;
 
@@ -40,6 +48,7 @@ class CSanBerechnungDlg : public CSanSeite {
   void Berechne();
   void OnDetails();
   void OnGrafik();
+  void OnDetailAnsicht(int kennzahl);
 
   QString Text(int id) const;
 
@@ -53,9 +62,12 @@ class CSanBerechnungDlg : public CSanSeite {
   void SetzeGeld(int id, double wert);
   void SetzeGeldProFlaeche(int id, double wert);
   void SetzeKosten(const VariantenRegeln::Berechnungswerte& werte);
+  // The caption of the row of field wertId becomes a link to the detail view of kennzahl.
+  void Verlinke(int wertId, int kennzahl);
 
   QGroupBox* bedarf_ = nullptr;
   QWidget* abdeckung_ = nullptr;
   QLabel* hinweis_ = nullptr;
   QLabel* ohneWert_ = nullptr;
+  std::array<QLabel*, 5> links_{};
 };

@@ -42,8 +42,10 @@ void CSanDetail::OnInitialUpdate() {
   OnDownloadComplete();
 }
 
+const Haus* CSanDetail::Gebaeude() const { return haus_ ? haus_ : AktivesHaus(rahmen_); }
+
 void CSanDetail::OnDownloadComplete() {
-  const Haus* haus = AktivesHaus(rahmen_);
+  const Haus* haus = Gebaeude();
   ErgebnisRahmen* rahmen = rahmen_;
   if (!haus || !rahmen) return;
   const std::string text =
@@ -57,7 +59,7 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
   const qsizetype raute = adresse.lastIndexOf(u'#');
   if (raute < 0) return false;
   const QString anker = adresse.mid(raute + 1);
-  const Haus* haus = AktivesHaus(rahmen_);
+  const Haus* haus = Gebaeude();
   const int n = haus ? haus->AnzahlVarianten : 0;
   const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, n);
   switch (link.art) {

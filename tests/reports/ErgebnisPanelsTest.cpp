@@ -115,7 +115,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   CReportView* view = f->ReportAnsicht();
   CReportGenDlg* panel = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(view && panel);
-  EXPECT_EQ(f->GetActiveView(), view);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), view);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->windowTitle(), QStringLiteral("Report"));
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende")))
@@ -163,7 +163,8 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
   EXPECT_FALSE(panel->isVisible());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
@@ -180,7 +181,8 @@ TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
   EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIsEmpty) {
@@ -216,12 +218,13 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
-  dialoge.Erwarte(CMainFrame::TextReportFehler(
+  dialoge.Erwarte(CMainFrameTestzugang::TextReportFehler(
       QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {
