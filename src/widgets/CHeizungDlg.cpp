@@ -79,8 +79,10 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
     l->setToolTip(grund);
   }
   // Figures that rest on a roof the generator could not fit say so beside them.
-  const KennzahlVorlage vorlage = HeizungVorlage();
-  const QString titel = QString::fromUtf8(vorlage.labels[1].caption);
+  QString titel;
+  for (const KennzahlLabel& l : HeizungVorlage().labels) {
+    if (l.id == kHeizenergiebedarf) titel = QString::fromUtf8(l.caption);
+  }
   const bool vorbehalt = !ohne && !k.vorbehalt.empty();
   Heizenergiebedarf->setWindowTitle(
       vorbehalt ? QStringLiteral("%1 (%2)").arg(titel, QString::fromStdString(k.vorbehaltKurz)) : titel);

@@ -143,7 +143,7 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   EXPECT_FALSE(haus->DachFehlerhaft);
 
   // Back into the floor plan, through the 3D phase.
-  s.dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   ASSERT_TRUE(s.Befehl(Befehl::ZurueckZurEingabe));
   ASSERT_EQ(s.Phase(), 18);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück")));
