@@ -140,6 +140,12 @@ void CBauteilSanDlg::AktiviereFelder(bool an) {
   }
 }
 
+void CBauteilSanDlg::AktiviereOrt(bool an) {
+  for (int id : {IdInnen, IdAussen, IdZwischen}) {
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+  }
+}
+
 void CBauteilSanDlg::ShowMassnahme() {
   const DBauteilOpaque* e = zeile_ >= 0 && zeile_ < Anzahl() ? Element(zeile_) : nullptr;
   gruppe_->setTitle(QString::fromUtf8(GetArt().gruppe) + QString::number(zeile_ + 1));
@@ -198,10 +204,12 @@ void CBauteilSanDlg::ZeigeAuswahl() {
     Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
     UpdateData(false);
     AktiviereFelder(false);
+    AktiviereOrt(false);
     if (QWidget* b = GetDlgItem(IdGlaser)) b->setEnabled(false);
     return;
   }
   gruppe_->setToolTip(QString());
+  AktiviereOrt(true);
   ShowMassnahme();
   if (Editor()) Editor()->UpdateDBButtons();
   UpdateGlaserKnopf();

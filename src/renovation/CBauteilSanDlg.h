@@ -123,6 +123,8 @@ class CBauteilSanDlg : public CSanSeite {
   // rows none, and then no field takes input.
   void ZeigeAuswahl();
   void AktiviereFelder(bool an);
+  // The place-of-use radios, which stay free whenever the fields stand for one row.
+  void AktiviereOrt(bool an);
   void UpdateGlaserKnopf();
   std::vector<int> Ausgewaehlt() const;
   bool Bearbeitbar(const DBauteilOpaque* e) const;

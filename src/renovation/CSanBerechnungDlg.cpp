@@ -118,12 +118,6 @@ void CSanBerechnungDlg::Verlinke(int wertId, int kennzahl) {
   label->setCursor(Qt::PointingHandCursor);
   label->setToolTip(QString::fromStdString(VariantenRegeln::TipDetailansicht(kennzahl)));
   connect(label, &QLabel::linkActivated, this, [this, kennzahl] { OnDetailAnsicht(kennzahl); });
-  links_[static_cast<std::size_t>(kennzahl)] = label;
-}
-
-QLabel* CSanBerechnungDlg::DetailLink(int kennzahl) const {
-  return kennzahl >= 0 && kennzahl < static_cast<int>(links_.size()) ? links_[static_cast<std::size_t>(kennzahl)]
-                                                                     : nullptr;
 }
 
 bool CSanBerechnungDlg::OnInitDialog() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "renovation/CSanSeite.h"
 #include "renovation/core/VariantenRegeln.h"
 
@@ -35,11 +33,9 @@ class CSanBerechnungDlg : public CSanSeite {
   static QString TextOhneWert();
   static QString TextOhneWertKurz();
 
-  // The row captions that lead to the renovation detail view of their figure, by key figure
-  // (as the detail view numbers them).
+  // The key figures the row captions "gesamt:" and "eingespart:" lead to, as the renovation
+  // detail view numbers them.
   static constexpr int kDetailKosten = 0, kDetailEnergie = 3, kDetailHeizkosten = 4;
-  // The row caption of that key figure, null for another.
-  QLabel* DetailLink(int kennzahl) const;
 
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;
@@ -69,5 +65,4 @@ class CSanBerechnungDlg : public CSanSeite {
   QWidget* abdeckung_ = nullptr;
   QLabel* hinweis_ = nullptr;
   QLabel* ohneWert_ = nullptr;
-  std::array<QLabel*, 5> links_{};
 };

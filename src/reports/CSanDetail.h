@@ -26,6 +26,8 @@ class CSanDetail : public QTextBrowser {
   // giver takes it back before it goes. Builds no page.
   void SetHaus(const Haus* haus) { haus_ = haus; }
   const Haus* GezeigtesHaus() const { return haus_; }
+  // The line below the table while it shows such a building.
+  static QString TextArbeitskopie();
   // Loads the empty page and writes the table into it.
   void OnInitialUpdate();
   // A link of the page; true when the view handled it (an address with an anchor).

@@ -934,9 +934,10 @@ TEST(VariantenEditor, SeveralRowsStayWithoutFieldsAfterTheirButtons) {
     QTreeWidget* liste = fenster ? e->FensterSeite()->Liste() : e->BauteilSeite(f.tab)->Liste();
     const int gruppeId = fenster ? CFensterSanDlg::IdGruppe : CBauteilSanDlg::IdGruppe;
     const int loeschenId = fenster ? CFensterSanDlg::IdLoeschen : CBauteilSanDlg::IdLoeschen;
-    const int felder[] = {fenster ? CFensterSanDlg::IdName : CBauteilSanDlg::IdName,
-                          fenster ? CFensterSanDlg::IdUGlas : CBauteilSanDlg::IdUWert,
-                          fenster ? CFensterSanDlg::IdLebensdauer : CBauteilSanDlg::IdDicke};
+    const std::vector<int> felder =
+        fenster ? std::vector<int>{CFensterSanDlg::IdName, CFensterSanDlg::IdUGlas, CFensterSanDlg::IdLebensdauer}
+                : std::vector<int>{CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke,
+                                   CBauteilSanDlg::IdInnen, CBauteilSanDlg::IdZwischen};
     auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(gruppeId));
     const QString mehrere = QStringLiteral("Mehrere %1 (1 - 2) ausgewählt, keine Detailausgabe möglich!")
                                 .arg(QString::fromUtf8(f.mehrere));
@@ -1159,6 +1160,7 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
     EXPECT_EQ(detail->GetVariante(), 1);
     EXPECT_EQ(detail->GezeigtesHaus(), &e->Arbeitskopie());
     EXPECT_DOUBLE_EQ(detail->GetWerte()[2], 4000);  // "Wand"
+    EXPECT_TRUE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
     // The editor steps aside; a group's name brings it back on that group's tab.
     EXPECT_FALSE(e->isVisible());
     detail->OnBeforeNavigate2(QStringLiteral("#2"));
@@ -1174,6 +1176,7 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->GezeigtesHaus(), nullptr);
     EXPECT_DOUBLE_EQ(detail->GetWerte()[2], ok ? 4000 : 1000);
+    EXPECT_FALSE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
   }
 }
 

@@ -85,7 +85,8 @@ void SzenarioMehrereWaende(Szenario& s) {
   EXPECT_FALSE(gruppe->toolTip().isEmpty());
   QWidget* dicke = Szenario::Feld(wand, CBauteilSanDlg::IdDicke);
   ASSERT_TRUE(dicke);
-  for (int id : {CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke})
+  for (int id :
+       {CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke, CBauteilSanDlg::IdInnen})
     EXPECT_FALSE(Szenario::Feld(wand, id)->isEnabled()) << id;
   dicke->setFocus(Qt::MouseFocusReason);
   EXPECT_FALSE(dicke->hasFocus());
