@@ -353,6 +353,13 @@ std::string C2DEingabe::GrundrissFehlt(const Haus& haus) const {
            "ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und schließen Sie ihn ohne "
            "Kreuzung.";
   }
+  if (!Zeichnen && n >= kMindestEcken && ZuSchmal(zone->Umriss)) {
+    // Refused when it was closed: the width is the reason, not the number of corners.
+    return "Der Grundriss ist nicht geschlossen, weil er schmaler als " +
+           Wertebereiche::Grenztext(Wertebereiche::kGrundrissmass.min, Zahlenstil::Deutsch()) +
+           " m ist.\nÖffnen Sie ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und setzen Sie "
+           "die Ecken weiter auseinander.";
+  }
   if (!Zeichnen || n < 2) {
     return "Der Grundriss ist noch nicht geschlossen.\nSchließen Sie ihn mit einem Klick auf den ersten Punkt "
            "oder einem Doppelklick; ein Grundriss braucht mindestens drei Ecken.";

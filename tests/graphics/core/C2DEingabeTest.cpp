@@ -594,6 +594,10 @@ TEST(Grundrisseingabe, EinGrundrissSchmalerAlsEinMeterWirdNichtGeschlossen) {
     EXPECT_EQ(b.e.Zeichnen, 0);
     EXPECT_EQ(b.Umriss().GetSize(), 4);
     EXPECT_EQ(b.haus.ZonenZaehler, 1);
+    // "Weiter >>" says why: the width, not a lack of corners.
+    const std::string fehlt = b.e.GrundrissFehlt(b.haus);
+    EXPECT_NE(fehlt.find("schmaler als 1 m"), std::string::npos) << fehlt;
+    EXPECT_EQ(fehlt.find("drei Ecken"), std::string::npos) << fehlt;
     b.e.GrundrissRechtsklick(b.haus);
     EXPECT_EQ(b.e.Zeichnen, 1);
   }
