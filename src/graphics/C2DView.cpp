@@ -292,6 +292,14 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Bewegung(*event, *haus);
 }
 
+void C2DView::leaveEvent(QEvent* event) {
+  QOpenGLWidget::leaveEvent(event);
+  if (m_eingabe.Modus == 1) return;
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Verlassen(*haus);
+}
+
 void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is this event alone, never another press.
   if (m_eingabe.Modus == 1 || event->button() != Qt::LeftButton) {
