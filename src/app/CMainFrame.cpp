@@ -434,12 +434,15 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
+  QStringList dateien;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (!url.isLocalFile()) continue;
-    event->acceptProposedAction();
-    app_.OpenDocumentFile(url.toLocalFile());
-    return;
+    if (url.isLocalFile()) dateien << url.toLocalFile();
   }
+  if (dateien.isEmpty()) return;
+  event->acceptProposedAction();
+  // One document at a time: the first one opens, and the user learns why the others do not.
+  if (dateien.size() > 1) ZeigeMeldung(this, CZAVIDoc::TextNurEinDokument(dateien.front()), Knoepfe::Ok);
+  app_.OpenDocumentFile(dateien.front());
 }
 
 // ---- The building sources and the pages ----

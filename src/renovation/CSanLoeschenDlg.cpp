@@ -48,7 +48,7 @@ CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
 }
 
 void CSanLoeschenDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdNummer, m_Nummer, kMinNummer, std::max(kMinNummer, m_MaxNummer));
+  dx.Bereich(IdNummer, m_Nummer, Wertebereiche::FeldVariantennummer(m_MaxNummer));
 }
 
 void CSanLoeschenDlg::OnOK() {

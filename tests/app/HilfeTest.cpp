@@ -119,6 +119,33 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
   }
 }
 
+TEST(Hilfe, TheElementSectionExplainsThePositionCode) {
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(f.readAll());
+  const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"positionscode\"></a>"));
+  ASSERT_GE(stelle, 0);
+  ASSERT_GT(stelle, inhalt.indexOf(QStringLiteral("<a name=\"bauteile\"></a>")));
+  const QString abschnitt = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</ul>"), stelle) - stelle);
+  // Every part a position code is made of, with what it stands for.
+  const struct {
+    const char* teil;
+    const char* bedeutung;
+  } teile[] = {{"Wa", "Wand"},           {"Bo", "Boden"},       {"De", "Decke"},        {"Sd", "Steildach"},
+               {"Fd", "Flachdach"},      {"FW", "Wand"},        {"FS", "Steildach"},    {"FG", "Gaube"},
+               {"KE", "Kellergeschoss"}, {"EG", "Erdgeschoss"}, {"01", "Obergeschoss"}, {"DR", "Drempel"},
+               {"DG", "Dachgeschoss"},   {"GB", "Gaube"},       {"OG", "oberstes"},     {"00", "Fläche"}};
+  for (const auto& t : teile) {
+    const QString teil = QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(t.teil));
+    const qsizetype i = abschnitt.indexOf(teil);
+    ASSERT_GE(i, 0) << t.teil;
+    EXPECT_TRUE(abschnitt.mid(i + teil.size(), 30).contains(QString::fromUtf8(t.bedeutung))) << t.teil;
+  }
+  for (const char* wort : {"Zone", "Himmelsrichtung", "Erdgeschoss, Ost"}) {
+    EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(wort))) << wort;
+  }
+}
+
 TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
   SkriptDialoge dialoge;
   Programm p;
@@ -195,8 +222,19 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"pultdach\"></a>"));
   ASSERT_GE(stelle, 0);
   const QString absatz = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</p>"), stelle) - stelle);
-  for (const char* wort : {"Satteldach", "First drehen", "Traufe"}) {
-    EXPECT_TRUE(absatz.contains(QString::fromUtf8(wort))) << wort;
+  // The guide and the type list's tip: the ridge goes onto the edge that is to lie high. The
+  // eave is a mono-pitch roof's low edge; a ridge dragged onto it turns the roof the wrong way.
+  const QString tipp = panel->GetDlgItem(CDacheingabeDlg::IdDachtyp)->toolTip();
+  for (const QString& text : {absatz, tipp}) {
+    SCOPED_TRACE(text.toStdString());
+    for (const char* wort : {"Satteldach", "First drehen", "hoch liegen soll"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
+    }
+    for (const char* falsch : {"auf die Traufe", "(die Traufe)", "Kante (die Traufe"}) {
+      EXPECT_FALSE(text.contains(QString::fromUtf8(falsch))) << falsch;
+    }
+    // Where the eave is named, it is the low edge.
+    EXPECT_TRUE(text.contains(QStringLiteral("tiefe Kante")));
   }
   // Its own help button opens the roof section.
   qobject_cast<QAbstractButton*>(panel->GetDlgItem(CDacheingabeDlg::IdHilfe))->click();

@@ -160,7 +160,8 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   // Only a whole number is accepted when the boiler is taken over.
   jahr->setText(QStringLiteral("19,5"));
   Klick(dlg, IDOK);
-  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
+  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral(
+                               "Das Baujahr muss eine ganze Zahl zwischen -32.768 und 32.767 sein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
 }
 

@@ -63,7 +63,7 @@ TEST(SanLoeschenDlg, EnterReturnsTheTypedNumberUpToThirty) {
 }
 
 TEST(SanLoeschenDlg, WrongNumbersAreRefusedAndTheDialogStaysOpen) {
-  const QString bereich = QStringLiteral("Geben Sie eine ganze Zahl zwischen 1 und 30 ein.");
+  const QString bereich = QStringLiteral("Die Nummer der Variante muss eine ganze Zahl zwischen 1 und 30 sein.");
   const struct {
     const char* text;
     QString meldung;
@@ -113,6 +113,11 @@ TEST(SanLoeschenDlg, TheNumberFieldAnswersEveryBadInputOnce) {
   dlg.Initialisiere();
   dlg.show();
   Zahlenfeldtabelle::Pruefe(
-      &dlg, {{"Nummer", CSanLoeschenDlg::IdNummer, {1, 12}, true, true}}, [&] { dlg.UpdateData(true); },
-      [&] { return Zahlenfeldtabelle::Zahlen(dlg.m_Nummer); });
+      &dlg,
+      {{"Nummer",
+        CSanLoeschenDlg::IdNummer,
+        {1, 12},
+        "Die Nummer der Variante muss eine ganze Zahl zwischen 1 und 12 sein.",
+        true}},
+      [&] { dlg.UpdateData(true); }, [&] { return Zahlenfeldtabelle::Zahlen(dlg.m_Nummer); });
 }

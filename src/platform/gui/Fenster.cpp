@@ -7,11 +7,14 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -351,3 +354,26 @@ int TitelMindestbreite(const QWidget* fenster) {
 Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 QRect AlsQRect(const Rechteck& r) { return QRect(r.left, r.top, r.Breite(), r.Hoehe()); }
+
+QIcon KnopfBild(const QIcon& bild) {
+  QList<QSize> groessen = bild.availableSizes();
+  if (groessen.isEmpty()) groessen = {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+  QIcon knopf;
+  for (const QSize& groesse : groessen) {
+    const QPixmap normal = bild.pixmap(groesse);
+    if (normal.isNull()) continue;
+    knopf.addPixmap(normal, QIcon::Normal);
+    QImage blass = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < blass.height(); ++y) {
+      auto* zeile = reinterpret_cast<QRgb*>(blass.scanLine(y));
+      for (int x = 0; x < blass.width(); ++x) {
+        const int grau = qGray(zeile[x]);
+        zeile[x] = qRgba(grau, grau, grau, qAlpha(zeile[x]) * 35 / 100);
+      }
+    }
+    QPixmap grau = QPixmap::fromImage(blass);
+    grau.setDevicePixelRatio(normal.devicePixelRatio());
+    knopf.addPixmap(grau, QIcon::Disabled);
+  }
+  return knopf;
+}

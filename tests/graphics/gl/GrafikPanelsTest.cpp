@@ -23,6 +23,7 @@
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/gl/Ansichtsrahmen.h"
 #include "model/DOptionen.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
@@ -487,21 +488,29 @@ TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   haus.Phase = 13;
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
-  auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfeldtabelle::Benannt(name, id, bereich, [&z, wert] { return z.*wert; });
+  auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich,
+                  const char* meldung) {
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, meldung, [&z, wert] { return z.*wert; });
   };
   using namespace Wertebereiche;
   using C = CHoehenangabenDlg;
   Zahlenfeldtabelle::Pruefe(
       m.panel.get(),
-      {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe),
-       feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe),
-       feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe),
-       feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe),
-       feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe),
-       feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund),
+      {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe,
+            "Die Dachhöhe muss zwischen 0 m und 30 m liegen."),
+       feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe,
+            "Die Drempelhöhe muss zwischen 0 m und 3 m liegen."),
+       feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe,
+            "Die Dachgeschoßhöhe muss zwischen 0 m und 30 m liegen."),
+       feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe,
+            "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."),
+       feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe,
+            "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."),
+       feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund,
+            "Die Höhe über Grund muss zwischen 0 m und 10 m liegen."),
        Zahlenfeldtabelle::Benannt(
            "Vollgeschosse", C::IdVollgeschosse, kFeldVollgeschosse,
+           "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30 sein.",
            [&z] { return static_cast<double>(z.Vollgeschosse); }, true)},
       [](QLineEdit& e) { emit e.editingFinished(); },
       [&z] {
@@ -551,8 +560,9 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   m.panel->UpdateControls();
   // "beheizt" reads the heights back into the current roof.
   auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
-  auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfeldtabelle::Benannt(name, id, bereich, std::move(wert));
+  auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich,
+                  const char* meldung) {
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, meldung, std::move(wert));
   };
   {
     SCOPED_TRACE("table");
@@ -560,13 +570,13 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
         m.panel.get(),
         {feld(
              "Dachhöhe", CDacheingabeDlg::IdDachhoehe, [d] { return d->GetDachhoehe(); },
-             Wertebereiche::kFeldDachhoehe),
+             Wertebereiche::kFeldDachhoehe, "Die Dachhöhe muss zwischen 0 m und 30 m liegen."),
          feld(
              "Dachgeschoßhöhe", CDacheingabeDlg::IdDachgeschosshoehe, [d] { return d->GetDachgeschosshoehe(); },
-             Wertebereiche::kFeldDachgeschosshoehe),
+             Wertebereiche::kFeldDachgeschosshoehe, "Die Dachgeschoßhöhe muss zwischen 0 m und 30 m liegen."),
          feld(
              "Mansard Dachhöhe", CDacheingabeDlg::IdMansardhoehe, [d] { return d->GetMansardhoehe(); },
-             Wertebereiche::kFeldMansardhoehe)},
+             Wertebereiche::kFeldMansardhoehe, "Die Mansard-Dachhöhe muss zwischen 0 m und 30 m liegen.")},
         beheizt, [d] {
           return Zahlenfeldtabelle::Zahlen(d->GetDachhoehe(), d->GetDachgeschosshoehe(), d->GetMansardhoehe());
         });
@@ -597,6 +607,70 @@ TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
     const QImage b = bild->grab().toImage();
     for (const auto& [anderes, a] : bilder) EXPECT_NE(a, b) << id << " shows the picture of " << anderes;
     bilder.emplace_back(id, b);
+  }
+}
+
+TEST(Hoehenangaben, ThePictureShowsTheRoofTheBuildingHas) {
+  // Drawn across the roof, the picture's roof stands between 20 % and 70 % of its width, its
+  // top at 5 % of its height and its eaves at 30 %.
+  enum class Dachart { Keins, Sattel, Pult, Flach };
+  for (const Dachart art : {Dachart::Keins, Dachart::Sattel, Dachart::Pult, Dachart::Flach}) {
+    SCOPED_TRACE(static_cast<int>(art));
+    Mit<CHoehenangabenDlg> m;
+    Haus& haus = m.r.haus;
+    haus.Dachform = art == Dachart::Flach ? 0 : 1;
+    if (art == Dachart::Sattel || art == Dachart::Pult) {
+      auto d = std::make_unique<CDach>(CDach::Satteldach);
+      d->Ausdehnung = Punkt2D(10, 6);
+      d->Dachhoehe = 4;
+      d->GetPunktzahl();
+      d->InitKanten();
+      d->Punkte[0] = Punkt2D(2, 3);
+      d->BuildDachkoerper();
+      if (art == Dachart::Pult) {
+        // The ridge dragged onto an edge.
+        d->Punkte[4] = d->Punkte[0];
+        d->Punkte[5] = d->Punkte[3];
+      }
+      d->SetFirstvektoren(false);
+      d->BuildFlaechen2D();
+      haus.Daecher.Add(std::move(d));
+    }
+    m.panel->Reinitialize();
+    m.panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosse)->setFocus();
+    QApplication::processEvents();
+    const QImage b = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild)->grab().toImage();
+    const int w = b.width(), h = b.height();
+    // Drawn near the top: in the middle, or close to either side.
+    auto gezeichnet = [&](double x0, double x1) {
+      for (int y = static_cast<int>(0.05 * h); y < static_cast<int>(0.1 * h); ++y) {
+        for (int x = static_cast<int>(x0 * w); x <= static_cast<int>(x1 * w); ++x) {
+          if (b.pixelColor(x, y) != QColor(Qt::white)) return true;
+        }
+      }
+      return false;
+    };
+    const bool mitte = gezeichnet(0.43, 0.47), links = gezeichnet(0.19, 0.23), rechts = gezeichnet(0.67, 0.71);
+    switch (art) {
+      case Dachart::Keins:
+      case Dachart::Sattel:
+        EXPECT_TRUE(mitte);
+        EXPECT_FALSE(links || rechts);
+        break;
+      case Dachart::Pult:
+        EXPECT_FALSE(mitte);
+        EXPECT_NE(links, rechts);
+        break;
+      case Dachart::Flach:
+        EXPECT_FALSE(mitte || links || rechts);
+        // Nothing at all above the upper storey: no knee wall, no attic.
+        for (int y = 0; y < static_cast<int>(0.36 * h); ++y) {
+          for (int x = 0; x < static_cast<int>(0.75 * w); ++x) {
+            ASSERT_EQ(b.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+          }
+        }
+        break;
+    }
   }
 }
 
