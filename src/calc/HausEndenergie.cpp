@@ -74,7 +74,7 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
       e = 0;
     }
     Ergebnisse[n]->Status = ende;
-    if (ErgebnisMelder) ErgebnisMelder(n);
+    MeldeErgebnis(n);
     return MitStatus(e, ende, status);
   };
   if (n == 0) {
@@ -117,7 +117,9 @@ double BerechneVariantenEndenergie(const Haus& r, int n, const Variantenauswahl&
   return BerechneEndenergie(r, q, st, b, heizung, status);
 }
 
-double HeizwaermebedarfInMJ(const Haus& r, double q) { return r.Berechnungsverfahren == Haus::kVerfahrenWsvo ? q * 3.6 : q; }
+double HeizwaermebedarfInMJ(const Haus& r, double q) {
+  return r.Berechnungsverfahren == Haus::kVerfahrenWsvo ? q * 3.6 : q;
+}
 
 double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
   if (!IstVariante(*this, n)) return MitStatus(0, BerechnungsStatus::UngueltigeVariante, status);

@@ -119,7 +119,7 @@ BerechnungsStatus PruefeWerte(const Haus& haus, int variante) {
 void OhneEndenergie(Haus& haus) {
   const BerechnungsStatus werte = PruefeWerte(haus, 0);
   GetErgebnis0(haus).Status = werte != BerechnungsStatus::Ok ? werte : BerechnungsStatus::NichtBerechnet;
-  if (haus.ErgebnisMelder) haus.ErgebnisMelder(0);
+  haus.MeldeErgebnis(0);
 }
 
 namespace {

@@ -270,5 +270,5 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   EXPECT_EQ(seite->Heizenergiebedarf->toolTip(), QString());
   // A working copy computes for itself: it tells nobody.
   const Haus kopie(haus);
-  EXPECT_FALSE(kopie.ErgebnisMelder);
+  EXPECT_FALSE(kopie.HatBeobachter());
 }
