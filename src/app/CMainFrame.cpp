@@ -192,7 +192,9 @@ void CMainFrame::ErzeugeSeitenleisten() {
   addDockWidget(Qt::LeftDockWidgetArea, linkeLeiste_);
 
   rollup_ = new CRollupCtrl(linkeLeiste_->Client());
-  rollup_->Create(QRect(0, 0, w, 200), linkeLeiste_->Client(), kRollupId);
+  // Scrolled sideways on a narrow screen, the stack starts as wide as the bar shows it: its
+  // scroll strip and its captions are seen whole.
+  rollup_->Create(QRect(0, 0, schmal ? linkeLeiste_->ClientBreite(w) : w, 200), linkeLeiste_->Client(), kRollupId);
   Kennzahlseiten::Erzeuge(*this, *rollup_);
   ansichtsseite_ = new CAnsichtDlg(this, rollup_);
   ansichtsseite_->Create(rollup_);

@@ -96,26 +96,11 @@ class CMainFrame : public QMainWindow,
   CMainFrame(CZAVIApp& app, QRect arbeitsbereich = {});
   ~CMainFrame() override;
 
-  // The side-bar width for a window of that width: 242 up to 800 pixels, else a quarter.
-  static int SeitenleistenBreite(int fensterbreite);
-  static bool IstSchmal(int fensterbreite) { return fensterbreite <= 800; }
-  // The client rectangle of a window whose frame, title bar included, covers the work area.
-  static QRect Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen);
-
   // Creates bars, side bars and the main area and reads the options from the profile; false
   // when the window cannot be used.
   bool Create();
 
   CZAVIDoc* GetActiveDocument() const;
-  // The view of the main area.
-  QWidget* GetActiveView() const;
-
-  // Grey or enable the menus "&Berechnung" and "&Sanierung".
-  void EnableBerechnungSanierung(bool enable);
-  QMenu* Menu(int position) const;
-
-  // Stores the free main area and the right side bar's client area.
-  void RecalcLayout();
 
   // The model changed: the views that draw it must redraw.
   void RedrawViews() override;
@@ -126,11 +111,6 @@ class CMainFrame : public QMainWindow,
   void OnDocumentLoaded();
   void HideStartView();
 
-  // File New of the menu, tool bar and start page.
-  void OnFileNew();
-  // The options sheet over the program options; after OK they may become the defaults.
-  void OnOptionen();
-
   // Window title "<document title> - ZAVI".
   void UpdateTitel();
 
@@ -138,7 +118,6 @@ class CMainFrame : public QMainWindow,
   bool HatBefehl(int id) const override;
   bool OnUpdateBefehl(BefehlsStatus& status) override;
   int OnNachricht(const PrivateNachricht& nachricht) override;
-  int OnStartseite(bool kommandozeile);
   // The intro's "Zurück": the project is no longer under way, and the start page comes back.
   void ZurueckZurStartseite();
   // The open document asked for again: on the start page its phase comes back; anywhere
@@ -160,15 +139,9 @@ class CMainFrame : public QMainWindow,
   void SetupPhase() override;
   void NextPhase() override;
   void PreviousPhase() override;
-  void HideAllPhasePages();
-  // The open page of the input whose typed values the building does not have yet, null for
-  // none.
-  OffeneEingabe* SeiteMitOffenerEingabe() const;
   // Everything whose typed input the building does not have yet: the pages, then the variant
   // editors from the last variant down.
   std::vector<OffeneEingabe*> OffeneEingaben() const;
-  void OnZurueckZurEingabe();
-  static QString TextZurueckZurEingabe();
   // The pages of the phases, null while they do not exist.
   CHeizungEingabeDlg* HeizungSeite() const;
   C2DView* Ansicht2D() const override;
@@ -177,10 +150,6 @@ class CMainFrame : public QMainWindow,
   CEingabeassistentDlg* Eingabeassistent() const;
   CDacheingabeDlg* Dacheingabe() const;
 
-  // The pages of the intro and of the typical constructions (wall to floor), null while they
-  // do not exist.
-  // A calculation that failed says why.
-  void ZeigeBerechnungsStatus(BerechnungsStatus status);
   // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
   // from the active document.
   void UpdateRollupPages() override;
@@ -190,11 +159,6 @@ class CMainFrame : public QMainWindow,
   void ErgebnisGeaendert(int variante) override;
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
-
-  // Help: the user guide at the topic's section; the section of the page or dialog in front,
-  // else that of the phase.
-  void OnHilfe(const QString& thema);
-  QString AktuellesHilfethema() const;
 
   // What every part of the program asks of the main window (HausRahmen, DialogRahmen).
   Haus* GetHaus() override;
@@ -232,6 +196,118 @@ class CMainFrame : public QMainWindow,
   void EditFlachdach(int code) override;
   // The dialog's modal result.
   int EditSteildach(int code) override;
+
+  // ---- Renovation variants by hand (CMainFrameVarianten.cpp) ----
+  // An editor closed; entfernt: its variant was removed, later editors move down.
+  void OnSanEingabeDlgClosed(int variante, bool entfernt = false) override;
+  // The user chose variant v in the panel: an open detail view follows it.
+  void OnVarianteGewaehlt(int v) override;
+
+  // Main-area views. Opening a result view records what the main area showed before;
+  // closing it restores that.
+  using VerlaufEintrag = Ansichtsverlauf<QPointer<QWidget>>::Eintrag;
+  // The start view with the renovation menu page.
+  void ShowSanierungPage() override;
+  // ---- Results: demand panel, renovation detail view, report (CMainFrameErgebnisse.cpp) ----
+  // Opens the demand view and the demand panel of variant n (re-targets the panel when open).
+  CBedarfDlg* ShowBedarf(int variante) override;
+  void ShowBedarfView(bool oeffnen) override;
+  void OnBedarfDlgClosed() override;
+  // While the demand view is open it shows the building and variant given.
+  void UpdateBedarfView(Haus* haus, int variante) override;
+  CBedarfDlg* BedarfPanel() const override;
+  CReportView* ReportAnsicht() const;
+  CBedarfView* BedarfAnsicht() const override;
+  CFlaechenView* FlaechenAnsicht() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What only the tests look at or set: the parts and bars, and the few settings a test
+  // makes in place of the user or the screen (CMainFrameTestzugang.h).
+  friend class CMainFrameTestzugang;
+  CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
+  // The pages of the intro and of the typical constructions (wall to floor), null while they
+  // do not exist.
+  CEinzelSeite* EinzelSeite(int phase) const;
+  CZAVIView* GetStartView() const { return startansicht_; }
+  // The free main area and the right side bar's client area, as RecalcLayout stored them.
+  const Rechteck& Hauptbereich() const { return hauptbereich_; }
+  const Rechteck& Seitenbereich() const { return seitenbereich_; }
+  CHilfeFenster* Hilfefenster() const;
+  CHoehenangabenDlg* Hoehenangaben() const;
+  CIntroDlg* IntroSeite() const;
+  CHideBar* LinkeLeiste() const { return linkeLeiste_; }
+  CProjektDlg* ProjektSeite() const;
+  CHideBar* RechteLeiste() const { return rechteLeiste_; }
+  // Builds the report of the report view.
+  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
+  CReportGenDlg* ReportPanel() const;
+  CSanDetail* SanDetailAnsicht() const;
+  CSanDetailDia* SanDetailDiagramm() const;
+  // The open editor of variant n, null when there is none.
+  CSanEingabeDlg* SanEingabe(int variante) const;
+  void SetBildschirmgroesse(std::function<QSize()> groesse) { bildschirmgroesse_ = std::move(groesse); }
+  void SetHausbildSchreiber(std::function<bool(const QString&)> schreiber) {
+    hausbildSchreiber_ = std::move(schreiber);
+  }
+  // The folder the companion pictures of the documents lie in.
+  void SetStartordner(const QString& ordner) { startordner_ = ordner; }
+  QToolBar* ToolBar() const { return toolbar_; }
+  CSanVariantenDlg* VariantenPanel() const;
+  const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return verlauf_; }
+
+  // The window's own steps: what its command table, its messages, its timers and its parts
+  // run (the tests through CMainFrameTestzugang.h).
+
+  // The side-bar width for a window of that width: 242 up to 800 pixels, else a quarter.
+  static int SeitenleistenBreite(int fensterbreite);
+  static bool IstSchmal(int fensterbreite) { return fensterbreite <= 800; }
+  // The client rectangle of a window whose frame, title bar included, covers the work area.
+  static QRect Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen);
+
+  // The view of the main area.
+  QWidget* GetActiveView() const;
+
+  // Grey or enable the menus "&Berechnung" and "&Sanierung".
+  void EnableBerechnungSanierung(bool enable);
+  QMenu* Menu(int position) const;
+
+  // Stores the free main area and the right side bar's client area.
+  void RecalcLayout();
+
+  // File New of the menu, tool bar and start page.
+  void OnFileNew();
+  // The options sheet over the program options; after OK they may become the defaults.
+  void OnOptionen();
+
+  int OnStartseite(bool kommandozeile);
+
+  void HideAllPhasePages();
+  // The open page of the input whose typed values the building does not have yet, null for
+  // none.
+  OffeneEingabe* SeiteMitOffenerEingabe() const;
+
+  void OnZurueckZurEingabe();
+  static QString TextZurueckZurEingabe();
+
+  // A calculation that failed says why.
+  void ZeigeBerechnungsStatus(BerechnungsStatus status);
+
+  // Help: the user guide at the topic's section; the section of the page or dialog in front,
+  // else that of the phase.
+  void OnHilfe(const QString& thema);
+  QString AktuellesHilfethema() const;
+
   void OnWandDlgClosed();
   void OnBodenDlgClosed();
   void OnDeckeDlgClosed();
@@ -257,13 +333,11 @@ class CMainFrame : public QMainWindow,
   // The status bar's word when the window is to close while the optimiser runs.
   static QString TextSchliessenImLauf();
 
-  // ---- Renovation variants by hand (CMainFrameVarianten.cpp) ----
   // "Neu &Manuell": a new variant in its editor.
   void OnNeueVariante();
   // The editor of variant n: the open one brought to the front, or a new one.
   CSanEingabeDlg* OpenSanEingabeDlg(int variante);
-  // An editor closed; entfernt: its variant was removed, later editors move down.
-  void OnSanEingabeDlgClosed(int variante, bool entfernt = false) override;
+
   // Message 0x544: the editor of the variant on that tab.
   int OnSanierungTab(int variante, int tab);
   // The variant entries of "&Berechnung" and "&Sanierung" follow the building's variants.
@@ -271,11 +345,10 @@ class CMainFrame : public QMainWindow,
   int AddVarianteMenuItems(int n);
   // The variant panel shows the document's variants; zeigen (1..n), when given, is selected.
   void UpdateVariantenPanel(int zeigen = 0);
-  // The user chose variant v in the panel: an open detail view follows it.
-  void OnVarianteGewaehlt(int v) override;
+
   // With the renovation page the variant panel comes back into the right side bar.
   void ZeigeVariantenPanel();
-  // The open editor of variant n, null when there is none.
+
   // Closes the editors of variant ab and above without taking their input over.
   void VerwirfEditoren(int ab);
   static QString TextEditorenSchliessen(int n);
@@ -286,79 +359,24 @@ class CMainFrame : public QMainWindow,
     return sanierungsfenster_;
   }
 
-  // Main-area views. Opening a result view records what the main area showed before;
-  // closing it restores that.
-  using VerlaufEintrag = Ansichtsverlauf<QPointer<QWidget>>::Eintrag;
   // False, recording nothing, when the history is full.
   bool PushViewHistory(const VerlaufEintrag& eintrag);
-  // The start view with the renovation menu page.
-  void ShowSanierungPage() override;
-  // ---- Results: demand panel, renovation detail view, report (CMainFrameErgebnisse.cpp) ----
-  // Opens the demand view and the demand panel of variant n (re-targets the panel when open).
-  CBedarfDlg* ShowBedarf(int variante) override;
-  void ShowBedarfView(bool oeffnen) override;
-  void OnBedarfDlgClosed() override;
-  // While the demand view is open it shows the building and variant given.
-  void UpdateBedarfView(Haus* haus, int variante) override;
+
   // Message 0x4EA: open the detail view, update its chart or close it.
   int OnSanDetail(const PrivateNachricht& nachricht);
+  QWidget* ShowSanDetail(int kennzahl, int variante, const Haus* haus) override;
+  void LoeseSanDetail(const Haus* haus) override;
   // Message 0x600: open, refresh, print, preview or close the report.
   int OnReportAnsicht(const PrivateNachricht& nachricht);
   // The report files could not be written into that folder.
   static QString TextReportFehler(const QString& ordner);
-  CBedarfDlg* BedarfPanel() const override;
-  CReportView* ReportAnsicht() const;
+
   // The right-hand panel the user sees now, null for none.
   QWidget* SichtbaresPanel() const;
   // -1 closes the areas view, any other value opens it.
   int OnFlaechenAnsicht(int wparam);
   // Creates the input views that are asked for and missing, hidden over the main area.
   void CreateEingabeViews(bool mit2D, bool mit3D);
-  CBedarfView* BedarfAnsicht() const override;
-  CFlaechenView* FlaechenAnsicht() const;
-
- protected:
-  bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  // What only the tests look at or set: the parts and bars, and the few settings a test
-  // makes in place of the user or the screen (CMainFrameTestzugang.h).
-  friend class CMainFrameTestzugang;
-  CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
-  CEinzelSeite* EinzelSeite(int phase) const;
-  CZAVIView* GetStartView() const { return startansicht_; }
-  // The free main area and the right side bar's client area, as RecalcLayout stored them.
-  const Rechteck& Hauptbereich() const { return hauptbereich_; }
-  const Rechteck& Seitenbereich() const { return seitenbereich_; }
-  CHilfeFenster* Hilfefenster() const;
-  CHoehenangabenDlg* Hoehenangaben() const;
-  CIntroDlg* IntroSeite() const;
-  CHideBar* LinkeLeiste() const { return linkeLeiste_; }
-  CProjektDlg* ProjektSeite() const;
-  CHideBar* RechteLeiste() const { return rechteLeiste_; }
-  // Builds the report of the report view.
-  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
-  CReportGenDlg* ReportPanel() const;
-  CSanDetail* SanDetailAnsicht() const;
-  CSanDetailDia* SanDetailDiagramm() const;
-  CSanEingabeDlg* SanEingabe(int variante) const;
-  void SetBildschirmgroesse(std::function<QSize()> groesse) { bildschirmgroesse_ = std::move(groesse); }
-  void SetHausbildSchreiber(std::function<bool(const QString&)> schreiber) {
-    hausbildSchreiber_ = std::move(schreiber);
-  }
-  // The folder the companion pictures of the documents lie in.
-  void SetStartordner(const QString& ordner) { startordner_ = ordner; }
-  QToolBar* ToolBar() const { return toolbar_; }
-  CSanVariantenDlg* VariantenPanel() const;
-  const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return verlauf_; }
 
   // The menus, keys and tool bar, from the command table.
   void ErzeugeMenues();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -7,9 +9,9 @@
 
 #include "app/CMainFrame.h"
 
-// The tests' view of the main window: the parts and bars they look at and the few settings
-// they make in place of the user or the screen, which the program itself does not ask of the
-// window. Made over a main window, for one call or a test's span.
+// The tests' view of the main window: the parts and bars they look at, the few settings they
+// make in place of the user or the screen, and the window's own steps they take directly,
+// which the program itself does not ask of the window. Made over a main window, for one call or a test's span.
 class CMainFrameTestzugang {
  public:
   explicit CMainFrameTestzugang(CMainFrame* f) : f_(*f) {}
@@ -40,6 +42,36 @@ class CMainFrameTestzugang {
   QToolBar* ToolBar() const { return f_.ToolBar(); }
   CSanVariantenDlg* VariantenPanel() const { return f_.VariantenPanel(); }
   const Ansichtsverlauf<QPointer<QWidget>>& Verlauf() const { return f_.Verlauf(); }
+
+  // The steps the tests take in place of a command, a message or a part of the window.
+  void CreateEingabeViews(bool mit2D, bool mit3D) const { f_.CreateEingabeViews(mit2D, mit3D); }
+  QWidget* GetActiveView() const { return f_.GetActiveView(); }
+  void HideAllPhasePages() const { f_.HideAllPhasePages(); }
+  QMenu* Menu(int position) const { return f_.Menu(position); }
+  void OnFileNew() const { f_.OnFileNew(); }
+  int OnFlaechenAnsicht(int wparam) const { return f_.OnFlaechenAnsicht(wparam); }
+  void OnZurueckZurEingabe() const { f_.OnZurueckZurEingabe(); }
+  CSanEingabeDlg* OpenSanEingabeDlg(int variante) const { return f_.OpenSanEingabeDlg(variante); }
+  bool OptimiererLaeuft() const { return f_.OptimiererLaeuft(); }
+  bool PushViewHistory(const CMainFrame::VerlaufEintrag& eintrag) const { return f_.PushViewHistory(eintrag); }
+  const Editorplaetze<CSanEingabeDlg, QPointer<CSanEingabeDlg>>& Sanierungsfenster() const {
+    return f_.Sanierungsfenster();
+  }
+  OffeneEingabe* SeiteMitOffenerEingabe() const { return f_.SeiteMitOffenerEingabe(); }
+  QWidget* SichtbaresPanel() const { return f_.SichtbaresPanel(); }
+  void UpdateVariantenPanel(int zeigen = 0) const { f_.UpdateVariantenPanel(zeigen); }
+
+  // The window's rules of size and its texts.
+  static int SeitenleistenBreite(int fensterbreite) { return CMainFrame::SeitenleistenBreite(fensterbreite); }
+  static QRect Fensterrechteck(const QRect& arbeitsbereich, const QMargins& rahmen) {
+    return CMainFrame::Fensterrechteck(arbeitsbereich, rahmen);
+  }
+  static QString TextAlleVariantenLoeschen() { return CMainFrame::TextAlleVariantenLoeschen(); }
+  static QString TextEditorenSchliessen(int n) { return CMainFrame::TextEditorenSchliessen(n); }
+  static QString TextOptionenEingestellt() { return CMainFrame::TextOptionenEingestellt(); }
+  static QString TextReportFehler(const QString& ordner) { return CMainFrame::TextReportFehler(ordner); }
+  static QString TextSchliessenImLauf() { return CMainFrame::TextSchliessenImLauf(); }
+  static QString TextZurueckZurEingabe() { return CMainFrame::TextZurueckZurEingabe(); }
 
  private:
   CMainFrame& f_;

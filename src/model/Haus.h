@@ -159,7 +159,7 @@ class Haus : public Persistent {
   int Reserve2 = 1;
   int Reserve3 = 1;
   int Reserve4 = 1;
-  int Pixelraster = 200;  // stored and edited only: the areas follow from the outlines themselves
+  int Pixelraster = 200;  // stored only, edited by no dialog: the areas follow from the outlines
   int Dachvolumenschritte = 10;
   int GrundrissStatus = 0;
   Punkt2D Markierungspunkt;

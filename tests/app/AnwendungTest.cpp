@@ -70,7 +70,7 @@ TEST(Start, FilesKeepTheDecimalPointAndATestsNumberStyleStays) {
 
 TEST(Start, SideBarWidthFollowsTheWorkArea) {
   for (auto [breite, erwartet] : {std::pair{640, 242}, {800, 242}, {801, 200}, {1280, 320}}) {
-    EXPECT_EQ(CMainFrame::SeitenleistenBreite(breite), erwartet) << breite;
+    EXPECT_EQ(CMainFrameTestzugang::SeitenleistenBreite(breite), erwartet) << breite;
   }
   for (auto [breite, schmal] : {std::pair{800, true}, {1280, false}}) {
     SkriptDialoge dialoge;
@@ -78,7 +78,7 @@ TEST(Start, SideBarWidthFollowsTheWorkArea) {
     ASSERT_TRUE(p.Start());
     for (CHideBar* bar :
          {CMainFrameTestzugang(p.Rahmen()).LinkeLeiste(), CMainFrameTestzugang(p.Rahmen()).RechteLeiste()}) {
-      EXPECT_EQ(bar->width(), CMainFrame::SeitenleistenBreite(breite)) << breite;
+      EXPECT_EQ(bar->width(), CMainFrameTestzugang::SeitenleistenBreite(breite)) << breite;
       EXPECT_EQ(bar->ScrollBar() != nullptr, schmal) << breite;
       EXPECT_EQ(bar->m_BarFlags, schmal ? CSizingControlBar::kScrollen : CSizingControlBar::kFuellen);
     }
@@ -93,7 +93,8 @@ TEST(Start, TheWindowsFrameTitleBarIncludedCoversTheWorkArea) {
   EXPECT_EQ(p.Rahmen()->frameGeometry().topLeft(), QPoint(0, 30));
   EXPECT_EQ(p.Rahmen()->frameGeometry().size(), QSize(1024, 700));
   // With a title bar of 24 pixels and a border of 4 the client area gives way below it.
-  EXPECT_EQ(CMainFrame::Fensterrechteck(QRect(0, 30, 1024, 700), QMargins(4, 24, 4, 4)), QRect(4, 54, 1016, 672));
+  EXPECT_EQ(CMainFrameTestzugang::Fensterrechteck(QRect(0, 30, 1024, 700), QMargins(4, 24, 4, 4)),
+            QRect(4, 54, 1016, 672));
 }
 
 TEST(Start, TheMainAreaIsWhatTheBarsLeaveFreeAndFollowsResizing) {
@@ -222,9 +223,9 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   EXPECT_EQ(titel,
             (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Berechnung"), QStringLiteral("&Sanierung"),
                          QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
-  EXPECT_FALSE(f->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
-  EXPECT_FALSE(f->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
-  EXPECT_TRUE(f->Menu(0)->menuAction()->isEnabled());
+  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
+  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_TRUE(CMainFrameTestzugang(f).Menu(0)->menuAction()->isEnabled());
 
   struct Fall {
     int id;
@@ -348,7 +349,7 @@ TEST(Menues, RecentFilesStandInPlaceOfTheGreyedEntry) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  QMenu* datei = p.Rahmen()->Menu(0);
+  QMenu* datei = CMainFrameTestzugang(p.Rahmen()).Menu(0);
   const auto texte = [&] {
     QStringList t;
     for (QAction* a : datei->actions()) {
@@ -379,4 +380,11 @@ TEST(CAboutDlg, ShowsTheVersionText) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Info über ZAVI"));
   EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CAboutDlg::kTextId)), QStringLiteral("ZAVI Version Nr.: 2.1"));
   EXPECT_TRUE(dlg.GetDlgItem(IDOK));
+  // The box fits its line and button, not a picture it does not show.
+  dlg.show();
+  const QFontMetrics fm(dlg.font());
+  const QSize text(fm.horizontalAdvance(QStringLiteral("ZAVI Version Nr.: 2.1")), fm.height());
+  EXPECT_LE(dlg.width(), 3 * text.width()) << dlg.width();
+  EXPECT_LE(dlg.height(), 8 * text.height()) << dlg.height();
+  EXPECT_GE(dlg.GetDlgItem(CAboutDlg::kTextId)->width(), text.width());
 }

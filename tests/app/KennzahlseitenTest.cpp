@@ -136,7 +136,7 @@ TEST(Kennzahlseiten, AnOpenedProjectShowsItsFiguresAndItsFileName) {
 
   // A new project: the file name follows the title at once.
   p.Doc()->SetModifiedFlag(false);
-  p.Rahmen()->OnFileNew();
+  CMainFrameTestzugang(p.Rahmen()).OnFileNew();
   EXPECT_EQ(o->Dateiname->ValueText(), CZAVIDoc::UnbenanntTitel());
 }
 

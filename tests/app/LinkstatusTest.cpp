@@ -47,7 +47,7 @@ TEST(Linkstatus, ALinksTextGoesWhenItsViewMakesWayForAnother) {
   UeberLink(start, QStringLiteral("Flächen"));
   EXPECT_EQ(s.Status(), QStringLiteral("Volumen und Flächen anzeigen"));
   // The link opens the areas view over the page, the mouse still where it was.
-  s.f()->OnFlaechenAnsicht(0);
+  CMainFrameTestzugang(s.f()).OnFlaechenAnsicht(0);
   CFlaechenView* flaechen = s.f()->FlaechenAnsicht();
   ASSERT_TRUE(flaechen);
   EXPECT_FALSE(start->isVisible());

@@ -50,7 +50,7 @@ TEST(OffeneEingabe, FileNewAsksForTextTypedOnThePageAndCancelKeepsIt) {
   Seitenphase s(1);
   ASSERT_TRUE(s.Seite() && s.Seite()->isVisible());
   // Showing the building is no input of the user's.
-  EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+  EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SeiteMitOffenerEingabe());
   s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau Nord"));
   ASSERT_FALSE(s.p.Doc()->IsModified());
 
@@ -107,7 +107,7 @@ TEST(OffeneEingabe, InputTakenByWeiterOrUntouchedAsksNothing) {
   ASSERT_EQ(s.p.Gebaeude()->Phase, 2);
   EXPECT_EQ(s.p.Gebaeude()->Beschreibung, "Altbau");
   // The building has the text: the document's own mark asks, the page adds nothing.
-  EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+  EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SeiteMitOffenerEingabe());
   s.p.Doc()->SetModifiedFlag(false);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_TRUE(dialoge.gezeigt.empty());
@@ -124,12 +124,12 @@ TEST(OffeneEingabe, TheHeatingPageCountsToo) {
   Programm::Warte();
   CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
   ASSERT_TRUE(seite && seite->isVisible());
-  EXPECT_FALSE(p.Rahmen()->SeiteMitOffenerEingabe());
+  EXPECT_FALSE(CMainFrameTestzugang(p.Rahmen()).SeiteMitOffenerEingabe());
   auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(CHeizungEingabeDlg::IdName));
   ASSERT_TRUE(name && name->isVisible());
   name->setFocus();
   QTest::keyClicks(name, QStringLiteral(" neu"));
-  EXPECT_EQ(p.Rahmen()->SeiteMitOffenerEingabe(), seite);
+  EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).SeiteMitOffenerEingabe(), seite);
   dialoge.Erwarte(kFrage, Antwort::Abbrechen);
   EXPECT_FALSE(p.Rahmen()->close());
   EXPECT_TRUE(seite->isVisible());
@@ -146,12 +146,12 @@ TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
     ASSERT_TRUE(s.Seite() && s.Seite()->isVisible());
     s.Tippe(CProjektDlg::kBaujahr, QStringLiteral("neunzehnhundert"));
     s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau West"));
-    dialoge.Erwarte(DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100));
+    dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein."));
     s.p.app->Router().Ausfuehren(befehl);
     EXPECT_TRUE(dialoge.dateiAnfragen.empty()) << "asked for a file after the refusal";
     EXPECT_FALSE(QFile::exists(pfad));
     EXPECT_EQ(QApplication::focusWidget(), FindControl(s.Seite(), CProjektDlg::kBaujahr));
-    EXPECT_EQ(s.p.Rahmen()->SeiteMitOffenerEingabe(), qobject_cast<CProjektDlg*>(s.Seite()));
+    EXPECT_EQ(CMainFrameTestzugang(s.p.Rahmen()).SeiteMitOffenerEingabe(), qobject_cast<CProjektDlg*>(s.Seite()));
 
     s.Tippe(CProjektDlg::kBaujahr, QStringLiteral("1931"));
     dialoge.ErwarteDatei(pfad);
@@ -163,9 +163,10 @@ TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
     EXPECT_EQ(gelesen->Beschreibung, "Altbau West");
     EXPECT_EQ(gelesen->Baujahr, 1931);
     // The side bar shows what the file now holds.
-    EXPECT_EQ(Kennzahlseiten::Von(*s.p.Rahmen())->Objekt()->Projektname->ValueText(), QStringLiteral("Altbau West"));
+    EXPECT_EQ(Kennzahlseiten::Von(*s.p.Rahmen())->Objekt()->Projektname->ValueText(),
+              QStringLiteral("Altbau West"));
     EXPECT_FALSE(s.p.Doc()->IsModified());
-    EXPECT_FALSE(s.p.Rahmen()->SeiteMitOffenerEingabe());
+    EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SeiteMitOffenerEingabe());
     EXPECT_TRUE(s.Seite()->isVisible());
   }
 }

@@ -39,6 +39,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/CProgSanDlg.h"
 #include "renovation/core/ProgSanFixture.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
@@ -49,8 +50,8 @@ namespace {
 QString Text(QWidget* seite, int id) { return GetFensterText(FindControl(seite, id)); }
 
 bool MenusAktiv(CMainFrame* f) {
-  return f->Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled() &&
-         f->Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled();
+  return CMainFrameTestzugang(f).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled() &&
+         CMainFrameTestzugang(f).Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled();
 }
 
 // A started program whose building is in the given phase, set up.
@@ -135,7 +136,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   SkriptDialoge dialoge;
   Phasen s(19);
   ASSERT_TRUE(MenusAktiv(s.f()));
-  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(dialoge.gezeigt[0].symbol, Symbol::Information);
@@ -151,7 +152,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
 
   // Pressed again in the second project phase it only closes open result views.
   s.f()->ShowBedarf(0);
-  s.f()->OnZurueckZurEingabe();
+  CMainFrameTestzugang(s.f()).OnZurueckZurEingabe();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
   EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
@@ -236,7 +237,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   f->ShowBedarf(0);
   CBedarfView* bedarf = f->BedarfAnsicht();
   ASSERT_TRUE(bedarf);
-  EXPECT_EQ(f->GetActiveView(), bedarf);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
   EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
@@ -246,7 +247,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   Programm::Warte();
   CFlaechenView* flaechen = f->FlaechenAnsicht();
   ASSERT_TRUE(flaechen);
-  EXPECT_EQ(f->GetActiveView(), flaechen);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), flaechen);
   EXPECT_FALSE(bedarf->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 1);
   // The active result view takes the print command.
@@ -257,16 +258,16 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   Programm::Warte();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weg.isNull());
-  EXPECT_EQ(f->GetActiveView(), bedarf);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
   // A second close of a view that is not open does nothing.
   PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
   Programm::Warte();
-  EXPECT_EQ(f->GetActiveView(), bedarf);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), bedarf);
 
   f->OnBedarfDlgClosed();
-  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
   EXPECT_TRUE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 2);
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
@@ -276,23 +277,23 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   SkriptDialoge dialoge;
   Phasen s(19);
   CMainFrame* f = s.f();
-  f->OnFlaechenAnsicht(0);
+  CMainFrameTestzugang(f).OnFlaechenAnsicht(0);
   f->ShowBedarf(0);
   // Closed out of order: the areas view goes, the demand view stays in the main area.
-  f->OnFlaechenAnsicht(Nachricht::Schliessen);
-  EXPECT_EQ(f->GetActiveView(), f->BedarfAnsicht());
+  CMainFrameTestzugang(f).OnFlaechenAnsicht(Nachricht::Schliessen);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), f->BedarfAnsicht());
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
   f->ShowBedarfView(false);
-  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
 
   f->ShowBedarf(0);
-  f->OnFlaechenAnsicht(0);
+  CMainFrameTestzugang(f).OnFlaechenAnsicht(0);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_EQ(f->BedarfAnsicht(), nullptr);
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
-  EXPECT_EQ(f->GetActiveView(), CMainFrameTestzugang(f).GetStartView());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
   EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
   EXPECT_FALSE(MenusAktiv(f));
@@ -303,12 +304,13 @@ TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   Phasen s(19);
   int aufgenommen = 0;
   for (int i = 0; i < 65; ++i)
-    aufgenommen += s.f()->PushViewHistory({CMainFrameTestzugang(s.f()).GetStartView(), nullptr, nullptr});
+    aufgenommen += CMainFrameTestzugang(s.f()).PushViewHistory(
+        {CMainFrameTestzugang(s.f()).GetStartView(), nullptr, nullptr});
   EXPECT_EQ(aufgenommen, 64);
   EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), 63);
   // A full history still switches.
   s.f()->ShowBedarf(0);
-  EXPECT_EQ(s.f()->GetActiveView(), s.f()->BedarfAnsicht());
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetActiveView(), s.f()->BedarfAnsicht());
   EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), 63);
 }
 
@@ -316,7 +318,7 @@ TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
   SkriptDialoge dialoge;
   Phasen s(19);
   CMainFrameTestzugang(s.f()).GetStartView()->SetMode(0);
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Abbrechen);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Abbrechen);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(dialoge.gezeigt.at(0).knoepfe, Knoepfe::JaNeinAbbrechen);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
@@ -327,7 +329,7 @@ TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
 TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
   SkriptDialoge dialoge;
   Phasen s(19);
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
   dialoge.Erwarte(QStringLiteral(
       "Bei der programmgesteuerten Sanierung ist ein Fehler aufgetreten. Es sind keine Ergebnisse vorhanden."));
@@ -356,7 +358,7 @@ TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
   Phasen s(19);
   ZumOptimieren(s, 2);
   const int vorher = s.p.Gebaeude()->AnzahlVarianten;
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, vorher + 2);
   EXPECT_TRUE(s.p.Doc()->IsModified());
@@ -370,7 +372,7 @@ TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
   Haus* laufend = s.p.Gebaeude();
   bool geprueft = false;
   QTimer::singleShot(0, [&] {
-    geprueft = s.f()->OptimiererLaeuft();
+    geprueft = CMainFrameTestzugang(s.f()).OptimiererLaeuft();
     QMimeData daten;
     daten.setUrls({QUrl::fromLocalFile(anderes)});
     const QPoint mitte = s.f()->rect().center();
@@ -382,7 +384,7 @@ TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
     EXPECT_FALSE(ablegen.isAccepted());
     EXPECT_EQ(s.p.Gebaeude(), laufend);
   });
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_TRUE(geprueft);
   EXPECT_EQ(s.p.Gebaeude(), laufend);
@@ -396,16 +398,42 @@ TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
   ZumOptimieren(s, 1);
   QString gesagt;
   QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(s.f()->OptimiererLaeuft());
+    ASSERT_TRUE(CMainFrameTestzugang(s.f()).OptimiererLaeuft());
     EXPECT_FALSE(s.f()->close());
     gesagt = s.f()->StatusBar()->currentMessage();
   });
-  dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
-  EXPECT_EQ(gesagt, CMainFrame::TextSchliessenImLauf());
-  EXPECT_NE(s.f()->StatusBar()->currentMessage(), CMainFrame::TextSchliessenImLauf());
+  EXPECT_EQ(gesagt, CMainFrameTestzugang::TextSchliessenImLauf());
+  EXPECT_NE(s.f()->StatusBar()->currentMessage(), CMainFrameTestzugang::TextSchliessenImLauf());
   EXPECT_TRUE(s.f()->isVisible());
   EXPECT_TRUE(dialoge.beendet.empty());
+}
+
+// "&Abbrechen" in the progress dialog keeps what was found; the status bar says that the search
+// was cut short and how far it came.
+TEST(Optimierer, ACancelledRunSaysHowManyCombinationsItChecked) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 25);
+  bool abgebrochen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* dlg = qobject_cast<CProgSanDlg*>(w); dlg && dlg->isVisible()) {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        abgebrochen = dlg->GetAbbruch() != 0;
+      }
+    }
+  });
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  ASSERT_TRUE(abgebrochen);
+  EXPECT_LT(s.p.Gebaeude()->AnzahlVarianten, 25);
+  const QString gesagt = s.Status();
+  EXPECT_TRUE(
+      gesagt.startsWith(QStringLiteral("Automatische Sanierung bei der Suche der Maßnahmen abgebrochen: 1 von ")))
+      << gesagt.toStdString();
+  EXPECT_TRUE(gesagt.endsWith(QStringLiteral(" Kombinationen geprüft."))) << gesagt.toStdString();
 }
 
 TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
@@ -575,7 +603,7 @@ TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
   const DHeizung vorher = k;
   const double endenergie = haus.Ergebnisse[0]->Heizenergiebedarf;
 
-  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(haus.Phase, 18);
   emit CMainFrameTestzugang(s.f()).ProjektSeite()->zurueck();

@@ -30,7 +30,7 @@ TEST(Texte, MessagesOfThePrograms) {
   const QString texte[] = {
       CEingabeassistentDlg::TextZurueck3D(),
       CEingabeassistentDlg::TextDachGenerator(),
-      CMainFrame::TextZurueckZurEingabe(),
+      CMainFrameTestzugang::TextZurueckZurEingabe(),
       CReportGenDlg::TextFehler(),
       CReportGenDlg::TextBenutzerDefiniert(),
       CSpeichernDialog::TextOeffnen(),

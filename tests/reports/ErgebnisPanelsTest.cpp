@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +16,8 @@
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/BestaetigterDruck.h"
+#include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Warten.h"
 #include "reports/CBedarfDlg.h"
@@ -112,7 +115,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   CReportView* view = f->ReportAnsicht();
   CReportGenDlg* panel = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(view && panel);
-  EXPECT_EQ(f->GetActiveView(), view);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), view);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->windowTitle(), QStringLiteral("Report"));
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Haus <i>A & B</i> ]]> Ende")))
@@ -160,7 +163,8 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
   EXPECT_FALSE(panel->isVisible());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
@@ -177,7 +181,8 @@ TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
   EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIsEmpty) {
@@ -213,12 +218,13 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
-  dialoge.Erwarte(CMainFrame::TextReportFehler(
+  dialoge.Erwarte(CMainFrameTestzugang::TextReportFehler(
       QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
   EXPECT_FALSE(f->ReportAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {
@@ -288,5 +294,28 @@ TEST_F(ErgebnisProgramm, TheDemandPanelsListsEndInsideANarrowBar) {
       EXPECT_LE(liste->geometry().right(), panel->width() - 1);
       EXPECT_EQ(liste->width(), std::min(breit, panel->width() - liste->x()));
     }
+  }
+}
+
+// Each report proposes a file of its own for its print: the variant's report never overwrites
+// the existing building's.
+TEST_F(ErgebnisProgramm, TheReportsPrintProposesAFileNamedAfterTheVariant) {
+  CMainFrame* f = p.Rahmen();
+  NeueFenster(*p.Gebaeude());
+  const QString titel = f->DokumentTitel().value_or(QString());
+  ASSERT_FALSE(titel.isEmpty());
+  BestaetigterDruck drucker;
+  QStringList dateien;
+  for (const int variante : {1, 0}) {
+    SendeNachricht(f, PrivateNachricht::ReportOeffnen(variante, std::nullopt));
+    Warte();
+    ASSERT_TRUE(f->ReportAnsicht());
+    SendeNachricht(f, PrivateNachricht::ReportDrucken());
+    Warte();
+    dateien << QFileInfo(drucker.datei).fileName();
+  }
+  if (!DruckerInstalliert()) {
+    EXPECT_EQ(dateien[0], QStringLiteral("%1 - Bericht Variante 1.pdf").arg(titel));
+    EXPECT_EQ(dateien[1], QStringLiteral("%1 - Bericht Bestand.pdf").arg(titel));
   }
 }

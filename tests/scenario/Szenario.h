@@ -250,6 +250,9 @@ void SzenarioSorglosHeizung(Szenario& s);
 // The careless user in the results phase after that, on variant 1: prices out of range on the wall page
 // and the heating tab refused with their range, the largest area price shown inside the editor.
 void SzenarioPreise(Szenario& s);
+// The careless user in the results phase after that, on variant 1: every wall given a catalogue measure
+// at once, the fields refusing typing while several walls are selected and keeping it with one.
+void SzenarioMehrereWaende(Szenario& s);
 // The careless user in the results phase after that: the close button clicked while the optimiser runs
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.

@@ -19,11 +19,12 @@ QString Sperre(const QString& pfad) {
   return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
 }
 
-// The desktop's tool that finds another program's window and types into it; its output.
+// The desktop's tool that finds another program's window and types into it; its output. A
+// loaded machine (or the sanitizer build) takes its time to start the second program.
 QString Xdotool(const QStringList& argumente) {
   QProcess x;
   x.start(QStringLiteral("xdotool"), argumente);
-  if (!x.waitForFinished(30000)) return {};
+  if (!x.waitForFinished(180000)) return {};
   return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
 }
 

@@ -147,7 +147,7 @@ void SzenarioErgebnisse(Szenario& s) {
   CSanDetail* detail = CMainFrameTestzugang(f).SanDetailAnsicht();
   ASSERT_TRUE(detail);
   EXPECT_TRUE(detail->isVisible());
-  EXPECT_EQ(f->GetActiveView(), detail->parentWidget());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), detail->parentWidget());
   QString text = detail->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Sanierungskosten"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Variante 1")));
@@ -192,7 +192,8 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::Warte();
   EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
   EXPECT_TRUE(varPanel->isVisible());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 
   // Berechnung > Bestand: the demand panel beside the demand view of the existing building.
   ASSERT_TRUE(s.Befehl(Befehl::BedarfBestand));
@@ -201,7 +202,7 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_TRUE(panel->isVisible());
   CBedarfView* ansicht = f->BedarfAnsicht();
   ASSERT_TRUE(ansicht);
-  EXPECT_EQ(f->GetActiveView(), ansicht);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), ansicht);
   EXPECT_TRUE(ansicht->isVisible());
   auto* varianten = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVariante));
   ASSERT_TRUE(varianten);
@@ -238,7 +239,7 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::Warte();
   CReportView* report = f->ReportAnsicht();
   ASSERT_TRUE(report);
-  EXPECT_EQ(f->GetActiveView(), report);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), report);
   CReportGenDlg* vorgaben = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(vorgaben);
   EXPECT_TRUE(vorgaben->isVisible());
@@ -270,7 +271,7 @@ void SzenarioErgebnisse(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
   Szenario::Warte();
   EXPECT_FALSE(f->ReportAnsicht());
-  EXPECT_EQ(f->GetActiveView(), ansicht);
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), ansicht);
   EXPECT_TRUE(panel->isVisible());
 
   // The report of variant 1: chosen in the panel, then "Report".
@@ -298,7 +299,8 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::Warte();
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
-  EXPECT_EQ(f->GetActiveView(), static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
   EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 2);
   EXPECT_TRUE(varPanel->isVisible());
 

@@ -28,7 +28,7 @@ namespace {
 void SchliessenImLauf(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
-  s.dialoge.Erwarte(CMainFrame::TextAlleVariantenLoeschen(), Antwort::Ja);
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextAlleVariantenLoeschen(), Antwort::Ja);
   ASSERT_TRUE(s.Befehl(Befehl::AlleVariantenLoeschen));
   ASSERT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
   ASSERT_TRUE(s.p.Doc()->IsModified());
@@ -36,7 +36,7 @@ void SchliessenImLauf(Szenario& s) {
   Haus* laufend = s.Gebaeude();
   bool geprueft = false;
   QTimer::singleShot(0, [&] {
-    geprueft = f->OptimiererLaeuft();
+    geprueft = CMainFrameTestzugang(f).OptimiererLaeuft();
     // As the window's frame sends it, and as "Beenden" would close it.
     QCloseEvent rahmen;
     QApplication::sendEvent(f->windowHandle(), &rahmen);
@@ -45,12 +45,12 @@ void SchliessenImLauf(Szenario& s) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(s.Gebaeude(), laufend);
     // Refused with its reason, not without a word.
-    EXPECT_EQ(f->StatusBar()->currentMessage(), CMainFrame::TextSchliessenImLauf());
+    EXPECT_EQ(f->StatusBar()->currentMessage(), CMainFrameTestzugang::TextSchliessenImLauf());
   });
-  s.dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   ASSERT_TRUE(s.Befehl(Befehl::AutomatischeSanierung));
   EXPECT_TRUE(geprueft);
-  EXPECT_FALSE(f->OptimiererLaeuft());
+  EXPECT_FALSE(CMainFrameTestzugang(f).OptimiererLaeuft());
   EXPECT_TRUE(s.dialoge.beendet.empty());
   ASSERT_TRUE(f->isVisible());
   ASSERT_EQ(s.Gebaeude(), laufend);
@@ -105,7 +105,7 @@ void OeffnenUeberDerBedarfsansicht(Szenario& s) {
   EXPECT_FALSE(panel->Sanierung()->Optimiert()->isVisible());
   // The menus open with all their entries, the demand of a variant opens over the page.
   for (int pos : {CMainFrame::kMenuBerechnung, CMainFrame::kMenuSanierung}) {
-    QMenu* m = f->Menu(pos);
+    QMenu* m = CMainFrameTestzugang(f).Menu(pos);
     ASSERT_TRUE(m);
     QMetaObject::invokeMethod(m, "aboutToShow");
   }

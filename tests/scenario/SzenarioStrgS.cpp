@@ -15,7 +15,7 @@ void SzenarioStrgSMitEingabe(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   const QString pfad = s.p.Doc()->GetPathName();
   ASSERT_FALSE(pfad.isEmpty());
-  s.dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   ASSERT_TRUE(s.Befehl(Befehl::ZurueckZurEingabe));
   ASSERT_EQ(s.Phase(), 18);
   auto* projekt = Szenario::Fenster<CProjektDlg>();

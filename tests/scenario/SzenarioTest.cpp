@@ -33,6 +33,8 @@ TEST(Szenario, EinSorgloserBenutzer) {
   if (HasFatalFailure()) return;
   SzenarioPreise(s);
   if (HasFatalFailure()) return;
+  SzenarioMehrereWaende(s);
+  if (HasFatalFailure()) return;
   SzenarioSorglosLauf(s);
   if (HasFatalFailure()) return;
   SzenarioStrgSMitEingabe(s);

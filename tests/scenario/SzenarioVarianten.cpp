@@ -348,11 +348,11 @@ void SzenarioVarianten(Szenario& s) {
 
   // The optimiser: while it runs the main window takes no command; its variants then show
   // in the panel, each in its editor.
-  s.dialoge.Erwarte(CMainFrame::TextOptionenEingestellt(), Antwort::Ja);
+  s.dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   bool geprueft = false;
   QTimer::singleShot(0, [&] {
     geprueft = true;
-    EXPECT_TRUE(f->OptimiererLaeuft());
+    EXPECT_TRUE(CMainFrameTestzugang(f).OptimiererLaeuft());
     s.p.app->Router().Aktualisiere(f->Aktion(Befehl::DateiNeu));
     EXPECT_FALSE(f->Aktion(Befehl::DateiNeu)->isEnabled());
     Haus* laufend = s.Gebaeude();
@@ -364,7 +364,7 @@ void SzenarioVarianten(Szenario& s) {
   });
   ASSERT_TRUE(s.Befehl(Befehl::AutomatischeSanierung));
   EXPECT_TRUE(geprueft);
-  EXPECT_FALSE(f->OptimiererLaeuft());
+  EXPECT_FALSE(CMainFrameTestzugang(f).OptimiererLaeuft());
   ASSERT_GT(doc->AnzahlVarianten, 1);
   EXPECT_EQ(panel->Varianten()->count(), doc->AnzahlVarianten);
   for (int v = 2; v <= doc->AnzahlVarianten; ++v) {
@@ -384,7 +384,7 @@ void SzenarioNeuSchliesstVarianten(Szenario& s) {
   s.dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(s.p.Doc()->GetPathName()), Antwort::NichtSpeichern);
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   EXPECT_EQ(s.Gebaeude()->AnzahlVarianten, 0);
-  for (int v = 1; v < static_cast<int>(f->Sanierungsfenster().Anzahl()); ++v)
+  for (int v = 1; v < static_cast<int>(CMainFrameTestzugang(f).Sanierungsfenster().Anzahl()); ++v)
     EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(v));
 }
 

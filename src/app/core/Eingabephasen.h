@@ -15,8 +15,8 @@ namespace Eingabephasen {
 // Haus::Dachform of a pitched roof; every other value counts as a flat roof.
 inline constexpr int kSteildachform = 1;
 
-// The phase "Weiter" and "Zurück" lead to from phase. A phase that no transition knows
-// (9, 11, 12, anything outside) stays where it is.
+// The phase "Weiter" and "Zurück" lead to from phase. A number that no transition knows (one
+// that names no phase of model/Phase.h) stays where it is.
 int Naechste(int phase, int dachform);
 int Vorherige(int phase, int dachform);
 
@@ -26,8 +26,9 @@ struct Schritte {
   std::string ist;
   std::string nach;
 };
-// The page phases 0 to 7, 17 and 18 have step labels naming the previous, the current and the
-// next page the buttons lead to; false for every other phase.
+// The page phases, from the intro to the floors, the heating and the second project phase,
+// have step labels naming the previous, the current and the next page the buttons lead to;
+// false for every other phase.
 bool Schrittnamen(int phase, int dachform, Schritte* out);
 
 // The status-bar guidance of a phase; empty when the phase has none. That of the graphical

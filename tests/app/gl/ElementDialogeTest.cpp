@@ -20,7 +20,7 @@ TEST(ElementDialoge, FloorAndRoofDialogsDisableTheViewsAndWriteBackOnOk) {
   Programm p;
   ASSERT_TRUE(p.Start());
   // The input views exist, hidden, as in the 3D phase.
-  p.Rahmen()->CreateEingabeViews(true, true);
+  CMainFrameTestzugang(p.Rahmen()).CreateEingabeViews(true, true);
   ASSERT_TRUE(p.Rahmen()->Ansicht2D());
   ASSERT_TRUE(p.Rahmen()->Ansicht3D());
   constexpr int kBoden = 303010100;

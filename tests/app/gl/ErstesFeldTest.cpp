@@ -59,7 +59,7 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.phase);
     haus.Phase = fall.phase;
-    f->HideAllPhasePages();
+    CMainFrameTestzugang(f).HideAllPhasePages();
     f->SetupPhase();
     Programm::Warte();
     QWidget* seite = fall.seite(f);

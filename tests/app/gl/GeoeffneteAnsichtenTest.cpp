@@ -161,7 +161,7 @@ TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
   if (HasFailure()) return;
 
   // "Zurück zur Gebäude-Eingabe", OK, then back through the pages.
-  dialoge.Erwarte(CMainFrame::TextZurueckZurEingabe());
+  dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
   ASSERT_EQ(p.Gebaeude()->Phase, 18);
   zeigtErgebnis();

@@ -44,7 +44,7 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.phase);
     haus.Phase = fall.phase;
-    f->HideAllPhasePages();
+    CMainFrameTestzugang(f).HideAllPhasePages();
     f->SetupPhase();
     QWidget* panel = fall.panel(f);
     ASSERT_TRUE(panel);

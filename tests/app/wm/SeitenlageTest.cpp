@@ -22,7 +22,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   p.Gebaeude()->Dachform = 1;
   for (int phase : {1, 2, 3, 17}) {
     SCOPED_TRACE(phase);
-    f->HideAllPhasePages();
+    CMainFrameTestzugang(f).HideAllPhasePages();
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();
     QWidget* seite = phase == 1    ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())

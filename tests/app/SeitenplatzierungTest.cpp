@@ -72,7 +72,7 @@ TEST(Seitenplatz, ThePagesLieBetweenTheSideBarsAtBothScreenSizes) {
     EXPECT_EQ(seite->minimumSizeHint().width() <= bereich.width(), fall.passt) << qPrintable(was);
     EXPECT_FALSE(rahmen.intersects(links)) << qPrintable(was);
     // During the input the right bar shows no panel: a wide page may take its room.
-    ASSERT_FALSE(f->SichtbaresPanel()) << qPrintable(was);
+    ASSERT_FALSE(CMainFrameTestzugang(f).SichtbaresPanel()) << qPrintable(was);
     const int rand = rahmen.width() - seite->width();
     const QRect mitRechts = bereich.united(rechts);
     if (fall.passt) {
