@@ -17,6 +17,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 // Records every message box and answers the questions in the order the test gives; a box
 // without a prepared answer takes its default button.
@@ -45,7 +46,7 @@ class Meldungen : public DialogSeam {
 
   std::vector<QString> Texte() const {
     std::vector<QString> t;
-    for (const Meldung& m : gezeigt) t.push_back(m.text);
+    for (const Meldung& m : gezeigt) t.push_back(Lesbar(m.text));
     return t;
   }
 
