@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "AppFixture.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BestaetigterDruck.h"
 #include "platform/gui/DruckAuswahl.h"
@@ -32,7 +33,7 @@ TEST(Druckpfade, TheAreasViewPrintsIntoAPdfBesideTheProjectWithoutAPrinter) {
   const QString pfad = p.Pfad("Haus.zvi");
   ASSERT_TRUE(p.Doc()->OnSaveDocument(pfad));
   p.Doc()->SetPathName(pfad, false);
-  p.Gebaeude()->Phase = 19;
+  p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   p.Rahmen()->SetupPhase();
   SendeNachricht(p.Rahmen(), PrivateNachricht::FlaechenOeffnen());
   ASSERT_TRUE(p.Rahmen()->FlaechenAnsicht());

@@ -14,6 +14,7 @@
 #include "elements/CEinzelSeite.h"
 #include "elements/Fenster_einzel.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
@@ -132,7 +133,7 @@ TEST(Einzelseiten, EnterAndEscapeNeitherCloseNorMoveThePages) {
   ASSERT_TRUE(intro);
   for (QWidget* seite : {static_cast<QWidget*>(intro), static_cast<QWidget*>(nullptr)}) {
     if (!seite) {
-      s.haus().Phase = 5;
+      s.haus().Phase = Eingabephase::kFlachdach;
       s.f()->SetupPhase();
       seite = s.seite();
     }
@@ -257,7 +258,7 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
   // The other pages are hidden, only the one of the phase shows.
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).EinzelSeite(7)->isVisible());
   EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
-  s.haus().Phase = 19;
+  s.haus().Phase = Eingabephase::kErgebnis;
   s.f()->SetupPhase();
   for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(CMainFrameTestzugang(s.f()).EinzelSeite(phase), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -61,7 +61,7 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
     EXPECT_FALSE(hilfe->Browser()->toPlainText().isEmpty());
   }
   // The window page's own button.
-  p.Gebaeude()->Phase = 3;
+  p.Gebaeude()->Phase = Eingabephase::kFenster;
   p.Rahmen()->SetupPhase();
   CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(3);
   ASSERT_TRUE(seite);
@@ -76,7 +76,7 @@ TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 2;
+  p.Gebaeude()->Phase = Eingabephase::kWand;
   p.Rahmen()->SetupPhase();
   CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(2);
   ASSERT_TRUE(seite);
@@ -100,7 +100,7 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 15;
+  p.Gebaeude()->Phase = Eingabephase::k3D;
   struct Fall {
     QAbstractButton* knopf;
     const char* thema;
@@ -178,8 +178,8 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Dachform = 1;
-  p.Gebaeude()->Phase = 14;
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
+  p.Gebaeude()->Phase = Eingabephase::kDachumrisse;
   p.Rahmen()->SetupPhase();
   CDacheingabeDlg* panel = p.Rahmen()->Dacheingabe();
   ASSERT_TRUE(panel);

@@ -49,7 +49,7 @@ TEST(Tasten, TheButtonsOfEveryPageKeepTheirLetterAndNoOtherControlTakesIt) {
   Programm p;
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  p.Gebaeude()->Dachform = 1;
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
   const std::vector<int> phasen = {0, 1, 2, 3, 4, 5, 6, 7, 17, 18};
   std::map<QChar, std::set<QString>> bedeutungen;
   std::map<QString, std::set<QChar>> tasten;

@@ -36,13 +36,13 @@ std::unique_ptr<Haus> MitErdreich(const Fall& f, int verfahren, double u) {
     h->Boeden.SetSize(1);
     h->Boeden[0]->kWert = u;
     h->Boeden[0]->Flaeche = 80;
-    h->Boeden[0]->Angrenzung = 2;
+    h->Boeden[0]->Angrenzung = DBoden::kErdreich;
     h->Boeden[0]->Massnahmen.SetSize(1);
   } else {
     h->Waende.SetSize(2);
     h->Waende[1]->kWert = u;
     h->Waende[1]->Flaeche = 80;
-    h->Waende[1]->Angrenzung = 2;
+    h->Waende[1]->Angrenzung = DWand::kErdreich;
     h->Waende[1]->Massnahmen.SetSize(1);
   }
   return h;

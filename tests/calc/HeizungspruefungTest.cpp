@@ -15,7 +15,7 @@ namespace {
 
 DHeizung Einzel(double wirkungsgrad) {
   DHeizung k;
-  k.Einzelheizung = 1;
+  k.Einzelheizung = DHeizung::kEinzelheizung;
   k.Wirkungsgrad = wirkungsgrad;
   return k;
 }

@@ -8,6 +8,7 @@
 #include "app/wm/Desktop.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "model/Phase.h"
 
 TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   ZAVI_BRAUCHT_FENSTERMANAGER();
@@ -19,7 +20,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
   QMenuBar* menues = f->menuBar();
   const QRect leiste(menues->mapToGlobal(QPoint(0, 0)), menues->size());
-  p.Gebaeude()->Dachform = 1;
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
   for (int phase : {1, 2, 3, 17}) {
     SCOPED_TRACE(phase);
     CMainFrameTestzugang(f).HideAllPhasePages();
@@ -49,7 +50,7 @@ TEST(Seitenlage, ThePageOfADocumentOpenedAtTheStartLeavesTheMenuBarFree) {
   const QString pfad = ordner.filePath(QStringLiteral("start.zvi"));
   {
     Haus haus;
-    haus.Phase = 18;
+    haus.Phase = Eingabephase::kProjekt2;
     haus.Beschreibung = "Altbau";
     ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, DOptionen()));
   }

@@ -24,6 +24,7 @@
 #include "graphics/gl/Ansichtsrahmen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
 #include "platform/gui/DatenAustausch.h"
@@ -96,7 +97,7 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   Haus& haus = m.r.haus;
   // The floor plan without a corner, or with an open outline: the user is told what is
   // missing and stays.
-  haus.Phase = 8;
+  haus.Phase = Eingabephase::kGrundriss;
   dialoge.Erwarte(QString::fromStdString(C2DEingabe().GrundrissFehlt(haus)));
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 0);
@@ -116,7 +117,7 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   EXPECT_EQ(m.r.zurueck, 1);
 
   // Back out of the 3D phase: asked first; No keeps the phase and the variants.
-  haus.Phase = 15;
+  haus.Phase = Eingabephase::k3D;
   DOptionen optionen;
   haus.AddVariante(true, optionen);
   haus.AddVariante(true, optionen);
@@ -145,7 +146,7 @@ TEST(Eingabeassistent, ReadOutsShowWhatTheViewWrites) {
 TEST(Dacheingabe, NewRoofsAndTypeChanges) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   // The six types with their pictures; the mono-pitch roof is not offered.
@@ -191,7 +192,7 @@ TEST(Dacheingabe, NewRoofsAndTypeChanges) {
 
 TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<CBitmapCombo*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   ASSERT_EQ(typ->count(), 6);
@@ -243,7 +244,7 @@ TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
 TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   haus.Dachhoehe = 2.5;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
@@ -278,7 +279,7 @@ TEST(Dacheingabe, ARoofOverEmptyGroundBringsTheGeneratorsWarning) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 14}, Punkt2D{6, 14}, Punkt2D{6, 10}, Punkt2D{10, 10},
@@ -320,7 +321,7 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   QWidget* drehen = m.panel->GetDlgItem(CDacheingabeDlg::IdFirstDrehen);
   QWidget* mansard = m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe);
@@ -380,7 +381,7 @@ TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   haus.Drempelhoehe = 0;
   haus.Dachhoehe = 3;
   m.panel->Reinitialize();
@@ -403,7 +404,7 @@ TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
   EXPECT_EQ(haus.Flaechen.GetSize(), 0);
 
   // A flat roof: the roof heights are greyed, and going on asks and builds the model.
-  haus.Dachform = 0;
+  haus.Dachform = Haus::kFlachdachform;
   Quadrat(haus);
   m.panel->Reinitialize();
   for (int id : {CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDrempelhoehe,
@@ -484,7 +485,7 @@ TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
 TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
   auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
@@ -514,7 +515,7 @@ TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
   haus.Zonen[0]->Kellerhoehe = 0;  // no basement: nothing to say
   m.panel->Reinitialize();
@@ -538,7 +539,7 @@ TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
 TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   typ->setCurrentIndex(4);
   m.Klicke(CDacheingabeDlg::IdNeuesDach);
@@ -583,7 +584,7 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
 
 TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
   Mit<CHoehenangabenDlg> m;
-  m.r.haus.Dachform = 1;
+  m.r.haus.Dachform = Haus::kSteildachform;
   m.panel->Reinitialize();
   QWidget* bild = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild);
   ASSERT_TRUE(bild);
@@ -605,7 +606,7 @@ TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
 TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   Quadrat(m.r.haus);
   for (const int id : {CDacheingabeDlg::IdDachhoehe, CDacheingabeDlg::IdDachgeschosshoehe}) {
     SCOPED_TRACE(id);
@@ -629,7 +630,7 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     m.Klicke(CDacheingabeDlg::IdWeiter);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "the question of the 3D phase after a refusal";
     EXPECT_EQ(m.r.weiter, 0);
-    EXPECT_EQ(m.r.haus.Phase, 14);
+    EXPECT_EQ(m.r.haus.Phase, Eingabephase::kDachumrisse);
     dialoge.gezeigt.clear();
     feld->setText(richtig);
   }
@@ -640,7 +641,7 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
 TEST(Dacheingabe, AFlatRoofGreysItsHeightAndHeatedRoofSpace) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   const auto aktiv = [&] {
@@ -677,7 +678,7 @@ TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   m.panel->Reinitialize();
   const QWidget* zeile = m.panel->GetDlgItem(CHoehenangabenDlg::IdOhneKeller);
   ASSERT_TRUE(zeile);
@@ -712,20 +713,20 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
   {
     SCOPED_TRACE("Grundriss");
     Mit<CEingabeassistentDlg> m;
-    m.r.haus.Phase = 8;
+    m.r.haus.Phase = Eingabephase::kGrundriss;
     pruefe(m.panel.get());
   }
   {
     SCOPED_TRACE("Dacheingabe");
     Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-    m.r.haus.Phase = 14;
+    m.r.haus.Phase = Eingabephase::kDachumrisse;
     pruefe(m.panel.get());
   }
   {
     SCOPED_TRACE("Hoehenangaben");
     SkriptDialoge dialoge;
     Mit<CHoehenangabenDlg> m;
-    m.r.haus.Phase = 13;
+    m.r.haus.Phase = Eingabephase::kHoehen;
     m.panel->Reinitialize();
     pruefe(m.panel.get());
   }

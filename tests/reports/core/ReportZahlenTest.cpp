@@ -127,7 +127,7 @@ struct Rechnung {
     h->AddVariante(true, o);
     DHeizung& neu = *h->Heizungen[2];
     neu.Name = "Brennwertkessel";
-    neu.Brennstoff = 1;
+    neu.Brennstoff = DHeizung::kOel;
     neu.Verteilungsnutzungsgrad = 0.97;
     neu.Preis = 7000;
     for (int v = 0; v <= 2; ++v) h->ComputeEndenergie(v);
