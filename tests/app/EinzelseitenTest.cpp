@@ -189,7 +189,7 @@ TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
 
 TEST(Einzelseiten, ClosingTheMainWindowWithAPageOpenEndsTheProgram) {
   // "Beenden" with the project page, a typical-construction page or the heating page open.
-  for (int phase : {1, 4, 17}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kSteildach, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     SkriptDialoge dialoge;
     Einzelseiten s(phase);
@@ -247,7 +247,8 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
   Einzelseiten s(2);
   std::vector<QPointer<QWidget>> seiten;
   // The pitched-roof house walks through all six pages.
-  for (int phase : {3, 4, 5, 6, 7}) {
+  for (int phase : {Eingabephase::kFenster, Eingabephase::kSteildach, Eingabephase::kFlachdach,
+                    Eingabephase::kDecke, Eingabephase::kBoden}) {
     s.f()->NextPhase();
     ASSERT_EQ(s.haus().Phase, phase);
   }

@@ -244,7 +244,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   CHeizungDlg frisch(&panel);
   frisch.Create(&panel);
   QString vorher;
-  for (int verfahren : {0, 1, 0}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenEnEV}) {
     SCOPED_TRACE(verfahren);
     haus.Berechnungsverfahren = verfahren;
     EXPECT_GT(haus.ComputeEndenergie(0), 0);

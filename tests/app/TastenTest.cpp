@@ -13,6 +13,7 @@
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehlsspion.h"
@@ -103,7 +104,7 @@ TEST(Tasten, MenuShortcutsWorkWhileAPageHasTheFocus) {
   f->show();
   Befehlsspion spion;
   p.app->Router().SetAktiveAnsicht([&spion]() -> BefehlsZiel* { return &spion; });
-  for (int phase : {1, 3, 17}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kFenster, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();

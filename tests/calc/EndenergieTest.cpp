@@ -56,7 +56,7 @@ double Gewinne(const DBedarf& b) {
 }  // namespace
 
 TEST(Endenergie, LosslessBoilerLeavesTheNetDemand) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     BerechnungsStatus st;
     const double e = h->ComputeEndenergie(0, &st);
@@ -73,7 +73,7 @@ TEST(Endenergie, LosslessBoilerLeavesTheNetDemand) {
 // A boiler with losses: the record balances final energy plus utilised gains against the
 // losses plus the heating system's losses, and the boiler ran on the losses before gains.
 TEST(Endenergie, BoilerRunsOnTheLossesBeforeGains) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     DHeizung& k = *h->Heizungen[0];
     k.Verteilungsnutzungsgrad = 0.9;
@@ -107,7 +107,7 @@ TEST(Endenergie, WsvoComputesNoFinalEnergy) {
 
 TEST(Endenergie, SmallReferenceAreaAndMissingClimate) {
   BerechnungsStatus st;
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     h->Energiebezugsflaeche = 1;
     EXPECT_EQ(h->ComputeEndenergie(0, &st), 0) << verfahren;
@@ -282,7 +282,7 @@ TEST(Endenergie, AVariantGivesWhatACopyWithTheVariantGives) {
     }
     return true;
   };
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     SCOPED_TRACE(verfahren);
     auto h = Gebaeude(verfahren);
     h->Innentemperatur = 19.5;

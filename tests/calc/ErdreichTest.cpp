@@ -64,7 +64,7 @@ double Netto(const Haus& h, int n) {
 }  // namespace
 
 TEST(Erdreich, DemandNeverRisesAsTheUValueFalls) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const Fall& f : kFaelle) {
       SCOPED_TRACE(std::string(f.name) + ", method " + std::to_string(verfahren));
       double nettoVorher = 0;
@@ -90,7 +90,7 @@ TEST(Erdreich, DemandNeverRisesAsTheUValueFalls) {
 TEST(Erdreich, AMeasureOnTheElementNeverSavesLessThanNothing) {
   DOptionen optionen;
   optionen.ms_BrennstoffBeibehalten = optionen.ms_baBeibehalten = optionen.ms_VertBeibehalten = 1;
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const Fall& f : kFaelle) {
       SCOPED_TRACE(std::string(f.name) + ", method " + std::to_string(verfahren));
       for (std::size_t i = 0; i < kUWerte.size(); ++i) {

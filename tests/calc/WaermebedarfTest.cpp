@@ -321,7 +321,7 @@ TEST(EnEV, NoReferenceAreaOrNoLossesGiveAStatusAndNoNaN) {
 }
 
 TEST(Heizwaermebedarf, NonFiniteInputGivesAStatusAndAZeroRecord) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     auto h = Gebaeude(0);
     h->Berechnungsverfahren = verfahren;
     Neu<DWand>(h->Waende, std::nan(""), 10);
@@ -527,7 +527,7 @@ TEST(Heizwaermebedarf, ASurfaceAgainstHeatedRoomsLosesNothingInEveryMethod) {
     Art art;
     int code;
   } flaechen[] = {{Decke, 0}, {Wand, 1}, {Boden, 1}};
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const auto& f : flaechen) {
       auto h = Gebaeude(-2);
       h->KlimaGeladen = true;

@@ -21,7 +21,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   QMenuBar* menues = f->menuBar();
   const QRect leiste(menues->mapToGlobal(QPoint(0, 0)), menues->size());
   p.Gebaeude()->Dachform = Haus::kSteildachform;
-  for (int phase : {1, 2, 3, 17}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     CMainFrameTestzugang(f).HideAllPhasePages();
     p.Gebaeude()->Phase = phase;

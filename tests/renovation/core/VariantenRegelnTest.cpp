@@ -285,7 +285,7 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
   m.Name = "Dämmung";
   m.kWert = 0.2;
   m.Verwendung = DSBauteilOpaque::VerwendungAussen;
-  for (int verfahren : {0, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenWsvo}) {
     h->Berechnungsverfahren = verfahren;
     Haus saniert(*h);
     saniert.ApplyVariante(1);

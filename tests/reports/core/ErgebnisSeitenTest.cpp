@@ -88,7 +88,7 @@ TEST(ErgebnisSeite, PageCarriesTheStyleSheetAndTheBody) {
 }
 
 TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     Haus h;
     h.Berechnungsverfahren = verfahren;
     SetzeBilanz(Ergebnis(h, 0), 1);
@@ -162,7 +162,7 @@ TEST(BedarfSeite, WsvoRowsAddUpToTheHeatDemand) {
 
 TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
   // No climate file: the calculation leaves zeros and its status in the record.
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Rechenhaus();
     h->Berechnungsverfahren = verfahren;
     h->KlimaGeladen = false;

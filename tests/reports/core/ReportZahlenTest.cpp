@@ -139,7 +139,7 @@ struct Rechnung {
 // Each row of the report's balance shows what the demand panel shows under the same label,
 // for every method, for the building and for a variant.
 TEST(ReportZahlen, TheBalanceShowsTheDemandPanelsFiguresUnderTheirLabels) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     Rechnung r(verfahren);
     Bericht bericht(*r.h, r.o);
     const std::string html = bericht.Html(1, {"Waermeverluste", "Gewinne", "Energiebedarf"});
