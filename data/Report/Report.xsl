@@ -154,6 +154,8 @@
           <tr><th>Beheiztes Gebäudebruttovolumen</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="BeheiztesGebaeudebruttovolumen"/></xsl:call-template> m³</td></tr>
           <tr><th>Beheiztes Luftvolumen</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="BeheiztesLuftvolumen"/></xsl:call-template> m³</td></tr>
           <tr><th>Energiebezugsfläche</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Energiebezugsflaeche"/></xsl:call-template> m²</td></tr>
+          <tr><th>Hüllfläche des beheizten Gebäudevolumens</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Huellflaeche"/></xsl:call-template> m²</td></tr>
+          <tr><th>Kompaktheitsgrad</th><td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Kompaktheitsgrad"/></xsl:call-template> 1/m</td></tr>
         </xsl:if>
       </table>
     </xsl:if>
@@ -223,12 +225,16 @@
     <xsl:if test="$liste">
       <h3><xsl:value-of select="$titel"/></h3>
       <table>
-        <thead><tr><th>Nr.</th><th>Name</th><th>Position</th><th>Fläche [m²]</th><th>U-Wert [W/(m²K)]</th></tr></thead>
+        <!-- What an element borders where it is not outside air: elements of one name and
+             U-value can lie inside and outside the envelope. -->
+        <xsl:variable name="angrenzung" select="boolean($liste/Angrenzung)"/>
+        <thead><tr><th>Nr.</th><th>Name</th><th>Position</th><xsl:if test="$angrenzung"><th>Angrenzung</th></xsl:if><th>Fläche [m²]</th><th>U-Wert [W/(m²K)]</th></tr></thead>
         <xsl:for-each select="$liste">
           <tr>
             <td class="z"><xsl:value-of select="@Nummer"/></td>
             <td><xsl:value-of select="Name"/></td>
             <td><xsl:value-of select="Position"/></td>
+            <xsl:if test="$angrenzung"><td><xsl:value-of select="Angrenzung"/></td></xsl:if>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Flaeche"/></xsl:call-template></td>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="kWert"/><xsl:with-param name="muster" select="'#.##0,###'"/></xsl:call-template></td>
           </tr>

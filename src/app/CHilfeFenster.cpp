@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +37,10 @@ CHilfeFenster::CHilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
   zurueck->setEnabled(false);
   connect(inhalt, &QPushButton::clicked, this, [this] { Zeige(QString()); });
   connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+  // Escape closes the guide as it closes a dialog, wherever the focus is in it.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  esc->setContext(Qt::WindowShortcut);
+  connect(esc, &QShortcut::activated, this, &QWidget::close);
   resize(640, 560);
 }
 

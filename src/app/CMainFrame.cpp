@@ -192,7 +192,9 @@ void CMainFrame::ErzeugeSeitenleisten() {
   addDockWidget(Qt::LeftDockWidgetArea, linkeLeiste_);
 
   rollup_ = new CRollupCtrl(linkeLeiste_->Client());
-  rollup_->Create(QRect(0, 0, w, 200), linkeLeiste_->Client(), kRollupId);
+  // Scrolled sideways on a narrow screen, the stack starts as wide as the bar shows it: its
+  // scroll strip and its captions are seen whole.
+  rollup_->Create(QRect(0, 0, schmal ? linkeLeiste_->ClientBreite(w) : w, 200), linkeLeiste_->Client(), kRollupId);
   Kennzahlseiten::Erzeuge(*this, *rollup_);
   ansichtsseite_ = new CAnsichtDlg(this, rollup_);
   ansichtsseite_->Create(rollup_);
@@ -432,12 +434,15 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
+  QStringList dateien;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (!url.isLocalFile()) continue;
-    event->acceptProposedAction();
-    app_.OpenDocumentFile(url.toLocalFile());
-    return;
+    if (url.isLocalFile()) dateien << url.toLocalFile();
   }
+  if (dateien.isEmpty()) return;
+  event->acceptProposedAction();
+  // One document at a time: the first one opens, and the user learns why the others do not.
+  if (dateien.size() > 1) ZeigeMeldung(this, CZAVIDoc::TextNurEinDokument(dateien.front()), Knoepfe::Ok);
+  app_.OpenDocumentFile(dateien.front());
 }
 
 // ---- The building sources and the pages ----

@@ -360,6 +360,8 @@ class CMainFrame : public QMainWindow,
 
   // Message 0x4EA: open the detail view, update its chart or close it.
   int OnSanDetail(const PrivateNachricht& nachricht);
+  QWidget* ShowSanDetail(int kennzahl, int variante, const Haus* haus) override;
+  void LoeseSanDetail(const Haus* haus) override;
   // Message 0x600: open, refresh, print, preview or close the report.
   int OnReportAnsicht(const PrivateNachricht& nachricht);
   // The report files could not be written into that folder.

@@ -276,7 +276,7 @@ void CMainFrame::ErzeugeToolbar() {
     // gets its own.
     QAction* a = Aktion(e.id);
     if (!a) a = ErzeugeAktion(e);
-    a->setIcon(style()->standardIcon(*e.knopf));
+    a->setIcon(KnopfBild(style()->standardIcon(*e.knopf)));
     toolbar_->addAction(a);
   }
   // Hidden until the user shows it.

@@ -11,6 +11,7 @@
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
+#include "app/core/Dateivorschlag.h"
 #include "app/core/ReportOrdner.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -38,6 +39,17 @@ bool IstBedarfVariante(int id) { return id >= Befehl::BedarfVarianteErste && id 
 
 CBedarfDlg* CMainFrame::BedarfPanel() const { return bedarfPanel_; }
 CReportView* CMainFrame::ReportAnsicht() const { return reportAnsicht_; }
+
+namespace {
+
+// A print of the report proposes a file named after the document and the variant shown.
+void BenenneDruck(CReportView* ansicht, const CMainFrame& rahmen, int variante) {
+  if (!ansicht) return;
+  const std::string titel = rahmen.DokumentTitel().value_or(QString()).toStdString();
+  ansicht->SetDruckname(QString::fromStdString(ReportDateiname(titel, variante)));
+}
+
+}  // namespace
 CReportGenDlg* CMainFrame::ReportPanel() const { return reportPanel_; }
 CSanDetail* CMainFrame::SanDetailAnsicht() const { return sanDetail_; }
 CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetailDia_; }
@@ -170,10 +182,15 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
     }
     return 1;
   }
-  Haus* haus = GetHaus();
-  if (!haus || n.wparam < 0 || n.wparam >= SanDetail::kKennzahlen) return 1;
+  ShowSanDetail(n.wparam, n.lparam, nullptr);
+  return 1;
+}
+
+QWidget* CMainFrame::ShowSanDetail(int kennzahl, int variante, const Haus* gezeigt) {
+  const Haus* haus = gezeigt ? gezeigt : GetHaus();
+  if (!haus || kennzahl < 0 || kennzahl >= SanDetail::kKennzahlen) return nullptr;
   // Only a variant has figures to break down.
-  if (n.lparam < 1 || n.lparam > haus->AnzahlVarianten) return 1;
+  if (variante < 1 || variante > haus->AnzahlVarianten) return nullptr;
   if (!sanDetailSplitter_) {
     sanDetailSplitter_ = new QSplitter(Qt::Vertical, hauptflaeche_);
     sanDetailSplitter_->setObjectName(QStringLiteral("SanDetailSplitter"));
@@ -188,10 +205,22 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
     sanDetailSplitter_->hide();
   }
   // The chart is cleared first: building the page hands it the new values at once.
-  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(n.wparam)));
-  sanDetail_->SetKennzahl(n.wparam, n.lparam);
+  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(kennzahl)));
+  sanDetail_->SetHaus(gezeigt);
+  sanDetail_->SetKennzahl(kennzahl, variante);
   WechsleZu(sanDetailSplitter_, nullptr);
-  return 1;
+  return sanDetail_;
+}
+
+void CMainFrame::LoeseSanDetail(const Haus* haus) {
+  if (!sanDetail_ || !haus || sanDetail_->GezeigtesHaus() != haus) return;
+  sanDetail_->SetHaus(nullptr);
+  const Haus* doc = GetHaus();
+  if (doc && sanDetail_->GetVariante() >= 1 && sanDetail_->GetVariante() <= doc->AnzahlVarianten) {
+    sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
+  } else {
+    SchliesseSanDetail();
+  }
 }
 
 void CMainFrame::SchliesseSanDetail() {
@@ -238,6 +267,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
         const std::vector<std::string> k = keys(n.details);
         reportGenerator_->WriteReportVars(-1, &k);
       }
+      BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
       reportAnsicht_->LoadStream(reportGenerator_->GetStream());
       return 1;
     }
@@ -260,6 +290,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
       for (const QString& s : reportPanel_->DetailSchluessel()) k.push_back(s.toStdString());
     }
     reportGenerator_->WriteReportVars(w, &k);
+    BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
     if (panelBereit) reportAnsicht_->LoadStream(reportGenerator_->GetStream());
     if (!reportPanel_) {
       reportPanel_ = new CReportGenDlg(nullptr, GetReportFolder());

@@ -171,7 +171,10 @@ void CMainFrame::UpdateVariantenPanel(int zeigen) {
 }
 
 void CMainFrame::OnVarianteGewaehlt(int v) {
-  if (sanDetail_ && v != sanDetail_->GetVariante()) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
+  if (!sanDetail_ || v == sanDetail_->GetVariante()) return;
+  // The panel shows the document's variants: so does the view it turns to another one.
+  sanDetail_->SetHaus(nullptr);
+  sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
 }
 
 // ---- Automatic renovation ----
@@ -209,6 +212,10 @@ void CMainFrame::OnAutomatischeSanierung() {
   const bool gefunden = optimierer.RunOptimierung();
   eingabesperre_.Freigeben();
   if (statusbar_->currentMessage() == TextSchliessenImLauf()) statusbar_->clearMessage();
+  // A run cut short gives fewer or other variants than a whole one: the status bar says how
+  // far it came.
+  if (const std::string abbruch = optimierer.GetAbbruchText(); !abbruch.empty())
+    statusbar_->showMessage(QString::fromStdString(abbruch));
   if (gefunden) {
     const int vorher = haus->AnzahlVarianten;
     const int k = optimierer.AddVarianten(*haus);

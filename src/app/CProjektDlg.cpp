@@ -326,17 +326,17 @@ void CProjektDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(kStrasse, Strasse);
   dx.Text(kOrt, Ort);
   dx.Text(kKommentar, Kommentar);
-  dx.Bereich(kBaujahr, Baujahr, 1000, 2100);
+  dx.Bereich(kBaujahr, Baujahr, Wertebereiche::kFeldBaujahr);
   dx.ComboIndex(kGebaeudetyp, Gebaeudetyp);
   dx.ComboIndex(kKlimaregion, KlimaIndex);
   dx.Check(kDachraumBeheizt, DachraumBeheizt);
   dx.Check(kKellerBeheizt, KellerBeheizt);
-  dx.Bereich(kNutzflaeche, Nutzflaeche, 0, 100000);
-  dx.Bereich(kLuftvolumen, Luftvolumen, 0, 1e8);
-  dx.Bereich(kLuftwechsel, Luftwechsel, 0, 100);
-  dx.Bereich(kPersonen, Personen, 0, 1000);
-  dx.Bereich(kNutzungsdauer, Nutzungsdauer, 0, 24);
-  dx.Bereich(kStromverbrauch, Stromverbrauch, 0, 1000000);
+  dx.Bereich(kNutzflaeche, Nutzflaeche, Wertebereiche::kFeldNutzflaeche);
+  dx.Bereich(kLuftvolumen, Luftvolumen, Wertebereiche::kFeldLuftvolumen);
+  dx.Bereich(kLuftwechsel, Luftwechsel, Wertebereiche::kFeldLuftwechsel);
+  dx.Bereich(kPersonen, Personen, Wertebereiche::kFeldPersonen);
+  dx.Bereich(kNutzungsdauer, Nutzungsdauer, Wertebereiche::kFeldNutzungsdauer);
+  dx.Bereich(kStromverbrauch, Stromverbrauch, Wertebereiche::kFeldStromverbrauch);
 }
 
 void CProjektDlg::Schreiben(Haus& haus) {

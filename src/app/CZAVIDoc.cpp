@@ -76,6 +76,41 @@ QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
       .arg(pfad);
 }
 
+QString CZAVIDoc::TextUnerwartetesFormat(const QString& pfad) {
+  return QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\n%2")
+      .arg(pfad, QString::fromUtf8(Projektdokument::kUnerwartetesFormat));
+}
+
+QString CZAVIDoc::TextSchreibgeschuetzt(const QString& pfad, Schreibschutz schutz) {
+  const QString ordner = QFileInfo(pfad).absolutePath();
+  switch (schutz) {
+    case Schreibschutz::Keiner: break;
+    case Schreibschutz::Datei:
+      return QStringLiteral(
+                 "Die Datei %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument unter einem anderen "
+                 "Namen.")
+          .arg(pfad);
+    case Schreibschutz::Ordner:
+      return QStringLiteral(
+                 "Der Ordner %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument in einem anderen "
+                 "Ordner.")
+          .arg(ordner);
+    case Schreibschutz::Datentraeger:
+      return QStringLiteral(
+                 "Der Datenträger mit dem Ordner %1 ist schreibgeschützt.\nBitte speichern Sie das Dokument "
+                 "auf einem anderen Datenträger.")
+          .arg(ordner);
+  }
+  return {};
+}
+
+QString CZAVIDoc::TextNurEinDokument(const QString& pfad) {
+  return QStringLiteral(
+             "Es wird nur ein Dokument auf einmal geöffnet: %1\nDie übrigen abgelegten Dateien werden nicht "
+             "geöffnet.")
+      .arg(pfad);
+}
+
 void CZAVIDoc::VarianteEntfernt(int n) {
   if (n < 1 || n > gespeicherteVarianten_) return;
   --gespeicherteVarianten_;
@@ -89,7 +124,7 @@ void CZAVIDoc::MerkeDatei(const QString& pfad, const Dateistand& stand) {
 }
 
 bool CZAVIDoc::FrageFremdGeoeffnet(const QString& pfad) {
-  if (Dateisperre::FremderHalter(Dateiname(pfad)) == 0) return true;
+  if (Dateisperre::FremdeHalter(Dateiname(pfad)).empty()) return true;
   return ZeigeMeldung(Rahmen(), TextAndersGeoeffnet(pfad), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) ==
          Antwort::Ja;
 }
@@ -125,6 +160,8 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
     QString text = QString::fromStdString(fehler);
     if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeoeffnet)) {
       text = QStringLiteral("Fehler beim Öffnen des Dokuments.");
+    } else if (fehler == Projektdokument::kUnerwartetesFormat) {
+      text = TextUnerwartetesFormat(pfad);
     }
     ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
     return false;
@@ -231,8 +268,12 @@ bool CZAVIDoc::SaveModified() {
 }
 
 bool CZAVIDoc::DoFileSave() {
-  const QFileInfo info(pfad_);
-  if (pfad_.isEmpty() || (info.exists() && !info.isWritable())) return DoSave(QString());
+  if (pfad_.isEmpty()) return DoSave(QString());
+  // The file dialog that follows does not say why it comes.
+  if (const Schreibschutz schutz = SchreibschutzVon(Dateiname(pfad_)); schutz != Schreibschutz::Keiner) {
+    ZeigeMeldung(Rahmen(), TextSchreibgeschuetzt(pfad_, schutz), Knoepfe::Ok, Symbol::Information);
+    return DoSave(QString());
+  }
   return DoSave(pfad_);
 }
 
@@ -241,25 +282,28 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
   // field whose check refuses it stops the save with its message.
   if (!UebernimmOffeneEingaben()) return false;
   QString ziel = pfad;
-  // Another program (or a second window of this one) wrote the file since it was read here:
-  // its work is not overwritten without the user's word.
-  if (!ziel.isEmpty() && QFileInfo(ziel).absoluteFilePath() == pfad_ &&
-      AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel)))) {
+  for (;;) {
+    if (ziel.isEmpty()) {
+      // A new document is proposed under its project's name.
+      QString vorschlag = pfad_;
+      if (vorschlag.isEmpty() && GetHaus())
+        vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
+      if (vorschlag.isEmpty()) vorschlag = titel_;
+      if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
+      ziel = FrageDateiSpeichern(Rahmen(), Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
+                                 vorschlag, QStringLiteral("zvi"));
+      if (ziel.isEmpty()) return false;
+    }
+    // Another program (or a second window of this one) wrote the file since it was read here:
+    // its work is not overwritten without the user's word, whichever way the save chose the
+    // document's own file.
+    if (QFileInfo(ziel).absoluteFilePath() != pfad_ || !AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel))))
+      break;
     const Antwort a = ZeigeMeldung(Rahmen(), TextDateiGeaendert(pfad_), Knoepfe::UeberschreibenAbbrechen,
                                    Symbol::Warnung, Antwort::Abbrechen);
     if (a == Antwort::Abbrechen) return false;
-    if (a == Antwort::SpeichernUnter) ziel.clear();
-  }
-  if (ziel.isEmpty()) {
-    // A new document is proposed under its project's name.
-    QString vorschlag = pfad_;
-    if (vorschlag.isEmpty() && GetHaus())
-      vorschlag = QString::fromStdString(DateinameAusProjekt(GetHaus()->Beschreibung));
-    if (vorschlag.isEmpty()) vorschlag = titel_;
-    if (QFileInfo(vorschlag).suffix().isEmpty()) vorschlag += QStringLiteral(".zvi");
-    ziel = FrageDateiSpeichern(Rahmen(), Rahmen(), CZAVIApp::QtFilter(QString::fromUtf8(CZAVIApp::kDateiFilter)),
-                               vorschlag, QStringLiteral("zvi"));
-    if (ziel.isEmpty()) return false;
+    if (a != Antwort::SpeichernUnter) break;
+    ziel.clear();
   }
   if (!OnSaveDocument(ziel)) return false;
   const QString voll = QFileInfo(ziel).absoluteFilePath();

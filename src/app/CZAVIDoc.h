@@ -5,6 +5,7 @@
 
 #include "app/core/Dateisperre.h"
 #include "app/core/Dateistand.h"
+#include "app/core/Schreibschutz.h"
 
 class CMainFrame;
 class CZAVIApp;
@@ -30,6 +31,13 @@ class CZAVIDoc {
   // or wrote it, and the note before opening a file another running program has open.
   static QString TextDateiGeaendert(const QString& pfad);
   static QString TextAndersGeoeffnet(const QString& pfad);
+  // A file that is no document, named: of several files dropped at once the user may not
+  // know which one it was.
+  static QString TextUnerwartetesFormat(const QString& pfad);
+  // Before "Speichern" asks for another name: what keeps the document from its own file.
+  static QString TextSchreibgeschuetzt(const QString& pfad, Schreibschutz schutz);
+  // Several files dropped at once: the first one, named, is opened.
+  static QString TextNurEinDokument(const QString& pfad);
 
   // A fresh building in the intro phase under the title "Unbenannt".
   bool OnNewDocument();

@@ -4,13 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "platform/gui/Benutzerdialoge.h"
-
-namespace {
-std::function<void()>& Bedarfsanzeige() {
-  static std::function<void()> anzeige;
-  return anzeige;
-}
-}  // namespace
+#include "reports/CBedarfDlg.h"
 
 FensterUmgebung::FensterUmgebung(CMainFrame* rahmen, QWidget* parent) : rahmen_(rahmen), parent_(parent) {}
 
@@ -19,10 +13,9 @@ QString FensterUmgebung::TextVariantenLoeschen() {
       "Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden. Jetzt löschen?");
 }
 
-void FensterUmgebung::SetBedarfsanzeige(std::function<void()> anzeige) { Bedarfsanzeige() = std::move(anzeige); }
-
 void FensterUmgebung::RefreshBedarf() {
-  if (Bedarfsanzeige()) Bedarfsanzeige()();
+  // A variant editor's working copy is no longer what the panel shows.
+  if (CBedarfDlg* panel = rahmen_ ? rahmen_->BedarfPanel() : nullptr) panel->ShowBedarf(nullptr);
 }
 
 bool FensterUmgebung::FrageVariantenLoeschen() {

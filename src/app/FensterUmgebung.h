@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "model/Haus.h"
 
@@ -20,10 +19,6 @@ class FensterUmgebung : public HausUmgebung {
   // "Für Änderungen am bestehenden Gebäude müssen alle\nSanierungsvarianten gelöscht werden.
   // Jetzt löschen?"
   static QString TextVariantenLoeschen();
-
-  // The main window installs what recomputes its demand panel for the document's building
-  // while it has one; without it there is no panel to refresh.
-  static void SetBedarfsanzeige(std::function<void()> anzeige);
 
   void RefreshBedarf() override;
   bool FrageVariantenLoeschen() override;

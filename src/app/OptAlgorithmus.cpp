@@ -44,5 +44,5 @@ void OptAlgorithmus::InOptionen(DOptionen& optionen) const {
 
 void OptAlgorithmus::DoDataExchange(DatenAustausch& dx) {
   dx.Radio(kSchnell, Verfahren);
-  dx.Bereich(kAnzahl, Anzahl, 1, 1000000);
+  dx.Bereich(kAnzahl, Anzahl, Wertebereiche::kFeldVersuche);
 }

@@ -61,9 +61,8 @@ void OptKosten::InOptionen(DOptionen& optionen) const {
 
 void OptKosten::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  for (std::size_t i = 0; i < Preis.size(); ++i)
-    dx.Bereich(kPreisIds[i], Preis[i], wb::kEnergiepreis.min, wb::kEnergiepreis.max);
-  dx.Bereich(kHeizkesselTauschen, HeizkesselTauschen, wb::kKesselkosten.min, wb::kKesselkosten.max);
-  dx.Bereich(kZentralheizung, Zentralheizung, wb::kZentralheizungProQm.min, wb::kZentralheizungProQm.max);
-  dx.Bereich(kAlteHeizung, AlteHeizung, wb::kKesselkosten.min, wb::kKesselkosten.max);
+  for (std::size_t i = 0; i < Preis.size(); ++i) dx.Bereich(kPreisIds[i], Preis[i], wb::kFeldBrennstoffpreise[i]);
+  dx.Bereich(kHeizkesselTauschen, HeizkesselTauschen, wb::kFeldKesselkosten);
+  dx.Bereich(kZentralheizung, Zentralheizung, wb::kFeldZentralheizungProQm);
+  dx.Bereich(kAlteHeizung, AlteHeizung, wb::kFeldAlteHeizungKosten);
 }

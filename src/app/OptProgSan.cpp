@@ -85,13 +85,13 @@ void OptProgSan::DoDataExchange(DatenAustausch& dx) {
   // The limit is a sum of money or a final energy, as the target says; without either it is
   // neither shown nor read.
   if (Ziel == 1) {
-    dx.Bereich(kGrenze, Grenze, Wertebereiche::kKostenlimit.min, Wertebereiche::kKostenlimit.max);
+    dx.Bereich(kGrenze, Grenze, Wertebereiche::kFeldKostenlimit);
   } else if (Ziel == 2) {
-    dx.Bereich(kGrenze, Grenze, Wertebereiche::kVerbrauchsgrenze.min, Wertebereiche::kVerbrauchsgrenze.max);
+    dx.Bereich(kGrenze, Grenze, Wertebereiche::kFeldVerbrauchsgrenze);
   } else {
-    dx.Text(kGrenze, Grenze);
+    dx.Wert(kGrenze, Grenze);
   }
-  dx.Bereich(kAnzahl, Anzahl, 1, DOptionen::MaxAnzahlErgebnisse);
+  dx.Bereich(kAnzahl, Anzahl, Wertebereiche::kFeldAnzahlErgebnisse);
 }
 
 void OptProgSan::OnSetActive() {

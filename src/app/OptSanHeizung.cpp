@@ -132,10 +132,10 @@ void OptSanHeizung::InOptionen(DOptionen& optionen) const {
 void OptSanHeizung::DoDataExchange(DatenAustausch& dx) {
   dx.ComboIndex(kBrennstoff, BrennstoffIndex);
   dx.Check(kBrennstoffBestand, BrennstoffBeibehalten);
-  dx.Bereich(kStunden, Stunden, Wertebereiche::kEinschaltdauer.min, Wertebereiche::kEinschaltdauer.max);
+  dx.Bereich(kStunden, Stunden, Wertebereiche::kFeldEinschaltdauer);
   dx.Check(kStundenBestand, StundenBeibehalten);
   dx.Text(kVerteilung, Verteilung);
-  dx.Bereich(kNutzungsgrad, Prozent, Wertebereiche::kProzent.min, Wertebereiche::kProzent.max);
+  dx.Bereich(kNutzungsgrad, Prozent, Wertebereiche::kFeldVerteilungsnutzungsgrad);
   dx.Check(kVerteilungBestand, VerteilungBeibehalten);
 }
 

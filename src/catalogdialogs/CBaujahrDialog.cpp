@@ -31,11 +31,7 @@ void CBaujahrDialog::StarteJahr() {
 }
 
 void CBaujahrDialog::DoDataExchange(DatenAustausch& dx) {
-  if (bereich_) {
-    dx.Bereich(IdJahr, Baujahr, 1000, 2100);
-  } else {
-    dx.Text(IdJahr, Baujahr);
-  }
+  dx.Bereich(IdJahr, Baujahr, bereich_ ? Wertebereiche::kFeldBaujahr : Wertebereiche::kFeldKatalogjahr);
   dx.Check(IdEinschraenken, BaujahrEinschraenken);
 }
 

@@ -71,13 +71,14 @@ void CBauteilSchichtenDlg::DoDataExchange(DatenAustausch& dx) {
   double lambda = Lambda;
   // A word or nothing gets the message of a value out of range: one message names one range.
   const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(static_cast<int>(Nummer)));
-  if (dx.Speichern() && !IstZahlText(GetDlgItem(IdLambda))) dx.Fehler(IdLambda, lambdaFehler);
-  dx.Text(IdLambda, lambda);
+  if (dx.Speichern() && !IstZahlText(GetDlgItem(IdLambda)))
+    dx.Fehler(IdLambda, lambdaFehler + dx.KommaHinweis(IdLambda));
+  dx.Wert(IdLambda, lambda);
   if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda, lambdaFehler);
   Lambda = lambda;
   // The ranges of the rows of the details dialog.
-  dx.Bereich(IdDicke, Dicke, 0.0, 10000.0);
-  dx.Bereich(IdMu, Mu, muMin_, 1e10);
+  dx.Bereich(IdDicke, Dicke, Wertebereiche::kFeldSchichtdicke);
+  dx.Bereich(IdMu, Mu, mu_);
   dx.Text(IdLangtext, Langtext);
   // Only the wall dialog has the picture path.
   if (mitBild_) dx.Text(IdBitmappfad, Bitmappfad);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "catalogdialogs/CKatalogDialog.h"
+#include "model/Wertepruefung.h"
 
 class DSchicht;
 class DSchichtArray;
@@ -62,7 +63,7 @@ class CBauteilSchichtenDlg : public CKatalogDialog {
 
  protected:
   // The lowest mu a layer takes: a ceiling's layers may hold -1, as the details dialog allows.
-  double muMin_ = 0.0;
+  Wertebereiche::Feld mu_ = Wertebereiche::kFeldMu;
 };
 
 class CBodenSchichtenDlg : public CBauteilSchichtenDlg {
@@ -74,7 +75,7 @@ class CDeckeSchichtenDlg : public CBauteilSchichtenDlg {
  public:
   explicit CDeckeSchichtenDlg(DSchichtArray* s, QWidget* p = nullptr, DialogRahmen* r = nullptr)
       : CBauteilSchichtenDlg(QStringLiteral("Schichten im Deckenaufbau"), false, s, p, r) {
-    muMin_ = -1.0;
+    mu_ = Wertebereiche::kFeldMuDecke;
   }
 };
 class CFlachdachSchichtenDlg : public CBauteilSchichtenDlg {

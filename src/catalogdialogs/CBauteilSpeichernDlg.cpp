@@ -81,14 +81,14 @@ void CBauteilSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdSchichtenBenutzen, SchichtenBenutzen);
   if (SchichtenBenutzen) {
     // Computed from the layers.
-    dx.Text(IdDicke, Dicke);
-    dx.Text(IdKWert, kWert);
+    dx.Wert(IdDicke, Dicke);
+    dx.Wert(IdKWert, kWert);
   } else {
-    dx.Bereich(IdDicke, Dicke, Wertebereiche::kDickeCm.min, Wertebereiche::kDickeCm.max);
-    dx.Bereich(IdKWert, kWert, Wertebereiche::kUWert.min, Wertebereiche::kUWert.max);
+    dx.Bereich(IdDicke, Dicke, Wertebereiche::kFeldDicke);
+    dx.Bereich(IdKWert, kWert, Wertebereiche::kFeldUWert);
   }
-  dx.Bereich(IdBaujahrAb, BaujahrAb, 1000, 2100);
-  dx.Bereich(IdBaujahrBis, BaujahrBis, 1000, 2100);
+  dx.Bereich(IdBaujahrAb, BaujahrAb, Wertebereiche::kFeldBaujahrAb);
+  dx.Bereich(IdBaujahrBis, BaujahrBis, Wertebereiche::kFeldBaujahrBis);
   if (mitDachart_) dx.Radio(IdWarmdach, Dachart);
   if (mitBild_) dx.Text(IdBitmappfad, Bitmappfad);
 }

@@ -101,23 +101,22 @@ void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Text(IdName, Name);
   namespace wb = Wertebereiche;
   // 0 is a boiler whose power the row leaves open.
-  dx.Bereich(IdLeistung, Leistung, 0.0, kKesselleistungMax);
+  dx.Bereich(IdLeistung, Leistung, wb::kFeldKesselleistungKatalog);
   // Only the group shown is checked: the hidden one is written as 0.
   if (KesseltemperaturFest) {
-    dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
-    dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
-    dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
-    dx.Text(IdKesselnutzungsgrad, Kesselnutzungsgrad, kProzent);
+    dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kFeldAbgasverlust);
+    dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kFeldStrahlungsverlust);
+    dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kFeldBereitschaftsverlust);
+    dx.Wert(IdKesselnutzungsgrad, Kesselnutzungsgrad, kProzent);
   } else {
-    dx.Text(IdAbgasverlust, Abgasverlust);
-    dx.Text(IdStrahlungsverlust, Strahlungsverlust);
-    dx.Text(IdBereitschaftsverlust, Bereitschaftsverlust);
-    dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
-               wb::kKesselnutzungsgradProzent.max, kProzent);
+    dx.Wert(IdAbgasverlust, Abgasverlust);
+    dx.Wert(IdStrahlungsverlust, Strahlungsverlust);
+    dx.Wert(IdBereitschaftsverlust, Bereitschaftsverlust);
+    dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad, kProzent);
   }
   // The years are 16-bit numbers; any year in that range is taken as typed.
-  dx.Bereich(IdBaujahrAb, BaujahrAb, -32768, 32767);
-  dx.Bereich(IdBaujahrBis, BaujahrBis, -32768, 32767);
+  dx.Bereich(IdBaujahrAb, BaujahrAb, wb::kFeldKatalogjahrAb);
+  dx.Bereich(IdBaujahrBis, BaujahrBis, wb::kFeldKatalogjahrBis);
   dx.Text(IdLangtext, Langtext);
   dx.Text(IdBitmappfad, Bitmappfad);
 }

@@ -35,19 +35,13 @@ QString CKatalogListe::AnzeigeText() const {
   initStyleOption(&opt);
   const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
   const QFontMetrics fm = fontMetrics();
-  // Cut where the name differs from the other entries, so that no two of them look alike.
-  std::vector<std::string> andere;
-  andere.reserve(static_cast<std::size_t>(count()));
-  for (int i = 0; i < count(); ++i) {
-    if (i != currentIndex()) andere.push_back(itemText(i).toStdString());
-  }
-  return QString::fromStdString(InDerMitteGekuerzt(
-      opt.currentText.toStdString(), feld.width() - 2,
-      [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }, andere));
+  return QString::fromStdString(
+      AmWortendeGekuerzt(opt.currentText.toStdString(), feld.width() - 2,
+                         [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
 }
 
 void CKatalogListe::paintEvent(QPaintEvent*) {
-  // As the combo box paints itself, with the name cut in the middle rather than at its end.
+  // As the combo box paints itself, with the name cut between words and the cut marked.
   QStylePainter p(this);
   p.setPen(palette().color(QPalette::Text));
   QStyleOptionComboBox opt;

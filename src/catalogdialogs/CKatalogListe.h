@@ -18,8 +18,8 @@ class CKatalogListe : public QComboBox {
   QString AuswahlText() const;
   // The opened list is as wide as its longest name.
   void showPopup() override;
-  // What the closed field shows of the selected name: whole, or cut in the middle when it is
-  // wider than the field, so that names differing at their end still read apart.
+  // What the closed field shows of the selected name: whole, or its beginning cut between
+  // words and marked "…" when it is wider than the field (the tip shows it whole).
   QString AnzeigeText() const;
 
   // The list received the focus.

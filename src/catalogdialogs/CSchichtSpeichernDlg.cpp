@@ -60,15 +60,15 @@ void CSchichtSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
   double lambda = Lambda;
   // A word or nothing gets the message of a value out of range: one message names one range.
   if (dx.Speichern() && !IstZahlText(GetDlgItem(IdLambda)))
-    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()));
-  dx.Text(IdLambda, lambda);
+    dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()) + dx.KommaHinweis(IdLambda));
+  dx.Wert(IdLambda, lambda);
   if (dx.Speichern() && !LambdaFeldZulaessig(lambda))
     dx.Fehler(IdLambda, QString::fromStdString(TextLambdaZuKlein()));
   Lambda = lambda;
   dx.Text(IdLangtext, Langtext);
   dx.MaxZeichen(IdName, Name, 30);
   dx.Text(IdBitmappfad, Bitmappfad);
-  dx.Bereich(IdMu, Mu, 0.0, 999999999999.0);
+  dx.Bereich(IdMu, Mu, Wertebereiche::kFeldMu);
 }
 
 void CSchichtSpeichernDlg::OnOK() {

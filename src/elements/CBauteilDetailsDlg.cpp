@@ -104,6 +104,7 @@ void CBauteilDetailsDlg::Baue() {
   }
   haupt->addWidget(sanierung);
   connect(innen, &QCheckBox::clicked, this, [this, innen] { Aktiviere(IdErforderlichInnen, innen->isChecked()); });
+  connect(zwischen, &QCheckBox::clicked, this, [this] { zwischenGeklickt_ = true; });
   connect(aussen, &QCheckBox::clicked, this,
           [this, aussen] { Aktiviere(IdErforderlichAussen, aussen->isChecked()); });
   connect(erfInnen, &QCheckBox::clicked, this, [this] {
@@ -229,6 +230,7 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 
   fenster_ = std::make_unique<Schichtfenster>(e.Schichtaufbau);
   fenster_->Beginne();
+  zwischenGeklickt_ = false;
 
   Aktiviere(IdWertInnen, ErforderlichInnen != 0);
   Aktiviere(IdWertAussen, ErforderlichAussen != 0);
@@ -254,12 +256,12 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
     // Computed from the layers, whose rows have their own checks: shown, never read back (a
     // build-up of no resistance shows them empty).
     if (!dx.Speichern()) {
-      dx.Text(IdUWert, kWert, kUWert);
-      dx.Text(IdDicke, Dicke, kZentimeter);
+      dx.Wert(IdUWert, kWert, kUWert);
+      dx.Wert(IdDicke, Dicke, kZentimeter);
     }
   } else {
-    dx.Bereich(IdUWert, kWert, wb::kUWert.min, wb::kUWert.max, kUWert);
-    dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
+    dx.Bereich(IdUWert, kWert, wb::kFeldUWert, kUWert);
+    dx.Bereich(IdDicke, Dicke, wb::kFeldDicke, kZentimeter);
   }
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
@@ -271,20 +273,20 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
     double gelesen = 0;
     if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
                            GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
-      dx.Fehler(IdLambda[k], lambdaFehler);
-    dx.Text(IdLambda[k], lambda);
+      dx.Fehler(IdLambda[k], lambdaFehler + dx.KommaHinweis(IdLambda[k]));
+    dx.Wert(IdLambda[k], lambda);
     if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
     ZeileLambda[k] = lambda;
-    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], 0.0, 10000.0);
-    dx.Bereich(IdMu[k], ZeileMu[k], art_.MuMin, 1e10);
+    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], wb::kFeldSchichtdicke);
+    dx.Bereich(IdMu[k], ZeileMu[k], art_.Mu);
   }
   dx.Check(IdMoeglichInnen, MoeglichInnen);
   dx.Check(IdMoeglichZwischen, MoeglichZwischen);
   dx.Check(IdMoeglichAussen, MoeglichAussen);
   dx.Check(IdErforderlichInnen, ErforderlichInnen);
   dx.Check(IdErforderlichAussen, ErforderlichAussen);
-  dx.Bereich(IdWertInnen, WertInnen, wb::kPreis.min, wb::kPreis.max);
-  dx.Bereich(IdWertAussen, WertAussen, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdWertInnen, WertInnen, wb::kFeldSowiesokostenInnen);
+  dx.Bereich(IdWertAussen, WertAussen, wb::kFeldSowiesokostenAussen);
   dx.Check(IdGesamteFassade, GesamteFassade);
   if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
 }
@@ -340,25 +342,38 @@ double CBauteilDetailsDlg::ComputeZeileR(int zeile, bool* belueftet) {
   return r.Beitrag;
 }
 
-void CBauteilDetailsDlg::ComputeUWert() {
-  if (!SchichtenBenutzen || !fenster_) return;
-  // The visible rows count with what they show now, the others with their records.
+std::vector<DSchicht> CBauteilDetailsDlg::AktuelleSchichten() {
   const DSchichtArray& liste = Element().Schichtaufbau;
   std::vector<DSchicht> schichten;
   schichten.reserve(static_cast<std::size_t>(liste.GetSize()));
   for (const DSchicht* s : liste) schichten.push_back(s ? *s : DSchicht());
+  if (!fenster_) return schichten;
   const int offset = fenster_->Offset();
-  bool belueftet = false;
-  for (int i = 0; i < offset && i < static_cast<int>(schichten.size()); ++i)
-    if (schichten[static_cast<std::size_t>(i)].IsHinterlueftung()) belueftet = true;
-  for (int k = 0; k < kZeilen; ++k) {
-    DSchicht& s = schichten.at(static_cast<std::size_t>(offset + k));
+  for (int k = 0; k < kZeilen && offset + k < static_cast<int>(schichten.size()); ++k) {
+    DSchicht& s = schichten[static_cast<std::size_t>(offset + k)];
     s.Name = GetFensterText(GetDlgItem(IdMaterial[k])).toStdString();
     double wert = 0.0;
     s.Dicke = ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert) ? wert * 0.01 : 0.0;
     s.Lambda = ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert) ? wert : 0.0;
-    ComputeZeileR(k + 1, &belueftet);
   }
+  return schichten;
+}
+
+void CBauteilDetailsDlg::ZeigeZwischenraeume(bool moeglich) {
+  Aktiviere(IdMoeglichZwischen, moeglich);
+  if (QWidget* w = GetDlgItem(IdMoeglichZwischen))
+    w->setToolTip(moeglich ? QString() : QString::fromStdString(TextZwischenraeumeOhneHohlraum()));
+}
+
+void CBauteilDetailsDlg::ComputeUWert() {
+  if (!SchichtenBenutzen || !fenster_) return;
+  // The visible rows count with what they show now, the others with their records.
+  const std::vector<DSchicht> schichten = AktuelleSchichten();
+  const int offset = fenster_->Offset();
+  bool belueftet = false;
+  for (int i = 0; i < offset && i < static_cast<int>(schichten.size()); ++i)
+    if (schichten[static_cast<std::size_t>(i)].IsHinterlueftung()) belueftet = true;
+  for (int k = 0; k < kZeilen; ++k) ComputeZeileR(k + 1, &belueftet);
   std::vector<const DSchicht*> zeiger;
   zeiger.reserve(schichten.size());
   for (const DSchicht& s : schichten) zeiger.push_back(&s);
@@ -369,7 +384,7 @@ void CBauteilDetailsDlg::ComputeUWert() {
   // values themselves stay whole for OK.
   DatenAustausch::ZeigeWert(GetDlgItem(IdUWert), kWert, kUWert);
   DatenAustausch::ZeigeWert(GetDlgItem(IdDicke), Dicke, kZentimeter);
-  Aktiviere(IdMoeglichZwischen, e.LuftschichtGefunden);
+  ZeigeZwischenraeume(HatHohlraum(zeiger));
 }
 
 void CBauteilDetailsDlg::UpdateButtons() {
@@ -384,7 +399,7 @@ void CBauteilDetailsDlg::UpdateButtons() {
   for (int id : {IdErste, IdHoch, IdRunter, IdLetzte}) Aktiviere(id, benutzt);
   const int knoepfe[] = {IdLoeschen, IdAusDB, IdNachDB};
   if (!benutzt) {
-    Aktiviere(IdMoeglichZwischen, true);
+    ZeigeZwischenraeume(true);
     for (int id : knoepfe) {
       Weg(id, IdAbbrechen);
       Aktiviere(id, false);
@@ -410,10 +425,7 @@ void CBauteilDetailsDlg::UpdateButtons() {
     Weg(IdLetzte, IdHoch);
     Aktiviere(IdLetzte, false);
   }
-  bool luft = false;
-  for (const DSchicht* s : Element().Schichtaufbau)
-    if (s && s->IsLuftschicht()) luft = true;
-  Aktiviere(IdMoeglichZwischen, luft);
+  // "Zwischenräume" follows the layers as they are typed (ComputeUWert), not the rows' state.
 }
 
 bool CBauteilDetailsDlg::CheckSchichtaufbau() {
@@ -553,13 +565,19 @@ void CBauteilDetailsDlg::OnLoeschen() {
 void CBauteilDetailsDlg::OnOK() {
   if (!CheckSchichtaufbau()) return;
   DBauteilOpaque& e = Element();
+  // Without a cavity the flag cannot stand; the user's own tick does not go without a word.
+  const bool hohlraum = !SchichtenBenutzen || HatHohlraum(e.Schichtaufbau);
+  if (!hohlraum && MoeglichZwischen && zwischenGeklickt_ &&
+      ZeigeMeldung(this, QString::fromStdString(TextZwischenraeumeVerworfen()), Knoepfe::JaNein, Symbol::Frage,
+                   Antwort::Nein) != Antwort::Ja) {
+    return;
+  }
   e.Dicke = Dicke * 0.01;
   e.kWert = kWert;
   e.Name = Name.toStdString();
   e.SchichtenBenutzen = SchichtenBenutzen;
   e.SanierungMoeglichInnen = MoeglichInnen;
-  const QWidget* zwischen = GetDlgItem(IdMoeglichZwischen);
-  e.SanierungMoeglichZwischen = zwischen && zwischen->isEnabled() ? MoeglichZwischen : 0;
+  e.SanierungMoeglichZwischen = hohlraum ? MoeglichZwischen : 0;
   e.SanierungMoeglichAussen = MoeglichAussen;
   // A renovation counts as required only where it is possible at all.
   e.SanierungErforderlichInnen = (ErforderlichInnen && MoeglichInnen) ? 1 : 0;

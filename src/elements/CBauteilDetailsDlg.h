@@ -3,13 +3,16 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "elements/core/SchichtaufbauRegeln.h"
+#include "model/Wertepruefung.h"
 #include "platform/gui/ZaviDialog.h"
 
 class CBauteilDetailsDlg;
 class CBitmapKnopf;
 class DBauteilOpaque;
+class DSchicht;
 class DialogRahmen;
 class Haus;
 class QLabel;
@@ -74,12 +77,12 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
   // What sets the kinds apart.
   struct Art {
-    const char* Titel;    // caption, e.g. "Details Wand"
-    const char* Praefix;  // label 1100 before the element number
-    int Richtung;         // heat-flow direction of air layers
-    double MuMin;         // lower bound of mu
-    bool Flachdach;       // roof-kind radios, "erforderlich" column and 1031 shown
-    bool Boden;           // "A&ußenseite" only over a cold basement of full height
+    const char* Titel;       // caption, e.g. "Details Wand"
+    const char* Praefix;     // label 1100 before the element number
+    int Richtung;            // heat-flow direction of air layers
+    Wertebereiche::Feld Mu;  // the range of mu
+    bool Flachdach;          // roof-kind radios, "erforderlich" column and 1031 shown
+    bool Boden;              // "A&ußenseite" only over a cold basement of full height
   };
 
   ~CBauteilDetailsDlg() override;
@@ -152,6 +155,11 @@ class CBauteilDetailsDlg : public ZaviDialog {
 
  private:
   void Baue();
+  // The layers as the rows show them now, the others as their records hold them.
+  std::vector<DSchicht> AktuelleSchichten();
+  // "Zwischenräume" follows the cavity rule on the layers as shown (always free without the
+  // build-up); greyed it keeps its mark and says why it is not stored.
+  void ZeigeZwischenraeume(bool moeglich);
   void Blaettere(void (Schichtfenster::*schritt)());
   void Aktiviere(int id, bool an);
   // Moves the focus from a control that is being disabled.
@@ -166,4 +174,5 @@ class CBauteilDetailsDlg : public ZaviDialog {
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;
+  bool zwischenGeklickt_ = false;  // the user set "Zwischenräume" in this run
 };

@@ -6,15 +6,23 @@
 
 namespace {
 constexpr CBauteilDetailsDlg::Art kBoden{
-    "Details Boden", "Bearbeitet wird Boden Nr. ", kRichtungAbwaerts, 0.0, false, true};
+    "Details Boden", "Bearbeitet wird Boden Nr. ", kRichtungAbwaerts, Wertebereiche::kFeldMu, false, true};
 constexpr CBauteilDetailsDlg::Art kDecke{
-    "Details Decke", "Bearbeitet wird Decke Nr. ", kRichtungAufwaerts, -1.0, false, false};
-constexpr CBauteilDetailsDlg::Art kFlachdach{
-    "Details Flachdach", "Bearbeitet wird Flachdach Nr. ", kRichtungAufwaerts, 0.0, true, false};
-constexpr CBauteilDetailsDlg::Art kSteildach{
-    "Details Steildach", "Bearbeitet wird Steildach Nr. ", kRichtungAufwaerts, 0.0, false, false};
-constexpr CBauteilDetailsDlg::Art kWand{"Details Wand", "Bearbeitet wird Wand Nr. ", kRichtungWand, 0.0, false,
-                                        false};
+    "Details Decke", "Bearbeitet wird Decke Nr. ", kRichtungAufwaerts, Wertebereiche::kFeldMuDecke, false, false};
+constexpr CBauteilDetailsDlg::Art kFlachdach{"Details Flachdach",
+                                             "Bearbeitet wird Flachdach Nr. ",
+                                             kRichtungAufwaerts,
+                                             Wertebereiche::kFeldMu,
+                                             true,
+                                             false};
+constexpr CBauteilDetailsDlg::Art kSteildach{"Details Steildach",
+                                             "Bearbeitet wird Steildach Nr. ",
+                                             kRichtungAufwaerts,
+                                             Wertebereiche::kFeldMu,
+                                             false,
+                                             false};
+constexpr CBauteilDetailsDlg::Art kWand{
+    "Details Wand", "Bearbeitet wird Wand Nr. ", kRichtungWand, Wertebereiche::kFeldMu, false, false};
 }  // namespace
 
 const CBauteilDetailsDlg::Art& CBodenDetailsDlg::Texte() { return kBoden; }

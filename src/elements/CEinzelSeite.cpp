@@ -164,11 +164,10 @@ void CEinzelSeite::DoDataExchange(DatenAustausch& dx) {
   // the catalogue stays whole.
   dx.Text(art_.IdName, Name);
   // Only shown: the area comes from the floor plan.
-  dx.Text(IdFlaeche, Flaeche, kQuadratmeter);
+  dx.Wert(IdFlaeche, Flaeche, kQuadratmeter);
   dx.MaxZeichen(IdKommentar, Kommentar, kMaxKommentar);
   if (art_.Fenster) {
-    dx.Bereich(1285, Rahmenanteil, Wertebereiche::kRahmenanteilProzent.min,
-               Wertebereiche::kRahmenanteilProzent.max, kProzent);
+    dx.Bereich(1285, Rahmenanteil, Wertebereiche::kFeldRahmenanteil, kProzent);
   }
   if (art_.IdGegen) dx.ComboIndex(art_.IdGegen, Angrenzung);
 }

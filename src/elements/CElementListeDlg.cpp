@@ -153,7 +153,7 @@ bool CElementListeDlg::OnInitDialog() {
 void CElementListeDlg::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.MaxZeichen(IdName[k], Namen[k], 30);
-    dx.Text(IdFlaeche[k], Flaechen[k], kQuadratmeter);
+    dx.Zahl(IdFlaeche[k], Flaechen[k], Wertebereiche::kFeldFlaeche, kQuadratmeter);
   }
 }
 

@@ -119,14 +119,14 @@ bool CFensterDetailsDlg::OnInitDialog() {
 
 void CFensterDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  dx.Bereich(IdGWert, gWert, wb::kGWertFensterProzent.min, wb::kGWertFensterProzent.max);
-  dx.Bereich(IdKWertGlas, kWertGlas, wb::kUWertFenster.min, wb::kUWertFenster.max);
-  dx.Bereich(IdKWertRahmen, kWertRahmen, wb::kUWertFenster.min, wb::kUWertFenster.max);
+  dx.Bereich(IdGWert, gWert, wb::kFeldGWert);
+  dx.Bereich(IdKWertGlas, kWertGlas, wb::kFeldUWertGlas);
+  dx.Bereich(IdKWertRahmen, kWertRahmen, wb::kFeldUWertRahmen);
   dx.Radio(IdNeigungWand, Neigung);
-  dx.Bereich(IdReduktion, Reduktionsfaktor, wb::kReduktionsfaktor.min, wb::kReduktionsfaktor.max);
+  dx.Bereich(IdReduktion, Reduktionsfaktor, wb::kFeldAbminderung);
   dx.Check(IdMoeglich, SanierungMoeglich);
   dx.Check(IdErforderlich, SanierungErforderlich);
-  dx.Bereich(IdWert, Wert, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdWert, Wert, wb::kFeldSowiesokosten);
   dx.Check(IdGesamteFassade, GesamteFassade);
 }
 

@@ -289,22 +289,21 @@ bool CHeizungEingabeDlg::HatOffeneEingabe() const {
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kFeldWirkungsgrad);
   dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
   dx.MaxZeichen(IdName, Name, 60);
   // A single-room heater has no nominal power (the field is off and holds 0).
   if (IstEinzelheizung()) {
-    dx.Text(IdLeistung, Leistung);
+    dx.Wert(IdLeistung, Leistung);
   } else {
-    dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
+    dx.Bereich(IdLeistung, Leistung, wb::kFeldKesselleistung);
   }
-  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kEinschaltdauer.min, wb::kEinschaltdauer.max);
-  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
-             wb::kKesselnutzungsgradProzent.max);
-  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kFeldEinschaltdauer);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kFeldAbgasverlust);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kFeldStrahlungsverlust);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kFeldBereitschaftsverlust);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
   dx.Check(IdSanierbar, Sanierbar);
   dx.Check(IdErforderlich, SanierungErforderlich);
 }

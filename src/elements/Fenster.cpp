@@ -135,9 +135,8 @@ bool Fenster::OnInitDialog() {
 void Fenster::DoDataExchange(DatenAustausch& dx) {
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdName[k], Namen[k]);
-    dx.Bereich(IdFlaeche[k], Flaechen[k], Wertebereiche::kFlaeche.min, Wertebereiche::kFlaeche.max, kQuadratmeter);
-    dx.Bereich(IdRahmenanteil[k], Rahmenanteile[k], Wertebereiche::kRahmenanteilProzent.min,
-               Wertebereiche::kRahmenanteilProzent.max, kProzent);
+    dx.Bereich(IdFlaeche[k], Flaechen[k], Wertebereiche::kFeldFlaeche, kQuadratmeter);
+    dx.Bereich(IdRahmenanteil[k], Rahmenanteile[k], Wertebereiche::kFeldRahmenanteil, kProzent);
   }
 }
 

@@ -91,7 +91,14 @@ void C3DView::InitKamera() {
     m_kamera = C3DKamera();
     m_kamera.Init(*haus);
     m_kameraBereit = true;
+    PasseKameraEin(width(), height());
   }
+}
+
+void C3DView::PasseKameraEin(int w, int h) {
+  // The whole building in view: when the view shows, when its size changes and when the
+  // building it draws has changed.
+  if (Haus* haus = HoleHaus(); haus && m_kameraBereit) m_kamera.Einpassen(*haus, w, h);
 }
 
 void C3DView::SetzeProjektion(int w, int h) {
@@ -205,6 +212,7 @@ void C3DView::DrawScene() {
   glTranslated(0, 0, -m_kamera.Augabstand);
   glRotated(m_kamera.DrehungX, 1, 0, 0);
   glRotated(m_kamera.DrehungY, 0, 1, 0);
+  glTranslated(-m_kamera.Blickpunkt.x, -m_kamera.Blickpunkt.y, -m_kamera.Blickpunkt.z);
   glCallList(static_cast<GLuint>(GetListennummer()));
   glPopMatrix();
   glFlush();
@@ -218,6 +226,7 @@ void C3DView::initializeGL() {
 }
 
 void C3DView::resizeGL(int w, int h) {
+  PasseKameraEin(w, h);
   if (m_gl.Begin(this)) {
     SetzeProjektion(w, h);
     m_gl.End(1);
@@ -244,6 +253,7 @@ void C3DView::paintGL() {
     haus->Modellstand = ++stand;
   }
   if (!m_listeGebaut || m_stand != haus->Modellstand) {
+    PasseKameraEin(width(), height());
     SetupScene(1);
   } else {
     // The toolkit may hand over a new framebuffer; the view follows the client size.
@@ -326,6 +336,7 @@ void C3DView::resizeEvent(QResizeEvent* event) {
 void C3DView::showEvent(QShowEvent* event) {
   QOpenGLWidget::showEvent(event);
   m_gl.Gezeigt(this);
+  PasseKameraEin(width(), height());
   if (m_modus != 1) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.

@@ -117,6 +117,8 @@ class C3DView : public QOpenGLWidget {
   bool SchreibeDib(const QString& pfad);
   void LoescheListe();
   void InitKamera();
+  // Fits the camera to the building for a client of w x h.
+  void PasseKameraEin(int w, int h);
   void OnTaste(QKeyEvent* event);
   void StoppeAnimation();
 

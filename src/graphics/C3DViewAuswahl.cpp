@@ -31,7 +31,10 @@ std::int32_t C3DView::Waehle(double x, double y) {
   const bool veraltet = !m_listeGebaut || haus->ModellGeaendert == 1 || m_stand != haus->Modellstand;
   const std::vector<Primitiv3D> frisch =
       veraltet ? C3DSzene::Baue(*haus, m_anzeige, m_kamera) : std::vector<Primitiv3D>{};
-  if (veraltet) update();
+  if (veraltet) {
+    PasseKameraEin(width(), height());
+    update();
+  }
   const std::vector<Primitiv3D>& szene = veraltet ? frisch : m_szene;
   return C3DPicker(m_kamera, width(), height()).Waehle(szene, x, y);
 }

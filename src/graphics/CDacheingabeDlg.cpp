@@ -81,7 +81,9 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
     if (m_rahmen) m_rahmen->ZeigeHilfe(this, QStringLiteral("pultdach"));
   });
   m_Dachtyp->setToolTip(QStringLiteral(
-      "Ein Pultdach zeichnen Sie als Satteldach: „First drehen“, dann den First auf die Traufe ziehen."));
+      "Ein Pultdach zeichnen Sie als Satteldach: „First drehen“,\n"
+      "dann den First auf die Kante ziehen, die hoch liegen soll.\n"
+      "Die Traufe ist die gegenüberliegende, tiefe Kante."));
   m_layout->insertLayout(0, oben);
   // The roof phase shows all three read-outs of the current input.
   for (int id : {IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC, IdEinheitC}) GetDlgItem(id)->show();
@@ -160,7 +162,7 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
     if (GetDlgItem(id)->isEnabled()) {
       dx.Bereich(id, wert, feld, kMeter);
     } else {
-      dx.Text(id, wert, kMeter);
+      dx.Wert(id, wert, kMeter);
     }
   };
   hoehe(IdDachgeschosshoehe, m_Dachgeschosshoehe, Wertebereiche::kFeldDachgeschosshoehe);

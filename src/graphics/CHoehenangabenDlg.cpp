@@ -216,7 +216,7 @@ void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
     if (GetDlgItem(id)->isEnabled()) {
       dx.Bereich(id, wert, feld, kMeter);
     } else {
-      dx.Text(id, wert, kMeter);
+      dx.Wert(id, wert, kMeter);
     }
   };
   hoehe(IdDachhoehe, m_Werte.Dachhoehe, kFeldDachhoehe);

@@ -124,13 +124,13 @@ void COptionen3DDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Check(IdFirstNach, m_FirstNach);
   dx.Check(IdFirstWaehrend, m_FirstWaehrend);
   using namespace Wertebereiche;
-  dx.Bereich(IdDachschritte, m_Dachschritte, static_cast<int>(kDachschritte.min),
-             static_cast<int>(kDachschritte.max));
+  dx.Bereich(IdDachschritte, m_Dachschritte, kFeldDachschritte);
   // The floor plan drawn must stay within the input area: the narrowest width checked is the
   // one it needs.
   const double breiteMin = std::max(kEingabebreite.min, m_pHaus ? C2DEingabe::GrundrissAusdehnung(*m_pHaus) : 0.0);
-  dx.Bereich(IdBreite, m_Breite, breiteMin, kEingabebreite.max);
-  dx.Bereich(IdRasterweite, m_Rasterweite, kRasterweite.min, kRasterweite.max);
+  dx.Bereich(IdBreite, m_Breite,
+             {kFeldEingabebreite.name, kFeldEingabebreite.einheit, {breiteMin, kEingabebreite.max}});
+  dx.Bereich(IdRasterweite, m_Rasterweite, kFeldRasterweite);
 }
 
 void COptionen3DDlg::OnOK() {

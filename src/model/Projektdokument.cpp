@@ -201,6 +201,8 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, s
   // A file without any write permission is read-only for its owner's intent, also for a user
   // whom the system would let write it anyway.
   if (vorhanden && ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)) {
+    // On a read-only medium it is not the file that refuses.
+    if (errno == EROFS && (st.st_mode & 0222) != 0) return systemfehler(EROFS);
     return fail(" ist schreibgeschützt.");
   }
 

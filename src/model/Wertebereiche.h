@@ -78,6 +78,8 @@ inline constexpr Bereich kRahmenanteilProzent{0.0, 100.0};
 inline constexpr Bereich kReduktionsfaktor{0.0, 1.0};
 // Diffusion resistance factor of a measure's layer.
 inline constexpr Bereich kMu{0.0, 1.0e6};
+// A ceiling's layer may say -1.
+inline constexpr Bereich kMuDecke{-1.0, kMu.max};
 // a: service life of a measure or heating; 0 is one not filled in yet.
 inline constexpr Bereich kLebensdauer{0.0, 100.0};
 // % of an efficiency, a loss or a distribution efficiency.
@@ -88,5 +90,28 @@ inline constexpr Bereich kKesselnutzungsgradProzent{0.0, 120.0};
 inline constexpr Bereich kEinschaltdauer{0.0, 8760.0};
 // kWh/(m²a): the optimiser's limit of the final energy.
 inline constexpr Bereich kVerbrauchsgrenze{0.0, 10000.0};
+// kW of a boiler's nominal power; a catalogue row may leave it open (0).
+inline constexpr Bereich kKesselleistung{1.0, 10000.0};
+inline constexpr Bereich kKesselleistungKatalog{0.0, kKesselleistung.max};
+// cm of a layer of a build-up.
+inline constexpr Bereich kSchichtdickeCm = kDickeCm;
+
+// --- The project and the catalogues ---
+
+// The year a building or a construction was built.
+inline constexpr Bereich kBaujahr{1000.0, 2100.0};
+// The years of a catalogue's boiler row: any 16-bit number.
+inline constexpr Bereich kKatalogjahr{-32768.0, 32767.0};
+// The project's figures: m² of usable floor, m³ of heated air, air changes per hour, persons,
+// hours a day of use, kWh/a of electricity.
+inline constexpr Bereich kNutzflaeche{0.0, 1.0e5};
+inline constexpr Bereich kLuftvolumen{0.0, 1.0e8};
+inline constexpr Bereich kLuftwechsel{0.0, 100.0};
+inline constexpr Bereich kPersonen{0.0, 1000.0};
+inline constexpr Bereich kNutzungsdauer{0.0, 24.0};
+inline constexpr Bereich kStromverbrauch{0.0, 1.0e6};
+// The optimiser: the results it keeps and the trials of its random search.
+inline constexpr Bereich kAnzahlErgebnisse{1.0, 25.0};
+inline constexpr Bereich kVersuche{1.0, 1.0e6};
 
 }  // namespace Wertebereiche

@@ -15,9 +15,11 @@
 
 namespace Wertebereiche {
 
+static_assert(kAnzahlErgebnisse.max == DOptionen::MaxAnzahlErgebnisse);
+static_assert(std::size(kFeldBrennstoffpreise) == DHeizung::AnzahlBrennstoffe);
+
 namespace {
 
-constexpr Feld kFeldFestpreis{"Der Festpreis", "EUR", kPreis};
 constexpr Feld kFeldPreisProQm{"Der Preis je m²", "EUR/m²", kPreis};
 constexpr Feld kFeldHeizungspreis{"Der Preis der Heizung", "EUR", kPreis};
 constexpr Feld kFeldZentralheizung{"Der Preis einer Zentralheizung je m²", "EUR/m²", kPreis};
@@ -130,19 +132,44 @@ std::string Grenztext(double wert, const Zahlenstil& stil) {
 std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) {
   std::string text;
   if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
+  if (feld.ganz) text += "eine ganze Zahl ";
   text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld) + " und " +
           MitEinheit(Grenztext(feld.bereich.max, stil), feld);
   return text;
 }
 
+namespace {
+
+// A number lies in a range; a whole number is one.
+const char* Verb(const Feld& feld) { return feld.ganz ? " sein." : " liegen."; }
+
+}  // namespace
+
 std::string Meldung(const Feld& feld, const Zahlenstil& stil) {
-  return std::string(feld.name) + " muss " + Bereichstext(feld, stil) + " liegen.";
+  return std::string(feld.name) + (feld.mehrzahl ? " müssen " : " muss ") + Bereichstext(feld, stil) + Verb(feld);
+}
+
+std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
+  if (stil.dezimaltrenner != "," || getippt.find('.') == std::string::npos) return {};
+  std::string mitKomma = getippt;
+  for (char& c : mitKomma) {
+    if (c == '.') c = ',';
+  }
+  // Blanks around the number are allowed, and stay out of the example.
+  const auto a = mitKomma.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  const auto e = mitKomma.find_last_not_of(" \t");
+  mitKomma = mitKomma.substr(a, e - a + 1);
+  double wert = 0;
+  if (!ParseZahl(mitKomma, stil, &wert)) return {};
+  return " Trennen Sie die Dezimalstellen mit einem Komma ab: " + mitKomma + ".";
 }
 
 std::string Befund(const Feld& feld, double wert, const Zahlenstil& stil) {
   // "keine Zahl" carries no unit.
   const std::string text = std::isfinite(wert) ? MitEinheit(Werttext(wert, stil), feld) : Werttext(wert, stil);
-  return std::string(feld.name) + " ist " + text + " und muss " + Bereichstext(feld, stil) + " liegen.";
+  return std::string(feld.name) + (feld.mehrzahl ? " sind " : " ist ") + text +
+         (feld.mehrzahl ? " und müssen " : " und muss ") + Bereichstext(feld, stil) + Verb(feld);
 }
 
 namespace {

@@ -53,18 +53,21 @@ int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breit
 // --- Texts in a narrow place ----------------------------------------------------------------
 
 // The text (UTF-8) as a field breite wide shows it, mass giving a text's width: whole when it
-// fits, otherwise cut in the middle to its beginning, "…" and its end, so that names that
-// differ only at their end ("..., bis 1978" and "..., bis 1978, groß") stay apart. The end
-// keeps as many characters as the beginning, or one more; "…" alone when nothing else fits.
-std::string InDerMitteGekuerzt(const std::string& text, int breite,
+// fits, otherwise its beginning up to the last whole word that fits, marked "…" (blanks and
+// commas before the cut left off): "Kunststofffenster, 3-fach…". Where not even the first
+// word fits, that word is cut within; "…" alone when nothing else fits.
+std::string AmWortendeGekuerzt(const std::string& text, int breite,
                                const std::function<int(const std::string&)>& mass);
-// The same among the other entries of its list: the cut moves off the middle where that keeps
-// a character in which the text differs from each of them ("Kunststofffenster, 2-fach
-// Wärmeschutzverglasung" and "..., 3-fach ..." keep their "2" and "3"); where no cut of the
-// width keeps them apart, the plain middle cut.
-std::string InDerMitteGekuerzt(const std::string& text, int breite,
-                               const std::function<int(const std::string&)>& mass,
-                               const std::vector<std::string>& andere);
+
+// --- Texts of message boxes -----------------------------------------------------------------
+
+// The text (UTF-8) broken into lines no wider than breite, mass giving a line's width. Each of
+// its lines stays whole where it fits; a longer one breaks at blanks, and never between a
+// number and its unit ("1000 W/mK") nor before its last word, so that no short word stands
+// alone on a line. A word wider than breite (a path) breaks after a folder's separator; the
+// file name at its end stays whole (it is cut within only where it is wider than breite).
+std::string UmbrochenerText(const std::string& text, int breite,
+                            const std::function<int(const std::string&)>& mass);
 
 // --- Rollup control -------------------------------------------------------------------------
 

@@ -93,12 +93,12 @@ bool CBauteilSanDlg::OnInitDialog() {
 }
 
 void CBauteilSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdDicke, Dicke, wb::kDickeCm.min, wb::kDickeCm.max, kZentimeter);
-  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdDicke, Dicke, wb::kFeldDicke, kZentimeter);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kFeldLebensdauer);
   dx.Text(IdName, Name);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
-  dx.Bereich(IdUWert, UWert, wb::kUWert.min, wb::kUWert.max, kUWert);
-  dx.Bereich(IdMu, Mu, wb::kMu.min, wb::kMu.max);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFeldFlaechenpreis);
+  dx.Bereich(IdUWert, UWert, wb::kFeldMassnahmeUWert, kUWert);
+  dx.Bereich(IdMu, Mu, wb::kFeldMu);
   dx.Radio(IdInnen, Verwendung);
 }
 
@@ -136,6 +136,12 @@ void CBauteilSanDlg::UpdateZeile(int i, const DBauteilOpaque& e) {
 
 void CBauteilSanDlg::AktiviereFelder(bool an) {
   for (int id : kEdits) {
+    if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
+  }
+}
+
+void CBauteilSanDlg::AktiviereOrt(bool an) {
+  for (int id : {IdInnen, IdAussen, IdZwischen}) {
     if (QWidget* w = GetDlgItem(id)) w->setEnabled(an);
   }
 }
@@ -180,22 +186,30 @@ std::vector<int> CBauteilSanDlg::Ausgewaehlt() const { return SanSeitenListe::Au
 
 void CBauteilSanDlg::OnItemchangedListe() {
   if (!haus_) return;
+  if (Ausgewaehlt().size() < 2) {
+    const int aktuell = liste_->currentItem() ? liste_->indexOfTopLevelItem(liste_->currentItem()) : -1;
+    if (aktuell >= 0) zeile_ = aktuell;
+  }
+  ZeigeAuswahl();
+}
+
+void CBauteilSanDlg::ZeigeAuswahl() {
   const std::vector<int> auswahl = Ausgewaehlt();
-  // Several selected rows have no one measure to show, on every kind's page.
+  // Several selected rows have no one measure to show, on every kind's page; whatever was
+  // typed would belong to none of them.
   if (auswahl.size() >= 2) {
-    gruppe_->setTitle(QStringLiteral("Mehrere %1 (%2 - %3) ausgewählt, keine Detailausgabe möglich!")
-                          .arg(QString::fromUtf8(GetArt().mehrere))
-                          .arg(auswahl.front() + 1)
-                          .arg(auswahl.back() + 1));
+    gruppe_->setTitle(SanSeitenListe::TextMehrere(QString::fromUtf8(GetArt().mehrere), auswahl));
+    gruppe_->setToolTip(SanSeitenListe::TipMehrere());
     Name.clear();
     Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
     UpdateData(false);
     AktiviereFelder(false);
+    AktiviereOrt(false);
     if (QWidget* b = GetDlgItem(IdGlaser)) b->setEnabled(false);
     return;
   }
-  const int aktuell = liste_->currentItem() ? liste_->indexOfTopLevelItem(liste_->currentItem()) : -1;
-  if (aktuell >= 0) zeile_ = aktuell;
+  gruppe_->setToolTip(QString());
+  AktiviereOrt(true);
   ShowMassnahme();
   if (Editor()) Editor()->UpdateDBButtons();
   UpdateGlaserKnopf();
@@ -246,7 +260,7 @@ void CBauteilSanDlg::ApplyMassnahme() {
     VariantenRegeln::UebernimmMassnahme(*e, variante_, wahl.zeile, wahl.preisfix, wahl.preisProQm);
     UpdateZeile(i, *e);
   }
-  ShowMassnahme();
+  ZeigeAuswahl();
 }
 
 void CBauteilSanDlg::OnLoeschen() {
@@ -257,7 +271,7 @@ void CBauteilSanDlg::OnLoeschen() {
     e->GetMassnahme(variante_) = e->GetMassnahme(0);
     UpdateZeile(i, *e);
   }
-  ShowMassnahme();
+  ZeigeAuswahl();
 }
 
 void CBauteilSanDlg::OnFeldGeaendert() {

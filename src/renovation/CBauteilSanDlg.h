@@ -119,7 +119,12 @@ class CBauteilSanDlg : public CSanSeite {
   void FuelleListe();
   void UpdateZeile(int i, const DBauteilOpaque& e);
   void ShowMassnahme();
+  // The field group for the selection: the current row's measure, or with several selected
+  // rows none, and then no field takes input.
+  void ZeigeAuswahl();
   void AktiviereFelder(bool an);
+  // The place-of-use radios, which stay free whenever the fields stand for one row.
+  void AktiviereOrt(bool an);
   void UpdateGlaserKnopf();
   std::vector<int> Ausgewaehlt() const;
   bool Bearbeitbar(const DBauteilOpaque* e) const;

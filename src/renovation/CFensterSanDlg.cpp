@@ -65,15 +65,15 @@ bool CFensterSanDlg::OnInitDialog() {
 }
 
 void CFensterSanDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdGWert, GWert, wb::kGWertProzent.min, wb::kGWertProzent.max);
+  dx.Bereich(IdGWert, GWert, wb::kFeldMassnahmeGWert);
   // 0 is a page without a measure, as on the opaque pages.
-  dx.Bereich(IdUGlas, UGlas, wb::kUWert.min, wb::kUWert.max);
-  dx.Bereich(IdURahmen, URahmen, wb::kUWert.min, wb::kUWert.max);
-  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
+  dx.Bereich(IdUGlas, UGlas, wb::kFeldMassnahmeUWertGlas);
+  dx.Bereich(IdURahmen, URahmen, wb::kFeldMassnahmeUWertRahmen);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kFeldLebensdauer);
   dx.MaxZeichen(IdName, Name, 30);
-  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFlaechenpreis.min, wb::kFlaechenpreis.max);
-  dx.Bereich(IdRahmenanteil, Rahmenanteil, wb::kRahmenanteilProzent.min, wb::kRahmenanteilProzent.max);
-  dx.Bereich(IdPreisfix, Preisfix, wb::kPreis.min, wb::kPreis.max);
+  dx.Bereich(IdFlaechenpreis, Flaechenpreis, wb::kFeldFlaechenpreis);
+  dx.Bereich(IdRahmenanteil, Rahmenanteil, wb::kFeldRahmenanteil);
+  dx.Bereich(IdPreisfix, Preisfix, wb::kFeldFestpreis);
 }
 
 int CFensterSanDlg::Anzahl() const { return haus_ ? haus_->Fenster.GetSize() : 0; }
@@ -129,8 +129,28 @@ void CFensterSanDlg::ShowMassnahme() {
 
 void CFensterSanDlg::OnItemchangedListe() {
   if (!haus_) return;
-  const int aktuell = liste_->currentItem() ? liste_->indexOfTopLevelItem(liste_->currentItem()) : -1;
-  if (aktuell >= 0) zeile_ = aktuell;
+  if (SanSeitenListe::Ausgewaehlt(liste_).size() < 2) {
+    const int aktuell = liste_->currentItem() ? liste_->indexOfTopLevelItem(liste_->currentItem()) : -1;
+    if (aktuell >= 0) zeile_ = aktuell;
+  }
+  ZeigeAuswahl();
+}
+
+void CFensterSanDlg::ZeigeAuswahl() {
+  const std::vector<int> auswahl = SanSeitenListe::Ausgewaehlt(liste_);
+  // As on the opaque pages: several rows have no one measure to show or to type into.
+  if (auswahl.size() >= 2) {
+    gruppe_->setTitle(SanSeitenListe::TextMehrere(QStringLiteral("Fenster"), auswahl));
+    gruppe_->setToolTip(SanSeitenListe::TipMehrere());
+    Name.clear();
+    UGlas = GWert = Rahmenanteil = URahmen = Flaechenpreis = Lebensdauer = Preisfix = 0;
+    UpdateData(false);
+    for (int id : kEdits) {
+      if (QWidget* e = GetDlgItem(id)) e->setEnabled(false);
+    }
+    return;
+  }
+  gruppe_->setToolTip(QString());
   ShowMassnahme();
   if (Editor()) Editor()->UpdateDBButtons();
 }
@@ -163,7 +183,7 @@ void CFensterSanDlg::ApplyMassnahme() {
                                                picker.Rahmenaustausch != 0);
     UpdateZeile(i);
   }
-  ShowMassnahme();
+  ZeigeAuswahl();
 }
 
 void CFensterSanDlg::OnLoeschen() {
@@ -174,7 +194,7 @@ void CFensterSanDlg::OnLoeschen() {
     *w->Massnahmen[variante_] = *w->Massnahmen[0];
     UpdateZeile(i);
   }
-  ShowMassnahme();
+  ZeigeAuswahl();
 }
 
 void CFensterSanDlg::SaveMassnahme() {

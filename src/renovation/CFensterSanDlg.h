@@ -67,6 +67,9 @@ class CFensterSanDlg : public CSanSeite {
   void FuelleListe();
   void UpdateZeile(int i);
   void ShowMassnahme();
+  // The field group for the selection: the current row's measure, or with several selected
+  // rows none, and then no field takes input.
+  void ZeigeAuswahl();
   int Anzahl() const;
 
   QTreeWidget* liste_ = nullptr;

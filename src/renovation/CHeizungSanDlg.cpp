@@ -104,24 +104,23 @@ bool CHeizungSanDlg::OnInitDialog() {
 void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
   // The ranges of the heating input page; a single-room heater has no power (its field holds 0).
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kFeldWirkungsgrad);
   dx.Text(IdWaermeerzeuger, Waermeerzeuger);
-  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kLebensdauer.min, wb::kLebensdauer.max);
-  dx.Bereich(IdPreis, Preis, wb::kPreis.min, wb::kPreis.max);
-  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kKesselnutzungsgradProzent.min,
-             wb::kKesselnutzungsgradProzent.max);
-  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kProzent.min, wb::kProzent.max);
+  dx.Bereich(IdLebensdauer, Lebensdauer, wb::kFeldLebensdauer);
+  dx.Bereich(IdPreis, Preis, wb::kFeldPreis);
+  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad);
+  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
   const DHeizung* h = Heizung();
   if (h && !h->Einzelheizung) {
-    dx.Bereich(IdLeistung, Leistung, kKesselleistungMin, kKesselleistungMax);
+    dx.Bereich(IdLeistung, Leistung, wb::kFeldKesselleistung);
   } else {
-    dx.Text(IdLeistung, Leistung);
+    dx.Wert(IdLeistung, Leistung);
   }
   dx.Text(IdName, Name);
-  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kProzent.min, wb::kProzent.max);
-  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kEinschaltdauer.min, wb::kEinschaltdauer.max);
+  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kFeldAbgasverlust);
+  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kFeldBereitschaftsverlust);
+  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kFeldStrahlungsverlust);
+  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kFeldEinschaltdauer);
 }
 
 void CHeizungSanDlg::showEvent(QShowEvent* event) {

@@ -97,6 +97,27 @@ void CSanBerechnungDlg::Baue() {
   haupt->addStretch();
   connect(details, &QPushButton::clicked, this, &CSanBerechnungDlg::OnDetails);
   connect(grafik, &QPushButton::clicked, this, &CSanBerechnungDlg::OnGrafik);
+  Verlinke(IdGespart, kDetailEnergie);
+  Verlinke(IdKostenGespart, kDetailHeizkosten);
+  Verlinke(IdGesamt, kDetailKosten);
+}
+
+void CSanBerechnungDlg::Verlinke(int wertId, int kennzahl) {
+  QWidget* wert = GetDlgItem(wertId);
+  auto* raster = wert ? qobject_cast<QGridLayout*>(wert->parentWidget()->layout()) : nullptr;
+  if (!raster) return;
+  int zeile = 0, spalte = 0, hoch = 0, breit = 0;
+  raster->getItemPosition(raster->indexOf(wert), &zeile, &spalte, &hoch, &breit);
+  QLayoutItem* item = raster->itemAtPosition(zeile, 0);
+  auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+  if (!label) return;
+  // Written and pointed at as a link, so that it reads as one.
+  label->setText(QStringLiteral("<a href=\"#%1\">%2</a>").arg(kennzahl).arg(label->text().toHtmlEscaped()));
+  label->setTextFormat(Qt::RichText);
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  label->setCursor(Qt::PointingHandCursor);
+  label->setToolTip(QString::fromStdString(VariantenRegeln::TipDetailansicht(kennzahl)));
+  connect(label, &QLabel::linkActivated, this, [this, kennzahl] { OnDetailAnsicht(kennzahl); });
 }
 
 bool CSanBerechnungDlg::OnInitDialog() {
@@ -208,4 +229,8 @@ void CSanBerechnungDlg::OnDetails() {
 
 void CSanBerechnungDlg::OnGrafik() {
   if (Editor()) Editor()->ZeigeGrafik();
+}
+
+void CSanBerechnungDlg::OnDetailAnsicht(int kennzahl) {
+  if (Editor()) Editor()->ZeigeDetail(kennzahl);
 }

@@ -33,6 +33,10 @@ class CSanBerechnungDlg : public CSanSeite {
   static QString TextOhneWert();
   static QString TextOhneWertKurz();
 
+  // The key figures the row captions "gesamt:" and "eingespart:" lead to, as the renovation
+  // detail view numbers them.
+  static constexpr int kDetailKosten = 0, kDetailEnergie = 3, kDetailHeizkosten = 4;
+
   explicit CSanBerechnungDlg(CSanEingabeDlg* editor);
   ~CSanBerechnungDlg() override;
 
@@ -40,6 +44,7 @@ class CSanBerechnungDlg : public CSanSeite {
   void Berechne();
   void OnDetails();
   void OnGrafik();
+  void OnDetailAnsicht(int kennzahl);
 
   QString Text(int id) const;
 
@@ -53,6 +58,8 @@ class CSanBerechnungDlg : public CSanSeite {
   void SetzeGeld(int id, double wert);
   void SetzeGeldProFlaeche(int id, double wert);
   void SetzeKosten(const VariantenRegeln::Berechnungswerte& werte);
+  // The caption of the row of field wertId becomes a link to the detail view of kennzahl.
+  void Verlinke(int wertId, int kennzahl);
 
   QGroupBox* bedarf_ = nullptr;
   QWidget* abdeckung_ = nullptr;

@@ -351,6 +351,8 @@ bool CSanEingabeDlg::UebernimmEingabe() {
 
 void CSanEingabeDlg::Schliesse() {
   hide();
+  // The working copy goes with the editor: a detail view that shows it turns to the document.
+  if (rahmen_) rahmen_->LoeseSanDetail(arbeitskopie_.get());
   if (gezaehlt_ && rahmen_) {
     gezaehlt_ = false;
     if (rahmen_->GetOffeneEditoren() <= 1) {
@@ -388,9 +390,23 @@ void CSanEingabeDlg::ZeigeBedarf() {
   }
 }
 
+void CSanEingabeDlg::ZeigeDetail(int kennzahl) {
+  if (!rahmen_) return;
+  QWidget* ansicht = rahmen_->ShowSanDetail(kennzahl, variante_, arbeitskopie_.get());
+  if (!ansicht) return;
+  if (!detailBeiseite_) detailBeiseite_ = connect(ansicht, &QObject::destroyed, this, [this] { Vorholen(); });
+  hide();
+  if (QWidget* f = rahmen_->Fenster()) {
+    f->raise();
+    f->activateWindow();
+  }
+}
+
 void CSanEingabeDlg::Vorholen() {
   disconnect(beiseite_);
   beiseite_ = {};
+  disconnect(detailBeiseite_);
+  detailBeiseite_ = {};
   if (geschlossen_) return;
   if (isMinimized()) showNormal();
   show();

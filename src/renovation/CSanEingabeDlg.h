@@ -85,6 +85,10 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   // aside (hidden) until the panel closes or the editor is asked for again.
   void ZeigeBedarf();
   void ZeigeGrafik();
+  // The results page's figures: the renovation detail view of key figure kennzahl (0..4) for
+  // the working copy's variant. The view lies in the main window's main area, below the
+  // editor: the editor steps aside until the view closes or the editor is asked for again.
+  void ZeigeDetail(int kennzahl);
   // The editor in front again, restored when it stepped aside.
   void Vorholen();
 
@@ -115,5 +119,6 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   bool geschlossen_ = false;
   // While the editor stands aside for the demand panel: its way back when the panel goes.
   QMetaObject::Connection beiseite_;
-  bool leerBeimOeffnen_ = false;  // the variant renovated nothing when the editor opened
+  QMetaObject::Connection detailBeiseite_;  // the same for the detail view
+  bool leerBeimOeffnen_ = false;            // the variant renovated nothing when the editor opened
 };

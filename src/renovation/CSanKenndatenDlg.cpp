@@ -16,6 +16,9 @@ CSanKenndatenDlg::CSanKenndatenDlg(VariantenRahmen* rahmen, QWidget* parent)
     auto* l = new CValueLabel(QString::fromUtf8(text), this);
     SetControlId(l, id);
     connect(l, &CValueLabel::clicked, this, [this, id] { OnKenngroesse(id); });
+    // The box leads to the detail view: the pointer and the tip say so.
+    l->setCursor(Qt::PointingHandCursor);
+    l->setToolTip(QString::fromStdString(VariantenRegeln::TipDetailansicht(id - IdKosten)));
     return l;
   };
   kosten_ = label("Sanierungskosten", IdKosten);
@@ -85,7 +88,7 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
       l->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
       l->SetValueText(QString(), 1);
     }
-    l->setToolTip(QString::fromStdString(k.grund));
+    l->setToolTip(Tip(l, k.grund));
   }
   // Costs resting on an impossible value: no figure either.
   kosten_->SetUnitText(k.ohneKosten ? QString() : QStringLiteral("EUR"), 0);
@@ -94,8 +97,14 @@ void CSanKenndatenDlg::ShowVariante(const Haus& haus, int v, const DOptionen& op
     kosten_->SetValueText(QString::fromStdString(k.nichtBerechnet), 0);
     kosten_->SetValueText(QString(), 1);
   }
-  kosten_->setToolTip(k.ohneKosten ? QString::fromStdString(k.grund) : QString());
+  kosten_->setToolTip(Tip(kosten_, k.ohneKosten ? k.grund : std::string()));
   for (CValueLabel* l : {kosten_, energie_, heizkosten_}) l->update();
+}
+
+QString CSanKenndatenDlg::Tip(const CValueLabel* l, const std::string& grund) const {
+  // Why a figure is missing, then where the box leads.
+  const QString link = QString::fromStdString(VariantenRegeln::TipDetailansicht(GetControlId(l) - IdKosten));
+  return grund.empty() ? link : QString::fromStdString(grund) + QStringLiteral("\n\n") + link;
 }
 
 void CSanKenndatenDlg::OnKenngroesse(int id) {

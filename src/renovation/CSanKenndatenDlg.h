@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "widgets/CBaseDialog.h"
 
 class CValueLabel;
@@ -9,7 +11,7 @@ class VariantenRahmen;
 
 // The page "Sanierungskenndaten" of the variant panel: renovation costs, energy saving and
 // heating-cost saving of the variant, per year and per m² of reference area. A click on a
-// figure opens the renovation detail view for it.
+// figure opens the renovation detail view for it; the boxes look and read as links.
 class CSanKenndatenDlg : public CBaseDialog {
   Q_OBJECT
  public:
@@ -30,6 +32,9 @@ class CSanKenndatenDlg : public CBaseDialog {
   bool OnInitDialog() override;
 
  private:
+  // The tool tip of a box: the reason of a missing figure, if any, and where a click leads.
+  QString Tip(const CValueLabel* l, const std::string& grund) const;
+
   VariantenRahmen* rahmen_;
   CValueLabel* kosten_ = nullptr;
   CValueLabel* kea_ = nullptr;

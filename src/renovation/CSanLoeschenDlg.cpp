@@ -41,12 +41,14 @@ CSanLoeschenDlg::CSanLoeschenDlg(QWidget* parent)
   setTabOrder(nummer, ok);
   setTabOrder(ok, abbrechen);
 
+  // The title bar shows the caption whole, not cut between the frame's buttons.
+  setMinimumWidth(TitelMindestbreite(this));
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 void CSanLoeschenDlg::DoDataExchange(DatenAustausch& dx) {
-  dx.Bereich(IdNummer, m_Nummer, kMinNummer, std::max(kMinNummer, m_MaxNummer));
+  dx.Bereich(IdNummer, m_Nummer, Wertebereiche::FeldVariantennummer(m_MaxNummer));
 }
 
 void CSanLoeschenDlg::OnOK() {

@@ -91,6 +91,19 @@ std::vector<int> Ausgewaehlt(const QTreeWidget* liste) {
   return zeilen;
 }
 
+QString TextMehrere(const QString& mehrere, const std::vector<int>& auswahl) {
+  return QStringLiteral("Mehrere %1 (%2 - %3) ausgewählt, keine Detailausgabe möglich!")
+      .arg(mehrere)
+      .arg(auswahl.empty() ? 0 : auswahl.front() + 1)
+      .arg(auswahl.empty() ? 0 : auswahl.back() + 1);
+}
+
+QString TipMehrere() {
+  return QStringLiteral(
+      "Die Felder zeigen die Maßnahme einer einzelnen Zeile. Um sie zu bearbeiten, nur eine Zeile "
+      "auswählen.");
+}
+
 Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId) {
   Geruest g;
   auto* haupt = new QVBoxLayout(seite);

@@ -32,6 +32,11 @@ void SetzeZeile(QTreeWidgetItem* item, const QString& nr, const std::string& pos
 void Fokussiere(QTreeWidget* liste, int i);
 // The selected rows in list order.
 std::vector<int> Ausgewaehlt(const QTreeWidget* liste);
+// The caption of the field group while several rows are selected (mehrere: the kind in the
+// plural), and the tool tip that says why its fields take no input then: they stand for one
+// row's measure, and a typed value would belong to none of the selected rows.
+QString TextMehrere(const QString& mehrere, const std::vector<int>& auswahl);
+QString TipMehrere();
 
 // What every measure page is built on: the list above, below it the group of the current
 // row's measure, headed by the field "Bezeichnung:" over the whole width.

@@ -105,7 +105,7 @@ bool CReportView::HatBefehl(int id) const { return id == Befehl::Drucken || id =
 bool CReportView::OnBefehl(int id) {
   if (!HatBefehl(id)) return false;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(DokumentTitel(rahmen_));
+  printer.setDocName(druckname_.isEmpty() ? DokumentTitel(rahmen_) : druckname_);
   printer.setPageSize(QPageSize(QPageSize::A4));
   if (id == Befehl::Drucken) {
     if (FrageDrucker(this, rahmen_, printer)) Drucke(&printer);

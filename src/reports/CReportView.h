@@ -31,9 +31,13 @@ class CReportView : public QTextBrowser, public BefehlsZiel {
   void Drucke(QPrinter* printer) const;
   // The page as it is printed: the report's body inside the print template.
   QString DruckHtml() const;
+  // The name a print proposes for its file (the document's title when none is set): the main
+  // window names the variant the report shows.
+  void SetDruckname(const QString& name) { druckname_ = name; }
 
  private:
   ErgebnisRahmen* rahmen_;
   std::string ordner_;
   QString html_;
+  QString druckname_;
 };

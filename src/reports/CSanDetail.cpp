@@ -42,12 +42,20 @@ void CSanDetail::OnInitialUpdate() {
   OnDownloadComplete();
 }
 
+QString CSanDetail::TextArbeitskopie() {
+  return QStringLiteral("Stand des geöffneten Sanierungsfensters: erst dessen OK übernimmt ihn ins Projekt.");
+}
+
+const Haus* CSanDetail::Gebaeude() const { return haus_ ? haus_ : AktivesHaus(rahmen_); }
+
 void CSanDetail::OnDownloadComplete() {
-  const Haus* haus = AktivesHaus(rahmen_);
+  const Haus* haus = Gebaeude();
   ErgebnisRahmen* rahmen = rahmen_;
   if (!haus || !rahmen) return;
-  const std::string text =
+  std::string text =
       SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
+  // Figures of an editor's working copy are not the project's until its OK: the page says so.
+  if (haus_ && !text.empty()) text += "<p>" + ErgebnisSeite::HtmlText(TextArbeitskopie().toStdString()) + "</p>";
   setHtml(QString::fromStdString(ErgebnisSeite::Html(text)));
   // Table and chart always show the same figure.
   SendeNachricht(rahmen->Nachrichtenziel(), PrivateNachricht::SanDetailWerte(werte_.data()));
@@ -57,7 +65,7 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
   const qsizetype raute = adresse.lastIndexOf(u'#');
   if (raute < 0) return false;
   const QString anker = adresse.mid(raute + 1);
-  const Haus* haus = AktivesHaus(rahmen_);
+  const Haus* haus = Gebaeude();
   const int n = haus ? haus->AnzahlVarianten : 0;
   const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, n);
   switch (link.art) {

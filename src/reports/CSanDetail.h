@@ -10,8 +10,8 @@ class Linkstatus;
 
 // The upper pane of the renovation detail view: one key figure of one variant per element
 // group as an HTML table. Its links page through the variants, open the variant editor on a
-// group's tab and close the view. It keeps no building: each page is built from the active
-// document's building as it stands.
+// group's tab and close the view. Each page is built from the active document's building as
+// it stands, or from the building it was given in its place (a variant editor's working copy).
 class CSanDetail : public QTextBrowser {
   Q_OBJECT
  public:
@@ -22,6 +22,12 @@ class CSanDetail : public QTextBrowser {
   QString GetEinheit() const;
   // A key figure outside 0..4 is ignored; otherwise both are stored and the page is built anew.
   void SetKennzahl(int kennzahl, int variante);
+  // The building the pages break down in place of the document's (null: the document's); the
+  // giver takes it back before it goes. Builds no page.
+  void SetHaus(const Haus* haus) { haus_ = haus; }
+  const Haus* GezeigtesHaus() const { return haus_; }
+  // The line below the table while it shows such a building.
+  static QString TextArbeitskopie();
   // Loads the empty page and writes the table into it.
   void OnInitialUpdate();
   // A link of the page; true when the view handled it (an address with an anchor).
@@ -37,6 +43,10 @@ class CSanDetail : public QTextBrowser {
   ErgebnisRahmen* rahmen_;
   void OnDownloadComplete();
 
+  // The building a page is built from.
+  const Haus* Gebaeude() const;
+
+  const Haus* haus_ = nullptr;
   int kennzahl_ = 0;
   int variante_ = 0;
   SanDetail::Werte werte_{};

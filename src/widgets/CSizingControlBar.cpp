@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/gui/Fenster.h"
 
@@ -168,6 +169,10 @@ QSize CSizingControlBar::minimumSizeHint() const {
 Rechteck CSizingControlBar::CalcClientArea(int w, int h) const {
   return SizingBarClient({0, 0, w, h}, GetDockSeite(), (m_BarFlags & kKantenZeichnen) != 0, m_nKantenBreite, false)
       .client;
+}
+
+int CSizingControlBar::ClientBreite(int breite) const {
+  return std::max(0, CalcClientArea(breite, std::max(breite, 1)).Breite());
 }
 
 void CSizingControlBar::LayoutFrame() {

@@ -34,6 +34,8 @@ class CSizingControlBar : public QDockWidget {
 
   // The bar's children are created with this widget as their parent.
   QWidget* Client() const { return client_; }
+  // The width the client area has while the docked bar is breite wide.
+  int ClientBreite(int breite) const;
   QScrollBar* ScrollBar() const { return scrollbar_; }
 
   DockSeite GetDockSeite() const;

@@ -381,4 +381,11 @@ TEST(CAboutDlg, ShowsTheVersionText) {
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Info über ZAVI"));
   EXPECT_EQ(GetFensterText(dlg.GetDlgItem(CAboutDlg::kTextId)), QStringLiteral("ZAVI Version Nr.: 2.1"));
   EXPECT_TRUE(dlg.GetDlgItem(IDOK));
+  // The box fits its line and button, not a picture it does not show.
+  dlg.show();
+  const QFontMetrics fm(dlg.font());
+  const QSize text(fm.horizontalAdvance(QStringLiteral("ZAVI Version Nr.: 2.1")), fm.height());
+  EXPECT_LE(dlg.width(), 3 * text.width()) << dlg.width();
+  EXPECT_LE(dlg.height(), 8 * text.height()) << dlg.height();
+  EXPECT_GE(dlg.GetDlgItem(CAboutDlg::kTextId)->width(), text.width());
 }

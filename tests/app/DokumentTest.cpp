@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -76,7 +78,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     QString pfad;
     QString meldung;
   };
-  for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), QStringLiteral("Unerwartetes Dateiformat.")},
+  for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), CZAVIDoc::TextUnerwartetesFormat(p.Pfad("Kaputt.zvi"))},
                         Fall{p.Pfad("Fehlt.zvi"), QStringLiteral("Fehler beim Öffnen des Dokuments.")}}) {
     dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::NichtSpeichern);
     dialoge.Erwarte(c.meldung);
@@ -90,6 +92,45 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     EXPECT_TRUE(p.Doc()->IsModified());
     EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], preis);
   }
+}
+
+namespace {
+
+// The files dropped on the main window as a file manager drops them.
+void LegeAb(CMainFrame* f, const QStringList& pfade) {
+  QMimeData daten;
+  QList<QUrl> urls;
+  for (const QString& pfad : pfade) urls << QUrl::fromLocalFile(pfad);
+  daten.setUrls(urls);
+  const QPoint mitte = f->rect().center();
+  QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f, &hinein);
+  QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f, &ablegen);
+  Programm::Warte();
+}
+
+}  // namespace
+
+TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString bild = p.Pfad("Foto.png");
+  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  dialoge.Erwarte(CZAVIDoc::TextUnerwartetesFormat(bild));
+  Haus* vorher = p.Gebaeude();
+  LegeAb(p.Rahmen(), {bild});
+  EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_TRUE(dialoge.gezeigt.back().text.contains(bild));
+
+  // Of two documents the first opens, and the user learns why the second does not.
+  const QString erstes = p.Dokument("Erstes.zvi", 2);
+  const QString zweites = p.Dokument("Zweites.zvi", 4);
+  dialoge.Erwarte(CZAVIDoc::TextNurEinDokument(erstes));
+  LegeAb(p.Rahmen(), {erstes, zweites});
+  EXPECT_EQ(p.Doc()->GetPathName(), erstes);
+  EXPECT_EQ(p.Gebaeude()->Phase, 2);
 }
 
 TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
@@ -348,6 +389,15 @@ TEST(Oeffnen, AFifoOrAReadOnlyFileGetsItsOwnMessage) {
     EXPECT_FALSE(p.Doc()->DoSave(nurLesen));
     EXPECT_TRUE(p.Doc()->IsModified());
   }
+  // "Speichern" says why it asks for another name, and names the file.
+  const QString kopie = p.Pfad("Kopie.zvi");
+  dialoge.Erwarte(CZAVIDoc::TextSchreibgeschuetzt(nurLesen, Schreibschutz::Datei));
+  dialoge.ErwarteDatei(kopie);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_TRUE(dialoge.gezeigt.back().text.contains(nurLesen));
+  EXPECT_EQ(p.Doc()->GetPathName(), kopie);
+  EXPECT_FALSE(p.Doc()->IsModified());
+  EXPECT_TRUE(QFileInfo::exists(kopie));
 }
 
 namespace {
@@ -416,23 +466,45 @@ TEST(Speichern, AFileWrittenElsewhereSinceItWasReadIsNotOverwrittenSilently) {
   EXPECT_EQ(dialoge.gezeigt.size(), 3u);
 }
 
+// "Speichern unter..." onto the document's own file, written elsewhere since, asks as
+// "Speichern" does; "Speichern unter" there asks for the name again.
+TEST(Speichern, SaveAsOntoItsOwnFileChangedOnDiskAsks) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Geteilt.zvi", 4);
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  p.Gebaeude()->Beschreibung = "von A";
+  p.Doc()->SetModifiedFlag(true);
+  SpeichereAnders(pfad, "von B");
+  const QString frage = CZAVIDoc::TextDateiGeaendert(pfad);
+  dialoge.ErwarteDatei(pfad);
+  dialoge.Erwarte(frage, Antwort::Abbrechen);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  EXPECT_EQ(BeschreibungIn(pfad), "von B");
+  EXPECT_TRUE(p.Doc()->IsModified());
+
+  const QString anderer = p.Pfad("Anderer.zvi");
+  dialoge.ErwarteDatei(pfad);
+  dialoge.Erwarte(frage, Antwort::SpeichernUnter);
+  dialoge.ErwarteDatei(anderer);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  EXPECT_EQ(BeschreibungIn(pfad), "von B");
+  EXPECT_EQ(BeschreibungIn(anderer), "von A");
+  EXPECT_EQ(p.Doc()->GetPathName(), anderer);
+}
+
 namespace {
 
 // The mark another running program leaves beside a document it has open: a process that
-// waits, and its id and start time.
+// waits, and its line.
 struct AndererHalter {
   explicit AndererHalter(const QString& dokument) {
     prozess.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     EXPECT_TRUE(prozess.waitForStarted());
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(prozess.processId()));
-    EXPECT_TRUE(stat.open(QIODevice::ReadOnly));
-    const QByteArray zeile = stat.readAll();
-    const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
-    char rechner[256] = {};
-    gethostname(rechner, sizeof rechner - 1);
     QFile sperre(QString::fromStdString(Dateisperre::Sperrdatei(QFile::encodeName(dokument).toStdString())));
     EXPECT_TRUE(sperre.open(QIODevice::WriteOnly));
-    sperre.write(QByteArray::number(prozess.processId()) + '\n' + felder.value(19) + '\n' + rechner + '\n');
+    sperre.write(QByteArray::fromStdString(Dateisperre::Eintrag(prozess.processId())));
   }
   ~AndererHalter() {
     prozess.kill();
@@ -461,9 +533,10 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
     dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Ja);
     ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
     EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
-    // The other program's mark stays: it is still running.
-    ASSERT_TRUE(QFile::exists(sperre));
-    EXPECT_NE(Programm::Lies(sperre).left(8), QByteArray::number(QCoreApplication::applicationPid()).left(8));
+    // The other program's line stays, it is still running, and this one's comes after it.
+    EXPECT_EQ(Programm::Lies(sperre),
+              QByteArray::fromStdString(Dateisperre::Eintrag(anderer.prozess.processId()) +
+                                        Dateisperre::Eintrag(QCoreApplication::applicationPid())));
     ASSERT_TRUE(p.app->OnFileNewDirekt());
   }
   // The other program was killed and left its mark: opening asks nothing and marks the
@@ -471,7 +544,8 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
   ASSERT_TRUE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
-  EXPECT_TRUE(Programm::Lies(sperre).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+  EXPECT_EQ(Programm::Lies(sperre),
+            QByteArray::fromStdString(Dateisperre::Eintrag(QCoreApplication::applicationPid())));
   ASSERT_TRUE(p.app->OnFileNewDirekt());
   EXPECT_FALSE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));

@@ -199,8 +199,19 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"pultdach\"></a>"));
   ASSERT_GE(stelle, 0);
   const QString absatz = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</p>"), stelle) - stelle);
-  for (const char* wort : {"Satteldach", "First drehen", "Traufe"}) {
-    EXPECT_TRUE(absatz.contains(QString::fromUtf8(wort))) << wort;
+  // The guide and the type list's tip: the ridge goes onto the edge that is to lie high. The
+  // eave is a mono-pitch roof's low edge; a ridge dragged onto it turns the roof the wrong way.
+  const QString tipp = panel->GetDlgItem(CDacheingabeDlg::IdDachtyp)->toolTip();
+  for (const QString& text : {absatz, tipp}) {
+    SCOPED_TRACE(text.toStdString());
+    for (const char* wort : {"Satteldach", "First drehen", "hoch liegen soll"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
+    }
+    for (const char* falsch : {"auf die Traufe", "(die Traufe)", "Kante (die Traufe"}) {
+      EXPECT_FALSE(text.contains(QString::fromUtf8(falsch))) << falsch;
+    }
+    // Where the eave is named, it is the low edge.
+    EXPECT_TRUE(text.contains(QStringLiteral("tiefe Kante")));
   }
   // Its own help button opens the roof section.
   qobject_cast<QAbstractButton*>(panel->GetDlgItem(CDacheingabeDlg::IdHilfe))->click();

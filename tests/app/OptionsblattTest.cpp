@@ -82,8 +82,8 @@ TEST(Optionsblatt, APriceAboveTenKeepsThePageUntilItIsCorrected) {
   Blatt b{DOptionen()};
   b.Reiter()->setCurrentIndex(1);
   b.Setze(1263, QStringLiteral("11"));
-  const QString meldung = DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("10"));
-  EXPECT_EQ(meldung, QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10 ein."));
+  const QString meldung =
+      QStringLiteral("Der Preis für Holz-Hackschnitzel muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.");
   dialoge.Erwarte(meldung);
   b.Reiter()->setCurrentIndex(2);
   EXPECT_EQ(b.sheet.GetActiveIndex(), 1);
@@ -121,7 +121,7 @@ TEST(Optionsblatt, TheLimitFollowsTheTarget) {
 
   b.Setze(OptProgSan::kGrenze, QStringLiteral("12500,5"));
   b.Setze(OptProgSan::kAnzahl, QStringLiteral("26"));
-  dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 1 und 25 ein."));
+  dialoge.Erwarte(QStringLiteral("Die Zahl der Ergebnisse muss eine ganze Zahl zwischen 1 und 25 sein."));
   b.Reiter()->setCurrentIndex(1);
   EXPECT_EQ(b.sheet.GetActiveIndex(), 0);
   b.Setze(OptProgSan::kAnzahl, QStringLiteral("25"));

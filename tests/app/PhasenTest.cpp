@@ -39,6 +39,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/CProgSanDlg.h"
 #include "renovation/core/ProgSanFixture.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
@@ -407,6 +408,32 @@ TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
   EXPECT_NE(s.f()->StatusBar()->currentMessage(), CMainFrameTestzugang::TextSchliessenImLauf());
   EXPECT_TRUE(s.f()->isVisible());
   EXPECT_TRUE(dialoge.beendet.empty());
+}
+
+// "&Abbrechen" in the progress dialog keeps what was found; the status bar says that the search
+// was cut short and how far it came.
+TEST(Optimierer, ACancelledRunSaysHowManyCombinationsItChecked) {
+  SkriptDialoge dialoge;
+  Phasen s(19);
+  ZumOptimieren(s, 25);
+  bool abgebrochen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* dlg = qobject_cast<CProgSanDlg*>(w); dlg && dlg->isVisible()) {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        abgebrochen = dlg->GetAbbruch() != 0;
+      }
+    }
+  });
+  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
+  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+  ASSERT_TRUE(abgebrochen);
+  EXPECT_LT(s.p.Gebaeude()->AnzahlVarianten, 25);
+  const QString gesagt = s.Status();
+  EXPECT_TRUE(
+      gesagt.startsWith(QStringLiteral("Automatische Sanierung bei der Suche der Maßnahmen abgebrochen: 1 von ")))
+      << gesagt.toStdString();
+  EXPECT_TRUE(gesagt.endsWith(QStringLiteral(" Kombinationen geprüft."))) << gesagt.toStdString();
 }
 
 TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {

@@ -129,12 +129,14 @@ TEST(Projektseite, ACheckThatFailsKeepsThePageAndTheBuilding) {
     const char* text;
     QString meldung;
   } faelle[] = {
-      {CProjektDlg::kBaujahr, "999", DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100)},
-      {CProjektDlg::kBaujahr, "19x5", DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100)},
+      {CProjektDlg::kBaujahr, "999",
+       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
+      {CProjektDlg::kBaujahr, "19x5",
+       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
       {CProjektDlg::kPersonen, "1001",
-       DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("1000"))},
+       QStringLiteral("Die mittlere Personenzahl muss zwischen 0 und 1.000 liegen.")},
       {CProjektDlg::kNutzungsdauer, "2,5h",
-       DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("24"))},
+       QStringLiteral("Die tägliche Nutzungsdauer muss zwischen 0 h und 24 h liegen.")},
   };
   for (const auto& f : faelle) {
     for (int knopf : {CProjektDlg::kWeiter, CProjektDlg::kZurueck}) {
@@ -348,7 +350,12 @@ TEST(Projektseite, TheYearAnswersEveryBadInputOnce) {
   s.Zeige();
   const Haus& haus = *s.p.Gebaeude();
   Zahlenfeldtabelle::Pruefe(
-      s.seite.get(), {{"Baujahr", CProjektDlg::kBaujahr, {1000, 2100}, true, true}},
+      s.seite.get(),
+      {{"Baujahr",
+        CProjektDlg::kBaujahr,
+        {1000, 2100},
+        "Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        true}},
       [&] { s.Klicke(CProjektDlg::kZurueck); }, [&] { return Zahlenfeldtabelle::Zahlen(haus.Baujahr); });
   s.p.Doc()->SetModifiedFlag(false);
 }

@@ -70,7 +70,8 @@ TEST(VariantenBefehle, DeleteOneVariantByTheChosenNumber) {
       QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
       if (f.abgewiesen) QTest::mouseClick(d.GetDlgItem(IDCANCEL), Qt::LeftButton);
     });
-    if (f.abgewiesen) dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 1 und 3 ein."));
+    if (f.abgewiesen)
+      dialoge.Erwarte(QStringLiteral("Die Nummer der Variante muss eine ganze Zahl zwischen 1 und 3 sein."));
     EXPECT_TRUE(s.p.app->Router().Ausfuehren(Befehl::VarianteLoeschen));
     EXPECT_TRUE(gelaufen);
     Haus* haus = s.p.Gebaeude();

@@ -18,6 +18,7 @@
 #include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "app/FensterUmgebung.h"
 #include "app/Textregeln.h"
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
@@ -481,6 +482,35 @@ TEST(VariantenEditor, DetailsShowTheWorkingCopyUntilTheEditorGoes) {
   EXPECT_EQ(s.H()->AnzahlVarianten, 1);
 }
 
+TEST(VariantenEditor, AGuardedChangeShowsTheDocumentsBuildingInTheDemandPanel) {
+  // The panel shows an editor's working copy; a change of the existing building, refused or
+  // not, brings it back to the building that is being changed.
+  for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* e = s.Neu();
+    ImErgebnis::Renoviere(e, "Dämmung");
+    QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+    Programm::Warte();
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    ASSERT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), &e->Arbeitskopie());
+    dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), antwort);
+    EXPECT_EQ(s.F()->BestaetigeAenderung(s.F()), antwort == Antwort::Ja);
+    Programm::Warte();
+    SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+    ASSERT_TRUE(s.F()->BedarfPanel());
+    EXPECT_EQ(s.F()->BedarfPanel()->GezeigtesHaus(), s.H());
+    ASSERT_TRUE(s.F()->BedarfAnsicht());
+    EXPECT_EQ(s.F()->BedarfAnsicht()->GetHaus(), s.H());
+    EXPECT_EQ(s.H()->AnzahlVarianten, antwort == Antwort::Ja ? 0 : 1);
+    // A refused change keeps the editor; it goes before the window.
+    if (CSanEingabeDlg* offen = CMainFrameTestzugang(s.F()).SanEingabe(1)) {
+      QTest::mouseClick(offen->GetDlgItem(IDCANCEL), Qt::LeftButton);
+      Programm::Warte();
+    }
+  }
+}
+
 TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   SkriptDialoge dialoge;
   ImErgebnis s;
@@ -534,7 +564,7 @@ TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {
 // The variant's heating page checks what the user changed as the heating input page does: a
 // heating that cannot produce heat, or a nominal power out of range, keeps the page.
 TEST(VariantenEditor, TheHeatingTabRefusesAHeatingThatCannotProduceHeat) {
-  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const QString bereich = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
   const struct {
     bool einzel;
     int id;
@@ -872,6 +902,67 @@ TEST(VariantenEditor, SeveralRowsAreNamedAfterThePagesKind) {
   Programm::Warte();
 }
 
+// After "Löschen" (as after "Aus DB...") on several rows the field group still stands for none
+// of them: no field takes what would belong to no row, and the caption says so, on every
+// kind's page.
+TEST(VariantenEditor, SeveralRowsStayWithoutFieldsAfterTheirButtons) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  CSanEingabeDlg* e = s.Neu();
+  Haus& kopie = e->Arbeitskopie();
+  kopie.Flachdaecher.SetSize(2);
+  kopie.Steildaecher.SetSize(2);
+  kopie.Decken.SetSize(2);
+  kopie.Boeden.SetSize(2);
+  kopie.Fenster.SetSize(2);
+  for (auto* d : kopie.Flachdaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Steildaecher) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Decken) kopie.InitMassnahmen(*d);
+  for (auto* d : kopie.Boeden) kopie.InitMassnahmen(*d);
+  kopie.InitMassnahmen(*kopie.Fenster[1]);
+  const struct {
+    int tab;
+    const char* mehrere;
+  } faelle[] = {{CSanEingabeDlg::Flachdach, "Flachdächer"}, {CSanEingabeDlg::Steildach, "Steildächer"},
+                {CSanEingabeDlg::Decke, "Decken"},          {CSanEingabeDlg::Wand, "Wände"},
+                {CSanEingabeDlg::Boden, "Böden"},           {CSanEingabeDlg::Fenster, "Fenster"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.mehrere);
+    ImErgebnis::Waehle(e, f.tab);
+    CSanSeite* seite = e->Seite(f.tab);
+    ASSERT_TRUE(seite->isVisible());
+    const bool fenster = f.tab == CSanEingabeDlg::Fenster;
+    QTreeWidget* liste = fenster ? e->FensterSeite()->Liste() : e->BauteilSeite(f.tab)->Liste();
+    const int gruppeId = fenster ? CFensterSanDlg::IdGruppe : CBauteilSanDlg::IdGruppe;
+    const int loeschenId = fenster ? CFensterSanDlg::IdLoeschen : CBauteilSanDlg::IdLoeschen;
+    const std::vector<int> felder =
+        fenster ? std::vector<int>{CFensterSanDlg::IdName, CFensterSanDlg::IdUGlas, CFensterSanDlg::IdLebensdauer}
+                : std::vector<int>{CBauteilSanDlg::IdName, CBauteilSanDlg::IdUWert, CBauteilSanDlg::IdDicke,
+                                   CBauteilSanDlg::IdInnen, CBauteilSanDlg::IdZwischen};
+    auto* gruppe = qobject_cast<QGroupBox*>(seite->GetDlgItem(gruppeId));
+    const QString mehrere = QStringLiteral("Mehrere %1 (1 - 2) ausgewählt, keine Detailausgabe möglich!")
+                                .arg(QString::fromUtf8(f.mehrere));
+    liste->selectAll();
+    Programm::Warte();
+    EXPECT_EQ(gruppe->title(), mehrere);
+    QTest::mouseClick(seite->GetDlgItem(loeschenId), Qt::LeftButton);
+    Programm::Warte();
+    EXPECT_EQ(gruppe->title(), mehrere);
+    EXPECT_FALSE(gruppe->toolTip().isEmpty());
+    for (int id : felder) EXPECT_FALSE(seite->GetDlgItem(id)->isEnabled()) << id;
+    // One row again: its own measure, in fields that take input.
+    liste->clearSelection();
+    liste->topLevelItem(1)->setSelected(true);
+    liste->setCurrentItem(liste->topLevelItem(1));
+    Programm::Warte();
+    EXPECT_TRUE(gruppe->title().endsWith(QStringLiteral("Nr. 2"))) << gruppe->title().toStdString();
+    EXPECT_TRUE(gruppe->toolTip().isEmpty());
+    for (int id : felder) EXPECT_TRUE(seite->GetDlgItem(id)->isEnabled()) << id;
+  }
+  QTest::mouseClick(e->GetDlgItem(IDCANCEL), Qt::LeftButton);
+  Programm::Warte();
+}
+
 namespace {
 
 // Types a value into a field of a measure page and leaves it by Tab, as a user ends an entry.
@@ -1013,6 +1104,81 @@ TEST(VariantenEditor, ThePanelShowsTheVariantJustMadeAndTheOneTheDetailViewShows
   Programm::Warte();
   EXPECT_EQ(detail->GetVariante(), 1);
   EXPECT_TRUE(detail->toPlainText().contains(QStringLiteral("Variante 1")));
+}
+
+namespace {
+
+// The row caption of the editor's results page that reads text and leads somewhere.
+QLabel* Verweis(CSanBerechnungDlg* b, const QString& text) {
+  for (QLabel* l : b->findChildren<QLabel*>()) {
+    QString klar = l->text();
+    klar.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    if (klar == text && l->textFormat() == Qt::RichText && l->text().contains(QStringLiteral("href"))) return l;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The key-figure boxes of the variant panel look and read as links, and the editor's results
+// page leads to the same detail view: on the editor's working copy until the editor goes.
+TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResultsPage) {
+  SkriptDialoge dialoge;
+  ImErgebnis s;
+  s.NeuMitMassnahme("eins");
+  CSanKenndatenDlg* kenndaten = CMainFrameTestzugang(s.F()).VariantenPanel()->Kenndaten();
+  for (int id : {CSanKenndatenDlg::IdKosten, CSanKenndatenDlg::IdEnergie, CSanKenndatenDlg::IdHeizkosten}) {
+    CValueLabel* box = kenndaten->Label(id);
+    EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor) << id;
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("nach Bauteilgruppen"))) << id;
+  }
+
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Abbrechen");
+    CSanEingabeDlg* e = CMainFrameTestzugang(s.F()).OpenSanEingabeDlg(1);
+    ASSERT_TRUE(e);
+    // A price not yet taken over: the detail view shows it, the document does not have it.
+    e->Arbeitskopie().Waende[0]->GetMassnahme(1).Preis = 4000;
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Wand);
+    ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);
+    const struct {
+      const char* text;
+      int kennzahl;
+    } zeilen[] = {{"gesamt:", 0}, {"eingespart:", 3}};
+    for (const auto& z : zeilen) {
+      QLabel* link = Verweis(e->BerechnungSeite(), QString::fromUtf8(z.text));
+      ASSERT_TRUE(link) << z.text;
+      EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << z.text;
+      EXPECT_TRUE(link->toolTip().contains(QStringLiteral("nach Bauteilgruppen"))) << z.text;
+    }
+    QLabel* kosten = Verweis(e->BerechnungSeite(), QStringLiteral("gesamt:"));
+    ASSERT_TRUE(kosten);
+    QTest::mouseClick(kosten, Qt::LeftButton, {}, QPoint(4, kosten->height() / 2));
+    Programm::Warte();
+    CSanDetail* detail = CMainFrameTestzugang(s.F()).SanDetailAnsicht();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->GetKennzahl(), 0);
+    EXPECT_EQ(detail->GetVariante(), 1);
+    EXPECT_EQ(detail->GezeigtesHaus(), &e->Arbeitskopie());
+    EXPECT_DOUBLE_EQ(detail->GetWerte()[2], 4000);  // "Wand"
+    EXPECT_TRUE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+    // The editor steps aside; a group's name brings it back on that group's tab.
+    EXPECT_FALSE(e->isVisible());
+    detail->OnBeforeNavigate2(QStringLiteral("#2"));
+    Programm::Warte();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Wand);
+
+    // The editor goes: the view shows the document, with the price after OK, without after
+    // Abbrechen.
+    QTest::mouseClick(e->GetDlgItem(ok ? IDOK : IDCANCEL), Qt::LeftButton);
+    Programm::Warte();
+    detail = CMainFrameTestzugang(s.F()).SanDetailAnsicht();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->GezeigtesHaus(), nullptr);
+    EXPECT_DOUBLE_EQ(detail->GetWerte()[2], ok ? 4000 : 1000);
+    EXPECT_FALSE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+  }
 }
 
 TEST(VariantenEditor, DetailsBringTheDemandPanelInFrontOfTheEditor) {

@@ -140,21 +140,42 @@ TEST(Zahlenfelder, TheOptionsPages) {
   OptProgSan& ziel = *seiten.ProgSan;
   Pruefe(
       &ziel,
-      {{"Kostenlimit", OptProgSan::kGrenze, wb::kKostenlimit},
-       {"Anzahl", OptProgSan::kAnzahl, {1, DOptionen::MaxAnzahlErgebnisse}, true, true}},
+      {{"Kostenlimit", OptProgSan::kGrenze, wb::kKostenlimit,
+        "Das Kostenlimit muss zwischen 0 EUR und 1.000.000.000 EUR liegen."},
+       {"Anzahl",
+        OptProgSan::kAnzahl,
+        {1, DOptionen::MaxAnzahlErgebnisse},
+        "Die Zahl der Ergebnisse muss eine ganze Zahl zwischen 1 und 25 sein.",
+        true}},
       [&] { ziel.OnKillActive(); }, zustand);
   qobject_cast<QAbstractButton*>(ziel.GetDlgItem(OptProgSan::kZiel2))->click();
   Pruefe(
-      &ziel, {{"Verbrauch", OptProgSan::kGrenze, wb::kVerbrauchsgrenze}}, [&] { ziel.OnKillActive(); }, zustand);
+      &ziel,
+      {{"Verbrauch", OptProgSan::kGrenze, wb::kVerbrauchsgrenze,
+        "Die Grenze des Endenergiebedarfs muss zwischen 0 kWh/(m²a) und 10.000 kWh/(m²a) liegen."}},
+      [&] { ziel.OnKillActive(); }, zustand);
 
   tabs->setCurrentIndex(1);
   ASSERT_EQ(sheet.GetActiveIndex(), 1);
   OptKosten& kosten = *seiten.Kosten;
   std::vector<Zahlenfeldtabelle::Feld> felder{
-      {"Kessel", OptKosten::kHeizkesselTauschen, wb::kKesselkosten},
-      {"Zentralheizung", OptKosten::kZentralheizung, wb::kZentralheizungProQm},
-      {"Alte Heizung", OptKosten::kAlteHeizung, wb::kKesselkosten}};
-  for (int id : OptKosten::kPreisIds) felder.push_back({"Energiepreis", id, wb::kEnergiepreis});
+      {"Kessel", OptKosten::kHeizkesselTauschen, wb::kKesselkosten,
+       "Der Preis für das Austauschen des Heizkessels muss zwischen 0 EUR und 100.000 EUR liegen."},
+      {"Zentralheizung", OptKosten::kZentralheizung, wb::kZentralheizungProQm,
+       "Der Preis einer Zentralheizung je m² muss zwischen 0 EUR/m² und 1.000 EUR/m² liegen."},
+      {"Alte Heizung", OptKosten::kAlteHeizung, wb::kKesselkosten,
+       "Der Preis für das Erneuern der alten Heizung muss zwischen 0 EUR und 100.000 EUR liegen."}};
+  const char* const preise[] = {
+      "Der Preis für Gas muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Heizöl muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Holz muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Strom muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für sonstige Energieträger muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Holz-Hackschnitzel muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Braunkohle muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen.",
+      "Der Preis für Steinkohle muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen."};
+  for (std::size_t i = 0; i < OptKosten::kPreisIds.size(); ++i)
+    felder.push_back({"Energiepreis", OptKosten::kPreisIds[i], wb::kEnergiepreis, preise[i]});
   Pruefe(
       &kosten, felder, [&] { kosten.OnKillActive(); }, zustand);
 
@@ -163,8 +184,10 @@ TEST(Zahlenfelder, TheOptionsPages) {
   OptSanHeizung& heizung = *seiten.SanHeizung;
   Pruefe(
       &heizung,
-      {{"Einschaltdauer", OptSanHeizung::kStunden, wb::kEinschaltdauer},
-       {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent}},
+      {{"Einschaltdauer", OptSanHeizung::kStunden, wb::kEinschaltdauer,
+        "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."},
+       {"Verteilung", OptSanHeizung::kNutzungsgrad, wb::kProzent,
+        "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen."}},
       [&] { heizung.OnKillActive(); }, zustand);
   sheet.hide();
 
@@ -176,7 +199,13 @@ TEST(Zahlenfelder, TheOptionsPages) {
   algorithmus.show();
   OptAlgorithmus& seite = *seiten.Algorithmus;
   Pruefe(
-      &seite, {{"Versuche", OptAlgorithmus::kAnzahl, {1, 1000000}, true, true}}, [&] { seite.OnKillActive(); },
+      &seite,
+      {{"Versuche",
+        OptAlgorithmus::kAnzahl,
+        {1, 1000000},
+        "Die Zahl der Versuche muss eine ganze Zahl zwischen 1 und 1.000.000 sein.",
+        true}},
+      [&] { seite.OnKillActive(); },
       [&] { return Zahlen(algorithmus.Daten.ma_Anzahl, algorithmus.Daten.ma_Index); });
   algorithmus.hide();
 }
@@ -197,11 +226,13 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
   // Leaving any field takes them all.
   Pruefe(
       wand,
-      {{"Dicke", B::IdDicke, wb::kDickeCm},
-       {"Lebensdauer", B::IdLebensdauer, wb::kLebensdauer},
-       {"Flächenpreis", B::IdFlaechenpreis, wb::kFlaechenpreis},
-       {"U-Wert", B::IdUWert, kUWertMassnahme, false},
-       {"µ", B::IdMu, wb::kMu}},
+      {{"Dicke", B::IdDicke, wb::kDickeCm, "Die Dicke muss zwischen 0 cm und 500 cm liegen."},
+       {"Lebensdauer", B::IdLebensdauer, wb::kLebensdauer, "Die Lebensdauer muss zwischen 0 a und 100 a liegen."},
+       {"Flächenpreis", B::IdFlaechenpreis, wb::kFlaechenpreis,
+        "Der Flächenpreis muss zwischen 0 EUR/m² und 100.000 EUR/m² liegen."},
+       {"U-Wert", B::IdUWert, kUWertMassnahme, "Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen.", false,
+        true},
+       {"µ", B::IdMu, wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
       [&] { emit name->editingFinished(); }, massnahme);
 
   s.Waehle(CSanEingabeDlg::Fenster);
@@ -214,13 +245,17 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
   // What the page reads goes to the catalogue by "&Nach DB...", which reads it first.
   Pruefe(
       fenster,
-      {{"g", F::IdGWert, wb::kGWertProzent},
-       {"U Glas", F::IdUGlas, wb::kUWert},
-       {"U Rahmen", F::IdURahmen, wb::kUWert},
-       {"Lebensdauer", F::IdLebensdauer, wb::kLebensdauer},
-       {"Flächenpreis", F::IdFlaechenpreis, wb::kFlaechenpreis},
-       {"Rahmenanteil", F::IdRahmenanteil, wb::kRahmenanteilProzent},
-       {"Grundpreis", F::IdPreisfix, wb::kPreis}},
+      {{"g", F::IdGWert, wb::kGWertProzent, "Der g-Wert muss zwischen 0 % und 100 % liegen."},
+       {"U Glas", F::IdUGlas, wb::kUWert,
+        "Der U-Wert der Verglasung muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."},
+       {"U Rahmen", F::IdURahmen, wb::kUWert,
+        "Der U-Wert des Rahmens muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."},
+       {"Lebensdauer", F::IdLebensdauer, wb::kLebensdauer, "Die Lebensdauer muss zwischen 0 a und 100 a liegen."},
+       {"Flächenpreis", F::IdFlaechenpreis, wb::kFlaechenpreis,
+        "Der Flächenpreis muss zwischen 0 EUR/m² und 100.000 EUR/m² liegen."},
+       {"Rahmenanteil", F::IdRahmenanteil, wb::kRahmenanteilProzent,
+        "Der Rahmenanteil muss zwischen 0 % und 100 % liegen."},
+       {"Grundpreis", F::IdPreisfix, wb::kPreis, "Der Festpreis muss zwischen 0 EUR und 10.000.000 EUR liegen."}},
       [&] { fenster->UpdateData(true); }, felder);
 
   s.Waehle(CSanEingabeDlg::Heizung);
@@ -233,15 +268,28 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
   };
   Pruefe(
       heizung,
-      {{"Preis", CHeizungSanDlg::IdPreis, wb::kPreis},
-       {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer},
-       {"Leistung", CHeizungSanDlg::IdLeistung, {kKesselleistungMin, kKesselleistungMax}},
-       {"Einschaltdauer", CHeizungSanDlg::IdEinschaltdauer, wb::kEinschaltdauer},
-       {"Abgas", CHeizungSanDlg::IdAbgasverlust, wb::kProzent},
-       {"Strahlung", CHeizungSanDlg::IdStrahlungsverlust, wb::kProzent},
-       {"Bereitschaft", CHeizungSanDlg::IdBereitschaftsverlust, wb::kProzent},
+      {{"Preis", CHeizungSanDlg::IdPreis, wb::kPreis, "Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen."},
+       {"Lebensdauer", CHeizungSanDlg::IdLebensdauer, wb::kLebensdauer,
+        "Die Lebensdauer muss zwischen 0 a und 100 a liegen."},
+       {"Leistung",
+        CHeizungSanDlg::IdLeistung,
+        {kKesselleistungMin, kKesselleistungMax},
+        "Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."},
+       {"Einschaltdauer", CHeizungSanDlg::IdEinschaltdauer, wb::kEinschaltdauer,
+        "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."},
+       {"Abgas", CHeizungSanDlg::IdAbgasverlust, wb::kProzent,
+        "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+       {"Strahlung", CHeizungSanDlg::IdStrahlungsverlust, wb::kProzent,
+        "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+       {"Bereitschaft", CHeizungSanDlg::IdBereitschaftsverlust, wb::kProzent,
+        "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen."},
        // 1 % or less brings no heat into the rooms, a message of its own.
-       {"Verteilung", CHeizungSanDlg::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
+       {"Verteilung",
+        CHeizungSanDlg::IdVerteilungsnutzungsgrad,
+        {std::nextafter(1.0, 2.0), 100.0},
+        "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen.",
+        false,
+        true}},
       [&] { heizung->StoreHeizung(); }, kessel);
   // The annual efficiency typed over the computed one stands for the losses (which it clears).
   Pruefe(
@@ -249,7 +297,9 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
       {{"Jahresnutzungsgrad",
         CHeizungSanDlg::IdKesselnutzungsgrad,
         {std::nextafter(0.0, 1.0), wb::kKesselnutzungsgradProzent.max},
-        false}},
+        "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen.",
+        false,
+        true}},
       [&] { heizung->StoreHeizung(); },
       [&] {
         const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];

@@ -153,8 +153,9 @@ TEST_F(BestandBauteilTest, YearRestrictionFollowsTheYearTyped) {
 
   // The range is checked by the check box: the restriction stays and the box shows it.
   Klick(dlg, Einschr);
-  EXPECT_EQ(Boxen.Texte(),
-            std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.")}));
+  EXPECT_EQ(
+      Boxen.Texte(),
+      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")}));
   EXPECT_EQ(dlg.BaujahrEinschraenken, 1);
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(FindControl(&dlg, Einschr))->isChecked());
 
@@ -174,8 +175,9 @@ TEST_F(BestandBauteilTest, TakeOverChecksTheYearAndStaysOpen) {
   TippeJahr(dlg, QStringLiteral("abc"));
   EXPECT_EQ(dlg.Baujahr, 1955);
   Klick(dlg, IDOK);
-  EXPECT_EQ(Boxen.Texte(),
-            std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl zwischen 1000 und 2100 ein.")}));
+  EXPECT_EQ(
+      Boxen.Texte(),
+      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
   EXPECT_TRUE(dlg.Bauteil.Name.empty());
 }

@@ -160,23 +160,24 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   // Only a whole number is accepted when the boiler is taken over.
   jahr->setText(QStringLiteral("19,5"));
   Klick(dlg, IDOK);
-  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral("Geben Sie eine ganze Zahl ein.")}));
+  EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral(
+                               "Das Baujahr muss eine ganze Zahl zwischen -32.768 und 32.767 sein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
 }
 
-TEST_F(BestandHeizkesselTest, TwoBoilersNamedAlikeReadApartInTheClosedList) {
+// A boiler's name wider than the closed list shows its beginning up to a whole word, marked
+// "…", within the field; the tip shows it whole.
+TEST_F(BestandHeizkesselTest, ALongBoilerNameKeepsItsBeginningInTheClosedList) {
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Brennstoff = DHeizung::kGas;
   dlg.Initialisiere();
   dlg.show();
   auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
   ASSERT_TRUE(liste);
-  QStringList gezeigt;
   for (const QString& name : {QStringLiteral("Konstanttemperaturkessel Gas, bis 1978"),
                               QStringLiteral("Konstanttemperaturkessel Gas, bis 1978, groß")}) {
     Waehle(dlg, D::IdName, name);
     ASSERT_EQ(liste->currentText(), name);
-    // The field is narrower than the name: it shows its beginning and its end.
     QStyleOptionComboBox opt;
     opt.initFrom(liste);
     const int feld =
@@ -184,10 +185,12 @@ TEST_F(BestandHeizkesselTest, TwoBoilersNamedAlikeReadApartInTheClosedList) {
     ASSERT_GT(liste->fontMetrics().horizontalAdvance(name), feld);
     const QString text = liste->AnzeigeText();
     EXPECT_LE(liste->fontMetrics().horizontalAdvance(text), feld) << text.toStdString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Konstant"))) << text.toStdString();
-    EXPECT_EQ(text.right(4), name.right(4)) << text.toStdString();
+    ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+    const QString anfang = text.chopped(1);
+    EXPECT_TRUE(name.startsWith(anfang)) << text.toStdString();
+    EXPECT_TRUE(anfang == QStringLiteral("Konstanttemperaturkessel") || name.at(anfang.size()) == u' ' ||
+                name.at(anfang.size()) == u',')
+        << text.toStdString();
     EXPECT_EQ(liste->toolTip(), name);
-    gezeigt << text;
   }
-  EXPECT_NE(gezeigt[0], gezeigt[1]);
 }

@@ -84,7 +84,9 @@ TEST_F(HeizkesselSpeichernTest, UnreadableNumbersAndFailedWritesKeepTheDialogOpe
   EXPECT_EQ(TextVon(dlg, H::IdBitmappfad), QStringLiteral("bilder\\kessel.wmf"));
   Tippe(dlg, H::IdLeistung, QStringLiteral("groß"));
   Klick(dlg, IDOK);
-  EXPECT_EQ(Boxen.Texte(), std::vector<QString>{QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10000 ein.")});
+  EXPECT_EQ(
+      Boxen.Texte(),
+      std::vector<QString>{QStringLiteral("Die Kessel-Nennleistung muss zwischen 0 kW und 10.000 kW liegen.")});
   EXPECT_FALSE(dlg.IstBeendet());
   Tippe(dlg, H::IdLeistung, QStringLiteral("24"));
   // Without a fuel the catalogue refuses the row: the driver's text, the dialog stays.

@@ -174,8 +174,10 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory) {
         // One range for every refused conductivity.
         {S::IdLambda, QStringLiteral("-0,1"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("1e308"), QString::fromStdString(TextLambdaZuKlein())},
-        {S::IdMu, QStringLiteral("1e13"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
-        {S::IdMu, QStringLiteral("viel"), QStringLiteral("Geben Sie eine Zahl zwischen 0 und 999999999999 ein.")},
+        {S::IdMu, QStringLiteral("1e13"),
+         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.")},
+        {S::IdMu, QStringLiteral("viel"),
+         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.")},
         // Below any building material.
         {S::IdLambda, QStringLiteral("0"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("0,0000001"), QString::fromStdString(TextLambdaZuKlein())},

@@ -103,21 +103,26 @@ TEST_F(SanierungFensterTest, AWindowThatCannotBeRenovatedGetsNoMeasures) {
   EXPECT_EQ(dlg.result(), IDCANCEL);
 }
 
-TEST_F(SanierungFensterTest, TwoWindowsNamedAlikeReadApartInTheClosedList) {
+// A name wider than the closed list keeps its beginning, cut between words and marked "…";
+// the tip shows it whole.
+TEST_F(SanierungFensterTest, ALongNameIsCutBetweenWordsInTheClosedList) {
   CSanierungFensterDlg dlg;
   dlg.Initialisiere();
   dlg.show();
   auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
   ASSERT_TRUE(liste);
-  QStringList gezeigt;
   for (const QString& name : {QStringLiteral("Kunststofffenster, 2-fach Wärmeschutzverglasung"),
                               QStringLiteral("Kunststofffenster, 3-fach Wärmeschutzverglasung")}) {
     Waehle(dlg, D::IdName, name);
     ASSERT_EQ(liste->currentText(), name);
-    ASSERT_NE(liste->AnzeigeText(), name) << "the field is wide enough: nothing to show";
-    gezeigt << liste->AnzeigeText();
+    const QString text = liste->AnzeigeText();
+    ASSERT_NE(text, name) << "the field is wide enough: nothing to show";
+    ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+    const QString anfang = text.chopped(1);
+    EXPECT_TRUE(name.startsWith(anfang)) << text.toStdString();
+    // The cut falls between words: a blank or a comma follows the beginning kept.
+    EXPECT_TRUE(name.mid(anfang.size()).startsWith(u' ') || name.mid(anfang.size()).startsWith(u','))
+        << text.toStdString();
+    EXPECT_EQ(liste->toolTip(), name);
   }
-  EXPECT_NE(gezeigt[0], gezeigt[1]);
-  EXPECT_TRUE(gezeigt[0].contains(u'2')) << gezeigt[0].toStdString();
-  EXPECT_TRUE(gezeigt[1].contains(u'3')) << gezeigt[1].toStdString();
 }

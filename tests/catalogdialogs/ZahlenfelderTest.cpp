@@ -35,10 +35,19 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   wand.Initialisiere();
   Pruefe(
       &wand,
-      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm},
-       {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert},
-       {"Baujahr ab", CBauteilSpeichernDlg::IdBaujahrAb, {1000, 2100}, true, true},
-       {"Baujahr bis", CBauteilSpeichernDlg::IdBaujahrBis, {1000, 2100}, true, true}},
+      {{"Dicke", CBauteilSpeichernDlg::IdDicke, wb::kDickeCm, "Die Dicke muss zwischen 0 cm und 500 cm liegen."},
+       {"U", CBauteilSpeichernDlg::IdKWert, wb::kUWert,
+        "Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."},
+       {"Baujahr ab",
+        CBauteilSpeichernDlg::IdBaujahrAb,
+        {1000, 2100},
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        true},
+       {"Baujahr bis",
+        CBauteilSpeichernDlg::IdBaujahrBis,
+        {1000, 2100},
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        true}},
       [&] { wand.UpdateData(true); },
       [&] { return Zahlen(wand.Dicke, wand.kWert, wand.BaujahrAb, wand.BaujahrBis); });
 
@@ -54,19 +63,34 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   // 0 is a boiler whose power the row leaves open.
   Pruefe(
       &fest,
-      {{"Leistung", H::IdLeistung, {0.0, kKesselleistungMax}},
-       {"Abgas", H::IdAbgasverlust, wb::kProzent},
-       {"Strahlung", H::IdStrahlungsverlust, wb::kProzent},
-       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent},
+      {{"Leistung",
+        H::IdLeistung,
+        {0.0, kKesselleistungMax},
+        "Die Kessel-Nennleistung muss zwischen 0 kW und 10.000 kW liegen."},
+       {"Abgas", H::IdAbgasverlust, wb::kProzent, "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+       {"Strahlung", H::IdStrahlungsverlust, wb::kProzent,
+        "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+       {"Bereitschaft", H::IdBereitschaftsverlust, wb::kProzent,
+        "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen."},
        // The years of a boiler are taken as typed, within what the catalogue's column holds.
-       {"Baujahr ab", H::IdBaujahrAb, {-32768, 32767}, true, true},
-       {"Baujahr bis", H::IdBaujahrBis, {-32768, 32767}, true, true}},
+       {"Baujahr ab",
+        H::IdBaujahrAb,
+        {-32768, 32767},
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        true},
+       {"Baujahr bis",
+        H::IdBaujahrBis,
+        {-32768, 32767},
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        true}},
       [&] { fest.UpdateData(true); }, [&] { return werte(fest); });
   H gleitend;
   gleitend.Heizung.Kesselnutzungsgrad = 0.9;
   gleitend.Initialisiere();
   Pruefe(
-      &gleitend, {{"Nutzungsgrad", H::IdKesselnutzungsgrad, wb::kKesselnutzungsgradProzent}},
+      &gleitend,
+      {{"Nutzungsgrad", H::IdKesselnutzungsgrad, wb::kKesselnutzungsgradProzent,
+        "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen."}},
       [&] { gleitend.UpdateData(true); }, [&] { return werte(gleitend); });
 }
 
@@ -86,20 +110,29 @@ TEST_F(Zahlenfelder, TheMaterialSaveDialog) {
   };
   Pruefe(
       &dlg,
-      {{"Lambda", CSchichtSpeichernDlg::IdLambda, {kLambdaMin, kLambdaMax}},
-       {"Mu", CSchichtSpeichernDlg::IdMu, {0.0, 999999999999.0}}},
+      {{"Lambda",
+        CSchichtSpeichernDlg::IdLambda,
+        {kLambdaMin, kLambdaMax},
+        "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
+       {"Mu", CSchichtSpeichernDlg::IdMu, wb::kMu,
+        "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
       [&] { dlg.accept(); }, zeilen);
 }
 
 TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
-  auto pruefe = [&](auto& dlg, DSchichtArray& aufbau, double muMin) {
+  auto pruefe = [&](auto& dlg, DSchichtArray& aufbau, double muMin, const char* mu) {
     dlg.Nummer = 1;
     dlg.ExchangeSchicht(false);
     Pruefe(
         &dlg,
-        {{"Lambda", CBauteilSchichtenDlg::IdLambda, {kLambdaMin, kLambdaMax}},
-         {"Dicke", CBauteilSchichtenDlg::IdDicke, {0.0, 10000.0}},
-         {"Mu", CBauteilSchichtenDlg::IdMu, {muMin, 1e10}}},
+        {{"Lambda",
+          CBauteilSchichtenDlg::IdLambda,
+          {kLambdaMin, kLambdaMax},
+          "Schicht Nr. 1: "
+          "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
+         {"Dicke", CBauteilSchichtenDlg::IdDicke, wb::kDickeCm,
+          "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+         {"Mu", CBauteilSchichtenDlg::IdMu, {muMin, wb::kMu.max}, mu}},
         [&] { dlg.ExchangeSchicht(true); },
         [&] {
           const DSchicht& l = *aufbau[0];
@@ -118,7 +151,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CWandSchichtenDlg wand(&a);
-    pruefe(wand, a, 0.0);
+    pruefe(wand, a, 0.0, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.");
   }
   {
     // A ceiling's layers may hold a mu of -1.
@@ -126,7 +159,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CDeckeSchichtenDlg decke(&a);
-    pruefe(decke, a, -1.0);
+    pruefe(decke, a, -1.0, "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen.");
   }
 }
 
@@ -137,6 +170,11 @@ TEST_F(Zahlenfelder, TheYearOfTheConstructionPicker) {
   Klick(dlg, CBestandBauteilDlg::IdEinschraenken);
   ASSERT_EQ(dlg.BaujahrEinschraenken, 1);
   Pruefe(
-      &dlg, {{"Baujahr", CBestandBauteilDlg::IdJahr, {1000, 2100}, true, true}}, [&] { dlg.UpdateData(true); },
-      [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
+      &dlg,
+      {{"Baujahr",
+        CBestandBauteilDlg::IdJahr,
+        {1000, 2100},
+        "Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        true}},
+      [&] { dlg.UpdateData(true); }, [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
 }

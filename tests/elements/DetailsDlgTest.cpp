@@ -212,8 +212,13 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
   const Fall faelle[] = {
       {false, D::IdLambda[0], "1000,5",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
-      {false, D::IdZeileDicke[0], "10001", "Geben Sie eine Zahl zwischen 0 und 10000 ein."},
-      {false, D::IdMu[0], "-1", "Geben Sie eine Zahl zwischen 0 und 10000000000 ein."},
+      {false, D::IdZeileDicke[0], "10001", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+      // The ranges of every element's thickness and mu hold for the rows too.
+      {false, D::IdZeileDicke[0], "600", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+      {false, D::IdZeileDicke[0], "500", nullptr},
+      {false, D::IdMu[0], "-1", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
+      {false, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
+      {true, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen."},
       {true, D::IdMu[0], "-1", nullptr},
       {false, D::IdLambda[0], "abc",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
@@ -374,6 +379,60 @@ TEST(DetailsDlg, RenovationFlags) {
   EXPECT_DOUBLE_EQ(f->Bauteil.SowiesoKostenAussen, 1500.5);
   EXPECT_EQ(f->Bauteil.Warmdach, 0);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach"));
+}
+
+// "Zwischenräume" follows one rule, that of a fill between the layers: an air layer,
+// ventilated or not, as the rows show it. A click on a row changes nothing of it, and a tick
+// that cannot stand is not dropped without a word.
+TEST(DetailsDlg, CavityFlagFollowsTheAirLayersAsShownAndATickIsNotDroppedSilently) {
+  SkriptDialoge dialoge;
+  const DSchicht kMoertel = Schicht("Mörtel", 0.02, 0.8);
+  const struct {
+    const char* fall;
+    DWand wand;
+    const char* tippe;  // typed into row 2 before the tick
+  } faelle[] = {{"a ventilated layer", Wand({kPutz, kHinterlueftung, kZiegel}), nullptr},
+                {"an air layer typed", Wand({kPutz, kMoertel, kZiegel}), "Luftschicht"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    DWand w = f.wand;
+    w.SanierungMoeglichZwischen = 0;
+    auto d = Oeffne<CWandDetailsDlg>(w);
+    if (f.tippe) Setze(*d, D::IdMaterial[1], QString::fromUtf8(f.tippe));
+    ASSERT_TRUE(Aktiv(*d, D::IdMoeglichZwischen));
+    Klick(*d, D::IdMoeglichZwischen);
+    for (int zeile : {1, 3}) {
+      Klick(*d, D::IdRadio[static_cast<std::size_t>(zeile - 1)]);
+      EXPECT_TRUE(Aktiv(*d, D::IdMoeglichZwischen)) << zeile;
+    }
+    d->accept();
+    ASSERT_EQ(d->result(), IDOK);
+    EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 1);
+  }
+
+  // The ticked box greys once no air layer is left, and says why; OK asks before the tick goes.
+  DWand w = Wand({kPutz, kHinterlueftung, kZiegel});
+  w.SanierungMoeglichZwischen = 0;
+  auto d = Oeffne<CWandDetailsDlg>(w);
+  Klick(*d, D::IdMoeglichZwischen);
+  Setze(*d, D::IdMaterial[1], QStringLiteral("Mörtel"));
+  EXPECT_FALSE(Aktiv(*d, D::IdMoeglichZwischen));
+  EXPECT_EQ(d->GetDlgItem(D::IdMoeglichZwischen)->toolTip().toStdString(), TextZwischenraeumeOhneHohlraum());
+  dialoge.Erwarte(QString::fromStdString(TextZwischenraeumeVerworfen()), Antwort::Nein);
+  d->accept();
+  EXPECT_NE(d->result(), IDOK);
+  ASSERT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.gezeigt.back().vorgabe, Antwort::Nein);
+  // The layer back: the tick stands again, with nothing to ask.
+  Setze(*d, D::IdMaterial[1], QStringLiteral("Hinterlüftung"));
+  EXPECT_TRUE(Aktiv(*d, D::IdMoeglichZwischen));
+  EXPECT_TRUE(d->GetDlgItem(D::IdMoeglichZwischen)->toolTip().isEmpty());
+  Setze(*d, D::IdMaterial[1], QStringLiteral("Mörtel"));
+  dialoge.Erwarte(QString::fromStdString(TextZwischenraeumeVerworfen()), Antwort::Ja);
+  d->accept();
+  ASSERT_EQ(d->result(), IDOK);
+  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 0);
+  EXPECT_EQ(dialoge.gezeigt.size(), 2u);
 }
 
 TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {

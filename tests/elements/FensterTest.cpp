@@ -273,7 +273,7 @@ TEST_F(FensterListe, DeletingAndTextThatIsNoNumber) {
   EXPECT_EQ(d->Offset, 0);
 
   // A field that holds no number stops scrolling, deleting and OK.
-  const QString anteil = DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("100"));
+  const QString anteil = QStringLiteral("Der Rahmenanteil muss zwischen 0 % und 100 % liegen.");
   Setze(*d, F::IdRahmenanteil[2], QStringLiteral("zwanzig"));
   skript.Erwarte(anteil);
   Klick(*d, F::IdZeileAb);
@@ -337,7 +337,7 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
     EXPECT_EQ(Text(d, D::IdGWert), QStringLiteral("60"));
     EXPECT_EQ(Text(d, D::IdNummer), QStringLiteral("4"));
     Setze(d, D::IdGWert, QString::fromLatin1(f.g));
-    if (!f.ok) skript.Erwarte(DatenAustausch::TextZahlBereich().arg(QStringLiteral("2"), QStringLiteral("100")));
+    if (!f.ok) skript.Erwarte(QStringLiteral("Der g-Wert muss zwischen 2 % und 100 % liegen."));
     Klick(d, IDOK);
     EXPECT_DOUBLE_EQ(d.Bauteil.gWert, f.ok ? f.gespeichert : 0.6) << f.g;
     EXPECT_EQ(d.result(), f.ok ? IDOK : 0) << f.g;
@@ -357,7 +357,7 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
   Klick(d, D::IdMoeglich);
   EXPECT_FALSE(Aktiv(d, D::IdErforderlich));
   Setze(d, D::IdReduktion, QStringLiteral("1,2"));
-  skript.Erwarte(DatenAustausch::TextZahlBereich().arg(QStringLiteral("0"), QStringLiteral("1")));
+  skript.Erwarte(QStringLiteral("Der Abminderungsfaktor muss zwischen 0 und 1 liegen."));
   Klick(d, IDOK);
   Setze(d, D::IdReduktion, QStringLiteral("0,5"));
   Klick(d, IDOK);

@@ -325,7 +325,7 @@ TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
   Oeffne();
   Kessel(std::ceil(norm) + 5, 8760);
   Setze(H::IdEinschaltdauer, QStringLiteral("9000"));
-  skript.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 8760 ein."));
+  skript.Erwarte(QStringLiteral("Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."));
   Klick(H::IdWeiter);
   EXPECT_EQ(rahmen.weiter, 0);
   Setze(H::IdEinschaltdauer, QStringLiteral("8760"));
@@ -355,7 +355,7 @@ TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
 // A heating that cannot produce heat stays on the page with the reason; so does a nominal
 // power outside its range. Nothing reaches the building.
 TEST_F(HeizungEingabe, AHeatingThatCannotProduceHeatIsRefused) {
-  const QString bereich = QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein.");
+  const QString bereich = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
   const struct {
     const char* name;
     std::function<void()> eingabe;
@@ -601,13 +601,23 @@ TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
   const Wertebereiche::Bereich stunden{q / ((std::ceil(norm) + 5) * 3.6), Wertebereiche::kEinschaltdauer.max};
   Zahlenfeldtabelle::Pruefe(
       seite.get(),
-      {{"Leistung", H::IdLeistung, leistungen, false},
-       {"Einschaltdauer", H::IdEinschaltdauer, stunden, false},
-       {"Abgas", H::IdAbgasverlust, Wertebereiche::kProzent},
-       {"Strahlung", H::IdStrahlungsverlust, Wertebereiche::kProzent},
-       {"Bereitschaft", H::IdBereitschaftsverlust, Wertebereiche::kProzent},
+      {{"Leistung", H::IdLeistung, leistungen, "Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.",
+        false, true},
+       {"Einschaltdauer", H::IdEinschaltdauer, stunden,
+        "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen.", false, true},
+       {"Abgas", H::IdAbgasverlust, Wertebereiche::kProzent,
+        "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+       {"Strahlung", H::IdStrahlungsverlust, Wertebereiche::kProzent,
+        "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+       {"Bereitschaft", H::IdBereitschaftsverlust, Wertebereiche::kProzent,
+        "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen."},
        // 1 % or less brings no heat into the rooms, a message of its own.
-       {"Verteilung", H::IdVerteilungsnutzungsgrad, {std::nextafter(1.0, 2.0), 100.0}, false}},
+       {"Verteilung",
+        H::IdVerteilungsnutzungsgrad,
+        {std::nextafter(1.0, 2.0), 100.0},
+        "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen.",
+        false,
+        true}},
       [&] { Klick(H::IdWeiter); }, heizung);
   // The annual efficiency typed over the computed one stands for the losses (which it clears).
   Zahlenfeldtabelle::Pruefe(
@@ -615,7 +625,9 @@ TEST_F(HeizungEingabe, EveryBoilerFieldAnswersABadInputOnce) {
       {{"Jahresnutzungsgrad",
         H::IdKesselnutzungsgrad,
         {std::nextafter(0.0, 1.0), Wertebereiche::kKesselnutzungsgradProzent.max},
-        false}},
+        "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen.",
+        false,
+        true}},
       [&] { Klick(H::IdWeiter); },
       [&] { return heizung() + Zahlenfeldtabelle::Zahlen(haus->Heizungen[0]->Kesselnutzungsgrad); });
 }
@@ -626,7 +638,13 @@ TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
   Waehle(H::IdEnergietraeger, QStringLiteral("Holz"));
   // A heater of 0 % heats nothing, a message of its own.
   Zahlenfeldtabelle::Pruefe(
-      seite.get(), {{"Wirkungsgrad", H::IdWirkungsgrad, {std::nextafter(0.0, 1.0), 100.0}, false}},
+      seite.get(),
+      {{"Wirkungsgrad",
+        H::IdWirkungsgrad,
+        {std::nextafter(0.0, 1.0), 100.0},
+        "Der Wirkungsgrad muss zwischen 0 % und 100 % liegen.",
+        false,
+        true}},
       [&] { Klick(H::IdWeiter); },
       [&] {
         const DHeizung& h = *haus->Heizungen[0];

@@ -68,11 +68,15 @@ TEST(Zahlenfelder, TheWindowDialog) {
   using D = CFensterDetailsDlg;
   Pruefe(
       &d,
-      {{"g", D::IdGWert, wb::kGWertFensterProzent},
-       {"U Glas", D::IdKWertGlas, wb::kUWertFenster},
-       {"U Rahmen", D::IdKWertRahmen, wb::kUWertFenster},
-       {"Abminderung", D::IdReduktion, wb::kReduktionsfaktor},
-       {"Sowieso-Kosten", D::IdWert, wb::kPreis}},
+      {{"g", D::IdGWert, wb::kGWertFensterProzent, "Der g-Wert muss zwischen 2 % und 100 % liegen."},
+       {"U Glas", D::IdKWertGlas, wb::kUWertFenster,
+        "Der U-Wert der Verglasung muss zwischen 0,10 W/(m²K) und 10 W/(m²K) liegen."},
+       {"U Rahmen", D::IdKWertRahmen, wb::kUWertFenster,
+        "Der U-Wert des Rahmens muss zwischen 0,10 W/(m²K) und 10 W/(m²K) liegen."},
+       {"Abminderung", D::IdReduktion, wb::kReduktionsfaktor,
+        "Der Abminderungsfaktor muss zwischen 0 und 1 liegen."},
+       {"Sowieso-Kosten", D::IdWert, wb::kPreis,
+        "Die Sowieso-Kosten müssen zwischen 0 EUR und 10.000.000 EUR liegen."}},
       [&] { Klick(d, IDOK); }, [&] { return Werte(d.Bauteil); });
 }
 
@@ -89,10 +93,12 @@ TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
   d.Initialisiere();
   Pruefe(
       &d,
-      {{"U", D::IdUWert, wb::kUWert},
-       {"Dicke", D::IdDicke, wb::kDickeCm},
-       {"Sowieso innen", D::IdWertInnen, wb::kPreis},
-       {"Sowieso aussen", D::IdWertAussen, wb::kPreis}},
+      {{"U", D::IdUWert, wb::kUWert, "Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."},
+       {"Dicke", D::IdDicke, wb::kDickeCm, "Die Dicke muss zwischen 0 cm und 500 cm liegen."},
+       {"Sowieso innen", D::IdWertInnen, wb::kPreis,
+        "Die Sowieso-Kosten innen müssen zwischen 0 EUR und 10.000.000 EUR liegen."},
+       {"Sowieso aussen", D::IdWertAussen, wb::kPreis,
+        "Die Sowieso-Kosten außen müssen zwischen 0 EUR und 10.000.000 EUR liegen."}},
       [&] { Klick(d, IDOK); }, [&] { return Werte(d.Bauteil); });
 
   // The rows of the build-up (the conductivity has checks of its own besides its range).
@@ -110,10 +116,15 @@ TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
   s.Initialisiere();
   Pruefe(
       &s,
-      {{"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}},
-       {"Mu", D::IdMu[0], {0.0, 1e10}},
+      {{"Schichtdicke", D::IdZeileDicke[0], wb::kDickeCm,
+        "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+       {"Mu", D::IdMu[0], wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
        // 0 passes the field and is refused for a layer of some thickness, with the same range.
-       {"Lambda", D::IdLambda[0], {kLambdaMin, kLambdaMax}}},
+       {"Lambda",
+        D::IdLambda[0],
+        {kLambdaMin, kLambdaMax},
+        "Schicht Nr. 1: "
+        "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."}},
       // The check of OK; OK itself would trim the layers of the dialog's record.
       [&] { s.CheckSchichtaufbau(); }, [&] { return Werte(s.Bauteil); });
 }
@@ -135,9 +146,17 @@ TEST(Zahlenfelder, TheCeilingDialogsLayerRows) {
   d.Initialisiere();
   Pruefe(
       &d,
-      {{"Lambda", D::IdLambda[0], {kLambdaMin, kLambdaMax}},
-       {"Schichtdicke", D::IdZeileDicke[0], {0.0, 10000.0}},
-       {"Mu", D::IdMu[0], {-1.0, 1e10}}},
+      {{"Lambda",
+        D::IdLambda[0],
+        {kLambdaMin, kLambdaMax},
+        "Schicht Nr. 1: "
+        "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
+       {"Schichtdicke", D::IdZeileDicke[0], wb::kDickeCm,
+        "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
+       {"Mu",
+        D::IdMu[0],
+        {-1.0, wb::kMu.max},
+        "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen."}},
       [&] { d.CheckSchichtaufbau(); }, [&] { return Werte(d.Bauteil); });
 }
 
@@ -152,10 +171,12 @@ TEST(Zahlenfelder, TheWindowList) {
   d->Liste = &liste;
   d->Initialisiere();
   Pruefe(
-      d, {{"Fläche", Fenster::IdFlaeche[0], wb::kFlaeche}}, [&] { d->OnKillfocusFlaeche(1); },
-      [&] { return Werte(*d->Zeilen[0]); });
+      d, {{"Fläche", Fenster::IdFlaeche[0], wb::kFlaeche, "Die Fläche muss zwischen 0 m² und 100.000 m² liegen."}},
+      [&] { d->OnKillfocusFlaeche(1); }, [&] { return Werte(*d->Zeilen[0]); });
   Pruefe(
-      d, {{"Rahmenanteil", Fenster::IdRahmenanteil[0], wb::kRahmenanteilProzent}},
+      d,
+      {{"Rahmenanteil", Fenster::IdRahmenanteil[0], wb::kRahmenanteilProzent,
+        "Der Rahmenanteil muss zwischen 0 % und 100 % liegen."}},
       [&] { d->OnKillfocusRahmenanteil(1); }, [&] { return Werte(*d->Zeilen[0]); });
   delete d;
 }
@@ -171,6 +192,8 @@ TEST(Zahlenfelder, TheGuidedPages) {
   fenster.Initialisiere();
   EXPECT_FALSE(fenster.GetDlgItem(CEinzelSeite::IdFlaeche)->isEnabled());
   Pruefe(
-      &fenster, {{"Rahmenanteil", Fenster_einzel::IdRahmenanteil, wb::kRahmenanteilProzent}},
+      &fenster,
+      {{"Rahmenanteil", Fenster_einzel::IdRahmenanteil, wb::kRahmenanteilProzent,
+        "Der Rahmenanteil muss zwischen 0 % und 100 % liegen."}},
       [&] { fenster.OnWeiter(); }, [&] { return Werte(f); });
 }

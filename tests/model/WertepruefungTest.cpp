@@ -32,7 +32,8 @@ TEST(Wertebereiche, MessagesNameTheRangeInTheUsersStyle) {
     const char* text;
   } faelle[] = {
       {kFeldVollgeschosshoehe, "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."},
-      {kFeldVollgeschosse, "Die Zahl der Vollgeschosse muss zwischen 1 und 30 liegen."},
+      {kFeldVollgeschosse, "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30 sein."},
+      {kFeldSowiesokostenInnen, "Die Sowieso-Kosten innen müssen zwischen 0 EUR und 10.000.000 EUR liegen."},
       {kFeldKellerhoehe, "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."},
       {kFeldRasterweite, "Die Breite eines Rasterpunktes muss zwischen 0,01 m und 5 m liegen."},
       {kFeldPreis, "Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen."},
@@ -42,6 +43,28 @@ TEST(Wertebereiche, MessagesNameTheRangeInTheUsersStyle) {
             "Die Vollgeschoßhöhe muss zwischen 1.50 m und 10 m liegen.");
   EXPECT_EQ(Befund(kFeldPreis, -5000, kDeutsch),
             "Der Preis ist -5.000 EUR und muss zwischen 0 EUR und 10.000.000 EUR liegen.");
+  EXPECT_EQ(Befund(kFeldSowiesokosten, -1, kDeutsch),
+            "Die Sowieso-Kosten sind -1 EUR und müssen zwischen 0 EUR und 10.000.000 EUR liegen.");
+}
+
+// A number typed with a point is told how the user's style writes it; anything else is not.
+TEST(Wertebereiche, APointWhereTheStyleWritesACommaGetsAHint) {
+  const struct {
+    const char* getippt;
+    const char* hinweis;
+  } faelle[] = {
+      {"1.5", " Trennen Sie die Dezimalstellen mit einem Komma ab: 1,5."},
+      {" -0.25\t", " Trennen Sie die Dezimalstellen mit einem Komma ab: -0,25."},
+      {".5", " Trennen Sie die Dezimalstellen mit einem Komma ab: ,5."},
+      {"1.2.3", ""},
+      {"1.5 m", ""},
+      {"abc", ""},
+      {".", ""},
+      {"1,5", ""},
+      {"", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(KommaHinweis(f.getippt, kDeutsch), f.hinweis) << f.getippt;
+  EXPECT_EQ(KommaHinweis("1.5", Zahlenstil::Englisch()), "");
 }
 
 TEST(Wertebereiche, BoundsAreInsideAndNoNumberIsAnywhere) {
@@ -116,7 +139,7 @@ TEST(Wertepruefung, EachImpossibleValueIsFoundOnceWithItsPlace) {
       {"storey of -2 m", [](Dokument& d) { d.haus.Zonen[0]->Vollgeschosshoehe = d.haus.Vollgeschosshoehe = -2; },
        "Die Vollgeschoßhöhe ist -2 m und muss zwischen 1,50 m und 10 m liegen."},
       {"no storey", [](Dokument& d) { d.haus.Vollgeschosse = 0; },
-       "Die Zahl der Vollgeschosse ist 0 und muss zwischen 1 und 30 liegen."},
+       "Die Zahl der Vollgeschosse ist 0 und muss eine ganze Zahl zwischen 1 und 30 sein."},
       {"no basement", [](Dokument& d) { d.haus.Zonen[0]->Kellerhoehe = d.haus.Kellerhoehe = 0; }, nullptr},
       {"basement of 0.5 m", [](Dokument& d) { d.haus.Zonen[0]->Kellerhoehe = 0.5; },
        "Die Kellerhöhe ist 0,5 m und muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."},

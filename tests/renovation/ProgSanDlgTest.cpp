@@ -116,6 +116,8 @@ struct Seitenrahmen : VariantenRahmen {
   CBedarfDlg* BedarfPanel() const override { return nullptr; }
   CBedarfView* BedarfAnsicht() const override { return nullptr; }
   void ShowBedarfView(bool) override {}
+  QWidget* ShowSanDetail(int, int, const Haus*) override { return nullptr; }
+  void LoeseSanDetail(const Haus*) override {}
   void OnSanEingabeDlgClosed(int, bool) override {}
   DOptionen optionen;
 };

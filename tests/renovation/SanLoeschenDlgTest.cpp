@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,11 @@ QLineEdit* Nummer(CSanLoeschenDlg& d) { return qobject_cast<QLineEdit*>(d.GetDlg
 TEST(SanLoeschenDlg, ConfirmingAtOnceReturnsOne) {
   const int ergebnis = Lauf([](CSanLoeschenDlg& d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Sanierungsvariante löschen"));
+    // Wide enough that the title bar shows the caption (bold) whole beside its buttons.
+    QFont fett = d.font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    EXPECT_GE(d.width(), fm.horizontalAdvance(d.windowTitle()) + 4 * fm.height()) << d.width();
     EXPECT_EQ(Nummer(d)->text(), QStringLiteral("1"));
     QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
   });
@@ -56,7 +63,7 @@ TEST(SanLoeschenDlg, EnterReturnsTheTypedNumberUpToThirty) {
 }
 
 TEST(SanLoeschenDlg, WrongNumbersAreRefusedAndTheDialogStaysOpen) {
-  const QString bereich = QStringLiteral("Geben Sie eine ganze Zahl zwischen 1 und 30 ein.");
+  const QString bereich = QStringLiteral("Die Nummer der Variante muss eine ganze Zahl zwischen 1 und 30 sein.");
   const struct {
     const char* text;
     QString meldung;
@@ -106,6 +113,11 @@ TEST(SanLoeschenDlg, TheNumberFieldAnswersEveryBadInputOnce) {
   dlg.Initialisiere();
   dlg.show();
   Zahlenfeldtabelle::Pruefe(
-      &dlg, {{"Nummer", CSanLoeschenDlg::IdNummer, {1, 12}, true, true}}, [&] { dlg.UpdateData(true); },
-      [&] { return Zahlenfeldtabelle::Zahlen(dlg.m_Nummer); });
+      &dlg,
+      {{"Nummer",
+        CSanLoeschenDlg::IdNummer,
+        {1, 12},
+        "Die Nummer der Variante muss eine ganze Zahl zwischen 1 und 12 sein.",
+        true}},
+      [&] { dlg.UpdateData(true); }, [&] { return Zahlenfeldtabelle::Zahlen(dlg.m_Nummer); });
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,6 +17,8 @@
 #include "app/ModalSchritt.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/BestaetigterDruck.h"
+#include "platform/gui/Drucken.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Warten.h"
 #include "reports/CBedarfDlg.h"
@@ -292,5 +295,28 @@ TEST_F(ErgebnisProgramm, TheDemandPanelsListsEndInsideANarrowBar) {
       EXPECT_LE(liste->geometry().right(), panel->width() - 1);
       EXPECT_EQ(liste->width(), std::min(breit, panel->width() - liste->x()));
     }
+  }
+}
+
+// Each report proposes a file of its own for its print: the variant's report never overwrites
+// the existing building's.
+TEST_F(ErgebnisProgramm, TheReportsPrintProposesAFileNamedAfterTheVariant) {
+  CMainFrame* f = p.Rahmen();
+  NeueFenster(*p.Gebaeude());
+  const QString titel = f->DokumentTitel().value_or(QString());
+  ASSERT_FALSE(titel.isEmpty());
+  BestaetigterDruck drucker;
+  QStringList dateien;
+  for (const int variante : {1, 0}) {
+    SendeNachricht(f, PrivateNachricht::ReportOeffnen(variante, std::nullopt));
+    Warte();
+    ASSERT_TRUE(f->ReportAnsicht());
+    SendeNachricht(f, PrivateNachricht::ReportDrucken());
+    Warte();
+    dateien << QFileInfo(drucker.datei).fileName();
+  }
+  if (!DruckerInstalliert()) {
+    EXPECT_EQ(dateien[0], QStringLiteral("%1 - Bericht Variante 1.pdf").arg(titel));
+    EXPECT_EQ(dateien[1], QStringLiteral("%1 - Bericht Bestand.pdf").arg(titel));
   }
 }

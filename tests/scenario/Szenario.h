@@ -250,6 +250,9 @@ void SzenarioSorglosHeizung(Szenario& s);
 // The careless user in the results phase after that, on variant 1: prices out of range on the wall page
 // and the heating tab refused with their range, the largest area price shown inside the editor.
 void SzenarioPreise(Szenario& s);
+// The careless user in the results phase after that, on variant 1: every wall given a catalogue measure
+// at once, the fields refusing typing while several walls are selected and keeping it with one.
+void SzenarioMehrereWaende(Szenario& s);
 // The careless user in the results phase after that: the close button clicked while the optimiser runs
 // (refused, nothing lost), the project saved, one with 25 variants opened over the open demand
 // view.
@@ -261,3 +264,6 @@ void SzenarioStrgSMitEingabe(Szenario& s);
 // other program's save comes between: Strg+S asks before it overwrites, Abbrechen keeps the
 // other's file, Überschreiben writes the typed description.
 void SzenarioZweiProgramme(Szenario& s);
+// The shared file open here; a second program on the desktop opens it anyway. Given up here,
+// the file is the second one's, and opening it again here is told so.
+void SzenarioDrittesProgramm(Szenario& s);

@@ -49,7 +49,7 @@ void SzenarioPreise(Szenario& s) {
   const double preis = m.Preis;
   QWidget* flaechenpreis = wand->GetDlgItem(CBauteilSanDlg::IdFlaechenpreis);
   const std::size_t gezeigt = s.dialoge.gezeigt.size();
-  s.dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 100000 ein."));
+  s.dialoge.Erwarte(QStringLiteral("Der Flächenpreis muss zwischen 0 EUR/m² und 100.000 EUR/m² liegen."));
   Szenario::Tippe(flaechenpreis, QStringLiteral("-5000"));
   EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 1);
   EXPECT_EQ(m.Preis, preis);
@@ -75,7 +75,7 @@ void SzenarioPreise(Szenario& s) {
   for (const char* falsch : {"-5000", "1e308"}) {
     SCOPED_TRACE(falsch);
     Szenario::Tippe(heizpreis, QString::fromLatin1(falsch));
-    s.dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10000000 ein."));
+    s.dialoge.Erwarte(QStringLiteral("Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen."));
     Reiter(e, CSanEingabeDlg::Berechnung);
     EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Heizung);
     EXPECT_EQ(e->Arbeitskopie().Heizungen[1]->Preis, vorher);

@@ -141,7 +141,7 @@ void Projekt(Szenario& s) {
 
   // A year in letters: said once, the page stays; mended, it goes on with both entries.
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("neunzehnhundert"));
-  s.dialoge.Erwarte(DatenAustausch::TextGanzeZahlBereich().arg(1000).arg(2100));
+  s.dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein."));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
   EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   EXPECT_EQ(QApplication::focusWidget(), projekt->GetDlgItem(CProjektDlg::kBaujahr));
@@ -262,7 +262,7 @@ void Heizung(Szenario& s) {
   QWidget* leistung = heizung->GetDlgItem(CHeizungEingabeDlg::IdLeistung);
   const QString richtig = GetFensterText(leistung);
   Szenario::Tippe(leistung, QStringLiteral("1e308"));
-  s.dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 1 und 10000 ein."));
+  s.dialoge.Erwarte(QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
   EXPECT_EQ(s.Phase(), Eingabephase::kHeizung);
   EXPECT_EQ(GetFensterText(leistung), QStringLiteral("1e308"));

@@ -33,9 +33,13 @@ TEST(Szenario, EinSorgloserBenutzer) {
   if (HasFatalFailure()) return;
   SzenarioPreise(s);
   if (HasFatalFailure()) return;
+  SzenarioMehrereWaende(s);
+  if (HasFatalFailure()) return;
   SzenarioSorglosLauf(s);
   if (HasFatalFailure()) return;
   SzenarioStrgSMitEingabe(s);
   if (HasFatalFailure()) return;
   SzenarioZweiProgramme(s);
+  if (HasFatalFailure()) return;
+  SzenarioDrittesProgramm(s);
 }

@@ -49,7 +49,7 @@ void SzenarioZweiProgramme(Szenario& s) {
   b.setProcessEnvironment(umgebung);
   b.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {geteilt});
   ASSERT_TRUE(b.waitForStarted());
-  const QByteArray bMarke = QByteArray::number(b.processId()) + '\n';
+  const QByteArray bMarke = QByteArray::number(b.processId()) + ' ';
   ASSERT_TRUE(QTest::qWaitFor([&] { return Programm::Lies(Sperre(geteilt)).startsWith(bMarke); }, 60000))
       << "the other program marks the file it has open";
 
@@ -58,6 +58,10 @@ void SzenarioZweiProgramme(Szenario& s) {
   ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
   ASSERT_EQ(s.p.Doc()->GetPathName(), geteilt);
   ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
+  // Both programs are in the mark, the other one first.
+  const QByteArray hier = QByteArray::number(QCoreApplication::applicationPid()) + ' ';
+  EXPECT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(bMarke));
+  EXPECT_TRUE(Programm::Lies(Sperre(geteilt)).contains('\n' + hier));
   auto* projekt = Szenario::Fenster<CProjektDlg>();
   ASSERT_TRUE(projekt);
 
@@ -98,6 +102,6 @@ void SzenarioZweiProgramme(Szenario& s) {
   s.dialoge.ErwarteDatei(geteilt);
   ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
   EXPECT_EQ(s.p.Doc()->GetPathName(), geteilt);
-  EXPECT_TRUE(
-      Programm::Lies(Sperre(geteilt)).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+  EXPECT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(hier));
+  EXPECT_FALSE(Programm::Lies(Sperre(geteilt)).contains(bMarke));
 }

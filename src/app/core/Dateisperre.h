@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The mark beside an open document that a running program has it open: a small file
-// ".NAME.sperre" in the document's folder with the process id, its start time and the host.
-// A mark whose process no longer runs (the program was killed) does not count; one of
-// another host cannot be checked and counts.
+// The mark beside an open document that running programs have it open: a small file
+// ".NAME.sperre" in the document's folder with one line per program, "ID START HOST": its
+// process id, the process's start time and the host. Every program that opens the document
+// adds its line, and takes only its own away again, so the next one learns of all that still
+// have it. A line whose process no longer runs (the program was killed) does not count and goes
+// at the next change; one of another host cannot be checked and counts; a line that is no such
+// line is ignored.
 class Dateisperre {
  public:
   Dateisperre() = default;
@@ -14,15 +18,17 @@ class Dateisperre {
   Dateisperre& operator=(const Dateisperre&) = delete;
 
   static std::string Sperrdatei(const std::string& dokument);
-  // The process id of another running program that has the document open; 0 when none has.
-  static long FremderHalter(const std::string& dokument);
+  // The line of a process of this host.
+  static std::string Eintrag(long pid);
+  // The process ids of the other programs that have the document open, in the order they
+  // opened it; empty when none has.
+  static std::vector<long> FremdeHalter(const std::string& dokument);
 
-  // Marks the document as open here, and gives up the mark of the document before. A
-  // document that another running program has marked keeps that program's mark. False when
-  // the mark could not be written (a folder without write access): the document opens all
-  // the same.
+  // Marks the document as open here too, and gives up the mark of the document before. False
+  // when the mark could not be written (a folder without write access): the document opens
+  // all the same.
   bool Nimm(const std::string& dokument);
-  // Removes this program's mark, if it is still there and still ours.
+  // Removes this program's line; the mark goes with the last one.
   void Gib();
   const std::string& Dokument() const { return dokument_; }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Wertebereiche.h"
+
 // The fixed lists of the heating input: single-room heaters per fuel with their usual
 // efficiency, and the kinds of heat distribution with theirs (both in per cent).
 struct Heizsystem {
@@ -38,8 +40,8 @@ struct KesselEingabe {
 // Whether the figures lie in their ranges, before the heat demand is asked for.
 bool IstKesselEingabeGueltig(const KesselEingabe& e);
 // The nominal power a central heating may have, kW (both heating forms take the same).
-inline constexpr double kKesselleistungMin = 1.0;
-inline constexpr double kKesselleistungMax = 10000.0;
+inline constexpr double kKesselleistungMin = Wertebereiche::kKesselleistung.min;
+inline constexpr double kKesselleistungMax = Wertebereiche::kKesselleistung.max;
 bool IstKesselleistungImBereich(double kw);
 // Whether a boiler of kw running stunden hours a year produces the heat demand qMJ; the
 // heating forms ask before they keep one that does not.

@@ -56,12 +56,29 @@ std::string TextLambdaZuKlein(int schicht) {
   return "Schicht Nr. " + std::to_string(schicht) + ": " + text;
 }
 
+bool HatHohlraum(const std::vector<const DSchicht*>& schichten) {
+  for (const DSchicht* s : schichten)
+    if (s != nullptr && (s->IsLuftschicht() || s->IsHinterlueftung())) return true;
+  return false;
+}
+
+bool HatHohlraum(const DSchichtArray& schichten) {
+  return HatHohlraum(std::vector<const DSchicht*>(schichten.begin(), schichten.end()));
+}
+
+std::string TextZwischenraeumeOhneHohlraum() {
+  return "Zwischenräume lassen sich nur dämmen, wo der Schichtaufbau eine Schicht \"Luftschicht\" oder "
+         "\"Hinterlüftung\" hat. Ohne sie wird \"Zwischenräume\" nicht gespeichert.";
+}
+
+std::string TextZwischenraeumeVerworfen() {
+  return "Der Schichtaufbau hat keine Schicht \"Luftschicht\" oder \"Hinterlüftung\": Zwischenräume "
+         "lassen sich nicht dämmen, und das Häkchen bei \"Zwischenräume\" wird nicht gespeichert. "
+         "Trotzdem übernehmen?";
+}
+
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil) {
-  if (!bauteil.SchichtenBenutzen) return;
-  bool luft = false;
-  for (const DSchicht* s : bauteil.Schichtaufbau)
-    if (s != nullptr && (s->IsLuftschicht() || s->IsHinterlueftung())) luft = true;
-  if (!luft) bauteil.SanierungMoeglichZwischen = 0;
+  if (bauteil.SchichtenBenutzen && !HatHohlraum(bauteil.Schichtaufbau)) bauteil.SanierungMoeglichZwischen = 0;
 }
 
 void TrimSchichtaufbau(DSchichtArray& schichten) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Zahlenstil.h"
 
@@ -49,8 +50,17 @@ bool MaterialLambdaZulaessig(const std::string& name, double lambda);
 // The message for a refused λ, naming its range; a layer number above 0 names the layer.
 std::string TextLambdaZuKlein(int schicht = 0);
 
+// The cavity rule of a fill between the layers: it needs some air layer, ventilated or not.
+// Null entries are passed over.
+bool HatHohlraum(const std::vector<const DSchicht*>& schichten);
+bool HatHohlraum(const DSchichtArray& schichten);
+// The message while the cavity flag cannot stand (no such layer), and the question when the
+// user's own tick goes at OK for that reason.
+std::string TextZwischenraeumeOhneHohlraum();
+std::string TextZwischenraeumeVerworfen();
+
 // After a construction was taken from the catalogue: an element that uses its build-up keeps
-// its cavity-renovation flag only while some layer is an air layer, ventilated or not.
+// its cavity-renovation flag only while its layers have a cavity (HatHohlraum).
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil);
 
 // Drops the empty layers at the end of the build-up (inner empty ones stay).

@@ -30,8 +30,9 @@ C3DPicker::C3DPicker(const C3DKamera& kamera, int breite, int hoehe)
       m_aspekt(C3DKamera::Aspekt(breite, hoehe)) {}
 
 Punkt3D C3DPicker::ZuAuge(const Punkt3D& p) const {
-  // The view's model-view matrix: translate by the eye distance, turn about x, then about y.
-  Punkt3D q = DreheX(DreheY(p, m_kamera.DrehungY), m_kamera.DrehungX);
+  // The view's model-view matrix: translate by the eye distance, turn about x, then about y,
+  // then move the point looked at to the origin.
+  Punkt3D q = DreheX(DreheY(p - m_kamera.Blickpunkt, m_kamera.DrehungY), m_kamera.DrehungX);
   q.z -= m_kamera.Augabstand;
   return q;
 }
@@ -45,7 +46,7 @@ void C3DPicker::Strahl(double x, double y, Punkt3D& ursprung, Punkt3D& richtung)
   const double ny = 1.0 - 2.0 * y / m_hoehe;
   Punkt3D d(nx * m_tanHalb * m_aspekt, ny * m_tanHalb, -1.0);
   d = d / d.GetLaenge();
-  ursprung = RichtungZurSzene(Punkt3D(0, 0, m_kamera.Augabstand));
+  ursprung = RichtungZurSzene(Punkt3D(0, 0, m_kamera.Augabstand)) + m_kamera.Blickpunkt;
   richtung = RichtungZurSzene(d);
 }
 

@@ -72,6 +72,46 @@ void C3DKamera::Init(const Haus& haus) {
   const double ausdehnung = haus.Eingabebreite3D / 2 < haus.Reserve5 ? haus.Reserve5 : haus.Eingabebreite3D;
   BasisAugabstand = Augabstand = 10 * ausdehnung;
   Fernebene = 5 * Augabstand;
+  Blickpunkt = Punkt3D();
+}
+
+double C3DKamera::Passabstand(double radius, double aspekt) {
+  const double tanVertikal = std::tan(kSichtwinkel * 0.5 / kRadZuGrad);
+  // A sphere fits a cone of half-angle a from the distance r / sin(a); the view's cone is the
+  // narrower of its vertical and horizontal half-angles.
+  const double tanHalb = aspekt > 0 && aspekt < 1 ? tanVertikal * aspekt : tanVertikal;
+  const double sinHalb = tanHalb / std::sqrt(1 + tanHalb * tanHalb);
+  // Zoomed in to half the distance, the sphere still lies beyond the near plane.
+  return std::max(radius * kRand / sinHalb, 2 * (radius + kNahebene));
+}
+
+void C3DKamera::Einpassen(const Haus& haus, int breite, int hoehe) {
+  // What is drawn of the building: every surface (those not filled show their edges) and the
+  // floors, which are drawn from the zones' outlines.
+  std::vector<Punkt3D> punkte;
+  for (const Plane* f : haus.Flaechen) {
+    if (!f) continue;
+    for (const Punkt3D& e : f->Ecken) punkte.push_back(Szenenpunkt(e));
+  }
+  std::vector<Primitiv3D> boeden;
+  C3DSzene::Boeden(haus, Anzeige3D(), *this, boeden);
+  for (const Primitiv3D& b : boeden) punkte.insert(punkte.end(), b.punkte.begin(), b.punkte.end());
+  std::erase_if(
+      punkte, [](const Punkt3D& p) { return !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z); });
+  if (haus.Flaechen.GetSize() == 0 || punkte.empty()) return;
+  Punkt3D min = punkte[0], max = punkte[0];
+  for (const Punkt3D& p : punkte) {
+    min = Punkt3D(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
+    max = Punkt3D(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+  }
+  const Punkt3D mitte = (min + max) * 0.5;
+  double radius = 0;
+  for (const Punkt3D& p : punkte) radius = std::max(radius, (p - mitte).GetLaenge());
+  Blickpunkt = mitte;
+  BasisAugabstand = Passabstand(radius, Aspekt(breite, hoehe));
+  Augabstand = BasisAugabstand * Zoom;
+  // Zoomed out to twice the distance, the far side of the sphere stays before the far plane.
+  Fernebene = 5 * BasisAugabstand;
 }
 
 void C3DKamera::Drehen(int dx, int dy) {

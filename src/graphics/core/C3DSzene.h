@@ -61,9 +61,24 @@ struct C3DKamera {
   double DrehungX = 60;  // degrees, neither limited nor wrapped
   double DrehungY = 60;
   double Zoom = 1.0;
+  // The point the camera looks at and turns about, in scene coordinates.
+  Punkt3D Blickpunkt;
 
-  // Centre and distances from the building's grid width and view height extent.
+  // A fitted building keeps this share of the narrower half-angle free around it.
+  static constexpr double kRand = 1.05;
+
+  // Centre and distances from the building's grid width and view height extent; the camera
+  // looks at the scene centre.
   void Init(const Haus& haus);
+  // Fits the camera to the building for a client of the given size: it looks at the centre
+  // of the box around every corner of the building's surfaces and stands where the sphere
+  // about that centre through the farthest corner fits the view at zoom 1, so that the whole
+  // building stays in view however it is turned. Rotation and zoom are kept. A building
+  // without surfaces keeps the camera as it is.
+  void Einpassen(const Haus& haus, int breite, int hoehe);
+  // The eye distance at which a sphere of the radius about the point looked at just fits
+  // inside the narrower of the two half-angles of a view of the aspect (width / height).
+  static double Passabstand(double radius, double aspekt);
   // A mouse move of (dx, dy) pixels with the left button: half a degree per pixel, each
   // half truncated toward zero.
   void Drehen(int dx, int dy);

@@ -4,11 +4,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/Layoutregeln.h"
 #include "platform/gui/DialogRahmen.h"
 
 namespace {
@@ -24,11 +31,38 @@ QMessageBox::Icon IconVon(Symbol symbol) {
   return QMessageBox::NoIcon;
 }
 
+// The box breaks the text itself, at blanks and never before a short last word or between a
+// number and its unit, as wide as the screen allows; the toolkit's own breaking would fall at
+// half the screen and, for a line too long, anywhere within a word.
+void LegeTextAus(QMessageBox& box, const QString& text) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) {
+    box.setText(text);
+    return;
+  }
+  const QFontMetrics fm(label->font());
+  const QScreen* bildschirm = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int frei = bildschirm ? bildschirm->availableGeometry().width() : 800;
+  // The icon, the margins and the frame keep their room within the screen.
+  const int breite = std::max(20 * fm.averageCharWidth(), std::min(frei - 200, 600));
+  const QString zeilen =
+      QString::fromStdString(UmbrochenerText(text.toStdString(), breite, [&fm](const std::string& t) {
+        return fm.horizontalAdvance(QString::fromStdString(t));
+      }));
+  box.setText(zeilen);
+  int breiteste = 0;
+  for (const QString& z : zeilen.split(QLatin1Char('\n')))
+    breiteste = std::max(breiteste, fm.horizontalAdvance(z));
+  label->setMinimumWidth(breiteste + 2);
+}
+
 class EchteDialoge final : public DialogSeam {
  public:
   Antwort Frage(QWidget* parent, const Meldung& m) override {
-    QMessageBox box(IconVon(m.symbol), m.titel.isEmpty() ? ProgrammTitel() : m.titel, m.text,
+    QMessageBox box(IconVon(m.symbol), m.titel.isEmpty() ? ProgrammTitel() : m.titel, QString(),
                     QMessageBox::NoButton, DialogParent(parent));
+    box.setTextFormat(Qt::PlainText);
+    LegeTextAus(box, m.text);
     struct Knopf {
       Antwort antwort;
       const char* text;

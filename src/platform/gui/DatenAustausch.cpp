@@ -102,13 +102,22 @@ QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
 
 DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern) : dialog_(dialog), speichern_(speichern) {}
 
-QString DatenAustausch::TextGanzeZahl() { return QStringLiteral("Geben Sie eine ganze Zahl ein."); }
-QString DatenAustausch::TextZahl() { return QStringLiteral("Geben Sie eine Zahl ein."); }
-QString DatenAustausch::TextGanzeZahlBereich() {
-  return QStringLiteral("Geben Sie eine ganze Zahl zwischen %1 und %2 ein.");
-}
-QString DatenAustausch::TextZahlBereich() { return QStringLiteral("Geben Sie eine Zahl zwischen %1 und %2 ein."); }
 QString DatenAustausch::TextMaxZeichen() { return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein."); }
+
+QString DatenAustausch::TextBereich(const Wertebereiche::Feld& feld, const QString& getippt) {
+  const Zahlenstil& stil = BenutzerZahlenstil();
+  std::string text = Wertebereiche::Meldung(feld, stil);
+  // "1.500" in a field of whole numbers may be a grouped thousand: no hint there.
+  if (!feld.ganz) text += Wertebereiche::KommaHinweis(getippt.toStdString(), stil);
+  return QString::fromStdString(text);
+}
+
+QString DatenAustausch::KommaHinweis(int id) const {
+  QWidget* w = Feld(id);
+  if (!w) return {};
+  return QString::fromStdString(
+      Wertebereiche::KommaHinweis(GetFensterText(w).toStdString(), BenutzerZahlenstil()));
+}
 
 QString DatenAustausch::FormatDouble(double value) {
   return QString::fromStdString(FormatFeldwert(value, Feldgenauigkeit{}, BenutzerZahlenstil()));
@@ -156,43 +165,51 @@ bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
   return true;
 }
 
-void DatenAustausch::Text(int id, int& value) { GanzeZahl(id, value, TextGanzeZahl()); }
+void DatenAustausch::FuelleZahl(QWidget* w, double value, Feldgenauigkeit genauigkeit) {
+  ZeigeZahl(w, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())));
+  w->setProperty(kGezeigtWert, value);
+}
 
-void DatenAustausch::GanzeZahl(int id, int& value, const QString& fehler) {
+void DatenAustausch::Wert(int id, double& value, Feldgenauigkeit genauigkeit) {
   QWidget* w = Feld(id);
   if (!w) return;
-  if (speichern_) {
-    int v = 0;
-    if (!LiesGanzeZahl(GetFensterText(w), v)) Fehler(id, fehler);
+  if (!speichern_) {
+    FuelleZahl(w, value, genauigkeit);
+    return;
+  }
+  double v = 0;
+  if (UnveraendertGezeigt(w)) {
+    value = w->property(kGezeigtWert).toDouble();
+  } else if (LiesZahl(GetFensterText(w), v)) {
     value = v;
-  } else {
+  }
+}
+
+void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (!speichern_) {
+    FuelleZahl(w, value, genauigkeit);
+    return;
+  }
+  double v = 0;
+  if (UnveraendertGezeigt(w)) {
+    v = w->property(kGezeigtWert).toDouble();
+  } else if (!LiesZahl(GetFensterText(w), v)) {
+    Fehler(id, TextBereich(feld, GetFensterText(w)));
+  }
+  value = v;
+}
+
+void DatenAustausch::Wert(int id, int& value) {
+  QWidget* w = Feld(id);
+  if (!w) return;
+  if (!speichern_) {
     ZeigeZahl(w, QString::number(value));
+    return;
   }
-}
-
-void DatenAustausch::Zahl(int id, double& value, const QString& text, const QString& fehler) {
-  QWidget* w = Feld(id);
-  if (!w) return;
-  if (speichern_) {
-    if (UnveraendertGezeigt(w)) {
-      value = w->property(kGezeigtWert).toDouble();
-      return;
-    }
-    double v = 0;
-    if (!LiesZahl(GetFensterText(w), v)) Fehler(id, fehler);
-    value = v;
-  } else {
-    ZeigeZahl(w, text);
-    w->setProperty(kGezeigtWert, value);
-  }
-}
-
-void DatenAustausch::Text(int id, double& value) { Text(id, value, Feldgenauigkeit{}); }
-
-void DatenAustausch::Text(int id, double& value, Feldgenauigkeit genauigkeit) {
-  Zahl(id, value,
-       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())),
-       TextZahl());
+  int v = 0;
+  if (LiesGanzeZahl(GetFensterText(w), v)) value = v;
 }
 
 void DatenAustausch::Text(int id, QString& value) {
@@ -213,45 +230,20 @@ void DatenAustausch::Text(int id, std::string& value) {
 
 // A text that is no number at all is told the same range as a number outside it: the user
 // learns what the field takes from the first message.
-void DatenAustausch::Bereich(int id, int& value, int min, int max) {
-  const QString fehler = TextGanzeZahlBereich().arg(min).arg(max);
-  // Read into a copy: a refused value never reaches the member.
-  int v = value;
-  GanzeZahl(id, v, fehler);
-  if (speichern_ && (v < min || v > max)) Fehler(id, fehler);
-  value = v;
-}
-
-void DatenAustausch::Bereich(int id, double& value, double min, double max) {
-  Bereich(id, value, min, max, Feldgenauigkeit{});
-}
-
-void DatenAustausch::Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit) {
-  const QString fehler = TextZahlBereich().arg(FormatDouble(min), FormatDouble(max));
-  // Read into a copy: a refused value never reaches the member.
-  double v = value;
-  Zahl(id, v,
-       speichern_ ? QString() : QString::fromStdString(FormatFeldwert(v, genauigkeit, BenutzerZahlenstil())),
-       fehler);
-  // Written so that a value that is not a number (one the field was filled with) fails too.
-  if (speichern_ && !(v >= min && v <= max)) Fehler(id, fehler);
-  value = v;
-}
-
 void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
-    Zahl(id, value, QString::fromStdString(FormatFeldwert(value, genauigkeit, BenutzerZahlenstil())), QString());
+    FuelleZahl(w, value, genauigkeit);
     return;
   }
   double v = 0;
   if (UnveraendertGezeigt(w)) {
     v = w->property(kGezeigtWert).toDouble();
   } else if (!LiesZahl(GetFensterText(w), v)) {
-    Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
+    Fehler(id, TextBereich(feld, GetFensterText(w)));
   }
-  if (!feld.Gueltig(v)) Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
+  if (!feld.Gueltig(v)) Fehler(id, TextBereich(feld));
   value = v;
 }
 
@@ -262,10 +254,10 @@ void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld
     ZeigeZahl(w, QString::number(value));
     return;
   }
+  Wertebereiche::Feld ganz = feld;
+  ganz.ganz = true;
   int v = 0;
-  if (!LiesGanzeZahl(GetFensterText(w), v) || !feld.Gueltig(v)) {
-    Fehler(id, QString::fromStdString(Wertebereiche::Meldung(feld, BenutzerZahlenstil())));
-  }
+  if (!LiesGanzeZahl(GetFensterText(w), v) || !ganz.Gueltig(v)) Fehler(id, TextBereich(ganz));
   value = v;
 }
 

@@ -21,25 +21,27 @@ class DatenAustausch {
   bool Speichern() const { return speichern_; }
   QWidget* Dialog() const { return dialog_; }
 
-  // Numbers start at their first digit in the field. A number field that still says what it
-  // was filled with gives back the value it was filled with, to the last digit: a value shown
-  // rounded and left alone stays as it was.
-  void Text(int id, int& value);
-  void Text(int id, double& value);
-  // A value of a unit, shown rounded as the unit needs.
-  void Text(int id, double& value, Feldgenauigkeit genauigkeit);
   void Text(int id, QString& value);
   void Text(int id, std::string& value);
 
-  // Text plus the range check on saving; a field that holds no number is told the range too.
-  void Bereich(int id, int& value, int min, int max);
-  void Bereich(int id, double& value, double min, double max);
-  void Bereich(int id, double& value, double min, double max, Feldgenauigkeit genauigkeit);
-  // A value with a named range: a text that is no number and a number outside the range get
-  // the same one message, which names the range ("Die Vollgeschoßhöhe muss zwischen 1,50 m
-  // und 10 m liegen."). So does a value filled in that lies outside (read from a file).
+  // A number field with its range, named for the messages. Numbers start at their first digit
+  // in the field. A field that still says what it was filled with gives back the value it was
+  // filled with, to the last digit: a value shown rounded and left alone stays as it was. A
+  // text that is no number, a whole-number field's number with decimals and a number outside
+  // the range get the same one message, which names the field and its range ("Die
+  // Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."; a number typed with a point where
+  // the user writes a comma is told so, too). So does a value filled in that lies outside (read
+  // from a file). A refused value never reaches the member.
   void Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit = {});
   void Bereich(int id, int& value, const Wertebereiche::Feld& feld);
+  // A number no check of the exchange refuses: a field the user cannot change (greyed out,
+  // computed) or one the dialog checks itself first. Filled as the unit shows it; a text that
+  // is no number leaves the member as it is.
+  void Wert(int id, double& value, Feldgenauigkeit genauigkeit = {});
+  void Wert(int id, int& value);
+  // A number field whose range the dialog checks itself, with messages that say more (which
+  // row): a text that is no number gets the field's message, any number passes.
+  void Zahl(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit = {});
   // Text plus the length check on saving; on filling, the field takes no more characters. The
   // limit is for typing: a longer text the program puts in (a catalogue name) shows whole and
   // may be kept, edited or shortened, never lengthened.
@@ -67,12 +69,13 @@ class DatenAustausch {
   static bool Austauschen(QWidget* dialog, bool speichern, const std::function<void(DatenAustausch&)>& austausch);
   static bool MeldetFehler();
 
-  // Texts of the checks, with %1 and %2 for the bounds.
-  static QString TextGanzeZahl();
-  static QString TextZahl();
-  static QString TextGanzeZahlBereich();
-  static QString TextZahlBereich();
+  // The text of the length check, with %1 for the limit.
   static QString TextMaxZeichen();
+  // The message of a refused number field: the field's name and range, and a hint where the
+  // text typed was a number with a point in place of the user's decimal comma.
+  static QString TextBereich(const Wertebereiche::Feld& feld, const QString& getippt = {});
+  // The hint of TextBereich for what the field holds, for a dialog's own message.
+  QString KommaHinweis(int id) const;
 
   // A double as the dialogs show it: up to 15 significant digits in the user's style.
   static QString FormatDouble(double value);
@@ -82,9 +85,8 @@ class DatenAustausch {
 
  private:
   QWidget* Feld(int id) const;
-  // fehler: the text when the field holds no number.
-  void Zahl(int id, double& value, const QString& text, const QString& fehler);
-  void GanzeZahl(int id, int& value, const QString& fehler);
+  // A number field that is filled: shown as the unit shows it, the value kept for reading back.
+  void FuelleZahl(QWidget* w, double value, Feldgenauigkeit genauigkeit);
 
   QWidget* dialog_;
   bool speichern_;

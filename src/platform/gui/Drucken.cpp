@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegion>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -171,11 +172,21 @@ double Zeilenoberkante(QTextDocument& d, QTextTable* t, int zeile) {
   return oben;
 }
 
+// The bottom padding a cell had before a row after it was moved to the next page by growing it.
+constexpr int kEigenerUntenAbstand = QTextFormat::UserProperty + 0x5A1;
+
+// A cell's bottom padding as the document gave it, in lengths of the screen.
+double EigenerUntenAbstand(const QTextTable* t, const QTextTableCellFormat& f) {
+  if (f.hasProperty(kEigenerUntenAbstand)) return f.doubleProperty(kEigenerUntenAbstand);
+  return f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : t->format().cellPadding();
+}
+
 void SetzeUntenAbstand(QTextDocument& d, QTextTable* t, int zeile, double abstand) {
   for (int c = 0; c < t->columns(); ++c) {
     QTextTableCell zelle = t->cellAt(zeile, c);
     if (!zelle.isValid()) continue;
     QTextTableCellFormat f = zelle.format().toTableCellFormat();
+    if (!f.hasProperty(kEigenerUntenAbstand)) f.setProperty(kEigenerUntenAbstand, EigenerUntenAbstand(t, f));
     f.setBottomPadding(abstand);
     zelle.setFormat(f);
   }
@@ -291,6 +302,104 @@ std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSi
   return d;
 }
 
+namespace {
+
+// The last row of a table on a page whose next row starts on the next page: the layout draws
+// it down to the page's foot, without its bottom rule. Where it should end instead, and the
+// rule it should have.
+struct Zeilenende {
+  int seite = 0;
+  QRectF leer;  // what the layout draws below the row's end: left out
+  QRectF regel;
+  QBrush farbe;
+};
+
+std::vector<Zeilenende> Zeilenenden(const QTextDocument& dokument, double seitenhoehe) {
+  std::vector<Zeilenende> enden;
+  if (!(seitenhoehe > 0)) return enden;
+  auto& d = const_cast<QTextDocument&>(dokument);
+  QAbstractTextDocumentLayout* layout = d.documentLayout();
+  // Lengths of the screen become device pixels as the layout scales them.
+  const QPaintDevice* geraet = layout->paintDevice();
+  const double skala = geraet ? geraet->logicalDpiY() / 96.0 : 1.0;
+  const auto seite = [seitenhoehe](double y) { return static_cast<int>(std::floor(y / seitenhoehe)); };
+  std::vector<QTextTable*> tabellen;
+  SammleTabellen(d.rootFrame(), tabellen);
+  for (QTextTable* t : tabellen) {
+    const QTextTableFormat tf = t->format();
+    for (int zeile = 1; zeile < t->rows(); ++zeile) {
+      const int hier = seite(Zeilenoberkante(d, t, zeile - 1));
+      const double textUnten = Zeilenunterkante(d, t, zeile - 1);
+      if (seite(textUnten - 0.5) != hier || seite(Zeilenoberkante(d, t, zeile)) <= hier) continue;
+      double abstand = 0, breite = 0;
+      QBrush farbe = tf.borderBrush();
+      for (int c = 0; c < t->columns(); ++c) {
+        const QTextTableCell zelle = t->cellAt(zeile - 1, c);
+        if (!zelle.isValid()) continue;
+        const QTextTableCellFormat f = zelle.format().toTableCellFormat();
+        abstand = std::max(abstand, EigenerUntenAbstand(t, f));
+        if (f.hasProperty(QTextFormat::TableCellBottomBorder) && f.bottomBorder() > breite) {
+          breite = f.bottomBorder();
+          farbe = f.bottomBorderBrush();
+        }
+      }
+      if (breite == 0) breite = tf.border();
+      breite = std::max(1.0, breite * skala);
+      if (farbe.style() == Qt::NoBrush) farbe = QBrush(Qt::darkGray);
+      // The row's sides: its outer cells' text, their padding and the border beside them.
+      const auto zelle = [&](int c) { return t->cellAt(zeile - 1, c); };
+      const auto text = [&](const QTextTableCell& z) {
+        return layout->blockBoundingRect(z.firstCursorPosition().block());
+      };
+      const QTextTableCellFormat erste = zelle(0).format().toTableCellFormat();
+      const QTextTableCellFormat letzte = zelle(t->columns() - 1).format().toTableCellFormat();
+      // The rule runs under the cells; what is left out reaches the table's own border too.
+      const double links = text(zelle(0)).left() - erste.leftPadding() * skala - breite;
+      const double rechts = text(zelle(t->columns() - 1)).right() + letzte.rightPadding() * skala + breite;
+      const double rand = breite + tf.cellSpacing() * skala + tf.border() * skala;
+      const double unten = textUnten + abstand * skala;
+      const double fuss = (hier + 1) * seitenhoehe;
+      if (unten >= fuss) continue;
+      Zeilenende e;
+      e.seite = hier;
+      e.regel = QRectF(links, unten, rechts - links, breite);
+      e.leer = QRectF(links - rand, unten + breite, rechts - links + 2 * rand, fuss - unten - breite);
+      e.farbe = farbe;
+      enden.push_back(e);
+    }
+  }
+  return enden;
+}
+
+}  // namespace
+
+void ZeichneSeite(QPainter& maler, const QTextDocument& seitendokument, int seite, QSizeF groesse) {
+  const std::vector<Zeilenende> enden = Zeilenenden(seitendokument, groesse.height());
+  maler.save();
+  maler.translate(0, -seite * groesse.height());
+  const QRectF sicht(0, seite * groesse.height(), groesse.width(), groesse.height());
+  QRegion bereich(sicht.toAlignedRect());
+  for (const Zeilenende& e : enden) {
+    if (e.seite == seite) bereich -= QRegion(e.leer.toAlignedRect());
+  }
+  maler.setClipRegion(bereich);
+  QAbstractTextDocumentLayout::PaintContext kontext;
+  kontext.clip = sicht;
+  kontext.palette.setColor(QPalette::Text, Qt::black);
+  maler.save();
+  seitendokument.documentLayout()->draw(&maler, kontext);
+  maler.restore();
+  // The rules lie on the page, outside what the layout drew there.
+  maler.setClipRect(sicht);
+  for (const Zeilenende& e : enden) {
+    if (e.seite == seite) maler.fillRect(e.regel, e.farbe);
+  }
+  maler.restore();
+  maler.setFont(QFont(seitendokument.defaultFont(), maler.device()));
+  maler.drawText(QRectF(0, 0, groesse.width(), groesse.height()), Qt::AlignRight | Qt::AlignBottom,
+                 QString::number(seite + 1));
+}
+
 void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
   if (!printer) return;
   // A printer without margins would print to the paper's edge.
@@ -303,20 +412,8 @@ void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
   const QSizeF seite(printer->width(), printer->height());
   const std::unique_ptr<QTextDocument> d = Seitendokument(dokument, seite, printer);
   const int seiten = std::max(1, d->pageCount());
-  const QFont fuss(d->defaultFont(), printer);
   for (int i = 0; i < seiten; ++i) {
     if (i > 0) printer->newPage();
-    maler.save();
-    maler.translate(0, -i * seite.height());
-    const QRectF sicht(0, i * seite.height(), seite.width(), seite.height());
-    maler.setClipRect(sicht);
-    QAbstractTextDocumentLayout::PaintContext kontext;
-    kontext.clip = sicht;
-    kontext.palette.setColor(QPalette::Text, Qt::black);
-    d->documentLayout()->draw(&maler, kontext);
-    maler.restore();
-    maler.setFont(fuss);
-    maler.drawText(QRectF(0, 0, seite.width(), seite.height()), Qt::AlignRight | Qt::AlignBottom,
-                   QString::number(i + 1));
+    ZeichneSeite(maler, *d, i, seite);
   }
 }

@@ -49,3 +49,8 @@ void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer);
 // pixels of the paint device, or of the screen without one). For the preview and the tests.
 std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSizeF seite,
                                               QPaintDevice* geraet = nullptr);
+class QPainter;
+// Draws page `seite` (from 0) of a document that Seitendokument laid out for pages of that
+// size, and its number at the foot. The last table row on a page ends where its text ends,
+// with its bottom rule, also where the next row had to go to the next page.
+void ZeichneSeite(QPainter& maler, const QTextDocument& seitendokument, int seite, QSizeF groesse);

@@ -4,16 +4,24 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "platform/Layoutregeln.h"
@@ -180,27 +188,94 @@ QWidget* FokusAufErstesFeld(QWidget* fenster) {
   return ziel;
 }
 
+namespace {
+
+// Places the window again once the window manager has put its frame around it: before that
+// the frame counts as none, and a window placed so would reach past the work area by it.
+class NachDemRahmen final : public QObject {
+ public:
+  NachDemRahmen(QWidget* fenster, std::function<void()> platziere)
+      : QObject(fenster), fenster_(fenster), platziere_(std::move(platziere)) {
+    fenster->installEventFilter(this);
+    // A window manager that frames nothing leaves the placing as it was.
+    QTimer::singleShot(2000, this, [this] { deleteLater(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == fenster_ &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Expose) &&
+        fenster_->frameGeometry().size() != fenster_->size()) {
+      fenster_->removeEventFilter(this);
+      platziere_();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* fenster_;
+  std::function<void()> platziere_;
+};
+
+}  // namespace
+
 void ZeigeZentriert(QWidget* fenster, const QPoint& mitte) {
   if (!fenster) return;
   const QScreen* bildschirm = QGuiApplication::screenAt(mitte);
   if (!bildschirm) bildschirm = fenster->screen();
   const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect();
-  const auto platziere = [&] {
-    if (frei.isEmpty()) return;
+  const QPointer<QWidget> ziel(fenster);
+  const auto platziere = [ziel, frei, mitte] {
+    if (!ziel || frei.isEmpty()) return;
     // Before the first show the frame is not known and counts as none.
-    const QRect aussen = fenster->frameGeometry();
-    const QSize rand = aussen.size() - fenster->size();
+    const QRect aussen = ziel->frameGeometry();
+    const QSize rand = aussen.size() - ziel->size();
     const Rechteck r =
         ZentriertesFenster(aussen.width(), aussen.height(), mitte.x(), mitte.y(), AlsRechteck(frei));
-    fenster->resize(QSize(r.Breite(), r.Hoehe()) - rand);
-    fenster->move(r.left, r.top);
+    ziel->resize(QSize(r.Breite(), r.Hoehe()) - rand);
+    ziel->move(r.left, r.top);
   };
   platziere();
+  const bool ohneRahmen = fenster->frameGeometry().size() == fenster->size();
   fenster->show();
-  // Once shown, with its title bar and frame.
+  // Once shown, with its title bar and frame; the window manager may add the frame later.
   platziere();
+  if (ohneRahmen && fenster->frameGeometry().size() == fenster->size()) new NachDemRahmen(fenster, platziere);
+}
+
+int TitelMindestbreite(const QWidget* fenster) {
+  if (!fenster) return 0;
+  QFont fett = fenster->font();
+  fett.setBold(true);
+  const QFontMetrics fm(fett);
+  // The icon and the three buttons of the title bar, a line high each, with their gaps.
+  return fm.horizontalAdvance(fenster->windowTitle()) + 6 * (fm.height() + 6);
 }
 
 Rechteck AlsRechteck(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 QRect AlsQRect(const Rechteck& r) { return QRect(r.left, r.top, r.Breite(), r.Hoehe()); }
+
+QIcon KnopfBild(const QIcon& bild) {
+  QList<QSize> groessen = bild.availableSizes();
+  if (groessen.isEmpty()) groessen = {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+  QIcon knopf;
+  for (const QSize& groesse : groessen) {
+    const QPixmap normal = bild.pixmap(groesse);
+    if (normal.isNull()) continue;
+    knopf.addPixmap(normal, QIcon::Normal);
+    QImage blass = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < blass.height(); ++y) {
+      auto* zeile = reinterpret_cast<QRgb*>(blass.scanLine(y));
+      for (int x = 0; x < blass.width(); ++x) {
+        const int grau = qGray(zeile[x]);
+        zeile[x] = qRgba(grau, grau, grau, qAlpha(zeile[x]) * 35 / 100);
+      }
+    }
+    QPixmap grau = QPixmap::fromImage(blass);
+    grau.setDevicePixelRatio(normal.devicePixelRatio());
+    knopf.addPixmap(grau, QIcon::Disabled);
+  }
+  return knopf;
+}

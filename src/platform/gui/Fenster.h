@@ -5,6 +5,7 @@
 #include "platform/Layoutregeln.h"
 #include "platform/Zahlenstil.h"
 
+class QIcon;
 class QLineEdit;
 class QPoint;
 class QRect;
@@ -56,6 +57,15 @@ QWidget* FokusAufErstesFeld(QWidget* fenster);
 // window it belongs to), whole within the work area of the screen there, its frame included;
 // a window larger than the work area gets the work area.
 void ZeigeZentriert(QWidget* fenster, const QPoint& mitte);
+
+// The picture of a button that greys when its command cannot run: the toolkit only takes the
+// colour out of a disabled picture, which leaves a grey one (a page, a question mark) looking
+// as it did; this one also fades it. The enabled picture stays as it is.
+QIcon KnopfBild(const QIcon& bild);
+
+// The least width of a window of its own at which the window manager's title bar shows its
+// caption whole beside the frame's icon and buttons (the caption counted in a bold font).
+int TitelMindestbreite(const QWidget* fenster);
 
 // The core's rectangles (right and bottom edges exclusive) and the toolkit's, both ways.
 Rechteck AlsRechteck(const QRect& r);

@@ -62,7 +62,19 @@ const XDBHeizungSanKandidat& CProgSan::GetHeizkessel(int position) const {
       *Listen[Idx(SanArt::Heizung)].at(static_cast<std::size_t>(position)));
 }
 
-int CProgSan::PumpMessages() { return Anzeige.PumpMessages(); }
+int CProgSan::PumpMessages() {
+  const int abbruch = Anzeige.PumpMessages();
+  if (abbruch) Abgebrochen = true;
+  return abbruch;
+}
+
+std::string CProgSan::GetAbbruchText() const {
+  if (!Abgebrochen || (!AbgebrochenInSuche && Geprueft >= Anzahl)) return {};
+  const std::string zahlen = GeldText(static_cast<double>(Geprueft), Stil) + " von " +
+                             GeldText(static_cast<double>(Anzahl), Stil) + " Kombinationen geprüft.";
+  return AbgebrochenInSuche ? "Automatische Sanierung bei der Suche der Maßnahmen abgebrochen: " + zahlen
+                            : "Automatische Sanierung abgebrochen: " + zahlen;
+}
 
 void CProgSan::ResetTestVariante() {
   auto opak = [](auto& liste) {
@@ -258,6 +270,8 @@ bool CProgSan::IsAusserhalbErgebnisse(double wert) const {
 void CProgSan::Enumeriere() {
   Ergebnisse.clear();
   LetzterBesterWert = 0;
+  AbgebrochenInSuche = Abgebrochen;
+  Geprueft = 0;
   const std::array<int, kAnzahlSanArten> laengen = GetLaengen();
   Anzeige.SetText(ProgSanText::Taetigkeit, "Suche Sanierungsmaßnahmen...");
   Anzeige.SetBereich(Anzahl);
@@ -295,6 +309,7 @@ void CProgSan::Enumeriere() {
       p = 0;
     }
     ++zaehler;
+    Geprueft = zaehler;
     const int abbruch = PumpMessages();
     if (fertig || abbruch) break;
   }
@@ -307,6 +322,8 @@ bool CProgSan::RunOptimierung() {
   Ergebnisse.reserve(kMindestErgebnisse + 1);
   for (auto& liste : Listen) liste.clear();
   Anzahl = 1;
+  Geprueft = 0;
+  Abgebrochen = AbgebrochenInSuche = false;
   LetzterBesterWert = 0;
 
   Anzeige.Create();

@@ -38,6 +38,13 @@ class CProgSan {
   // The whole run up to the ranked results; false, after telling the user why, when the
   // catalogue failed or no combination passed the limit.
   bool RunOptimierung();
+  // After a run the user cut short with "&Abbrechen": what was left unchecked, as the main
+  // window tells it ("... 6 von 20 Kombinationen geprüft."); empty after a complete run. The
+  // variants are then the best of the combinations checked, possibly fewer than asked for.
+  std::string GetAbbruchText() const;
+  // The combinations the enumeration checked.
+  std::int64_t GetGeprueft() const { return Geprueft; }
+
   // Adds the best results (at most mo_Anzahl) that renovate something as automatic variants;
   // returns the number added.
   int AddVarianten(Haus& haus) const;
@@ -108,6 +115,9 @@ class CProgSan {
   Zahlenstil Stil;
   int Ziel = 0;
   std::int64_t Anzahl = 1;
+  std::int64_t Geprueft = 0;
+  bool Abgebrochen = false;         // the cancel flag was seen
+  bool AbgebrochenInSuche = false;  // ... before the enumeration began
   double LetzterBesterWert = 0;
   SanReferenz Referenz;
   double Leistungsverhaeltnis = 0;

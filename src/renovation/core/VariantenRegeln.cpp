@@ -14,6 +14,7 @@
 #include "model/Wertepruefung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zahlenstil.h"
+#include "reports/core/SanDetailSeite.h"
 
 namespace VariantenRegeln {
 
@@ -377,6 +378,18 @@ Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen) 
                  !Wertebereiche::PruefeVariante(haus, v, &optionen, stil).empty();
   if (k.ohneKosten) k.kosten = k.kostenQm = 0;
   return k;
+}
+
+std::string TipDetailansicht(int kennzahl) {
+  // The key figures with figures of their own; "KEA" and "CO2" are shown nowhere.
+  if (kennzahl != 0 && kennzahl != 3 && kennzahl != 4) return {};
+  const std::string name = SanDetail::KennzahlName(kennzahl);
+  std::string gruppen;
+  for (int g = 0; g < SanDetail::kGruppen; ++g) {
+    if (g > 0) gruppen += g + 1 == SanDetail::kGruppen ? " und " : ", ";
+    gruppen += SanDetail::GruppenName(g);
+  }
+  return "Ein Klick zeigt die " + name + " nach Bauteilgruppen: " + gruppen + ".";
 }
 
 std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil) {

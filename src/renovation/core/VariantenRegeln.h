@@ -140,6 +140,10 @@ struct Kenndaten {
   bool ohneKosten = false;
 };
 Kenndaten BerechneKenndaten(const Haus& haus, int v, const DOptionen& optionen);
+// The tool tip of a figure that leads to the renovation detail view of key figure kennzahl
+// (0 costs, 3 energy saving, 4 heating-cost saving), which breaks it down by element group;
+// empty for another number.
+std::string TipDetailansicht(int kennzahl);
 
 // The optimiser's target as the panel names it, with its limit in the user's number style.
 std::string ZielText(int optIndex, double grenze, const Zahlenstil& stil);

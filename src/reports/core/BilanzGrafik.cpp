@@ -31,13 +31,15 @@ Pinsel Fuellung(Farbe farbe, Schraffur gedruckt, int drucken) {
 
 std::string Zahl(long n) { return std::to_string(n); }
 
-// 1 + the heating system's share of the final energy; 1 where there is no final energy.
-// Final energy over heat demand (the heat demand being the final energy less the heating
-// system's losses): the months' heat demand times this adds up to the year's final energy.
-double Aufwandszahl(const DBedarf& b) {
-  const double waerme = b.Heizenergiebedarf - b.VerlusteImHeizungssystem;
-  const double u = b.Heizenergiebedarf / waerme;
-  return waerme != 0 && std::isfinite(u) ? u : 1.0;
+// Final energy over the heat demand of the months that need heat: each such month's heat
+// demand times this is its heating energy, and the twelve add up to the year's final energy.
+// A month warmer than the rooms needs no heat and takes no share (its negative demand would
+// draw heating below the axis). 1 where no month needs heat.
+double Aufwandszahl(const DBedarf& b, const Monatswerte& bedarf) {
+  double summe = 0;
+  for (double g : bedarf) summe += std::max(0.0, g);
+  const double u = b.Heizenergiebedarf / summe;
+  return summe > 0 && std::isfinite(u) ? u : 1.0;
 }
 
 const char* const kMonate[12] = {"JAN", "FEB", "MÄR", "APR", "MAI", "JUN",
@@ -431,12 +433,16 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
     kopie.ComputeEndenergie(0);
     uebernehme(kopie);
   }
-  const double u = b ? Aufwandszahl(*b) : 1.0;
   const Monatsbilanz& mb = monatsbilanz;
+  Monatswerte bedarf{};
+  for (std::size_t i = 0; i < 12; ++i) {
+    bedarf[i] = mb.wand[i] + mb.decke[i] + mb.boden[i] + mb.fenster[i] + mb.steildach[i] + mb.flachdach[i] +
+                mb.lueftung[i] - mb.solar[i] - mb.intern[i];
+  }
+  const double u = b ? Aufwandszahl(*b, bedarf) : 1.0;
   double m = 0;
   for (std::size_t i = 0; i < 12; ++i) {
-    const double g = mb.wand[i] + mb.decke[i] + mb.boden[i] + mb.fenster[i] + mb.steildach[i] + mb.flachdach[i] +
-                     mb.lueftung[i] - mb.solar[i] - mb.intern[i];
+    const double g = std::max(0.0, bedarf[i]);
     monatsHeizenergie[i] = u * g;
     monatsSystemverluste[i] = u * g - g;
     const double gewinne = mb.intern[i] + monatsHeizenergie[i] + mb.solar[i];

@@ -24,6 +24,7 @@
 #include "platform/Zahlen.h"
 #include "platform/Zahlenstil.h"
 #include "reports/core/Einsparungen.h"
+#include "reports/core/Kennzahlen.h"
 
 namespace {
 
@@ -36,6 +37,38 @@ constexpr const char* kVorlage =
     "<?xml version=\"1.0\"?>\n"
     "<?xml-stylesheet type=\"text/xsl\" href=\"Report.xsl\"?>\n"
     "<VavizuVozuzi/>\n";
+
+// What an element borders, where it is not outside air: the report lists walls of one name and
+// U-value apart by it (a party wall loses nothing and lies outside the envelope). Walls and
+// floors share their codes; a code no dialog offers names nothing.
+template <class Element>
+const char* AngrenzungWandBoden(int code) {
+  switch (code) {
+    case Element::kBeheizt: return "gegen beheizt";
+    case Element::kErdreich: return "gegen Erdreich";
+    case Element::kUnbeheizt2K:
+    case Element::kUnbeheizt4K:
+    case Element::kUnbeheizt6K:
+    case Element::kUnbeheizt8K: return "gegen unbeheizt";
+    default: return nullptr;
+  }
+}
+const char* Angrenzung(const DWand& w) { return AngrenzungWandBoden<DWand>(w.Angrenzung); }
+const char* Angrenzung(const DBoden& b) { return AngrenzungWandBoden<DBoden>(b.Angrenzung); }
+// A ceiling has a room above it, heated or not.
+const char* Angrenzung(const DDecke& d) {
+  switch (d.Angrenzung) {
+    case DDecke::kBeheizt: return "gegen beheizt";
+    case DDecke::kUnbeheizt2K:
+    case DDecke::kUnbeheizt4K:
+    case DDecke::kUnbeheizt6K:
+    case DDecke::kUnbeheizt8K: return "gegen unbeheizt";
+    default: return nullptr;
+  }
+}
+// Roofs border outside air.
+const char* Angrenzung(const DFlachdach&) { return nullptr; }
+const char* Angrenzung(const DSteildach&) { return nullptr; }
 
 std::string Pfad(const std::string& ordner, const char* datei) {
   return (std::filesystem::path(ordner) / datei).string();
@@ -304,6 +337,11 @@ void CReportGen::WriteProjektDaten() {
   AddWert("BeheiztesLuftvolumen", VariantFromDouble(std::round(h.BeheiztesLuftvolumen), 0));
   // Whole square metres, the number every view shows.
   AddWert("Energiebezugsflaeche", VariantFromDouble(h.GetEnergiebezugsflaecheGerundet(), 0));
+  // The envelope without what borders heated rooms, and its compactness, as the side bar and
+  // the areas view give them.
+  const GeoKennzahlen geo = GeoKennzahlenVon(h);
+  AddWert("Huellflaeche", VariantFromDouble(geo.huellflaeche, 0));
+  AddWert("Kompaktheitsgrad", VariantFromDouble(geo.kompaktheit, 0));
   EndElement();
 }
 
@@ -346,16 +384,18 @@ template <class Liste>
 void CReportGen::WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste) {
   BeginElement(listenName);
   for (int n = 0; n < liste.GetSize(); ++n) {
-    if (liste[n]) WriteOpakesBauteil(eintrag, n + 1, *liste[n]);
+    if (liste[n]) WriteOpakesBauteil(eintrag, n + 1, *liste[n], Angrenzung(*liste[n]));
   }
   EndElement();
 }
 
-void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& e) {
+void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& e,
+                                    const char* angrenzung) {
   BeginElement(eintrag);
   AddWert("Nummer", VariantFromInt(nummer), true);
   AddWert("Name", VariantFromString(e.Name));
   AddWert("Position", VariantFromString(e.Position));
+  if (angrenzung) AddWert("Angrenzung", VariantFromString(angrenzung));
   AddWert("Flaeche", VariantFromDouble(e.Flaeche, 0));
   AddWert("kWert", VariantFromDouble(e.kWert, 1));
   // Slot 0 is the existing state.

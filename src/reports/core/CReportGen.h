@@ -93,7 +93,8 @@ class CReportGen {
   void WriteBauteile();
   template <class Liste>
   void WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste);
-  void WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& element);
+  // angrenzung: what the element borders where that is not outside air, else null.
+  void WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& element, const char* angrenzung);
   void WriteFenster();
   void WriteHeizungen();
   void WriteSanierung(int variante, double preis, const std::string& name, double kWert);

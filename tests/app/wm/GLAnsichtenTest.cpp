@@ -51,11 +51,43 @@ int Frontwand(const QImage& bild) {
   return n;
 }
 
+// Sampled pixels of the building on the outermost pixels of the picture: neither the white
+// ground nor the blue of the north arrow, which reaches out of the view.
+int AmRand(const QImage& bild) {
+  int n = 0;
+  const int w = bild.width(), h = bild.height();
+  auto gebaeude = [&](int x, int y) {
+    const QColor c = bild.pixelColor(x, y);
+    const bool pfeil = c.blue() > 200 && c.red() < 80 && c.green() < 80;
+    return c != QColor(Qt::white) && !pfeil;
+  };
+  for (int i = 0; i < 3; ++i) {
+    for (int x = 0; x < w; ++x) n += gebaeude(x, i) + gebaeude(x, h - 1 - i);
+    for (int y = 0; y < h; ++y) n += gebaeude(i, y) + gebaeude(w - 1 - i, y);
+  }
+  return n;
+}
+
+// An 18 m x 9 m house under a gable roof, two storeys over a basement, drawn into a corner
+// of the 20 m grid, in the roof phase.
+void LangesHaus(Haus& haus) {
+  Satteldachhaus(haus);
+  Zone& z = *haus.Zonen[0];
+  z.Umriss.RemoveAll();
+  for (const Punkt2D& q : {Punkt2D{1, 10}, Punkt2D{1, 19}, Punkt2D{19, 19}, Punkt2D{19, 10}}) z.Umriss.Add(q);
+  CDach& d = *haus.Daecher[0];
+  d.Ausdehnung = Punkt2D(18, 9);
+  d.Punkte[0] = Punkt2D(1, 10);
+  d.BuildDachkoerper();
+  d.SetFirstvektoren(false);
+  d.BuildFlaechen2D();
+}
+
 struct Desktop {
-  Desktop() {
+  explicit Desktop(void (*gebaeude)(Haus&) = Satteldachhaus) {
     EXPECT_TRUE(p.Start());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f()));
-    Satteldachhaus(*p.Gebaeude());
+    gebaeude(*p.Gebaeude());
     f()->SetupPhase();
   }
   CMainFrame* f() const { return p.Rahmen(); }
@@ -184,4 +216,30 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   QTest::mouseClick(s.assistent()->GetDlgItem(CEingabeassistentDlg::IdWeiter), Qt::LeftButton);
   EXPECT_EQ(s.haus().Gauben.GetSize(), 2);
   s.Erwarte3D();
+}
+
+TEST(GLAnsichten, The3DViewTakesInTheWholeBuildingWhenItOpensAndWhenItsSizeChanges) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Desktop s(LangesHaus);
+  s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
+  QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
+  ASSERT_EQ(s.haus().Phase, Eingabephase::k3D);
+  s.Erwarte3D();
+  auto ganz = [&] {
+    return WarteBis([&] {
+      const QImage bild = AufDemSchirm(s.v3());
+      return Gemalt(bild) > bild.width() * bild.height() / 16 / 20 && AmRand(bild) == 0;
+    });
+  };
+  EXPECT_TRUE(ganz()) << "the building runs over the edge of the 3D view at " << s.v3()->width() << " x "
+                      << s.v3()->height() << ": " << AmRand(AufDemSchirm(s.v3())) << " pixels";
+  // Lower, then narrower than it opened: the building stays whole in the view.
+  for (const QSize groesse :
+       {QSize(s.f()->width(), s.f()->height() * 2 / 3), QSize(s.f()->width() * 3 / 4, s.f()->height())}) {
+    const QSize vorher = s.v3()->size();
+    s.f()->resize(groesse);
+    ASSERT_TRUE(WarteBis([&] { return s.v3()->size() != vorher; }));
+    EXPECT_TRUE(ganz()) << "at " << s.v3()->width() << " x " << s.v3()->height() << ": "
+                        << AmRand(AufDemSchirm(s.v3())) << " pixels over the edge";
+  }
 }

@@ -1,12 +1,14 @@
 // The side bars on a desktop: squeezed by a small window, they regain their width when the
 // window grows again, and keep a width the user gave them.
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "app/AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/wm/Desktop.h"
 #include "model/Phase.h"
 #include "widgets/CHideBar.h"
+#include "widgets/CRollupCtrl.h"
 
 namespace {
 
@@ -87,4 +89,36 @@ TEST(Seitenleisten, ASqueezedBarRegainsItsWidthWhenTheWindowGrowsAgain) {
   CMainFrameTestzugang(f).RechteLeiste()->SetCollapsed(false);
   EXPECT_TRUE(WarteBis([&] { return CMainFrameTestzugang(f).RechteLeiste()->width() == rechtsVorher; }))
       << CMainFrameTestzugang(f).RechteLeiste()->width();
+}
+
+// On every screen the left bar shows its stack whole across: the scroll strip at the stack's
+// right edge and every caption lie inside what the bar shows, so a stack taller than the bar
+// can be scrolled by its strip and no caption is cut.
+TEST(Seitenleisten, TheLeftBarShowsItsScrollStripAndCaptionsWhole) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  const QRect arbeit = Arbeitsbereich();
+  Programm p({}, arbeit);
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QTest::qWait(200);
+  CHideBar* bar = CMainFrameTestzugang(f).LinkeLeiste();
+  QWidget* client = bar->Client();
+  CRollupCtrl* rollup = f->Rollup();
+  ASSERT_NE(rollup, nullptr);
+  const QRect sichtbar = client->rect();
+  const QRect stapel(rollup->mapTo(client, QPoint(0, 0)), rollup->size());
+  EXPECT_LE(stapel.right(), sichtbar.right()) << arbeit.width() << ": the strip lies outside";
+  for (int i = 0; i < rollup->PageCount(); ++i) {
+    QWidget* knopf = rollup->CaptionButton(i);
+    const QRect r(knopf->mapTo(client, QPoint(0, 0)), knopf->size());
+    EXPECT_LE(r.right(), sichtbar.right()) << knopf->property("text").toString().toStdString();
+  }
+  // The stack is taller than the bar at the small screen; its strip then scrolls it.
+  if (rollup->TotalHeight > rollup->height()) {
+    const QPoint unten(rollup->width() - 3, rollup->height() - 3);
+    QTest::mousePress(rollup, Qt::LeftButton, {}, unten);
+    QTest::mouseRelease(rollup, Qt::LeftButton, {}, unten);
+    EXPECT_LT(rollup->ScrollOffset, 0);
+  }
 }

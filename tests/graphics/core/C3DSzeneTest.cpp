@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "graphics/core/C3DPicker.h"
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/CHausGenerator.h"
 #include "model/Haus.h"
@@ -371,4 +372,84 @@ TEST(C3DKamera, AbstandDrehungUndZoom) {
 
   EXPECT_DOUBLE_EQ(C3DKamera::Aspekt(300, 0), 300);
   EXPECT_DOUBLE_EQ(C3DKamera::Aspekt(300, 150), 2);
+}
+
+TEST(C3DKamera, EinpassenZeigtDasGanzeGebaeudeInJederDrehungUndJederGroesse) {
+  // Buildings on the 20 m grid: a long one in a corner of it, a house in its middle, a
+  // small one; views as tall, narrow and wide as the main window leaves them.
+  struct Fall {
+    double x0, z0, x1, z1;
+    int geschosse;
+    int breite, hoehe;
+  } faelle[] = {{1, 10, 19, 19, 2, 600, 900}, {1, 10, 19, 19, 2, 300, 500}, {1, 10, 19, 19, 2, 900, 300},
+                {5, 6, 15, 14, 2, 300, 500},  {8, 8, 12, 12, 1, 300, 300},  {1, 1, 19, 11, 3, 250, 0}};
+  const struct { double x, y; } drehungen[] = {{60, 60}, {0, 0}, {90, 0}, {30, 200}, {-45, 135}, {120, -30}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.x0 << "," << f.z0 << " " << f.breite << "x" << f.hoehe);
+    Haus haus;
+    haus.Dachform = 0;
+    haus.Zonen[0]->Vollgeschosse = f.geschosse;
+    SetzeUmriss(*haus.Zonen[0], {{f.x0, f.z0}, {f.x0, f.z1}, {f.x1, f.z1}, {f.x1, f.z0}});
+    CHausGenerator(&haus).GenerateHaus();
+    ASSERT_GT(haus.Flaechen.GetSize(), 0);
+    C3DKamera k;
+    k.Init(haus);
+    k.Einpassen(haus, f.breite, f.hoehe);
+    const int hoehe = f.hoehe > 0 ? f.hoehe : 1;
+    for (const auto& d : drehungen) {
+      SCOPED_TRACE(testing::Message() << "turned " << d.x << "/" << d.y);
+      k.DrehungX = d.x;
+      k.DrehungY = d.y;
+      const C3DPicker bild(k, f.breite, f.hoehe);
+      double links = 1e9, rechts = -1e9, oben = 1e9, unten = -1e9;
+      for (const Plane* p : haus.Flaechen) {
+        for (const Punkt3D& e : p->Ecken) {
+          double x = 0, y = 0;
+          ASSERT_TRUE(bild.Modellpunkt(e, x, y));
+          links = std::min(links, x), rechts = std::max(rechts, x);
+          oben = std::min(oben, y), unten = std::max(unten, y);
+        }
+      }
+      EXPECT_GE(links, 0);
+      EXPECT_LE(rechts, f.breite);
+      EXPECT_GE(oben, 0);
+      EXPECT_LE(unten, hoehe);
+      // Not a speck in a corner: the building stands in the middle and, as the view opens,
+      // fills a good part of it.
+      EXPECT_NEAR((links + rechts) / 2, f.breite / 2.0, 0.15 * f.breite);
+      EXPECT_NEAR((oben + unten) / 2, hoehe / 2.0, 0.15 * hoehe);
+      if (d.x == 60 && d.y == 60) {
+        EXPECT_GT(std::max((rechts - links) / f.breite, (unten - oben) / hoehe), 0.6);
+      }
+    }
+  }
+}
+
+TEST(C3DKamera, EinpassenBehaeltDrehungUndZoomUndOhneFlaechenDieKamera) {
+  Gebaeude g;
+  C3DKamera& k = g.kamera;
+  k.Einpassen(g.haus, 400, 400);
+  const double quadratisch = k.BasisAugabstand;
+  k.Drehen(20, 10);
+  for (int i = 0; i < 5; ++i) k.Weiter();
+  k.Einpassen(g.haus, 200, 400);
+  // A narrower view stands farther back; the turn and the zoom stay as the user set them.
+  EXPECT_GT(k.BasisAugabstand, 1.5 * quadratisch);
+  EXPECT_DOUBLE_EQ(k.Zoom, 1.5);
+  EXPECT_DOUBLE_EQ(k.Augabstand, 1.5 * k.BasisAugabstand);
+  EXPECT_DOUBLE_EQ(k.DrehungX, 65);
+  EXPECT_DOUBLE_EQ(k.DrehungY, 70);
+  // Page Up and Page Down keep their range about the fitted distance.
+  for (int i = 0; i < 20; ++i) k.Naeher();
+  EXPECT_DOUBLE_EQ(k.Augabstand, 0.5 * k.BasisAugabstand);
+  for (int i = 0; i < 20; ++i) k.Weiter();
+  EXPECT_DOUBLE_EQ(k.Augabstand, 2 * k.BasisAugabstand);
+  EXPECT_GT(k.Fernebene, k.Augabstand + k.BasisAugabstand);
+
+  Haus leer;
+  C3DKamera ohne;
+  ohne.Init(leer);
+  ohne.Einpassen(leer, 300, 300);
+  EXPECT_DOUBLE_EQ(ohne.Augabstand, 200);
+  EXPECT_EQ(ohne.Blickpunkt, Punkt3D());
 }

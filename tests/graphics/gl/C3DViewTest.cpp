@@ -214,14 +214,13 @@ TEST(C3DView, BildTastenZoomen) {
   ZAVI_BRAUCHT_GL();
   Ansicht3D a;
   const double basis = a.view->Kamera().BasisAugabstand;
-  EXPECT_DOUBLE_EQ(basis, 200);
   QTest::keyClick(a.view.get(), Qt::Key_PageUp);
   EXPECT_DOUBLE_EQ(a.view->Kamera().Augabstand, basis * 0.9);
   for (int i = 0; i < 10; ++i) QTest::keyClick(a.view.get(), Qt::Key_PageUp);
   EXPECT_DOUBLE_EQ(a.view->Kamera().Zoom, 0.5);
   for (int i = 0; i < 20; ++i) QTest::keyClick(a.view.get(), Qt::Key_PageDown);
   EXPECT_DOUBLE_EQ(a.view->Kamera().Zoom, 2.0);
-  EXPECT_DOUBLE_EQ(a.view->Kamera().Augabstand, 400);
+  EXPECT_DOUBLE_EQ(a.view->Kamera().Augabstand, basis * 2);
 }
 
 TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {

@@ -488,21 +488,29 @@ TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   haus.Phase = Eingabephase::kHoehen;
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
-  auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfeldtabelle::Benannt(name, id, bereich, [&z, wert] { return z.*wert; });
+  auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich,
+                  const char* meldung) {
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, meldung, [&z, wert] { return z.*wert; });
   };
   using namespace Wertebereiche;
   using C = CHoehenangabenDlg;
   Zahlenfeldtabelle::Pruefe(
       m.panel.get(),
-      {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe),
-       feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe),
-       feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe),
-       feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe),
-       feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe),
-       feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund),
+      {feld("Dachhöhe", C::IdDachhoehe, &Zone::Dachhoehe, kFeldDachhoehe,
+            "Die Dachhöhe muss zwischen 0 m und 30 m liegen."),
+       feld("Drempelhöhe", C::IdDrempelhoehe, &Zone::Drempelhoehe, kFeldDrempelhoehe,
+            "Die Drempelhöhe muss zwischen 0 m und 3 m liegen."),
+       feld("Dachgeschoßhöhe", C::IdDachgeschosshoehe, &Zone::Dachgeschosshoehe, kFeldDachgeschosshoehe,
+            "Die Dachgeschoßhöhe muss zwischen 0 m und 30 m liegen."),
+       feld("Vollgeschoßhöhe", C::IdVollgeschosshoehe, &Zone::Vollgeschosshoehe, kFeldVollgeschosshoehe,
+            "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."),
+       feld("Kellerhöhe", C::IdKellerhoehe, &Zone::Kellerhoehe, kFeldKellerhoehe,
+            "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."),
+       feld("Höhe über Grund", C::IdHoeheUeberGrund, &Zone::HoeheUeberGrund, kFeldHoeheUeberGrund,
+            "Die Höhe über Grund muss zwischen 0 m und 10 m liegen."),
        Zahlenfeldtabelle::Benannt(
            "Vollgeschosse", C::IdVollgeschosse, kFeldVollgeschosse,
+           "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30 sein.",
            [&z] { return static_cast<double>(z.Vollgeschosse); }, true)},
       [](QLineEdit& e) { emit e.editingFinished(); },
       [&z] {
@@ -552,8 +560,9 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   m.panel->UpdateControls();
   // "beheizt" reads the heights back into the current roof.
   auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
-  auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich) {
-    return Zahlenfeldtabelle::Benannt(name, id, bereich, std::move(wert));
+  auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich,
+                  const char* meldung) {
+    return Zahlenfeldtabelle::Benannt(name, id, bereich, meldung, std::move(wert));
   };
   {
     SCOPED_TRACE("table");
@@ -561,13 +570,13 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
         m.panel.get(),
         {feld(
              "Dachhöhe", CDacheingabeDlg::IdDachhoehe, [d] { return d->GetDachhoehe(); },
-             Wertebereiche::kFeldDachhoehe),
+             Wertebereiche::kFeldDachhoehe, "Die Dachhöhe muss zwischen 0 m und 30 m liegen."),
          feld(
              "Dachgeschoßhöhe", CDacheingabeDlg::IdDachgeschosshoehe, [d] { return d->GetDachgeschosshoehe(); },
-             Wertebereiche::kFeldDachgeschosshoehe),
+             Wertebereiche::kFeldDachgeschosshoehe, "Die Dachgeschoßhöhe muss zwischen 0 m und 30 m liegen."),
          feld(
              "Mansard Dachhöhe", CDacheingabeDlg::IdMansardhoehe, [d] { return d->GetMansardhoehe(); },
-             Wertebereiche::kFeldMansardhoehe)},
+             Wertebereiche::kFeldMansardhoehe, "Die Mansard-Dachhöhe muss zwischen 0 m und 30 m liegen.")},
         beheizt, [d] {
           return Zahlenfeldtabelle::Zahlen(d->GetDachhoehe(), d->GetDachgeschosshoehe(), d->GetMansardhoehe());
         });

@@ -114,14 +114,19 @@ TEST(Optionen3DDlg, AValueOutOfRangeWritesNothingAndKeepsTheDialogOpen) {
     const char* text;
     const char* meldung;
   } faelle[] = {
-      {COptionen3DDlg::IdBreite, "100,5", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
-      {COptionen3DDlg::IdBreite, "0", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
-      {COptionen3DDlg::IdBreite, "breit", "Geben Sie eine Zahl zwischen 1 und 100 ein."},
-      {COptionen3DDlg::IdRasterweite, "0,005", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
-      {COptionen3DDlg::IdRasterweite, "5,1", "Geben Sie eine Zahl zwischen 0,01 und 5 ein."},
-      {COptionen3DDlg::IdDachschritte, "20,5", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
-      {COptionen3DDlg::IdDachschritte, "4", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
-      {COptionen3DDlg::IdDachschritte, "101", "Geben Sie eine ganze Zahl zwischen 5 und 100 ein."},
+      {COptionen3DDlg::IdBreite, "100,5", "Die Breite der Eingabefläche muss zwischen 1 m und 100 m liegen."},
+      {COptionen3DDlg::IdBreite, "0", "Die Breite der Eingabefläche muss zwischen 1 m und 100 m liegen."},
+      {COptionen3DDlg::IdBreite, "breit", "Die Breite der Eingabefläche muss zwischen 1 m und 100 m liegen."},
+      {COptionen3DDlg::IdRasterweite, "0,005",
+       "Die Breite eines Rasterpunktes muss zwischen 0,01 m und 5 m liegen."},
+      {COptionen3DDlg::IdRasterweite, "5,1",
+       "Die Breite eines Rasterpunktes muss zwischen 0,01 m und 5 m liegen."},
+      {COptionen3DDlg::IdDachschritte, "20,5",
+       "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein."},
+      {COptionen3DDlg::IdDachschritte, "4",
+       "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein."},
+      {COptionen3DDlg::IdDachschritte, "101",
+       "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein."},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.text);
@@ -161,10 +166,15 @@ TEST(Optionen3DDlg, EveryFieldTakesOnlyItsRange) {
   const Haus& h = o.haus;
   Zahlenfeldtabelle::Pruefe(
       o.dlg.get(),
-      {Benannt("Breite", COptionen3DDlg::IdBreite, kFeldEingabebreite, [&h] { return h.Eingabebreite; }),
-       Benannt("Raster", COptionen3DDlg::IdRasterweite, kFeldRasterweite, [&h] { return h.Rasterweite; }),
+      {Benannt("Breite", COptionen3DDlg::IdBreite, kFeldEingabebreite,
+               "Die Breite der Eingabefläche muss zwischen 1 m und 100 m liegen.",
+               [&h] { return h.Eingabebreite; }),
+       Benannt("Raster", COptionen3DDlg::IdRasterweite, kFeldRasterweite,
+               "Die Breite eines Rasterpunktes muss zwischen 0,01 m und 5 m liegen.",
+               [&h] { return h.Rasterweite; }),
        Benannt(
            "Schritte", COptionen3DDlg::IdDachschritte, kFeldDachschritte,
+           "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein.",
            [&h] { return double(h.Dachvolumenschritte); }, true)},
       ok, [&h] { return Zahlenfeldtabelle::Zahlen(h.Eingabebreite, h.Rasterweite, h.Dachvolumenschritte); });
 }
@@ -176,7 +186,7 @@ TEST(Optionen3DDlg, TheInputAreaCannotShrinkBelowTheFloorPlan) {
   o.Zeige();
   {
     SkriptDialoge dialoge;
-    dialoge.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 12,5 und 100 ein."));
+    dialoge.Erwarte(QStringLiteral("Die Breite der Eingabefläche muss zwischen 12,50 m und 100 m liegen."));
     o.Feld(COptionen3DDlg::IdBreite)->setText(QStringLiteral("12"));
     o.Ok();
     EXPECT_TRUE(o.dlg->isVisible());
@@ -193,7 +203,8 @@ TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldU
   QLineEdit* schritte = o.Feld(COptionen3DDlg::IdDachschritte);
   {
     SkriptDialoge dialoge;
-    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 5 und 100 ein."));
+    dialoge.Erwarte(QStringLiteral(
+        "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein."));
     schritte->setFocus();
     schritte->setText(QStringLiteral("2"));
     o.Feld(COptionen3DDlg::IdBreite)->setFocus();
@@ -203,7 +214,8 @@ TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldU
   }
   {
     SkriptDialoge dialoge;
-    dialoge.Erwarte(QStringLiteral("Geben Sie eine ganze Zahl zwischen 5 und 100 ein."));
+    dialoge.Erwarte(QStringLiteral(
+        "Die Zahl der Schritte zur Berechnung des Dachvolumens muss eine ganze Zahl zwischen 5 und 100 sein."));
     o.Box(COptionen3DDlg::IdFirstNach)->click();
     QApplication::processEvents();
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);

@@ -17,6 +17,12 @@
 
 namespace {
 
+// The fields of the test dialogs, as the messages name them.
+constexpr Wertebereiche::Feld kAnzahl{"Die Anzahl", "", {-1.0e6, 1.0e6}};
+constexpr Wertebereiche::Feld kDicke{"Die Dicke", "cm", {-1000.0, 1000.0}};
+constexpr Wertebereiche::Feld kKategorie{"Die Kategorie", "", {0.0, 20.0}};
+constexpr Wertebereiche::Feld kLambda{"Die Wärmeleitfähigkeit", "W/(mK)", {0.0, 1000.5}};
+
 // A small dialog with the fields of a material entry: integer, number, ranges, a name.
 class MaterialDlg : public ZaviDialog {
  public:
@@ -49,10 +55,10 @@ class MaterialDlg : public ZaviDialog {
     return ZaviDialog::OnInitDialog();
   }
   void DoDataExchange(DatenAustausch& dx) override {
-    dx.Text(1001, Anzahl);
-    dx.Text(1002, Dicke);
-    dx.Bereich(1003, Kategorie, 0, 20);
-    dx.Bereich(1004, Lambda, 0, 1000.5);
+    dx.Bereich(1001, Anzahl, kAnzahl);
+    dx.Bereich(1002, Dicke, kDicke);
+    dx.Bereich(1003, Kategorie, kKategorie);
+    dx.Bereich(1004, Lambda, kLambda);
     dx.MaxZeichen(1005, Name, 30);
     dx.Check(1006, Aussen);
     dx.Radio(1007, Lage);
@@ -100,10 +106,10 @@ class BerechnetDlg : public ZaviDialog {
 
  protected:
   void DoDataExchange(DatenAustausch& dx) override {
-    dx.Text(1001, Hoehe, kMeter);
-    dx.Bereich(1002, Flaeche, 0, 2000, kQuadratmeter);
-    dx.Text(1003, Summe);
-    dx.Text(1004, Zahl);
+    dx.Wert(1001, Hoehe, kMeter);
+    dx.Bereich(1002, Flaeche, {"Die Fläche", "m²", {0.0, 2000.0}}, kQuadratmeter);
+    dx.Wert(1003, Summe);
+    dx.Wert(1004, Zahl);
   }
 };
 
@@ -132,7 +138,7 @@ TEST(DatenAustausch, ValuesShowRoundedFromTheirFirstDigitAndStayAsTheyWereUntilE
   EXPECT_EQ(dlg.Hoehe, 1.666);
   // The range is checked on what is typed.
   SkriptDialoge dialoge;
-  dialoge.Erwarte(DatenAustausch::TextZahlBereich().arg("0", "2000"));
+  dialoge.Erwarte("Die Fläche muss zwischen 0 m² und 2.000 m² liegen.");
   dlg.Feld(1002)->setText("2000,001");
   EXPECT_FALSE(dlg.UpdateData(true));
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
@@ -165,15 +171,25 @@ TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
     QString eingabe;
     QString text;
   } faelle[] = {
-      {1001, "", "Geben Sie eine ganze Zahl ein."},
-      {1001, "2,5", "Geben Sie eine ganze Zahl ein."},
-      {1001, "99999999999", "Geben Sie eine ganze Zahl ein."},
-      {1002, "12.5", "Geben Sie eine Zahl ein."},
-      {1002, "abc", "Geben Sie eine Zahl ein."},
-      {1002, "", "Geben Sie eine Zahl ein."},
-      {1003, "21", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
-      {1003, "-1", "Geben Sie eine ganze Zahl zwischen 0 und 20 ein."},
-      {1004, "1000,6", "Geben Sie eine Zahl zwischen 0 und 1000,5 ein."},
+      {1001, "", "Die Anzahl muss eine ganze Zahl zwischen -1.000.000 und 1.000.000 sein."},
+      // A whole number with decimals is told that it must be whole, whatever its separator.
+      {1001, "2,5", "Die Anzahl muss eine ganze Zahl zwischen -1.000.000 und 1.000.000 sein."},
+      {1001, "2.5", "Die Anzahl muss eine ganze Zahl zwischen -1.000.000 und 1.000.000 sein."},
+      {1001, "99999999999", "Die Anzahl muss eine ganze Zahl zwischen -1.000.000 und 1.000.000 sein."},
+      // A point where the user writes a comma is named, with the number as it is written.
+      {1002, "12.5",
+       "Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen. Trennen Sie die Dezimalstellen mit einem Komma ab: 12,5."},
+      {1002, " -0.25 ",
+       "Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen. Trennen Sie die Dezimalstellen mit einem Komma ab: -0,25."},
+      {1002, "1.2.3", "Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen."},
+      {1002, "abc", "Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen."},
+      {1002, "", "Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen."},
+      {1003, "21", "Die Kategorie muss eine ganze Zahl zwischen 0 und 20 sein."},
+      {1003, "-1", "Die Kategorie muss eine ganze Zahl zwischen 0 und 20 sein."},
+      {1004, "1000,6", "Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000,50 W/(mK) liegen."},
+      // Outside the range, a number with a point gets both.
+      {1004, "2000.5",
+       "Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000,50 W/(mK) liegen. Trennen Sie die Dezimalstellen mit einem Komma ab: 2000,5."},
       {1005, QString(31, u'x'), "Geben Sie nicht mehr als 30 Zeichen ein."},
   };
   for (const Fall& f : faelle) {
@@ -204,19 +220,23 @@ TEST(DatenAustausch, ARangeTakesOnlyFiniteNumbersInsideItAndTellsTheRangeOnce) {
   MaterialDlg dlg;
   dlg.show();
   Zahlenfeldtabelle::Pruefe(
-      &dlg, {{"Lambda", 1004, {0.0, 1000.5}}}, [&] { dlg.UpdateData(true); },
-      [&] { return std::to_string(dlg.Lambda); });
+      &dlg,
+      {{"Lambda",
+        1004,
+        {0.0, 1000.5},
+        "Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000,50 W/(mK) liegen."}},
+      [&] { dlg.UpdateData(true); }, [&] { return std::to_string(dlg.Lambda); });
   // A member that is not a number (a value from a file) is refused as it stands.
   dlg.Lambda = std::nan("");
   dlg.UpdateData(false);
   SkriptDialoge antworten;
-  antworten.Erwarte("Geben Sie eine Zahl zwischen 0 und 1000,5 ein.");
+  antworten.Erwarte("Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000,50 W/(mK) liegen.");
   EXPECT_FALSE(dlg.UpdateData(true));
   // Letters in a field of whole numbers with a range name the range as well.
   dlg.Lambda = 1;
   dlg.UpdateData(false);
   dlg.Feld(1003)->setText("zwei");
-  antworten.Erwarte("Geben Sie eine ganze Zahl zwischen 0 und 20 ein.");
+  antworten.Erwarte("Die Kategorie muss eine ganze Zahl zwischen 0 und 20 sein.");
   EXPECT_FALSE(dlg.UpdateData(true));
 }
 
@@ -236,13 +256,13 @@ TEST(DatenAustausch, AWrongValueIsReportedOnceWhileItsMessageTakesTheFocus) {
   } antworten;
   antworten.dlg = &dlg;
   dlg.Feld(1002)->setText("abc");
-  antworten.Erwarte(DatenAustausch::TextZahl());
+  antworten.Erwarte("Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen.");
   EXPECT_FALSE(dlg.UpdateData(true));
   EXPECT_EQ(antworten.gezeigt.size(), 1u);
   EXPECT_FALSE(antworten.zweite);
   EXPECT_FALSE(DatenAustausch::MeldetFehler());
   // The next check reports it again.
-  antworten.Erwarte(DatenAustausch::TextZahl());
+  antworten.Erwarte("Die Dicke muss zwischen -1.000 cm und 1.000 cm liegen.");
   dlg.Feld(1002)->setText("abc");
   EXPECT_FALSE(dlg.UpdateData(true));
   EXPECT_EQ(antworten.gezeigt.size(), 2u);
@@ -291,7 +311,14 @@ TEST(DatenAustausch, EnglishStyleFormatsBoundsWithAPoint) {
   dlg.Feld(1004)->setText("2000.25");
   {
     SkriptDialoge antworten;
-    antworten.Erwarte("Geben Sie eine Zahl zwischen 0 und 1000.5 ein.");
+    antworten.Erwarte("Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000.50 W/(mK) liegen.");
+    EXPECT_FALSE(dlg.UpdateData(true));
+  }
+  // Where the point is the separator, a comma gets no hint.
+  dlg.Feld(1004)->setText("2,5");
+  {
+    SkriptDialoge antworten;
+    antworten.Erwarte("Die Wärmeleitfähigkeit muss zwischen 0 W/(mK) und 1000.50 W/(mK) liegen.");
     EXPECT_FALSE(dlg.UpdateData(true));
   }
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());
@@ -381,7 +408,9 @@ TEST(DatenAustausch, ANamedRangeGivesOneMessageForEveryWrongTextAndForAWrongValu
     QApplication::setActiveWindow(&dlg);
     dlg.Feld()->setText(QString::fromLatin1(text));
     SkriptDialoge antworten;
-    antworten.Erwarte(meldung);
+    antworten.Erwarte(std::string(text) == "2.5"
+                          ? meldung + QStringLiteral(" Trennen Sie die Dezimalstellen mit einem Komma ab: 2,5.")
+                          : meldung);
     dlg.accept();
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.Hoehe, 2.5);  // the member keeps its value
@@ -413,11 +442,11 @@ TEST(DatenAustausch, ARangeRefusesNaNLeftInAField) {
     double Wert = std::nan("");
 
    protected:
-    void DoDataExchange(DatenAustausch& dx) override { dx.Bereich(1001, Wert, 0.0, 10.0); }
+    void DoDataExchange(DatenAustausch& dx) override { dx.Bereich(1001, Wert, {"Der Wert", "", {0.0, 10.0}}); }
   } dlg;
   dlg.show();
   SkriptDialoge antworten;
-  antworten.Erwarte(QStringLiteral("Geben Sie eine Zahl zwischen 0 und 10 ein."));
+  antworten.Erwarte(QStringLiteral("Der Wert muss zwischen 0 und 10 liegen."));
   dlg.accept();
   EXPECT_TRUE(dlg.isVisible());
 }

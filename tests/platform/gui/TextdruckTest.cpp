@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "platform/gui/Drucken.h"
 
@@ -126,5 +131,67 @@ TEST(Textdruck, ARowOfSeveralLinesNeverBreaksAcrossAPage) {
       davorSeite = anfang;
     }
     EXPECT_GE(SeiteMit(seiten, QStringLiteral("Schluss")), 0);
+  }
+}
+
+// The last row on a page ends where its text ends, with its bottom rule, though the next row
+// had to go to the next page: a row that would break (several lines) and one that merely does
+// not fit; in tables with the cell borders of the report and with a plain border.
+TEST(Textdruck, TheLastRowOnAPageEndsWithItsText) {
+  const QSize seite(600, 800);
+  for (const bool bericht : {false, true}) {
+    for (int davor = 0; davor < 8; davor += 3) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(bericht).arg(davor).toStdString());
+      QString html =
+          Absaetze(davor) + (bericht ? QStringLiteral("<style>table { border-collapse: collapse; } "
+                                                      "td { border: 1px solid #a0a0a0; padding: 2px 6px; }"
+                                                      "</style><table>")
+                                     : QStringLiteral("<table border=\"1\">"));
+      for (int z = 0; z < 40; ++z) {
+        html += z % 4 == 1 ? QStringLiteral("<tr><td>R%1</td><td>Anfang<br/>Mitte<br/>Ende</td></tr>").arg(z)
+                           : QStringLiteral("<tr><td>R%1</td><td>Zeile</td></tr>").arg(z);
+      }
+      html += QStringLiteral("</table>");
+      QTextDocument dokument;
+      dokument.setHtml(html);
+      QImage bild(seite, QImage::Format_RGB32);
+      const std::unique_ptr<QTextDocument> d = Seitendokument(dokument, QSizeF(seite), &bild);
+      ASSERT_GE(d->pageCount(), 2);
+      QTextTable* t = nullptr;
+      for (QTextFrame* f : d->rootFrame()->childFrames()) t = t ? t : qobject_cast<QTextTable*>(f);
+      ASSERT_TRUE(t);
+      // The last row whose text lies on the first page.
+      double textUnten = 0;
+      for (int z = 0; z < t->rows(); ++z) {
+        const QRectF r = d->documentLayout()->blockBoundingRect(t->cellAt(z, 1).lastCursorPosition().block());
+        if (r.bottom() > seite.height()) break;
+        textUnten = std::max(textUnten, r.bottom());
+      }
+      bild.fill(Qt::white);
+      {
+        QPainter maler(&bild);
+        ZeichneSeite(maler, *d, 0, QSizeF(seite));
+      }
+      const QRectF tabelle = d->documentLayout()->frameBoundingRect(t);
+      const auto dunkel = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 200; };
+      // Below the rule (a few pixels under the text) down to the foot: no border, no cell.
+      const int ab = static_cast<int>(textUnten) + 14;
+      int striche = 0;
+      for (int y = ab; y < seite.height() - 40; ++y) {
+        for (int x = static_cast<int>(tabelle.left()); x < std::min<int>(seite.width(), tabelle.right() + 2);
+             ++x) {
+          striche += dunkel(x, y);
+        }
+      }
+      EXPECT_EQ(striche, 0) << "from y " << ab;
+      // The rule under the row's text runs across the table.
+      bool regel = false;
+      for (int y = static_cast<int>(textUnten); y < ab && !regel; ++y) {
+        int lauf = 0;
+        for (int x = static_cast<int>(tabelle.left()) + 2; x < tabelle.right() - 2; ++x) lauf += dunkel(x, y);
+        regel = lauf > 0.9 * (tabelle.width() - 4);
+      }
+      EXPECT_TRUE(regel);
+    }
   }
 }

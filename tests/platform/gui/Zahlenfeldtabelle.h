@@ -3,8 +3,9 @@
 // What a careless user types into a number field, and the check that a dialog or panel answers
 // each input as its range says: a value inside the range is taken without a word; anything else
 // (letters, nothing, a value outside, a text no double holds, "NaN", "inf") is told with
-// exactly one German message, and the record stays as it was. A test lists a dialog's fields
-// (name, control id, range) and runs Pruefe over them with the dialog's own way of taking them.
+// exactly one German message that names the field and its range, and the record stays as it
+// was. A test lists a dialog's fields (name, control id, range, message) and runs Pruefe over
+// them with the dialog's own way of taking them.
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,21 @@ inline std::vector<Eingabe> Eingaben() {
           {QString(200, u'x'), {}}};
 }
 
-// One number field of a dialog or panel: its control id and the range it must keep.
+// One number field of a dialog or panel: its control id, the range it must keep and the
+// message that refuses an input, word for word.
 struct Feld {
   const char* name;
   int id;
   Wertebereiche::Bereich bereich;
-  // The message names the range (false where the first check a value fails is a rule of
-  // the dialog's own, such as "a measure needs a U-value above 0").
-  bool nenntBereich = true;
+  // Naming the field and its range; a number typed with a point gets kKommaHinweis after it
+  // (none in a field of whole numbers).
+  const char* meldung;
   // A field of whole numbers: "1,5" is refused too.
   bool ganz = false;
+  // A number inside the field's range may still be refused by a rule of the dialog's own, with
+  // a message of its own ("a measure needs a U-value above 0"): only the texts that are no
+  // number must get the field's message.
+  bool eigeneRegel = false;
   // Exactly 0 is taken beside the range ("no basement").
   bool nullGilt = false;
   // Where a taken value lands, when the test can read it: it must lie in the range.
@@ -69,10 +75,13 @@ struct Feld {
   }
 };
 
+// What follows the message for "1.5" in the German style.
+inline const QString kKommaHinweis = QStringLiteral(" Trennen Sie die Dezimalstellen mit einem Komma ab: 1,5.");
+
 // A field checked against one of the named ranges of the messages.
-inline Feld Benannt(const char* name, int id, const Wertebereiche::Feld& f,
+inline Feld Benannt(const char* name, int id, const Wertebereiche::Feld& f, const char* meldung,
                     std::function<double()> gespeichert = {}, bool ganz = false) {
-  return {name, id, f.bereich, true, ganz, f.null != nullptr, std::move(gespeichert)};
+  return {name, id, f.bereich, meldung, ganz, false, f.null != nullptr, std::move(gespeichert)};
 }
 
 // Values as one text, for the state of a record: a refused input must leave it as it was.
@@ -143,10 +152,9 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
           const QString text = zaehler.texte.front();
           EXPECT_TRUE(Deutsch(text)) << text.toStdString();
           EXPECT_EQ(zustand(), vorher);
-          if (f.nenntBereich) {
-            EXPECT_TRUE(text.contains(DatenAustausch::FormatDouble(f.bereich.min)) &&
-                        text.contains(DatenAustausch::FormatDouble(f.bereich.max)))
-                << text.toStdString();
+          if (!f.eigeneRegel || !e.wert) {
+            const QString meldung = QString::fromUtf8(f.meldung);
+            EXPECT_EQ(text, e.text == u"1.5" && !f.ganz ? meldung + kKommaHinweis : meldung);
           }
         }
       }

@@ -340,6 +340,8 @@ TEST_F(Kombination, ACancelDuringTheSearchKeepsWhatWasFound) {
   // The enumeration ends after its first combination.
   EXPECT_EQ(opt->GetAnzahl(), 2);
   EXPECT_EQ(opt->GetErgebnisse().size(), 1u);
+  EXPECT_EQ(opt->GetAbbruchText(),
+            "Automatische Sanierung bei der Suche der Maßnahmen abgebrochen: 1 von 2 Kombinationen geprüft.");
   Haus dokument(*haus);
   EXPECT_EQ(opt->AddVarianten(dokument), 1);
 }
@@ -353,6 +355,17 @@ TEST_F(Kombination, ACancelDuringTheEnumerationKeepsTheResultsSoFar) {
   ASSERT_TRUE(opt->RunOptimierung());
   EXPECT_EQ(opt->GetAnzahl(), 20);
   EXPECT_EQ(opt->GetErgebnisse().size(), 6u);
+  EXPECT_EQ(opt->GetAbbruchText(), "Automatische Sanierung abgebrochen: 6 von 20 Kombinationen geprüft.");
+
+  // Pressed at the last combination, or not at all: the search was complete, nothing to say.
+  for (int pumpe : {4 + 3 + 20, 0}) {
+    TestAnzeige ganz;
+    ganz.AbbruchBeiPumpe = pumpe;
+    CProgSan voll(*haus, optionen, quelle, ganz);
+    ASSERT_TRUE(voll.RunOptimierung()) << pumpe;
+    EXPECT_EQ(voll.GetGeprueft(), 20) << pumpe;
+    EXPECT_EQ(voll.GetAbbruchText(), "") << pumpe;
+  }
 }
 
 }  // namespace

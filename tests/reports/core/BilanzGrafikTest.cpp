@@ -339,6 +339,40 @@ TEST(BilanzGrafik, TheMonthsHeatingEnergyAddsUpToTheYears) {
   }
 }
 
+// A summer warmer than the rooms loses nothing: those months draw no heating, and the months
+// that do need heat share the year's final energy among them, under both monthly methods.
+TEST(BilanzGrafik, AWarmMonthDrawsNoHeatingAndTheRestStillAddUpToTheYear) {
+  for (const int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
+    SCOPED_TRACE(verfahren);
+    auto h = Rechenhaus();
+    h->Berechnungsverfahren = verfahren;
+    h->Aussentemperatur[6] = h->Innentemperatur + 3;
+    h->Aussentemperatur[7] = h->Innentemperatur;
+    for (const std::size_t m : {6u, 7u}) h->Heizgradtage[m] = h->Heiztage[m] = 0;
+    BilanzGrafik g(h.get(), 0, BilanzGrafik::kMonatsbalken);
+    g.ComputeVarianten();
+    g.SetBildschirm({0, 0, 1185, 600});
+    Zeichnung z;
+    g.Zeichne(z);
+    const DBedarf& b = *h->Ergebnisse[0];
+    ASSERT_GT(b.Heizenergiebedarf, 0);
+    double summe = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+      EXPECT_GE(g.monatsHeizenergie[m], 0) << m;
+      EXPECT_GE(g.monatsSystemverluste[m], 0) << m;
+      summe += g.monatsHeizenergie[m];
+    }
+    EXPECT_EQ(g.monatsHeizenergie[6], 0);
+    EXPECT_EQ(g.monatsHeizenergie[7], 0);
+    EXPECT_GT(g.monatsHeizenergie[0], 0);
+    EXPECT_NEAR(summe, b.Heizenergiebedarf, 1e-9 * b.Heizenergiebedarf);
+    // July's heating column (the ninth segment of its pair) has no height.
+    const std::vector<const ZElement*> r = Alle(z, Art::Rechteck);
+    ASSERT_GE(r.size(), 12u * 9u);
+    EXPECT_EQ(r[9 * 6 + 8]->punkte[1].y, r[9 * 6 + 8]->punkte[0].y);
+  }
+}
+
 TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
   auto h = Rechenhaus();
   NeueFenster(*h);

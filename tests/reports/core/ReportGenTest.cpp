@@ -24,6 +24,7 @@
 #include "platform/Zahlen.h"
 #include "reports/core/CReportGen.h"
 #include "reports/core/Einsparungen.h"
+#include "reports/core/Kennzahlen.h"
 #include "reports/core/SanDetailSeite.h"
 
 namespace {
@@ -267,9 +268,10 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Kinder("/VavizuVozuzi"), "ProjektDaten Grundlagen Bauteile Bestand Sanierungsvarianten Legenden");
 
   const std::string p = "/VavizuVozuzi/ProjektDaten/";
-  EXPECT_EQ(x.Kinder("/VavizuVozuzi/ProjektDaten"),
-            "Beschreibung Strasse Ort Kommentar Baujahr Heizgradtage Klimaregion "
-            "BeheiztesGebaeudebruttovolumen BeheiztesLuftvolumen Energiebezugsflaeche");
+  EXPECT_EQ(
+      x.Kinder("/VavizuVozuzi/ProjektDaten"),
+      "Beschreibung Strasse Ort Kommentar Baujahr Heizgradtage Klimaregion "
+      "BeheiztesGebaeudebruttovolumen BeheiztesLuftvolumen Energiebezugsflaeche Huellflaeche Kompaktheitsgrad");
   EXPECT_EQ(x.S(p + "Ort"), "Köln");
   EXPECT_EQ(x.S(p + "Kommentar"), "Zeile 1\r\nZeile 2");  // the control character is dropped
   EXPECT_EQ(x.S(p + "Baujahr"), "1962");
@@ -374,6 +376,71 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
 
 // A figure a consultant hands out never rests on an impossible value: a storey of -2 m leaves
 // every balance empty, a price of -5,000 that of its own variant.
+// A terraced house: walls of one name and U-value, two of them against the neighbours. The
+// tables say what each element borders where that is not outside air, and the project gives
+// the envelope without the party walls, with its compactness, as the side bar does.
+TEST_F(ReportGenTest, ElementsNameWhatTheyBorderAndTheProjectItsEnvelope) {
+  Gebaeude g;
+  Haus& h = g.haus;
+  h.Waende.RemoveAll();
+  for (const int angrenzung : {DWand::kAussenluft, DWand::kBeheizt, DWand::kAussenluft, DWand::kBeheizt}) {
+    auto w = std::make_unique<DWand>();
+    w->Name = "Außenwand";
+    w->Flaeche = 30;
+    w->kWert = 1.4;
+    w->Angrenzung = angrenzung;
+    h.Waende.Add(std::move(w));
+  }
+  struct Fall {
+    int boden, decke;
+    const char* bodenText;
+    const char* deckeText;
+  };
+  for (const Fall& f : {Fall{DBoden::kErdreich, DDecke::kUnbeheizt4K, "gegen Erdreich", "gegen unbeheizt"},
+                        Fall{DBoden::kUnbeheizt8K, DDecke::kBeheizt, "gegen unbeheizt", "gegen beheizt"},
+                        Fall{DBoden::kAussenluft, DDecke::kUnbeheizt2K, "", "gegen unbeheizt"}}) {
+    SCOPED_TRACE(f.bodenText);
+    h.Boeden.RemoveAll();
+    auto b = std::make_unique<DBoden>();
+    b->Name = "Boden";
+    b->Flaeche = 50;
+    b->Angrenzung = f.boden;
+    h.Boeden.Add(std::move(b));
+    h.Decken[0]->Angrenzung = f.decke;
+    auto gen = Generator();
+    gen->WriteReport(&h, &g.optionen);
+    Xml x(Datei("Report.xml"));
+    ASSERT_TRUE(x.Ok());
+    const std::string w = "/VavizuVozuzi/Bauteile/Waende/Wand";
+    EXPECT_EQ(x.Count(w + "/Angrenzung"), 2);
+    EXPECT_EQ(x.Count(w + "[1]/Angrenzung"), 0);
+    EXPECT_EQ(x.S(w + "[2]/Angrenzung"), "gegen beheizt");
+    EXPECT_EQ(x.S(w + "[4]/Angrenzung"), "gegen beheizt");
+    EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Boeden/Boden/Angrenzung"), f.bodenText);
+    EXPECT_EQ(x.S("/VavizuVozuzi/Bauteile/Decken/Decke/Angrenzung"), f.deckeText);
+    EXPECT_EQ(x.Count("/VavizuVozuzi/Bauteile/Flachdaecher/Flachdach/Angrenzung"), 0);
+
+    const GeoKennzahlen geo = GeoKennzahlenVon(h);
+    // Two outside walls, floor, ceiling, flat roof and window, without the party walls.
+    EXPECT_LT(geo.huellflaeche, GanzeZahl(h.GetHuellflaeche() + h.GetFlaecheGegenBeheizt()));
+    const std::string p = "/VavizuVozuzi/ProjektDaten/";
+    EXPECT_EQ(x.N(p + "Huellflaeche"), geo.huellflaeche);
+    EXPECT_DOUBLE_EQ(x.N(p + "Kompaktheitsgrad"), geo.kompaktheit);
+
+    const std::vector<std::string> teile = {"Gebaeude", "Waende", "Daecher", "Boeden"};
+    gen->WriteReportVars(0, &teile);
+    const std::string html = Html(*gen);
+    EXPECT_NE(html.find("<th>Angrenzung</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td>gegen beheizt</td>"), std::string::npos);
+    EXPECT_NE(html.find("Hüllfläche des beheizten Gebäudevolumens"), std::string::npos);
+    EXPECT_NE(html.find("Kompaktheitsgrad"), std::string::npos);
+    // A table whose elements all border outside air has no such column.
+    const std::size_t dach = html.find("<h3>Flachdächer</h3>");
+    ASSERT_NE(dach, std::string::npos);
+    EXPECT_EQ(html.substr(dach, html.find("</table>", dach) - dach).find("Angrenzung"), std::string::npos);
+  }
+}
+
 TEST_F(ReportGenTest, FiguresRestingOnAnImpossibleValueAreLeftEmpty) {
   const std::string b = "/VavizuVozuzi/Bestand";
   const std::string v = "/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante";

@@ -1,0 +1,78 @@
+// The file open here; a second program on the desktop opens it too, is told so and opens it
+// anyway ("Ja", typed into its question). This program gives the file up: the second one
+// still has it, so opening it here again, as a third program would, is told so.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/CZAVIDoc.h"
+#include "platform/gui/Befehle.h"
+#include "scenario/Szenario.h"
+
+namespace {
+
+QString Sperre(const QString& pfad) {
+  const QFileInfo i(pfad);
+  return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
+}
+
+// The desktop's tool that finds another program's window and types into it; its output. A
+// loaded machine (or the sanitizer build) takes its time to start the second program.
+QString Xdotool(const QStringList& argumente) {
+  QProcess x;
+  x.start(QStringLiteral("xdotool"), argumente);
+  if (!x.waitForFinished(180000)) return {};
+  return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+void SzenarioDrittesProgramm(Szenario& s) {
+  const QString geteilt = s.p.Doc()->GetPathName();
+  ASSERT_TRUE(geteilt.endsWith(QStringLiteral("geteilt.zvi")));
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "no xdotool";
+  const QByteArray hier = QByteArray::number(QCoreApplication::applicationPid()) + ' ';
+  ASSERT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(hier));
+
+  // The second program, on this desktop with settings of its own.
+  QTemporaryDir eigenes;
+  QProcess zweites;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), eigenes.filePath(QStringLiteral("config")));
+  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), eigenes.filePath(QStringLiteral("data")));
+  zweites.setProcessEnvironment(umgebung);
+  zweites.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {geteilt});
+  ASSERT_TRUE(zweites.waitForStarted());
+  struct Ende {
+    QProcess& p;
+    ~Ende() {
+      p.kill();
+      p.waitForFinished();
+    }
+  } ende{zweites};
+  const QString pid = QString::number(zweites.processId());
+  // Its question "bereits in einem anderen ZAVI-Fenster geöffnet", answered "Ja".
+  const QString frage =
+      Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+               QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral("^ZAVI$")});
+  ASSERT_FALSE(frage.isEmpty()) << "the second program asks before it opens the file";
+  Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), frage.section(u'\n', 0, 0),
+           QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+j")});
+  const QByteArray zweiteMarke = pid.toUtf8() + ' ';
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Programm::Lies(Sperre(geteilt)).contains('\n' + zweiteMarke); }, 60000))
+      << "the second program adds itself to the mark";
+
+  // Given up here, the file is still the second program's.
+  ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
+  EXPECT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(zweiteMarke));
+  EXPECT_FALSE(Programm::Lies(Sperre(geteilt)).contains(hier));
+  s.dialoge.ErwarteDatei(geteilt);
+  s.dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(geteilt), Antwort::Ja);
+  ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
+  EXPECT_EQ(s.p.Doc()->GetPathName(), geteilt);
+  s.Rahmen()->activateWindow();
+}
