@@ -125,12 +125,12 @@ TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
   EXPECT_TRUE(dialoge.gezeigt.back().text.contains(bild));
 
   // Of two documents the first opens, and the user learns why the second does not.
-  const QString erstes = p.Dokument("Erstes.zvi", 2);
-  const QString zweites = p.Dokument("Zweites.zvi", 4);
+  const QString erstes = p.Dokument("Erstes.zvi", Eingabephase::kWand);
+  const QString zweites = p.Dokument("Zweites.zvi", Eingabephase::kSteildach);
   dialoge.Erwarte(CZAVIDoc::TextNurEinDokument(erstes));
   LegeAb(p.Rahmen(), {erstes, zweites});
   EXPECT_EQ(p.Doc()->GetPathName(), erstes);
-  EXPECT_EQ(p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kWand);
 }
 
 TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
@@ -472,7 +472,7 @@ TEST(Speichern, SaveAsOntoItsOwnFileChangedOnDiskAsks) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Geteilt.zvi", 4);
+  const QString pfad = p.Dokument("Geteilt.zvi", Eingabephase::kSteildach);
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   p.Gebaeude()->Beschreibung = "von A";
   p.Doc()->SetModifiedFlag(true);

@@ -71,7 +71,7 @@ TEST(Druckpfade, PrintIsEnabledExactlyInTheViewsThatPrint) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   p.Gebaeude()->AddVariante(true, DOptionen());
-  p.Gebaeude()->Phase = 19;
+  p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   f->SetupPhase();
   QToolBar* leiste = CMainFrameTestzugang(f).ToolBar();
   leiste->show();

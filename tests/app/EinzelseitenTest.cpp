@@ -50,7 +50,7 @@ TEST(Einzelseiten, TheFirstShowTakesTheCatalogueDefaultAndEveryPageStoresNumberO
   // Taking the default is no change of the user's.
   EXPECT_FALSE(s.p.Doc()->IsModified());
   s.Klicke(1281);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   EXPECT_EQ(s.haus().VorlageWand->Nummer, 1);
   EXPECT_TRUE(s.p.Doc()->IsModified());
   EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
@@ -76,10 +76,10 @@ TEST(Einzelseiten, AnUnusableTemplateBlocksWeiterButNotZurueck) {
     s.seite()->LoadEingabe();
     dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
     s.Klicke(1281);
-    EXPECT_EQ(s.haus().Phase, 2);
+    EXPECT_EQ(s.haus().Phase, Eingabephase::kWand);
     EXPECT_TRUE(s.seite()->isVisible());
     s.Klicke(1282);
-    EXPECT_EQ(s.haus().Phase, 1);
+    EXPECT_EQ(s.haus().Phase, Eingabephase::kProjekt);
   }
 }
 
@@ -90,14 +90,14 @@ TEST(Einzelseiten, TheWindowPageNeedsAFrameName) {
   s.haus().VorlageFenster->Rahmen.clear();
   dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
   s.Klicke(Fenster_einzel::IdWeiter);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   // The frame share is typed in per cent and stored as a fraction.
   auto* anteil = qobject_cast<QLineEdit*>(s.seite()->GetDlgItem(Fenster_einzel::IdRahmenanteil));
   ASSERT_TRUE(anteil);
   anteil->setText(QStringLiteral("25"));
   s.haus().VorlageFenster->Rahmen = "Holzrahmen";
   s.Klicke(Fenster_einzel::IdWeiter);
-  EXPECT_EQ(s.haus().Phase, 4);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kSteildach);
   EXPECT_DOUBLE_EQ(s.haus().VorlageFenster->Rahmenanteil, 0.25);
 }
 
@@ -154,14 +154,14 @@ TEST(Einzelseiten, TheIntroLeadsIntoTheProjectOrBackToTheStartPage) {
   ASSERT_TRUE(intro);
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdZurueck))->click();
   EXPECT_FALSE(intro->isVisible());
-  EXPECT_EQ(s.haus().Phase, 0);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kIntro);
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetResource(), CZAVIView::kStartseite);
 
   s.f()->SetupPhase();
   ASSERT_TRUE(intro->isVisible());
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdWeiter))->click();
-  EXPECT_EQ(s.haus().Phase, 1);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kProjekt);
   // The project phase has no more use for the intro page.
   EXPECT_EQ(CMainFrameTestzugang(s.f()).IntroSeite(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -223,7 +223,7 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
   BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) { d.reject(); });
   s.f()->NextPhase();
   EXPECT_TRUE(gelaufen);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   EXPECT_TRUE(s.seite()->isVisible());
 
   // OK ends the program, but through its close: the changed project is asked for.

@@ -414,7 +414,7 @@ TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
 // was cut short and how far it came.
 TEST(Optimierer, ACancelledRunSaysHowManyCombinationsItChecked) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ZumOptimieren(s, 25);
   bool abgebrochen = false;
   QTimer::singleShot(0, [&] {

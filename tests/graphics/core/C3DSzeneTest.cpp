@@ -387,7 +387,7 @@ TEST(C3DKamera, EinpassenZeigtDasGanzeGebaeudeInJederDrehungUndJederGroesse) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.x0 << "," << f.z0 << " " << f.breite << "x" << f.hoehe);
     Haus haus;
-    haus.Dachform = 0;
+    haus.Dachform = Haus::kFlachdachform;
     haus.Zonen[0]->Vollgeschosse = f.geschosse;
     SetzeUmriss(*haus.Zonen[0], {{f.x0, f.z0}, {f.x0, f.z1}, {f.x1, f.z1}, {f.x1, f.z0}});
     CHausGenerator(&haus).GenerateHaus();
