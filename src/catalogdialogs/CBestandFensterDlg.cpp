@@ -156,24 +156,16 @@ void CBestandFensterDlg::OnOK() {
 
 void CBestandFensterDlg::OnLoeschenVerglasung() {
   if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name))) return;
-  try {
-    VerglasungSet->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillVerglasung(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name),
+      [this] { VerglasungSet->Delete(); }, [this] { FillVerglasung(); });
 }
 
 void CBestandFensterDlg::OnLoeschenRahmen() {
   if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name))) return;
-  try {
-    RahmenSet->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillRahmen(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name), [this] { RahmenSet->Delete(); },
+      [this] { FillRahmen(); });
 }
 
 void CBestandFensterDlg::CloseDatenbank() {

@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "catalog/DatenbankFehler.h"
@@ -104,6 +106,26 @@ class CKatalogDialog : public ZaviDialog {
     }
   }
   void MeldeHandlerFehler(Katalog katalog);
+
+  // "&Löschen" on an entry of the user's own, which the caller has checked: asks frage, deletes
+  // with loesche, names a delete that failed and fills the list again with fuelle. Where
+  // bearbeitbar is given and says no after the question, the user learns that the catalogue
+  // cannot be changed and nothing happens.
+  template <class Loesche, class Fuelle>
+  void LoescheEintrag(Katalog katalog, const QString& frage, Loesche&& loesche, Fuelle&& fuelle,
+                      const std::function<bool()>& bearbeitbar = {}) {
+    if (!FrageLoeschen(frage)) return;
+    if (bearbeitbar && !bearbeitbar()) {
+      Meldung(TextNichtBearbeitbar());
+      return;
+    }
+    try {
+      loesche();
+    } catch (...) {
+      Meldung(TextLoeschfehler());
+    }
+    Behandle(katalog, std::forward<Fuelle>(fuelle));
+  }
 
   // Opens the dialog's connection to the catalogue. A damaged user copy is named, and the
   // user may put the installed catalogue in its place (the damaged file is kept beside it);
