@@ -71,6 +71,10 @@ class CKatalogDialog : public ZaviDialog {
   void SetzeGroesse(int breite, int hoehe);
   QPushButton* Knopf(int id, const QString& text, int x, int y, int w, int h);
   QLabel* Text(int id, const QString& text, int x, int y, int w, int h, bool rechts = false);
+  // A row of a shown value: its name from x, 56 units wide; the value of that id ending 81
+  // units after x, breite wide, right-aligned; its unit, when it has one, 85 units after x.
+  void Wertzeile(int id, const QString& name, const QString& einheit, int x, int y, int breite = 21,
+                 bool nameRechts = false);
   QGroupBox* Gruppe(const QString& text, int x, int y, int w, int h);
   CKatalogListe* Liste(int id, int x, int y, int w);
   QCheckBox* Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h);
