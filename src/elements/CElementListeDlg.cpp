@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "elements/Fenster.h"
+#include "elements/core/Bauteillage.h"
 #include "elements/core/FensterCodes.h"
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "elements/core/Teilflaechen.h"
@@ -159,8 +160,18 @@ void CElementListeDlg::DoDataExchange(DatenAustausch& dx) {
 
 void CElementListeDlg::ShowZeilen() {
   DBauteilOpaque& erste = Element(0);
+  // The position code, and in words the storey and the side the element faces, so that the
+  // user finds it without working the directions out from the north arrow.
+  const Plane* blick = Blickflaeche(erste.Ebene);
+  const QString lage = QString::fromStdString(
+      Bauteillage::Text(erste.Ebene, blick ? *blick : erste.Ebene, haus_ ? haus_->Nordwinkel : 90.0));
   QString titel = QString::fromUtf8(art_.Titel);
-  if (!erste.Position.empty()) titel += QStringLiteral(" - ") + QString::fromStdString(erste.Position);
+  if (!erste.Position.empty()) {
+    titel += QStringLiteral(" - ") + QString::fromStdString(erste.Position);
+    if (!lage.isEmpty()) titel += QStringLiteral(" (") + lage + u')';
+  } else if (!lage.isEmpty()) {
+    titel += QStringLiteral(" - ") + lage;
+  }
   setWindowTitle(titel);
   // Row 1 keeps what the complete partial areas leave of its surface.
   double netto = erste.Ebene.GetFlaeche();
@@ -360,28 +371,32 @@ void CElementListeDlg::OnFenster() {
   auto* fenster = new Fenster(rahmen_, this);
   fenster->Traeger = ebene;
   fenster->Liste = &Fensterliste;
-  const Plane* quelle = nullptr;
-  if (art_.Quelle == Fensterquelle::Wand) {
-    quelle = &ebene;
-    // A gable wall looks where the gable surface looks.
-    if (ebene.GetTypCode() == ElementCode::TypCodeOf(ElementCode::BandGiebelwand) && haus_) {
-      if (const Plane* p =
-              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandGiebelwandOhne), ebene.GetNummer()))
-        quelle = p;
-    }
-  } else if (art_.Quelle == Fensterquelle::Steildach) {
-    quelle = &ebene;
-    if (haus_) {
-      if (const Plane* p =
-              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandDachflaecheOhne), ebene.GetNummer()))
-        quelle = p;
-    }
-  }
-  if (quelle) {
+  if (const Plane* quelle = Blickflaeche(ebene)) {
     fenster->Orientierung = quelle->GetOrientierung(haus_ ? haus_->Nordwinkel : 90.0);
     fenster->Neigungsklasse = quelle->GetNeigungsklasse();
   }
   fenster->DoModal();
+}
+
+const Plane* CElementListeDlg::Blickflaeche(const Plane& ebene) const {
+  if (art_.Quelle == Fensterquelle::Wand) {
+    // A gable wall looks where the gable surface looks.
+    if (ebene.GetTypCode() == ElementCode::TypCodeOf(ElementCode::BandGiebelwand) && haus_) {
+      if (const Plane* p =
+              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandGiebelwandOhne), ebene.GetNummer()))
+        return p;
+    }
+    return &ebene;
+  }
+  if (art_.Quelle == Fensterquelle::Steildach) {
+    if (haus_) {
+      if (const Plane* p =
+              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandDachflaecheOhne), ebene.GetNummer()))
+        return p;
+    }
+    return &ebene;
+  }
+  return nullptr;
 }
 
 void CElementListeDlg::OnOK() {

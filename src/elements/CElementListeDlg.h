@@ -137,6 +137,10 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   Teilflaechen::Zustand Teilflaeche(int index);
   // Reports the first partial area in that state and puts the focus on its area; false then.
   bool PruefeTeilflaechen(Teilflaechen::Zustand fehler);
+  // The surface the element on ebene looks out of, as its windows do: a gable wall's gable
+  // surface, a roof face's whole face; ebene itself for the other walls and roofs, null for
+  // the kinds whose windows take the bearing surface's own direction.
+  const Plane* Blickflaeche(const Plane& ebene) const;
 
   ElementRahmen* rahmen_;
   const Art& art_;

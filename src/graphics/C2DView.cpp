@@ -26,10 +26,10 @@ namespace {
 constexpr int kAnzeigeGenauigkeit = 2;
 
 // The plan's projection: the input area over the whole view, the model untransformed.
-void LadeProjektion(double xMax, double yMax) {
+void LadeProjektion(double xMin, double xMax, double yMin, double yMax) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluOrtho2D(0, xMax, 0, yMax);
+  gluOrtho2D(xMin, xMax, yMin, yMax);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }
@@ -121,7 +121,7 @@ void C2DView::SetupProjection() {
   if (m_gl.Begin(this)) {
     const qreal dpr = devicePixelRatioF();
     glViewport(0, 0, static_cast<GLsizei>(width() * dpr), static_cast<GLsizei>(height() * dpr));
-    LadeProjektion(m_eingabe.GetXMax(), m_eingabe.GetYMax());
+    LadeProjektion(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
     m_gl.End(1);
   }
   update();
@@ -185,7 +185,7 @@ void C2DView::paintGL() {
   if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height() || m_eingabe.Modus == 1) {
     m_eingabe.SetupProjektion(*haus, width(), height());
   }
-  LadeProjektion(m_eingabe.GetXMax(), m_eingabe.GetYMax());
+  LadeProjektion(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPointSize(1);
@@ -297,6 +297,14 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   Haus* haus = HoleHaus();
   if (!haus) return;
   if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Bewegung(*event, *haus);
+}
+
+void C2DView::leaveEvent(QEvent* event) {
+  QOpenGLWidget::leaveEvent(event);
+  if (m_eingabe.Modus == 1) return;
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Verlassen(*haus);
 }
 
 void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,10 +19,12 @@
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/Panelzeilen.h"
+#include "graphics/core/C2DZeichnung.h"
 #include "model/Haus.h"
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -46,7 +49,7 @@ int BildVon(int id) {
 // The section of a house with the height the focused field stands for marked in red.
 class HoehenBild : public QWidget {
  public:
-  explicit HoehenBild(CHoehenangabenDlg* panel) : QWidget(panel), panel_(panel) {
+  HoehenBild(CHoehenangabenDlg* panel, GrafikRahmen* rahmen) : QWidget(panel), panel_(panel), rahmen_(rahmen) {
     setMinimumHeight(150);
     SetControlId(this, CHoehenangabenDlg::IdBild);
   }
@@ -58,15 +61,26 @@ class HoehenBild : public QWidget {
     p.fillRect(rect(), Qt::white);
     const double w = width();
     const double h = height();
-    const double l = 0.2 * w, r = 0.7 * w, m = (l + r) / 2;
+    const double l = 0.2 * w, r = 0.7 * w;
     // Heights of the picture from the top: ridge, eaves, knee wall, two storeys, the ground
     // floor's floor, the terrain (the basement stands out above it), the basement's floor.
     const double first = 0.05 * h, traufe = 0.3 * h, drempel = 0.38 * h, og = 0.58 * h, boden = 0.78 * h,
                  gelaende = 0.84 * h, keller = 0.95 * h;
     p.setPen(QPen(Qt::gray, 1));
-    p.drawLine(QPointF(l, traufe), QPointF(m, first));
-    p.drawLine(QPointF(m, first), QPointF(r, traufe));
-    p.drawRect(QRectF(QPointF(l, traufe), QPointF(r, drempel)));
+    // The roof the building has: a flat roof closes the upper storey, without knee wall.
+    const Haus* haus = rahmen_ ? rahmen_->GetHaus() : nullptr;
+    const std::vector<Punkt2D> profil =
+        haus ? C2DZeichnung::Dachprofil(*haus) : std::vector<Punkt2D>{{0, 0}, {0.5, 1}, {1, 0}};
+    if (profil.size() >= 2) {
+      QPolygonF dach;
+      for (const Punkt2D& q : profil) dach << QPointF(l + (r - l) * q.x, traufe - (traufe - first) * q.y);
+      p.drawPolyline(dach);
+      p.drawRect(QRectF(QPointF(l, traufe), QPointF(r, drempel)));
+    } else {
+      p.setPen(QPen(Qt::gray, 3));
+      p.drawLine(QPointF(l, drempel), QPointF(r, drempel));
+      p.setPen(QPen(Qt::gray, 1));
+    }
     p.drawRect(QRectF(QPointF(l, drempel), QPointF(r, og)));
     p.drawRect(QRectF(QPointF(l, og), QPointF(r, boden)));
     p.drawRect(QRectF(QPointF(l, boden), QPointF(r, keller)));
@@ -92,6 +106,7 @@ class HoehenBild : public QWidget {
 
  private:
   CHoehenangabenDlg* panel_;
+  GrafikRahmen* rahmen_;
 };
 
 }  // namespace
@@ -132,7 +147,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
         Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, &CHoehenangabenDlg::OnChangeHoehe);
-    connect(e, &QLineEdit::editingFinished, this, &CHoehenangabenDlg::OnKillfocusHoehe);
+    Feldverlassen::BeimVerlassen(e, this, [this] { OnKillfocusHoehe(); });
     ++r;
   }
   m_layout->addLayout(felder);
@@ -150,7 +165,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   for (int id : {IdKellerhoehe, 1312, 1319}) {
     if (QWidget* w = GetDlgItem(id)) w->setToolTip(TextOhneKeller());
   }
-  m_pBild = new HoehenBild(this);
+  m_pBild = new HoehenBild(this, m_rahmen);
   m_layout->addWidget(m_pBild, 1);
   m_layout->addLayout(Panelzeilen::Schrittknoepfe(this, m_rahmen, IdHilfe, IdZurueck, IdWeiter));
   connect(alle, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnAlleZonen);

@@ -123,6 +123,33 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
   }
 }
 
+TEST(Hilfe, TheElementSectionExplainsThePositionCode) {
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(f.readAll());
+  const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"positionscode\"></a>"));
+  ASSERT_GE(stelle, 0);
+  ASSERT_GT(stelle, inhalt.indexOf(QStringLiteral("<a name=\"bauteile\"></a>")));
+  const QString abschnitt = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</ul>"), stelle) - stelle);
+  // Every part a position code is made of, with what it stands for.
+  const struct {
+    const char* teil;
+    const char* bedeutung;
+  } teile[] = {{"Wa", "Wand"},           {"Bo", "Boden"},       {"De", "Decke"},        {"Sd", "Steildach"},
+               {"Fd", "Flachdach"},      {"FW", "Wand"},        {"FS", "Steildach"},    {"FG", "Gaube"},
+               {"KE", "Kellergeschoss"}, {"EG", "Erdgeschoss"}, {"01", "Obergeschoss"}, {"DR", "Drempel"},
+               {"DG", "Dachgeschoss"},   {"GB", "Gaube"},       {"OG", "oberstes"},     {"00", "Fläche"}};
+  for (const auto& t : teile) {
+    const QString teil = QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(t.teil));
+    const qsizetype i = abschnitt.indexOf(teil);
+    ASSERT_GE(i, 0) << t.teil;
+    EXPECT_TRUE(abschnitt.mid(i + teil.size(), 30).contains(QString::fromUtf8(t.bedeutung))) << t.teil;
+  }
+  for (const char* wort : {"Zone", "Himmelsrichtung", "Erdgeschoss, Ost"}) {
+    EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(wort))) << wort;
+  }
+}
+
 TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
   SkriptDialoge dialoge;
   Programm p;

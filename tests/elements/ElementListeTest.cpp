@@ -18,6 +18,7 @@
 #include "elements/Wand.h"
 #include "elements/core/Teilflaechen.h"
 #include "model/DOptionen.h"
+#include "model/ElementCode.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
@@ -101,7 +102,7 @@ class ElementListe : public ::testing::Test {
 
 TEST_F(ElementListe, OpeningShowsTheNetAreaOfRowOneAndBlankPartialRows) {
   QPointer<Decke> d = Oeffne<Decke>();
-  EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe Decke - P"));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe Decke - P (Erdgeschoss)"));
   EXPECT_EQ(Text(*d, L::IdKopf), QStringLiteral("Decke  \ngegen..."));
   ASSERT_EQ(d->Zeilenzahl, 5);
   EXPECT_EQ(Text(*d, L::IdName[0]), QStringLiteral("Decke"));
@@ -124,10 +125,59 @@ TEST_F(ElementListe, OpeningShowsTheNetAreaOfRowOneAndBlankPartialRows) {
   Klick(*d, L::IdAnfang);
   EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("35"));
   // The title does not grow with scrolling.
-  EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe Decke - P"));
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe Decke - P (Erdgeschoss)"));
   for (int i = 0; i < 120; ++i) Klick(*d, L::IdZeileAb);
   EXPECT_EQ(d->Offset, 95);
   EXPECT_EQ(d->Zeilenzahl, 100);
+  Klick(*d, L::IdAbbrechen);
+}
+
+TEST_F(ElementListe, TheTitleNamesTheStoreyAndTheSideBesideThePositionCode) {
+  Haus& h = rahmen.haus;
+  // Two walls on the east and west sides, one storey apart, and a roof face falling to the
+  // south whose whole face the building keeps as a surface of its own. North lies towards +z.
+  auto wand = [&](std::int32_t code, double x, const char* position) {
+    auto w = std::make_unique<DWand>();
+    const double z0 = x > 0 ? 0 : 6, z1 = 6 - z0;
+    w->Ebene.Ecken = {Punkt3D(x, 3, z0), Punkt3D(x, 3, z1), Punkt3D(x, 0, z1), Punkt3D(x, 0, z0)};
+    w->Ebene.Code = w->Ebene.Traegercode = w->Ebene.Ursprungscode = code;
+    w->Position = position;
+    h.Waende.Add(std::move(w));
+  };
+  wand(4000001, 10, "Wa-EG-01-00");
+  wand(4000102, 0, "Wa-01-02-00");
+  Plane dach;
+  dach.Ecken = {Punkt3D(0, 9, 4), Punkt3D(10, 9, 4), Punkt3D(10, 6, 0), Punkt3D(0, 6, 0)};
+  dach.Code = dach.Traegercode = dach.Ursprungscode = 9000001;
+  auto steil = std::make_unique<DSteildach>();
+  steil->Ebene = dach;
+  steil->Position = "Sd-DG-01-00";
+  h.Steildaecher.Add(std::move(steil));
+  Plane ganz = dach;
+  ganz.Code = 90000001;
+  h.Flaechen.Add(std::make_unique<Plane>(ganz));
+
+  const struct {
+    std::int32_t code;
+    const char* titel;
+  } faelle[] = {{4000001, "Eingabe Wand - Wa-EG-01-00 (Erdgeschoss, Ost)"},
+                {4000102, "Eingabe Wand - Wa-01-02-00 (1. Obergeschoss, West)"},
+                {9000001, "Eingabe Steildach - Sd-DG-01-00 (Dachgeschoss, Süd)"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.code);
+    h.AktuellesElement = f.code;
+    CElementListeDlg* d = ElementCode::GetBand(f.code) == ElementCode::BandDachflaeche
+                              ? static_cast<CElementListeDlg*>(Oeffne<Steildach>().data())
+                              : Oeffne<Wand>().data();
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
+    Klick(*d, L::IdAbbrechen);
+  }
+  // Before the position codes are given, the words stand alone; the north angle turns them.
+  h.Waende[0]->Position.clear();
+  h.Nordwinkel = 0;
+  h.AktuellesElement = 4000001;
+  QPointer<Wand> d = Oeffne<Wand>();
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe Wand - Erdgeschoss, Nord"));
   Klick(*d, L::IdAbbrechen);
 }
 
@@ -318,7 +368,8 @@ TEST_F(ElementListe, WallNeighbourModuloAndTheGableOrientation) {
 
   Wand d(&rahmen);
   d.Initialisiere();
-  EXPECT_EQ(d.windowTitle(), QStringLiteral("Eingabe Wand - G"));
+  // The gable wall faces the side its gable surface faces.
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Eingabe Wand - G (Dachgeschoss, Ost)"));
   EXPECT_EQ(Text(d, L::IdGegen[0]), QStringLiteral("Erdreich"));
   // The windows, also a row added by scrolling, look where the gable surface looks.
   d.OnZeile(1);

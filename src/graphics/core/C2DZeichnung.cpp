@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "graphics/core/C2DEingabe.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "model/Zone.h"
@@ -168,12 +171,114 @@ void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
   for (int i = 1; i < 4; ++i) Linie(out, n[i - 1], n[i], 0, 0, 1);
 }
 
+std::vector<Punkt2D> C2DZeichnung::Dachprofil(const Haus& haus) {
+  if (haus.Dachform != 1) return {};
+  const CDach* dach = nullptr;
+  double groesste = -1;
+  for (const CDach* d : haus.Daecher) {
+    if (!d || !d->IsFertig() || d->GetTyp() < CDach::Flachdach || d->GetTyp() > CDach::Zeltdach) continue;
+    const double a = std::fabs(d->Ausdehnung.x * d->Ausdehnung.y);
+    if (a > groesste) {
+      groesste = a;
+      dach = d;
+    }
+  }
+  if (!dach) return {{0, 0}, {0.5, 1}, {1, 0}};
+  if (dach->GetTyp() == CDach::Flachdach || !(dach->Dachhoehe > 0) || dach->Punkte.GetSize() < 5) return {};
+  const Punkt2DArray& p = dach->Punkte;
+  // Across the ridge through its middle; a tent roof's apex has no ridge, the section runs
+  // along the base's first side.
+  const bool first = dach->GetTyp() != CDach::Zeltdach && p.GetSize() >= 6;
+  const Punkt2D mitte = first ? (p[4] + p[5]) * 0.5 : p[4];
+  Punkt2D quer = first ? Punkt2D(p[4].y - p[5].y, p[5].x - p[4].x) : p[1] - p[0];
+  if (!(quer.GetLaenge() > 1e-9)) quer = p[1] - p[0];
+  if (!(quer.GetLaenge() > 1e-9)) return {};
+  quer = quer / quer.GetLaenge();
+  double sMin = 0, sMax = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Punkt2D d = p[i] - mitte;
+    const double s = d.x * quer.x + d.y * quer.y;
+    sMin = std::min(sMin, s);
+    sMax = std::max(sMax, s);
+  }
+  if (!(sMax - sMin > 1e-9)) return {};
+  // Each roof face's plane as a height a + b s along the section; the roof is the lowest of
+  // them (the roof body is convex), vertical faces have no height of their own.
+  std::vector<std::pair<double, double>> geraden;
+  auto ebene = [&](const Punkt3D& e, const Punkt3D& u, const Punkt3D& v) {
+    const Punkt3D n = (u - e).Cross(v - e);
+    if (!(std::fabs(n.y) > 1e-9 * std::max(1.0, n.GetLaenge()))) return;
+    auto h = [&](double s) {
+      const Punkt2D q = mitte + quer * s;
+      return e.y - (n.x * (q.x - e.x) + n.z * (q.y - e.z)) / n.y;
+    };
+    geraden.emplace_back(h(0), h(1) - h(0));
+  };
+  if (dach->GetTyp() == CDach::Zeltdach) {
+    // The tent roof's four faces run from the apex down to the four edges.
+    const Punkt3D spitze(p[4].x, dach->Dachhoehe, p[4].y);
+    for (int i = 0; i < 4; ++i) {
+      ebene(spitze, Punkt3D(p[i].x, 0, p[i].y), Punkt3D(p[(i + 1) % 4].x, 0, p[(i + 1) % 4].y));
+    }
+  }
+  for (int j = 0; j < static_cast<int>(dach->Flaechen.size()) && dach->GetTyp() != CDach::Zeltdach; ++j) {
+    const DachFlaeche& fl = dach->Flaechen[static_cast<std::size_t>(j)];
+    if (!fl.def || fl.def->art != 0) continue;
+    // Three corners that span the face (a triangle repeats one).
+    const Plane f = dach->GetFlaeche3D(j);
+    std::vector<Punkt3D> ecken;
+    for (const Punkt3D& e : f.Ecken) {
+      if (std::none_of(ecken.begin(), ecken.end(), [&](const Punkt3D& q) { return (q - e).GetLaenge() < 1e-9; }))
+        ecken.push_back(e);
+    }
+    if (ecken.size() >= 3) ebene(ecken[0], ecken[1], ecken[2]);
+  }
+  if (geraden.empty()) return {};
+  auto profil = [&](double s) {
+    double h = std::numeric_limits<double>::infinity();
+    for (const auto& [a, b] : geraden) h = std::min(h, a + b * s);
+    // Rounding must not lift an eave off the ground line.
+    const double q = std::clamp(h / dach->Dachhoehe, 0.0, 1.0);
+    return q < 1e-9 ? 0.0 : q > 1 - 1e-9 ? 1.0 : q;
+  };
+  std::vector<double> stellen = {sMin, sMax};
+  for (std::size_t i = 0; i < geraden.size(); ++i) {
+    for (std::size_t k = i + 1; k < geraden.size(); ++k) {
+      const double db = geraden[i].second - geraden[k].second;
+      if (std::fabs(db) < 1e-12) continue;
+      const double s = (geraden[k].first - geraden[i].first) / db;
+      if (s > sMin && s < sMax) stellen.push_back(s);
+    }
+  }
+  std::sort(stellen.begin(), stellen.end());
+  // A ridge over an edge (a mono-pitch roof) rises straight from that eave.
+  std::vector<Punkt2D> out;
+  if (profil(sMin) > 0) out.emplace_back(0, 0);
+  for (double s : stellen) {
+    const Punkt2D q((s - sMin) / (sMax - sMin), profil(s));
+    // Points on a straight run between their neighbours add nothing.
+    while (out.size() >= 2) {
+      const Punkt2D& a = out[out.size() - 2];
+      const Punkt2D& b = out.back();
+      if (std::fabs((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) > 1e-9) break;
+      out.pop_back();
+    }
+    if (out.empty() || std::fabs(q.x - out.back().x) > 1e-9 || std::fabs(q.y - out.back().y) > 1e-9)
+      out.push_back(q);
+  }
+  if (out.back().y > 0) out.emplace_back(1, 0);
+  return out;
+}
+
 void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
   const double W = haus.Eingabebreite;
   // The section stands between 5 % of the input area from its top and from its bottom: the
   // basement's floor line stays in view, not on the view's edge.
-  const double A = 0.95 * W, B = 0.05 * W, L = 0.1 * W, R = 0.9 * W, M = 0.5 * W;
-  const double hr = haus.Dachhoehe, hg = haus.Dachgeschosshoehe, hd = haus.Drempelhoehe;
+  const double A = 0.95 * W, B = 0.05 * W, L = 0.1 * W, R = 0.9 * W;
+  const std::vector<Punkt2D> profil = Dachprofil(haus);
+  // A flat roof closes the top storey: no roof height, knee wall or attic storey stand above it.
+  const bool flach = profil.size() < 2;
+  const double hr = flach ? 0 : haus.Dachhoehe, hg = haus.Dachgeschosshoehe, hd = flach ? 0 : haus.Drempelhoehe;
   const double hs = haus.Vollgeschosshoehe, hk = haus.Kellerhoehe;
   const int n = std::clamp(haus.Vollgeschosse, 0, kMaxGeschosse);
   const double T = n * hs + hk + hd + hr;
@@ -182,21 +287,47 @@ void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
   auto hoehe = [&](double h) { return (A - B) * h / T; };
 
   const double yE = A - hoehe(hr);
-  Linie(out, Punkt2D(M, A), Punkt2D(L, yE), 1, 0.4f, 0.4f);
-  Linie(out, Punkt2D(M, A), Punkt2D(R, yE), 1, 0.4f, 0.4f);
+  auto punkt = [&](const Punkt2D& q) { return Punkt2D(L + (R - L) * q.x, yE + hoehe(q.y * hr)); };
+  if (!flach) {
+    // From the top down to either eave.
+    const auto spitze = std::max_element(profil.begin(), profil.end(),
+                                         [](const Punkt2D& a, const Punkt2D& b) { return a.y < b.y; });
+    const auto i = static_cast<std::size_t>(spitze - profil.begin());
+    for (std::size_t k = i; k > 0; --k) Linie(out, punkt(profil[k]), punkt(profil[k - 1]), 1, 0.4f, 0.4f);
+    for (std::size_t k = i; k + 1 < profil.size(); ++k) {
+      Linie(out, punkt(profil[k]), punkt(profil[k + 1]), 1, 0.4f, 0.4f);
+    }
+  }
 
   const double yK = yE - hoehe(hd);
-  Grau(out, Punkt2D(L, yK), Punkt2D(R, yK), 0.6f);
-  Grau(out, Punkt2D(L, yE), Punkt2D(L, yK), 0.6f);
-  Grau(out, Punkt2D(R, yE), Punkt2D(R, yK), 0.6f);
+  if (!flach) {
+    Grau(out, Punkt2D(L, yK), Punkt2D(R, yK), 0.6f);
+    Grau(out, Punkt2D(L, yE), Punkt2D(L, yK), 0.6f);
+    Grau(out, Punkt2D(R, yE), Punkt2D(R, yK), 0.6f);
+  }
 
-  if (hg > 0 && hg < hr + hd && hr != 0) {
+  if (!flach && hg > 0 && hg < hr + hd && hr != 0) {
     const double y = A - hoehe(hr + hd - hg);
     if (hg < hd) {
       Linie(out, Punkt2D(L, y), Punkt2D(R, y), 1, 0.4f, 0.4f);
     } else {
+      // The attic floor spans the roof where it stands higher than the floor.
       const double f = (hg - hd) / hr;
-      Linie(out, Punkt2D(R + (M - R) * f, y), Punkt2D(L + (M - L) * f, y), 1, 0.4f, 0.4f);
+      double links = 1, rechts = 0;
+      auto nimm = [&](double x) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      };
+      for (std::size_t k = 0; k + 1 < profil.size(); ++k) {
+        const Punkt2D& a = profil[k];
+        const Punkt2D& b = profil[k + 1];
+        if (a.y >= f) nimm(a.x);
+        if (b.y >= f) nimm(b.x);
+        if ((a.y < f) != (b.y < f)) nimm(a.x + (b.x - a.x) * (f - a.y) / (b.y - a.y));
+      }
+      if (rechts >= links) {
+        Linie(out, Punkt2D(L + (R - L) * rechts, y), Punkt2D(L + (R - L) * links, y), 1, 0.4f, 0.4f);
+      }
     }
   }
 
@@ -209,6 +340,8 @@ void C2DZeichnung::Hoehenschnitt(const Haus& haus, std::vector<Strich>& out) {
     Grau(out, Punkt2D(R, y), Punkt2D(R, y2), 0.6f);
     y = y2;
   }
+  // Drawn over the top storey's line, which it is.
+  if (flach) Linie(out, Punkt2D(L, A), Punkt2D(R, A), 1, 0.4f, 0.4f, 2);
   const double yG = y;
   // The ground line reaches a little beyond the house on both sides.
   Linie(out, Punkt2D(0.05 * W, yG), Punkt2D(0.95 * W, yG), 0, 0, 0);

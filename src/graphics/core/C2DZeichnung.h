@@ -52,7 +52,14 @@ class C2DZeichnung {
   static void Eingabehilfen(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out);
   static void Nordpfeil(const Haus& haus, std::vector<Strich>& out);
+  // The section of the heights phase: basement, full storeys, knee wall and the roof the
+  // building has, with the attic floor under a pitched roof.
   static void Hoehenschnitt(const Haus& haus, std::vector<Strich>& out);
+  // The outline of the building's roof across its ridge, as points (t, q): t from 0 to 1 across
+  // the roof's base, q the height as a share of the roof height, from eave to eave. Empty for a
+  // flat roof. The largest finished roof of a pitched-roof building stands for all; before one
+  // is drawn, a gable roof.
+  static std::vector<Punkt2D> Dachprofil(const Haus& haus);
   // The dormer layout of the 3D and dormer phases: the side view of the roof face above, its front
   // view below, the five lines, the other dormers and the dormer itself.
   static DachZeichnung Gaube(const CGaubenEingabe& g);

@@ -64,7 +64,7 @@ struct C3DKamera {
   // The point the camera looks at and turns about, in scene coordinates.
   Punkt3D Blickpunkt;
 
-  // A fitted building keeps this share of the narrower half-angle free around it.
+  // The fitted sphere is this much wider than the building's, which leaves a margin round it.
   static constexpr double kRand = 1.05;
 
   // Centre and distances from the building's grid width and view height extent; the camera

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "platform/Zahlen.h"
 #include "reports/core/ErgebnisSeite.h"
@@ -29,6 +30,44 @@ Summe Summiere(const Liste& liste) {
     if (e) s.Add(e->Flaeche, e->kWert);
   }
   return s;
+}
+
+// The pitched roofs over an unheated roof space: below them the top ceiling closes the
+// envelope, so they are no part of it.
+struct DachAusserhalb {
+  bool da = false;
+  double flaeche = 0;  // m², the inclined faces (a mono-pitch roof's high side is a wall)
+};
+
+DachAusserhalb UnbeheizteSteildaecher(const Haus& haus) {
+  DachAusserhalb d;
+  if (haus.Dachform != 1) return d;
+  bool gezeichnet = false;
+  for (const CDach* dach : haus.Daecher) {
+    if (!dach || !dach->IsFertig() || dach->GetTyp() <= CDach::Flachdach || dach->GetTyp() > CDach::Zeltdach)
+      continue;
+    gezeichnet = true;
+    if (dach->IsBeheizt()) continue;
+    d.da = true;
+    auto flaeche = [&](const Plane& f) {
+      const double a = f.GetFlaeche();
+      if (std::fabs(f.GetNormale().y) > 1e-6 && std::isfinite(a) && a > 0) d.flaeche += a;
+    };
+    if (dach->GetTyp() == CDach::Zeltdach) {
+      // The tent roof's four faces run from its apex down to the four edges.
+      const double h = dach->GetDachhoehe();
+      for (int i = 0; i < 4; ++i) flaeche(dach->BuildFlaeche({4, 4, i, (i + 1) % 4}, {h, h, 0, 0}));
+    } else {
+      for (int j = 0; j < static_cast<int>(dach->Flaechen.size()); ++j) {
+        const DachFlaeche& fl = dach->Flaechen[static_cast<std::size_t>(j)];
+        if (fl.def && fl.def->art == 0) flaeche(dach->GetFlaeche3D(j));
+      }
+    }
+  }
+  // Before a roof is drawn (and in documents from before roofs were drawn) the building's own
+  // mark says so.
+  if (!gezeichnet && haus.DachraumBeheizt == 0) d.da = true;
+  return d;
 }
 
 }  // namespace
@@ -105,7 +144,39 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
   gruppe("Wandfläche gegen Erdreich:", erdreich);
   gruppe("Gesamtfläche Wand:", waende);
   gruppe("Gesamtfläche Decke:", decken);
-  gruppe("Gesamtfläche Steildach:", steildaecher);
+  // A pitched roof over an unheated roof space has an area, but the envelope runs below it.
+  const DachAusserhalb ausserhalb = UnbeheizteSteildaecher(haus);
+  if (ausserhalb.da && !steildaecher.HatFlaeche()) {
+    text += "<tr class=\"";
+    text += ErgebnisSeite::ZeilenKlasse(zeilen_++);
+    text +=
+        "\"><td class=\"dataName\">Gesamtfläche Steildach:</td><td class=\"dataValue\">außerhalb der Hülle</td>"
+        "<td class=\"dataName\">&nbsp;</td></tr>";
+  } else {
+    gruppe("Gesamtfläche Steildach:", steildaecher);
+  }
+  if (ausserhalb.da) {
+    const std::string flaeche = ErgebnisSeite::WertText(ausserhalb.flaeche, stil_) + " m²";
+    std::string satz;
+    if (!(ausserhalb.flaeche > 0)) {
+      satz =
+          "Das Steildach liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste Geschossdecke "
+          "bildet die Hülle.";
+    } else if (steildaecher.HatFlaeche()) {
+      satz = "Weitere " + flaeche +
+             " Steildach liegen außerhalb der Hülle: Der Dachraum darunter ist unbeheizt, dort bildet die oberste "
+             "Geschossdecke die Hülle.";
+    } else {
+      satz =
+          "Das Steildach (" + flaeche +
+          ") liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste Geschossdecke bildet die Hülle.";
+    }
+    text += "<tr class=\"";
+    text += ErgebnisSeite::ZeilenKlasse(zeilen_++);
+    text += "\"><td class=\"dataName\" colspan=\"3\">";
+    text += satz;
+    text += "</td></tr>";
+  }
   gruppe("Gesamtfläche Flachdach:", flachdaecher);
   gruppe("Gesamtfläche Boden:", boeden);
   AddZeile(text, "Energiebezugsfläche:", haus.GetEnergiebezugsflaecheGerundet(), false, false, 0, true);

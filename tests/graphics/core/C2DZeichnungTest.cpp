@@ -8,6 +8,7 @@
 #include "graphics/core/C2DZeichnung.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/core/CGaubenEingabe.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Zone.h"
 
@@ -242,6 +243,130 @@ TEST(C2DZeichnung, Hoehenschnitt) {
   out.clear();
   C2DZeichnung::Hoehenschnitt(hoch, out);
   EXPECT_LT(out.size(), 2000u);
+}
+
+namespace {
+
+// A finished roof of the type over a base of 10 m x 6 m at (2, 3), 4 m high; a Mansard roof
+// breaks at 2 m. pult drags the ridge onto the base's edge 0-3 (a mono-pitch roof).
+std::unique_ptr<CDach> Dach(int typ, bool pult = false) {
+  auto d = std::make_unique<CDach>(typ);
+  d->Ausdehnung = Punkt2D(10, 6);
+  d->Dachhoehe = 4;
+  d->Mansardhoehe = 2;
+  d->GetPunktzahl();
+  d->InitKanten();
+  d->Punkte[0] = Punkt2D(2, 3);
+  d->BuildDachkoerper();
+  if (pult) {
+    d->Punkte[4] = d->Punkte[0];
+    d->Punkte[5] = d->Punkte[3];
+    d->Bearbeitungsflags |= 1;
+  }
+  d->SetFirstvektoren(false);
+  d->BuildFlaechen2D();
+  return d;
+}
+
+bool Rot(const Strich& s) { return s.r == 1 && std::abs(s.g - 0.4f) < 1e-6; }
+
+}  // namespace
+
+TEST(C2DZeichnung, DachprofilNachDerDachartDesGebaeudes) {
+  using P = std::vector<Punkt2D>;
+  const struct {
+    const char* was;
+    int dachform;
+    int typ;  // 0: no roof drawn yet
+    bool pult;
+    P profil;
+  } faelle[] = {
+      {"pitched, no roof drawn yet", 1, 0, false, {{0, 0}, {0.5, 1}, {1, 0}}},
+      {"gable", 1, CDach::Satteldach, false, {{0, 0}, {0.5, 1}, {1, 0}}},
+      {"mono-pitch", 1, CDach::Satteldach, true, {{0, 0}, {1, 1}, {1, 0}}},
+      {"hip", 1, CDach::Walmdach, false, {{0, 0}, {0.5, 1}, {1, 0}}},
+      {"Mansard", 1, CDach::Mansarddach, false, {{0, 0}, {0.125, 0.5}, {0.5, 1}, {0.875, 0.5}, {1, 0}}},
+      {"tent", 1, CDach::Zeltdach, false, {{0, 0}, {0.5, 1}, {1, 0}}},
+      {"flat roof drawn as a roof", 1, CDach::Flachdach, false, {}},
+      {"flat-roofed building", 0, 0, false, {}},
+      {"flat-roofed building with an old roof", 0, CDach::Satteldach, false, {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Haus haus;
+    haus.Dachform = f.dachform;
+    if (f.typ != 0) haus.Daecher.Add(Dach(f.typ, f.pult));
+    const P p = C2DZeichnung::Dachprofil(haus);
+    ASSERT_EQ(p.size(), f.profil.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      // The side the section is seen from is free: a mirrored outline is the same roof.
+      const Punkt2D& q = p[i];
+      const Punkt2D& g = f.profil[i];
+      const Punkt2D& m = f.profil[p.size() - 1 - i];
+      const bool gleich = std::abs(q.x - g.x) < 1e-9 && std::abs(q.y - g.y) < 1e-9;
+      const bool gespiegelt = std::abs(q.x - (1 - m.x)) < 1e-9 && std::abs(q.y - m.y) < 1e-9;
+      EXPECT_TRUE(gleich || gespiegelt) << i << ": " << q.x << ", " << q.y;
+    }
+  }
+  // The largest roof stands for the building.
+  Haus haus;
+  auto klein = Dach(CDach::Satteldach, true);
+  klein->Ausdehnung = Punkt2D(3, 2);
+  klein->BuildDachkoerper();
+  klein->BuildFlaechen2D();
+  haus.Daecher.Add(std::move(klein));
+  haus.Daecher.Add(Dach(CDach::Mansarddach));
+  EXPECT_EQ(C2DZeichnung::Dachprofil(haus).size(), 5u);
+}
+
+TEST(C2DZeichnung, HoehenschnittZeichntFlachdachUndPultdach) {
+  // A flat-roofed building keeps a roof height and an attic storey from before: the section
+  // ends with the flat roof on the top storey, without knee wall or attic floor.
+  Haus flach;  // one storey of 2.5 over a basement of 2.5: T = 5 on 18 m
+  flach.Dachform = 0;
+  flach.Drempelhoehe = 1;
+  flach.Dachgeschosshoehe = 1.5;
+  std::vector<Strich> out;
+  C2DZeichnung::Hoehenschnitt(flach, out);
+  std::vector<Strich> rot;
+  std::copy_if(out.begin(), out.end(), std::back_inserter(rot), Rot);
+  ASSERT_EQ(rot.size(), 1u);
+  EXPECT_EQ(rot[0].a, Punkt2D(2, 19));
+  EXPECT_EQ(rot[0].b, Punkt2D(18, 19));
+  // The storey reaches from the roof down half the section.
+  EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](const Strich& s) {
+    return s.r == 0 && s.g == 0 && s.bl == 0 && std::abs(s.a.y - (19 - 18 * 2.5 / 5)) < 1e-9;
+  }));
+
+  // A mono-pitch roof (4 m, attic storey 3 m, no knee wall): one slope from the eave up to
+  // the high side, which stands straight over its wall; the attic floor reaches from the high
+  // side to where the slope crosses it.
+  Haus pult;
+  pult.Dachhoehe = 4;
+  pult.Dachgeschosshoehe = 3;
+  pult.Daecher.Add(Dach(CDach::Satteldach, true));
+  out.clear();
+  C2DZeichnung::Hoehenschnitt(pult, out);
+  rot.clear();
+  std::copy_if(out.begin(), out.end(), std::back_inserter(rot), Rot);
+  ASSERT_EQ(rot.size(), 3u);
+  const double T = 2.5 + 2.5 + 4, yE = 19 - 18 * 4 / T, yD = 19 - 18 * 1 / T;
+  // Both run down from the top of the high side: the slope to the far eave, the side
+  // straight down to the eave height.
+  const bool senkrechtZuerst = rot[0].a.x == rot[0].b.x;
+  const Strich& gefaelle = rot[senkrechtZuerst ? 1 : 0];
+  const Strich& seite = rot[senkrechtZuerst ? 0 : 1];
+  const double hoch = seite.a.x;
+  ASSERT_TRUE(hoch == 2 || hoch == 18) << hoch;
+  EXPECT_EQ(seite.a, Punkt2D(hoch, 19));
+  EXPECT_EQ(seite.b.x, hoch);
+  EXPECT_NEAR(seite.b.y, yE, 1e-9);
+  EXPECT_EQ(gefaelle.a, Punkt2D(hoch, 19));
+  EXPECT_NEAR(gefaelle.b.x, 20 - hoch, 1e-9);
+  EXPECT_NEAR(gefaelle.b.y, yE, 1e-9);
+  EXPECT_NEAR(rot[2].a.y, yD, 1e-9);
+  EXPECT_NEAR(std::max(rot[2].a.x, rot[2].b.x) - std::min(rot[2].a.x, rot[2].b.x), 16 * 0.25, 1e-9);
+  EXPECT_TRUE(std::abs(rot[2].a.x - hoch) < 1e-9 || std::abs(rot[2].b.x - hoch) < 1e-9);
 }
 
 TEST(C2DZeichnung, DormerLayoutShowsBothViewsTheLinesAndTheDormer) {

@@ -23,6 +23,7 @@
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/gl/Ansichtsrahmen.h"
 #include "model/DOptionen.h"
+#include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "model/Wertepruefung.h"
@@ -30,6 +31,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 #include "widgets/CBitmapCombo.h"
 
@@ -83,6 +85,8 @@ struct Mit {
   void Tippe(int id, const QString& text) {
     auto* e = qobject_cast<QLineEdit*>(panel->GetDlgItem(id));
     ASSERT_TRUE(e);
+    // Typed where the focus is.
+    e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, text);
     emit e->editingFinished();
@@ -610,6 +614,70 @@ TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
   }
 }
 
+TEST(Hoehenangaben, ThePictureShowsTheRoofTheBuildingHas) {
+  // Drawn across the roof, the picture's roof stands between 20 % and 70 % of its width, its
+  // top at 5 % of its height and its eaves at 30 %.
+  enum class Dachart { Keins, Sattel, Pult, Flach };
+  for (const Dachart art : {Dachart::Keins, Dachart::Sattel, Dachart::Pult, Dachart::Flach}) {
+    SCOPED_TRACE(static_cast<int>(art));
+    Mit<CHoehenangabenDlg> m;
+    Haus& haus = m.r.haus;
+    haus.Dachform = art == Dachart::Flach ? 0 : 1;
+    if (art == Dachart::Sattel || art == Dachart::Pult) {
+      auto d = std::make_unique<CDach>(CDach::Satteldach);
+      d->Ausdehnung = Punkt2D(10, 6);
+      d->Dachhoehe = 4;
+      d->GetPunktzahl();
+      d->InitKanten();
+      d->Punkte[0] = Punkt2D(2, 3);
+      d->BuildDachkoerper();
+      if (art == Dachart::Pult) {
+        // The ridge dragged onto an edge.
+        d->Punkte[4] = d->Punkte[0];
+        d->Punkte[5] = d->Punkte[3];
+      }
+      d->SetFirstvektoren(false);
+      d->BuildFlaechen2D();
+      haus.Daecher.Add(std::move(d));
+    }
+    m.panel->Reinitialize();
+    m.panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosse)->setFocus();
+    QApplication::processEvents();
+    const QImage b = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild)->grab().toImage();
+    const int w = b.width(), h = b.height();
+    // Drawn near the top: in the middle, or close to either side.
+    auto gezeichnet = [&](double x0, double x1) {
+      for (int y = static_cast<int>(0.05 * h); y < static_cast<int>(0.1 * h); ++y) {
+        for (int x = static_cast<int>(x0 * w); x <= static_cast<int>(x1 * w); ++x) {
+          if (b.pixelColor(x, y) != QColor(Qt::white)) return true;
+        }
+      }
+      return false;
+    };
+    const bool mitte = gezeichnet(0.43, 0.47), links = gezeichnet(0.19, 0.23), rechts = gezeichnet(0.67, 0.71);
+    switch (art) {
+      case Dachart::Keins:
+      case Dachart::Sattel:
+        EXPECT_TRUE(mitte);
+        EXPECT_FALSE(links || rechts);
+        break;
+      case Dachart::Pult:
+        EXPECT_FALSE(mitte);
+        EXPECT_NE(links, rechts);
+        break;
+      case Dachart::Flach:
+        EXPECT_FALSE(mitte || links || rechts);
+        // Nothing at all above the upper storey: no knee wall, no attic.
+        for (int y = 0; y < static_cast<int>(0.36 * h); ++y) {
+          for (int x = 0; x < static_cast<int>(0.75 * w); ++x) {
+            ASSERT_EQ(b.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+          }
+        }
+        break;
+    }
+  }
+}
+
 // A height the panel refuses: "Weiter >>" says so and stops there, before the question of the
 // 3D phase; leaving the field by Tab says so at once. The text stays for the user to mend.
 TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
@@ -738,5 +806,52 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
     m.r.haus.Phase = Eingabephase::kHoehen;
     m.panel->Reinitialize();
     pruefe(m.panel.get());
+  }
+}
+
+// A field is checked when the user leaves it: not when the window loses the activation or a
+// popup opens over it, and not when the user has not edited what the program put there (a
+// document's impossible value says so in the window and holds up "Weiter >>" instead).
+TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
+  struct Fall {
+    const char* fenster;
+    std::function<QLineEdit*()> falsch;  // the field with an impossible value the program set
+    const char* text;                    // what the user types: as impossible
+  };
+  std::unique_ptr<Mit<CHoehenangabenDlg>> hoehen;
+  std::unique_ptr<Mit<CDacheingabeDlg>> dach;
+  const Fall faelle[] = {
+      {"heights",
+       [&] {
+         hoehen = std::make_unique<Mit<CHoehenangabenDlg>>();
+         Haus& haus = hoehen->r.haus;
+         haus.Phase = 13;
+         haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
+         hoehen->panel->Reinitialize();
+         return qobject_cast<QLineEdit*>(hoehen->panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
+       },
+       "-3"},
+      {"roofs",
+       [&] {
+         dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
+         dach->r.haus.Phase = 14;
+         qobject_cast<QComboBox*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
+         dach->Klicke(CDacheingabeDlg::IdNeuesDach);
+         CDach* d = dach->panel->GetAktDach();
+         CDachEingabe(*d).StartEingabe();
+         CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+         CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+         CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+         dach->panel->SetAktDach(d);
+         dach->panel->UpdateControls();
+         auto* e = qobject_cast<QLineEdit*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
+         e->setText(QStringLiteral("-1"));
+         return e;
+       },
+       "-2"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.fenster);
+    PruefeBeimVerlassen(fall.falsch(), QString::fromLatin1(fall.text));
   }
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "ErgebnisHaus.h"
+#include "model/Dach.h"
 #include "reports/core/BedarfSeite.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
@@ -323,6 +326,92 @@ TEST(FlaechenSeite, BuildingWithoutElements) {
   for (const Zeile& z : zeilen) {
     EXPECT_TRUE(z.wert == "0 m²" || z.wert == "0 m³") << z.name << ": " << z.wert;
     EXPECT_EQ(z.uWert, "-") << z.name;
+  }
+}
+
+namespace {
+
+// A finished roof over a base of 10 m x 6 m, 4 m high; pult drags its ridge onto an edge (a
+// mono-pitch roof).
+std::unique_ptr<CDach> Dach(int typ, bool beheizt, bool pult = false) {
+  auto d = std::make_unique<CDach>(typ);
+  d->Ausdehnung = Punkt2D(10, 6);
+  d->Dachhoehe = 4;
+  d->Beheizt = beheizt;
+  d->GetPunktzahl();
+  d->InitKanten();
+  d->Punkte[0] = Punkt2D(2, 3);
+  d->BuildDachkoerper();
+  if (pult) {
+    d->Punkte[4] = d->Punkte[0];
+    d->Punkte[5] = d->Punkte[3];
+  }
+  d->SetFirstvektoren(false);
+  d->BuildFlaechen2D();
+  return d;
+}
+
+// The page's sentence on the pitched roof, empty without one.
+std::string Hinweis(const std::string& text) {
+  static const std::regex muster("<td class=\"dataName\" colspan=\"3\">([^<]*)</td>");
+  std::smatch m;
+  return std::regex_search(text, m, muster) ? m[1].str() : std::string();
+}
+
+}  // namespace
+
+TEST(FlaechenSeite, APitchedRoofOverAnUnheatedRoofSpaceLiesOutsideTheEnvelope) {
+  const struct {
+    const char* was;
+    int dachform;
+    int typ;  // 0: no roof drawn
+    bool beheizt, pult, element;
+    int raumBeheizt;
+    const char* steildach;
+    const char* hinweis;
+  } faelle[] = {
+      // The mono-pitch roof's slope: 10 m x the hypotenuse of 6 m and 4 m; its high side is a wall.
+      {"mono-pitch over an unheated roof space", 1, CDach::Satteldach, false, true, false, 0,
+       "außerhalb der Hülle",
+       "Das Steildach (72,1 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Geschossdecke bildet die Hülle."},
+      {"gable", 1, CDach::Satteldach, false, false, false, 0, "außerhalb der Hülle",
+       "Das Steildach (100 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Geschossdecke bildet die Hülle."},
+      // Two triangles of 10 m under a slant of 5 m, two of 6 m under one of the root of 41 m².
+      {"tent", 1, CDach::Zeltdach, false, false, false, 0, "außerhalb der Hülle",
+       "Das Steildach (88,4 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Geschossdecke bildet die Hülle."},
+      {"an unheated roof beside heated roof faces", 1, CDach::Satteldach, false, false, true, 1, "30 m²",
+       "Weitere 100 m² Steildach liegen außerhalb der Hülle: Der Dachraum darunter ist unbeheizt, dort bildet "
+       "die oberste Geschossdecke die Hülle."},
+      {"no roof drawn yet", 1, 0, false, false, false, 0, "außerhalb der Hülle",
+       "Das Steildach liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste Geschossdecke bildet "
+       "die Hülle."},
+      {"heated roof space", 1, CDach::Satteldach, true, false, true, 1, "30 m²", ""},
+      {"flat-roofed building", 0, CDach::Satteldach, false, false, false, 0, "0 m²", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Haus h;
+    h.Dachform = f.dachform;
+    h.DachraumBeheizt = f.raumBeheizt;
+    if (f.typ != 0) h.Daecher.Add(Dach(f.typ, f.beheizt, f.pult));
+    if (f.element) {
+      h.Steildaecher.SetSize(1);
+      h.Steildaecher[0]->Flaeche = 30;
+      h.Steildaecher[0]->kWert = 0.5;
+    }
+    FlaechenSeite seite(kDeutsch);
+    const std::string text = seite.Text(h);
+    const std::vector<Zeile> zeilen = Zeilen(text);
+    const auto steildach = std::find_if(zeilen.begin(), zeilen.end(),
+                                        [](const Zeile& z) { return z.name == "Gesamtfläche Steildach:"; });
+    ASSERT_NE(steildach, zeilen.end());
+    EXPECT_EQ(steildach->wert, f.steildach);
+    EXPECT_EQ(Hinweis(text), f.hinweis);
+    // The rows keep alternating after the sentence.
+    EXPECT_EQ(zeilen.back().klasse, std::string(seite.Zeilenzaehler() % 2 == 0 ? "oddLine" : "evenLine"));
   }
 }
 
