@@ -41,7 +41,7 @@ struct DachAusserhalb {
 
 DachAusserhalb UnbeheizteSteildaecher(const Haus& haus) {
   DachAusserhalb d;
-  if (haus.Dachform != 1) return d;
+  if (haus.Dachform != Haus::kSteildachform) return d;
   bool gezeichnet = false;
   for (const CDach* dach : haus.Daecher) {
     if (!dach || !dach->IsFertig() || dach->GetTyp() <= CDach::Flachdach || dach->GetTyp() > CDach::Zeltdach)

@@ -825,7 +825,7 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
        [&] {
          hoehen = std::make_unique<Mit<CHoehenangabenDlg>>();
          Haus& haus = hoehen->r.haus;
-         haus.Phase = 13;
+         haus.Phase = Eingabephase::kHoehen;
          haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
          hoehen->panel->Reinitialize();
          return qobject_cast<QLineEdit*>(hoehen->panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
@@ -834,7 +834,7 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
       {"roofs",
        [&] {
          dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
-         dach->r.haus.Phase = 14;
+         dach->r.haus.Phase = Eingabephase::kDachumrisse;
          qobject_cast<QComboBox*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
          dach->Klicke(CDacheingabeDlg::IdNeuesDach);
          CDach* d = dach->panel->GetAktDach();
