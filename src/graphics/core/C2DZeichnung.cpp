@@ -172,7 +172,7 @@ void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
 }
 
 std::vector<Punkt2D> C2DZeichnung::Dachprofil(const Haus& haus) {
-  if (haus.Dachform != 1) return {};
+  if (haus.Dachform != Haus::kSteildachform) return {};
   const CDach* dach = nullptr;
   double groesste = -1;
   for (const CDach* d : haus.Daecher) {
