@@ -99,7 +99,7 @@ void C2DView::SetupProjection() {
     glViewport(0, 0, static_cast<GLsizei>(width() * dpr), static_cast<GLsizei>(height() * dpr));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+    gluOrtho2D(0, m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMin() + m_eingabe.GetYMax());
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     m_gl.End(1);
@@ -169,14 +169,12 @@ void C2DView::paintGL() {
   if (!haus) return;
   if (!m_gl.BeginMalen(this)) return;
   // The projection follows the client size even when no size message came (a building with a
-  // new input width, or the first paint).
-  // The display copy follows the plan as it grows, too.
-  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height() || m_eingabe.Modus == 1) {
-    m_eingabe.SetupProjektion(*haus, width(), height());
-  }
+  // new input width, or the first paint), the phase (which centres the drawing area or not)
+  // and, in the display copy, the plan as it grows.
+  m_eingabe.SetupProjektion(*haus, width(), height());
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+  gluOrtho2D(0, m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMin() + m_eingabe.GetYMax());
   glMatrixMode(GL_MODELVIEW);
   glClearColor(1, 1, 1, 1);
   glLoadIdentity();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
 #include "platform/Zahlenstil.h"
@@ -59,6 +60,9 @@ void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
     m_xMax = X;
     m_yMax = Aspekt * X;
   }
+  const bool feld = haus.Phase == Eingabephase::kGrundriss || haus.Phase == Eingabephase::kNordrichtung ||
+                    haus.Phase == Eingabephase::kDachumrisse;
+  m_yMin = Modus == 0 && feld && m_yMax > haus.Eingabehoehe ? (haus.Eingabehoehe - m_yMax) / 2 : 0;
   // The display copy is shaped otherwise than the input view the plan was drawn in: it takes
   // in the whole plan, a little margin around it, rather than let it run past its frame.
   if (Modus != 1 || !(m_xMax > 0) || !(m_yMax > 0)) return;
@@ -79,14 +83,14 @@ Punkt2D C2DEingabe::FensterZuModell(const Haus& haus, double px, double py, bool
   Punkt2D p;
   if (m_breite > 0 && m_hoehe > 0) {
     p.x = px / m_breite * m_xMax;
-    p.y = (m_hoehe - py) / m_hoehe * m_yMax;
+    p.y = m_yMin + (m_hoehe - py) / m_hoehe * m_yMax;
   }
   return snap ? Rasterpunkt(haus, p) : p;
 }
 
 Punkt2D C2DEingabe::ModellZuFenster(const Punkt2D& p) const {
   if (m_xMax == 0 || m_yMax == 0) return Punkt2D();
-  return Punkt2D(p.x / m_xMax * m_breite, m_hoehe - p.y / m_yMax * m_hoehe);
+  return Punkt2D(p.x / m_xMax * m_breite, m_hoehe - (p.y - m_yMin) / m_yMax * m_hoehe);
 }
 
 double C2DEingabe::Rasterwert(double v, double s) {

@@ -59,6 +59,9 @@ class C2DEingabe {
   // Extent of the projection in model units.
   double GetXMax() const { return m_xMax; }
   double GetYMax() const { return m_yMax; }
+  // Bottom of the projection in model units: below 0 where a view taller than wide centres the
+  // drawing area of the floor-plan, north and roof input rather than leave it at the bottom.
+  double GetYMin() const { return m_yMin; }
   int GetClientBreite() const { return m_breite; }
   int GetClientHoehe() const { return m_hoehe; }
   // Window pixel (y downwards) to model point by the current projection; with snap, onto the
@@ -153,4 +156,5 @@ class C2DEingabe {
   int m_hoehe = 0;
   double m_xMax = 0;
   double m_yMax = 0;
+  double m_yMin = 0;
 };
