@@ -39,6 +39,7 @@
 #include "graphics/C3DView.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/core/CHausGenerator.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -295,6 +296,8 @@ void CMainFrame::OnDocumentLoaded() {
   HideAllPhasePages();
   Haus& haus = *doc->GetHaus();
   haus.UpdatePositionen();
+  // The file does not keep whether the roof fitted: the figures shown say so again.
+  CHausGenerator::PruefeDach(haus);
   // A failed calculation leaves its zeros in the results; the document opens all the same,
   // and the user learns why.
   BerechnungsStatus status = BerechnungsStatus::Ok;

@@ -20,6 +20,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
 
@@ -63,6 +64,8 @@ void Fenster::Baue() {
       } else {
         SetZahlenfeld(edit, QStringLiteral("00000,00"));
       }
+      if (s == 1) Feldverlassen::BeimVerlassen(edit, this, [this, k] { OnKillfocusFlaeche(k + 1); });
+      if (s == 2) Feldverlassen::BeimVerlassen(edit, this, [this, k] { OnKillfocusRahmenanteil(k + 1); });
       raster->addWidget(edit, r, s + 1);
     }
     auto* orientierung = Mit(new QComboBox(this), IdOrientierung[k]);
@@ -204,20 +207,11 @@ void Fenster::OnSelchangeOrientierung(int k) {
 
 bool Fenster::eventFilter(QObject* watched, QEvent* event) {
   const auto typ = event->type();
-  if (typ == QEvent::FocusIn || typ == QEvent::FocusOut) {
+  if (typ == QEvent::FocusIn) {
     const int id = GetControlId(qobject_cast<QWidget*>(watched));
     for (int k = 0; k < kZeilen; ++k) {
-      if (typ == QEvent::FocusIn &&
-          (id == IdName[k] || id == IdFlaeche[k] || id == IdRahmenanteil[k] || id == IdOrientierung[k])) {
+      if (id == IdName[k] || id == IdFlaeche[k] || id == IdRahmenanteil[k] || id == IdOrientierung[k]) {
         if (ZeilenBereit()) OnZeile(k + 1);
-        break;
-      }
-      if (typ == QEvent::FocusOut && id == IdFlaeche[k]) {
-        OnKillfocusFlaeche(k + 1);
-        break;
-      }
-      if (typ == QEvent::FocusOut && id == IdRahmenanteil[k]) {
-        OnKillfocusRahmenanteil(k + 1);
         break;
       }
     }

@@ -18,6 +18,7 @@
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "widgets/CBitmapCombo.h"
@@ -64,7 +65,7 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   for (const auto& z : zeilen) {
     QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
-    connect(e, &QLineEdit::editingFinished, this, &CDacheingabeDlg::OnFeldVerlassen);
+    Feldverlassen::BeimVerlassen(e, this, [this] { OnFeldVerlassen(); });
     ++r;
   }
   auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);

@@ -24,6 +24,7 @@
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -146,7 +147,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
         Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, &CHoehenangabenDlg::OnChangeHoehe);
-    connect(e, &QLineEdit::editingFinished, this, &CHoehenangabenDlg::OnKillfocusHoehe);
+    Feldverlassen::BeimVerlassen(e, this, [this] { OnKillfocusHoehe(); });
     ++r;
   }
   m_layout->addLayout(felder);

@@ -72,6 +72,7 @@ Haus& Haus::operator=(const Haus& other) {
   Klimaregion = other.Klimaregion;
   KlimaGeladen = other.KlimaGeladen;
   KlimaFehlertext = other.KlimaFehlertext;
+  DachFehlerhaft = other.DachFehlerhaft;
 
   Flachdaecher = other.Flachdaecher;
   Steildaecher = other.Steildaecher;

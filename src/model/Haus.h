@@ -51,6 +51,10 @@ class Haus : public Persistent {
   // Whether the climate fields hold the region the last LoadKlimadaten asked for; the
   // calculations that need a climate compute nothing without it. Not stored.
   bool KlimaGeladen = false;
+  // Whether the building generator's last run could not fit a roof to the walls (the warning
+  // "Dach Generator Warnung"): every figure rests on that roof until one fits again. Not
+  // stored; a document opened checks it again.
+  bool DachFehlerhaft = false;
   // Why the last LoadKlimadaten failed (file, line and field), for the user; empty after a
   // success.
   std::string KlimaFehlertext;

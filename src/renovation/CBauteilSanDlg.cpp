@@ -19,6 +19,7 @@
 #include "platform/Zahlen.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -63,7 +64,7 @@ void CBauteilSanDlg::Baue() {
   g.raster->addWidget(ort, 1, 3, 3, 3);
   for (int id : kEdits) {
     if (auto* feld = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
-      connect(feld, &QLineEdit::editingFinished, this, &CBauteilSanDlg::OnFeldGeaendert);
+      Feldverlassen::BeimVerlassen(feld, this, [this] { OnFeldGeaendert(); });
     }
   }
   for (QRadioButton* r : ort->findChildren<QRadioButton*>()) {

@@ -342,6 +342,37 @@ TEST(Projektseite, ItsTextsTakeNoCharacterTheFileCannotHold) {
   }
 }
 
+// After the refusal the keys go on into the field, also when the box gave the activation back
+// to the main window, as the window manager does once the box is closed.
+TEST(Projektseite, TheFieldHasTheFocusAgainAfterTheRefusal) {
+  struct ZumHauptfenster : SkriptDialoge {
+    QWidget* hauptfenster = nullptr;
+    Antwort Frage(QWidget* parent, const Meldung& m) override {
+      hauptfenster->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(hauptfenster));
+      return SkriptDialoge::Frage(parent, m);
+    }
+  } dialoge;
+  Projektseite s(dialoge);
+  dialoge.hauptfenster = s.p.Rahmen();
+  s.Zeige();
+  s.seite->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.seite.get()));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\xA0");
+  auto* feld = qobject_cast<QLineEdit*>(s.seite->GetDlgItem(CProjektDlg::kStrasse));
+  ASSERT_TRUE(feld);
+  s.Setze(CProjektDlg::kStrasse, QString());
+  feld->setFocus(Qt::MouseFocusReason);
+  QApplication::clipboard()->setText(QStringLiteral("Weg ") + emoji);
+  dialoge.Erwarte(Zeichenschutz::TextNichtUebernommen(emoji));
+  QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), s.seite.get());
+  EXPECT_TRUE(feld->hasFocus());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+  EXPECT_EQ(s.Text(CProjektDlg::kStrasse), QStringLiteral("Weg 1"));
+}
+
 // The one number field the page shows: the year of construction.
 TEST(Projektseite, TheYearAnswersEveryBadInputOnce) {
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());

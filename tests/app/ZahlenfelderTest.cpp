@@ -144,7 +144,7 @@ TEST(Zahlenfelder, TheOptionsPages) {
        {"Anzahl",
         OptProgSan::kAnzahl,
         {1, DOptionen::MaxAnzahlErgebnisse},
-        "Die Zahl der Ergebnisse muss eine ganze Zahl zwischen 1 und 25 sein.",
+        "Die Zahl der besten Kombinationen muss eine ganze Zahl zwischen 1 und 25 sein.",
         true}},
       [&] { ziel.OnKillActive(); }, zustand);
   qobject_cast<QAbstractButton*>(ziel.GetDlgItem(OptProgSan::kZiel2))->click();
@@ -222,7 +222,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
     return Zahlen(m.Name, m.kWert, m.Dicke, m.PreisProQm, m.Preis, m.Lebensdauer, m.Schichten);
   };
   using B = CBauteilSanDlg;
-  // Leaving any field takes them all.
+  // Leaving a field the user has typed into takes them all.
   Pruefe(
       wand,
       {{"Dicke", B::IdDicke, wb::kDickeCm, "Die Dicke muss zwischen 0 cm und 500 cm liegen."},
@@ -232,7 +232,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
        {"U-Wert", B::IdUWert, kUWertMassnahme, "Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen.", false,
         true},
        {"µ", B::IdMu, wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
-      [&] { emit name->editingFinished(); }, massnahme);
+      [](QLineEdit& e) { emit e.editingFinished(); }, massnahme);
 
   s.Waehle(CSanEingabeDlg::Fenster);
   CFensterSanDlg* fenster = s.e->FensterSeite();

@@ -22,6 +22,7 @@
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 
 namespace {
 
@@ -377,4 +378,15 @@ TEST_F(FensterListe, ABearingRowWithoutAreaTakesNoWindowsAtAll) {
   EXPECT_FALSE(d.isNull());
   Klick(*d, F::IdAbbrechen);
   EXPECT_EQ(liste.GetSize(), 0);
+}
+
+// A window of -2 m² from the document: its area is checked when the user leaves the field
+// edited, not when the list's window loses the activation.
+TEST_F(FensterListe, AStoredImpossibleAreaIsCheckedOnlyWhenTheUserLeavesItsFieldEdited) {
+  liste.InsertAt(0, Fen(4000103, -2, 2.8, "A"));
+  QPointer<F> d = Oeffne(Wandflaeche());
+  d->show();
+  PruefeBeimVerlassen(qobject_cast<QLineEdit*>(FindControl(d, F::IdFlaeche[0])), QStringLiteral("-3"));
+  d->hide();
+  Klick(*d, F::IdAbbrechen);
 }

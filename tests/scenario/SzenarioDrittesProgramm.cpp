@@ -19,12 +19,11 @@ QString Sperre(const QString& pfad) {
   return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
 }
 
-// The desktop's tool that finds another program's window and types into it; its output. A
-// loaded machine (or the sanitizer build) takes its time to start the second program.
+// The desktop's tool that finds another program's window and types into it; its output.
 QString Xdotool(const QStringList& argumente) {
   QProcess x;
   x.start(QStringLiteral("xdotool"), argumente);
-  if (!x.waitForFinished(180000)) return {};
+  if (!x.waitForFinished(30000)) return {};
   return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
 }
 
@@ -56,10 +55,17 @@ void SzenarioDrittesProgramm(Szenario& s) {
   } ende{zweites};
   const QString pid = QString::number(zweites.processId());
   // Its question "bereits in einem anderen ZAVI-Fenster geöffnet", answered "Ja".
-  const QString frage =
-      Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-               QStringLiteral("--pid"), pid, QStringLiteral("--name"), QStringLiteral("^ZAVI$")});
-  ASSERT_FALSE(frage.isEmpty()) << "the second program asks before it opens the file";
+  // Searched for again until it shows: a window that goes while the tool walks the tree ends
+  // that search with an X error and no answer.
+  QString frage;
+  const bool gefragt = QTest::qWaitFor(
+      [&] {
+        frage = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                         QStringLiteral("--name"), QStringLiteral("^ZAVI$")});
+        return !frage.isEmpty();
+      },
+      180000);
+  ASSERT_TRUE(gefragt) << "the second program asks before it opens the file";
   Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), frage.section(u'\n', 0, 0),
            QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+j")});
   const QByteArray zweiteMarke = pid.toUtf8() + ' ';

@@ -56,12 +56,13 @@ class C2DEingabe {
 
   // Projection: the shorter side of a client area w x h spans the input-area width X.
   void SetupProjektion(const Haus& haus, int w, int h);
-  // Extent of the projection in model units.
+  // Extent of the projection in model units: from the minimum (0 in the input view, below 0
+  // where a tall view centres the drawing area; the display copy centres the plan) to the
+  // maximum.
+  double GetXMin() const { return m_xMin; }
+  double GetYMin() const { return m_yMin; }
   double GetXMax() const { return m_xMax; }
   double GetYMax() const { return m_yMax; }
-  // Bottom of the projection in model units: below 0 where a view taller than wide centres the
-  // drawing area of the floor-plan, north and roof input rather than leave it at the bottom.
-  double GetYMin() const { return m_yMin; }
   int GetClientBreite() const { return m_breite; }
   int GetClientHoehe() const { return m_hoehe; }
   // Window pixel (y downwards) to model point by the current projection; with snap, onto the
@@ -154,7 +155,8 @@ class C2DEingabe {
 
   int m_breite = 0;
   int m_hoehe = 0;
+  double m_xMin = 0;
+  double m_yMin = 0;
   double m_xMax = 0;
   double m_yMax = 0;
-  double m_yMin = 0;
 };

@@ -74,7 +74,7 @@ std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2
                              phase != Eingabephase::kDachumrisse))
     return out;
   const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
-  const double xMax = eingabe.GetXMax(), yMin = eingabe.GetYMin(), yMax = yMin + eingabe.GetYMax();
+  const double xMax = eingabe.GetXMax(), yMin = eingabe.GetYMin(), yMax = eingabe.GetYMax();
   auto rechteck = [&](double x0, double y0, double x1, double y1) {
     if (!(x1 > x0) || !(y1 > y0)) return;
     DachFuellung f;

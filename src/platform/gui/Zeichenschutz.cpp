@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "platform/Codepage.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -21,27 +22,40 @@ bool Speicherbar(char32_t c) {
 }
 
 // Told once the edit is over: a box inside the field's own key handling would take the focus
-// from it halfway.
+// from it halfway. When the box has gone, the field has the focus again: the user goes on
+// typing where he was, whichever window the box gave the activation back to.
 void Melde(QWidget* feld, const QString& zeichen) {
   QPointer<QWidget> wo(feld);
   QMetaObject::invokeMethod(
       qApp,
       [wo, zeichen] {
         ZeigeMeldung(wo, Zeichenschutz::TextNichtUebernommen(zeichen), Knoepfe::Ok, Symbol::Warnung);
+        if (!wo || !wo->isVisible() || !wo->isEnabled()) return;
+        wo->window()->activateWindow();
+        wo->setFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);
+}
+
+// The text as it is to stay in the field, and the position in it that the cursor at position
+// cursor of text comes to.
+struct Bereinigt {
+  QString text;
+  int cursor = 0;
+};
+Bereinigt Bereinige(const QString& text, int cursor) {
+  return {Zeichenschutz::OhneNichtSpeicherbare(text),
+          static_cast<int>(Zeichenschutz::OhneNichtSpeicherbare(text.left(cursor)).size())};
 }
 
 void Schuetze(QLineEdit* e) {
   // Only what the user types, pastes or drops: textEdited is not sent for the program's own.
   QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
-    const QString fehlt = Zeichenschutz::NichtSpeicherbar(text);
-    if (fehlt.isEmpty()) return;
-    const int cursor =
-        static_cast<int>(Zeichenschutz::OhneNichtSpeicherbare(text.left(e->cursorPosition())).size());
-    e->setText(Zeichenschutz::OhneNichtSpeicherbare(text));
-    e->setCursorPosition(cursor);
-    Melde(e, fehlt);
+    const Bereinigt b = Bereinige(text, e->cursorPosition());
+    if (b.text == text) return;
+    e->setText(b.text);
+    e->setCursorPosition(std::min(b.cursor, static_cast<int>(b.text.size())));
+    if (const QString fehlt = Zeichenschutz::NichtSpeicherbar(text); !fehlt.isEmpty()) Melde(e, fehlt);
   });
 }
 
@@ -51,16 +65,14 @@ void SchuetzeText(Edit* e) {
   QObject::connect(e, &Edit::textChanged, e, [e] {
     if (!e->hasFocus()) return;
     const QString text = e->toPlainText();
-    const QString fehlt = Zeichenschutz::NichtSpeicherbar(text);
-    if (fehlt.isEmpty()) return;
     QTextCursor c = e->textCursor();
-    QString vorne = text.left(c.position());
-    const int position = static_cast<int>(Zeichenschutz::OhneNichtSpeicherbare(vorne).size());
-    e->setPlainText(Zeichenschutz::OhneNichtSpeicherbare(text));
+    const Bereinigt b = Bereinige(text, c.position());
+    if (b.text == text) return;
+    e->setPlainText(b.text);
     c = e->textCursor();
-    c.setPosition(position);
+    c.setPosition(std::min(b.cursor, static_cast<int>(b.text.size())));
     e->setTextCursor(c);
-    Melde(e, fehlt);
+    if (const QString fehlt = Zeichenschutz::NichtSpeicherbar(text); !fehlt.isEmpty()) Melde(e, fehlt);
   });
 }
 
@@ -112,7 +124,7 @@ void Installiere(QApplication* app) {
 
 QString NichtSpeicherbar(const QString& text) {
   QString fehlt;
-  for (const char32_t c : text.toUcs4()) {
+  for (const char32_t c : Zusammengesetzt(text).toUcs4()) {
     const QString zeichen = QString::fromUcs4(&c, 1);
     if (!Speicherbar(c) && !fehlt.contains(zeichen)) fehlt += zeichen;
   }
@@ -121,16 +133,52 @@ QString NichtSpeicherbar(const QString& text) {
 
 QString OhneNichtSpeicherbare(const QString& text) {
   QString rest;
-  for (const char32_t c : text.toUcs4()) {
+  for (const char32_t c : Zusammengesetzt(text).toUcs4()) {
     if (Speicherbar(c)) rest += QString::fromUcs4(&c, 1);
   }
   return rest;
 }
 
+QString Zusammengesetzt(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
+bool Unlesbar(char32_t c) {
+  switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned: return true;
+    default: return false;
+  }
+}
+
 QString TextNichtUebernommen(const QString& zeichen) {
-  const bool eines = zeichen.toUcs4().size() == 1;
-  return QStringLiteral("%1 „%2“ %3 in der Projektdatei nicht gespeichert werden und %4 nicht übernommen.")
-      .arg(eines ? QStringLiteral("Das Zeichen") : QStringLiteral("Die Zeichen"), zeichen,
+  const QList<uint> alle = zeichen.toUcs4();
+  const bool eines = alle.size() == 1;
+  // What can be read stands in quotes; an invisible or combining character, which quotes
+  // would show as nothing or on top of the quote, by its code.
+  QString lesbar;
+  QStringList teile;
+  for (const uint c : alle) {
+    if (Unlesbar(c)) {
+      teile += QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+    } else {
+      const char32_t z = c;
+      lesbar += QString::fromUcs4(&z, 1);
+    }
+  }
+  if (!lesbar.isEmpty()) teile.prepend(QStringLiteral("„%1“").arg(lesbar));
+  QString genannt = teile.value(0);
+  for (qsizetype i = 1; i < teile.size(); ++i)
+    genannt += (i + 1 == teile.size() ? QStringLiteral(" und ") : QStringLiteral(", ")) + teile[i];
+  return QStringLiteral("%1 %2 %3 in der Projektdatei nicht gespeichert werden und %4 nicht übernommen.")
+      .arg(eines ? QStringLiteral("Das Zeichen") : QStringLiteral("Die Zeichen"), genannt,
            eines ? QStringLiteral("kann") : QStringLiteral("können"),
            eines ? QStringLiteral("wurde") : QStringLiteral("wurden"));
 }

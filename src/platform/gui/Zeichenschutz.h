@@ -13,11 +13,19 @@ namespace Zeichenschutz {
 // Installs the guard for every text field of the program's own windows (once).
 void Installiere(QApplication* app);
 
-// The characters of text that code page 1252 cannot hold, each once, in their order.
+// The text with its letters and accents composed (NFC): a pasted "e" followed by a combining
+// accent is the "é" the code page holds.
+QString Zusammengesetzt(const QString& text);
+// The characters of the composed text that code page 1252 cannot hold, each once, in their
+// order.
 QString NichtSpeicherbar(const QString& text);
-// The text without them.
+// The composed text without them.
 QString OhneNichtSpeicherbare(const QString& text);
-// The message that names the characters that were not taken.
+// Whether a character is invisible or combines with its neighbour, so that quoting it shows
+// nothing readable.
+bool Unlesbar(char32_t zeichen);
+// The message that names the characters that were not taken: in quotes, or by their code
+// ("U+200D") where they cannot be read.
 QString TextNichtUebernommen(const QString& zeichen);
 
 }  // namespace Zeichenschutz

@@ -30,6 +30,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 #include "widgets/CBitmapCombo.h"
 
@@ -83,6 +84,8 @@ struct Mit {
   void Tippe(int id, const QString& text) {
     auto* e = qobject_cast<QLineEdit*>(panel->GetDlgItem(id));
     ASSERT_TRUE(e);
+    // Typed where the focus is.
+    e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, text);
     emit e->editingFinished();
@@ -802,5 +805,52 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
     m.r.haus.Phase = 13;
     m.panel->Reinitialize();
     pruefe(m.panel.get());
+  }
+}
+
+// A field is checked when the user leaves it: not when the window loses the activation or a
+// popup opens over it, and not when the user has not edited what the program put there (a
+// document's impossible value says so in the window and holds up "Weiter >>" instead).
+TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
+  struct Fall {
+    const char* fenster;
+    std::function<QLineEdit*()> falsch;  // the field with an impossible value the program set
+    const char* text;                    // what the user types: as impossible
+  };
+  std::unique_ptr<Mit<CHoehenangabenDlg>> hoehen;
+  std::unique_ptr<Mit<CDacheingabeDlg>> dach;
+  const Fall faelle[] = {
+      {"heights",
+       [&] {
+         hoehen = std::make_unique<Mit<CHoehenangabenDlg>>();
+         Haus& haus = hoehen->r.haus;
+         haus.Phase = 13;
+         haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
+         hoehen->panel->Reinitialize();
+         return qobject_cast<QLineEdit*>(hoehen->panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
+       },
+       "-3"},
+      {"roofs",
+       [&] {
+         dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
+         dach->r.haus.Phase = 14;
+         qobject_cast<QComboBox*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
+         dach->Klicke(CDacheingabeDlg::IdNeuesDach);
+         CDach* d = dach->panel->GetAktDach();
+         CDachEingabe(*d).StartEingabe();
+         CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+         CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+         CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+         dach->panel->SetAktDach(d);
+         dach->panel->UpdateControls();
+         auto* e = qobject_cast<QLineEdit*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
+         e->setText(QStringLiteral("-1"));
+         return e;
+       },
+       "-2"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.fenster);
+    PruefeBeimVerlassen(fall.falsch(), QString::fromLatin1(fall.text));
   }
 }

@@ -24,6 +24,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace Zahlenfeldtabelle {
 
@@ -99,7 +100,7 @@ class Zaehler : public DialogSeam {
   Zaehler() { vorher_ = SetDialogSeam(this); }
   ~Zaehler() override { SetDialogSeam(vorher_); }
   Antwort Frage(QWidget*, const Meldung& m) override {
-    texte.push_back(m.text);
+    texte.push_back(Lesbar(m.text));
     return m.vorgabe;
   }
   QString Datei(QWidget*, const DateiAnfrage&) override {
@@ -140,6 +141,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
         Zaehler zaehler;
         edit->setFocus();
         edit->setText(e.text);
+        edit->setModified(true);  // as typed
         uebernehmen(*edit);
         QApplication::processEvents();
         if (e.wert && f.Gilt(*e.wert)) {
@@ -160,6 +162,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
       }
       Zaehler zaehler;
       edit->setText(alt);
+      edit->setModified(true);
       uebernehmen(*edit);
       QApplication::processEvents();
       EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();

@@ -66,6 +66,12 @@ TEST(Zeichenschutz, CharactersTheDocumentCannotHoldAreRefusedWithTheirNames) {
        "Gr\xC3\xB6\xC3\x9F"
        "e 5 \xE2\x82\xAC",
        ""},
+      // An "e" with a combining accent is the "é" the code page holds; an accent on a letter
+      // that has no composed form and an invisible joiner are not.
+      {"Cafe\xCC\x81", "Caf\xC3\xA9", ""},
+      {"q\xCC\x81 a\xE2\x80\x8D"
+       "b",
+       "q ab", "\xCC\x81\xE2\x80\x8D"},
   };
   for (QWidget* feld : {static_cast<QWidget*>(f.zeile), static_cast<QWidget*>(f.text)}) {
     for (const bool einfuegen : {false, true}) {
@@ -92,10 +98,26 @@ TEST(Zeichenschutz, CharactersTheDocumentCannotHoldAreRefusedWithTheirNames) {
       }
     }
   }
-  EXPECT_EQ(
-      Zeichenschutz::TextNichtUebernommen(QString::fromUtf8("\xF0\x9F\x98\x80")),
-      QString::fromUtf8("Das Zeichen „\xF0\x9F\x98\x80“ kann in der Projektdatei nicht gespeichert werden und "
-                        "wurde nicht übernommen."));
+  // Quoted where it can be read, by its code where it is invisible or combining.
+  const struct {
+    const char* zeichen;
+    const char* text;
+  } texte[] = {
+      {"\xF0\x9F\x98\x80",
+       "Das Zeichen „\xF0\x9F\x98\x80“ kann in der Projektdatei nicht gespeichert werden und wurde nicht "
+       "übernommen."},
+      {"\xE2\x80\x8D",
+       "Das Zeichen U+200D kann in der Projektdatei nicht gespeichert werden und wurde nicht übernommen."},
+      {"\xF0\x9F\x98\x80\xCE\xA9\xCC\x81\xE2\x80\x8D",
+       "Die Zeichen „\xF0\x9F\x98\x80\xCE\xA9“, U+0301 und U+200D können in der Projektdatei nicht gespeichert "
+       "werden und wurden nicht übernommen."},
+      {"\xE2\x80\x83\xF3\xA0\x80\x81",
+       "Die Zeichen U+2003 und U+E0001 können in der Projektdatei nicht gespeichert werden und wurden nicht "
+       "übernommen."},
+  };
+  for (const auto& t : texte) {
+    EXPECT_EQ(Zeichenschutz::TextNichtUebernommen(QString::fromUtf8(t.zeichen)).toStdString(), t.text);
+  }
 }
 
 // The cursor stays where the user typed; the program's own texts and fields of other windows
