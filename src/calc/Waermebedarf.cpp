@@ -118,7 +118,7 @@ BerechnungsStatus PruefeWerte(const Haus& haus, int variante) {
 
 void OhneEndenergie(Haus& haus, BerechnungsStatus werte) {
   GetErgebnis0(haus).Status = werte != BerechnungsStatus::Ok ? werte : BerechnungsStatus::NichtBerechnet;
-  if (haus.ErgebnisMelder) haus.ErgebnisMelder(0);
+  haus.MeldeErgebnis(0);
 }
 
 namespace {

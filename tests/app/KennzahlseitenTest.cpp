@@ -274,7 +274,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   EXPECT_EQ(seite->Heizenergiebedarf->toolTip(), QString());
   // A working copy computes for itself: it tells nobody.
   const Haus kopie(haus);
-  EXPECT_FALSE(kopie.ErgebnisMelder);
+  EXPECT_FALSE(kopie.HatBeobachter());
 }
 
 // A building whose roof the generator could not fit over its outline (a roof of 10 m x 8 m
