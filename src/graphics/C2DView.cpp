@@ -180,11 +180,9 @@ void C2DView::paintGL() {
   if (!haus) return;
   if (!m_gl.BeginMalen(this)) return;
   // The projection follows the client size even when no size message came (a building with a
-  // new input width, or the first paint).
-  // The display copy follows the plan as it grows, too.
-  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height() || m_eingabe.Modus == 1) {
-    m_eingabe.SetupProjektion(*haus, width(), height());
-  }
+  // new input width, or the first paint), the phase (which centres the drawing area or not)
+  // and, in the display copy, the plan as it grows.
+  m_eingabe.SetupProjektion(*haus, width(), height());
   LadeProjektion(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
