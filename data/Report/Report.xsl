@@ -92,6 +92,7 @@
           th { background: #e8e8e8; text-align: left; }
           td.z { text-align: right; }
           tr.summe td { font-weight: bold; }
+          p.vorbehalt { color: #a00000; }
         </style>
       </head>
       <body>
@@ -120,6 +121,9 @@
        the day the report was made. -->
   <xsl:template match="Grundlagen">
     <h2>Berechnungsgrundlagen</h2>
+    <xsl:if test="Vorbehalt">
+      <p class="vorbehalt"><b>Achtung:</b><xsl:text> </xsl:text><xsl:value-of select="Vorbehalt"/></p>
+    </xsl:if>
     <table>
       <tr><th>Berechnungsverfahren</th><td><xsl:value-of select="Berechnungsverfahren"/></td></tr>
       <tr><th>Klimaregion</th><td><xsl:value-of select="Klimaregion"/></td></tr>
@@ -248,6 +252,9 @@
     <xsl:if test="$details = 'Waermeverluste' or $details = 'Gewinne' or
                   $details = 'Energiebedarf' or $details = 'Brennstoffkosten'">
       <h2>Energiebilanz</h2>
+      <xsl:if test="/VavizuVozuzi/Grundlagen/Vorbehalt">
+        <p class="vorbehalt"><b>Achtung:</b><xsl:text> </xsl:text><xsl:value-of select="/VavizuVozuzi/Grundlagen/Vorbehalt"/></p>
+      </xsl:if>
       <table>
         <thead><tr>
           <th></th><th>Einheit</th><th>Bestand</th>

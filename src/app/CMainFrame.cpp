@@ -39,6 +39,7 @@
 #include "graphics/C3DView.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/core/CHausGenerator.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -120,7 +121,7 @@ void CMainFrame::PasseInArbeitsbereich() {
 
 CMainFrame::~CMainFrame() {
   // The building may outlive this window.
-  if (Haus* haus = GetHaus()) haus->ErgebnisMelder = nullptr;
+  if (Haus* haus = GetHaus()) haus->MeldeAb(this);
   // The pages report their end to this window: they go while it is still whole.
   LoescheSeiten();
   delete ansichtsseite_;
@@ -295,6 +296,8 @@ void CMainFrame::OnDocumentLoaded() {
   HideAllPhasePages();
   Haus& haus = *doc->GetHaus();
   haus.UpdatePositionen();
+  // The file does not keep whether the roof fitted: the figures shown say so again.
+  CHausGenerator::PruefeDach(haus);
   // A failed calculation leaves its zeros in the results; the document opens all the same,
   // and the user learns why.
   BerechnungsStatus status = BerechnungsStatus::Ok;
@@ -502,15 +505,17 @@ void CMainFrame::UpdateAllPanels() {
 void CMainFrame::BindeErgebnisMelder() {
   Haus* haus = GetHaus();
   if (!haus) return;
+  haus->MeldeAn(this);
+}
+
+void CMainFrame::ErgebnisGeaendert(int) {
   // One refresh after a run of computations: a method change computes every variant.
-  haus->ErgebnisMelder = [this](int) {
-    if (kennzahlenFaellig_) return;
-    kennzahlenFaellig_ = true;
-    QTimer::singleShot(0, this, [this] {
-      kennzahlenFaellig_ = false;
-      Kennzahlseiten::Aktualisiere(*this);
-    });
-  };
+  if (kennzahlenFaellig_) return;
+  kennzahlenFaellig_ = true;
+  QTimer::singleShot(0, this, [this] {
+    kennzahlenFaellig_ = false;
+    Kennzahlseiten::Aktualisiere(*this);
+  });
 }
 
 void CMainFrame::UpdateRollupPages() {

@@ -21,6 +21,7 @@
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/GrafikRahmen.h"
 #include "model/DOptionen.h"
+#include "model/ErgebnisBeobachter.h"
 #include "platform/Layoutregeln.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehlstabelle.h"
@@ -75,7 +76,8 @@ class CMainFrame : public QMainWindow,
                    public GrafikRahmen,
                    public AnsichtRahmen,
                    public ErgebnisRahmen,
-                   public VariantenRahmen {
+                   public VariantenRahmen,
+                   public ErgebnisBeobachter {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -154,6 +156,7 @@ class CMainFrame : public QMainWindow,
   // The side bar follows every result the document's building stores (any method, any
   // caller): called whenever the document takes a building.
   void BindeErgebnisMelder();
+  void ErgebnisGeaendert(int variante) override;
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
 

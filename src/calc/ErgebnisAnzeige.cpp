@@ -54,6 +54,12 @@ ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptio
                 " Die Ergebnisse beruhen auf diesem Wert und werden "
                 "nicht gezeigt.";
   }
+  if (a.werte && haus.DachFehlerhaft) {
+    a.vorbehalt =
+        "Das Dach konnte nicht ohne Schnittpunkte mit den Wänden konstruiert werden. Die Ergebnisse beruhen "
+        "auf diesem Dach und sind nicht korrekt, bis das Dach zum Grundriss passt.";
+    a.vorbehaltKurz = "Dach fehlerhaft";
+  }
   return a;
 }
 

@@ -14,6 +14,10 @@ struct ErgebnisAnzeige {
   bool werte = true;    // the figures are shown
   std::string hinweis;  // otherwise: the notice, one paragraph of plain text
   std::string kurz;     // otherwise: a few words for a place that holds one value
+  // With the figures, where they rest on a roof the building generator could not fit to the
+  // walls: said beside them, one paragraph and a few words. Empty otherwise.
+  std::string vorbehalt;
+  std::string vorbehaltKurz;
 };
 
 ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus status);
@@ -24,7 +28,8 @@ ErgebnisAnzeige ErgebnisAnzeigeFuer(BerechnungsStatus a, BerechnungsStatus b);
 
 // The same for variant n of a building (and its options, when the figures shown rest on
 // them): a value out of range is named in the notice, and the options' prices out of range
-// leave no result either.
+// leave no result either. A roof the generator could not fit leaves the figures with the
+// caveat.
 ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen,
                                     BerechnungsStatus status);
 ErgebnisAnzeige ErgebnisAnzeigeFuer(const Haus& haus, int variante, const DOptionen* optionen, BerechnungsStatus a,

@@ -239,8 +239,9 @@ double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
   const double q = BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
     return BerechneHeizwaermebedarfEnEV(*this, huelle, GetErgebnis0(*this), mb, status);
   });
-  OhneEndenergie(*this);
-  if (const BerechnungsStatus werte = PruefeWerte(*this, 0); werte != BerechnungsStatus::Ok) {
+  const BerechnungsStatus werte = PruefeWerte(*this, 0);
+  OhneEndenergie(*this, werte);
+  if (werte != BerechnungsStatus::Ok) {
     return MitStatus(0, werte, status);
   }
   return q;

@@ -255,8 +255,9 @@ double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status) {
 double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
   // The reset record's final energy of 0 is no result: the side bar would show it as one.
   const double q = BerechneEigenenHeizwaermebedarf(*this, status);
-  OhneEndenergie(*this);
-  if (const BerechnungsStatus werte = PruefeWerte(*this, 0); werte != BerechnungsStatus::Ok) {
+  const BerechnungsStatus werte = PruefeWerte(*this, 0);
+  OhneEndenergie(*this, werte);
+  if (werte != BerechnungsStatus::Ok) {
     return MitStatus(0, werte, status);
   }
   return q;

@@ -116,10 +116,9 @@ BerechnungsStatus PruefeWerte(const Haus& haus, int variante) {
   return BerechnungsStatus::Ok;
 }
 
-void OhneEndenergie(Haus& haus) {
-  const BerechnungsStatus werte = PruefeWerte(haus, 0);
+void OhneEndenergie(Haus& haus, BerechnungsStatus werte) {
   GetErgebnis0(haus).Status = werte != BerechnungsStatus::Ok ? werte : BerechnungsStatus::NichtBerechnet;
-  if (haus.ErgebnisMelder) haus.ErgebnisMelder(0);
+  haus.MeldeErgebnis(0);
 }
 
 namespace {

@@ -49,9 +49,9 @@ DBedarf& GetErgebnis0(Haus& haus);
 // The heat demand of the building's own envelope by its method, into its result record 0 and
 // its monthly balance, leaving the record's status as it was (the final-energy step sets it).
 double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status);
-// Record 0 holds a heat demand without its final energy now: it says so, and whoever shows it
-// is told.
-void OhneEndenergie(Haus& haus);
+// Record 0 holds a heat demand without its final energy now: it says so (werte: PruefeWerte of
+// the building, checked once by the caller), and whoever shows it is told.
+void OhneEndenergie(Haus& haus, BerechnungsStatus werte);
 
 // Zeroes the sixteen values of the record and sizes each series to its element count.
 void ResetErgebnis(Haus& haus, DBedarf& bedarf);

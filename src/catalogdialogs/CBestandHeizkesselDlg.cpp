@@ -25,7 +25,7 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus, 
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 12, 36, 45, 8);
   liste_ = Liste(IdName, 59, 34, 134);
   Begleiter(bezeichnung, liste_);
-  Gruppe(QString(), 7, 56, 186, 79);
+  QGroupBox* gruppe = Gruppe(QString(), 7, 56, 186, 79);
   Text(0, QStringLiteral("Kessel-Nennleistung:"), 17, 64, 66, 8, true);
   Text(IdLeistung, QStringLiteral("0"), 90, 64, 25, 8, true);
   Text(0, QStringLiteral("kW"), 120, 64, 11, 8);
@@ -50,6 +50,7 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus, 
   Text(1213, QStringLiteral("% der Nennleistung"), 120, 100, 69, 8);
   QLabel* wert = Text(IdKesselnutzungsgrad, QStringLiteral("0"), 90, 100, 25, 8, true);
   for (QLabel* w : {nenn, einheit, wert}) w->setToolTip(QString::fromUtf8(TipNennnutzungsgrad()));
+  UmfasseTexte(gruppe);
   ZeigeGruppe(true);
 
   connect(liste_, &QComboBox::activated, this, [this] { Behandle(Katalog::Bestand, [this] { ShowAuswahl(); }); });

@@ -126,6 +126,25 @@ QGroupBox* CKatalogDialog::Gruppe(const QString& text, int x, int y, int w, int 
   return g;
 }
 
+void CKatalogDialog::UmfasseTexte(QGroupBox* gruppe) {
+  const QRect r = gruppe->geometry();
+  // The gap the layouts leave between a group's texts and its frame.
+  int rechts = r.right();
+  for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QRect t = l->geometry();
+    if (t.top() >= r.top() && t.bottom() <= r.bottom() && t.left() > r.left() && t.left() < r.right()) {
+      rechts = std::max(rechts, t.right() + basisX_ * 3 / 2);
+    }
+  }
+  const int mehr = rechts - r.right();
+  if (mehr <= 0) return;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != gruppe && !w->isWindow() && w->geometry().left() > r.right()) w->move(w->x() + mehr, w->y());
+  }
+  gruppe->setGeometry(r.adjusted(0, 0, mehr, 0));
+  setFixedSize(width() + mehr, height());
+}
+
 CKatalogListe* CKatalogDialog::Liste(int id, int x, int y, int w) {
   auto* c = new CKatalogListe(this);
   SetControlId(c, id);

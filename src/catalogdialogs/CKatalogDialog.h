@@ -70,6 +70,9 @@ class CKatalogDialog : public ZaviDialog {
   QPushButton* Knopf(int id, const QString& text, int x, int y, int w, int h);
   QLabel* Text(int id, const QString& text, int x, int y, int w, int h, bool rechts = false);
   QGroupBox* Gruppe(const QString& text, int x, int y, int w, int h);
+  // A group whose texts grew beyond its right edge (a unit wider than its place) widens to
+  // hold them; what stands right of it (the buttons) moves, and the dialog widens with it.
+  void UmfasseTexte(QGroupBox* gruppe);
   CKatalogListe* Liste(int id, int x, int y, int w);
   QCheckBox* Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h);
   QLineEdit* Eingabe(int id, int x, int y, int w, int h);

@@ -26,7 +26,7 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* ha
   QLabel* bezeichnung = Text(0, QStringLiteral("Be&zeichnung:"), 7, 9, 44, 8);
   liste_ = Liste(IdName, 53, 7, 134);
   Begleiter(bezeichnung, liste_);
-  Gruppe(QString(), 19, 27, 176, 96);
+  QGroupBox* gruppe = Gruppe(QString(), 19, 27, 176, 96);
   // The mnemonics of the value labels lead to the list, the next control that takes the focus.
   Begleiter(Text(1214, QStringLiteral("Abgas&verlust:"), 24, 36, 64, 8, true), liste_);
   Text(IdAbgasverlust, QStringLiteral("0"), 95, 36, 25, 8, true);
@@ -53,6 +53,7 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* ha
   QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 203, 43, 50, 14);
   loeschen->setEnabled(false);
   HilfeKnopf(203, 61);
+  UmfasseTexte(gruppe);
   // As the layout starts: the losses hidden.
   for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(false);
   verluste_ = false;

@@ -184,6 +184,7 @@ void CEinzelSeite::LoadEingabe() {
   if (!art_.Fenster) {
     if (auto* name = qobject_cast<QLineEdit*>(GetDlgItem(art_.IdName))) {
       name->setMaxLength(std::max(kMaxName, static_cast<int>(Name.size())));
+      MeldeZeichengrenze(name);
     }
   }
   UpdateData(false);

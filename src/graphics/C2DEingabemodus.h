@@ -29,6 +29,8 @@ class C2DEingabemodus {
   virtual bool Loslassen(const QMouseEvent&, Haus&) { return false; }
   // Left button double-clicked.
   virtual bool Doppelklick(const QMouseEvent&, Haus&) { return false; }
+  // The pointer has left the view.
+  virtual void Verlassen(Haus&) {}
 
   // The mode of an input phase; none for the phases whose clicks the 2D view does not take.
   static std::unique_ptr<C2DEingabemodus> Fuer(int phase, Eingabeansicht& view);

@@ -15,10 +15,13 @@ int C2DNordModus::Phase() const { return Eingabephase::kNordrichtung; }
 
 void C2DNordModus::Nordpfeil(Haus& haus, const Punkt2D& p) {
   C2DEingabe::Nordrichtung(haus, p);
+  ZeigeWinkel(haus.Nordwinkel);
+}
+
+void C2DNordModus::ZeigeWinkel(double winkel) {
   Eingabeanzeige* anzeige = m_view.Anzeige();
   if (!anzeige) return;
-  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge,
-                      Grafikeingabe::NordwinkelText(haus.Nordwinkel, BenutzerZahlenstil()));
+  anzeige->SetAnzeige(C2DEingabe::kLinienlaenge, Grafikeingabe::NordwinkelText(winkel, BenutzerZahlenstil()));
   anzeige->LeseAnzeige();
 }
 
@@ -31,7 +34,13 @@ bool C2DNordModus::Druck(const QMouseEvent& event, Haus& haus) {
 }
 
 bool C2DNordModus::Bewegung(const QMouseEvent& event, Haus& haus) {
-  if (!m_view.Eingabe().Zeichnen) return false;
+  if (!m_view.Eingabe().Zeichnen) {
+    // The direction a press here would set; the arrow itself stays.
+    const double w = haus.Eingabebreite;
+    const double a = C2DEingabe::GetRichtung(Punkt2D(w / 2, w / 2), m_view.Mauspunkt(event, false));
+    if (a >= 0) ZeigeWinkel(a);
+    return false;
+  }
   Nordpfeil(haus, m_view.Mauspunkt(event, false));
   m_view.NeuZeichnen();
   return true;
@@ -43,4 +52,8 @@ bool C2DNordModus::Loslassen(const QMouseEvent& event, Haus& haus) {
   m_view.Eingabe().Zeichnen = 0;
   m_view.NeuZeichnen();
   return true;
+}
+
+void C2DNordModus::Verlassen(Haus& haus) {
+  if (!m_view.Eingabe().Zeichnen) ZeigeWinkel(haus.Nordwinkel);
 }

@@ -99,7 +99,7 @@ void C2DView::SetupProjection() {
     glViewport(0, 0, static_cast<GLsizei>(width() * dpr), static_cast<GLsizei>(height() * dpr));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+    gluOrtho2D(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     m_gl.End(1);
@@ -176,7 +176,7 @@ void C2DView::paintGL() {
   }
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluOrtho2D(0, m_eingabe.GetXMax(), 0, m_eingabe.GetYMax());
+  gluOrtho2D(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
   glMatrixMode(GL_MODELVIEW);
   glClearColor(1, 1, 1, 1);
   glLoadIdentity();
@@ -290,6 +290,14 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
   Haus* haus = HoleHaus();
   if (!haus) return;
   if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Bewegung(*event, *haus);
+}
+
+void C2DView::leaveEvent(QEvent* event) {
+  QOpenGLWidget::leaveEvent(event);
+  if (m_eingabe.Modus == 1) return;
+  Haus* haus = HoleHaus();
+  if (!haus) return;
+  if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Verlassen(*haus);
 }
 
 void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DBedarfArray.h"
 #include "model/DBoden.h"
@@ -14,6 +14,7 @@
 #include "model/DSteildach.h"
 #include "model/DWand.h"
 #include "model/DachArray.h"
+#include "model/ErgebnisBeobachter.h"
 #include "model/GaubeArray.h"
 #include "model/PlaneArray.h"
 #include "model/Punkt2D.h"
@@ -51,6 +52,10 @@ class Haus : public Persistent {
   // Whether the climate fields hold the region the last LoadKlimadaten asked for; the
   // calculations that need a climate compute nothing without it. Not stored.
   bool KlimaGeladen = false;
+  // Whether the building generator's last run could not fit a roof to the walls (the warning
+  // "Dach Generator Warnung"): every figure rests on that roof until one fits again. Not
+  // stored; a document opened checks it again.
+  bool DachFehlerhaft = false;
   // Why the last LoadKlimadaten failed (file, line and field), for the user; empty after a
   // success.
   std::string KlimaFehlertext;
@@ -63,10 +68,15 @@ class Haus : public Persistent {
   double ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status = nullptr);
   double ComputeEndenergie(int n, BerechnungsStatus* status = nullptr);
   double ComputeNormwaermebedarf(int n, BerechnungsStatus* status = nullptr);
-  // Told the variant index whenever a result record has changed (ComputeEndenergie, or a heat
-  // demand computed alone into record 0), so that the figures shown elsewhere follow. Not stored and not taken over by a copy: a working copy's
-  // results are its own.
-  std::function<void(int)> ErgebnisMelder;
+  // Whoever shows the results is told the variant index whenever a result record has changed
+  // (ComputeEndenergie, or a heat demand computed alone into record 0), so that the figures
+  // shown elsewhere follow. Each listener is told once however often it signed on; it signs off
+  // before it goes. Not stored and not taken over by a copy: a working copy's results are its
+  // own.
+  void MeldeAn(ErgebnisBeobachter* beobachter);
+  void MeldeAb(ErgebnisBeobachter* beobachter);
+  void MeldeErgebnis(int variante);
+  bool HatBeobachter() const { return !beobachter_.empty(); }
 
   // Renovation variants.
   int AddVariante(bool manuell, const DOptionen& optionen);
@@ -218,6 +228,7 @@ class Haus : public Persistent {
   DachArray Daecher;
 
  private:
+  std::vector<ErgebnisBeobachter*> beobachter_;
   void InitVorlagen();
   void ReadDocument(Archive& ar);
   void SerializeElemente(Archive& ar);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <tuple>
 
 #include "model/DBauteilOpaque.h"
 #include "model/DFenster.h"
@@ -29,8 +31,11 @@ constexpr Feld kFeldAlteHeizung{"Der Preis für das Erneuern der alten Heizung",
 const char* const kBrennstoffe[] = {"Gas",        "Heizöl",    "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel",
                                     "Braunkohle", "Steinkohle"};
 
-std::string MitEinheit(const std::string& zahl, const Feld& feld) {
-  return *feld.einheit ? zahl + " " + feld.einheit : zahl;
+// A blank a message box never breaks a line at.
+constexpr const char* kFest = "\u00A0";
+
+std::string MitEinheit(const std::string& zahl, const Feld& feld, const char* blank = " ") {
+  return *feld.einheit ? zahl + blank + feld.einheit : zahl;
 }
 
 // A value found in a file: as exact as a field shows it, whatever its size.
@@ -41,14 +46,30 @@ std::string Werttext(double wert, const Zahlenstil& stil) {
   return FormatFeldwert(wert, Feldgenauigkeit{-1, 6}, stil);
 }
 
+// Where a value stands ("Zone 2", "Optionen, Gas"), written out only for a finding: the check
+// runs with every calculation.
+struct Ort {
+  const char* art = nullptr;
+  int nummer = 0;
+  const char* name = nullptr;
+
+  std::string Text() const {
+    if (!art) return {};
+    std::string text = art;
+    if (nummer > 0) text += " " + std::to_string(nummer);
+    if (name) text += std::string(", ") + name;
+    return text;
+  }
+};
+
 class Pruefer {
  public:
   explicit Pruefer(const Zahlenstil& stil) : stil_(stil) {}
 
-  void Wert(const std::string& ort, const Feld& feld, double wert) {
+  void Wert(const Ort& ort, const Feld& feld, double wert) {
     if (feld.Gueltig(wert)) return;
     std::string text = Befund(feld, wert, stil_);
-    if (!ort.empty()) text = ort + ": " + text;
+    if (ort.art) text = ort.Text() + ": " + text;
     // The building's defaults repeat the first zone: one finding is enough.
     for (const std::string& t : befunde_) {
       if (t == text) return;
@@ -65,7 +86,7 @@ class Pruefer {
   std::vector<std::string> befunde_;
 };
 
-void PruefeHoehen(Pruefer& p, const std::string& ort, bool steil, int vollgeschosse, double vollgeschosshoehe,
+void PruefeHoehen(Pruefer& p, const Ort& ort, bool steil, int vollgeschosse, double vollgeschosshoehe,
                   double kellerhoehe, double drempelhoehe, double dachgeschosshoehe, double dachhoehe) {
   p.Wert(ort, kFeldVollgeschosse, vollgeschosse);
   p.Wert(ort, kFeldVollgeschosshoehe, vollgeschosshoehe);
@@ -87,14 +108,16 @@ void PruefeGrundriss(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
       yMin = std::fmin(yMin, q.y);
       yMax = std::fmax(yMax, q.y);
     }
-    const std::string ort = haus.Zonen.GetSize() > 2 ? "Zone " + std::to_string(z + 1) + ": " : "";
+    const auto ort = [&] {
+      return haus.Zonen.GetSize() > 2 ? "Zone " + std::to_string(z + 1) + ": " : std::string();
+    };
     const double schmal = std::fmin(xMax - xMin, yMax - yMin);
     if (!(schmal >= kGrundrissmass.min)) {
-      p.Text(ort + "Der Grundriss ist nur " + Werttext(schmal, stil) + " m breit, er muss mindestens " +
+      p.Text(ort() + "Der Grundriss ist nur " + Werttext(schmal, stil) + " m breit, er muss mindestens " +
              Grenztext(kGrundrissmass.min, stil) + " m breit sein.");
     }
     if (!(xMin >= 0 && yMin >= 0 && xMax <= haus.Eingabebreite && yMax <= haus.Eingabehoehe)) {
-      p.Text(ort + "Der Grundriss reicht über die Eingabefläche von " + Werttext(haus.Eingabebreite, stil) +
+      p.Text(ort() + "Der Grundriss reicht über die Eingabefläche von " + Werttext(haus.Eingabebreite, stil) +
              " m hinaus.");
     }
   }
@@ -105,7 +128,8 @@ void PruefeMassnahme(Pruefer& p, const DSBauteil& m, const char* art, int i, int
   if (kFeldPreis.Gueltig(m.Preis) && kFeldFestpreis.Gueltig(m.Preisfix) && kFeldPreisProQm.Gueltig(m.PreisProQm)) {
     return;
   }
-  const std::string ort = "Variante " + std::to_string(n) + ", " + art + " " + std::to_string(i + 1);
+  const std::string stelle = art + std::string(" ") + std::to_string(i + 1);
+  const Ort ort{"Variante", n, stelle.c_str()};
   p.Wert(ort, kFeldPreis, m.Preis);
   p.Wert(ort, kFeldFestpreis, m.Preisfix);
   p.Wert(ort, kFeldPreisProQm, m.PreisProQm);
@@ -129,24 +153,32 @@ std::string Grenztext(double wert, const Zahlenstil& stil) {
   return text;
 }
 
-std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) {
+namespace {
+
+// blank: between a bound and its unit.
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil, const char* blank) {
   std::string text;
   if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
   if (feld.ganz) text += "eine ganze Zahl ";
-  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld) + " und " +
-          MitEinheit(Grenztext(feld.bereich.max, stil), feld);
+  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld, blank) + " und " +
+          MitEinheit(Grenztext(feld.bereich.max, stil), feld, blank);
   return text;
 }
 
-namespace {
-
 // A number lies in a range; a whole number is one.
-const char* Verb(const Feld& feld) { return feld.ganz ? " sein." : " liegen."; }
+std::string Verb(const Feld& feld, const char* blank = " ") {
+  return blank + std::string(feld.ganz ? "sein." : "liegen.");
+}
 
 }  // namespace
 
+std::string Bereichstext(const Feld& feld, const Zahlenstil& stil) { return Bereichstext(feld, stil, " "); }
+
 std::string Meldung(const Feld& feld, const Zahlenstil& stil) {
-  return std::string(feld.name) + (feld.mehrzahl ? " müssen " : " muss ") + Bereichstext(feld, stil) + Verb(feld);
+  // A message box breaks its lines between the words: a bound keeps its unit, the sentence
+  // its last word.
+  return std::string(feld.name) + (feld.mehrzahl ? " müssen " : " muss ") + Bereichstext(feld, stil, kFest) +
+         Verb(feld, kFest);
 }
 
 std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
@@ -162,7 +194,7 @@ std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
   mitKomma = mitKomma.substr(a, e - a + 1);
   double wert = 0;
   if (!ParseZahl(mitKomma, stil, &wert)) return {};
-  return " Trennen Sie die Dezimalstellen mit einem Komma ab: " + mitKomma + ".";
+  return " Trennen Sie die Dezimalstellen mit einem Komma ab:" + std::string(kFest) + mitKomma + ".";
 }
 
 std::string Befund(const Feld& feld, double wert, const Zahlenstil& stil) {
@@ -184,35 +216,35 @@ void Gebaeude(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
     // Zones after the first count once they have an outline; the empty one that follows a
     // closed outline holds nothing yet.
     if (z > 0 && zone->Umriss.GetSize() == 0) continue;
-    const std::string ort = z > 0 ? "Zone " + std::to_string(z + 1) : "";
+    const Ort ort = z > 0 ? Ort{"Zone", z + 1} : Ort{};
     PruefeHoehen(p, ort, steil, zone->Vollgeschosse, zone->Vollgeschosshoehe, zone->Kellerhoehe,
                  zone->Drempelhoehe, zone->Dachgeschosshoehe, zone->Dachhoehe);
     p.Wert(ort, kFeldHoeheUeberGrund, zone->HoeheUeberGrund);
   }
-  PruefeHoehen(p, "", steil, haus.Vollgeschosse, haus.Vollgeschosshoehe, haus.Kellerhoehe, haus.Drempelhoehe,
+  PruefeHoehen(p, {}, steil, haus.Vollgeschosse, haus.Vollgeschosshoehe, haus.Kellerhoehe, haus.Drempelhoehe,
                haus.Dachgeschosshoehe, haus.Dachhoehe);
   for (int i = 0; steil && i < haus.Daecher.GetSize(); ++i) {
     const CDach* d = haus.Daecher[i];
     if (!d || d->GetTyp() == CDach::Flachdach) continue;
-    const std::string ort = "Dach " + std::to_string(i + 1);
+    const Ort ort{"Dach", i + 1};
     p.Wert(ort, kFeldDachhoehe, d->GetDachhoehe());
     p.Wert(ort, kFeldDachgeschosshoehe, d->GetDachgeschosshoehe());
     if (d->GetTyp() == CDach::Mansarddach) p.Wert(ort, kFeldMansardhoehe, d->GetMansardhoehe());
   }
-  p.Wert("", kFeldEingabebreite, haus.Eingabebreite);
-  p.Wert("", kFeldRasterweite, haus.Rasterweite);
-  p.Wert("", kFeldDachschritte, haus.Dachvolumenschritte);
+  p.Wert({}, kFeldEingabebreite, haus.Eingabebreite);
+  p.Wert({}, kFeldRasterweite, haus.Rasterweite);
+  p.Wert({}, kFeldDachschritte, haus.Dachvolumenschritte);
   PruefeGrundriss(p, haus, stil);
 }
 
 void Optionen(Pruefer& p, const DOptionen& optionen) {
+  static_assert(std::size(kBrennstoffe) == std::tuple_size_v<decltype(optionen.mk_Preis)>);
   for (std::size_t i = 0; i < optionen.mk_Preis.size(); ++i) {
-    const std::string name = i < std::size(kBrennstoffe) ? kBrennstoffe[i] : std::to_string(i + 1);
-    p.Wert("Optionen, " + name, kFeldEnergiepreis, optionen.mk_Preis[i]);
+    p.Wert({"Optionen", 0, kBrennstoffe[i]}, kFeldEnergiepreis, optionen.mk_Preis[i]);
   }
-  p.Wert("Optionen", kFeldZentralheizung, optionen.mk_Zentralheizung);
-  p.Wert("Optionen", kFeldKesseltausch, optionen.mk_HeizkesselTauschen);
-  p.Wert("Optionen", kFeldAlteHeizung, optionen.mk_AlteHeizung);
+  p.Wert({"Optionen"}, kFeldZentralheizung, optionen.mk_Zentralheizung);
+  p.Wert({"Optionen"}, kFeldKesseltausch, optionen.mk_HeizkesselTauschen);
+  p.Wert({"Optionen"}, kFeldAlteHeizung, optionen.mk_AlteHeizung);
 }
 
 void Variante(Pruefer& p, const Haus& haus, int n) {
@@ -226,7 +258,7 @@ void Variante(Pruefer& p, const Haus& haus, int n) {
     if (f && f->HatMassnahme(n)) PruefeMassnahme(p, *f->Massnahmen[n], "Fenster", i, n);
   }
   if (n < haus.Heizungen.GetSize() && haus.Heizungen[n]) {
-    p.Wert("Variante " + std::to_string(n), kFeldHeizungspreis, haus.Heizungen[n]->Preis);
+    p.Wert({"Variante", n}, kFeldHeizungspreis, haus.Heizungen[n]->Preis);
   }
 }
 

@@ -79,7 +79,8 @@ inline constexpr Feld kFeldLebensdauer{"Die Lebensdauer", "a", kLebensdauer};
 // Options.
 inline constexpr Feld kFeldKostenlimit{"Das Kostenlimit", "EUR", kKostenlimit};
 inline constexpr Feld kFeldVerbrauchsgrenze{"Die Grenze des Endenergiebedarfs", "kWh/(m²a)", kVerbrauchsgrenze};
-inline constexpr Feld kFeldAnzahlErgebnisse{"Die Zahl der Ergebnisse", "", kAnzahlErgebnisse, nullptr, true};
+inline constexpr Feld kFeldAnzahlErgebnisse{"Die Zahl der besten Kombinationen", "", kAnzahlErgebnisse, nullptr,
+                                            true};
 inline constexpr Feld kFeldVersuche{"Die Zahl der Versuche", "", kVersuche, nullptr, true};
 inline constexpr Feld kFeldKesselkosten{"Der Preis für das Austauschen des Heizkessels", "EUR", kKesselkosten};
 inline constexpr Feld kFeldAlteHeizungKosten{"Der Preis für das Erneuern der alten Heizung", "EUR", kKesselkosten};
@@ -121,14 +122,16 @@ std::string Grenztext(double wert, const Zahlenstil& stil);
 // "0 (kein Keller) oder zwischen 1 m und 10 m".
 std::string Bereichstext(const Feld& feld, const Zahlenstil& stil);
 
-// "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."; with a valid 0:
+// "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen.", each bound tied to its unit and
+// the last word to the one before by a non-breaking space; with a valid 0:
 // "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."; for whole numbers:
 // "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30 sein."
 std::string Meldung(const Feld& feld, const Zahlenstil& stil);
 
 // For a text typed with a point where the user's style writes a decimal comma, and that is a
 // number with the comma: the sentence that tells how to write it (" Trennen Sie die
-// Dezimalstellen mit einem Komma ab: 1,5."), with a blank before it; else empty.
+// Dezimalstellen mit einem Komma ab: 1,5.", the example tied to the colon), with a blank
+// before it; else empty.
 std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil);
 
 // The same with the value found in its place, for a value read from a file:

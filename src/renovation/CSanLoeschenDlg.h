@@ -11,7 +11,6 @@ class CSanLoeschenDlg : public ZaviDialog {
  public:
   static constexpr int IDD = 179;
   static constexpr int IdNummer = 1224;
-  static constexpr int kMinNummer = 1;
   static constexpr int kMaxNummer = 30;
 
   explicit CSanLoeschenDlg(QWidget* parent = nullptr);

@@ -116,6 +116,7 @@ Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId) {
   auto* label = new QLabel(QStringLiteral("Bezeichnung:"), g.gruppe);
   auto* name = new QLineEdit(g.gruppe);
   SetControlId(name, nameId);
+  ZeigeNamenGekuerzt(name);
   label->setBuddy(name);
   g.raster->addWidget(label, 0, 0);
   g.raster->addWidget(name, 0, 1, 1, 8);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "calc/ErgebnisAnzeige.h"
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
@@ -45,6 +46,10 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
       Element<QLabel>(this, 0, QStringLiteral("Berechnungsverfahren :"), Einheiten(0, 100, kListeEinheiten, 10));
   verfahren_ = Element<QComboBox>(this, IdVerfahren, {}, Einheiten(0, 111, kListeEinheiten, 12));
   verfahren_->addItems({QStringLiteral("EnEV"), QStringLiteral("SIA 380/1"), QString::fromUtf8("WSVO´95")});
+  vorbehalt_ = Element<QLabel>(this, 0, {}, Einheiten(0, 130, kListeEinheiten, 64));
+  vorbehalt_->setWordWrap(true);
+  vorbehalt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  vorbehalt_->hide();
   schliessen->setDefault(true);
 
   connect(varianten_, qOverload<int>(&QComboBox::activated), this, [this] { OnSelendokVariante(); });
@@ -81,7 +86,7 @@ void CBedarfDlg::resizeEvent(QResizeEvent* event) {
   // A side bar narrower than the template (on a screen 800 pixels wide) cuts no list: the lists
   // and their label end inside the panel.
   for (QWidget* w : {static_cast<QWidget*>(varianten_), static_cast<QWidget*>(verfahrenText_),
-                     static_cast<QWidget*>(verfahren_)}) {
+                     static_cast<QWidget*>(verfahren_), static_cast<QWidget*>(vorbehalt_)}) {
     if (w)
       w->resize(std::max(0, std::min(Einheiten(0, 0, kListeEinheiten, 0).width(), width() - w->x())), w->height());
   }
@@ -121,7 +126,15 @@ void CBedarfDlg::ShowBedarf(Haus* haus) {
   if (variante_ >= rechnen->Ergebnisse.GetSize()) variante_ = rechnen->Ergebnisse.GetSize() - 1;
   if (variante_ < 0) variante_ = 0;
   rechnen->ComputeEndenergie(variante_);
+  ZeigeVorbehalt(rechnen);
   if (rahmen_) rahmen_->UpdateBedarfView(rechnen, variante_);
+}
+
+void CBedarfDlg::ZeigeVorbehalt(const Haus* haus) {
+  const std::string text =
+      haus ? ErgebnisAnzeigeFuer(*haus, variante_, nullptr, BerechnungsStatus::Ok).vorbehalt : std::string();
+  vorbehalt_->setText(QString::fromStdString(text));
+  vorbehalt_->setVisible(!text.empty());
 }
 
 void CBedarfDlg::OnSelendokVariante() {
@@ -132,6 +145,7 @@ void CBedarfDlg::OnSelendokVariante() {
   if (!haus || variante_ >= haus->Ergebnisse.GetSize()) return;
   // The stored figures of a variant may come from before the last change of the building.
   haus->ComputeEndenergie(variante_);
+  ZeigeVorbehalt(haus);
   if (rahmen_) rahmen_->UpdateBedarfView(haus, variante_);
 }
 

@@ -55,6 +55,9 @@ class CBedarfDlg : public CRightBaseDialog {
   void OnReport();
   // The diagram dialog while "&Grafik" runs.
   CBilanzGrafikDlg* Grafikdialog() const { return grafik_; }
+  // The caveat under the lists, shown while the figures rest on a roof the building generator
+  // could not fit.
+  QLabel* Vorbehalt() const { return vorbehalt_; }
 
  protected:
   bool OnInitDialog() override;
@@ -67,6 +70,8 @@ class CBedarfDlg : public CRightBaseDialog {
   // The variant list and the method as the building has them now.
   void FuelleListen();
   void Schliessen();
+  // The caveat of the variant shown of that building, or none.
+  void ZeigeVorbehalt(const Haus* haus);
 
   ErgebnisRahmen* rahmen_;
   int variante_;
@@ -76,6 +81,7 @@ class CBedarfDlg : public CRightBaseDialog {
   QComboBox* varianten_ = nullptr;
   QComboBox* verfahren_ = nullptr;
   QLabel* verfahrenText_ = nullptr;
+  QLabel* vorbehalt_ = nullptr;
   QPushButton* grafikKnopf_ = nullptr;
   QPointer<CBilanzGrafikDlg> grafik_;
 };

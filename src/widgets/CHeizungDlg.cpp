@@ -78,5 +78,17 @@ void CHeizungDlg::ShowVariante(const Haus& haus, int variante, const DOptionen& 
     }
     l->setToolTip(grund);
   }
+  // Figures that rest on a roof the generator could not fit say so beside them.
+  QString titel;
+  for (const KennzahlLabel& l : HeizungVorlage().labels) {
+    if (l.id == kHeizenergiebedarf) titel = QString::fromUtf8(l.caption);
+  }
+  const bool vorbehalt = !ohne && !k.vorbehalt.empty();
+  Heizenergiebedarf->setWindowTitle(
+      vorbehalt ? QStringLiteral("%1 (%2)").arg(titel, QString::fromStdString(k.vorbehaltKurz)) : titel);
+  if (vorbehalt) {
+    for (CValueLabel* l : {Heizenergiebedarf, Verbrauch, Heizkosten})
+      l->setToolTip(QString::fromStdString(k.vorbehalt));
+  }
   repaint();
 }

@@ -279,7 +279,14 @@ void CValueLabel::ZeichnePaar(QPainter& p, const QRect& bereich, int pair, unsig
     QRect r = bereich;
     if (!(style & kWertOhneEinzug)) r.setLeft(bereich.left() + indent);
     const QFontMetrics fm(p.font());
-    drawText(r, zeilen | Qt::AlignLeft, umbrechen ? text : fm.elidedText(text, Qt::ElideRight, r.width()));
+    if (umbrechen) {
+      // Every line of a wrapped value starts where the first one does: the blank before the
+      // text becomes the lines' margin rather than the first line's indent.
+      r.setLeft(r.left() + fm.horizontalAdvance(u' '));
+      drawText(r, zeilen | Qt::AlignLeft, text.trimmed());
+    } else {
+      drawText(r, zeilen | Qt::AlignLeft, fm.elidedText(text, Qt::ElideRight, r.width()));
+    }
   } else {
     drawText(bereich, zeilen | Qt::AlignRight, text);
   }

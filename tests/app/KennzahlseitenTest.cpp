@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include "AppFixture.h"
@@ -7,9 +8,12 @@
 #include "app/CObjektDlg.h"
 #include "app/Kennzahlseiten.h"
 #include "calc/BerechnungsStatus.h"
+#include "graphics/core/CHausGenerator.h"
+#include "model/Dach.h"
 #include "model/Projektdokument.h"
 #include "model/Zone.h"
 #include "platform/gui/Fenster.h"
+#include "reports/CBedarfDlg.h"
 #include "widgets/CHeizungDlg.h"
 #include "widgets/CRollupCtrl.h"
 #include "widgets/CValueLabel.h"
@@ -270,5 +274,55 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   EXPECT_EQ(seite->Heizenergiebedarf->toolTip(), QString());
   // A working copy computes for itself: it tells nobody.
   const Haus kopie(haus);
-  EXPECT_FALSE(kopie.ErgebnisMelder);
+  EXPECT_FALSE(kopie.HatBeobachter());
+}
+
+// A building whose roof the generator could not fit over its outline (a roof of 10 m x 8 m
+// left over a plan of 7 m x 6 m): the file does not say so, the program finds it again on
+// opening, and the heating page and the demand panel say it beside the figures they show.
+TEST(Kennzahlseiten, AnOpenedProjectWithARoofThatDidNotFitSaysSoBesideItsFigures) {
+  SkriptDialoge dialoge;
+  Gestartet p;
+  const QString pfad = Projekt(p, "Dach.zvi");
+  {
+    DOptionen optionen;
+    auto haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), optionen);
+    ASSERT_TRUE(haus);
+    haus->Dachform = 1;
+    Zone& z = *haus->Zonen[0];
+    z.Umriss.RemoveAll();
+    for (const Punkt2D& q : {Punkt2D(0, 0), Punkt2D(0, 6), Punkt2D(7, 6), Punkt2D(7, 0)}) z.Umriss.Add(q);
+    z.Vollgeschosshoehe = 2.5;
+    z.Vollgeschosse = 1;
+    auto dach = std::make_unique<CDach>(CDach::Satteldach);
+    dach->Ausdehnung = Punkt2D(10, 8);
+    dach->Dachhoehe = dach->Dachgeschosshoehe = 4;
+    dach->GetPunktzahl();
+    dach->InitKanten();
+    dach->Punkte[0] = Punkt2D(0, 0);
+    dach->BuildDachkoerper();
+    dach->SetFirstvektoren(false);
+    dach->BuildFlaechen2D();
+    haus->Daecher.Add(std::move(dach));
+    ASSERT_EQ(CHausGenerator(haus.get()).GenerateHaus(), 0);
+    ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), *haus, optionen));
+  }
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_TRUE(p.Gebaeude()->DachFehlerhaft);
+  const CHeizungDlg* h = p.seiten->Heizung();
+  // The figures stay; the caption and the tips say what they rest on.
+  EXPECT_NE(h->Heizenergiebedarf->ValueText(0), QStringLiteral("nicht berechnet"));
+  EXPECT_EQ(h->Heizenergiebedarf->windowTitle(), QStringLiteral("Heizenergiebedarf (Dach fehlerhaft)"));
+  EXPECT_TRUE(h->Heizkosten->toolTip().contains(QStringLiteral("Das Dach konnte nicht ohne Schnittpunkte")));
+  CBedarfDlg* panel = p.Rahmen()->ShowBedarf(0);
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->Vorbehalt()->isVisibleTo(panel));
+  EXPECT_TRUE(panel->Vorbehalt()->text().startsWith(QStringLiteral("Das Dach konnte nicht ohne Schnittpunkte")));
+
+  // Once the roof fits, the figures stand on their own again.
+  p.Gebaeude()->DachFehlerhaft = false;
+  Kennzahlseiten::Aktualisiere(*p.Rahmen());
+  p.Rahmen()->ShowBedarf(0);
+  EXPECT_EQ(h->Heizenergiebedarf->windowTitle(), QStringLiteral("Heizenergiebedarf"));
+  EXPECT_FALSE(panel->Vorbehalt()->isVisibleTo(panel));
 }

@@ -121,7 +121,8 @@ TEST(Optionsblatt, TheLimitFollowsTheTarget) {
 
   b.Setze(OptProgSan::kGrenze, QStringLiteral("12500,5"));
   b.Setze(OptProgSan::kAnzahl, QStringLiteral("26"));
-  dialoge.Erwarte(QStringLiteral("Die Zahl der Ergebnisse muss eine ganze Zahl zwischen 1 und 25 sein."));
+  dialoge.Erwarte(
+      QStringLiteral("Die Zahl der besten Kombinationen muss eine ganze Zahl zwischen 1 und 25 sein."));
   b.Reiter()->setCurrentIndex(1);
   EXPECT_EQ(b.sheet.GetActiveIndex(), 0);
   b.Setze(OptProgSan::kAnzahl, QStringLiteral("25"));

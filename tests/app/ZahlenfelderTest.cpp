@@ -144,7 +144,7 @@ TEST(Zahlenfelder, TheOptionsPages) {
        {"Anzahl",
         OptProgSan::kAnzahl,
         {1, DOptionen::MaxAnzahlErgebnisse},
-        "Die Zahl der Ergebnisse muss eine ganze Zahl zwischen 1 und 25 sein.",
+        "Die Zahl der besten Kombinationen muss eine ganze Zahl zwischen 1 und 25 sein.",
         true}},
       [&] { ziel.OnKillActive(); }, zustand);
   qobject_cast<QAbstractButton*>(ziel.GetDlgItem(OptProgSan::kZiel2))->click();

@@ -194,3 +194,12 @@ TEST_F(BestandHeizkesselTest, ALongBoilerNameKeepsItsBeginningInTheClosedList) {
     EXPECT_EQ(liste->toolTip(), name);
   }
 }
+
+// The unit "% (Nennwert des Katalogs)" beside the boiler's efficiency stays inside its frame.
+TEST_F(BestandHeizkesselTest, EveryTextStaysInsideItsFrame) {
+  CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
+  dlg.Brennstoff = 0;
+  dlg.Initialisiere();
+  dlg.show();
+  TexteInIhrenGruppen(dlg);
+}

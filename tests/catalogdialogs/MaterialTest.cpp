@@ -189,7 +189,7 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory) {
       Klick(dlg, IDOK);
       EXPECT_FALSE(dlg.IstBeendet()) << f.text.toStdString();
       ASSERT_EQ(Boxen.gezeigt.size(), 1u);
-      EXPECT_EQ(Boxen.gezeigt[0].text, f.meldung);
+      EXPECT_EQ(Lesbar(Boxen.gezeigt[0].text), f.meldung);
       Tippe(dlg, f.id, alt);
     }
     EXPECT_EQ(Zahl(QStringLiteral("SELECT COUNT(*) FROM [Schicht] WHERE [Kategorie] = 0")), 0);

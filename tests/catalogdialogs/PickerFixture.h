@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 // Records every message box and answers the questions in the order the test gives; a box
 // without a prepared answer takes its default button.
@@ -45,7 +48,7 @@ class Meldungen : public DialogSeam {
 
   std::vector<QString> Texte() const {
     std::vector<QString> t;
-    for (const Meldung& m : gezeigt) t.push_back(m.text);
+    for (const Meldung& m : gezeigt) t.push_back(Lesbar(m.text));
     return t;
   }
 
@@ -98,6 +101,25 @@ class PickerTest : public ::testing::Test {
   static QString TextVon(const QWidget& dlg, int id) { return GetFensterText(FindControl(&dlg, id)); }
   static bool Aktiv(const QWidget& dlg, int id) { return FindControl(&dlg, id)->isEnabled(); }
   static void Klick(const QWidget& dlg, int id);
+  // Every shown text that starts inside a group's frame ends inside it, and no frame runs into
+  // a button: nothing stands half outside its group.
+  static void TexteInIhrenGruppen(const QWidget& dlg) {
+    for (const QGroupBox* g : dlg.findChildren<QGroupBox*>()) {
+      const QRect r = g->geometry();
+      for (const QLabel* l : dlg.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible()) continue;
+        const QRect t(l->x(), l->y(), l->fontMetrics().horizontalAdvance(l->text()), l->height());
+        if (t.top() < r.top() || t.bottom() > r.bottom() || t.left() <= r.left() || t.left() >= r.right())
+          continue;
+        EXPECT_LT(t.right(), r.right()) << l->text().toStdString();
+      }
+      for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->isVisible() && b->geometry().left() > r.left()) {
+          EXPECT_FALSE(b->geometry().intersects(r)) << b->text().toStdString();
+        }
+      }
+    }
+  }
 
   QTemporaryDir Ordner;
   Haus Gebaeude;

@@ -10,10 +10,12 @@
 #include "graphics/Eingabeansicht.h"
 #include "graphics/Eingabeanzeige.h"
 #include "graphics/core/C2DEingabe.h"
+#include "graphics/core/Grafikeingabe.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "model/Punkt2D.h"
+#include "platform/gui/Fenster.h"
 
 namespace {
 
@@ -73,11 +75,22 @@ TEST(C2DEingabemodus, NordpfeilUeberEinenStellvertreterDerAnsicht) {
   ASSERT_NE(modus, nullptr);
   const double vorher = haus.Nordwinkel;
 
-  // A move without the press is left to the view.
+  // A move without the press turns nothing, but the read-out follows the pointer (east of
+  // the middle: 90); leaving the view shows the arrow's own direction again.
   view.maus = Punkt2D(15, 10);
   EXPECT_FALSE(modus->Bewegung(Maus(QEvent::MouseMove, Qt::NoButton), haus));
   EXPECT_EQ(haus.Nordwinkel, vorher);
   EXPECT_EQ(view.neu, 0);
+  EXPECT_EQ(view.anzeige.texte[C2DEingabe::kLinienlaenge], "90");
+  view.maus = Punkt2D(10, 15);
+  modus->Bewegung(Maus(QEvent::MouseMove, Qt::NoButton), haus);
+  EXPECT_EQ(view.anzeige.texte[C2DEingabe::kLinienlaenge], "0");
+  modus->Verlassen(haus);
+  EXPECT_EQ(view.anzeige.texte[C2DEingabe::kLinienlaenge],
+            Grafikeingabe::NordwinkelText(vorher, BenutzerZahlenstil()));
+  EXPECT_EQ(view.geaendert, 0);
+  view.anzeige.gelesen = 0;
+  view.maus = Punkt2D(15, 10);
 
   // The press east of the middle: the document is marked, the arrow points east.
   EXPECT_TRUE(modus->Druck(Maus(QEvent::MouseButtonPress, Qt::LeftButton), haus));

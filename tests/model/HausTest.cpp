@@ -170,6 +170,29 @@ struct Umgebung : HausUmgebung {
 
 }  // namespace
 
+// Every window that shows the results is told, however many there are; one signed on twice is
+// told once, one signed off no more, and a copy tells nobody.
+TEST(Haus, EveryResultListenerIsTold) {
+  struct Zaehler : ErgebnisBeobachter {
+    void ErgebnisGeaendert(int v) override { gemeldet.push_back(v); }
+    std::vector<int> gemeldet;
+  };
+  Haus h;
+  Zaehler a, b;
+  h.MeldeAn(&a);
+  h.MeldeAn(&b);
+  h.MeldeAn(&a);
+  h.MeldeErgebnis(0);
+  EXPECT_EQ(a.gemeldet, std::vector<int>{0});
+  EXPECT_EQ(b.gemeldet, std::vector<int>{0});
+  const Haus kopie(h);
+  EXPECT_FALSE(kopie.HatBeobachter());
+  h.MeldeAb(&a);
+  h.MeldeErgebnis(2);
+  EXPECT_EQ(a.gemeldet, std::vector<int>{0});
+  EXPECT_EQ(b.gemeldet, (std::vector<int>{0, 2}));
+}
+
 TEST(Haus, ChangeGuard) {
   Haus h;
   DOptionen opt;

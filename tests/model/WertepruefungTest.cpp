@@ -26,21 +26,27 @@ using namespace Wertebereiche;
 
 const Zahlenstil kDeutsch = Zahlenstil::Deutsch();
 
+// "_" for the non-breaking spaces of a message.
+std::string Fest(std::string text) {
+  for (std::size_t i = 0; (i = text.find('_', i)) != std::string::npos;) text.replace(i, 1, "\u00A0");
+  return text;
+}
+
 TEST(Wertebereiche, MessagesNameTheRangeInTheUsersStyle) {
   const struct {
     const Feld& feld;
     const char* text;
   } faelle[] = {
-      {kFeldVollgeschosshoehe, "Die Vollgeschoßhöhe muss zwischen 1,50 m und 10 m liegen."},
-      {kFeldVollgeschosse, "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30 sein."},
-      {kFeldSowiesokostenInnen, "Die Sowieso-Kosten innen müssen zwischen 0 EUR und 10.000.000 EUR liegen."},
-      {kFeldKellerhoehe, "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1 m und 10 m liegen."},
-      {kFeldRasterweite, "Die Breite eines Rasterpunktes muss zwischen 0,01 m und 5 m liegen."},
-      {kFeldPreis, "Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen."},
+      {kFeldVollgeschosshoehe, "Die Vollgeschoßhöhe muss zwischen 1,50_m und 10_m_liegen."},
+      {kFeldVollgeschosse, "Die Zahl der Vollgeschosse muss eine ganze Zahl zwischen 1 und 30_sein."},
+      {kFeldSowiesokostenInnen, "Die Sowieso-Kosten innen müssen zwischen 0_EUR und 10.000.000_EUR_liegen."},
+      {kFeldKellerhoehe, "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1_m und 10_m_liegen."},
+      {kFeldRasterweite, "Die Breite eines Rasterpunktes muss zwischen 0,01_m und 5_m_liegen."},
+      {kFeldPreis, "Der Preis muss zwischen 0_EUR und 10.000.000_EUR_liegen."},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Meldung(f.feld, kDeutsch), f.text);
+  for (const auto& f : faelle) EXPECT_EQ(Meldung(f.feld, kDeutsch), Fest(f.text));
   EXPECT_EQ(Meldung(kFeldVollgeschosshoehe, Zahlenstil::Englisch()),
-            "Die Vollgeschoßhöhe muss zwischen 1.50 m und 10 m liegen.");
+            Fest("Die Vollgeschoßhöhe muss zwischen 1.50_m und 10_m_liegen."));
   EXPECT_EQ(Befund(kFeldPreis, -5000, kDeutsch),
             "Der Preis ist -5.000 EUR und muss zwischen 0 EUR und 10.000.000 EUR liegen.");
   EXPECT_EQ(Befund(kFeldSowiesokosten, -1, kDeutsch),
@@ -53,9 +59,9 @@ TEST(Wertebereiche, APointWhereTheStyleWritesACommaGetsAHint) {
     const char* getippt;
     const char* hinweis;
   } faelle[] = {
-      {"1.5", " Trennen Sie die Dezimalstellen mit einem Komma ab: 1,5."},
-      {" -0.25\t", " Trennen Sie die Dezimalstellen mit einem Komma ab: -0,25."},
-      {".5", " Trennen Sie die Dezimalstellen mit einem Komma ab: ,5."},
+      {"1.5", " Trennen Sie die Dezimalstellen mit einem Komma ab:_1,5."},
+      {" -0.25\t", " Trennen Sie die Dezimalstellen mit einem Komma ab:_-0,25."},
+      {".5", " Trennen Sie die Dezimalstellen mit einem Komma ab:_,5."},
       {"1.2.3", ""},
       {"1.5 m", ""},
       {"abc", ""},
@@ -63,7 +69,7 @@ TEST(Wertebereiche, APointWhereTheStyleWritesACommaGetsAHint) {
       {"1,5", ""},
       {"", ""},
   };
-  for (const auto& f : faelle) EXPECT_EQ(KommaHinweis(f.getippt, kDeutsch), f.hinweis) << f.getippt;
+  for (const auto& f : faelle) EXPECT_EQ(KommaHinweis(f.getippt, kDeutsch), Fest(f.hinweis)) << f.getippt;
   EXPECT_EQ(KommaHinweis("1.5", Zahlenstil::Englisch()), "");
 }
 

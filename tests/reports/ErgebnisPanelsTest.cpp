@@ -190,7 +190,7 @@ TEST(ReportGenDlg, AMissingPresetsFileIsReportedAtEveryShowAndHideWhileTheTreeIs
   QTemporaryDir leer;
   Empfaenger rahmen;
   rahmen.show();
-  CReportGenDlg panel(nullptr, leer.path().toStdString());
+  CReportGenDlg panel(&rahmen, nullptr, leer.path().toStdString());
   panel.Create(&rahmen);
   for (int i = 0; i < 2; ++i) {
     dialoge.Erwarte(CReportGenDlg::TextFehler());
@@ -242,7 +242,7 @@ TEST(ReportGenDlg, ANarrowPanelShowsTheNamesWholeAndScrollsSideways) {
   Empfaenger rahmen;
   rahmen.resize(120, 300);
   rahmen.show();
-  CReportGenDlg panel(nullptr, ordner.path().toStdString());
+  CReportGenDlg panel(&rahmen, nullptr, ordner.path().toStdString());
   panel.Create(&rahmen);
   panel.setGeometry(0, 0, 120, 300);
   panel.show();

@@ -267,3 +267,9 @@ void SzenarioZweiProgramme(Szenario& s);
 // The shared file open here; a second program on the desktop opens it anyway. Given up here,
 // the file is the second one's, and opening it again here is told so.
 void SzenarioDrittesProgramm(Szenario& s);
+// A document of a house with a gable roof in the results phase, for the roof stage.
+QString SzenarioDachDokument(Szenario& s);
+// The results phase of that document: back into the floor plan, the outline drawn smaller under
+// the old roof, into 3D with the roof generator's warning once and "Ja", on to the results,
+// which say beside their figures that the roof does not fit; saved and opened again, the same.
+void SzenarioDachUeberKleineremHaus(Szenario& s);

@@ -58,14 +58,14 @@ void SzenarioDrittesProgramm(Szenario& s) {
   // Searched for again until it shows: a window that goes while the tool walks the tree ends
   // that search with an X error and no answer.
   QString frage;
-  QTest::qWaitFor(
+  const bool gefragt = QTest::qWaitFor(
       [&] {
         frage = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
                          QStringLiteral("--name"), QStringLiteral("^ZAVI$")});
         return !frage.isEmpty();
       },
       180000);
-  ASSERT_FALSE(frage.isEmpty()) << "the second program asks before it opens the file";
+  ASSERT_TRUE(gefragt) << "the second program asks before it opens the file";
   Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), frage.section(u'\n', 0, 0),
            QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+j")});
   const QByteArray zweiteMarke = pid.toUtf8() + ' ';

@@ -19,6 +19,8 @@ TEST(Szenario, VomNeuenProjektDurchDieEingabe) {
   SzenarioReport(s);
   if (HasFatalFailure()) return;
   SzenarioNeuSchliesstVarianten(s);
+  if (HasFatalFailure()) return;
+  SzenarioDachUeberKleineremHaus(s);
 }
 
 // A careless user on a program of its own: what goes wrong is said, and nothing typed is lost.

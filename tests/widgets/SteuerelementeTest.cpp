@@ -60,6 +60,39 @@ TEST(CValueLabel, AnEmptyValueDrawsOnlyCaptionAndFrame) {
   EXPECT_GT(Zaehle(voll, wertZeile, text), 0);
 }
 
+// A value that wraps below its caption (the variant's target) starts every line at the same
+// place: the first is not indented by a blank.
+TEST(CValueLabel, AWrappedValueStartsEveryLineAtTheSamePlace) {
+  CValueLabel l("Optimiert hinsichtlich", nullptr);
+  l.SetStyle(kWertEinzug | kWertOhneEinzug | kWertOben);
+  l.SetUnitText(QString());
+  l.SetValueText(QStringLiteral("mmm mmm mmm mmm mmm mmm mmm mmm mmm mmm mmm mmm"));
+  const QFontMetrics fm(l.font());
+  l.resize(fm.horizontalAdvance(QStringLiteral("mmm mmm mmm")) + 3 * fm.height(), 6 * fm.height());
+  l.show();
+  const QImage bild = l.grab().toImage();
+  // The leftmost dark pixel of each row inside the frame, below the caption's line.
+  std::vector<int> anfaenge;
+  int zeileAnfang = -1;
+  // Inside the frame: right of its left line (x = 0), above its bottom line.
+  for (int y = fm.height() + 1; y < bild.height() - fm.height() / 2 - 3; ++y) {
+    int links = -1;
+    for (int x = 1; x < bild.width() - 2 && links < 0; ++x) {
+      if (qGray(bild.pixel(x, y)) < 128) links = x;
+    }
+    if (links >= 0 && zeileAnfang < 0) {
+      zeileAnfang = links;
+      anfaenge.push_back(links);
+    } else if (links < 0) {
+      zeileAnfang = -1;
+    } else {
+      anfaenge.back() = std::min(anfaenge.back(), links);
+    }
+  }
+  ASSERT_GE(anfaenge.size(), 2u) << "the value wraps";
+  for (int a : anfaenge) EXPECT_EQ(a, anfaenge.back()) << "a line starts elsewhere";
+}
+
 // A capital umlaut's dots can rise above the font's line at small sizes: neither the value
 // ("Öl" for the fuel) nor the caption may lose them, at any font the panels use.
 TEST(CValueLabel, CapitalUmlautsKeepTheirDotsAtEveryPanelFont) {

@@ -59,34 +59,47 @@ void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
     m_xMax = X;
     m_yMax = Aspekt * X;
   }
-  // The display copy is shaped otherwise than the input view the plan was drawn in: it takes
-  // in the whole plan, a little margin around it, rather than let it run past its frame.
+  m_xMin = m_yMin = 0;
+  // The display copy is shaped otherwise than the input view the plan was drawn in: it shows
+  // the whole plan in its middle, as large as its box allows with a little margin around it.
   if (Modus != 1 || !(m_xMax > 0) || !(m_yMax > 0)) return;
-  double faktor = 1;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool punkte = false;
   for (const Zone* z : haus.Zonen) {
     if (!z) continue;
-    for (int i = 0; i < z->Umriss.GetSize(); ++i) {
-      const Punkt2D& q = z->Umriss[i];
-      if (std::isfinite(q.x)) faktor = std::max(faktor, q.x * 1.05 / m_xMax);
-      if (std::isfinite(q.y)) faktor = std::max(faktor, q.y * 1.05 / m_yMax);
+    for (const Punkt2D& q : z->Umriss) {
+      if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+      x0 = punkte ? std::min(x0, q.x) : q.x;
+      x1 = punkte ? std::max(x1, q.x) : q.x;
+      y0 = punkte ? std::min(y0, q.y) : q.y;
+      y1 = punkte ? std::max(y1, q.y) : q.y;
+      punkte = true;
     }
   }
-  m_xMax *= faktor;
-  m_yMax *= faktor;
+  // Without a plan of some extent the copy shows the input area as the view does.
+  if (!punkte || (x1 - x0 <= 0 && y1 - y0 <= 0)) return;
+  const double seitenverhaeltnis = static_cast<double>(w) / h;  // width over height of the box
+  const double breite = std::max(x1 - x0, (y1 - y0) * seitenverhaeltnis) * 1.1;
+  const double hoehe = breite / seitenverhaeltnis;
+  m_xMin = (x0 + x1 - breite) / 2;
+  m_xMax = m_xMin + breite;
+  m_yMin = (y0 + y1 - hoehe) / 2;
+  m_yMax = m_yMin + hoehe;
 }
 
 Punkt2D C2DEingabe::FensterZuModell(const Haus& haus, double px, double py, bool snap) const {
   Punkt2D p;
   if (m_breite > 0 && m_hoehe > 0) {
-    p.x = px / m_breite * m_xMax;
-    p.y = (m_hoehe - py) / m_hoehe * m_yMax;
+    p.x = m_xMin + px / m_breite * (m_xMax - m_xMin);
+    p.y = m_yMin + (m_hoehe - py) / m_hoehe * (m_yMax - m_yMin);
   }
   return snap ? Rasterpunkt(haus, p) : p;
 }
 
 Punkt2D C2DEingabe::ModellZuFenster(const Punkt2D& p) const {
-  if (m_xMax == 0 || m_yMax == 0) return Punkt2D();
-  return Punkt2D(p.x / m_xMax * m_breite, m_hoehe - p.y / m_yMax * m_hoehe);
+  if (m_xMax == m_xMin || m_yMax == m_yMin) return Punkt2D();
+  return Punkt2D((p.x - m_xMin) / (m_xMax - m_xMin) * m_breite,
+                 m_hoehe - (p.y - m_yMin) / (m_yMax - m_yMin) * m_hoehe);
 }
 
 double C2DEingabe::Rasterwert(double v, double s) {
@@ -352,6 +365,13 @@ std::string C2DEingabe::GrundrissFehlt(const Haus& haus) const {
     return "Der Grundriss ist nicht geschlossen, weil sich seine Linien kreuzen (rot markiert).\nÖffnen Sie "
            "ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und schließen Sie ihn ohne "
            "Kreuzung.";
+  }
+  if (!Zeichnen && n >= kMindestEcken && ZuSchmal(zone->Umriss)) {
+    // Refused when it was closed: the width is the reason, not the number of corners.
+    return "Der Grundriss ist nicht geschlossen, weil er schmaler als " +
+           Wertebereiche::Grenztext(Wertebereiche::kGrundrissmass.min, Zahlenstil::Deutsch()) +
+           " m ist.\nÖffnen Sie ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und setzen Sie "
+           "die Ecken weiter auseinander.";
   }
   if (!Zeichnen || n < 2) {
     return "Der Grundriss ist noch nicht geschlossen.\nSchließen Sie ihn mit einem Klick auf den ersten Punkt "

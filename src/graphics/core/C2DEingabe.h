@@ -56,7 +56,10 @@ class C2DEingabe {
 
   // Projection: the shorter side of a client area w x h spans the input-area width X.
   void SetupProjektion(const Haus& haus, int w, int h);
-  // Extent of the projection in model units.
+  // Extent of the projection in model units: from the minimum (0 in the input view; the
+  // display copy centres the plan) to the maximum.
+  double GetXMin() const { return m_xMin; }
+  double GetYMin() const { return m_yMin; }
   double GetXMax() const { return m_xMax; }
   double GetYMax() const { return m_yMax; }
   int GetClientBreite() const { return m_breite; }
@@ -151,6 +154,8 @@ class C2DEingabe {
 
   int m_breite = 0;
   int m_hoehe = 0;
+  double m_xMin = 0;
+  double m_yMin = 0;
   double m_xMax = 0;
   double m_yMax = 0;
 };

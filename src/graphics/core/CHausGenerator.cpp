@@ -95,7 +95,21 @@ std::int32_t CHausGenerator::GenerateHaus() {
 
   haus.ComputeNettoflaechen();
   haus.UpdatePositionen();
+  haus.DachFehlerhaft = m_bErfolg == 0;
   return m_bErfolg;
+}
+
+void CHausGenerator::PruefeDach(Haus& haus) {
+  if (haus.Flaechen.GetSize() == 0) {
+    haus.DachFehlerhaft = false;
+    return;
+  }
+  // On a copy: generating again would throw away the windows, dormers and edits.
+  Haus probe(haus);
+  probe.Daecher = haus.Daecher;
+  probe.Gauben = haus.Gauben;
+  probe.Gratlinien = haus.Gratlinien;
+  haus.DachFehlerhaft = CHausGenerator(&probe).GenerateHaus() == 0;
 }
 
 bool CHausGenerator::CodesPassen() const {

@@ -17,8 +17,14 @@ class CHausGenerator {
 
   // 1 on success; 0 when a roof could add no surface or stands in part over no zone, or a
   // zone's surfaces could not be given element codes (more than 21 zones, 100 outline edges
-  // or 100 storeys), which the callers warn about. The surfaces are made all the same.
+  // or 100 storeys), which the callers warn about. The surfaces are made all the same. The
+  // building keeps the outcome (Haus::DachFehlerhaft).
   std::int32_t GenerateHaus();
+
+  // The outcome of the last generation, for a building read from a file, which does not store
+  // it: whether the generator would fail on the building's zones and roofs. The building is
+  // not changed but for that flag; one never generated (no surfaces) has nothing to fail.
+  static void PruefeDach(Haus& haus);
 
   // Area (m²) of the horizontal section of zone z at height h, heights from the bottom of
   // the basement.

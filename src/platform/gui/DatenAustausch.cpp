@@ -270,6 +270,7 @@ void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
     const int laenge = static_cast<int>(value.size());
     e->setProperty(kGefuellt, laenge);
     e->setMaxLength(std::max(maxZeichen, laenge));
+    MeldeZeichengrenze(e);
   }
   Text(id, value);
   if (speichern_) {

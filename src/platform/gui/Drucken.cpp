@@ -107,7 +107,7 @@ bool IstUeberschrift(const QTextBlock& b) { return b.isValid() && b.blockFormat(
 bool IstLeer(const QTextBlock& b) { return b.isValid() && b.text().trimmed().isEmpty() && !IstUeberschrift(b); }
 
 // The lowest edge of the table's row, in document coordinates.
-double Zeilenunterkante(QTextDocument& d, QTextTable* t, int zeile) {
+double Zeilenunterkante(const QTextDocument& d, QTextTable* t, int zeile) {
   double unten = 0;
   for (int c = 0; c < t->columns(); ++c) {
     const QTextTableCell zelle = t->cellAt(zeile, c);
@@ -161,7 +161,7 @@ void BrichVorTabellen(QTextDocument& d, double seitenhoehe) {
 }
 
 // The top edge of the table's row, in document coordinates: that of its highest cell text.
-double Zeilenoberkante(QTextDocument& d, QTextTable* t, int zeile) {
+double Zeilenoberkante(const QTextDocument& d, QTextTable* t, int zeile) {
   double oben = std::numeric_limits<double>::max();
   for (int c = 0; c < t->columns(); ++c) {
     const QTextTableCell zelle = t->cellAt(zeile, c);
@@ -314,10 +314,9 @@ struct Zeilenende {
   QBrush farbe;
 };
 
-std::vector<Zeilenende> Zeilenenden(const QTextDocument& dokument, double seitenhoehe) {
+std::vector<Zeilenende> Zeilenenden(const QTextDocument& d, double seitenhoehe) {
   std::vector<Zeilenende> enden;
   if (!(seitenhoehe > 0)) return enden;
-  auto& d = const_cast<QTextDocument&>(dokument);
   QAbstractTextDocumentLayout* layout = d.documentLayout();
   // Lengths of the screen become device pixels as the layout scales them.
   const QPaintDevice* geraet = layout->paintDevice();

@@ -9,16 +9,21 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -143,12 +148,105 @@ void ShowEnableWindow(QWidget* window, bool show) {
 void SetNamensfeld(QLineEdit* edit) {
   // Room for a usual name of the catalogues.
   edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 26);
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setToolTip(edit->text()); });
+  ZeigeNamenGekuerzt(edit);
   // Setting a text (the same one too) puts the cursor at its end, which scrolls the start out of
   // view; without the focus it goes back to the start. The user's own cursor stays.
   QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [edit](int, int neu) {
     if (neu != 0 && !edit->hasFocus()) edit->home(false);
   });
+}
+
+namespace {
+
+QRect Textflaeche(const QLineEdit* edit, const QStyleOptionFrame& opt) {
+  const QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+  // The toolkit's own margins of a line edit's text: two pixels across, one down.
+  return r.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+}
+
+// Paints a name field without the focus with its text cut between words.
+class GekuerzterName final : public QObject {
+ public:
+  explicit GekuerzterName(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != edit_ || e->type() != QEvent::Paint || edit_->hasFocus()) return false;
+    const QString text = GezeigterName(edit_);
+    if (text == edit_->text()) return false;
+    QPainter p(edit_);
+    QStyleOptionFrame opt;
+    opt.initFrom(edit_);
+    opt.rect = edit_->rect();
+    opt.lineWidth = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit_) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (edit_->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    edit_->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, edit_);
+    const QRect r = Textflaeche(edit_, opt);
+    p.setPen(edit_->palette().color(edit_->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    return true;
+  }
+
+ private:
+  QLineEdit* edit_;
+};
+
+constexpr const char* kGekuerzt = "zaviNameGekuerzt";
+constexpr const char* kGrenzeGemeldet = "zaviZeichengrenze";
+
+// Says at the field that it takes no more characters.
+class Zeichengrenze final : public QObject {
+ public:
+  explicit Zeichengrenze(QLineEdit* edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != edit_ || e->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<const QKeyEvent*>(e);
+    const QString zeichen = taste->text();
+    if (zeichen.isEmpty() || !zeichen.at(0).isPrint() || edit_->isReadOnly()) return false;
+    if (edit_->text().size() < edit_->maxLength() || edit_->hasSelectedText()) return false;
+    const QString text = TextZeichengrenze(edit_->maxLength());
+    QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())), text, edit_);
+    return false;
+  }
+
+ private:
+  QLineEdit* edit_;
+};
+
+}  // namespace
+
+QString GezeigterName(const QLineEdit* edit) {
+  if (!edit) return {};
+  QStyleOptionFrame opt;
+  opt.initFrom(edit);
+  opt.rect = edit->rect();
+  opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+  const QRect r = Textflaeche(edit, opt);
+  const QFontMetrics fm = edit->fontMetrics();
+  return QString::fromStdString(
+      AmWortendeGekuerzt(edit->text().toStdString(), r.width(),
+                         [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
+}
+
+void ZeigeNamenGekuerzt(QLineEdit* edit) {
+  if (!edit || edit->property(kGekuerzt).toBool()) return;
+  edit->setProperty(kGekuerzt, true);
+  new GekuerzterName(edit);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setToolTip(edit->text()); });
+}
+
+QString TextZeichengrenze(int zeichen) {
+  return QStringLiteral("Dieses Feld nimmt höchstens %1 Zeichen auf.").arg(zeichen);
+}
+
+void MeldeZeichengrenze(QLineEdit* edit) {
+  if (!edit || edit->property(kGrenzeGemeldet).toBool()) return;
+  edit->setProperty(kGrenzeGemeldet, true);
+  new Zeichengrenze(edit);
 }
 
 void SetZahlenfeld(QLineEdit* edit, const QString& beispiel) {

@@ -42,6 +42,15 @@ bool ParseWindowZahl(const QWidget* control, double* out);
 // shows a text the program sets from its start and the whole text in its tool tip; a number field is as wide as the digits it needs
 // (the example), so that the rest of the row goes to the name.
 void SetNamensfeld(QLineEdit* edit);
+// A name field without the focus that is narrower than its text shows the text's beginning,
+// cut between words and marked "…" (AmWortendeGekuerzt); with the focus it shows the text to
+// edit as any field does. The tool tip shows the whole text.
+void ZeigeNamenGekuerzt(QLineEdit* edit);
+// The text the name field shows while it has no focus.
+QString GezeigterName(const QLineEdit* edit);
+// A field with a length limit says so when a character typed at the limit is refused.
+void MeldeZeichengrenze(QLineEdit* edit);
+QString TextZeichengrenze(int zeichen);
 void SetZahlenfeld(QLineEdit* edit, const QString& beispiel);
 
 // Shown without taking the activation and enabled, or hidden and disabled.

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "calc/BerechnungsStatus.h"
+#include "calc/ErgebnisAnzeige.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
@@ -352,6 +353,10 @@ void CReportGen::WriteGrundlagen() {
   AddWert("Klimaregion", VariantFromString(GetKlimaregionName(h.Klimaregion)));
   AddWert("Erstellt",
           VariantFromString(GetDatumText(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()))));
+  // Figures that rest on a roof the generator could not fit say so, whatever parts are chosen.
+  if (const std::string v = ErgebnisAnzeigeFuer(h, 0, m_optionen, BerechnungsStatus::Ok).vorbehalt; !v.empty()) {
+    AddWert("Vorbehalt", VariantFromString(v));
+  }
   // The price each heating's fuel was valued at, as the options held it for this report.
   BeginElement("Energiepreise");
   for (int i = 0; i < h.Heizungen.GetSize(); ++i) {

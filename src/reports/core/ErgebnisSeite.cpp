@@ -38,10 +38,12 @@ const std::string& StyleSheet() {
       "text-indent: 2em; }\n"
       ".dataValueDetail { text-align: left; font-weight: bold; font-size: 10pt; "
       "text-indent: 3em; }\n"
-      ".sumDiv { background-color: #000; height: 1px; }\n"
-      ".sumRef { text-align: right; font-size: 16pt; font-weight: bold; width: 2em; }\n"
-      ".sumName { text-align: left; font-size: 16pt; font-weight: bold; width: 60%; }\n"
-      ".sumValue { text-align: right; font-size: 16pt; font-weight: bold; padding-right: 1em; }\n";
+      // The rule above a total is its cells' top border: an empty row of its own would stand
+      // as high as a line of text and show as a black band.
+      ".sumRef { text-align: right; font-size: 16pt; font-weight: bold; width: 2em; border-top: 1px solid #000; }\n"
+      ".sumName { text-align: left; font-size: 16pt; font-weight: bold; width: 60%; border-top: 1px solid #000; }\n"
+      ".sumValue { text-align: right; font-size: 16pt; font-weight: bold; padding-right: 1em; "
+      "border-top: 1px solid #000; }\n";
   return css;
 }
 

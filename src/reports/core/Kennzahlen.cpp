@@ -91,6 +91,8 @@ HeizKennzahlen BerechneHeizKennzahlen(const Haus& haus, int variante, const DOpt
     k.grund = anzeige.hinweis;
     return k;
   }
+  k.vorbehalt = anzeige.vorbehalt;
+  k.vorbehaltKurz = anzeige.vorbehaltKurz;
   // The annual method stops at the heat demand: its record's final energy is no figure.
   if (haus.Berechnungsverfahren == Haus::kVerfahrenWsvo) {
     k.nichtBerechnet = "nicht berechnet";

@@ -50,6 +50,10 @@ struct HeizKennzahlen {
   // page shows these words and the reason in their place.
   std::string nichtBerechnet;
   std::string grund;
+  // Set with the figures when they rest on a roof the generator could not fit: the page says
+  // so beside them (ErgebnisAnzeige::vorbehalt).
+  std::string vorbehalt;
+  std::string vorbehaltKurz;
 };
 // The heating figures of variant index `variante` (0 the existing building) from its heating
 // and result records. Whatever the record's status says is no result (a failed calculation,

@@ -211,8 +211,8 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
     gesamt = teile.gesamt;
   }
   text += Format(
-      "<tr><td colspan=\"3\" class=\"sumDiv\"></td></tr><tr><td class=\"sumRef\">&nbsp;</td><td "
-      "class=\"sumName\">Gesamt</td><td class=\"sumValue\">%s</td></tr>",
+      "<tr><td class=\"sumRef\">&nbsp;</td><td class=\"sumName\">Gesamt</td><td "
+      "class=\"sumValue\">%s</td></tr>",
       Wert(k, gesamt, stil).c_str());
   werte[kGruppen] = Diagrammwert(k, gesamt);
   text += "</tr></table></p>";

@@ -91,28 +91,63 @@ TEST(C2DEingabe, ProjektionKuerzereSeiteSpanntEingabebreite) {
   EXPECT_EQ(e.Aspekt, 0);
 }
 
-// The side bar's copy is wider than tall where the input view was taller than wide: a plan
-// drawn up to the input view's top still fits the copy, a small one keeps the usual scale.
-TEST(C2DEingabe, TheDisplayCopyTakesInTheWholePlan) {
-  Haus haus;  // X = 20
-  for (const Punkt2D& p : {Punkt2D(2, 2), Punkt2D(2, 27), Punkt2D(18, 27), Punkt2D(18, 2)})
-    haus.Zonen[0]->Umriss.Add(p);
+// The side bar's copy shows the whole plan in its middle, as large as its box allows with a
+// margin, whatever the shape of the input view it was drawn in and wherever it was drawn.
+TEST(C2DEingabe, TheDisplayCopyShowsThePlanWholeInItsMiddle) {
+  struct Fall {
+    const char* was;
+    std::vector<Punkt2D> ecken;
+    int w, h;
+  };
+  const Fall faelle[] = {
+      {"up to the input view's top", {{2, 2}, {2, 27}, {18, 27}, {18, 2}}, 300, 200},
+      {"small, near the origin", {{2, 2}, {2, 8}, {9, 8}}, 300, 200},
+      {"small, far from the origin", {{14, 15}, {14, 19}, {19, 19}, {19, 15}}, 200, 300},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Haus haus;  // X = 20
+    for (const Punkt2D& p : f.ecken) haus.Zonen[0]->Umriss.Add(p);
+    C2DEingabe kopie(1);
+    kopie.SetupProjektion(haus, f.w, f.h);
+    double links = f.w, rechts = 0, oben = f.h, unten = 0;
+    for (const Punkt2D& p : f.ecken) {
+      const Punkt2D q = kopie.ModellZuFenster(p);
+      links = std::min(links, q.x);
+      rechts = std::max(rechts, q.x);
+      oben = std::min(oben, q.y);
+      unten = std::max(unten, q.y);
+    }
+    // Inside the box, centred both ways.
+    EXPECT_GT(links, 0);
+    EXPECT_GT(oben, 0);
+    EXPECT_LT(rechts, f.w);
+    EXPECT_LT(unten, f.h);
+    EXPECT_NEAR(links, f.w - rechts, 1e-6);
+    EXPECT_NEAR(oben, f.h - unten, 1e-6);
+    // Filling the box along one side but for the margin.
+    EXPECT_TRUE(rechts - links > 0.85 * f.w || unten - oben > 0.85 * f.h)
+        << rechts - links << " x " << unten - oben;
+    // The way back to the model.
+    const Punkt2D mitte = kopie.FensterZuModell(haus, (links + rechts) / 2, (oben + unten) / 2, false);
+    const Punkt2D ecke = kopie.FensterZuModell(haus, links, unten, false);
+    double x0 = f.ecken[0].x, y0 = f.ecken[0].y, y1 = y0;
+    for (const Punkt2D& p : f.ecken) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    EXPECT_NEAR(ecke.x, x0, 1e-6);
+    EXPECT_NEAR(ecke.y, y0, 1e-6);
+    EXPECT_NEAR(mitte.y, (y0 + y1) / 2, 1e-6);
+  }
+  // The input view keeps its projection from the origin.
+  Haus haus;
+  for (const Punkt2D& p : faelle[2].ecken) haus.Zonen[0]->Umriss.Add(p);
   C2DEingabe eingabe(0);
   eingabe.SetupProjektion(haus, 200, 300);
+  EXPECT_EQ(eingabe.GetXMin(), 0);
   EXPECT_DOUBLE_EQ(eingabe.GetYMax(), 30.0);
-  C2DEingabe kopie(1);
-  kopie.SetupProjektion(haus, 300, 200);
-  EXPECT_DOUBLE_EQ(kopie.GetYMax(), 27 * 1.05);
-  EXPECT_DOUBLE_EQ(kopie.GetXMax(), 27 * 1.05 * 1.5);
-  const Punkt2D oben = kopie.ModellZuFenster(Punkt2D(18, 27));
-  EXPECT_GE(oben.y, 0);
-  EXPECT_LE(oben.x, 300);
-  // A plan within the input area: the usual projection.
-  Haus klein;
-  for (const Punkt2D& p : {Punkt2D(2, 2), Punkt2D(2, 8), Punkt2D(9, 8)}) klein.Zonen[0]->Umriss.Add(p);
-  kopie.SetupProjektion(klein, 300, 200);
-  EXPECT_DOUBLE_EQ(kopie.GetXMax(), 30.0);
-  EXPECT_DOUBLE_EQ(kopie.GetYMax(), 20.0);
 }
 
 TEST(C2DEingabe, TestSegmente) {
@@ -594,6 +629,10 @@ TEST(Grundrisseingabe, EinGrundrissSchmalerAlsEinMeterWirdNichtGeschlossen) {
     EXPECT_EQ(b.e.Zeichnen, 0);
     EXPECT_EQ(b.Umriss().GetSize(), 4);
     EXPECT_EQ(b.haus.ZonenZaehler, 1);
+    // "Weiter >>" says why: the width, not a lack of corners.
+    const std::string fehlt = b.e.GrundrissFehlt(b.haus);
+    EXPECT_NE(fehlt.find("schmaler als 1 m"), std::string::npos) << fehlt;
+    EXPECT_EQ(fehlt.find("drei Ecken"), std::string::npos) << fehlt;
     b.e.GrundrissRechtsklick(b.haus);
     EXPECT_EQ(b.e.Zeichnen, 1);
   }

@@ -318,3 +318,44 @@ TEST(CHausGenerator, ARoofReachingBeyondThePlanIsReported) {
     EXPECT_GT(gen.GetDachergebnisse()[0], 0) << f.name;
   }
 }
+
+// The roof of a larger house left over a smaller outline: the building keeps that the roof
+// could not be fitted, and every figure says so, until a generation fits it again. A file does
+// not keep it: a building read back learns it again from its zones and roofs, without losing
+// what was entered in the 3D phase.
+TEST(CHausGenerator, TheBuildingKeepsThatItsRoofDidNotFitUntilOneFits) {
+  Gebaeude g;
+  g.haus.Dachform = 1;
+  CDach* dach = NeuesDach(g.haus, CDach::Satteldach, 10, 8, 4.0, Punkt2D(0, 0));
+  EXPECT_EQ(g.Generiere(), 1);
+  EXPECT_FALSE(g.haus.DachFehlerhaft);
+
+  SetzeUmriss(*g.haus.Zonen[0], {{0, 0}, {0, 6}, {7, 6}, {7, 0}});
+  EXPECT_EQ(g.Generiere(), 0);
+  EXPECT_TRUE(g.haus.DachFehlerhaft);
+  // Working copies (a variant's figures) carry it.
+  EXPECT_TRUE(Haus(g.haus).DachFehlerhaft);
+
+  // As read from a file: not known, and found again without a change to the building.
+  g.haus.DachFehlerhaft = false;
+  g.haus.Fenster.SetSize(1);
+  const int flaechen = g.haus.Flaechen.GetSize();
+  CHausGenerator::PruefeDach(g.haus);
+  EXPECT_TRUE(g.haus.DachFehlerhaft);
+  EXPECT_EQ(g.haus.Fenster.GetSize(), 1);
+  EXPECT_EQ(g.haus.Flaechen.GetSize(), flaechen);
+  EXPECT_EQ(dach->GetHaus(), &g.haus);
+
+  // The roof drawn to the new outline fits again.
+  g.haus.Daecher.RemoveAll();
+  NeuesDach(g.haus, CDach::Satteldach, 7, 6, 4.0, Punkt2D(0, 0));
+  EXPECT_EQ(g.Generiere(), 1);
+  EXPECT_FALSE(g.haus.DachFehlerhaft);
+  CHausGenerator::PruefeDach(g.haus);
+  EXPECT_FALSE(g.haus.DachFehlerhaft);
+  // Never generated: nothing to fail.
+  Gebaeude neu;
+  neu.haus.DachFehlerhaft = true;
+  CHausGenerator::PruefeDach(neu.haus);
+  EXPECT_FALSE(neu.haus.DachFehlerhaft);
+}

@@ -258,9 +258,9 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   a.Klick(5, 5, Qt::RightButton);
   EXPECT_EQ(a.rahmen.geaendert, 0);
   EXPECT_EQ(u.GetSize(), 4);
-  // The floor plan, without the grid, whatever the phase.
+  // The floor plan, without the grid (on a grid line above the plan), whatever the phase.
   EXPECT_LT(a.Dunkelstes(2, 5), 40);
-  EXPECT_EQ(a.Farbe(1, 5.25), QColor(Qt::white));
+  EXPECT_EQ(a.Farbe(5, 8.5), QColor(Qt::white));
 }
 
 TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 #include "model/Wertepruefung.h"
@@ -163,6 +165,30 @@ TEST(DatenAustausch, ALongerNameThanTheLimitFromTheProgramStaysWholeAndCannotGro
   dlg.Name = QStringLiteral("Holzfenster");
   ASSERT_TRUE(dlg.UpdateData(false));
   EXPECT_EQ(dlg.Feld(1005)->maxLength(), 30);
+}
+
+// A character typed at the limit is refused with a word at the field, not silently.
+TEST(DatenAustausch, TypingAtTheLimitSaysHowManyCharactersTheFieldTakes) {
+  MaterialDlg dlg;
+  dlg.Name = QString(29, u'a');
+  dlg.show();
+  QLineEdit* feld = dlg.Feld(1005);
+  feld->setFocus();
+  feld->end(false);
+  QToolTip::hideText();
+  QTest::keyClick(feld, Qt::Key_B);
+  EXPECT_EQ(feld->text().size(), 30);
+  EXPECT_FALSE(QToolTip::isVisible()) << "within the limit nothing is said";
+  QTest::keyClick(feld, Qt::Key_C);
+  EXPECT_EQ(feld->text().size(), 30);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Dieses Feld nimmt höchstens 30 Zeichen auf."));
+  QToolTip::hideText();
+  QTRY_VERIFY(!QToolTip::isVisible());
+  // Moving and deleting at the limit say nothing.
+  QTest::keyClick(feld, Qt::Key_Left);
+  QTest::keyClick(feld, Qt::Key_Backspace);
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {

@@ -11,6 +11,9 @@
 
 #include "platform/gui/Benutzerdialoge.h"
 
+// A message as a test writes it: a blank where the box keeps two words on one line.
+inline QString Lesbar(QString text) { return text.replace(QChar(0x00A0), u' '); }
+
 class SkriptDialoge : public DialogSeam {
  public:
   SkriptDialoge() { vorher_ = SetDialogSeam(this); }
@@ -33,7 +36,7 @@ class SkriptDialoge : public DialogSeam {
     }
     auto [text, antwort] = antworten_.front();
     antworten_.pop_front();
-    EXPECT_EQ(m.text.toStdString(), text.toStdString());
+    EXPECT_EQ(Lesbar(m.text).toStdString(), Lesbar(text).toStdString());
     return antwort;
   }
 

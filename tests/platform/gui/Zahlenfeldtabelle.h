@@ -24,6 +24,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/SkriptDialoge.h"
 
 namespace Zahlenfeldtabelle {
 
@@ -99,7 +100,7 @@ class Zaehler : public DialogSeam {
   Zaehler() { vorher_ = SetDialogSeam(this); }
   ~Zaehler() override { SetDialogSeam(vorher_); }
   Antwort Frage(QWidget*, const Meldung& m) override {
-    texte.push_back(m.text);
+    texte.push_back(Lesbar(m.text));
     return m.vorgabe;
   }
   QString Datei(QWidget*, const DateiAnfrage&) override {

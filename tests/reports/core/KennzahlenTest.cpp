@@ -402,8 +402,11 @@ TEST(Kennzahlen, EveryRecordWithoutAResultSaysSoAndAComputedZeroIsAFigure) {
 
   // Whoever shows record 0 learns that it has lost its final energy.
   const auto h = Kleinhaus();
-  int gemeldet = 0;
-  h->ErgebnisMelder = [&gemeldet](int v) { gemeldet += v == 0; };
+  struct Zaehler : ErgebnisBeobachter {
+    void ErgebnisGeaendert(int v) override { gemeldet += v == 0; }
+    int gemeldet = 0;
+  } zaehler;
+  h->MeldeAn(&zaehler);
   h->ComputeHeizwaermebedarf();
-  EXPECT_EQ(gemeldet, 1);
+  EXPECT_EQ(zaehler.gemeldet, 1);
 }

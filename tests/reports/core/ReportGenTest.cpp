@@ -441,6 +441,33 @@ TEST_F(ReportGenTest, ElementsNameWhatTheyBorderAndTheProjectItsEnvelope) {
   }
 }
 
+// Figures that rest on a roof the building generator could not fit keep their values, and the
+// page says so whatever parts are chosen, above the balance too.
+TEST_F(ReportGenTest, ARoofThatDidNotFitIsSaidAboveTheFigures) {
+  Gebaeude g;
+  for (const bool fehlerhaft : {true, false}) {
+    SCOPED_TRACE(fehlerhaft);
+    g.haus.DachFehlerhaft = fehlerhaft;
+    auto gen = Generator();
+    gen->WriteReport(&g.haus, &g.optionen);
+    Xml x(Datei("Report.xml"));
+    ASSERT_TRUE(x.Ok());
+    EXPECT_EQ(x.Count("/VavizuVozuzi/Grundlagen/Vorbehalt"), fehlerhaft ? 1 : 0);
+    EXPECT_EQ(x.S("/VavizuVozuzi/Bestand/Heizenergiebedarf"), "200");
+    for (const std::vector<std::string>& teile :
+         {std::vector<std::string>{"Projektdaten"}, std::vector<std::string>{"Energiebedarf"}}) {
+      gen->WriteReportVars(1, &teile);
+      const std::string html = Html(*gen);
+      const std::size_t achtung = html.find("Das Dach konnte nicht ohne Schnittpunkte mit den Wänden");
+      EXPECT_EQ(achtung != std::string::npos, fehlerhaft) << teile[0];
+      if (teile[0] == "Energiebedarf" && fehlerhaft) {
+        EXPECT_NE(html.find("Das Dach konnte nicht", achtung + 10), std::string::npos);
+        EXPECT_LT(html.find("Das Dach konnte nicht", achtung + 10), html.find("Heizenergiebedarf"));
+      }
+    }
+  }
+}
+
 TEST_F(ReportGenTest, FiguresRestingOnAnImpossibleValueAreLeftEmpty) {
   const std::string b = "/VavizuVozuzi/Bestand";
   const std::string v = "/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante";

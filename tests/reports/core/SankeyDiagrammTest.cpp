@@ -233,12 +233,11 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   ASSERT_NE(titel, nullptr);
   EXPECT_EQ(titel->punkte[0], (ZPunkt{100 + 1850 / 2, -300}));
   EXPECT_EQ(titel->schrift.hoehe, 90);
-  // The dialog draws it through the energy-balance chart's hook.
-  BilanzGrafik::SetSankeyZeichner(
-      [](BilanzGrafik& bg, Zeichnung& zz) { DrawSankeyDialog(bg, zz, Zahlenstil::Englisch()); });
+  // The energy-balance chart draws it in the number style the dialog gives it.
+  const Zahlenstil englisch = Zahlenstil::Englisch();
+  g.stil = &englisch;
   Zeichnung ueber;
   g.Zeichne(ueber);
-  BilanzGrafik::SetSankeyZeichner({});
   EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120 m²"), nullptr);
 }
 

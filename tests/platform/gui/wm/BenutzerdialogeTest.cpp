@@ -33,7 +33,8 @@ Gezeigt Zeige(const QString& text) {
     if (label) {
       const QFontMetrics fm(label->font());
       g.zeilen = label->text().split(QLatin1Char('\n'));
-      for (const QString& z : g.zeilen) g.passen = g.passen && fm.horizontalAdvance(z) <= label->contentsRect().width();
+      for (const QString& z : g.zeilen)
+        g.passen = g.passen && fm.horizontalAdvance(z) <= label->contentsRect().width();
     }
     g.rahmen = box->frameGeometry();
     g.frei = box->screen()->availableGeometry();
@@ -45,11 +46,13 @@ Gezeigt Zeige(const QString& text) {
 }
 
 TEST(Meldungen, NoWordStandsAloneAndEveryLineFitsTheBox) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("ZAVI_FENSTERMANAGER")) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+      qEnvironmentVariableIsEmpty("ZAVI_FENSTERMANAGER")) {
     GTEST_SKIP() << "needs the display with a window manager of tests/fenstermanager.sh";
   }
-  const QString pfad = QStringLiteral("/home/benutzer/Dokumente/Energieberatung/Projekte 2026/"
-                                      "Mehrfamilienhaus-Gartenstrasse-12-Bestand.zvi");
+  const QString pfad = QStringLiteral(
+      "/home/benutzer/Dokumente/Energieberatung/Projekte 2026/"
+      "Mehrfamilienhaus-Gartenstrasse-12-Bestand.zvi");
   const struct {
     QString text;
     QString allein;  // what must not stand alone on a line
@@ -75,7 +78,8 @@ TEST(Meldungen, NoWordStandsAloneAndEveryLineFitsTheBox) {
   }
   // The file name stays whole on its line.
   const Gezeigt g = Zeige(QStringLiteral("Änderungen in %1 speichern?").arg(pfad));
-  EXPECT_TRUE(g.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Mehrfamilienhaus-Gartenstrasse-12-Bestand.zvi")))
+  EXPECT_TRUE(
+      g.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Mehrfamilienhaus-Gartenstrasse-12-Bestand.zvi")))
       << g.zeilen.join(QStringLiteral(" | ")).toStdString();
 }
 
