@@ -230,7 +230,8 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 
   fenster_ = std::make_unique<Schichtfenster>(e.Schichtaufbau);
   fenster_->Beginne();
-  zwischenGeklickt_ = false;
+  // A tick the element has with a cavity to fill is the user's as much as one set here.
+  zwischenGeklickt_ = MoeglichZwischen && (!SchichtenBenutzen || HatHohlraum(e.Schichtaufbau));
 
   Aktiviere(IdWertInnen, ErforderlichInnen != 0);
   Aktiviere(IdWertAussen, ErforderlichAussen != 0);
