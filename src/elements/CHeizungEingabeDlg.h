@@ -107,8 +107,12 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   void Zeige();
   void Aktiviere(int id, bool an);
   int GewaehlterBrennstoff() const;
+  // The fields the user edited into the members (the others keep what the page showed them);
+  // false after a refused value.
+  bool NimmBearbeiteteFelder();
 
   EingabeRahmen* rahmen_;
+  bool nurBearbeitete_ = false;
   HeizkesselKatalog* katalog_;
   // The fields as the building filled them, and the heating they showed.
   QStringList geladen_;

@@ -651,3 +651,34 @@ TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
         return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
       });
 }
+
+// The catalogue's boiler replaces the page's: a stored figure the user never touched does not
+// stand in its way, a figure the user typed and the page cannot take stops it with one message.
+TEST_F(HeizungEingabe, TheCatalogueWaitsOnlyForWhatTheUserTyped) {
+  haus->Heizungen[0]->Leistung = 0.5;  // below the field's range, kept from an older file
+  TestKessel katalog;
+  {
+    SkriptDialoge skript;  // no message at all
+    Oeffne(&katalog);
+    ASSERT_EQ(Text(H::IdLeistung), QStringLiteral("0,5"));
+    auto* stunden = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdEinschaltdauer));
+    stunden->setText(QStringLiteral("5000"));
+    stunden->setModified(true);
+    Klick(H::IdAusDB);
+    EXPECT_EQ(katalog.gefragtFuer, 0);
+    EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
+    EXPECT_EQ(Text(H::IdEinschaltdauer), QStringLiteral("5000"));  // the typed value is kept
+    EXPECT_DOUBLE_EQ(seite->Einschaltdauer, 5000.0);
+  }
+  katalog.gefragtFuer = -2;
+  SkriptDialoge skript;
+  auto* abgas = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdAbgasverlust));
+  abgas->setText(QStringLiteral("150"));
+  abgas->setModified(true);
+  skript.Erwarte(QStringLiteral("Der Abgasverlust muss zwischen 0 % und 100 % liegen."));
+  Klick(H::IdAusDB);
+  EXPECT_EQ(skript.gezeigt.size(), 1u);
+  EXPECT_EQ(katalog.gefragtFuer, -2);  // the catalogue never opened
+  EXPECT_EQ(seite->focusWidget(), abgas);
+  EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
+}
