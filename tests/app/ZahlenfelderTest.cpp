@@ -17,6 +17,7 @@
 #include "app/OptionenSeiten.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/DOptionen.h"
+#include "model/Phase.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
@@ -45,7 +46,7 @@ struct ImEditor {
   ImEditor() {
     EXPECT_TRUE(p.Start());
     Haus haus;
-    haus.Phase = 19;
+    haus.Phase = Eingabephase::kErgebnis;
     EXPECT_EQ(haus.LoadKlimadaten(13), 13);
     haus.Energiebezugsflaeche = 100;
     haus.BeheiztesLuftvolumen = 250;

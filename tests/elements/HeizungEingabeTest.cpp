@@ -168,7 +168,7 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   EXPECT_TRUE(Aktiv(H::IdWeiter));
   // The efficiency follows from the boiler model.
   DHeizung modell;
-  modell.Einzelheizung = 0;
+  modell.Einzelheizung = DHeizung::kZentralheizung;
   modell.Leistung = erforderlich;
   modell.Einschaltdauer = 8760;
   modell.Abgasverlust = 0.08;
@@ -185,7 +185,7 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   Klick(H::IdNachDB);
   EXPECT_EQ(katalog.gespeichert.Name, "NT-Kessel 1985");
   EXPECT_DOUBLE_EQ(katalog.gespeichert.Abgasverlust, 0.08);
-  EXPECT_EQ(katalog.gespeichert.Brennstoff, 1);
+  EXPECT_EQ(katalog.gespeichert.Brennstoff, DHeizung::kOel);
   EXPECT_EQ(rahmen.weiter, 0);
 }
 
@@ -220,9 +220,9 @@ TEST_F(HeizungEingabe, SingleRoomHeatersByCarrier) {
   Klick(H::IdWeiter);
   EXPECT_EQ(rahmen.weiter, 1);
   const DHeizung& h = *haus->Heizungen[0];
-  EXPECT_EQ(h.Einzelheizung, 1);
+  EXPECT_EQ(h.Einzelheizung, DHeizung::kEinzelheizung);
   EXPECT_EQ(h.Name, "Speicherheizgerät");
-  EXPECT_EQ(h.Brennstoff, 3);
+  EXPECT_EQ(h.Brennstoff, DHeizung::kStrom);
   EXPECT_DOUBLE_EQ(h.Wirkungsgrad, 0.98);
   EXPECT_DOUBLE_EQ(h.Leistung, 0.0);
   EXPECT_DOUBLE_EQ(h.Einschaltdauer, 8760.0);
@@ -297,14 +297,14 @@ TEST_F(HeizungEingabe, WarningsOfTooSmallBoilers) {
 // take it in MJ, as the boiler model and the variant's heating tab do.
 TEST_F(HeizungEingabe, UnderWsvoTheDemandCountsInMegajoules) {
   SkriptDialoge skript;
-  haus->Berechnungsverfahren = 2;
+  haus->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   const double kwh = haus->ComputeHeizwaermebedarf();
   ASSERT_GT(kwh, 0.0);
   Oeffne();
   const double leistung = std::ceil(norm) + 5;
   Kessel(leistung, 8760);
   DHeizung modell;
-  modell.Einzelheizung = 0;
+  modell.Einzelheizung = DHeizung::kZentralheizung;
   modell.Leistung = leistung;
   modell.Abgasverlust = 0.09;
   modell.Strahlungsverlust = 0.02;
@@ -428,8 +428,8 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   DHeizung kessel;
   kessel.Name = "Altkessel";
   kessel.Langtext = "Baujahr 1978";
-  kessel.Brennstoff = 1;
-  kessel.Einzelheizung = 0;
+  kessel.Brennstoff = DHeizung::kOel;
+  kessel.Einzelheizung = DHeizung::kZentralheizung;
   kessel.Wirkungsgrad = 1.0;  // the record's default, no part of a central heating
   kessel.Leistung = std::ceil(norm) + 7.25;
   kessel.Einschaltdauer = 5432.1;
@@ -453,16 +453,16 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   DHeizung eigeneArt = kessel;
   eigeneArt.Verteilung = "(unbestimmt)";
   eigeneArt.Verteilungsnutzungsgrad = 1.0 / 3.0;
-  eigeneArt.Brennstoff = 7;
+  eigeneArt.Brennstoff = DHeizung::kSteinkohle;
   eigeneArt.Kesselnutzungsgrad = RoundSignificant(eigeneArt.ComputeKesselnutzungsgrad(q), 4);
   DHeizung nichtSanierbar = kessel;
   nichtSanierbar.Sanierbar = 0;
   nichtSanierbar.SanierungErforderlich = 1;
 
   DHeizung ofen;
-  ofen.Einzelheizung = 1;
+  ofen.Einzelheizung = DHeizung::kEinzelheizung;
   ofen.Name = "Kachelofen";
-  ofen.Brennstoff = 2;
+  ofen.Brennstoff = DHeizung::kHolz;
   ofen.Wirkungsgrad = 0.65;  // the list says 70 %
   ofen.Einschaltdauer = 8760;
   ofen.Verteilung = "(unbestimmt)";
