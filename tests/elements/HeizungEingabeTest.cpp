@@ -23,6 +23,7 @@
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
@@ -650,6 +651,36 @@ TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
         const DHeizung& h = *haus->Heizungen[0];
         return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
       });
+}
+
+// Each number of the page is checked as the user leaves its field with Tab, not only at
+// "&Weiter >>".
+TEST_F(HeizungEingabe, ANumberIsCheckedAsItsFieldIsLeft) {
+  Oeffne();
+  seite->show();
+  Kessel(std::ceil(norm) + 5, 8760);
+  const struct {
+    int id;
+    const char* falsch;
+    const char* meldung;
+  } faelle[] = {
+      {H::IdLeistung, "0", "Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."},
+      {H::IdEinschaltdauer, "abc", "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."},
+      {H::IdAbgasverlust, "-1", "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdStrahlungsverlust, "101", "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdBereitschaftsverlust, "1.5",
+       "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen. Trennen Sie die Dezimalstellen mit einem "
+       "Komma ab: 1,5."},
+      {H::IdVerteilungsnutzungsgrad, "", "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen."},
+      {H::IdKesselnutzungsgrad, "121", "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen."}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.id) + " <- " + f.falsch);
+    PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(f.id)), QString::fromUtf8(f.falsch),
+                         f.meldung);
+  }
+  Klick(H::IdEinzelheizung);
+  PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdWirkungsgrad)), QStringLiteral("150"),
+                       "Der Wirkungsgrad muss zwischen 0 % und 100 % liegen.");
 }
 
 // The catalogue's boiler replaces the page's: a stored figure the user never touched does not
