@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Heizungspruefung.h"
@@ -43,11 +44,12 @@ constexpr int kEinzel[] = {1194, 1144, 1182, 1145, 1183, 1195};
 constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119, 1149, 1185, 1150, 1187, 1151,
                             1189, 1152, 1190, 1154, 1191, 1153, 1192, 1339, 1197, 1198, 1199, 1200, 1201, 1202};
 
-// A field the user edited since the page last set its text.
+// A field the user edited since the page last set its text (or whose number is no longer the
+// one the page put there: the check on leaving a field takes its edited state).
 bool Bearbeitet(QWidget* feld) {
   if (auto* c = qobject_cast<QComboBox*>(feld)) feld = c->lineEdit();
   auto* e = qobject_cast<QLineEdit*>(feld);
-  return e && e->isModified();
+  return e && (e->isModified() || !DatenAustausch::ZeigtGefuellt(e));
 }
 
 }  // namespace
@@ -296,7 +298,10 @@ bool CHeizungEingabeDlg::HatOffeneEingabe() const {
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  const auto nimm = [&](int id) { return !nurBearbeitete_ || Bearbeitet(GetDlgItem(id)); };
+  const auto nimm = [&](int id) {
+    if (nurFeld_) return id == nurFeld_;
+    return !nurBearbeitete_ || Bearbeitet(GetDlgItem(id));
+  };
   if (nimm(IdWirkungsgrad)) dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kFeldWirkungsgrad);
   if (nimm(IdWaermeerzeuger)) dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
   if (nimm(IdName)) dx.MaxZeichen(IdName, Name, 60);
@@ -388,9 +393,24 @@ bool CHeizungEingabeDlg::NimmBearbeiteteFelder() {
   return ok;
 }
 
+void CHeizungEingabeDlg::FeldVerlassen(int id) {
+  nurFeld_ = id;
+  const bool ok = UpdateData(true);
+  nurFeld_ = 0;
+  abgelehnt_ = ok ? 0 : id;
+  abgelehntText_ = ok ? QString() : GetFensterText(GetDlgItem(id));
+}
+
 void CHeizungEingabeDlg::OnAusDB() {
   // The catalogue's boiler replaces the boiler's figures: only what the user typed is taken
-  // first, and a typed value the page refuses keeps the catalogue closed.
+  // first, and a typed value the page refuses keeps the catalogue closed. A value refused as
+  // the click left its field was told of just now.
+  const int abgelehnt = std::exchange(abgelehnt_, 0);
+  if (QWidget* feld = abgelehnt ? GetDlgItem(abgelehnt) : nullptr;
+      feld && GetFensterText(feld) == abgelehntText_) {
+    feld->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (!NimmBearbeiteteFelder()) return;
   Wartecursor warten;
   KesselAuswahl wahl;

@@ -126,9 +126,11 @@ void KesselFelder::VerbindeKesselFelder() {
   // A number is checked as its field is left, not only when the page takes the fields.
   for (int id : {IdWirkungsgrad, IdLeistung, IdEinschaltdauer, IdAbgasverlust, IdStrahlungsverlust,
                  IdBereitschaftsverlust, IdKesselnutzungsgrad, IdVerteilungsnutzungsgrad}) {
-    Feldverlassen::BeimVerlassen(feld(id), form_, [this] { form_->UpdateData(true); });
+    Feldverlassen::BeimVerlassen(feld(id), form_, [this, id] { FeldVerlassen(id); });
   }
 }
+
+void KesselFelder::FeldVerlassen(int) { form_->UpdateData(true); }
 
 void KesselFelder::LadeKesselwerte(const DHeizung& h) {
   Leistung = h.Leistung;

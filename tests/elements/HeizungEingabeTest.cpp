@@ -713,3 +713,41 @@ TEST_F(HeizungEingabe, TheCatalogueWaitsOnlyForWhatTheUserTyped) {
   EXPECT_EQ(seite->focusWidget(), abgas);
   EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
 }
+
+// The same as the user does it: typing into a field, then clicking "Aus DB...", which first
+// leaves the field.
+TEST_F(HeizungEingabe, LeavingATypedFieldForTheCatalogueSaysNothingOfUntouchedOnes) {
+  haus->Heizungen[0]->Leistung = 0.5;
+  TestKessel katalog;
+  Oeffne(&katalog);
+  seite->show();
+  seite->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get()));
+  QWidget* knopf = seite->GetDlgItem(H::IdAusDB);
+  const auto tippe = [&](int id, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(seite->GetDlgItem(id));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    return e;
+  };
+  {
+    Zahlenfeldtabelle::Zaehler meldungen;
+    tippe(H::IdEinschaltdauer, QStringLiteral("5000"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+    EXPECT_EQ(katalog.gefragtFuer, 0);
+    EXPECT_EQ(Text(H::IdEinschaltdauer), QStringLiteral("5000"));
+  }
+  katalog.gefragtFuer = -2;
+  Zahlenfeldtabelle::Zaehler meldungen;
+  QLineEdit* abgas = tippe(H::IdAbgasverlust, QStringLiteral("150"));
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(meldungen.texte.size(), 1u);
+  EXPECT_EQ(Lesbar(meldungen.texte.front()),
+            QStringLiteral("Der Abgasverlust muss zwischen 0 % und 100 % liegen."));
+  EXPECT_EQ(katalog.gefragtFuer, -2);
+  EXPECT_TRUE(abgas->hasFocus());
+}
