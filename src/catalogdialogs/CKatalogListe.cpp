@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/Layoutregeln.h"
+#include "platform/gui/Namensliste.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ const QCollator& Sortierung() {
 CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setMaxVisibleItems(12);
+  ZeigeEintraegeGekuerzt(this);
   // A name longer than the field shows whole in its tip and in the opened list.
   connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }

@@ -17,6 +17,7 @@
 #include "platform/Zahlen.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/ZaviDialog.h"
 
 KesselFelder::KesselFelder(ZaviDialog* form) : form_(form) {}
@@ -90,6 +91,7 @@ QComboBox* KesselFelder::NeueWaermeerzeugerliste(QWidget* eltern) {
   SetControlId(liste, IdWaermeerzeuger);
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 
@@ -99,6 +101,7 @@ QComboBox* KesselFelder::NeueVerteilungsliste(QWidget* eltern) {
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
   for (const Heizsystem& v : GetVerteilungen()) liste->addItem(QString::fromUtf8(v.Name));
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 

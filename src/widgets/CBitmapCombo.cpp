@@ -47,7 +47,10 @@ class BitmapDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) { setItemDelegate(new BitmapDelegate(this)); }
+CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) {
+  setItemDelegate(new BitmapDelegate(this));
+  connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
 
 CBitmapCombo::~CBitmapCombo() = default;
 
@@ -96,7 +99,12 @@ void CBitmapCombo::DrawEntry(QPainter& p, const QRect& r, int index, const QColo
     p.drawPixmap(r.left() + 2, r.top() + r.height() / 2 - MaxHeight / 2, *bild);
     p.setPen(textFarbe);
     const QRect textRect(r.left() + MaxWidth + 4, r.top(), r.width() - MaxWidth - 4, r.height());
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    // A name longer than the room shows its beginning, cut between words and marked.
+    const QFontMetrics fm = p.fontMetrics();
+    const QString gezeigt = QString::fromStdString(AmWortendeGekuerzt(
+        text.toStdString(), textRect.width(),
+        [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gezeigt);
   } else {
     p.drawPixmap(r.left() + (r.width() - bild->width()) / 2, r.top() + (r.height() - bild->height()) / 2, *bild);
   }
