@@ -79,10 +79,12 @@ QString Eintrag(const QAbstractItemView* view, const QModelIndex& index, int bre
   return geraet.engine.texte.join(QString());
 }
 
-// The beginning of the name up to a whole word, marked.
+// The beginning of the name up to a whole word (a comma after it left off), marked.
 bool AmWortendeGekuerzt(const QString& gezeigt, const QString& name) {
-  return gezeigt.endsWith(QChar(0x2026)) && gezeigt.size() > 1 && name.startsWith(gezeigt.chopped(1)) &&
-         name.at(gezeigt.size() - 1) == QLatin1Char(' ');
+  if (!gezeigt.endsWith(QChar(0x2026)) || gezeigt.size() < 2) return false;
+  const QString anfang = gezeigt.chopped(1);
+  return name.startsWith(anfang) && (name.mid(anfang.size()).startsWith(QLatin1Char(' ')) ||
+                                     name.mid(anfang.size()).startsWith(QLatin1String(", ")));
 }
 
 QStringList TexteVon(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -24,12 +25,21 @@ QString Gekuerzt(const QString& text, int breite, const QFontMetrics& fm) {
   }));
 }
 
-// The entries of the opened list, each cut to the width of its row.
+// The entries of the opened list, each cut to the width of its row. A list that opens as a
+// menu paints its entries as menu items, as the combo box does itself.
 class NamenDelegate final : public QStyledItemDelegate {
  public:
-  explicit NamenDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  explicit NamenDelegate(QObject* parent, const QComboBox* liste = nullptr)
+      : QStyledItemDelegate(parent), liste_(liste) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (AlsMenue()) {
+      QStyleOptionMenuItem m = Menuepunkt(option, index);
+      m.text = GekuerzterMenuetext(m, index.data(Qt::DisplayRole).toString());
+      p->fillRect(option.rect, m.palette.window());
+      liste_->style()->drawControl(QStyle::CE_MenuItem, &m, p, liste_);
+      return;
+    }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     opt.text = Gekuerzt(opt.text, Textbreite(opt), opt.fontMetrics);
@@ -38,13 +48,26 @@ class NamenDelegate final : public QStyledItemDelegate {
     (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
   }
 
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!AlsMenue()) return QStyledItemDelegate::sizeHint(option, index);
+    const QStyleOptionMenuItem m = Menuepunkt(option, index);
+    return liste_->style()->sizeFromContents(QStyle::CT_MenuItem, &m, option.rect.size(), liste_);
+  }
+
   bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     if (e->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(e, view, option, index);
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString ganz = opt.text;
-    if (Gekuerzt(ganz, Textbreite(opt), opt.fontMetrics) == ganz) {
+    const QString ganz = index.data(Qt::DisplayRole).toString();
+    QString gezeigt;
+    if (AlsMenue()) {
+      const QStyleOptionMenuItem m = Menuepunkt(option, index);
+      gezeigt = GekuerzterMenuetext(m, ganz);
+    } else {
+      QStyleOptionViewItem opt = option;
+      initStyleOption(&opt, index);
+      gezeigt = Gekuerzt(ganz, Textbreite(opt), opt.fontMetrics);
+    }
+    if (gezeigt == ganz) {
       QToolTip::hideText();
     } else {
       QToolTip::showText(e->globalPos(), ganz, view);
@@ -60,6 +83,57 @@ class NamenDelegate final : public QStyledItemDelegate {
     return s->subElementRect(QStyle::SE_ItemViewItemText, &o, w).width() -
            2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
   }
+
+ private:
+  bool AlsMenue() const {
+    if (!liste_) return false;
+    QStyleOptionComboBox opt;
+    opt.initFrom(liste_);
+    opt.editable = liste_->isEditable();
+    return liste_->style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, liste_);
+  }
+
+  // An entry as the combo box makes it a menu item.
+  QStyleOptionMenuItem Menuepunkt(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionMenuItem m;
+    m.palette = option.palette.resolve(QApplication::palette("QMenu"));
+    m.state = liste_->window()->isActiveWindow() ? QStyle::State_Active : QStyle::State_None;
+    if ((option.state & QStyle::State_Enabled) && (index.flags() & Qt::ItemIsEnabled)) {
+      m.state |= QStyle::State_Enabled;
+    } else {
+      m.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    if (option.state & QStyle::State_Selected) m.state |= QStyle::State_Selected;
+    m.checkType = QStyleOptionMenuItem::NonExclusive;
+    m.checked = liste_->currentIndex() == index.row();
+    m.menuItemType = index.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")
+                         ? QStyleOptionMenuItem::Separator
+                         : QStyleOptionMenuItem::Normal;
+    m.icon = index.data(Qt::DecorationRole).value<QIcon>();
+    m.text = index.data(Qt::DisplayRole).toString().replace(QLatin1Char('&'), QLatin1String("&&"));
+    m.reservedShortcutWidth = 0;
+    m.maxIconWidth = option.decorationSize.width() + 4;
+    m.menuRect = option.rect;
+    m.rect = option.rect;
+    m.font = liste_->font();
+    m.fontMetrics = QFontMetrics(m.font);
+    return m;
+  }
+
+  // The longest beginning of the name whose menu item fits the row.
+  QString GekuerzterMenuetext(const QStyleOptionMenuItem& m, const QString& text) const {
+    QStyleOptionMenuItem probe = m;
+    const auto mass = [&](const std::string& t) {
+      probe.text = QString::fromStdString(t).replace(QLatin1Char('&'), QLatin1String("&&"));
+      // As a menu sizes its items: the text's width is the content, the style adds its margins.
+      const QSize text(m.fontMetrics.horizontalAdvance(probe.text), m.fontMetrics.height());
+      return liste_->style()->sizeFromContents(QStyle::CT_MenuItem, &probe, text, liste_).width();
+    };
+    return QString::fromStdString(AmWortendeGekuerzt(text.toStdString(), m.rect.width(), mass))
+        .replace(QLatin1Char('&'), QLatin1String("&&"));
+  }
+
+  const QComboBox* liste_;
 };
 
 // The closed list of a list that is not editable: painted as the list paints itself, with
@@ -96,7 +170,7 @@ class GekuerzteListe final : public QObject {
 
 void ZeigeEintraegeGekuerzt(QComboBox* liste) {
   if (!liste || dynamic_cast<NamenDelegate*>(liste->itemDelegate())) return;
-  liste->setItemDelegate(new NamenDelegate(liste));
+  liste->setItemDelegate(new NamenDelegate(liste, liste));
 }
 
 void ZeigeNamenGekuerzt(QAbstractItemView* liste, int spalte) {
