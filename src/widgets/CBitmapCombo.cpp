@@ -1,10 +1,12 @@
 #include "widgets/CBitmapCombo.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "platform/Layoutregeln.h"
 
@@ -47,9 +49,15 @@ class BitmapDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) {
-  setItemDelegate(new BitmapDelegate(this));
-  connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) { setItemDelegate(new BitmapDelegate(this)); }
+
+bool CBitmapCombo::event(QEvent* e) {
+  // Without a tip of its own the list shows the whole name of its choice there.
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !currentText().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), currentText(), this);
+    return true;
+  }
+  return QComboBox::event(e);
 }
 
 CBitmapCombo::~CBitmapCombo() = default;
@@ -59,6 +67,7 @@ int CBitmapCombo::InsertBitmap(int index, const QPixmap* bitmap, const QString* 
   const int neu = index == -1 ? count() : index;
   insertItem(neu, text ? *text : QString());
   setItemData(neu, QVariant::fromValue(reinterpret_cast<quintptr>(bitmap)), Qt::UserRole);
+  if (text) setItemData(neu, *text, Qt::ToolTipRole);
   if (bitmap) {
     MaxWidth = std::max(MaxWidth, bitmap->width());
     MaxHeight = std::max(MaxHeight, bitmap->height());

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
@@ -159,7 +161,15 @@ TEST(Namenslisten, ALongNameShowsItsBeginningCutBetweenWordsAndWholeInTheTip) {
     ASSERT_FALSE(gezeigt.isEmpty());
     const QString kurz = gezeigt.join(QString());
     EXPECT_TRUE(AmWortendeGekuerzt(kurz, lang)) << kurz.toStdString();
-    EXPECT_EQ(liste->lineEdit() ? liste->lineEdit()->toolTip() : liste->toolTip(), lang);
+    if (liste->toolTip().isEmpty() && !liste->lineEdit()) {
+      // A list whose tip is for its caller's hint shows the name there only while it has none.
+      QHelpEvent frage(QEvent::ToolTip, QPoint(2, 2), liste->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(liste, &frage);
+      EXPECT_EQ(QToolTip::text(), lang);
+      QToolTip::hideText();
+    } else {
+      EXPECT_EQ(liste->lineEdit() ? liste->lineEdit()->toolTip() : liste->toolTip(), lang);
+    }
 
     // Opened into a row narrower than the name: the same rule for the entry.
     const QString eintrag = Eintrag(liste->view(), liste->model()->index(liste->count() - 1, 0),
