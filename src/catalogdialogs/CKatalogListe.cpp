@@ -55,10 +55,8 @@ void CKatalogListe::paintEvent(QPaintEvent*) {
 
 void CKatalogListe::showPopup() {
   int breite = 0;
-  for (int i = 0; i < count(); ++i)
-    breite = std::max(breite, view()->fontMetrics().horizontalAdvance(itemText(i)));
-  view()->setMinimumWidth(breite + 2 * view()->frameWidth() + 24 +
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  for (int i = 0; i < count(); ++i) breite = std::max(breite, EintragsBreite(this, itemText(i)));
+  view()->setMinimumWidth(breite + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   QComboBox::showPopup();
 }
 

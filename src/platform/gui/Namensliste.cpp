@@ -75,6 +75,25 @@ class NamenDelegate final : public QStyledItemDelegate {
     return true;
   }
 
+  // The width of the row that shows the text whole.
+  int Zeilenbreite(const QString& text) const {
+    if (AlsMenue()) {
+      QStyleOptionMenuItem m;
+      m.menuItemType = QStyleOptionMenuItem::Normal;
+      m.checkType = QStyleOptionMenuItem::NonExclusive;
+      m.font = liste_->font();
+      m.fontMetrics = QFontMetrics(m.font);
+      m.text = QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+      m.maxIconWidth = liste_->iconSize().width() + 4;
+      const QSize inhalt(m.fontMetrics.horizontalAdvance(m.text), m.fontMetrics.height());
+      return liste_->style()->sizeFromContents(QStyle::CT_MenuItem, &m, inhalt, liste_).width();
+    }
+    const QWidget* w = liste_ ? liste_->view() : nullptr;
+    const QStyle* s = w ? w->style() : QApplication::style();
+    return (w ? w->fontMetrics() : QFontMetrics(QApplication::font())).horizontalAdvance(text) +
+           2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1) + 8;
+  }
+
   // The room for the text in a row, less the margins the view keeps beside it.
   static int Textbreite(const QStyleOptionViewItem& opt) {
     const QWidget* w = opt.widget;
@@ -189,6 +208,12 @@ void ZeigeNamenGekuerzt(QComboBox* liste) {
   }
   liste->setToolTip(liste->currentText());
   QObject::connect(liste, &QComboBox::currentTextChanged, liste, &QWidget::setToolTip);
+}
+
+int EintragsBreite(const QComboBox* liste, const QString& text) {
+  const auto* d = liste ? dynamic_cast<const NamenDelegate*>(liste->itemDelegate()) : nullptr;
+  if (d) return d->Zeilenbreite(text);
+  return liste ? liste->fontMetrics().horizontalAdvance(text) + 24 : 0;
 }
 
 QString GezeigterName(const QComboBox* liste) {

@@ -13,6 +13,8 @@ void ZeigeNamenGekuerzt(QComboBox* liste);
 // Only the entries of the opened list, for a list that paints its closed text itself.
 void ZeigeEintraegeGekuerzt(QComboBox* liste);
 
+// The width an entry of the opened list needs to show the text whole.
+int EintragsBreite(const QComboBox* liste, const QString& text);
 // The text the closed list shows (an editable one while it has no focus).
 QString GezeigterName(const QComboBox* liste);
 // The names in a column of a list or table, cut as in a list of names, whole in the tool tip.
