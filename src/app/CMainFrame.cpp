@@ -121,7 +121,7 @@ void CMainFrame::PasseInArbeitsbereich() {
 
 CMainFrame::~CMainFrame() {
   // The building may outlive this window.
-  if (Haus* haus = GetHaus()) haus->ErgebnisMelder = nullptr;
+  if (Haus* haus = GetHaus()) haus->MeldeAb(this);
   // The pages report their end to this window: they go while it is still whole.
   LoescheSeiten();
   delete ansichtsseite_;
@@ -505,15 +505,17 @@ void CMainFrame::UpdateAllPanels() {
 void CMainFrame::BindeErgebnisMelder() {
   Haus* haus = GetHaus();
   if (!haus) return;
+  haus->MeldeAn(this);
+}
+
+void CMainFrame::ErgebnisGeaendert(int) {
   // One refresh after a run of computations: a method change computes every variant.
-  haus->ErgebnisMelder = [this](int) {
-    if (kennzahlenFaellig_) return;
-    kennzahlenFaellig_ = true;
-    QTimer::singleShot(0, this, [this] {
-      kennzahlenFaellig_ = false;
-      Kennzahlseiten::Aktualisiere(*this);
-    });
-  };
+  if (kennzahlenFaellig_) return;
+  kennzahlenFaellig_ = true;
+  QTimer::singleShot(0, this, [this] {
+    kennzahlenFaellig_ = false;
+    Kennzahlseiten::Aktualisiere(*this);
+  });
 }
 
 void CMainFrame::UpdateRollupPages() {

@@ -21,6 +21,7 @@
 #include "graphics/AnsichtRahmen.h"
 #include "graphics/GrafikRahmen.h"
 #include "model/DOptionen.h"
+#include "model/ErgebnisBeobachter.h"
 #include "platform/Layoutregeln.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehlstabelle.h"
@@ -75,7 +76,8 @@ class CMainFrame : public QMainWindow,
                    public GrafikRahmen,
                    public AnsichtRahmen,
                    public ErgebnisRahmen,
-                   public VariantenRahmen {
+                   public VariantenRahmen,
+                   public ErgebnisBeobachter {
   Q_OBJECT
  public:
   static constexpr int kToolbarId = 0xE800;
@@ -132,8 +134,7 @@ class CMainFrame : public QMainWindow,
   // it from. Empty until the window is created; tests may put another in.
   const std::function<bool(const QString&)>& HausbildSchreiber() const { return hausbildSchreiber_; }
 
-  // Input phases: the user interface of the building's phase, the steps forward and back, and
-  // the way from the results back into the input.
+  // Input phases: the user interface of the building's phase and the steps forward and back.
   void SetupPhase() override;
   void NextPhase() override;
   void PreviousPhase() override;
@@ -154,6 +155,7 @@ class CMainFrame : public QMainWindow,
   // The side bar follows every result the document's building stores (any method, any
   // caller): called whenever the document takes a building.
   void BindeErgebnisMelder();
+  void ErgebnisGeaendert(int variante) override;
   // The size of the screen the window is on; tests may name another.
   QSize Bildschirm() const;
 

@@ -293,7 +293,7 @@ int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
     BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
     if (panelBereit) reportAnsicht_->LoadStream(reportGenerator_->GetStream());
     if (!reportPanel_) {
-      reportPanel_ = new CReportGenDlg(nullptr, GetReportFolder());
+      reportPanel_ = new CReportGenDlg(this, nullptr, GetReportFolder());
       reportPanel_->Create(rechteLeiste_->Client());
     }
     WechsleZu(reportAnsicht_, reportPanel_);

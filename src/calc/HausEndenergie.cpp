@@ -74,7 +74,7 @@ double Haus::ComputeEndenergie(int n, BerechnungsStatus* status) {
       e = 0;
     }
     Ergebnisse[n]->Status = ende;
-    if (ErgebnisMelder) ErgebnisMelder(n);
+    MeldeErgebnis(n);
     return MitStatus(e, ende, status);
   };
   if (n == 0) {

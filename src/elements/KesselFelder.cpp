@@ -16,6 +16,7 @@
 #include "model/DHeizung.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Namensliste.h"
 #include "platform/gui/ZaviDialog.h"
@@ -125,6 +126,11 @@ void KesselFelder::VerbindeKesselFelder() {
   QObject::connect(feld(IdKesselnutzungsgrad), &QLineEdit::textChanged, form_, [this] {
     if (!zeigt_ && Umrechnen[3]) OnChangeKesselnutzungsgrad();
   });
+  // A number is checked as its field is left, not only when the page takes the fields.
+  for (int id : {IdWirkungsgrad, IdLeistung, IdEinschaltdauer, IdAbgasverlust, IdStrahlungsverlust,
+                 IdBereitschaftsverlust, IdKesselnutzungsgrad, IdVerteilungsnutzungsgrad}) {
+    Feldverlassen::BeimVerlassen(feld(id), form_, [this] { form_->UpdateData(true); });
+  }
 }
 
 void KesselFelder::LadeKesselwerte(const DHeizung& h) {

@@ -1,5 +1,6 @@
 #include "model/Haus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/DOptionen.h"
@@ -42,6 +43,22 @@ Haus::Haus(const Haus& other) : Persistent(other) {
 }
 
 Haus::~Haus() = default;
+
+void Haus::MeldeAn(ErgebnisBeobachter* beobachter) {
+  if (beobachter && std::find(beobachter_.begin(), beobachter_.end(), beobachter) == beobachter_.end()) {
+    beobachter_.push_back(beobachter);
+  }
+}
+
+void Haus::MeldeAb(ErgebnisBeobachter* beobachter) { std::erase(beobachter_, beobachter); }
+
+void Haus::MeldeErgebnis(int variante) {
+  // A listener may sign off while it is told.
+  const std::vector<ErgebnisBeobachter*> alle = beobachter_;
+  for (ErgebnisBeobachter* b : alle) {
+    if (std::find(beobachter_.begin(), beobachter_.end(), b) != beobachter_.end()) b->ErgebnisGeaendert(variante);
+  }
+}
 
 Haus& Haus::operator=(const Haus& other) {
   if (this == &other) return *this;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/DBedarfArray.h"
 #include "model/DBoden.h"
@@ -14,6 +14,7 @@
 #include "model/DSteildach.h"
 #include "model/DWand.h"
 #include "model/DachArray.h"
+#include "model/ErgebnisBeobachter.h"
 #include "model/GaubeArray.h"
 #include "model/PlaneArray.h"
 #include "model/Punkt2D.h"
@@ -67,10 +68,15 @@ class Haus : public Persistent {
   double ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status = nullptr);
   double ComputeEndenergie(int n, BerechnungsStatus* status = nullptr);
   double ComputeNormwaermebedarf(int n, BerechnungsStatus* status = nullptr);
-  // Told the variant index whenever a result record has changed (ComputeEndenergie, or a heat
-  // demand computed alone into record 0), so that the figures shown elsewhere follow. Not stored and not taken over by a copy: a working copy's
-  // results are its own.
-  std::function<void(int)> ErgebnisMelder;
+  // Whoever shows the results is told the variant index whenever a result record has changed
+  // (ComputeEndenergie, or a heat demand computed alone into record 0), so that the figures
+  // shown elsewhere follow. Each listener is told once however often it signed on; it signs off
+  // before it goes. Not stored and not taken over by a copy: a working copy's results are its
+  // own.
+  void MeldeAn(ErgebnisBeobachter* beobachter);
+  void MeldeAb(ErgebnisBeobachter* beobachter);
+  void MeldeErgebnis(int variante);
+  bool HatBeobachter() const { return !beobachter_.empty(); }
 
   // Renovation variants.
   int AddVariante(bool manuell, const DOptionen& optionen);
@@ -122,7 +128,14 @@ class Haus : public Persistent {
   std::string Ort;
   std::string Kommentar;
   int Baujahr = 1955;
-  int Gebaeudetyp = 0;
+  // The stored codes of Gebaeudetyp, the index of the project page's list of building types.
+  static constexpr int kEinZweifamilienhaus = 0;
+  static constexpr int kMehrfamilienhaus = 1;
+  static constexpr int kVerwaltungsgebaeude = 2;
+  static constexpr int kSchule = 3;
+  static constexpr int kHeim = 4;
+  static constexpr int kSonstigesGebaeude = 5;
+  int Gebaeudetyp = kEinZweifamilienhaus;
   double Reserve1 = 0;
   Monatswerte Heizgradtage{};
   double Energiebezugsflaeche = 0;
@@ -145,7 +158,10 @@ class Haus : public Persistent {
   static constexpr int kKellerUnbeheizt = 0;
   static constexpr int kKellerBeheizt = 1;
   int KellerBeheizt = kKellerUnbeheizt;
-  int Dachform = 1;
+  // The stored codes of Dachform.
+  static constexpr int kFlachdachform = 0;
+  static constexpr int kSteildachform = 1;
+  int Dachform = kSteildachform;
   int ModellGeaendert = 1;
   // Not stored: the number a 3D view gave the building when it took up ModellGeaendert. The
   // first view to paint resets the flag; the others see by this number that their picture is
@@ -222,6 +238,7 @@ class Haus : public Persistent {
   DachArray Daecher;
 
  private:
+  std::vector<ErgebnisBeobachter*> beobachter_;
   void InitVorlagen();
   void ReadDocument(Archive& ar);
   void SerializeElemente(Archive& ar);

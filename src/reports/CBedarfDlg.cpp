@@ -161,7 +161,7 @@ void CBedarfDlg::OnSelendokVerfahren() {
   // monthly balance is the existing building's.
   for (int i = haus->Ergebnisse.GetSize() - 1; i >= 0; --i) haus->ComputeEndenergie(i);
   if (haus == DokumentHaus() && rahmen_) rahmen_->SetModifiedFlag();
-  grafikKnopf_->setVisible(neu != 2);
+  grafikKnopf_->setVisible(neu != Haus::kVerfahrenWsvo);
   if (rahmen_) rahmen_->UpdateBedarfView(haus, variante_);
 }
 

@@ -16,7 +16,6 @@
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
-#include "reports/CSankeyDlg.h"
 #include "reports/ErgebnisRahmen.h"
 #include "reports/GeraeteTextMass.h"
 #include "reports/ZeichnungMaler.h"
@@ -38,7 +37,7 @@ CBilanzGrafikDlg::CBilanzGrafikDlg(ErgebnisRahmen* rahmen, QWidget* parent, int 
       rahmen_(rahmen),
       grafik_(gebaeude ? gebaeude : AktivesHaus(rahmen), variante, art),
       gebaeude_(gebaeude) {
-  InstalliereSankeyZeichner();
+  grafik_.stil = &BenutzerZahlenstil();
   // The control strip on the left; the chart fills the rest.
   auto* zustand = Steuerelement<QGroupBox>(this, IdZustandGruppe, {}, {5, 2, 170, 78});
   istZustand_ =

@@ -51,7 +51,9 @@ bool CFlaechenView::OnBeforeNavigate2(const QString& adresse) {
     setSource(QUrl(adresse));
     return false;
   }
-  if (FlaechenLink::Anker(a) == "close") PosteNachricht(window(), PrivateNachricht::FlaechenSchliessen());
+  if (FlaechenLink::Anker(a) == "close" && rahmen_) {
+    PosteNachricht(rahmen_->Fenster(), PrivateNachricht::FlaechenSchliessen());
+  }
   return true;
 }
 

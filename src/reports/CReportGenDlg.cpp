@@ -11,6 +11,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "reports/ErgebnisRahmen.h"
 
 namespace {
 
@@ -25,12 +26,10 @@ QPushButton* Knopf(QWidget* parent, int id, const QString& text, const QRect& la
   return k;
 }
 
-NachrichtenZiel* Ziel(QWidget* w) { return dynamic_cast<NachrichtenZiel*>(w ? w->window() : nullptr); }
-
 }  // namespace
 
-CReportGenDlg::CReportGenDlg(QWidget* parent, std::string ordner)
-    : CRightBaseDialog(parent), ordner_(std::move(ordner)) {
+CReportGenDlg::CReportGenDlg(ErgebnisRahmen* rahmen, QWidget* parent, std::string ordner)
+    : CRightBaseDialog(parent), rahmen_(rahmen), ordner_(std::move(ordner)) {
   setObjectName(QStringLiteral("CReportGenDlg"));
   auto* schliessen = Knopf(this, IdSchliessen, QStringLiteral("Schließen"), {0, 4, 100, 24});
   auto* drucken = Knopf(this, IdDrucken, QStringLiteral("Drucken..."), {104, 4, 100, 24});
@@ -197,17 +196,17 @@ void CReportGenDlg::OnAktualisieren() {
       schluessel_.push_back(QString::fromStdString(vorgaben_.abschnitte[ai].details[di].schluessel));
     }
   }
-  if (QWidget* w = window(); w && w != this) PosteNachricht(w, PrivateNachricht::ReportNeu(schluessel_));
+  if (rahmen_) PosteNachricht(rahmen_->Fenster(), PrivateNachricht::ReportNeu(schluessel_));
 }
 
 void CReportGenDlg::OnFilePrint() {
-  if (NachrichtenZiel* z = Ziel(this)) SendeNachricht(z, PrivateNachricht::ReportDrucken());
+  if (rahmen_) SendeNachricht(rahmen_->Nachrichtenziel(), PrivateNachricht::ReportDrucken());
 }
 
 void CReportGenDlg::OnFilePrintPreview() {
-  if (NachrichtenZiel* z = Ziel(this)) SendeNachricht(z, PrivateNachricht::ReportVorschau());
+  if (rahmen_) SendeNachricht(rahmen_->Nachrichtenziel(), PrivateNachricht::ReportVorschau());
 }
 
 void CReportGenDlg::OnSchliessen() {
-  if (QWidget* w = window(); w && w != this) PosteNachricht(w, PrivateNachricht::ReportSchliessen());
+  if (rahmen_) PosteNachricht(rahmen_->Fenster(), PrivateNachricht::ReportSchliessen());
 }

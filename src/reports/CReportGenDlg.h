@@ -6,6 +6,7 @@
 #include "reports/core/ReportVorgaben.h"
 #include "widgets/CRightBaseDialog.h"
 
+class ErgebnisRahmen;
 class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,8 +32,9 @@ class CReportGenDlg : public CRightBaseDialog {
   static QString TextFehler() { return QStringLiteral("Fehler beim Laden der Report-Vorgaben."); }
   static QString TitelFehler() { return QStringLiteral("Olvena Report Fehler"); }
 
-  // ordner: the report folder the presets file lies in.
-  explicit CReportGenDlg(QWidget* parent, std::string ordner);
+  // rahmen: the main window its buttons ask for the report (null: they ask nothing); ordner:
+  // the report folder the presets file lies in.
+  CReportGenDlg(ErgebnisRahmen* rahmen, QWidget* parent, std::string ordner);
   ~CReportGenDlg() override;
 
   void LoadVorgaben();
@@ -60,6 +62,7 @@ class CReportGenDlg : public CRightBaseDialog {
   void OnItemChanged(QTreeWidgetItem* item);
   void Platziere();
 
+  ErgebnisRahmen* rahmen_;
   std::string ordner_;
   QComboBox* combo_ = nullptr;
   QTreeWidget* baum_ = nullptr;

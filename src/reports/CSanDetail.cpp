@@ -74,12 +74,11 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
       OnInitialUpdate();
       break;
     case SanDetail::Link::Art::Schliessen:
-      PosteNachricht(window(), PrivateNachricht::SanDetailSchliessen());
+      if (rahmen_) PosteNachricht(rahmen_->Fenster(), PrivateNachricht::SanDetailSchliessen());
       break;
     case SanDetail::Link::Art::Editor:
-      if (auto* ziel = dynamic_cast<NachrichtenZiel*>(window())) {
-        SendeNachricht(ziel, PrivateNachricht::SanierungTab(link.variante, link.tab));
-      }
+      if (rahmen_)
+        SendeNachricht(rahmen_->Nachrichtenziel(), PrivateNachricht::SanierungTab(link.variante, link.tab));
       break;
     case SanDetail::Link::Art::Nichts: break;
   }

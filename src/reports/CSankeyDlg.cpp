@@ -11,15 +11,6 @@
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
 
-void InstalliereSankeyZeichner() {
-  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik& g, Zeichnung& z) {
-    // Without the dialog's device the base estimates the texts.
-    const TextMass geschaetzt;
-    const TextMass& mass = g.mass ? *g.mass : geschaetzt;
-    DrawSankeyDialog(g, z, BenutzerZahlenstil(), mass);
-  });
-}
-
 CSankeyDlg::CSankeyDlg(ErgebnisRahmen* rahmen, QWidget* parent) : ZaviDialog(parent), rahmen_(rahmen) {
   // A child of the page that shows it: a dialog is a window of its own unless told otherwise.
   setWindowFlags(Qt::Widget);

@@ -27,7 +27,3 @@ class CSankeyDlg : public ZaviDialog {
   ErgebnisRahmen* rahmen_;
   int variante_ = 0;
 };
-
-// Lets the energy-balance dialog draw its Sankey kind with this diagram. Called by the dialog
-// itself; more calls do no harm.
-void InstalliereSankeyZeichner();

@@ -10,16 +10,43 @@
 #include "app/AppFixture.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Nachrichten.h"
+#include "reports/ErgebnisRahmen.h"
 
-// A main window stand-in that records the private messages posted to it.
-class Empfaenger : public QMainWindow, public NachrichtenZiel {
+// A main window stand-in, handed to the result windows as their interface, that records the
+// private messages they send and post it; the document's building and options are those of
+// dokument (a running program's main window), none without it.
+class Empfaenger : public QMainWindow, public NachrichtenZiel, public ErgebnisRahmen {
  public:
+  explicit Empfaenger(ErgebnisRahmen* dokument = nullptr) : dokument_(dokument) {}
   int OnNachricht(const PrivateNachricht& n) override {
     empfangen.push_back(n);
     return 1;
   }
   bool event(QEvent* e) override { return VerteileNachricht(e, this) || QMainWindow::event(e); }
+
+  Haus* GetHaus() override { return dokument_ ? dokument_->GetHaus() : nullptr; }
+  void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return dokument_ ? dokument_->DokumentPfad() : QString(); }
+  std::optional<QString> DokumentTitel() const override {
+    return dokument_ ? dokument_->DokumentTitel() : std::nullopt;
+  }
+  const DOptionen& GetProgrammoptionen() const override {
+    return dokument_ ? dokument_->GetProgrammoptionen() : optionen_;
+  }
+  QString GetVersionstext() const override { return {}; }
+  QWidget* Fenster() override { return this; }
+  NachrichtenZiel* Nachrichtenziel() override { return this; }
+  QWidget* RechteLeisteClient() const override { return nullptr; }
+  void UpdateBedarfView(Haus*, int) override {}
+  void OnBedarfDlgClosed() override {}
+  void ZeigeHilfe() override {}
+
   std::vector<PrivateNachricht> empfangen;
+
+ private:
+  ErgebnisRahmen* dokument_;
+  DOptionen optionen_;
 };
 
 // Answers the print dialog with a PDF file in a folder of its own, or cancels it.

@@ -18,6 +18,7 @@
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
+#include "reports/CReportGenDlg.h"
 #include "reports/CSanDetail.h"
 #include "reports/CSanDetailDia.h"
 #include "reports/core/ErgebnisHaus.h"
@@ -143,6 +144,50 @@ TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b100\\b(?![,.]\\d)")))) << text.toStdString();
 }
 
+// The result windows reach the main window they were handed, their private messages as well,
+// not whatever window they sit in.
+TEST(ErgebnisViews, TheirMessagesGoToTheMainWindowTheyWereHanded) {
+  SkriptDialoge dialoge;
+  QTemporaryDir ordner;
+  Empfaenger rahmen;
+  Empfaenger fremd;
+  fremd.show();
+  auto* flaechen = new CFlaechenView(&rahmen, &fremd);
+  auto* detail = new CSanDetail(&rahmen, &fremd);
+  auto* report = new CReportGenDlg(&rahmen, nullptr, ordner.path().toStdString());
+  report->Create(&fremd);
+  struct Fall {
+    const char* name;
+    std::function<void()> tue;
+    int id, wparam;
+  };
+  const Fall faelle[] = {
+      {"Flächen schließen", [&] { flaechen->OnBeforeNavigate2(QStringLiteral("about:blank#close")); },
+       Nachricht::FlaechenAnsicht, Nachricht::Schliessen},
+      {"Detail schließen", [&] { detail->OnBeforeNavigate2(QStringLiteral("about:blank#close")); },
+       Nachricht::SanDetail, Nachricht::Schliessen},
+      {"Detail zum Editor", [&] { detail->OnBeforeNavigate2(QStringLiteral("about:blank#1")); },
+       Nachricht::SanierungTab, 0},
+      {"Report drucken", [&] { report->OnFilePrint(); }, Nachricht::ReportAnsicht, Nachricht::ReportDrucken},
+      {"Report Vorschau", [&] { report->OnFilePrintPreview(); }, Nachricht::ReportAnsicht,
+       Nachricht::ReportVorschau},
+      {"Report aktualisieren", [&] { report->OnAktualisieren(); }, Nachricht::ReportAnsicht, Nachricht::ReportNeu},
+      {"Report schließen", [&] { report->OnSchliessen(); }, Nachricht::ReportAnsicht, Nachricht::Schliessen},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    rahmen.empfangen.clear();
+    f.tue();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rahmen.empfangen.size(), 1u);
+    EXPECT_EQ(rahmen.empfangen[0].id, f.id);
+    if (f.id != Nachricht::SanierungTab) {
+      EXPECT_EQ(rahmen.empfangen[0].wparam, f.wparam);
+    }
+    EXPECT_TRUE(fremd.empfangen.empty());
+  }
+}
+
 TEST(FlaechenView, CloseLinkHoverAndPrint) {
   SkriptDialoge dialoge;
   Programm p;
@@ -150,9 +195,9 @@ TEST(FlaechenView, CloseLinkHoverAndPrint) {
   p.Gebaeude()->Beschreibung = "Musterhaus";
   p.Gebaeude()->BeheiztesLuftvolumen = 100;
 
-  Empfaenger rahmen;
+  Empfaenger rahmen(p.Rahmen());
   rahmen.resize(900, 700);
-  auto* view = new CFlaechenView(p.Rahmen(), &rahmen);
+  auto* view = new CFlaechenView(&rahmen, &rahmen);
   rahmen.setCentralWidget(view);
   rahmen.show();
   view->OnInitialUpdate();

@@ -5,13 +5,9 @@
 
 #include "calc/ErgebnisAnzeige.h"
 #include "model/DBedarf.h"
+#include "reports/core/SankeyDiagramm.h"
 
 namespace {
-
-BilanzGrafik::SankeyZeichner& Sankey() {
-  static BilanzGrafik::SankeyZeichner zeichner;
-  return zeichner;
-}
 
 constexpr Farbe kGruen{0, 255, 0};
 constexpr Farbe kWeiss{255, 255, 255};
@@ -75,8 +71,6 @@ std::optional<std::pair<int, int>> BilanzMindestgroesse(int clientBreite, int cl
   if (clientHoehe < 600) return std::pair{fensterBreite, 640};
   return std::nullopt;
 }
-
-void BilanzGrafik::SetSankeyZeichner(SankeyZeichner zeichner) { Sankey() = std::move(zeichner); }
 
 BilanzGrafik::BilanzGrafik(Haus* h, int v, int a) : haus(h) {
   const int records = haus ? haus->Ergebnisse.GetSize() : 1;
@@ -234,7 +228,9 @@ void BilanzGrafik::Zeichne(Zeichnung& z) {
 }
 
 void BilanzGrafik::DrawSankey(Zeichnung& z) {
-  if (Sankey()) Sankey()(*this, z);
+  // Without the dialog's device the texts are estimated.
+  const TextMass geschaetzt;
+  DrawSankeyDialog(*this, z, stil ? *stil : Zahlenstil::Deutsch(), mass ? *mass : geschaetzt);
 }
 
 void BilanzGrafik::DrawBalken(Zeichnung& z, Seite seite, int x, int y, int w, int v, double s, int m) const {

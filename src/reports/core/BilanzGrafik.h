@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 // monthly bar charts with their legend, page header and footer as drawings in proportional
 // coordinates of those rectangles.
 class TextMass;
+struct Zahlenstil;
 
 // The name of the one loss the diagrams draw for the roofs and the top-floor ceilings together;
 // the demand panel, the detail view and the report name "Dach" and "Decke" apart.
@@ -39,10 +39,6 @@ class BilanzGrafik {
     Monatswerte wand{}, decke{}, boden{}, fenster{}, steildach{}, flachdach{}, lueftung{};
     Monatswerte solar{}, intern{};
   };
-
-  // The Sankey diagram draws itself through this function when one is installed.
-  using SankeyZeichner = std::function<void(BilanzGrafik&, Zeichnung&)>;
-  static void SetSankeyZeichner(SankeyZeichner zeichner);
 
   // haus may be null (no document): nothing is drawn then. A variant beyond the building's
   // last one is shown as the last; the mode follows the variant (0: existing building).
@@ -87,6 +83,8 @@ class BilanzGrafik {
   Haus* haus = nullptr;
   // The measure of texts on the device drawn on, while the dialog draws; null: estimated.
   const TextMass* mass = nullptr;
+  // The number style of the Sankey kind's figures; null: the German one.
+  const Zahlenstil* stil = nullptr;
   int drucken = 0;
   Rechteck diagramm;
   Rechteck legende;

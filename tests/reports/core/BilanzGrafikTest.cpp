@@ -6,6 +6,7 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
+#include "model/Phase.h"
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
 
@@ -238,18 +239,15 @@ TEST(BilanzGrafik, ComparisonOnScreenWithCondensingNote) {
   EXPECT_EQ(TextMit(z, "Lüftung")->schrift, (Schrift{-10, -4, 400}));
   EXPECT_EQ(TextMit(z, "Lüftung")->punkte[0], (ZPunkt{44, 310}));
 
-  // Kind 3 in the comparison draws nothing; Sankey draws through its installed function.
+  // Kind 3 in the comparison draws nothing; Sankey draws its diagram.
   g.art = BilanzGrafik::kMonatsbalken;
   Zeichnung nichts;
   g.Zeichne(nichts);
   EXPECT_TRUE(nichts.elemente.empty());
   g.OnZustand(BilanzGrafik::kSanierung);
   g.SetArt(BilanzGrafik::kSankey);
-  int gerufen = 0;
-  BilanzGrafik::SetSankeyZeichner([&](BilanzGrafik&, Zeichnung&) { ++gerufen; });
   g.Zeichne(nichts);
-  BilanzGrafik::SetSankeyZeichner({});
-  EXPECT_EQ(gerufen, 1);
+  EXPECT_FALSE(nichts.elemente.empty());
 }
 
 TEST(BilanzGrafik, MonthlyColumnsOfTheVariantShown) {
@@ -375,7 +373,7 @@ TEST(BilanzGrafik, AWarmMonthDrawsNoHeatingAndTheRestStillAddUpToTheYear) {
 TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
   auto h = Rechenhaus();
   NeueFenster(*h);
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(*h, 0), 1);
   SetzeBilanz(Ergebnis(*h, 1), 0.5);
   const DBedarf vorher0 = *h->Ergebnisse[0];
@@ -395,10 +393,9 @@ TEST(BilanzGrafik, EveryChartOfAFailedBalanceNamesTheReasonInstead) {
   // No climate: every kind of chart, on screen and on the page, and the side-bar Sankey show
   // the reason and no bars or bands.
   auto h = Rechenhaus();
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   h->KlimaGeladen = false;
   NeueFenster(*h);
-  BilanzGrafik::SetSankeyZeichner([](BilanzGrafik&, Zeichnung& z) { z.Polygon({{0, 0}, {1, 1}, {0, 1}}); });
   const int faelle[][2] = {{1, BilanzGrafik::kSankey},
                            {1, BilanzGrafik::kJahresbalken},
                            {1, BilanzGrafik::kMonatsbalken},
@@ -445,7 +442,6 @@ TEST(BilanzGrafik, EveryChartOfAFailedBalanceNamesTheReasonInstead) {
   Zeichnung mit;
   g.Zeichne(mit);
   EXPECT_FALSE(Alle(mit, Art::Rechteck).empty());
-  BilanzGrafik::SetSankeyZeichner({});
 
   h->Ergebnisse[1]->Status = BerechnungsStatus::KeineKlimadaten;
   Zeichnung panel;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ErgebnisHaus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
@@ -157,10 +158,10 @@ TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
   SetzeBilanz(Ergebnis(h, 0), 1);
   SetzeBilanz(Ergebnis(h, 2), 0.5);
   Zeichnung z;
-  h.Phase = 18;
+  h.Phase = Eingabephase::kProjekt2;
   DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 0);
   EXPECT_TRUE(z.elemente.empty());
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   DrawSankeyPanel(z, {0, 0, 0, 0}, &h, 0);
   DrawSankeyPanel(z, {0, 0, 400, 300}, nullptr, 0);
   DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 3);
@@ -199,7 +200,7 @@ TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
 
 TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   auto h = Rechenhaus();
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   BilanzGrafik g(h.get(), 0, BilanzGrafik::kSankey);
   // The dialog brings the figures up to date when it opens; drawing only reads them.
   g.ComputeVarianten();
@@ -233,12 +234,11 @@ TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   ASSERT_NE(titel, nullptr);
   EXPECT_EQ(titel->punkte[0], (ZPunkt{100 + 1850 / 2, -300}));
   EXPECT_EQ(titel->schrift.hoehe, 90);
-  // The dialog draws it through the energy-balance chart's hook.
-  BilanzGrafik::SetSankeyZeichner(
-      [](BilanzGrafik& bg, Zeichnung& zz) { DrawSankeyDialog(bg, zz, Zahlenstil::Englisch()); });
+  // The energy-balance chart draws it in the number style the dialog gives it.
+  const Zahlenstil englisch = Zahlenstil::Englisch();
+  g.stil = &englisch;
   Zeichnung ueber;
   g.Zeichne(ueber);
-  BilanzGrafik::SetSankeyZeichner({});
   EXPECT_NE(TextMit(ueber, "Energiebezugsfläche : 120 m²"), nullptr);
 }
 
@@ -299,7 +299,7 @@ TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
   const BreiteGrossbuchstaben mass;
   const TextMass schaetzung;
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);  // heating-system losses: three headings
   Haus ohne = h;
   Ergebnis(ohne, 0).VerlusteImHeizungssystem = 0;
@@ -328,7 +328,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
   const BreiteGrossbuchstaben mass;
   const TextMass schaetzung;
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);
   const std::vector<std::string> links{"Intern", "Solar", "Heizenergiebedarf"};
   const std::vector<std::string> rechts{"Dach und Decke", "Wand", "Fenster", "Lüftung", "Boden"};
@@ -362,7 +362,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
 // on a building whose only top is a ceiling), and the walls are "Wand" as in the legend.
 TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);
   Zeichnung panel;
   DrawSankeyPanel(panel, {0, 0, 400, 300}, &h, 0);
@@ -389,7 +389,7 @@ TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
 // not "131,2 m²"), the flows to three digits with the decimals they have, in the user's style.
 TEST(Sankey, TheDialogsFiguresTakeTheFormOfEveryView) {
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   h.Energiebezugsflaeche = 131.2;
   DBedarf& b = Ergebnis(h, 0);
   SetzeBilanz(b, 1);
