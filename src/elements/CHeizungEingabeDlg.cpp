@@ -33,6 +33,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/Schrittzeile.h"
 #include "platform/gui/Wartecursor.h"
 
@@ -130,6 +131,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
   auto* traeger = Mit(new QComboBox(this), IdEnergietraeger);
   for (const char* t : GetEnergietraeger()) traeger->addItem(QString::fromUtf8(t));
+  ZeigeNamenGekuerzt(traeger);
   traegerText->setBuddy(traeger);
   traegerZeile->addWidget(traegerText);
   traegerZeile->addWidget(traeger);
