@@ -34,6 +34,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/Schrittzeile.h"
 #include "platform/gui/Wartecursor.h"
 
@@ -139,6 +140,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
   auto* traeger = Mit(new QComboBox(this), IdEnergietraeger);
   for (const char* t : GetEnergietraeger()) traeger->addItem(QString::fromUtf8(t));
+  ZeigeNamenGekuerzt(traeger);
   traegerText->setBuddy(traeger);
   traegerZeile->addWidget(traegerText);
   traegerZeile->addWidget(traeger);

@@ -18,6 +18,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/ZaviDialog.h"
 
 KesselFelder::KesselFelder(ZaviDialog* form) : form_(form) {}
@@ -91,6 +92,7 @@ QComboBox* KesselFelder::NeueWaermeerzeugerliste(QWidget* eltern) {
   SetControlId(liste, IdWaermeerzeuger);
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 
@@ -100,6 +102,7 @@ QComboBox* KesselFelder::NeueVerteilungsliste(QWidget* eltern) {
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
   for (const Heizsystem& v : GetVerteilungen()) liste->addItem(QString::fromUtf8(v.Name));
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 
