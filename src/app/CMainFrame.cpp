@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -126,6 +127,12 @@ CMainFrame::~CMainFrame() {
   LoescheSeiten();
   delete ansichtsseite_;
   ansichtsseite_ = nullptr;
+  // So do the other windows, bars and panels on it, which may hold its interfaces too: left to
+  // the base class they would go when only a plain widget is left of this window. The newest
+  // go first, as members do, so an editor goes before the panel it stands aside for.
+  const QList<QWidget*> kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QList<QPointer<QWidget>> bleibend(kinder.begin(), kinder.end());
+  for (auto it = bleibend.rbegin(); it != bleibend.rend(); ++it) delete it->data();
   Aufraeumen();
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
