@@ -129,7 +129,10 @@ CMainFrame::~CMainFrame() {
   ansichtsseite_ = nullptr;
   // So do the other windows, bars and panels on it, which may hold its interfaces too: left to
   // the base class they would go when only a plain widget is left of this window. The newest
-  // go first, as members do, so an editor goes before the panel it stands aside for.
+  // go first, as members do, so an editor goes before the panel it stands aside for; the
+  // layout no longer follows them as they go.
+  hauptflaeche_->removeEventFilter(this);
+  if (rechteLeiste_) rechteLeiste_->Client()->removeEventFilter(this);
   const QList<QWidget*> kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   QList<QPointer<QWidget>> bleibend(kinder.begin(), kinder.end());
   for (auto it = bleibend.rbegin(); it != bleibend.rend(); ++it) delete it->data();
