@@ -167,7 +167,7 @@ bool CMainFrame::Create() {
   hauptflaeche_ = new QWidget(this);
   auto* layout = new QVBoxLayout(hauptflaeche_);
   layout->setContentsMargins(0, 0, 0, 0);
-  startansicht_ = new CZAVIView(hauptflaeche_);
+  startansicht_ = new CZAVIView(&app_, this, hauptflaeche_);
   SetControlId(startansicht_, kErstePaneId);
   layout->addWidget(startansicht_);
   setCentralWidget(hauptflaeche_);
