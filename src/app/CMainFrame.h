@@ -134,8 +134,7 @@ class CMainFrame : public QMainWindow,
   // it from. Empty until the window is created; tests may put another in.
   const std::function<bool(const QString&)>& HausbildSchreiber() const { return hausbildSchreiber_; }
 
-  // Input phases: the user interface of the building's phase, the steps forward and back, and
-  // the way from the results back into the input.
+  // Input phases: the user interface of the building's phase and the steps forward and back.
   void SetupPhase() override;
   void NextPhase() override;
   void PreviousPhase() override;

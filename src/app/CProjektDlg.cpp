@@ -315,9 +315,9 @@ bool CProjektDlg::UebernimmEingabe() {
 
 void CProjektDlg::ZeigeDachform() {
   if (!steildach_) return;
-  steildach_->setChecked(Dachform == 1);
-  flachdach_->setChecked(Dachform != 1);
-  dachraum_->setVisible(Dachform == 1);
+  steildach_->setChecked(Dachform == Haus::kSteildachform);
+  flachdach_->setChecked(Dachform != Haus::kSteildachform);
+  dachraum_->setVisible(Dachform == Haus::kSteildachform);
 }
 
 void CProjektDlg::DoDataExchange(DatenAustausch& dx) {

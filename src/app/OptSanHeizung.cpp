@@ -14,6 +14,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/HausRahmen.h"
+#include "platform/gui/Namensliste.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ OptSanHeizung::OptSanHeizung(HausRahmen* rahmen, QWidget* parent)
   brennstoff_ = new QComboBox(traeger);
   SetControlId(brennstoff_, kBrennstoff);
   for (const char* b : kBrennstoffe) brennstoff_->addItem(QString::fromUtf8(b));
+  ZeigeNamenGekuerzt(brennstoff_);
   brennstoffBestand_ = new QCheckBox(QStringLiteral("&wie Bestand"), traeger);
   SetControlId(brennstoffBestand_, kBrennstoffBestand);
   tg->addWidget(brennstoff_, 0, 0);
@@ -74,6 +76,7 @@ OptSanHeizung::OptSanHeizung(HausRahmen* rahmen, QWidget* parent)
   verteilung_->setInsertPolicy(QComboBox::NoInsert);
   SetControlId(verteilung_, kVerteilung);
   for (const auto& v : kVerteilungen) verteilung_->addItem(QString::fromUtf8(v.text));
+  ZeigeNamenGekuerzt(verteilung_);
   prozent_ = new QLineEdit(vert);
   SetControlId(prozent_, kNutzungsgrad);
   verteilungBestand_ = new QCheckBox(QStringLiteral("wie Be&stand"), vert);

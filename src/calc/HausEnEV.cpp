@@ -67,11 +67,12 @@ double FaktorErdreich(double u, double ueber1, double bis1) {
 
 const Monatsbilanz::Werte& BilanzPuffer::GetStrahlung(const Haus& h, const FensterWerte& f) {
   int art = 0;
-  if (f.Neigung == 2) {
+  if (f.Neigung == DFenster::kWaagerecht) {
     art = 16;
   } else {
-    art = f.Orientierung >= 1 && f.Orientierung <= 7 ? f.Orientierung : 0;
-    if (f.Neigung == 1) art += 8;
+    art = f.Orientierung >= DFenster::kNordost && f.Orientierung <= DFenster::kNordwest ? f.Orientierung
+                                                                                        : DFenster::kNord;
+    if (f.Neigung == DFenster::kGeneigt) art += 8;
   }
   Monatsbilanz::Werte& w = Wert[static_cast<std::size_t>(art)];
   if (!Bekannt[static_cast<std::size_t>(art)]) {
@@ -95,7 +96,7 @@ double GetFaktorWandEnEV(int code, double u) {
   }
 }
 
-double GetFaktorDeckeEnEV(int code) { return code == 0 ? 0.0 : 0.8; }
+double GetFaktorDeckeEnEV(int code) { return code == DDecke::kBeheizt ? 0.0 : 0.8; }
 
 double GetFaktorBodenEnEV(int code, double u, bool kellerBeheizt) {
   switch (code) {
@@ -159,7 +160,7 @@ double BerechneHeizwaermebedarfEnEV(const Haus& r, const Huelle& e, DBedarf& b, 
   const double hv = 0.34 * r.Luftwechsel * r.BeheiztesLuftvolumen;
 
   // Internal gains, proportional to the heated volume.
-  const double intern = (r.Gebaeudetyp == 2 ? 1.92 : 1.6) * r.BeheiztesLuftvolumen;  // W
+  const double intern = (r.Gebaeudetyp == Haus::kVerwaltungsgebaeude ? 1.92 : 1.6) * r.BeheiztesLuftvolumen;  // W
   const double jeTag = 24.0 / (1000.0 * ae);  // W over one day in kWh per m²
   for (std::size_t m = 0; m < 12; ++m) mb.GewinneIntern[m] = r.Monatstage[m] * intern * jeTag;
 

@@ -147,13 +147,13 @@ double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, Berechn
 // Annual solar radiation of the WSVO method by orientation, kWh/m².
 double WsvoStrahlung(const FensterWerte& e) {
   if (e.Rahmenanteil > 0.4) return 0;
-  if (e.Neigung == 2) return 275;
+  if (e.Neigung == DFenster::kWaagerecht) return 275;
   switch (e.Orientierung) {
-    case 4: return 400;
-    case 2:
-    case 3:
-    case 5:
-    case 6: return 275;
+    case DFenster::kSued: return 400;
+    case DFenster::kOst:
+    case DFenster::kSuedost:
+    case DFenster::kSuedwest:
+    case DFenster::kWest: return 275;
     default: return 160;
   }
 }
@@ -197,7 +197,7 @@ double Wsvo(const Haus& h, const Huelle& e, DBedarf& b, BerechnungsStatus& statu
   const double transmission = kGradstunden * s;
   const double lueftung = 22.85 * h.BeheiztesLuftvolumen;
   b.Lueftungsverluste = f * lueftung;
-  const double intern = (h.Gebaeudetyp == 2 ? 12.5 : 10.0) * h.BeheiztesLuftvolumen;
+  const double intern = (h.Gebaeudetyp == Haus::kVerwaltungsgebaeude ? 12.5 : 10.0) * h.BeheiztesLuftvolumen;
   b.InterneGewinneStrom = f * intern;
   b.InterneGewinnePersonen = 0;
   SummiereGruppen(b);

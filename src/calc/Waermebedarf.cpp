@@ -85,21 +85,21 @@ double GetFensterstrahlung(const Haus& haus, const DFenster& fenster, int monat)
 double GetFensterstrahlung(const Haus& haus, int orientierung, int neigung, int monat) {
   const std::size_t m = static_cast<std::size_t>(monat);
   const double h = haus.StrahlungHorizontal[m];
-  if (neigung == 2) return h;
+  if (neigung == DFenster::kWaagerecht) return h;
   const double n = haus.StrahlungNord[m], o = haus.StrahlungOst[m];
   const double s = haus.StrahlungSued[m], w = haus.StrahlungWest[m];
   double wert = n;
   switch (orientierung) {
-    case 1: wert = Mittel(n, o); break;
-    case 2: wert = o; break;
-    case 3: wert = Mittel(o, s); break;
-    case 4: wert = s; break;
-    case 5: wert = Mittel(w, s); break;
-    case 6: wert = w; break;
-    case 7: wert = Mittel(n, w); break;
+    case DFenster::kNordost: wert = Mittel(n, o); break;
+    case DFenster::kOst: wert = o; break;
+    case DFenster::kSuedost: wert = Mittel(o, s); break;
+    case DFenster::kSued: wert = s; break;
+    case DFenster::kSuedwest: wert = Mittel(w, s); break;
+    case DFenster::kWest: wert = w; break;
+    case DFenster::kNordwest: wert = Mittel(n, w); break;
     default: break;
   }
-  return neigung == 1 ? Mittel(wert, h) : wert;
+  return neigung == DFenster::kGeneigt ? Mittel(wert, h) : wert;
 }
 
 DBedarf& GetErgebnis0(Haus& haus) {

@@ -102,13 +102,9 @@ void CBestandBauteilDlg::OnSelchangeName() {
 
 void CBestandBauteilDlg::OnLoeschen() {
   if (!HatZeile() || ZeileKategorie() != 0) return;
-  if (!FrageLoeschen(LoeschFrage(QString::fromUtf8(art_.Frage), ZeileName()))) return;
-  try {
-    KonstruktionsSet()->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillListe(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QString::fromUtf8(art_.Frage), ZeileName()),
+      [this] { KonstruktionsSet()->Delete(); }, [this] { FillListe(); });
 }
 
 bool CBestandBauteilDlg::Uebernehmen() {

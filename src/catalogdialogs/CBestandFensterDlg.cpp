@@ -42,18 +42,13 @@ CBestandFensterDlg::CBestandFensterDlg(QWidget* parent, DialogRahmen* dialograhm
   QLabel* glas = Text(0, QStringLiteral("&Bezeichnung:"), 20, 20, 44, 8);
   verglasungen_ = Liste(IdVerglasung, 66, 18, 134);
   Begleiter(glas, verglasungen_);
-  Text(0, QStringLiteral("U-Wert"), 83, 40, 56, 8, true);
-  Text(IdVerglasungUWert, QStringLiteral("00"), 143, 40, 21, 8, true);
-  Text(0, QStringLiteral("W/m²K"), 168, 40, 21, 8);
-  Text(0, QStringLiteral("g-Wert"), 83, 54, 56, 8, true);
-  Text(IdGWert, QStringLiteral("00"), 143, 54, 21, 8, true);
+  Wertzeile(IdVerglasungUWert, QStringLiteral("U-Wert"), QStringLiteral("W/m²K"), 83, 40, 21, true);
+  Wertzeile(IdGWert, QStringLiteral("g-Wert"), QString(), 83, 54, 21, true);
   Gruppe(QStringLiteral("Rahmen"), 7, 84, 203, 53);
   QLabel* rahmen = Text(0, QStringLiteral("Be&zeichnung:"), 19, 99, 44, 8);
   rahmen_ = Liste(IdRahmen, 65, 97, 134);
   Begleiter(rahmen, rahmen_);
-  Text(0, QStringLiteral("U-Wert"), 82, 119, 56, 8, true);
-  Text(IdRahmenUWert, QStringLiteral("00"), 142, 119, 21, 8, true);
-  Text(0, QStringLiteral("W/m²K"), 167, 119, 21, 8);
+  Wertzeile(IdRahmenUWert, QStringLiteral("U-Wert"), QStringLiteral("W/m²K"), 82, 119, 21, true);
   StandardKnoepfe(221, 7);
   QPushButton* loeschenGlas = Knopf(IdVerglasungLoeschen, QStringLiteral("&Löschen"), 17, 43, 50, 14);
   HilfeKnopf(221, 44);
@@ -156,24 +151,16 @@ void CBestandFensterDlg::OnOK() {
 
 void CBestandFensterDlg::OnLoeschenVerglasung() {
   if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name))) return;
-  try {
-    VerglasungSet->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillVerglasung(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name),
+      [this] { VerglasungSet->Delete(); }, [this] { FillVerglasung(); });
 }
 
 void CBestandFensterDlg::OnLoeschenRahmen() {
   if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name))) return;
-  try {
-    RahmenSet->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillRahmen(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name), [this] { RahmenSet->Delete(); },
+      [this] { FillRahmen(); });
 }
 
 void CBestandFensterDlg::CloseDatenbank() {

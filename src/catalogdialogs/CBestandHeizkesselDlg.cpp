@@ -146,13 +146,9 @@ void CBestandHeizkesselDlg::OnOK() {
 
 void CBestandHeizkesselDlg::OnLoeschen() {
   if (!HatZeile() || HeizkesselSet->Kategorie != 0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Heizkessel"), HeizkesselSet->Name))) return;
-  try {
-    HeizkesselSet->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Bestand, [this] { FillListe(); });
+  LoescheEintrag(
+      Katalog::Bestand, LoeschFrage(QStringLiteral("Heizkessel"), HeizkesselSet->Name),
+      [this] { HeizkesselSet->Delete(); }, [this] { FillListe(); });
 }
 
 void CBestandHeizkesselDlg::CloseDatenbank() {

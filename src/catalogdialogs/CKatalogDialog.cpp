@@ -79,6 +79,13 @@ QPushButton* CKatalogDialog::Knopf(int id, const QString& text, int x, int y, in
   return b;
 }
 
+void CKatalogDialog::Wertzeile(int id, const QString& name, const QString& einheit, int x, int y, int breite,
+                               bool nameRechts) {
+  Text(0, name, x, y, 56, 8, nameRechts);
+  Text(id, QStringLiteral("00"), x + 81 - breite, y, breite, 8, true);
+  if (!einheit.isEmpty()) Text(0, einheit, x + 85, y, 21, 8);
+}
+
 QLabel* CKatalogDialog::Text(int id, const QString& text, int x, int y, int w, int h, bool rechts) {
   auto* l = new QLabel(text, this);
   if (id != 0) SetControlId(l, id);

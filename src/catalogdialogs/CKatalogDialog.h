@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "catalog/DatenbankFehler.h"
@@ -69,6 +71,10 @@ class CKatalogDialog : public ZaviDialog {
   void SetzeGroesse(int breite, int hoehe);
   QPushButton* Knopf(int id, const QString& text, int x, int y, int w, int h);
   QLabel* Text(int id, const QString& text, int x, int y, int w, int h, bool rechts = false);
+  // A row of a shown value: its name from x, 56 units wide; the value of that id ending 81
+  // units after x, breite wide, right-aligned; its unit, when it has one, 85 units after x.
+  void Wertzeile(int id, const QString& name, const QString& einheit, int x, int y, int breite = 21,
+                 bool nameRechts = false);
   QGroupBox* Gruppe(const QString& text, int x, int y, int w, int h);
   // A group whose texts grew beyond its right edge (a unit wider than its place) widens to
   // hold them; what stands right of it (the buttons) moves, and the dialog widens with it.
@@ -107,6 +113,26 @@ class CKatalogDialog : public ZaviDialog {
     }
   }
   void MeldeHandlerFehler(Katalog katalog);
+
+  // "&Löschen" on an entry of the user's own, which the caller has checked: asks frage, deletes
+  // with loesche, names a delete that failed and fills the list again with fuelle. Where
+  // bearbeitbar is given and says no after the question, the user learns that the catalogue
+  // cannot be changed and nothing happens.
+  template <class Loesche, class Fuelle>
+  void LoescheEintrag(Katalog katalog, const QString& frage, Loesche&& loesche, Fuelle&& fuelle,
+                      const std::function<bool()>& bearbeitbar = {}) {
+    if (!FrageLoeschen(frage)) return;
+    if (bearbeitbar && !bearbeitbar()) {
+      Meldung(TextNichtBearbeitbar());
+      return;
+    }
+    try {
+      loesche();
+    } catch (...) {
+      Meldung(TextLoeschfehler());
+    }
+    Behandle(katalog, std::forward<Fuelle>(fuelle));
+  }
 
   // Opens the dialog's connection to the catalogue. A damaged user copy is named, and the
   // user may put the installed catalogue in its place (the damaged file is kept beside it);

@@ -16,21 +16,11 @@ CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent, D
   liste_ = Liste(IdName, 53, 7, 134);
   Begleiter(bezeichnung, liste_);
   Gruppe(QString(), 53, 26, 134, 82);
-  Text(0, QStringLiteral("U-Wert"), 64, 38, 56, 8);
-  Text(IdUWert, QStringLiteral("00"), 124, 38, 21, 8, true);
-  Text(0, QStringLiteral("W/m²K"), 149, 38, 21, 8);
-  Text(0, QStringLiteral("Dicke"), 64, 52, 56, 8);
-  Text(IdDicke, QStringLiteral("00"), 124, 52, 21, 8, true);
-  Text(0, QStringLiteral("cm"), 149, 52, 21, 8);
-  Text(0, QStringLiteral("Sockelpreis"), 64, 66, 56, 8);
-  Text(IdPreisfix, QStringLiteral("00"), 124, 66, 21, 8, true);
-  Text(0, QStringLiteral("EUR"), 149, 66, 21, 8);
-  Text(0, QStringLiteral("Flächenpreis"), 64, 80, 56, 8);
-  Text(IdPreisProQm, QStringLiteral("00"), 110, 80, 35, 8, true);
-  Text(0, QStringLiteral("EUR/m²"), 149, 80, 21, 8);
-  Text(0, QStringLiteral("Lebensdauer"), 64, 94, 56, 8);
-  Text(IdLebensdauer, QStringLiteral("00"), 124, 94, 21, 8, true);
-  Text(0, QStringLiteral("a"), 149, 94, 21, 8);
+  Wertzeile(IdUWert, QStringLiteral("U-Wert"), QStringLiteral("W/m²K"), 64, 38);
+  Wertzeile(IdDicke, QStringLiteral("Dicke"), QStringLiteral("cm"), 64, 52);
+  Wertzeile(IdPreisfix, QStringLiteral("Sockelpreis"), QStringLiteral("EUR"), 64, 66);
+  Wertzeile(IdPreisProQm, QStringLiteral("Flächenpreis"), QStringLiteral("EUR/m²"), 64, 80, 35);
+  Wertzeile(IdLebensdauer, QStringLiteral("Lebensdauer"), QStringLiteral("a"), 64, 94);
   StandardKnoepfe(196, 7);
   QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
   loeschen->setEnabled(false);
@@ -110,15 +100,7 @@ void CSanierungBauteilDlg::OnOK() {
 void CSanierungBauteilDlg::OnLoeschen() {
   XDBBauteilSanSet* set = Set();
   if (!HatZeile() || set->Kategorie != 0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
-  if (!set->CanUpdate()) {
-    Meldung(TextNichtBearbeitbar());
-    return;
-  }
-  try {
-    set->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+  LoescheEintrag(
+      Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
+      [this] { FillListe(); }, [set] { return set->CanUpdate(); });
 }

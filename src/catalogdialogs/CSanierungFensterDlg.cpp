@@ -24,23 +24,12 @@ CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent, DialogRahmen* dialog
   liste_ = Liste(IdName, 53, 27, 134);
   Begleiter(bezeichnung, liste_);
   Gruppe(QString(), 54, 42, 134, 100);
-  Text(0, QStringLiteral("U-Wert Glas"), 65, 52, 56, 8);
-  Text(IdUWertGlas, QStringLiteral("00"), 125, 52, 21, 8, true);
-  Text(0, QStringLiteral("W/m²K"), 150, 52, 21, 8);
-  Text(0, QStringLiteral("U-Wert Rahmen"), 65, 66, 56, 8);
-  Text(IdUWertRahmen, QStringLiteral("00"), 125, 66, 21, 8, true);
-  Text(0, QStringLiteral("W/m²K"), 150, 66, 21, 8);
-  Text(0, QStringLiteral("g-Wert"), 65, 80, 56, 8);
-  Text(IdGWert, QStringLiteral("00"), 125, 80, 21, 8, true);
-  Text(0, QStringLiteral("Sockelpreis"), 65, 94, 56, 8);
-  Text(IdPreisfix, QStringLiteral("00"), 125, 94, 21, 8, true);
-  Text(0, QStringLiteral("EUR"), 150, 94, 21, 8);
-  Text(0, QStringLiteral("Flächenpreis"), 65, 108, 56, 8);
-  Text(IdPreisProQm, QStringLiteral("00"), 125, 108, 21, 8, true);
-  Text(0, QStringLiteral("EUR/m²"), 150, 108, 21, 8);
-  Text(0, QStringLiteral("Lebensdauer"), 65, 122, 56, 8);
-  Text(IdLebensdauer, QStringLiteral("00"), 125, 122, 21, 8, true);
-  Text(0, QStringLiteral("a"), 150, 122, 21, 8);
+  Wertzeile(IdUWertGlas, QStringLiteral("U-Wert Glas"), QStringLiteral("W/m²K"), 65, 52);
+  Wertzeile(IdUWertRahmen, QStringLiteral("U-Wert Rahmen"), QStringLiteral("W/m²K"), 65, 66);
+  Wertzeile(IdGWert, QStringLiteral("g-Wert"), QString(), 65, 80);
+  Wertzeile(IdPreisfix, QStringLiteral("Sockelpreis"), QStringLiteral("EUR"), 65, 94);
+  Wertzeile(IdPreisProQm, QStringLiteral("Flächenpreis"), QStringLiteral("EUR/m²"), 65, 108);
+  Wertzeile(IdLebensdauer, QStringLiteral("Lebensdauer"), QStringLiteral("a"), 65, 122);
   StandardKnoepfe(196, 7);
   QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
   loeschen->setEnabled(false);
@@ -141,17 +130,9 @@ void CSanierungFensterDlg::OnOK() {
 void CSanierungFensterDlg::OnLoeschen() {
   XDBFensterSanSet* set = MassnahmenSet.get();
   if (!HatZeile() || set->Kategorie != 0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
-  if (!set->CanUpdate()) {
-    Meldung(TextNichtBearbeitbar());
-    return;
-  }
-  try {
-    set->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+  LoescheEintrag(
+      Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
+      [this] { FillListe(); }, [set] { return set->CanUpdate(); });
 }
 
 void CSanierungFensterDlg::CloseDatenbank() {

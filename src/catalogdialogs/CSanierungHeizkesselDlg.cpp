@@ -184,17 +184,9 @@ void CSanierungHeizkesselDlg::OnOK() {
 void CSanierungHeizkesselDlg::OnLoeschen() {
   XDBHeizungSanSet* set = MassnahmenSet.get();
   if (!HatZeile() || set->Kategorie != 0) return;
-  if (!FrageLoeschen(LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name))) return;
-  if (!set->CanUpdate()) {
-    Meldung(TextNichtBearbeitbar());
-    return;
-  }
-  try {
-    set->Delete();
-  } catch (...) {
-    Meldung(TextLoeschfehler());
-  }
-  Behandle(Katalog::Sanierung, [this] { FillListe(); });
+  LoescheEintrag(
+      Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
+      [this] { FillListe(); }, [set] { return set->CanUpdate(); });
 }
 
 void CSanierungHeizkesselDlg::CloseDatenbank() {

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,22 +31,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
-
-namespace {
-
-// The wait cursor of a catalogue command, restored however the command ends.
-// The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.
-struct Warten {
-  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { Ende(); }
-  void Ende() {
-    if (aktiv) QGuiApplication::restoreOverrideCursor();
-    aktiv = false;
-  }
-  bool aktiv = true;
-};
-
-}  // namespace
+#include "platform/gui/Wartecursor.h"
 
 CBauteilDetailsDlg::CBauteilDetailsDlg(const Art& art, QWidget* parent, SchichtKatalog* katalog, const Haus* haus,
                                        DialogRahmen* rahmen)
@@ -246,7 +230,8 @@ bool CBauteilDetailsDlg::OnInitDialog() {
 
   fenster_ = std::make_unique<Schichtfenster>(e.Schichtaufbau);
   fenster_->Beginne();
-  zwischenGeklickt_ = false;
+  // A tick the element has with a cavity to fill is the user's as much as one set here.
+  zwischenGeklickt_ = MoeglichZwischen && (!SchichtenBenutzen || HatHohlraum(e.Schichtaufbau));
 
   Aktiviere(IdWertInnen, ErforderlichInnen != 0);
   Aktiviere(IdWertAussen, ErforderlichAussen != 0);
@@ -512,7 +497,7 @@ void CBauteilDetailsDlg::OnAusDB() {
   DSchicht material;
   bool gewaehlt = false;
   {
-    Warten warten;
+    Wartecursor warten;
     if (!SaveZeilen()) return;
     DSchicht& schicht = fenster_->Zeile(zeile);
     material = schicht;
@@ -546,7 +531,7 @@ void CBauteilDetailsDlg::OnAusDB() {
 }
 
 void CBauteilDetailsDlg::OnNachDB() {
-  Warten warten;
+  Wartecursor warten;
   if (!SaveZeilen()) return;
   const int zeile = fenster_->AusgewaehlteZeile();
   if (zeile == 0) return;

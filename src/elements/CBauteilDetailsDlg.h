@@ -174,5 +174,5 @@ class CBauteilDetailsDlg : public ZaviDialog {
   std::unique_ptr<Schichtfenster> fenster_;
   bool zeigt_ = false;
   bool titelErgaenzt_ = false;
-  bool zwischenGeklickt_ = false;  // the user set "Zwischenräume" in this run
+  bool zwischenGeklickt_ = false;  // "Zwischenräume" ticked by the user, now or before
 };

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
 #include "platform/gui/Schrittzeile.h"
+#include "platform/gui/Wartecursor.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ QPushButton* Knopf(QWidget* parent, const char* text, int id) {
   b->setAutoDefault(false);
   return b;
 }
-
-// The wait cursor while a catalogue dialog is being prepared.
-struct Warten {
-  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -59,6 +53,7 @@ void CEinzelSeite::Baue() {
   auto* nameText = new QLabel(QStringLiteral("Bezeichnung"), gruppe);
   auto* flaecheText = new QLabel(QStringLiteral("Fläche\n[m²]"), gruppe);
   auto* name = Mit(new QLineEdit(gruppe), art_.IdName);
+  ZeigeNamenGekuerzt(name);
   auto* flaeche = Mit(new QLineEdit(gruppe), IdFlaeche);
   // The area comes from the floor plan later; here it is only shown.
   flaeche->setEnabled(false);
@@ -236,7 +231,7 @@ void CEinzelSeite::OnAusDB() {
   if (!SaveEingabe()) return;
   bool genommen = false;
   {
-    Warten warten;
+    Wartecursor warten;
     genommen = LaufeAuswahl(AutoAuswahl);
   }
   if (!genommen) return;
@@ -248,7 +243,7 @@ void CEinzelSeite::OnAusDB() {
 
 void CEinzelSeite::OnNachDB() {
   if (art_.Fenster || !SaveEingabe()) return;
-  Warten warten;
+  Wartecursor warten;
   LaufeSpeichern();
 }
 

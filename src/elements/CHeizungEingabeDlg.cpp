@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,20 +33,11 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/Schrittzeile.h"
+#include "platform/gui/Wartecursor.h"
 
 namespace {
-
-// The wait cursor while a catalogue dialog is being prepared; it ends before the dialog runs.
-struct Warten {
-  Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Warten() { Ende(); }
-  void Ende() {
-    if (aktiv) QGuiApplication::restoreOverrideCursor();
-    aktiv = false;
-  }
-  bool aktiv = true;
-};
 
 // The single-room controls and the central-heating controls, switched by the system kind.
 constexpr int kEinzel[] = {1194, 1144, 1182, 1145, 1183, 1195};
@@ -141,6 +131,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
   auto* traeger = Mit(new QComboBox(this), IdEnergietraeger);
   for (const char* t : GetEnergietraeger()) traeger->addItem(QString::fromUtf8(t));
+  ZeigeNamenGekuerzt(traeger);
   traegerText->setBuddy(traeger);
   traegerZeile->addWidget(traegerText);
   traegerZeile->addWidget(traeger);
@@ -379,7 +370,7 @@ void CHeizungEingabeDlg::OnSanierbar() {
 }
 
 void CHeizungEingabeDlg::OnAusDB() {
-  Warten warten;
+  Wartecursor warten;
   UpdateData(true);
   KesselAuswahl wahl;
   bool gewaehlt = false;
@@ -416,7 +407,7 @@ void CHeizungEingabeDlg::OnAusDB() {
 }
 
 void CHeizungEingabeDlg::OnNachDB() {
-  Warten warten;
+  Wartecursor warten;
   UpdateData(true);
   Heizung.Name = Name.toStdString();
   Heizung.Langtext = Langtext;

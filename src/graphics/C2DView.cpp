@@ -25,6 +25,30 @@ namespace {
 // Decimals of the read-outs, as the main window shows its figures.
 constexpr int kAnzeigeGenauigkeit = 2;
 
+// The plan's projection: the input area over the whole view, the model untransformed.
+void LadeProjektion(double xMin, double xMax, double yMin, double yMax) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluOrtho2D(xMin, xMax, yMin, yMax);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+// The matrices and the viewport of the current context, as the conversions between window and
+// model points need them; none while the viewport is empty.
+struct Abbildung {
+  GLdouble modell[16];
+  GLdouble projektion[16];
+  GLint viewport[4];
+
+  Abbildung() {
+    glGetDoublev(GL_MODELVIEW_MATRIX, modell);
+    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+  }
+  bool Leer() const { return viewport[2] <= 0 || viewport[3] <= 0; }
+};
+
 }  // namespace
 
 C2DView::C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
@@ -97,11 +121,7 @@ void C2DView::SetupProjection() {
   if (m_gl.Begin(this)) {
     const qreal dpr = devicePixelRatioF();
     glViewport(0, 0, static_cast<GLsizei>(width() * dpr), static_cast<GLsizei>(height() * dpr));
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    LadeProjektion(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
     m_gl.End(1);
   }
   update();
@@ -112,15 +132,11 @@ void C2DView::WindowToModel(Punkt2D& p, bool snap) {
   if (!haus) return;
   Punkt2D m = m_eingabe.FensterZuModell(*haus, p.x, p.y, false);
   if (m_gl.Begin(this)) {
-    GLdouble modell[16], projektion[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modell);
-    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Abbildung a;
     const qreal dpr = devicePixelRatioF();
     GLdouble x, y, z;
-    if (viewport[2] > 0 && viewport[3] > 0 &&
-        gluUnProject(p.x * dpr, viewport[3] - p.y * dpr, 0, modell, projektion, viewport, &x, &y, &z) == GL_TRUE) {
+    if (!a.Leer() && gluUnProject(p.x * dpr, a.viewport[3] - p.y * dpr, 0, a.modell, a.projektion, a.viewport, &x,
+                                  &y, &z) == GL_TRUE) {
       m = Punkt2D(x, y);
     }
     m_gl.End(1);
@@ -131,16 +147,11 @@ void C2DView::WindowToModel(Punkt2D& p, bool snap) {
 void C2DView::ModelToWindow(Punkt2D& p) {
   Punkt2D w = m_eingabe.ModellZuFenster(p);
   if (m_gl.Begin(this)) {
-    GLdouble modell[16], projektion[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modell);
-    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Abbildung a;
     const qreal dpr = devicePixelRatioF();
     GLdouble x, y, z;
-    if (viewport[2] > 0 && viewport[3] > 0 &&
-        gluProject(p.x, p.y, 0, modell, projektion, viewport, &x, &y, &z) == GL_TRUE) {
-      w = Punkt2D(x / dpr, (viewport[3] - y) / dpr);
+    if (!a.Leer() && gluProject(p.x, p.y, 0, a.modell, a.projektion, a.viewport, &x, &y, &z) == GL_TRUE) {
+      w = Punkt2D(x / dpr, (a.viewport[3] - y) / dpr);
     }
     m_gl.End(1);
   }
@@ -169,17 +180,11 @@ void C2DView::paintGL() {
   if (!haus) return;
   if (!m_gl.BeginMalen(this)) return;
   // The projection follows the client size even when no size message came (a building with a
-  // new input width, or the first paint).
-  // The display copy follows the plan as it grows, too.
-  if (m_eingabe.GetClientBreite() != width() || m_eingabe.GetClientHoehe() != height() || m_eingabe.Modus == 1) {
-    m_eingabe.SetupProjektion(*haus, width(), height());
-  }
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluOrtho2D(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
-  glMatrixMode(GL_MODELVIEW);
+  // new input width, or the first paint), the phase (which centres the drawing area or not)
+  // and, in the display copy, the plan as it grows.
+  m_eingabe.SetupProjektion(*haus, width(), height());
+  LadeProjektion(m_eingabe.GetXMin(), m_eingabe.GetXMax(), m_eingabe.GetYMin(), m_eingabe.GetYMax());
   glClearColor(1, 1, 1, 1);
-  glLoadIdentity();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPointSize(1);
   glLineWidth(1);

@@ -81,10 +81,10 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   connect(pultdach, &QLabel::linkActivated, this, [this] {
     if (m_rahmen) m_rahmen->ZeigeHilfe(this, QStringLiteral("pultdach"));
   });
-  m_Dachtyp->setToolTip(QStringLiteral(
-      "Ein Pultdach zeichnen Sie als Satteldach: „First drehen“,\n"
-      "dann den First auf die Kante ziehen, die hoch liegen soll.\n"
-      "Die Traufe ist die gegenüberliegende, tiefe Kante."));
+  m_Dachtyp->setToolTip(
+      QStringLiteral("Ein Pultdach zeichnen Sie als Satteldach: „First drehen“,\n"
+                     "dann den First auf die Kante ziehen, die hoch liegen soll.\n"
+                     "Die Traufe ist die gegenüberliegende, tiefe Kante."));
   m_layout->insertLayout(0, oben);
   // The roof phase shows all three read-outs of the current input.
   for (int id : {IdLabelB, IdWertB, IdEinheitB, IdLabelC, IdWertC, IdEinheitC}) GetDlgItem(id)->show();

@@ -207,7 +207,7 @@ void CHoehenangabenDlg::Initialisieren() {
   for (int id : {IdAlleZonen, IdEineZone, IdZone, IdBodenabschluss}) GetDlgItem(id)->hide();
   SetFensterText(GetDlgItem(IdGruppe), QString());
   GetDlgItem(IdGruppe)->hide();
-  const bool steil = haus && haus->Dachform == 1;
+  const bool steil = haus && haus->Dachform == Haus::kSteildachform;
   for (int id : {IdDachhoehe, IdDrempelhoehe, IdDachgeschosshoehe}) GetDlgItem(id)->setEnabled(steil);
   UpdateData(false);
   ApplyHoehen();
@@ -248,7 +248,8 @@ void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
 
 void CHoehenangabenDlg::ZeigeBefunde() {
   Haus* haus = HoleHaus();
-  const std::vector<std::string> befunde = m_Werte.Befunde(haus && haus->Dachform == 1, BenutzerZahlenstil());
+  const std::vector<std::string> befunde =
+      m_Werte.Befunde(haus && haus->Dachform == Haus::kSteildachform, BenutzerZahlenstil());
   QStringList zeilen;
   for (const std::string& b : befunde) zeilen << QString::fromStdString(b);
   QWidget* hinweis = GetDlgItem(IdHinweis);
@@ -330,7 +331,7 @@ void CHoehenangabenDlg::OnWeiter() {
   if (!haus || !m_rahmen) return;
   if (!UpdateData(true)) return;
   ApplyHoehen();
-  if (haus->Dachform != 1) {
+  if (haus->Dachform != Haus::kSteildachform) {
     Meldung m;
     m.text = CDacheingabeDlg::TextWeiter3D();
     m.knoepfe = Knoepfe::JaNein;

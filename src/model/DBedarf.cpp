@@ -1,8 +1,14 @@
 #include "model/DBedarf.h"
 
+#include "model/Haus.h"
 #include "platform/Archive.h"
 
 ZAVI_REGISTER_PERSISTENT(DBedarf)
+
+double DBedarf::GetHeizwaermebedarf(int verfahren) const {
+  if (verfahren != Haus::kVerfahrenEnEV && verfahren != Haus::kVerfahrenSia) return Heizwaermebedarf;
+  return Heizwaermebedarf - InterneGewinneStromNutzbar - InterneGewinnePersonenNutzbar - SolareGewinneNutzbar;
+}
 
 namespace {
 

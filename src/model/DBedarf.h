@@ -60,10 +60,7 @@ class DBedarf : public Persistent {
   // The heat demand every view and the report show under "Heizwärmebedarf": the monthly
   // methods (0, 1) keep the losses before gains in Heizwaermebedarf, so the usable gains are
   // taken off; the annual method (2) keeps the demand itself.
-  double GetHeizwaermebedarf(int verfahren) const {
-    if (verfahren != 0 && verfahren != 1) return Heizwaermebedarf;
-    return Heizwaermebedarf - InterneGewinneStromNutzbar - InterneGewinnePersonenNutzbar - SolareGewinneNutzbar;
-  }
+  double GetHeizwaermebedarf(int verfahren) const;
 
   int GetOptIndex() const { return OptIndex; }
   void SetOptIndex(int index) { OptIndex = index; }

@@ -21,7 +21,7 @@ class DDecke : public DBauteilArt<DSDecke> {
 
   void Serialize(Archive& ar) override;
 
-  int Angrenzung = 0;  // 0 heated, 1..4 unheated + 2, 4, 6, 8 K
+  int Angrenzung = kBeheizt;  // 0 heated, 1..4 unheated + 2, 4, 6, 8 K
 };
 
 using DDeckeArray = OwnedArray<DDecke>;

@@ -14,6 +14,20 @@ class DFenster : public Persistent {
   ZAVI_PERSISTENT(DFenster)
 
  public:
+  // The stored codes of Orientierung, the compass direction the window faces.
+  static constexpr int kNord = 0;
+  static constexpr int kNordost = 1;
+  static constexpr int kOst = 2;
+  static constexpr int kSuedost = 3;
+  static constexpr int kSued = 4;
+  static constexpr int kSuedwest = 5;
+  static constexpr int kWest = 6;
+  static constexpr int kNordwest = 7;
+  // The stored codes of Neigung: vertical, tilted by 45 degrees, horizontal.
+  static constexpr int kSenkrecht = 0;
+  static constexpr int kGeneigt = 1;
+  static constexpr int kWaagerecht = 2;
+
   DFenster();
   DFenster(const DFenster& other);
   DFenster& operator=(const DFenster& other);
@@ -54,8 +68,8 @@ class DFenster : public Persistent {
   double Flaeche = 0.0;       // m2
   double kWertGlas = 0.0;     // W/(m2 K)
   double gWert = 0.0;         // fraction
-  int Orientierung = 0;       // 0..7: N, NO, O, SO, S, SW, W, NW
-  int Neigung = 0;            // 0 vertical, 1 45 degrees, 2 horizontal
+  int Orientierung = kNord;   // 0..7: N, NO, O, SO, S, SW, W, NW
+  int Neigung = kSenkrecht;   // 0 vertical, 1 45 degrees, 2 horizontal
   double Rahmenanteil = 0.3;  // fraction of the window area
   double kWertRahmen = 0.0;   // W/(m2 K)
   int SanierungMoeglich = 1;

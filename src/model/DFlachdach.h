@@ -16,8 +16,8 @@ class DFlachdach : public DBauteilArt<DSFlachdach> {
 
   void Serialize(Archive& ar) override;
 
-  int Angrenzung = 0;  // set to outside air (0) by the generators, edited by no dialog
-  int Warmdach = 1;    // 1 warm roof, 0 cold roof
+  int Angrenzung = kAussenluft;  // set to outside air (0) by the generators, edited by no dialog
+  int Warmdach = 1;              // 1 warm roof, 0 cold roof
 };
 
 using DFlachdachArray = OwnedArray<DFlachdach>;

@@ -35,13 +35,14 @@ bool DHeizung::operator==(const DHeizung& o) const {
 }
 
 bool DHeizung::NutzungsgradEingegeben() const {
-  return Einzelheizung == 0 && Abgasverlust == 0.0 && Strahlungsverlust == 0.0 && Bereitschaftsverlust == 0.0;
+  return Einzelheizung == kZentralheizung && Abgasverlust == 0.0 && Strahlungsverlust == 0.0 &&
+         Bereitschaftsverlust == 0.0;
 }
 
 bool DHeizung::IsEmpty() const {
   return Name.empty() && Langtext.empty() && Verteilung.empty() && Bitmappfad.empty() && Sanierbar == 1 &&
-         SanierungErforderlich == 0 && Brennstoff == 0 && Einzelheizung == 1 && Wirkungsgrad == 1.0 &&
-         Verteilungsnutzungsgrad == 1.0 && Einschaltdauer == 8760.0 && Leistung == 0.0 &&
+         SanierungErforderlich == 0 && Brennstoff == kGas && Einzelheizung == kEinzelheizung &&
+         Wirkungsgrad == 1.0 && Verteilungsnutzungsgrad == 1.0 && Einschaltdauer == 8760.0 && Leistung == 0.0 &&
          Strahlungsverlust == 0.0 && Abgasverlust == 0.0 && Bereitschaftsverlust == 0.0 && Preis == 0.0 &&
          Lebensdauer == 0.0 && Zusatzwert == 0.0;
 }
@@ -117,11 +118,11 @@ double DHeizung::GetCo2Faktor(int brennstoff) { return IsBrennstoff(brennstoff) 
 
 double DHeizung::GetVerbrauchsFaktor(int brennstoff) {
   switch (brennstoff) {
-    case 0: return 1.0 / 10.4;  // m3 gas
-    case 1: return 1.0 / 10.0;  // litres oil
-    case 2: return 1.0 / 3.3;   // kg wood
-    case 3: return 1.0;         // kWh electricity
-    case 4: return std::numeric_limits<double>::infinity();
+    case kGas: return 1.0 / 10.4;  // m3
+    case kOel: return 1.0 / 10.0;  // litres
+    case kHolz: return 1.0 / 3.3;  // kg
+    case kStrom: return 1.0;       // kWh
+    case kSonstige: return std::numeric_limits<double>::infinity();
     default: return -1.0;
   }
 }

@@ -37,8 +37,8 @@ class DHeizung : public Persistent {
   std::string Langtext;
   int Sanierbar = 1;
   int SanierungErforderlich = 0;
-  int Brennstoff = 0;
-  int Einzelheizung = 0;
+  int Brennstoff = kGas;
+  int Einzelheizung = kZentralheizung;
   double Kesselnutzungsgrad = 0.0;
   // Results of the boiler model; defined before its first run.
   double Verteilungsverluste = 0.0;

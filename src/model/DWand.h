@@ -23,7 +23,7 @@ class DWand : public DBauteilArt<DSWand> {
 
   void Serialize(Archive& ar) override;
 
-  int Angrenzung = 0;  // 0 outside air, 1 heated, 2 ground, 3..6 unheated + 2, 4, 6, 8 K
+  int Angrenzung = kAussenluft;  // 0 outside air, 1 heated, 2 ground, 3..6 unheated + 2, 4, 6, 8 K
 };
 
 using DWandArray = OwnedArray<DWand>;

@@ -27,9 +27,13 @@ struct DachEcke {
   int hoehe;
 };
 
-// One face of the static face table: kind 0 roof face, 1 gable wall; four corners (a triangle
-// repeats a point).
+// One face of the static face table: its kind, a roof face or a gable wall; four corners (a
+// triangle repeats a point).
 struct DachFlaechenDef {
+  // The kinds of face a roof registers with the building; the table has only the first two.
+  static constexpr int kDachflaeche = 0;
+  static constexpr int kGiebelwand = 1;
+  static constexpr int kDecke = 2;
   int art;
   std::array<DachEcke, 4> ecken;
 };

@@ -215,19 +215,19 @@ bool CDach::CutNachbarn(const Plane& f, std::span<const Nachbar> nachbarn, doubl
 bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double flaeche) {
   if (!m_pHaus) return false;
   Haus& haus = *m_pHaus;
-  if (art == 0 && f.IsSenkrecht()) art = 1;
+  if (art == DachFlaechenDef::kDachflaeche && f.IsSenkrecht()) art = DachFlaechenDef::kGiebelwand;
 
   enum class Satz { Keiner, Flachdach, Steildach, Wand, Decke };
   Satz satz = Satz::Keiner;
   std::optional<std::int32_t> code;
   std::optional<std::int32_t> verknuepfung;
-  if (art == 0 && Typ == Flachdach) {
+  if (art == DachFlaechenDef::kDachflaeche && Typ == Flachdach) {
     const int n = haus.Flachdaecher.GetSize() + 1;
     code = ElementCode::Make(zone, ElementCode::BandFlachdach, 0, 0, n);
     verknuepfung = ElementCode::Make(0, ElementCode::BandFlachdach, 0, 0, n);
     satz = Satz::Flachdach;
-  } else if (art == 0 || art == 1) {
-    const bool dach = art == 0;
+  } else if (art == DachFlaechenDef::kDachflaeche || art == DachFlaechenDef::kGiebelwand) {
+    const bool dach = art == DachFlaechenDef::kDachflaeche;
     std::int32_t& zaehler = dach ? ZaehlerDachflaechen : ZaehlerGiebelwaende;
     // A negative area marks the copy that only shows the whole face.
     if (mitElement != 0 && !(flaeche < 0)) {
@@ -242,7 +242,7 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
     }
     verknuepfung =
         ElementCode::Make(0, dach ? ElementCode::BandDachflaeche : ElementCode::BandGeschosswand, 0, 0, zaehler);
-  } else if (art == 2) {
+  } else if (art == DachFlaechenDef::kDecke) {
     code = ElementCode::Make(zone, ElementCode::BandDecke, 0, 0, ZaehlerDecken + 1);
     if (!code) return false;
     ++ZaehlerDecken;
@@ -331,7 +331,7 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
   int giebelwaende = 0;
   for (const DachFlaeche& fl : Flaechen) {
     if (Typ == Zeltdach || !fl.def) continue;
-    ++(fl.def->art == 1 ? giebelwaende : dachflaechen);
+    ++(fl.def->art == DachFlaechenDef::kGiebelwand ? giebelwaende : dachflaechen);
   }
   const int hoechste =
       Typ == Flachdach
@@ -393,7 +393,7 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
       // The part of the roof's base that overhangs its zone closes the heated space there.
       Polygon2D rest;
       const double ueberstand = grundriss.Subtract(Verschieden(zone.Umriss), rest);
-      if (ueberstand > 0) registriere(basis, 2, 1, ueberstand);
+      if (ueberstand > 0) registriere(basis, DachFlaechenDef::kDecke, 1, ueberstand);
       if (hc < Dachhoehe) {
         Polygon3D ecken;
         for (int i = start; i < flaechen.GetSize(); ++i) {
@@ -407,11 +407,11 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
           ecken.SortEcken();
           Plane decke;
           for (int i = 0; i < 4; ++i) decke.Ecken[static_cast<std::size_t>(i)] = ecken[i];
-          registriere(decke, 2, 1, ecken.GetFlaeche());
+          registriere(decke, DachFlaechenDef::kDecke, 1, ecken.GetFlaeche());
         }
       }
     } else {
-      registriere(basis, 2, 1, grundriss.GetFlaeche());
+      registriere(basis, DachFlaechenDef::kDecke, 1, grundriss.GetFlaeche());
     }
   }
 

@@ -128,7 +128,14 @@ class Haus : public Persistent {
   std::string Ort;
   std::string Kommentar;
   int Baujahr = 1955;
-  int Gebaeudetyp = 0;
+  // The stored codes of Gebaeudetyp, the index of the project page's list of building types.
+  static constexpr int kEinZweifamilienhaus = 0;
+  static constexpr int kMehrfamilienhaus = 1;
+  static constexpr int kVerwaltungsgebaeude = 2;
+  static constexpr int kSchule = 3;
+  static constexpr int kHeim = 4;
+  static constexpr int kSonstigesGebaeude = 5;
+  int Gebaeudetyp = kEinZweifamilienhaus;
   double Reserve1 = 0;
   Monatswerte Heizgradtage{};
   double Energiebezugsflaeche = 0;
@@ -151,7 +158,10 @@ class Haus : public Persistent {
   static constexpr int kKellerUnbeheizt = 0;
   static constexpr int kKellerBeheizt = 1;
   int KellerBeheizt = kKellerUnbeheizt;
-  int Dachform = 1;
+  // The stored codes of Dachform.
+  static constexpr int kFlachdachform = 0;
+  static constexpr int kSteildachform = 1;
+  int Dachform = kSteildachform;
   int ModellGeaendert = 1;
   // Not stored: the number a 3D view gave the building when it took up ModellGeaendert. The
   // first view to paint resets the flag; the others see by this number that their picture is

@@ -24,9 +24,15 @@ std::string Geschoss(int storey) { return storey == 0 ? "EG-" : Zweistellig(stor
 
 enum class Art { Wand, Boden, Decke, Steildach, Flachdach, Fenster };
 
+// The front and the two cheeks of a dormer.
+bool IstGaubenwand(int band) {
+  return band == ElementCode::BandGaubenfront || band == ElementCode::BandGaubenwangeLinks ||
+         band == ElementCode::BandGaubenwangeRechts;
+}
+
 std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
   const int band = ElementCode::GetBand(ebene.Code);
-  const int b = art == Art::Fenster ? band - 50 : band;
+  const int b = art == Art::Fenster ? band - ElementCode::BandFenster : band;
   std::string prefix;
   std::string middle;
   bool zone = false;
@@ -34,16 +40,16 @@ std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
     case Art::Wand:
       prefix = "Wa-";
       zone = true;
-      if (b == 2) middle = "KE-";
-      else if (b == 6) middle = "DR-";
-      else if (b == 8) middle = "DG-";
-      else if (b == 12 || b == 13 || b == 14) middle = "GB-";
+      if (b == ElementCode::BandKellerwand) middle = "KE-";
+      else if (b == ElementCode::BandDrempel) middle = "DR-";
+      else if (b == ElementCode::BandGiebelwand) middle = "DG-";
+      else if (IstGaubenwand(b)) middle = "GB-";
       else middle = Geschoss(ebene.GetGeschoss());
       break;
     case Art::Boden:
       prefix = "Bo-";
       zone = true;
-      middle = b == 1 ? "KE-" : "EG-";
+      middle = b == ElementCode::BandBodenKeller ? "KE-" : "EG-";
       break;
     case Art::Decke:
       prefix = "De-";
@@ -51,7 +57,7 @@ std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
       break;
     case Art::Steildach:
       prefix = "Sd-";
-      middle = b == 11 ? "GB-" : "DG-";
+      middle = b == ElementCode::BandGaubendach ? "GB-" : "DG-";
       break;
     case Art::Flachdach:
       prefix = "Fd-";
@@ -60,37 +66,37 @@ std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
       break;
     case Art::Fenster:
       switch (b) {
-        case 1:
+        case ElementCode::BandBodenKeller:
           prefix = "FB-";
           middle = "KE-";
           break;
-        case 3:
+        case ElementCode::BandBodenUnten:
           prefix = "FB-";
           middle = "EG-";
           break;
-        case 5:
+        case ElementCode::BandDecke:
           prefix = "FD-";
           middle = "DG-";
           break;
-        case 6:
+        case ElementCode::BandDrempel:
           prefix = "FW-";
           middle = "DR-";
           break;
-        case 7:
+        case ElementCode::BandFlachdach:
           prefix = "FF-";
           middle = "DG-";
           break;
-        case 9:
+        case ElementCode::BandDachflaeche:
           prefix = "FS-";
           middle = "DG-";
           break;
-        case 11:
+        case ElementCode::BandGaubendach:
           prefix = "FS-";
           middle = "GB-";
           break;
-        case 12:
-        case 13:
-        case 14:
+        case ElementCode::BandGaubenfront:
+        case ElementCode::BandGaubenwangeLinks:
+        case ElementCode::BandGaubenwangeRechts:
           prefix = "FG-";
           middle = "GB-";
           break;
@@ -108,10 +114,10 @@ std::string Positionscode(Art art, const Plane& ebene, int zonenZaehler) {
 
   const int teil = ebene.GetTeilNummer();
   const bool dormerSides = art == Art::Wand || art == Art::Fenster;
-  if (dormerSides && b == 13) code += Format("L%1d", teil);
-  else if (dormerSides && b == 12) code += Format("M%1d", teil);
-  else if (dormerSides && b == 14) code += Format("R%1d", teil);
-  else if (art == Art::Fenster && b == 11) code += Format("S%1d", teil);
+  if (dormerSides && b == ElementCode::BandGaubenwangeLinks) code += Format("L%1d", teil);
+  else if (dormerSides && b == ElementCode::BandGaubenfront) code += Format("M%1d", teil);
+  else if (dormerSides && b == ElementCode::BandGaubenwangeRechts) code += Format("R%1d", teil);
+  else if (art == Art::Fenster && b == ElementCode::BandGaubendach) code += Format("S%1d", teil);
   else code += Zweistellig(teil, "");
   // The record's text field holds 19 characters.
   if (code.size() > 19) code.resize(19);
@@ -223,10 +229,10 @@ int Haus::ComputeNettoflaechen() {
 
 namespace {
 
-// Against heated rooms: ceilings by code 0, walls and floors by code 1.
-bool GegenBeheizt(const DDecke& e) { return e.Angrenzung == 0; }
-bool GegenBeheizt(const DWand& e) { return e.Angrenzung == 1; }
-bool GegenBeheizt(const DBoden& e) { return e.Angrenzung == 1; }
+// Against heated rooms; a ceiling's code for it differs from a wall's and a floor's.
+bool GegenBeheizt(const DDecke& e) { return e.Angrenzung == DDecke::kBeheizt; }
+bool GegenBeheizt(const DWand& e) { return e.Angrenzung == DWand::kBeheizt; }
+bool GegenBeheizt(const DBoden& e) { return e.Angrenzung == DBoden::kBeheizt; }
 
 template <class Liste>
 double Summe(const Liste& liste, bool beheizt) {
@@ -251,7 +257,9 @@ double Haus::GetFlaecheGegenBeheizt() const {
   return Summe(Waende, true) + Summe(Decken, true) + Summe(Boeden, true);
 }
 
-double Haus::GetLuftvolumenAnteil() const { return Gebaeudetyp != 0 || Vollgeschosse > 2 ? 0.8 : 0.76; }
+double Haus::GetLuftvolumenAnteil() const {
+  return Gebaeudetyp != kEinZweifamilienhaus || Vollgeschosse > 2 ? 0.8 : 0.76;
+}
 
 double Haus::GetBeheiztesBruttovolumen() const { return BeheiztesLuftvolumen / GetLuftvolumenAnteil(); }
 

@@ -12,6 +12,7 @@
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Klimadaten.h"
 #include "model/Phase.h"
 #include "platform/Archive.h"
 
@@ -51,8 +52,9 @@ std::vector<std::uint8_t> Schreibe(Haus& haus, const DOptionen& optionen) {
 
 bool Pruefe(const Haus& haus, std::string* grund) {
   if (haus.Phase < Eingabephase::kIntro || haus.Phase > Eingabephase::kErgebnis) return Fail(grund, "phase");
-  if (haus.Berechnungsverfahren < 0 || haus.Berechnungsverfahren > 2) return Fail(grund, "method");
-  if (haus.Klimaregion < 0 || haus.Klimaregion > 13) return Fail(grund, "climate region");
+  if (haus.Berechnungsverfahren < Haus::kVerfahrenEnEV || haus.Berechnungsverfahren > Haus::kVerfahrenWsvo)
+    return Fail(grund, "method");
+  if (haus.Klimaregion < 0 || haus.Klimaregion > kKlimaregionen) return Fail(grund, "climate region");
   // One slot for the current state and one per variant: a count that does not fit the
   // per-variant lists is refused before anything is added to it.
   if (haus.AnzahlVarianten < 0 || haus.AnzahlVarianten >= haus.Heizungen.GetSize()) {

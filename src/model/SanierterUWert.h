@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DSBauteilOpaque.h"
 #include "platform/Zahlen.h"
 
 // The U-value an opaque element takes with a measure: an added layer in series with the
@@ -11,7 +12,7 @@ template <class Massnahme>
 double GetSanierterUWert(double u, const Massnahme& m, int richtung) {
   constexpr double kNull = 1e-8;
   if (u <= kNull) return u;
-  if (m.Verwendung == 2 && m.Dicke > kNull && m.kWert > kNull) {
+  if (m.Verwendung == DSBauteilOpaque::VerwendungZwischen && m.Dicke > kNull && m.kWert > kNull) {
     const double r = GetLuftschichtWiderstand(m.Dicke, richtung);
     return 1.0 / (1.0 / u - r + 1.0 / m.kWert);
   }

@@ -208,7 +208,7 @@ namespace {
 
 void Gebaeude(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
   // The roof's heights count only for a pitched roof: a flat roof's panel offers none.
-  const bool steil = haus.Dachform == 1;
+  const bool steil = haus.Dachform == Haus::kSteildachform;
   const int zonen = haus.Zonen.GetSize();
   for (int z = 0; z < zonen; ++z) {
     const Zone* zone = haus.Zonen[z];

@@ -10,6 +10,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "platform/gui/Namensliste.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/ErgebnisRahmen.h"
 
@@ -37,6 +38,7 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
   setObjectName(QStringLiteral("CBedarfDlg"));
   setWindowTitle(QStringLiteral("Wärmebedarfsberechnung"));
   varianten_ = Element<QComboBox>(this, IdVariante, {}, Einheiten(0, 7, kListeEinheiten, 12));
+  ZeigeNamenGekuerzt(varianten_);
   auto* schliessen =
       Element<QPushButton>(this, IdSchliessen, QStringLiteral("&Schließen"), Einheiten(0, 24, 50, 14));
   grafikKnopf_ = Element<QPushButton>(this, IdGrafik, QStringLiteral("&Grafik"), Einheiten(0, 43, 50, 14));
@@ -159,7 +161,7 @@ void CBedarfDlg::OnSelendokVerfahren() {
   // monthly balance is the existing building's.
   for (int i = haus->Ergebnisse.GetSize() - 1; i >= 0; --i) haus->ComputeEndenergie(i);
   if (haus == DokumentHaus() && rahmen_) rahmen_->SetModifiedFlag();
-  grafikKnopf_->setVisible(neu != 2);
+  grafikKnopf_->setVisible(neu != Haus::kVerfahrenWsvo);
   if (rahmen_) rahmen_->UpdateBedarfView(haus, variante_);
 }
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "platform/Layoutregeln.h"
+#include "widgets/Rahmenkante.h"
 
 namespace {
 
@@ -33,15 +34,6 @@ QPixmap ErzeugeHaken(int s) {
   p.drawLine(a, b);
   p.drawLine(b, c);
   return bild;
-}
-
-void Kante(QPainter& p, const QRect& r, const QColor& oben, const QColor& unten) {
-  p.setPen(oben);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(unten);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
 }
 
 }  // namespace
@@ -70,9 +62,9 @@ void CFlatButton::paintEvent(QPaintEvent*) {
   const QPalette& pal = palette();
   QRect r = rect();
   p.fillRect(r, pal.color(QPalette::Button));
-  if (State == 1) Kante(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
+  if (State == 1) ZeichneRahmenkante(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
   if (State == 2) {
-    Kante(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    ZeichneRahmenkante(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
     r.translate(1, 1);
   }
   r.adjust(2, 2, -2, -2);

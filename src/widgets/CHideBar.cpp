@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "widgets/Rahmenkante.h"
+
 CHideBar::CHideBar(QWidget* parent) : CSizingControlBar(parent) {
   m_nKantenBreite = 2;
   m_szMinHorz = QSize(0, 0);
@@ -136,12 +138,8 @@ void CHideBar::PaintButton(QPainter& p, const QRect& r) const {
   p.fillRect(r, pal.color(QPalette::Button));
   const bool gedrueckt = m_bPressed && ButtonEnabled;
   // Flat frame, sunken while pressed.
-  p.setPen(pal.color(gedrueckt ? QPalette::Dark : QPalette::Light));
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(pal.color(gedrueckt ? QPalette::Light : QPalette::Dark));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  ZeichneRahmenkante(p, r, pal.color(gedrueckt ? QPalette::Dark : QPalette::Light),
+                     pal.color(gedrueckt ? QPalette::Light : QPalette::Dark));
 
   QRect innen = r.adjusted(2, 2, -2, -2);
   if (gedrueckt) innen.translate(1, 1);

@@ -12,19 +12,11 @@
 
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/Rahmenkante.h"
 
 namespace {
 
 int Paar(int pair) { return pair == 1 ? 1 : 0; }
-
-void RahmenKante(QPainter& p, const QRect& r, const QColor& oben, const QColor& unten) {
-  p.setPen(oben);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(unten);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-}
 
 }  // namespace
 
@@ -169,9 +161,9 @@ void CValueLabel::paintEvent(QPaintEvent*) {
   WertLabelZeilen z = ValueLabelZeilen(height(), t, Style);
   if (Klickbar()) {
     if (State == 1) {
-      RahmenKante(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
+      ZeichneRahmenkante(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
     } else if (State == 2) {
-      RahmenKante(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+      ZeichneRahmenkante(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
     }
     r.adjust(3, 0, -3, 0);
     if (State == 2) {

@@ -17,6 +17,7 @@
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "app/LetzteDateien.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/QtDruck.h"
@@ -29,7 +30,7 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   ASSERT_TRUE(f && p.Doc() && p.Gebaeude());
-  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Unbenannt - ZAVI"));
@@ -138,7 +139,7 @@ TEST(Start, ADocumentOnTheCommandLineIsOpened) {
   const QString pfad = ablage.filePath(QStringLiteral("Altbau.zvi"));
   {
     Haus haus;
-    haus.Phase = 3;
+    haus.Phase = Eingabephase::kFenster;
     DOptionen o;
     o.mk_Preis[2] = 0.125;
     ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, o));
@@ -148,7 +149,7 @@ TEST(Start, ADocumentOnTheCommandLineIsOpened) {
   EXPECT_EQ(p.Doc()->GetPathName(), pfad);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Altbau.zvi"));
   EXPECT_EQ(p.Rahmen()->windowTitle(), QStringLiteral("Altbau.zvi - ZAVI"));
-  EXPECT_EQ(p.Gebaeude()->Phase, 3);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kFenster);
   EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[2], 0.125);
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
 
@@ -171,7 +172,7 @@ TEST(Start, TheRecentFileListIsStoredWhenADocumentIsOpenedOrSaved) {
     liste.Laden(EinstellungsProfil(p.Pfad("profil.ini")));
     return liste.Eintraege();
   };
-  const QString offen = p.Dokument("Offen.zvi", 3);
+  const QString offen = p.Dokument("Offen.zvi", Eingabephase::kFenster);
   ASSERT_TRUE(p.app->OpenDocumentFile(offen));
   EXPECT_EQ(gespeichert(), QStringList{offen});
   const QString neu = p.Pfad("Neu.zvi");
@@ -189,7 +190,7 @@ TEST(Start, AnUnreadableCommandLineDocumentLeavesTheFreshProject) {
   Programm p({QStringLiteral("/gibt/es/nicht.zvi")});
   ASSERT_TRUE(p.Start());
   EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
-  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).GetStartView()->isVisible());
 }
 
@@ -202,12 +203,12 @@ TEST(Startseite, ShownAgainOnlyInPhaseZero) {
   EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 0);
 
-  p.Gebaeude()->Phase = 3;
+  p.Gebaeude()->Phase = Eingabephase::kFenster;
   SendeNachricht(f, PrivateNachricht::Startseite(false));
   EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 0);
 
-  p.Gebaeude()->Phase = 0;
+  p.Gebaeude()->Phase = Eingabephase::kIntro;
   SendeNachricht(f, PrivateNachricht::Startseite(false));
   EXPECT_TRUE(CMainFrameTestzugang(f).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetStartView()->GetMode(), 1);
@@ -325,8 +326,8 @@ TEST(Menues, TheApplicationRunsItsCommandsAndGreysTheRecentFilesPastTheList) {
   EXPECT_EQ(dialoge.dateiAnfragen.size(), 1u);
 
   EXPECT_FALSE(router.Status(Befehl::LetzteDatei).enabled);
-  p.app->AddToRecentFileList(p.Dokument("Alt.zvi", 1));
-  p.app->AddToRecentFileList(p.Dokument("Neu.zvi", 1));
+  p.app->AddToRecentFileList(p.Dokument("Alt.zvi", Eingabephase::kProjekt));
+  p.app->AddToRecentFileList(p.Dokument("Neu.zvi", Eingabephase::kProjekt));
   struct Fall {
     int platz;
     bool aktiv;

@@ -15,6 +15,7 @@
 #include "app/EinstellungsProfil.h"
 #include "app/core/Dateisperre.h"
 #include "calc/BerechnungsStatus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/QtDruck.h"
 
@@ -28,7 +29,7 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Haus.zvi", 19, 0.3125);
+  const QString pfad = p.Dokument("Haus.zvi", Eingabephase::kErgebnis, 0.3125);
   dialoge.ErwarteDatei(pfad);
   // The results of a building without a reference area cannot be computed: the user is told.
   dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
@@ -36,7 +37,7 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   ASSERT_EQ(dialoge.dateiAnfragen.size(), 1u);
   EXPECT_FALSE(dialoge.dateiAnfragen[0].speichern);
   EXPECT_EQ(dialoge.dateiAnfragen[0].filter, QStringLiteral("ZAVI Dokument (*.zvi);;Alle Dateien (*)"));
-  EXPECT_EQ(p.Gebaeude()->Phase, 19);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kErgebnis);
   EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.3125);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Haus.zvi"));
   EXPECT_FALSE(p.Doc()->IsModified());
@@ -63,14 +64,14 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString eigenes = p.Dokument("Eigen.zvi", 4);
+  const QString eigenes = p.Dokument("Eigen.zvi", Eingabephase::kSteildach);
   ASSERT_TRUE(p.app->OpenDocumentFile(eigenes));
   p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
   p.Doc()->SetModifiedFlag(true);
   Haus* vorher = p.Gebaeude();
   const double preis = p.Rahmen()->GetProgrammoptionen().mk_Preis[0];
 
-  QByteArray kaputt = Programm::Lies(p.Dokument("Kaputt.zvi", 2, 0.9));
+  QByteArray kaputt = Programm::Lies(p.Dokument("Kaputt.zvi", Eingabephase::kWand, 0.9));
   kaputt.chop(10);
   p.SchreibeDatei(p.Pfad("Kaputt.zvi"), kaputt);
   struct Fall {
@@ -86,7 +87,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
     EXPECT_TRUE(lesefehler);
     EXPECT_EQ(p.Gebaeude(), vorher);
     EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 1);
-    EXPECT_EQ(p.Gebaeude()->Phase, 4);
+    EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
     EXPECT_EQ(p.Doc()->GetPathName(), eigenes);
     EXPECT_TRUE(p.Doc()->IsModified());
     EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], preis);
@@ -124,19 +125,19 @@ TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
   EXPECT_TRUE(dialoge.gezeigt.back().text.contains(bild));
 
   // Of two documents the first opens, and the user learns why the second does not.
-  const QString erstes = p.Dokument("Erstes.zvi", 2);
-  const QString zweites = p.Dokument("Zweites.zvi", 4);
+  const QString erstes = p.Dokument("Erstes.zvi", Eingabephase::kWand);
+  const QString zweites = p.Dokument("Zweites.zvi", Eingabephase::kSteildach);
   dialoge.Erwarte(CZAVIDoc::TextNurEinDokument(erstes));
   LegeAb(p.Rahmen(), {erstes, zweites});
   EXPECT_EQ(p.Doc()->GetPathName(), erstes);
-  EXPECT_EQ(p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kWand);
 }
 
 TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString gut = p.Dokument("Gut.zvi", 2);
+  const QString gut = p.Dokument("Gut.zvi", Eingabephase::kWand);
   p.app->AddToRecentFileList(p.Pfad("Weg.zvi"));
   p.app->AddToRecentFileList(gut);
   p.Doc()->SetModifiedFlag(true);
@@ -154,14 +155,14 @@ TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
   dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   p.app->Router().Ausfuehren(Befehl::LetzteDatei);
   EXPECT_EQ(p.Doc()->GetPathName(), gut);
-  EXPECT_EQ(p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kWand);
 }
 
 TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 5;
+  p.Gebaeude()->Phase = Eingabephase::kFlachdach;
   DOptionen optionen = p.Rahmen()->GetProgrammoptionen();
   optionen.mk_Preis[1] = 0.0625;
   p.Rahmen()->SetProgrammoptionen(optionen);
@@ -183,7 +184,7 @@ TEST(Speichern, FirstSaveAsksForANameAndTheFileReadsBack) {
   DOptionen o;
   std::unique_ptr<Haus> gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
   ASSERT_TRUE(gelesen);
-  EXPECT_EQ(gelesen->Phase, 5);
+  EXPECT_EQ(gelesen->Phase, Eingabephase::kFlachdach);
   EXPECT_EQ(o.mk_Preis[1], 0.0625);
 
   // Saved again under its name: no dialog.
@@ -230,7 +231,7 @@ TEST(Speichern, TheCompanionPictureFollowsANewName) {
   EXPECT_TRUE(dialoge.gezeigt.empty());
 
   // In the 3D phase the 3D view writes the old picture first, then it is copied.
-  p.Gebaeude()->Phase = 15;
+  p.Gebaeude()->Phase = Eingabephase::k3D;
   QStringList geschrieben;
   CMainFrameTestzugang(p.Rahmen()).SetHausbildSchreiber([&](const QString& pfad) {
     geschrieben << pfad;
@@ -282,7 +283,7 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   DOptionen gespeichert;
   gespeichert.mk_Preis[0] = 0.5;
   ASSERT_TRUE(gespeichert.SaveToRegistry(p.app->GetProfil()));
-  const QString pfad = p.Dokument("Projekt.zvi", 7, 0.75);
+  const QString pfad = p.Dokument("Projekt.zvi", Eingabephase::kBoden, 0.75);
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   ASSERT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.75);
   p.Gebaeude()->AddVariante(true, p.Rahmen()->GetProgrammoptionen());
@@ -308,7 +309,7 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->AnzahlVarianten, 1);
-  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_EQ(p.Gebaeude()->AnzahlVarianten, 0);
   EXPECT_EQ(p.Doc()->GetTitle(), QStringLiteral("Unbenannt"));
   EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
@@ -317,14 +318,14 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   EXPECT_EQ(p.Rahmen()->GetProgrammoptionen().mk_Preis[0], 0.5);
 
   // Nicht speichern discards; an unmodified project is replaced without a question.
-  p.Gebaeude()->Phase = 2;
+  p.Gebaeude()->Phase = Eingabephase::kWand;
   p.Doc()->SetModifiedFlag(true);
   dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  EXPECT_EQ(p.Gebaeude()->Phase, 0);
-  p.Gebaeude()->Phase = 2;
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
+  p.Gebaeude()->Phase = Eingabephase::kWand;
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  EXPECT_EQ(p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
 }
 
 TEST(DateiNeu, TheCommandLinesFileNewAsksTheSaveQuestion) {
@@ -347,7 +348,7 @@ TEST(Oeffnen, AMissingClimateFileIsToldOnceAndTheRegionIsSavedAgain) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Klima.zvi", 4);  // region 13 of a new building
+  const QString pfad = p.Dokument("Klima.zvi", Eingabephase::kSteildach);  // region 13 of a new building
   const std::string fehlt = QFile::encodeName(p.Pfad("klima/klima.rdt")).toStdString();
   Haus::SetKlimadateiPfad(fehlt);
   dialoge.Erwarte(
@@ -378,7 +379,7 @@ TEST(Oeffnen, AFifoOrAReadOnlyFileGetsItsOwnMessage) {
   dialoge.Erwarte(QStringLiteral("Die Datei %1 ist keine Datei und kann nicht geöffnet werden.").arg(fifo));
   EXPECT_EQ(p.app->OpenDocumentFile(fifo), nullptr);
 
-  const QString nurLesen = p.Dokument("NurLesen.zvi", 2);
+  const QString nurLesen = p.Dokument("NurLesen.zvi", Eingabephase::kWand);
   QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   ASSERT_NE(p.app->OpenDocumentFile(nurLesen), nullptr);
   p.Doc()->SetModifiedFlag(true);
@@ -425,7 +426,7 @@ TEST(Speichern, AFileWrittenElsewhereSinceItWasReadIsNotOverwrittenSilently) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Geteilt.zvi", 4);
+  const QString pfad = p.Dokument("Geteilt.zvi", Eingabephase::kSteildach);
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   const QString frage = CZAVIDoc::TextDateiGeaendert(pfad);
 
@@ -471,7 +472,7 @@ TEST(Speichern, SaveAsOntoItsOwnFileChangedOnDiskAsks) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Geteilt.zvi", 4);
+  const QString pfad = p.Dokument("Geteilt.zvi", Eingabephase::kSteildach);
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   p.Gebaeude()->Beschreibung = "von A";
   p.Doc()->SetModifiedFlag(true);
@@ -518,7 +519,7 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString pfad = p.Dokument("Offen.zvi", 4);
+  const QString pfad = p.Dokument("Offen.zvi", Eingabephase::kSteildach);
   const QString sperre = QString::fromStdString(Dateisperre::Sperrdatei(QFile::encodeName(pfad).toStdString()));
   Haus* vorher = p.Gebaeude();
   {
@@ -531,7 +532,7 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
     EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
     dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Ja);
     ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
-    EXPECT_EQ(p.Gebaeude()->Phase, 4);
+    EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
     // The other program's line stays, it is still running, and this one's comes after it.
     EXPECT_EQ(Programm::Lies(sperre),
               QByteArray::fromStdString(Dateisperre::Eintrag(anderer.prozess.processId()) +

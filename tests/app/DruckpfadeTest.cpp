@@ -8,6 +8,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BestaetigterDruck.h"
 #include "platform/gui/DruckAuswahl.h"
@@ -49,7 +50,7 @@ TEST(Druckpfade, TheAreasViewPrintsIntoAPdfBesideTheProjectWithoutAPrinter) {
   const QString pfad = p.Pfad("Haus.zvi");
   ASSERT_TRUE(p.Doc()->OnSaveDocument(pfad));
   p.Doc()->SetPathName(pfad, false);
-  p.Gebaeude()->Phase = 19;
+  p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   p.Rahmen()->SetupPhase();
   SendeNachricht(p.Rahmen(), PrivateNachricht::FlaechenOeffnen());
   ASSERT_TRUE(p.Rahmen()->FlaechenAnsicht());
@@ -70,7 +71,7 @@ TEST(Druckpfade, PrintIsEnabledExactlyInTheViewsThatPrint) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   p.Gebaeude()->AddVariante(true, DOptionen());
-  p.Gebaeude()->Phase = 19;
+  p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   f->SetupPhase();
   QToolBar* leiste = CMainFrameTestzugang(f).ToolBar();
   leiste->show();

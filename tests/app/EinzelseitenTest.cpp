@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "elements/CEinzelSeite.h"
 #include "elements/Fenster_einzel.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
@@ -49,7 +51,7 @@ TEST(Einzelseiten, TheFirstShowTakesTheCatalogueDefaultAndEveryPageStoresNumberO
   // Taking the default is no change of the user's.
   EXPECT_FALSE(s.p.Doc()->IsModified());
   s.Klicke(1281);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   EXPECT_EQ(s.haus().VorlageWand->Nummer, 1);
   EXPECT_TRUE(s.p.Doc()->IsModified());
   EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
@@ -75,10 +77,10 @@ TEST(Einzelseiten, AnUnusableTemplateBlocksWeiterButNotZurueck) {
     s.seite()->LoadEingabe();
     dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
     s.Klicke(1281);
-    EXPECT_EQ(s.haus().Phase, 2);
+    EXPECT_EQ(s.haus().Phase, Eingabephase::kWand);
     EXPECT_TRUE(s.seite()->isVisible());
     s.Klicke(1282);
-    EXPECT_EQ(s.haus().Phase, 1);
+    EXPECT_EQ(s.haus().Phase, Eingabephase::kProjekt);
   }
 }
 
@@ -89,14 +91,14 @@ TEST(Einzelseiten, TheWindowPageNeedsAFrameName) {
   s.haus().VorlageFenster->Rahmen.clear();
   dialoge.Erwarte(CEinzelSeite::TextUnzulaessig());
   s.Klicke(Fenster_einzel::IdWeiter);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   // The frame share is typed in per cent and stored as a fraction.
   auto* anteil = qobject_cast<QLineEdit*>(s.seite()->GetDlgItem(Fenster_einzel::IdRahmenanteil));
   ASSERT_TRUE(anteil);
   anteil->setText(QStringLiteral("25"));
   s.haus().VorlageFenster->Rahmen = "Holzrahmen";
   s.Klicke(Fenster_einzel::IdWeiter);
-  EXPECT_EQ(s.haus().Phase, 4);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kSteildach);
   EXPECT_DOUBLE_EQ(s.haus().VorlageFenster->Rahmenanteil, 0.25);
 }
 
@@ -132,7 +134,7 @@ TEST(Einzelseiten, EnterAndEscapeNeitherCloseNorMoveThePages) {
   ASSERT_TRUE(intro);
   for (QWidget* seite : {static_cast<QWidget*>(intro), static_cast<QWidget*>(nullptr)}) {
     if (!seite) {
-      s.haus().Phase = 5;
+      s.haus().Phase = Eingabephase::kFlachdach;
       s.f()->SetupPhase();
       seite = s.seite();
     }
@@ -153,14 +155,14 @@ TEST(Einzelseiten, TheIntroLeadsIntoTheProjectOrBackToTheStartPage) {
   ASSERT_TRUE(intro);
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdZurueck))->click();
   EXPECT_FALSE(intro->isVisible());
-  EXPECT_EQ(s.haus().Phase, 0);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kIntro);
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetResource(), CZAVIView::kStartseite);
 
   s.f()->SetupPhase();
   ASSERT_TRUE(intro->isVisible());
   qobject_cast<QAbstractButton*>(intro->GetDlgItem(CIntroDlg::IdWeiter))->click();
-  EXPECT_EQ(s.haus().Phase, 1);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kProjekt);
   // The project phase has no more use for the intro page.
   EXPECT_EQ(CMainFrameTestzugang(s.f()).IntroSeite(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -188,7 +190,7 @@ TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
 
 TEST(Einzelseiten, ClosingTheMainWindowWithAPageOpenEndsTheProgram) {
   // "Beenden" with the project page, a typical-construction page or the heating page open.
-  for (int phase : {1, 4, 17}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kSteildach, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     SkriptDialoge dialoge;
     Einzelseiten s(phase);
@@ -222,7 +224,7 @@ TEST(Bildschirmpruefung, ASmallScreenAsksAtEverySetUpAndOkEndsThroughTheSaveQues
   BeiDialog<CAufloesungDlg>(&gelaufen, [](CAufloesungDlg& d) { d.reject(); });
   s.f()->NextPhase();
   EXPECT_TRUE(gelaufen);
-  EXPECT_EQ(s.haus().Phase, 3);
+  EXPECT_EQ(s.haus().Phase, Eingabephase::kFenster);
   EXPECT_TRUE(s.seite()->isVisible());
 
   // OK ends the program, but through its close: the changed project is asked for.
@@ -246,7 +248,8 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
   Einzelseiten s(2);
   std::vector<QPointer<QWidget>> seiten;
   // The pitched-roof house walks through all six pages.
-  for (int phase : {3, 4, 5, 6, 7}) {
+  for (int phase : {Eingabephase::kFenster, Eingabephase::kSteildach, Eingabephase::kFlachdach,
+                    Eingabephase::kDecke, Eingabephase::kBoden}) {
     s.f()->NextPhase();
     ASSERT_EQ(s.haus().Phase, phase);
   }
@@ -257,9 +260,26 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
   // The other pages are hidden, only the one of the phase shows.
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).EinzelSeite(7)->isVisible());
   EXPECT_FALSE(CMainFrameTestzugang(s.f()).EinzelSeite(2)->isVisible());
-  s.haus().Phase = 19;
+  s.haus().Phase = Eingabephase::kErgebnis;
   s.f()->SetupPhase();
   for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(CMainFrameTestzugang(s.f()).EinzelSeite(phase), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const QPointer<QWidget>& seite : seiten) EXPECT_TRUE(seite.isNull());
+}
+
+// The element's name on a guided page, narrower than the name, shows it as the name fields of
+// the lists do: its beginning cut between words while the field has no focus, whole in the tip.
+TEST(Einzelseiten, ALongElementNameShowsCutBetweenWordsAndWholeInTheTip) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(2);
+  ASSERT_TRUE(s.seite());
+  auto* name = qobject_cast<QLineEdit*>(s.seite()->GetDlgItem(1051));
+  ASSERT_TRUE(name);
+  const QString lang = QStringLiteral("Holzdecke mit Platte, begehbar");
+  name->setText(lang);
+  name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("Holzdecke mit Platte, beg")));
+  s.seite()->GetDlgItem(1281)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(GezeigterName(name), QStringLiteral("Holzdecke mit Platte…"));
+  EXPECT_EQ(name->toolTip(), lang);
 }

@@ -24,14 +24,18 @@ TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
   QFile f(CHilfeFenster::Handbuch());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << CHilfeFenster::Handbuch().toStdString();
   const QString inhalt = QString::fromUtf8(f.readAll());
-  for (int phase : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19}) {
+  for (int phase : {Eingabephase::kIntro, Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster,
+                    Eingabephase::kSteildach, Eingabephase::kFlachdach, Eingabephase::kDecke, Eingabephase::kBoden,
+                    Eingabephase::kGrundriss, Eingabephase::kNordrichtung, Eingabephase::kHoehen,
+                    Eingabephase::kDachumrisse, Eingabephase::k3D, Eingabephase::kGaube, Eingabephase::kHeizung,
+                    Eingabephase::kProjekt2, Eingabephase::kErgebnis}) {
     const QString thema = QString::fromStdString(Eingabephasen::Hilfethema(phase));
     ASSERT_FALSE(thema.isEmpty()) << phase;
     EXPECT_TRUE(inhalt.contains(QStringLiteral("name=\"%1\"").arg(thema))) << thema.toStdString();
   }
   // North, roof editing and dormers each have a section of their own, and the dormer's tells
   // how to place, drag and accept.
-  for (int phase : {10, 14, 16}) {
+  for (int phase : {Eingabephase::kNordrichtung, Eingabephase::kDachumrisse, Eingabephase::kGaube}) {
     const QString thema = QString::fromStdString(Eingabephasen::Hilfethema(phase));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("<h3><a name=\"%1\"></a>").arg(thema))) << thema.toStdString();
   }
@@ -61,7 +65,7 @@ TEST(Hilfe, F1OpensTheSectionOfThePhaseAndThePagesButtonThatOfItsPage) {
     EXPECT_FALSE(hilfe->Browser()->toPlainText().isEmpty());
   }
   // The window page's own button.
-  p.Gebaeude()->Phase = 3;
+  p.Gebaeude()->Phase = Eingabephase::kFenster;
   p.Rahmen()->SetupPhase();
   CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(3);
   ASSERT_TRUE(seite);
@@ -76,7 +80,7 @@ TEST(Hilfe, ACataloguesHelpOpensOverItAtTheSectionOfItsPage) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 2;
+  p.Gebaeude()->Phase = Eingabephase::kWand;
   p.Rahmen()->SetupPhase();
   CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(2);
   ASSERT_TRUE(seite);
@@ -100,7 +104,7 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 15;
+  p.Gebaeude()->Phase = Eingabephase::k3D;
   struct Fall {
     QAbstractButton* knopf;
     const char* thema;
@@ -205,8 +209,8 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Dachform = 1;
-  p.Gebaeude()->Phase = 14;
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
+  p.Gebaeude()->Phase = Eingabephase::kDachumrisse;
   p.Rahmen()->SetupPhase();
   CDacheingabeDlg* panel = p.Rahmen()->Dacheingabe();
   ASSERT_TRUE(panel);

@@ -10,6 +10,7 @@
 #include "calc/BerechnungsStatus.h"
 #include "graphics/core/CHausGenerator.h"
 #include "model/Dach.h"
+#include "model/Phase.h"
 #include "model/Projektdokument.h"
 #include "model/Zone.h"
 #include "platform/gui/Fenster.h"
@@ -32,7 +33,7 @@ struct Gestartet : Programm {
 // A document whose building has an envelope of 345.9 m² around 500 m³ of air.
 QString Projekt(const Programm& p, const char* name) {
   Haus haus;
-  haus.Phase = 19;
+  haus.Phase = Eingabephase::kErgebnis;
   haus.Beschreibung = "Mehrfamilienhaus Süd";
   haus.Strasse = "Lindenweg 7";
   haus.Ort = "Göttingen";
@@ -45,7 +46,7 @@ QString Projekt(const Programm& p, const char* name) {
   haus.Fenster[0]->Massnahmen.SetSize(1);
   haus.BeheiztesLuftvolumen = 500;
   haus.Energiebezugsflaeche = 1180.6;
-  haus.Heizungen[0]->Brennstoff = 1;
+  haus.Heizungen[0]->Brennstoff = DHeizung::kOel;
   haus.Heizungen[0]->Leistung = 90;  // a boiler that heats, as the heating page stores it
   haus.Heizungen[0]->Kesselnutzungsgrad = 0.85;
   const QString pfad = p.Pfad(name);
@@ -175,7 +176,7 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   haus.Energiebezugsflaeche = 150;
   haus.Heizungen.SetSize(2);
   haus.Ergebnisse.SetSize(2);
-  haus.Heizungen[1]->Brennstoff = 1;
+  haus.Heizungen[1]->Brennstoff = DHeizung::kOel;
   haus.Ergebnisse[1]->Heizenergiebedarf = 120.5;
   DOptionen optionen = p.Rahmen()->GetProgrammoptionen();
   optionen.mk_Preis[1] = 0.05;
@@ -201,7 +202,7 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
 
   // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist has no
   // figures.
-  haus.Heizungen[1]->Brennstoff = 6;
+  haus.Heizungen[1]->Brennstoff = DHeizung::kBraunkohle;
   ZeigeHeizung(h, haus, 1, p.Rahmen()->GetProgrammoptionen());
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Sonstige"));
   EXPECT_EQ(h.Verbrauch->UnitText(0), QStringLiteral("kWh/a"));
@@ -238,7 +239,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   haus.Waende[0]->kWert = 1.2;
   haus.Energiebezugsflaeche = 150;
   DHeizung& k = *haus.Heizungen[0];
-  k.Einzelheizung = 0;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 20;
   k.Kesselnutzungsgrad = 1.0;
   k.Verteilungsnutzungsgrad = 0.9;
@@ -247,7 +248,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
   CHeizungDlg frisch(&panel);
   frisch.Create(&panel);
   QString vorher;
-  for (int verfahren : {0, 1, 0}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenEnEV}) {
     SCOPED_TRACE(verfahren);
     haus.Berechnungsverfahren = verfahren;
     EXPECT_GT(haus.ComputeEndenergie(0), 0);

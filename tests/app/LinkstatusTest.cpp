@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "model/Phase.h"
 #include "platform/gui/Nachrichten.h"
 #include "reports/CFlaechenView.h"
 
@@ -15,7 +16,7 @@ namespace {
 struct Ergebnisse {
   Ergebnisse() {
     EXPECT_TRUE(p.Start());
-    p.Gebaeude()->Phase = 19;
+    p.Gebaeude()->Phase = Eingabephase::kErgebnis;
     f()->SetupPhase();
     Programm::Warte();
   }

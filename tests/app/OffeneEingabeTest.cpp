@@ -10,6 +10,7 @@
 #include "app/Kennzahlseiten.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
@@ -21,7 +22,7 @@ namespace {
 struct Seitenphase {
   explicit Seitenphase(int phase) {
     EXPECT_TRUE(p.Start());
-    p.Gebaeude()->Dachform = 1;
+    p.Gebaeude()->Dachform = Haus::kSteildachform;
     p.Gebaeude()->Phase = phase;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
@@ -57,7 +58,7 @@ TEST(OffeneEingabe, FileNewAsksForTextTypedOnThePageAndCancelKeepsIt) {
   dialoge.Erwarte(kFrage, Antwort::Abbrechen);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 1);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kProjekt);
   EXPECT_TRUE(s.Seite()->isVisible());
   EXPECT_EQ(GetFensterText(FindControl(s.Seite(), CProjektDlg::kBeschreibung)), QStringLiteral("Altbau Nord"));
 
@@ -70,8 +71,8 @@ TEST(OffeneEingabe, FileNewAsksForTextTypedOnThePageAndCancelKeepsIt) {
   auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->Beschreibung, "Altbau Nord");
-  EXPECT_EQ(gelesen->Phase, 1);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(gelesen->Phase, Eingabephase::kProjekt);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_TRUE(s.p.Gebaeude()->Beschreibung.empty());
 }
 
@@ -80,7 +81,7 @@ TEST(OffeneEingabe, EveryWayOfGivingTheDocumentUpAsksOnTheGuidedPages) {
   Seitenphase s(2);
   ASSERT_TRUE(s.Seite());
   const int name = qobject_cast<CEinzelSeite*>(s.Seite())->GetArt().IdName;
-  const QString anderes = s.p.Dokument("Anderes.zvi", 3);
+  const QString anderes = s.p.Dokument("Anderes.zvi", Eingabephase::kFenster);
   s.Tippe(name, QStringLiteral("Eigene Wand"));
 
   // Opening another document, a recent one and closing the program all ask; "Nicht
@@ -92,10 +93,10 @@ TEST(OffeneEingabe, EveryWayOfGivingTheDocumentUpAsksOnTheGuidedPages) {
   s.p.app->Router().Ausfuehren(Befehl::LetzteDatei);
   dialoge.Erwarte(kFrage, Antwort::Abbrechen);
   EXPECT_FALSE(s.p.Rahmen()->close());
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kWand);
   dialoge.Erwarte(kFrage, Antwort::NichtSpeichern);
   EXPECT_NE(s.p.app->OpenDocumentFile(anderes), nullptr);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 3);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kFenster);
 }
 
 TEST(OffeneEingabe, InputTakenByWeiterOrUntouchedAsksNothing) {
@@ -104,14 +105,14 @@ TEST(OffeneEingabe, InputTakenByWeiterOrUntouchedAsksNothing) {
   s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau"));
   qobject_cast<CProjektDlg*>(s.Seite())->OnWeiter();
   Programm::Warte();
-  ASSERT_EQ(s.p.Gebaeude()->Phase, 2);
+  ASSERT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kWand);
   EXPECT_EQ(s.p.Gebaeude()->Beschreibung, "Altbau");
   // The building has the text: the document's own mark asks, the page adds nothing.
   EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SeiteMitOffenerEingabe());
   s.p.Doc()->SetModifiedFlag(false);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_TRUE(dialoge.gezeigt.empty());
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kIntro);
 }
 
 TEST(OffeneEingabe, TheHeatingPageCountsToo) {
@@ -119,7 +120,7 @@ TEST(OffeneEingabe, TheHeatingPageCountsToo) {
   Programm p;
   ASSERT_TRUE(p.Start());
   p.Doc()->Gebaeude = std::make_unique<Haus>();
-  p.Gebaeude()->Phase = 17;
+  p.Gebaeude()->Phase = Eingabephase::kHeizung;
   p.Rahmen()->SetupPhase();
   Programm::Warte();
   CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();

@@ -10,6 +10,7 @@
 
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "renovation/CHeizungSanDlg.h"
@@ -23,7 +24,7 @@ struct MitEditor {
   MitEditor() {
     EXPECT_TRUE(p.Start());
     Haus haus;
-    haus.Phase = 19;
+    haus.Phase = Eingabephase::kErgebnis;
     haus.Energiebezugsflaeche = 100;
     haus.Waende.SetSize(2);
     for (int i = 0; i < 2; ++i) {
@@ -45,7 +46,7 @@ struct MitEditor {
     pfad = p.Pfad("haus.zvi");
     EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, optionen));
     EXPECT_TRUE(p.app->OpenDocumentFile(pfad));
-    anderes = p.Dokument("anderes.zvi", 3);
+    anderes = p.Dokument("anderes.zvi", Eingabephase::kFenster);
     Programm::Warte();
     EXPECT_TRUE(p.app->Router().Ausfuehren(Befehl::NeueVariante));
     Programm::Warte();

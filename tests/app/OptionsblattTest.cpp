@@ -140,7 +140,7 @@ TEST(Optionsblatt, TheLimitFollowsTheTarget) {
 TEST(Optionsblatt, RenovationPageShowsTheExistingHeatingWhileKept) {
   SkriptDialoge dialoge;
   DHeizung bestand;
-  bestand.Brennstoff = 3;
+  bestand.Brennstoff = DHeizung::kStrom;
   bestand.Einschaltdauer = 5000;
   bestand.Verteilung = "Blockheizung (Wärmeerzeugung für mehrere Gebäude)";
   bestand.Verteilungsnutzungsgrad = 0.93;
@@ -190,7 +190,7 @@ TEST(Optionsblatt, RenovationPageShowsTheExistingHeatingWhileKept) {
 TEST(Optionsblatt, AnExistingFuelTheListDoesNotNameKeepsTheStoredFuel) {
   SkriptDialoge dialoge;
   DHeizung bestand;
-  bestand.Brennstoff = 6;  // Braunkohle
+  bestand.Brennstoff = DHeizung::kBraunkohle;  // Braunkohle
   DOptionen o;
   o.ms_Brennstoff = 2;
   Blatt b(o);

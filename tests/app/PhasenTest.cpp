@@ -71,7 +71,7 @@ struct Phasen {
 
 TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   SkriptDialoge dialoge;
-  Phasen s(1, 1);
+  Phasen s(Eingabephase::kProjekt, 1);
   CProjektDlg* seite = CMainFrameTestzugang(s.f()).ProjektSeite();
   ASSERT_TRUE(seite);
   EXPECT_TRUE(seite->isVisible());
@@ -95,7 +95,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
 
   // The page's "Weiter" leads on: the wall phase hides it.
   emit seite->weiter();
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 2);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kWand);
   EXPECT_FALSE(seite->isVisible());
 
   // The second round: computed values as whole numbers, roof and heated spaces fixed.
@@ -104,7 +104,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   haus.BeheiztesLuftvolumen = 300.4;
   haus.Heizungen[0]->Leistung = 20;  // the heating page has stored a boiler that heats
   haus.Heizungen[0]->Kesselnutzungsgrad = 0.85;
-  haus.Phase = 18;
+  haus.Phase = Eingabephase::kProjekt2;
   s.f()->SetupPhase();
   ASSERT_EQ(CMainFrameTestzugang(s.f()).ProjektSeite(), seite);
   EXPECT_TRUE(seite->isVisible());
@@ -120,7 +120,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   // "Weiter" in 18 ends in the results; the page goes once its handler has returned.
   QPointer<CProjektDlg> weg(seite);
   emit seite->weiter();
-  EXPECT_EQ(haus.Phase, 19);
+  EXPECT_EQ(haus.Phase, Eingabephase::kErgebnis);
   EXPECT_TRUE(MenusAktiv(s.f()));
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).RechteLeiste()->IsButtonShown());
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
@@ -134,7 +134,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
 
 TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ASSERT_TRUE(MenusAktiv(s.f()));
   dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
@@ -143,7 +143,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   // The notice says what happens: the variants stay until the existing building is changed.
   EXPECT_TRUE(dialoge.gezeigt[0].text.startsWith(QStringLiteral("Die Sanierungsvarianten bleiben erhalten.")));
   EXPECT_TRUE(dialoge.gezeigt[0].text.contains(QStringLiteral("fragt Sie vorher")));
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kProjekt2);
   EXPECT_FALSE(MenusAktiv(s.f()));
   ASSERT_TRUE(CMainFrameTestzugang(s.f()).ProjektSeite());
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).ProjektSeite()->isVisible());
@@ -154,14 +154,14 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
   s.f()->ShowBedarf(0);
   CMainFrameTestzugang(s.f()).OnZurueckZurEingabe();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 18);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kProjekt2);
   EXPECT_EQ(s.f()->BedarfAnsicht(), nullptr);
   EXPECT_EQ(CMainFrameTestzugang(s.f()).Verlauf().Oben(), -1);
 }
 
 TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
   SkriptDialoge dialoge;
-  Phasen s(17);
+  Phasen s(Eingabephase::kHeizung);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite);
   EXPECT_TRUE(seite->isVisible());
@@ -171,7 +171,7 @@ TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
   EXPECT_EQ(s.Status(), QStringLiteral("Wählen Sie eine Heizung aus der Datenbank oder geben Sie die Kennwerte "
                                        "der Heizung an."));
   qobject_cast<QPushButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 15);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::k3D);
   EXPECT_FALSE(seite->isVisible());
   EXPECT_TRUE(s.Status().startsWith(QStringLiteral("linke Maustaste: dreht das Gebäude.")));
   // The 3D view shows the building anew (it takes the model's change mark when it paints,
@@ -187,7 +187,7 @@ TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
 
 TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   SkriptDialoge dialoge;
-  Phasen s(8);
+  Phasen s(Eingabephase::kGrundriss);
   C2DView* ansicht = s.f()->Ansicht2D();
   ASSERT_TRUE(ansicht);
   EXPECT_TRUE(ansicht->isVisible());
@@ -215,24 +215,24 @@ TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
   EXPECT_EQ(s.f()->Ansicht2D(), ansicht);
   // Back into the element pages hides it.
   s.f()->PreviousPhase();
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 7);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kBoden);
   EXPECT_FALSE(ansicht->isVisible());
 
   // The heights phase highlights the first zone.
-  s.p.Gebaeude()->Phase = 13;
+  s.p.Gebaeude()->Phase = Eingabephase::kHoehen;
   s.f()->SetupPhase();
   EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Höhenangaben"));
   EXPECT_EQ(ansicht->Eingabe().HervorgehobeneZone, 0);
   // A new building keeps the view, hidden, for the new one.
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_EQ(s.f()->Ansicht2D(), ansicht);
   EXPECT_FALSE(ansicht->isVisible());
 }
 
 TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   CMainFrame* f = s.f();
   f->ShowBedarf(0);
   CBedarfView* bedarf = f->BedarfAnsicht();
@@ -275,7 +275,7 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
 
 TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   CMainFrame* f = s.f();
   CMainFrameTestzugang(f).OnFlaechenAnsicht(0);
   f->ShowBedarf(0);
@@ -295,13 +295,13 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 0);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kIntro);
   EXPECT_FALSE(MenusAktiv(f));
 }
 
 TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   int aufgenommen = 0;
   for (int i = 0; i < 65; ++i)
     aufgenommen += CMainFrameTestzugang(s.f()).PushViewHistory(
@@ -316,7 +316,7 @@ TEST(Ansichten, HistoryHoldsSixtyFourEntries) {
 
 TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   CMainFrameTestzugang(s.f()).GetStartView()->SetMode(0);
   dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Abbrechen);
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
@@ -328,7 +328,7 @@ TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
 
 TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
   dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
   dialoge.Erwarte(QStringLiteral(
@@ -344,7 +344,7 @@ namespace {
 // The optimiser's small house in the results phase, to give that many combinations.
 void ZumOptimieren(Phasen& s, int anzahl) {
   s.p.Doc()->Gebaeude = TestHaus();
-  s.p.Gebaeude()->Phase = 19;
+  s.p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   DOptionen optionen = s.f()->GetProgrammoptionen();
   optionen.mo_Index = 0;
   optionen.mo_Anzahl = anzahl;
@@ -355,7 +355,7 @@ void ZumOptimieren(Phasen& s, int anzahl) {
 
 TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ZumOptimieren(s, 2);
   const int vorher = s.p.Gebaeude()->AnzahlVarianten;
   dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
@@ -366,9 +366,9 @@ TEST(Optimierer, ItsBestCombinationsBecomeVariantsOfTheDocument) {
 
 TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ZumOptimieren(s, 1);
-  const QString anderes = s.p.Dokument("Anderes.zvi", 4);
+  const QString anderes = s.p.Dokument("Anderes.zvi", Eingabephase::kSteildach);
   Haus* laufend = s.p.Gebaeude();
   bool geprueft = false;
   QTimer::singleShot(0, [&] {
@@ -388,13 +388,13 @@ TEST(Optimierer, ADocumentDroppedWhileItRunsIsRefused) {
   s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
   EXPECT_TRUE(geprueft);
   EXPECT_EQ(s.p.Gebaeude(), laufend);
-  EXPECT_EQ(s.p.Gebaeude()->Phase, 19);
+  EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kErgebnis);
 }
 
 // Closing while it runs is refused, and the status bar says why until the run has ended.
 TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ZumOptimieren(s, 1);
   QString gesagt;
   QTimer::singleShot(0, [&] {
@@ -414,7 +414,7 @@ TEST(Optimierer, ClosingWhileItRunsIsRefusedWithTheReasonInTheStatusBar) {
 // was cut short and how far it came.
 TEST(Optimierer, ACancelledRunSaysHowManyCombinationsItChecked) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   ZumOptimieren(s, 25);
   bool abgebrochen = false;
   QTimer::singleShot(0, [&] {
@@ -449,7 +449,7 @@ TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
   };
   // The wall page's picker starts from the active document's year of construction.
   const auto pickerJahr = [&p] {
-    p.Gebaeude()->Phase = 2;
+    p.Gebaeude()->Phase = Eingabephase::kWand;
     p.Rahmen()->SetupPhase();
     CEinzelSeite* seite = CMainFrameTestzugang(p.Rahmen()).EinzelSeite(2);
     EXPECT_TRUE(seite);
@@ -477,23 +477,23 @@ TEST(Hausquellen, RoofsAndPickersFindTheActiveDocumentsBuilding) {
 
 TEST(Phasen, AMissingClimateFileSaysSoWhenTheResultsAreComputed) {
   SkriptDialoge dialoge;
-  Phasen s(18);
+  Phasen s(Eingabephase::kProjekt2);
   Haus& haus = *s.p.Gebaeude();
   Haus::SetKlimadateiPfad(QFile::encodeName(s.p.Pfad("fehlt/klima.rdt")).toStdString());
   haus.LoadKlimadaten(13);
   Haus::SetKlimadateiPfad({});
   EXPECT_EQ(haus.Klimaregion, 0);
-  haus.Berechnungsverfahren = 1;
+  haus.Berechnungsverfahren = Haus::kVerfahrenSia;
   haus.Energiebezugsflaeche = 120;
   dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineKlimadatenSia)));
   s.f()->NextPhase();
-  EXPECT_EQ(haus.Phase, 19);
+  EXPECT_EQ(haus.Phase, Eingabephase::kErgebnis);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
 }
 
 TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   SkriptDialoge dialoge;
-  Phasen s(17);
+  Phasen s(Eingabephase::kHeizung);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite);
   // The work area the program was started on.
@@ -524,8 +524,8 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
 
   // Another project opened in the same phase: its boiler, not the one before.
   Haus anderes;
-  anderes.Phase = 17;
-  anderes.Heizungen[0]->Einzelheizung = 0;
+  anderes.Phase = Eingabephase::kHeizung;
+  anderes.Heizungen[0]->Einzelheizung = DHeizung::kZentralheizung;
   anderes.Heizungen[0]->Name = "Brennwertkessel Keller";
   const QString pfad = s.p.Pfad("Anderes.zvi");
   ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), anderes, DOptionen()));
@@ -540,7 +540,7 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
 
 TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
   SkriptDialoge dialoge;
-  Phasen s(17);
+  Phasen s(Eingabephase::kHeizung);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite);
   seite->setFocus();
@@ -584,7 +584,7 @@ TEST(Phasen, EveryPageThatOpensHasTheFocusOnItsFirstField) {
 // efficiency that is not the list's.
 TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
   SkriptDialoge dialoge;
-  Phasen s(19);
+  Phasen s(Eingabephase::kErgebnis);
   Haus& haus = *s.p.Gebaeude();
   ASSERT_EQ(haus.LoadKlimadaten(13), 13);
   haus.Energiebezugsflaeche = 120;
@@ -594,7 +594,7 @@ TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
   haus.Waende[0]->Flaeche = 150;
   DHeizung& k = *haus.Heizungen[0];
   k.Name = "Altkessel";
-  k.Einzelheizung = 0;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = std::ceil(haus.ComputeNormwaermebedarf(0)) + 10;
   k.Abgasverlust = 0.09;
   k.Strahlungsverlust = 0.02;
@@ -605,14 +605,14 @@ TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
 
   dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   s.p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
-  ASSERT_EQ(haus.Phase, 18);
+  ASSERT_EQ(haus.Phase, Eingabephase::kProjekt2);
   emit CMainFrameTestzugang(s.f()).ProjektSeite()->zurueck();
-  ASSERT_EQ(haus.Phase, 17);
+  ASSERT_EQ(haus.Phase, Eingabephase::kHeizung);
   CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
   ASSERT_TRUE(seite && seite->isVisible());
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdVerteilungsnutzungsgrad), QStringLiteral("95"));
   qobject_cast<QPushButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();
-  EXPECT_EQ(haus.Phase, 18);
+  EXPECT_EQ(haus.Phase, Eingabephase::kProjekt2);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   ErwarteGleicheHeizung(*haus.Heizungen[0], vorher);
   EXPECT_DOUBLE_EQ(haus.Ergebnisse[0]->Heizenergiebedarf, endenergie);

@@ -67,7 +67,7 @@ TEST(Projektseite, ReferenceClimateShowsAsEntryZeroAndWeiterLoadsTheChosenRegion
   EXPECT_EQ(haus.Klimaregion, 5);
   EXPECT_EQ(haus.Beschreibung, "Altbau");
   EXPECT_EQ(haus.Ort, "Köln");
-  EXPECT_EQ(haus.Gebaeudetyp, 1);
+  EXPECT_EQ(haus.Gebaeudetyp, Haus::kMehrfamilienhaus);
   EXPECT_TRUE(s.p.Doc()->IsModified());
   s.p.Doc()->SetModifiedFlag(false);
 }
@@ -181,7 +181,7 @@ TEST(Projektseite, RoofFormButtonsShowAndHideTheRoofSpaceAtOnce) {
   SkriptDialoge dialoge;
   Projektseite s(dialoge);
   Haus& haus = *s.p.Gebaeude();
-  haus.Dachform = 1;
+  haus.Dachform = Haus::kSteildachform;
   haus.DachraumBeheizt = 1;
   s.Zeige();
   QWidget* dachraum = s.seite->GetDlgItem(CProjektDlg::kDachraumBeheizt);
@@ -189,9 +189,9 @@ TEST(Projektseite, RoofFormButtonsShowAndHideTheRoofSpaceAtOnce) {
   EXPECT_TRUE(dachraum->isVisible());
   s.Klicke(CProjektDlg::kFlachdach);
   EXPECT_FALSE(dachraum->isVisible());
-  EXPECT_EQ(s.seite->Dachform, 0);
+  EXPECT_EQ(s.seite->Dachform, Haus::kFlachdachform);
   s.Klicke(CProjektDlg::kWeiter);
-  EXPECT_EQ(haus.Dachform, 0);
+  EXPECT_EQ(haus.Dachform, Haus::kFlachdachform);
   EXPECT_EQ(haus.DachraumBeheizt, 1);  // the hidden flag keeps its value
 
   s.Zeige();

@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Befehlsspion.h"
 #include "platform/gui/Nachrichten.h"
@@ -166,7 +167,7 @@ TEST(Startansicht, ClickingARecentProjectOpensItEvenWithAnAnchorMarkInItsName) {
     KlickeLink(v, QFileInfo(pfad).completeBaseName());
     Programm::Warte();
     EXPECT_EQ(p.Doc()->GetPathName(), pfad) << name;
-    EXPECT_EQ(p.Gebaeude()->Phase, 3) << name;
+    EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kFenster) << name;
   }
 }
 
@@ -233,12 +234,12 @@ TEST(Startansicht, APathTooLongForTheBufferIsNotOpened) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  p.Gebaeude()->Phase = 4;
+  p.Gebaeude()->Phase = Eingabephase::kSteildach;
   p.Doc()->SetModifiedFlag();
   CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
   EXPECT_TRUE(v->OnBeforeNavigate2(QStringLiteral("zavi:///") + QStringLiteral("/x").repeated(130)));
   Programm::Warte();  // no save question, nothing opened
-  EXPECT_EQ(p.Gebaeude()->Phase, 4);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
   p.Doc()->SetModifiedFlag(false);
 }
 
@@ -293,7 +294,7 @@ TEST(Startansicht, HidingLoadsTheBlankPageAndTheStartMessageTheStartPage) {
   EXPECT_TRUE(v->isVisible());
   // Outside the intro phase the message leaves the view alone.
   f->HideStartView();
-  p.Gebaeude()->Phase = 3;
+  p.Gebaeude()->Phase = Eingabephase::kFenster;
   SendeNachricht(f, PrivateNachricht::Startseite(false));
   EXPECT_EQ(v->GetResource(), CZAVIView::kLeereSeite);
 }

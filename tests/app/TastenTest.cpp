@@ -13,6 +13,7 @@
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
 #include "platform/gui/Befehlsspion.h"
@@ -49,7 +50,7 @@ TEST(Tasten, TheButtonsOfEveryPageKeepTheirLetterAndNoOtherControlTakesIt) {
   Programm p;
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  p.Gebaeude()->Dachform = 1;
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
   const std::vector<int> phasen = {0, 1, 2, 3, 4, 5, 6, 7, 17, 18};
   std::map<QChar, std::set<QString>> bedeutungen;
   std::map<QString, std::set<QChar>> tasten;
@@ -103,7 +104,7 @@ TEST(Tasten, MenuShortcutsWorkWhileAPageHasTheFocus) {
   f->show();
   Befehlsspion spion;
   p.app->Router().SetAktiveAnsicht([&spion]() -> BefehlsZiel* { return &spion; });
-  for (int phase : {1, 3, 17}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kFenster, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();

@@ -12,6 +12,7 @@
 #include "app/Textregeln.h"
 #include "catalogdialogs/CSpeichernDialog.h"
 #include "graphics/CEingabeassistentDlg.h"
+#include "model/Phase.h"
 #include "reports/CReportGenDlg.h"
 
 namespace {
@@ -48,7 +49,9 @@ TEST(Texte, WhatTheMainWindowShows) {
   Programm p;
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  for (int phase : {1, 2, 3, 4, 5, 6, 7, 17, 18}) {
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster, Eingabephase::kSteildach,
+                    Eingabephase::kFlachdach, Eingabephase::kDecke, Eingabephase::kBoden, Eingabephase::kHeizung,
+                    Eingabephase::kProjekt2}) {
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();
     PruefeFenster(f, "phase " + std::to_string(phase));

@@ -24,6 +24,7 @@
 #include "calc/Heizungspruefung.h"
 #include "model/DOptionen.h"
 #include "model/HeizungVergleich.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
@@ -61,7 +62,7 @@ struct ImErgebnis {
   explicit ImErgebnis(int heizungSanierbar = 1, bool einzelheizung = false) {
     EXPECT_TRUE(p.Start());
     Haus haus;
-    haus.Phase = 19;
+    haus.Phase = Eingabephase::kErgebnis;
     EXPECT_EQ(haus.LoadKlimadaten(13), 13);
     haus.Energiebezugsflaeche = 100;
     haus.BeheiztesLuftvolumen = 250;
@@ -89,14 +90,14 @@ struct ImErgebnis {
     haus.InitMassnahmen(*haus.Fenster[0]);
     DHeizung& k = *haus.Heizungen[0];
     k.Name = "Kessel";
-    k.Einzelheizung = 0;
+    k.Einzelheizung = DHeizung::kZentralheizung;
     k.Leistung = 20;
     k.Abgasverlust = 0.1;
     k.Verteilungsnutzungsgrad = 0.96;
     k.Sanierbar = heizungSanierbar;
     if (einzelheizung) {
       k.Name = "Gasofen";
-      k.Einzelheizung = 1;
+      k.Einzelheizung = DHeizung::kEinzelheizung;
       k.Wirkungsgrad = 0.85;
       k.Leistung = 0;
       k.Abgasverlust = 0;
@@ -636,7 +637,7 @@ TEST(VariantenEditor, AnUntouchedHeatingTabKeepsTheVariantsHeating) {
   DHeizung kessel;
   kessel.Name = "Brennwertkessel";
   kessel.Langtext = "neu";
-  kessel.Einzelheizung = 0;
+  kessel.Einzelheizung = DHeizung::kZentralheizung;
   kessel.Wirkungsgrad = 1.0;  // the record's default, no part of a central heating
   kessel.Leistung = 23.7;
   kessel.Einschaltdauer = 5432.1;

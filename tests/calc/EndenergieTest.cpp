@@ -33,16 +33,16 @@ std::unique_ptr<Haus> Gebaeude(int verfahren) {
   h->Waende[0]->Flaeche = 100;
   h->Waende[1]->kWert = 0.9;
   h->Waende[1]->Flaeche = 40;
-  h->Waende[1]->Angrenzung = 6;
+  h->Waende[1]->Angrenzung = DWand::kUnbeheizt8K;
   h->Fenster.SetSize(1);
   DFenster& f = *h->Fenster[0];
   f.Flaeche = 12;
   f.kWertGlas = 2.8;
   f.gWert = 0.75;
   f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
+  f.Orientierung = DFenster::kSued;
   DHeizung& k = *h->Heizungen[0];
-  k.Einzelheizung = 0;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 20;
   k.Kesselnutzungsgrad = 1.0;
   k.Verteilungsnutzungsgrad = 1.0;
@@ -56,7 +56,7 @@ double Gewinne(const DBedarf& b) {
 }  // namespace
 
 TEST(Endenergie, LosslessBoilerLeavesTheNetDemand) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     BerechnungsStatus st;
     const double e = h->ComputeEndenergie(0, &st);
@@ -73,7 +73,7 @@ TEST(Endenergie, LosslessBoilerLeavesTheNetDemand) {
 // A boiler with losses: the record balances final energy plus utilised gains against the
 // losses plus the heating system's losses, and the boiler ran on the losses before gains.
 TEST(Endenergie, BoilerRunsOnTheLossesBeforeGains) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     DHeizung& k = *h->Heizungen[0];
     k.Verteilungsnutzungsgrad = 0.9;
@@ -107,7 +107,7 @@ TEST(Endenergie, WsvoComputesNoFinalEnergy) {
 
 TEST(Endenergie, SmallReferenceAreaAndMissingClimate) {
   BerechnungsStatus st;
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Gebaeude(verfahren);
     h->Energiebezugsflaeche = 1;
     EXPECT_EQ(h->ComputeEndenergie(0, &st), 0) << verfahren;
@@ -182,7 +182,7 @@ TEST(Normheizlast, ElementsAndVentilation) {
          h.Waende.SetSize(1);
          h.Waende[0]->kWert = 1;
          h.Waende[0]->Flaeche = 10;
-         h.Waende[0]->Angrenzung = 6;
+         h.Waende[0]->Angrenzung = DWand::kUnbeheizt8K;
        },
        (34 - 8) * 10},
       {"Decke unbeheizt + 8 K, Region 1", 1,
@@ -190,7 +190,7 @@ TEST(Normheizlast, ElementsAndVentilation) {
          h.Decken.SetSize(1);
          h.Decken[0]->kWert = 0.5;
          h.Decken[0]->Flaeche = 20;
-         h.Decken[0]->Angrenzung = 4;
+         h.Decken[0]->Angrenzung = DDecke::kUnbeheizt8K;
        },
        (28 - 8) * 0.5 * 20},
       {"Decke beheizt, Boden beheizt", 4,
@@ -201,7 +201,7 @@ TEST(Normheizlast, ElementsAndVentilation) {
          h.Boeden.SetSize(1);
          h.Boeden[0]->kWert = 0.5;
          h.Boeden[0]->Flaeche = 20;
-         h.Boeden[0]->Angrenzung = 1;
+         h.Boeden[0]->Angrenzung = DBoden::kBeheizt;
        },
        0},
       {"Boden Erdreich, warm genug", 12,
@@ -210,7 +210,7 @@ TEST(Normheizlast, ElementsAndVentilation) {
          h.Boeden.SetSize(1);
          h.Boeden[0]->kWert = 0.5;
          h.Boeden[0]->Flaeche = 20;
-         h.Boeden[0]->Angrenzung = 2;
+         h.Boeden[0]->Angrenzung = DBoden::kErdreich;
        },
        0},
       {"Fenster", 2,
@@ -282,14 +282,14 @@ TEST(Endenergie, AVariantGivesWhatACopyWithTheVariantGives) {
     }
     return true;
   };
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     SCOPED_TRACE(verfahren);
     auto h = Gebaeude(verfahren);
     h->Innentemperatur = 19.5;
     h->Boeden.SetSize(1);
     h->Boeden[0]->kWert = 0.9;
     h->Boeden[0]->Flaeche = 60;
-    h->Boeden[0]->Angrenzung = 2;
+    h->Boeden[0]->Angrenzung = DBoden::kErdreich;
     h->Decken.SetSize(1);
     h->Decken[0]->kWert = 0.7;
     h->Decken[0]->Flaeche = 60;

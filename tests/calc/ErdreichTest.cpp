@@ -36,13 +36,13 @@ std::unique_ptr<Haus> MitErdreich(const Fall& f, int verfahren, double u) {
     h->Boeden.SetSize(1);
     h->Boeden[0]->kWert = u;
     h->Boeden[0]->Flaeche = 80;
-    h->Boeden[0]->Angrenzung = 2;
+    h->Boeden[0]->Angrenzung = DBoden::kErdreich;
     h->Boeden[0]->Massnahmen.SetSize(1);
   } else {
     h->Waende.SetSize(2);
     h->Waende[1]->kWert = u;
     h->Waende[1]->Flaeche = 80;
-    h->Waende[1]->Angrenzung = 2;
+    h->Waende[1]->Angrenzung = DWand::kErdreich;
     h->Waende[1]->Massnahmen.SetSize(1);
   }
   return h;
@@ -64,7 +64,7 @@ double Netto(const Haus& h, int n) {
 }  // namespace
 
 TEST(Erdreich, DemandNeverRisesAsTheUValueFalls) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const Fall& f : kFaelle) {
       SCOPED_TRACE(std::string(f.name) + ", method " + std::to_string(verfahren));
       double nettoVorher = 0;
@@ -90,7 +90,7 @@ TEST(Erdreich, DemandNeverRisesAsTheUValueFalls) {
 TEST(Erdreich, AMeasureOnTheElementNeverSavesLessThanNothing) {
   DOptionen optionen;
   optionen.ms_BrennstoffBeibehalten = optionen.ms_baBeibehalten = optionen.ms_VertBeibehalten = 1;
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const Fall& f : kFaelle) {
       SCOPED_TRACE(std::string(f.name) + ", method " + std::to_string(verfahren));
       for (std::size_t i = 0; i < kUWerte.size(); ++i) {

@@ -15,7 +15,7 @@ namespace {
 
 DHeizung Einzel(double wirkungsgrad) {
   DHeizung k;
-  k.Einzelheizung = 1;
+  k.Einzelheizung = DHeizung::kEinzelheizung;
   k.Wirkungsgrad = wirkungsgrad;
   return k;
 }
@@ -93,7 +93,7 @@ TEST(Heizungspruefung, FinalEnergyOfAHeatingWithoutHeat) {
   DHeizung ohne = KesselMitVerlusten();
   ohne.Abgasverlust = ohne.Strahlungsverlust = ohne.Bereitschaftsverlust = 0;
   ohne.Kesselnutzungsgrad = 0;
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     SCOPED_TRACE(verfahren);
     auto h = Gebaeude(verfahren, ohne);
     BerechnungsStatus st = BerechnungsStatus::Ok;

@@ -35,7 +35,7 @@ inline std::unique_ptr<Haus> Kleinhaus() {
   f.kWertGlas = 2.8;
   f.gWert = 0.75;
   f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
+  f.Orientierung = DFenster::kSued;
   *h->Heizungen[0] = KesselMitVerlusten();
   return h;
 }

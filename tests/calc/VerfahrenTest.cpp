@@ -56,7 +56,7 @@ TEST(Verfahren, NoMethodChangesWhatTheNextComputes) {
 
   // SIA and WSVO compute with their own 20 °C, whatever the building says; the monthly method
   // and the norm heat load follow the building.
-  for (int verfahren : {1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     Haus waermer(*h);
     waermer.Innentemperatur = 22;
     const Ergebnis a = Rechne(*h, verfahren), b = Rechne(waermer, verfahren);

@@ -93,14 +93,14 @@ TEST(Fensterstrahlung, ByOrientationAndInclination) {
   DFenster f;
   for (int o = 0; o < 8; ++o) {
     f.Orientierung = o;
-    f.Neigung = 0;
+    f.Neigung = DFenster::kSenkrecht;
     EXPECT_NEAR(GetFensterstrahlung(*h, f, 0), erwartet[o], 1e-12) << o;
-    f.Neigung = 1;
+    f.Neigung = DFenster::kGeneigt;
     EXPECT_NEAR(GetFensterstrahlung(*h, f, 0), std::sqrt(erwartet[o] * 50), 1e-12) << o;
-    f.Neigung = 2;
+    f.Neigung = DFenster::kWaagerecht;
     EXPECT_EQ(GetFensterstrahlung(*h, f, 0), 50) << o;
   }
-  f.Neigung = 0;
+  f.Neigung = DFenster::kSenkrecht;
   f.Orientierung = 12;  // a damaged document: counts as north
   EXPECT_EQ(GetFensterstrahlung(*h, f, 0), 10);
 }
@@ -203,7 +203,7 @@ TEST(EnEV, InternalAndSolarGains) {
   EXPECT_NEAR(h->Ergebnisse[0]->SolareGewinneJeFenster[0], 0.27216, 1e-12);
   EXPECT_NEAR(h->GewinneIntern[0], 31 * 1.6 * 250 * 24 / 1000.0 / 100, 1e-12);
   EXPECT_NEAR(h->GewinneIntern[1] / h->GewinneIntern[0], 28.0 / 31, 1e-12);
-  h->Gebaeudetyp = 2;
+  h->Gebaeudetyp = Haus::kVerwaltungsgebaeude;
   h->ComputeHeizwaermebedarf();
   EXPECT_NEAR(h->GewinneIntern[0], 31 * 1.92 * 250 * 24 / 1000.0 / 100, 1e-12);
   EXPECT_DOUBLE_EQ(h->Ergebnisse[0]->InterneGewinneStrom, Jahr(h->GewinneIntern));
@@ -321,7 +321,7 @@ TEST(EnEV, NoReferenceAreaOrNoLossesGiveAStatusAndNoNaN) {
 }
 
 TEST(Heizwaermebedarf, NonFiniteInputGivesAStatusAndAZeroRecord) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     auto h = Gebaeude(0);
     h->Berechnungsverfahren = verfahren;
     Neu<DWand>(h->Waende, std::nan(""), 10);
@@ -364,7 +364,7 @@ TEST(Sia, EmptyBuildingHasOnlyGrossInternalGains) {
   auto h = Gebaeude(0);
   h->Innentemperatur = 19;
   BerechnungsStatus st;
-  h->Berechnungsverfahren = 1;
+  h->Berechnungsverfahren = Haus::kVerfahrenSia;
   EXPECT_EQ(h->ComputeHeizwaermebedarf(&st), 0);
   EXPECT_EQ(st, BerechnungsStatus::Ok);
   EXPECT_EQ(h->Innentemperatur, 19);  // computed with 20 °C, the building keeps its own
@@ -380,7 +380,7 @@ TEST(Sia, EmptyBuildingHasOnlyGrossInternalGains) {
 
 TEST(Sia, ElementsByTheirTemperatureReduction) {
   auto h = Gebaeude(0);
-  h->Berechnungsverfahren = 1;
+  h->Berechnungsverfahren = Haus::kVerfahrenSia;
   h->Aussentemperatur[6] = 19;  // a warm July: no loss through reduced elements
   h->Heizgradtage[6] = 31;
   Neu<DWand>(h->Waende, 1.0, 10, 0);
@@ -419,7 +419,7 @@ TEST(Sia, ElementsByTheirTemperatureReduction) {
 
 TEST(Sia, WindowGainsConvertTheRadiationToMJ) {
   auto h = Gebaeude(0);
-  h->Berechnungsverfahren = 1;
+  h->Berechnungsverfahren = Haus::kVerfahrenSia;
   h->Personen = 0;
   h->Stromverbrauch = 0;
   h->BeheiztesLuftvolumen = 200;
@@ -446,7 +446,7 @@ TEST(Sia, WindowGainsConvertTheRadiationToMJ) {
 
 TEST(Sia, WithoutClimateOrReferenceArea) {
   auto h = Gebaeude(0);
-  h->Berechnungsverfahren = 1;
+  h->Berechnungsverfahren = Haus::kVerfahrenSia;
   Neu<DWand>(h->Waende, 1, 10);
   h->VerlusteWand.fill(42);
   h->Klimaregion = 0;
@@ -472,7 +472,7 @@ TEST(Sia, WithoutClimateOrReferenceArea) {
 
 TEST(Wsvo, AnnualBalanceWorkedThrough) {
   auto h = Gebaeude(0, 150);
-  h->Berechnungsverfahren = 2;
+  h->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   h->Innentemperatur = 19;
   h->BeheiztesLuftvolumen = 400;
   h->VerlusteWand.fill(5);
@@ -511,7 +511,7 @@ TEST(Wsvo, AnnualBalanceWorkedThrough) {
   EXPECT_NEAR(b.Heizwaermebedarf, f * bedarf, 1e-12);
   EXPECT_EQ(h->Innentemperatur, 19);
   EXPECT_EQ(h->VerlusteWand[0], 5);  // the monthly arrays are not touched
-  h->Gebaeudetyp = 2;
+  h->Gebaeudetyp = Haus::kVerwaltungsgebaeude;
   h->ComputeHeizwaermebedarf();
   EXPECT_NEAR(b.InterneGewinneStrom, f * 12.5 * 400, 1e-12);
 }
@@ -527,7 +527,7 @@ TEST(Heizwaermebedarf, ASurfaceAgainstHeatedRoomsLosesNothingInEveryMethod) {
     Art art;
     int code;
   } flaechen[] = {{Decke, 0}, {Wand, 1}, {Boden, 1}};
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     for (const auto& f : flaechen) {
       auto h = Gebaeude(-2);
       h->KlimaGeladen = true;

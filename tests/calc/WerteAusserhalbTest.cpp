@@ -12,7 +12,7 @@ namespace {
 using S = BerechnungsStatus;
 
 TEST(WerteAusserhalb, AStoreyOfMinusTwoMetresLeavesNoResultAndIsNamed) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     SCOPED_TRACE(verfahren);
     auto h = Kleinhaus();
     h->Berechnungsverfahren = verfahren;

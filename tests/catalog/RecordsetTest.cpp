@@ -23,6 +23,7 @@
 #include "catalog/XDBHeizungSanSet.h"
 #include "catalog/XDBSteildachSanSet.h"
 #include "catalog/XDBWandSanSet.h"
+#include "model/DHeizung.h"
 
 #include <memory>
 #include <set>
@@ -133,7 +134,7 @@ TEST_F(KatalogTest, BoilerFiltersOfBothCatalogues) {
   kessel.Requery();
   int n = 0;
   for (; !kessel.IsEOF(); kessel.MoveNext(), ++n) {
-    EXPECT_EQ(kessel.Brennstoff, 1);
+    EXPECT_EQ(kessel.Brennstoff, DHeizung::kOel);
     EXPECT_LE(kessel.BaujahrAb, 1990);
     EXPECT_GE(kessel.BaujahrBis, 1990);
   }
@@ -157,7 +158,7 @@ TEST_F(KatalogTest, BoilerFiltersOfBothCatalogues) {
   for (; !neu.IsEOF(); neu.MoveNext(), ++n) {
     EXPECT_LE(neu.LeistungAb, 30.0);
     EXPECT_GE(neu.LeistungBis, 30.0);  // upper bound inclusive: 11-30 kW is found
-    EXPECT_EQ(neu.Brennstoff, 0);
+    EXPECT_EQ(neu.Brennstoff, DHeizung::kGas);
   }
   EXPECT_GE(n, 2);
 
@@ -169,7 +170,7 @@ TEST_F(KatalogTest, BoilerFiltersOfBothCatalogues) {
   n = 0;
   for (; !neu.IsEOF(); neu.MoveNext(), ++n) {
     EXPECT_GE(neu.LeistungBis, 100.0);
-    EXPECT_EQ(neu.Brennstoff, 2);
+    EXPECT_EQ(neu.Brennstoff, DHeizung::kHolz);
   }
   EXPECT_GT(n, 0);
 }

@@ -59,7 +59,7 @@ TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder)
   CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Bauteil.Flaeche = 42.5;
   dlg.Bauteil.SanierungMoeglichInnen = 1;
-  dlg.Bauteil.Angrenzung = 2;
+  dlg.Bauteil.Angrenzung = DBoden::kErdreich;
   dlg.Bauteil.Kommentar = "bleibt";
   DSchicht alt;
   alt.Name = "alte Schicht";
@@ -84,7 +84,7 @@ TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder)
   // Everything else comes back as the caller put it in.
   EXPECT_DOUBLE_EQ(dlg.Bauteil.Flaeche, 42.5);
   EXPECT_EQ(dlg.Bauteil.SanierungMoeglichInnen, 1);
-  EXPECT_EQ(dlg.Bauteil.Angrenzung, 2);
+  EXPECT_EQ(dlg.Bauteil.Angrenzung, DBoden::kErdreich);
   EXPECT_EQ(dlg.Bauteil.Kommentar, "bleibt");
 }
 

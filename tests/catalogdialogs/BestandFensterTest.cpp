@@ -41,7 +41,7 @@ TEST_F(BestandFensterTest, TakeOverWritesGlazingAndFrameOnly) {
           "INSERT INTO [Rahmen] ([RahmenID], [Kategorie], [Name], [Langtext], [k-Wert]) VALUES (50, 0, 'Eigener Rahmen', '', 1.25)"));
   CBestandFensterDlg dlg;
   dlg.Bauteil.Flaeche = 2.4;
-  dlg.Bauteil.Orientierung = 4;
+  dlg.Bauteil.Orientierung = DFenster::kSued;
   dlg.Bauteil.Rahmenanteil = 0.25;
   dlg.Initialisiere();
   Waehle(dlg, D::IdVerglasung, QStringLiteral("2-fach Wärmeschutzverglasung"));
@@ -58,7 +58,7 @@ TEST_F(BestandFensterTest, TakeOverWritesGlazingAndFrameOnly) {
   EXPECT_DOUBLE_EQ(dlg.Bauteil.gWert, 0.6);
   EXPECT_DOUBLE_EQ(dlg.Bauteil.kWertRahmen, 1.25);
   EXPECT_DOUBLE_EQ(dlg.Bauteil.Flaeche, 2.4);
-  EXPECT_EQ(dlg.Bauteil.Orientierung, 4);
+  EXPECT_EQ(dlg.Bauteil.Orientierung, DFenster::kSued);
   EXPECT_DOUBLE_EQ(dlg.Bauteil.Rahmenanteil, 0.25);
 }
 

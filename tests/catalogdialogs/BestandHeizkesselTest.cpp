@@ -40,7 +40,7 @@ class BestandHeizkesselTest : public PickerTest {
 
 TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 1;
+  dlg.Brennstoff = DHeizung::kOel;
   dlg.Initialisiere();
   EXPECT_TRUE(Boxen.gezeigt.empty());
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Bestandsdatenbank Heizkessel"));
@@ -71,7 +71,7 @@ TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
 TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoilersDeleted) {
   UserKessel();
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 4;
+  dlg.Brennstoff = DHeizung::kSonstige;
   dlg.Initialisiere();
   Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
   EXPECT_TRUE(dlg.ZeigtVerluste());
@@ -100,7 +100,7 @@ TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoiler
 TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues) {
   UserKessel();
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 4;
+  dlg.Brennstoff = DHeizung::kSonstige;
   dlg.Initialisiere();
   Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
   Klick(dlg, IDOK);
@@ -134,7 +134,7 @@ TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder) {
 
 TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 0;
+  dlg.Brennstoff = DHeizung::kGas;
   dlg.Initialisiere();
   EXPECT_EQ(Eintraege(dlg, D::IdName).size(), 14);
   Klick(dlg, D::IdEinschraenken);
@@ -169,7 +169,7 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
 // "…", within the field; the tip shows it whole.
 TEST_F(BestandHeizkesselTest, ALongBoilerNameKeepsItsBeginningInTheClosedList) {
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 0;
+  dlg.Brennstoff = DHeizung::kGas;
   dlg.Initialisiere();
   dlg.show();
   auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));

@@ -60,7 +60,7 @@ TEST_F(PickerFehlerTest, AnUnreadableCatalogueLeavesEveryPickerEmpty) {
   }
   {
     CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-    dlg.Brennstoff = 0;
+    dlg.Brennstoff = DHeizung::kGas;
     PruefeLeer(dlg, CBestandHeizkesselDlg::IdName, {CBestandHeizkesselDlg::IdLoeschen});
     EXPECT_TRUE(dlg.ZeigtVerluste());
     EXPECT_EQ(TextVon(dlg, CBestandHeizkesselDlg::IdLeistung), QString());

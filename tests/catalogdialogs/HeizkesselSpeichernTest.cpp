@@ -22,7 +22,7 @@ TEST_F(HeizkesselSpeichernTest, BoilerWithLossesStartsFixedAndWritesTheLossesAsF
   const int vorher = MaxKessel();
   H dlg;
   dlg.Heizung.Name = "Niedertemperaturkessel";
-  dlg.Heizung.Brennstoff = 1;
+  dlg.Heizung.Brennstoff = DHeizung::kOel;
   dlg.Heizung.Leistung = 18;
   dlg.Heizung.Abgasverlust = 0.015;
   dlg.Heizung.Strahlungsverlust = 0.005;
@@ -51,7 +51,7 @@ TEST_F(HeizkesselSpeichernTest, BoilerWithLossesStartsFixedAndWritesTheLossesAsF
 TEST_F(HeizkesselSpeichernTest, BoilerWithoutLossesStartsSlidingAndSwitchingOnlyShowsTheOtherRows) {
   const int vorher = MaxKessel();
   H dlg;
-  dlg.Heizung.Brennstoff = 0;
+  dlg.Heizung.Brennstoff = DHeizung::kGas;
   dlg.Heizung.Kesselnutzungsgrad = 0.87;
   dlg.Initialisiere();
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(FindControl(&dlg, H::IdGleitend))->isChecked());
@@ -76,7 +76,7 @@ TEST_F(HeizkesselSpeichernTest, UnreadableNumbersAndFailedWritesKeepTheDialogOpe
   dateien.antworten = {Programmordner() + QStringLiteral("/Bilder/Kessel.wmf")};
   H dlg;
   // A fuel code beyond the list selects nothing.
-  dlg.Heizung.Brennstoff = 6;
+  dlg.Heizung.Brennstoff = DHeizung::kBraunkohle;
   dlg.Heizung.Abgasverlust = 0.01;
   dlg.Initialisiere();
   EXPECT_EQ(dlg.GewaehlterBrennstoff(), -1);

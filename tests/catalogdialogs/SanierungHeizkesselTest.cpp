@@ -89,7 +89,7 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
     SCOPED_TRACE(einzel);
     CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Normheizlast = 25.0;  // the upper bound, inclusive
-    dlg.Heizung.Brennstoff = 1;
+    dlg.Heizung.Brennstoff = DHeizung::kOel;
     dlg.Heizung.Einzelheizung = einzel;
     dlg.Heizung.Wirkungsgrad = 0.7;
     dlg.Heizung.Verteilung = "Etagenheizung";
@@ -116,9 +116,9 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
     EXPECT_DOUBLE_EQ(dlg.Heizung.Lebensdauer, 22.0);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Kea, 7.5);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Co2, 2.5);
-    EXPECT_EQ(dlg.Heizung.Einzelheizung, 0);
+    EXPECT_EQ(dlg.Heizung.Einzelheizung, DHeizung::kZentralheizung);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Wirkungsgrad, 0.0);
-    EXPECT_EQ(dlg.Heizung.Brennstoff, 1);
+    EXPECT_EQ(dlg.Heizung.Brennstoff, DHeizung::kOel);
     EXPECT_EQ(dlg.Heizung.Verteilung, "Etagenheizung");
   }
 }
@@ -127,7 +127,7 @@ TEST_F(SanierungHeizkesselTest, LossesShowInPerCentAndAUserBoilerIsDeleted) {
   UserKessel(0.0);
   CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Normheizlast = 11.0;  // the lower bound, inclusive
-  dlg.Heizung.Brennstoff = 1;
+  dlg.Heizung.Brennstoff = DHeizung::kOel;
   dlg.Initialisiere();
   ASSERT_EQ(Combo(dlg, D::IdName)->currentText(), QStringLiteral("Aa Ölkessel"));
   EXPECT_TRUE(dlg.ZeigtVerluste());

@@ -433,6 +433,16 @@ TEST(DetailsDlg, CavityFlagFollowsTheAirLayersAsShownAndATickIsNotDroppedSilentl
   ASSERT_EQ(d->result(), IDOK);
   EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 0);
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+
+  // A tick the element already had goes no more silently once the user types its cavity away.
+  DWand gespeichert = Wand({kPutz, kHinterlueftung, kZiegel});
+  gespeichert.SanierungMoeglichZwischen = 1;
+  auto e = Oeffne<CWandDetailsDlg>(gespeichert);
+  Setze(*e, D::IdMaterial[1], QStringLiteral("Mörtel"));
+  dialoge.Erwarte(QString::fromStdString(TextZwischenraeumeVerworfen()), Antwort::Nein);
+  e->accept();
+  EXPECT_NE(e->result(), IDOK);
+  EXPECT_EQ(dialoge.gezeigt.size(), 3u);
 }
 
 TEST(DetailsDlg, FloorOutsideNeedsAColdBasementOfFullHeight) {

@@ -432,7 +432,7 @@ TEST_F(ElementListe, FloorOkComputesTheNetAreasAndDetailsTakeOverTheRow) {
   ASSERT_EQ(gegen->count(), 7);
   gegen->setCurrentIndex(2);
   emit gegen->activated(2);
-  EXPECT_EQ(d->Elemente[0]->Angrenzung, 2);
+  EXPECT_EQ(d->Elemente[0]->Angrenzung, DBoden::kErdreich);
 
   // The layer dialog of row 2 gives the partial area its U-value.
   Setze(*d, L::IdFlaeche[1], QStringLiteral("15"));
@@ -454,7 +454,7 @@ TEST_F(ElementListe, FloorOkComputesTheNetAreasAndDetailsTakeOverTheRow) {
   EXPECT_EQ(Text(*d, L::IdFlaeche[0]), QStringLiteral("45"));
   Klick(*d, L::IdOk);
   ASSERT_EQ(h.Boeden.GetSize(), 2);
-  EXPECT_EQ(h.Boeden[0]->Angrenzung, 2);
+  EXPECT_EQ(h.Boeden[0]->Angrenzung, DBoden::kErdreich);
   EXPECT_EQ(h.Boeden[1]->Ebene.Code, 3010001);
   // Net area: the surface less the partial area and the window.
   EXPECT_DOUBLE_EQ(h.Boeden[0]->Flaeche, 44.0);

@@ -111,7 +111,7 @@ TEST_F(FensterListe, OpeningTakesTheRowsWindowsAndOrientsAllOfThem) {
   EXPECT_EQ(Text(*d, F::IdRahmenanteil[4]), QStringLiteral("25"));
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(Orientierung(*d, k), sektor) << k;
-    EXPECT_EQ(d->Zeilen[k]->Neigung, 0) << k;
+    EXPECT_EQ(d->Zeilen[k]->Neigung, DFenster::kSenkrecht) << k;
     EXPECT_FALSE(Aktiv(*d, F::IdOrientierung[k]));
   }
   EXPECT_TRUE(Aktiv(*d, F::IdLoeschen));
@@ -126,14 +126,14 @@ TEST_F(FensterListe, OpeningTakesTheRowsWindowsAndOrientsAllOfThem) {
   // The opener's orientation wins; a horizontal bearing surface gives "N" and class 2.
   d = Oeffne(wand, 6, 1);
   EXPECT_EQ(Text(*d, F::IdOrientierung[0]), QStringLiteral("W"));
-  EXPECT_EQ(d->Zeilen[0]->Neigung, 1);
+  EXPECT_EQ(d->Zeilen[0]->Neigung, DFenster::kGeneigt);
   Klick(*d, F::IdAbbrechen);
   Plane boden;
   boden.SetFlaeche(50);
   boden.Code = boden.Traegercode = boden.Ursprungscode = 4000103;
   d = Oeffne(boden);
   EXPECT_EQ(Text(*d, F::IdOrientierung[0]), QStringLiteral("N"));
-  EXPECT_EQ(d->Zeilen[0]->Neigung, 2);
+  EXPECT_EQ(d->Zeilen[0]->Neigung, DFenster::kWaagerecht);
   Klick(*d, F::IdAbbrechen);
 }
 
@@ -310,12 +310,12 @@ TEST_F(FensterListe, DetailsTakeOverOnOkOnly) {
   d->OnDetails(1);
   EXPECT_TRUE(d->isEnabled());
   EXPECT_DOUBLE_EQ(d->Zeilen[0]->kWertGlas, 1.1);
-  EXPECT_EQ(d->Zeilen[0]->Neigung, 2);
+  EXPECT_EQ(d->Zeilen[0]->Neigung, DFenster::kWaagerecht);
   EXPECT_EQ(d->Details, nullptr);
   Klick(*d, F::IdAbbrechen);
   // The inclination from the details goes again at the next opening.
   d = Oeffne(Wandflaeche());
-  EXPECT_EQ(d->Zeilen[0]->Neigung, 0);
+  EXPECT_EQ(d->Zeilen[0]->Neigung, DFenster::kSenkrecht);
   Klick(*d, F::IdAbbrechen);
 }
 
@@ -333,7 +333,7 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
     d.Bauteil.kWertGlas = 1.1;
     d.Bauteil.kWertRahmen = 1.6;
     d.Bauteil.Nummer = 4;
-    d.Bauteil.Neigung = 1;
+    d.Bauteil.Neigung = DFenster::kGeneigt;
     d.Initialisiere();
     EXPECT_EQ(Text(d, D::IdGWert), QStringLiteral("60"));
     EXPECT_EQ(Text(d, D::IdNummer), QStringLiteral("4"));

@@ -23,6 +23,7 @@
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   EXPECT_TRUE(Aktiv(H::IdWeiter));
   // The efficiency follows from the boiler model.
   DHeizung modell;
-  modell.Einzelheizung = 0;
+  modell.Einzelheizung = DHeizung::kZentralheizung;
   modell.Leistung = erforderlich;
   modell.Einschaltdauer = 8760;
   modell.Abgasverlust = 0.08;
@@ -184,7 +185,7 @@ TEST_F(HeizungEingabe, NewProjectPresetsAndTheCatalogueBoiler) {
   Klick(H::IdNachDB);
   EXPECT_EQ(katalog.gespeichert.Name, "NT-Kessel 1985");
   EXPECT_DOUBLE_EQ(katalog.gespeichert.Abgasverlust, 0.08);
-  EXPECT_EQ(katalog.gespeichert.Brennstoff, 1);
+  EXPECT_EQ(katalog.gespeichert.Brennstoff, DHeizung::kOel);
   EXPECT_EQ(rahmen.weiter, 0);
 }
 
@@ -219,9 +220,9 @@ TEST_F(HeizungEingabe, SingleRoomHeatersByCarrier) {
   Klick(H::IdWeiter);
   EXPECT_EQ(rahmen.weiter, 1);
   const DHeizung& h = *haus->Heizungen[0];
-  EXPECT_EQ(h.Einzelheizung, 1);
+  EXPECT_EQ(h.Einzelheizung, DHeizung::kEinzelheizung);
   EXPECT_EQ(h.Name, "Speicherheizgerät");
-  EXPECT_EQ(h.Brennstoff, 3);
+  EXPECT_EQ(h.Brennstoff, DHeizung::kStrom);
   EXPECT_DOUBLE_EQ(h.Wirkungsgrad, 0.98);
   EXPECT_DOUBLE_EQ(h.Leistung, 0.0);
   EXPECT_DOUBLE_EQ(h.Einschaltdauer, 8760.0);
@@ -296,14 +297,14 @@ TEST_F(HeizungEingabe, WarningsOfTooSmallBoilers) {
 // take it in MJ, as the boiler model and the variant's heating tab do.
 TEST_F(HeizungEingabe, UnderWsvoTheDemandCountsInMegajoules) {
   SkriptDialoge skript;
-  haus->Berechnungsverfahren = 2;
+  haus->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   const double kwh = haus->ComputeHeizwaermebedarf();
   ASSERT_GT(kwh, 0.0);
   Oeffne();
   const double leistung = std::ceil(norm) + 5;
   Kessel(leistung, 8760);
   DHeizung modell;
-  modell.Einzelheizung = 0;
+  modell.Einzelheizung = DHeizung::kZentralheizung;
   modell.Leistung = leistung;
   modell.Abgasverlust = 0.09;
   modell.Strahlungsverlust = 0.02;
@@ -427,8 +428,8 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   DHeizung kessel;
   kessel.Name = "Altkessel";
   kessel.Langtext = "Baujahr 1978";
-  kessel.Brennstoff = 1;
-  kessel.Einzelheizung = 0;
+  kessel.Brennstoff = DHeizung::kOel;
+  kessel.Einzelheizung = DHeizung::kZentralheizung;
   kessel.Wirkungsgrad = 1.0;  // the record's default, no part of a central heating
   kessel.Leistung = std::ceil(norm) + 7.25;
   kessel.Einschaltdauer = 5432.1;
@@ -452,16 +453,16 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   DHeizung eigeneArt = kessel;
   eigeneArt.Verteilung = "(unbestimmt)";
   eigeneArt.Verteilungsnutzungsgrad = 1.0 / 3.0;
-  eigeneArt.Brennstoff = 7;
+  eigeneArt.Brennstoff = DHeizung::kSteinkohle;
   eigeneArt.Kesselnutzungsgrad = RoundSignificant(eigeneArt.ComputeKesselnutzungsgrad(q), 4);
   DHeizung nichtSanierbar = kessel;
   nichtSanierbar.Sanierbar = 0;
   nichtSanierbar.SanierungErforderlich = 1;
 
   DHeizung ofen;
-  ofen.Einzelheizung = 1;
+  ofen.Einzelheizung = DHeizung::kEinzelheizung;
   ofen.Name = "Kachelofen";
-  ofen.Brennstoff = 2;
+  ofen.Brennstoff = DHeizung::kHolz;
   ofen.Wirkungsgrad = 0.65;  // the list says 70 %
   ofen.Einschaltdauer = 8760;
   ofen.Verteilung = "(unbestimmt)";
@@ -650,4 +651,34 @@ TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
         const DHeizung& h = *haus->Heizungen[0];
         return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
       });
+}
+
+// Each number of the page is checked as the user leaves its field with Tab, not only at
+// "&Weiter >>".
+TEST_F(HeizungEingabe, ANumberIsCheckedAsItsFieldIsLeft) {
+  Oeffne();
+  seite->show();
+  Kessel(std::ceil(norm) + 5, 8760);
+  const struct {
+    int id;
+    const char* falsch;
+    const char* meldung;
+  } faelle[] = {
+      {H::IdLeistung, "0", "Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."},
+      {H::IdEinschaltdauer, "abc", "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."},
+      {H::IdAbgasverlust, "-1", "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdStrahlungsverlust, "101", "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdBereitschaftsverlust, "1.5",
+       "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen. Trennen Sie die Dezimalstellen mit einem "
+       "Komma ab: 1,5."},
+      {H::IdVerteilungsnutzungsgrad, "", "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen."},
+      {H::IdKesselnutzungsgrad, "121", "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen."}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.id) + " <- " + f.falsch);
+    PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(f.id)), QString::fromUtf8(f.falsch),
+                         f.meldung);
+  }
+  Klick(H::IdEinzelheizung);
+  PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdWirkungsgrad)), QStringLiteral("150"),
+                       "Der Wirkungsgrad muss zwischen 0 % und 100 % liegen.");
 }

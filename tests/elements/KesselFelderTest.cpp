@@ -138,7 +138,7 @@ TEST(KesselFelder, TheListsBringTheirEfficiencies) {
 // The kind's radio button and the name follow the record.
 TEST(KesselFelder, ARecordTakenBackUntouchedKeepsItsDigits) {
   DHeizung kessel;
-  kessel.Einzelheizung = 0;
+  kessel.Einzelheizung = DHeizung::kZentralheizung;
   kessel.Name = "Altkessel";
   kessel.Leistung = 17.3;
   kessel.Einschaltdauer = 1700;
@@ -169,7 +169,7 @@ TEST(KesselFelder, ARecordTakenBackUntouchedKeepsItsDigits) {
   EXPECT_DOUBLE_EQ(zurueck.Kesselnutzungsgrad, 0.9);
 
   DHeizung ofen;
-  ofen.Einzelheizung = 1;
+  ofen.Einzelheizung = DHeizung::kEinzelheizung;
   ofen.Name = "Kachelofen";
   ofen.Wirkungsgrad = 0.7;
   f.LadeArt(ofen, 2);

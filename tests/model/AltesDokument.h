@@ -78,7 +78,7 @@ inline std::vector<std::uint8_t> AltesDokument(const AlterStand& s) {
   for (int i = 0; i < 6; ++i) ar.WriteCount(0);  // no elements
   DHeizungArray heizungen;
   heizungen.SetSize(1);
-  heizungen[0]->Brennstoff = 2;
+  heizungen[0]->Brennstoff = DHeizung::kHolz;
   heizungen.Serialize(ar);
   DBedarfArray ergebnisse;
   ergebnisse.SetSize(1);

@@ -112,7 +112,7 @@ TEST(DachFlaechen, FacesAreSplitAtTheAtticCeiling) {
   ASSERT_EQ(g.haus.Decken.GetSize(), 1);
   const DDecke& decke = *g.haus.Decken[0];
   EXPECT_DOUBLE_EQ(decke.Flaeche, 32);
-  EXPECT_EQ(decke.Angrenzung, 2);
+  EXPECT_EQ(decke.Angrenzung, DDecke::kUnbeheizt4K);
   EXPECT_EQ(decke.Ebene.Verknuepfungscode, 5000001);
   const Plane& dp = *g.haus.Flaechen[12];
   for (const Punkt3D& e : dp.Ecken) EXPECT_DOUBLE_EQ(e.y, 8.0);

@@ -71,8 +71,8 @@ TEST(Bauteil, DefaultsOfTheFiveKinds) {
     ASSERT_NE(cls, nullptr) << v.name;
     EXPECT_STREQ(std::unique_ptr<Persistent>(cls->Create())->GetClassName(), v.name);
   }
-  EXPECT_EQ(DBoden().Angrenzung, 0);
-  EXPECT_EQ(DFlachdach().Angrenzung, 0);
+  EXPECT_EQ(DBoden().Angrenzung, DBoden::kAussenluft);
+  EXPECT_EQ(DFlachdach().Angrenzung, DFlachdach::kAussenluft);
   EXPECT_EQ(DFlachdach().Warmdach, 1);
 
   const DFenster f;
@@ -188,8 +188,8 @@ TEST(Bauteil, CopyIsDeep) {
   f.Position = "F1";
   f.Verglasung = "2-fach";
   f.Rahmen = "Holz";
-  f.Orientierung = 5;
-  f.Neigung = 1;
+  f.Orientierung = DFenster::kSuedwest;
+  f.Neigung = DFenster::kGeneigt;
   f.Reduktionsfaktor = 0.5;
   f.SowiesoKosten = 9;
   f.GesamteFassade = 0;
@@ -234,13 +234,13 @@ void PruefeKopie(T& a) {
 
 TEST(Bauteil, EveryKindCopiesItsFields) {
   DBoden boden;
-  boden.Angrenzung = 2;
+  boden.Angrenzung = DBoden::kErdreich;
   PruefeKopie(boden);
   DDecke decke;
-  decke.Angrenzung = 4;
+  decke.Angrenzung = DDecke::kUnbeheizt8K;
   PruefeKopie(decke);
   DWand wand;
-  wand.Angrenzung = 6;
+  wand.Angrenzung = DWand::kUnbeheizt8K;
   PruefeKopie(wand);
   DSteildach steildach;
   PruefeKopie(steildach);
@@ -289,7 +289,7 @@ TEST(Bauteil, StoredFormsOfTheFiveKindsByteForByte) {
   b.Dicke = 0.25;
   b.Flaeche = 12.5;
   b.kWert = 0.35;
-  b.Angrenzung = 2;
+  b.Angrenzung = DBoden::kErdreich;
   b.SowiesoKostenInnen = 5;
   b.SowiesoKostenAussen = 6;
   b.Zusatztext1 = "Z";
@@ -335,8 +335,8 @@ TEST(Bauteil, StoredWindowByteForByte) {
   f.Flaeche = 1.5;
   f.kWertGlas = 1.1;
   f.gWert = 0.6;
-  f.Orientierung = 4;
-  f.Neigung = 2;
+  f.Orientierung = DFenster::kSued;
+  f.Neigung = DFenster::kWaagerecht;
   f.kWertRahmen = 1.5;
   f.SanierungErforderlich = 1;
   f.Zusatztext1 = "Z";
@@ -355,7 +355,7 @@ TEST(Bauteil, StoredWindowByteForByte) {
 
   const auto gelesen = Load<DFenster>(bytes);
   EXPECT_TRUE(gelesen->Position.empty());
-  EXPECT_EQ(gelesen->Orientierung, 4);
+  EXPECT_EQ(gelesen->Orientierung, DFenster::kSued);
   EXPECT_EQ(gelesen->Massnahmen.GetSize(), 1);
   EXPECT_EQ(Store(*gelesen), bytes);
 }

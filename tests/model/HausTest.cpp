@@ -3,6 +3,7 @@
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST(Haus, Defaults) {
   EXPECT_EQ(h.Heizungen.GetSize(), 1);
   EXPECT_EQ(h.Ergebnisse.GetSize(), 1);
   EXPECT_EQ(h.AnzahlVarianten, 0);
-  EXPECT_EQ(h.Berechnungsverfahren, 0);
-  EXPECT_EQ(h.Phase, 0);
+  EXPECT_EQ(h.Berechnungsverfahren, Haus::kVerfahrenEnEV);
+  EXPECT_EQ(h.Phase, Eingabephase::kIntro);
   EXPECT_EQ(h.Monatstage[1], 28);
 }
 
@@ -74,7 +75,7 @@ TEST(Haus, CopyCarriesElementsAndZonesButNotDormers) {
   h.Gauben.SetSize(2);
   Append(h.Waende)->kWert = 1.4;
   h.Flaechen.SetSize(4);
-  h.Phase = 15;
+  h.Phase = Eingabephase::k3D;
   h.Version = 7;
   h.ModellGeaendert = 0;
 
@@ -84,7 +85,7 @@ TEST(Haus, CopyCarriesElementsAndZonesButNotDormers) {
   EXPECT_EQ(copy.Waende[0]->kWert, 1.4);
   EXPECT_NE(copy.Waende[0], h.Waende[0]);
   EXPECT_EQ(copy.Flaechen.GetSize(), 4);
-  EXPECT_EQ(copy.Phase, 15);
+  EXPECT_EQ(copy.Phase, Eingabephase::k3D);
   // Zones travel with a working copy: later code reads the first zone without a test.
   ASSERT_EQ(copy.Zonen.GetSize(), 3);
   EXPECT_EQ(copy.Zonen[2]->Id, 7);
@@ -109,7 +110,7 @@ TEST(Haus, AddAndDeleteVariantsKeepEveryListInStep) {
     h.Fenster[i]->SetMassnahmenAnzahl(1);
   }
   for (auto* w : h.Waende) w->Massnahmen.SetSize(1);
-  h.Heizungen[0]->Brennstoff = 3;
+  h.Heizungen[0]->Brennstoff = DHeizung::kStrom;
   opt.ms_BrennstoffBeibehalten = 1;
   opt.ms_baBeibehalten = 1;
   opt.ms_VertBeibehalten = 1;
@@ -128,7 +129,7 @@ TEST(Haus, AddAndDeleteVariantsKeepEveryListInStep) {
   opt.mo_Index = 2;
   opt.mo_Grenze = 50;
   EXPECT_EQ(h.AddVariante(false, opt), 2);
-  EXPECT_EQ(h.Heizungen[2]->Brennstoff, 5);
+  EXPECT_EQ(h.Heizungen[2]->Brennstoff, DHeizung::kHackschnitzel);
   EXPECT_EQ(h.Ergebnisse[2]->GetOptIndex(), 2);
   EXPECT_EQ(h.Ergebnisse[2]->GetOptGrenze(), 50);
   EXPECT_EQ(h.AddVariante(true, opt), 3);
@@ -244,7 +245,7 @@ TEST(Haus, ApplyVariantChangesUValuesAndGlazing) {
   fm.gWert = 0.6;
   fm.kWertRahmen = 1.4;
   fm.Rahmenanteil = 0.25;
-  h.Heizungen[1]->Brennstoff = 4;
+  h.Heizungen[1]->Brennstoff = DHeizung::kSonstige;
 
   Haus copy(h);
   copy.ApplyVariante(1);
@@ -253,7 +254,7 @@ TEST(Haus, ApplyVariantChangesUValuesAndGlazing) {
   EXPECT_EQ(copy.Waende[2]->kWert, 1.2);
   EXPECT_EQ(copy.Fenster[0]->kWertGlas, 1.1);
   EXPECT_EQ(copy.Fenster[0]->Rahmenanteil, 0.25);
-  EXPECT_EQ(copy.Heizungen[0]->Brennstoff, 4);
+  EXPECT_EQ(copy.Heizungen[0]->Brennstoff, DHeizung::kSonstige);
   EXPECT_EQ(h.Waende[0]->kWert, 1.2);  // the building itself is untouched
 }
 
@@ -281,7 +282,7 @@ TEST(Haus, VariantCosts) {
   gedaemmt->Massnahmen[1]->Name = "WDVS";
   gedaemmt->Massnahmen[1]->Preis = 4000;
   gedaemmt->Massnahmen[1]->Lebensdauer = 40;
-  h.Heizungen[1]->Brennstoff = 2;
+  h.Heizungen[1]->Brennstoff = DHeizung::kHolz;
   h.Heizungen[1]->Preis = 9000;
   h.Heizungen[1]->Lebensdauer = 0;  // no service life: costs kept, result false
   EXPECT_FALSE(h.ComputeVarianteKosten(1, opt));
@@ -383,13 +384,13 @@ TEST(Haus, CopyVariantBetweenBuildings) {
   editor.Waende[0]->Massnahmen[2]->kWert = 0.25;
   editor.Waende[0]->Massnahmen[2]->Preis = 3000;
   editor.Waende[0]->Massnahmen[2]->Lebensdauer = 30;
-  editor.Heizungen[2]->Brennstoff = 3;
+  editor.Heizungen[2]->Brennstoff = DHeizung::kStrom;
 
   EXPECT_EQ(h.CopyVariante(editor, 2, 0, opt), 0);  // the existing state is no target
   EXPECT_EQ(h.CopyVariante(editor, 3, 1, opt), 0);
   EXPECT_EQ(h.CopyVariante(editor, 2, 1, opt), 1);
   EXPECT_EQ(h.Waende[0]->Massnahmen[1]->Name, "WDVS");
-  EXPECT_EQ(h.Heizungen[1]->Brennstoff, 3);
+  EXPECT_EQ(h.Heizungen[1]->Brennstoff, DHeizung::kStrom);
   EXPECT_DOUBLE_EQ(h.Ergebnisse[1]->Gesamtkosten, 3000);
   EXPECT_DOUBLE_EQ(h.Ergebnisse[1]->KostenProJahr, 100);
   // The target variant was computed: its insulated wall loses less than the existing one.

@@ -25,7 +25,7 @@ DHeizung Kessel() {
 
 DHeizung Neutral() {
   DHeizung h;
-  h.Einzelheizung = 1;
+  h.Einzelheizung = DHeizung::kEinzelheizung;
   return h;
 }
 
@@ -174,8 +174,8 @@ TEST(Heizung, GleichheitPrueftFelder) {
                                              [](DHeizung& h) { h.Langtext = "x"; },
                                              [](DHeizung& h) { h.Sanierbar = 0; },
                                              [](DHeizung& h) { h.SanierungErforderlich = 1; },
-                                             [](DHeizung& h) { h.Brennstoff = 1; },
-                                             [](DHeizung& h) { h.Einzelheizung = 1; },
+                                             [](DHeizung& h) { h.Brennstoff = DHeizung::kOel; },
+                                             [](DHeizung& h) { h.Einzelheizung = DHeizung::kEinzelheizung; },
                                              [](DHeizung& h) { h.Wirkungsgrad = 0.9; },
                                              [](DHeizung& h) { h.Leistung = 21; },
                                              [](DHeizung& h) { h.Einschaltdauer = 2000; },
@@ -209,7 +209,7 @@ TEST(Heizung, IsEmptyNurNeutraleEinzelheizung) {
                                                 [](DHeizung& h) { h.Bitmappfad = "x"; },
                                                 [](DHeizung& h) { h.Verteilung = "x"; },
                                                 [](DHeizung& h) { h.Sanierbar = 0; },
-                                                [](DHeizung& h) { h.Brennstoff = 2; },
+                                                [](DHeizung& h) { h.Brennstoff = DHeizung::kHolz; },
                                                 [](DHeizung& h) { h.Wirkungsgrad = 0.99; },
                                                 [](DHeizung& h) { h.Einschaltdauer = 8000; },
                                                 [](DHeizung& h) { h.Abgasverlust = 0.1; },
@@ -263,7 +263,7 @@ SanHeizkesselZeile Zeile() {
   z.Strahlungsverlust = 0.01;
   z.Bereitschaftsverlust = 0.005;
   z.Kesselnutzungsgrad = 0.96;
-  z.Brennstoff = 0;
+  z.Brennstoff = DHeizung::kGas;
   z.Preis = 4000;
   z.Lebensdauer = 18;
   z.KEA = 9;
@@ -283,14 +283,14 @@ TEST(Heizung, ApplyMassnahmeUebernimmtKessel) {
     h.Einschaltdauer = 5000;
     h.Co2 = 1;
     h.Kea = 2;
-    h.Brennstoff = 1;
+    h.Brennstoff = DHeizung::kOel;
     ASSERT_TRUE(h.ApplyMassnahme(Zeile()));
     EXPECT_EQ(h.Name, "Brennwertkessel");
     EXPECT_EQ(h.Langtext, "Gas-Brennwert");
     EXPECT_EQ(h.Sanierbar, 1);
     EXPECT_EQ(h.SanierungErforderlich, 1);
-    EXPECT_EQ(h.Brennstoff, 0);
-    EXPECT_EQ(h.Einzelheizung, 0);
+    EXPECT_EQ(h.Brennstoff, DHeizung::kGas);
+    EXPECT_EQ(h.Einzelheizung, DHeizung::kZentralheizung);
     EXPECT_EQ(h.Wirkungsgrad, 0);
     EXPECT_EQ(h.Leistung, 24);
     EXPECT_EQ(h.Kesselnutzungsgrad, 0.96);
@@ -369,8 +369,8 @@ TEST(Heizung, GespeicherteFormReihenfolge) {
   h.Langtext = "L";
   h.Sanierbar = 0;
   h.SanierungErforderlich = 1;
-  h.Brennstoff = 3;
-  h.Einzelheizung = 1;
+  h.Brennstoff = DHeizung::kStrom;
+  h.Einzelheizung = DHeizung::kEinzelheizung;
   h.Wirkungsgrad = 0.5;
   h.Leistung = 2;
   h.Kesselnutzungsgrad = 3;

@@ -20,6 +20,7 @@
 #include "platform/Archive.h"
 
 #include "AltesDokument.h"
+#include "model/Phase.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   Haus h;
   DOptionen opt;
   h.Beschreibung = "Doppelhaus Süd";
-  h.Berechnungsverfahren = 1;
-  h.Phase = 19;
+  h.Berechnungsverfahren = Haus::kVerfahrenSia;
+  h.Phase = Eingabephase::kErgebnis;
   h.Zonen.SetSize(2);
   h.Zonen[1]->Umriss.Add(Punkt2D(1, 2));
   h.ZonenZaehler = 2;
@@ -95,7 +96,7 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   wand->Massnahmen.SetSize(1);
   DFenster* fenster = Append(h.Fenster);
   fenster->SetMassnahmenAnzahl(1);
-  fenster->Orientierung = 4;
+  fenster->Orientierung = DFenster::kSued;
   Append(h.Boeden)->Massnahmen.SetSize(1);
   h.AddVariante(true, opt);
   h.AddVariante(true, opt);
@@ -117,7 +118,7 @@ TEST(Projektdokument, RichBuildingRoundTrip) {
   ASSERT_EQ(back->Waende.GetSize(), 1);
   EXPECT_EQ(back->Waende[0]->Schichtaufbau[1]->Name, "Außenputz");
   EXPECT_EQ(back->Waende[0]->Massnahmen[2]->Name, "WDVS 14 cm");
-  EXPECT_EQ(back->Fenster[0]->Orientierung, 4);
+  EXPECT_EQ(back->Fenster[0]->Orientierung, DFenster::kSued);
   EXPECT_EQ(back->Heizungen.GetSize(), 3);
   EXPECT_EQ(back->Zonen.GetSize(), 2);
   EXPECT_EQ(back->Zonen[1]->Umriss.GetSize(), 1);
@@ -154,7 +155,7 @@ TEST(Projektdokument, Version4Document) {
   std::string fehler;
   auto h = Projektdokument::Lese(AltesDokument(s), opt, &fehler);
   ASSERT_TRUE(h) << fehler;
-  EXPECT_EQ(h->Berechnungsverfahren, 1);
+  EXPECT_EQ(h->Berechnungsverfahren, Haus::kVerfahrenSia);
   EXPECT_EQ(h->ZonenZaehler, 1);
   EXPECT_EQ(h->Rasterweite, 1.0);  // read as ints
   EXPECT_EQ(h->Eingabebreite, 25.0);
@@ -165,10 +166,10 @@ TEST(Projektdokument, Version4Document) {
   EXPECT_EQ(h->Firstlinien.GetSize(), 2);
   ASSERT_EQ(h->Daecher.GetSize(), 1);  // converted: the stored phase is above 12
   EXPECT_EQ(h->Daecher[0]->GetTyp(), CDach::Walmdach);
-  EXPECT_EQ(h->Phase, 15);
+  EXPECT_EQ(h->Phase, Eingabephase::k3D);
   EXPECT_EQ(h->Klimaregion, 5);
   EXPECT_EQ(h->Nordwinkel, 75.0);
-  EXPECT_EQ(h->Heizungen[0]->Brennstoff, 2);
+  EXPECT_EQ(h->Heizungen[0]->Brennstoff, DHeizung::kHolz);
   EXPECT_EQ(opt.mk_Preis[0], 0.111);
   EXPECT_EQ(opt.mk_Preis[5], DOptionen::GetVorgabePreise()[5]);  // five prices only
 
@@ -186,7 +187,7 @@ TEST(Projektdokument, OlderVersions) {
     ASSERT_TRUE(h) << fehler;
     EXPECT_EQ(h->Dachgeschosshoehe, 4.0 + 0.5);  // roof height plus knee wall
     EXPECT_EQ(h->Gauben.GetSize(), 0);
-    EXPECT_EQ(h->Berechnungsverfahren, 1);
+    EXPECT_EQ(h->Berechnungsverfahren, Haus::kVerfahrenSia);
   }
   {
     AlterStand s(7);
@@ -197,7 +198,7 @@ TEST(Projektdokument, OlderVersions) {
     EXPECT_EQ(h->Rasterweite, 0.5);  // doubles from version 7
     EXPECT_EQ(h->ZonenZaehler, 4);
     EXPECT_EQ(h->Zonen.GetSize(), 2);
-    EXPECT_EQ(h->Phase, 13);
+    EXPECT_EQ(h->Phase, Eingabephase::kHoehen);
     EXPECT_EQ(h->Daecher.GetSize(), 0);  // phase 12: old lines are kept, not converted
     EXPECT_EQ(h->Firstlinien.GetSize(), 2);
   }
@@ -207,7 +208,7 @@ TEST(Projektdokument, OlderVersions) {
     DOptionen o;
     auto h = Projektdokument::Lese(AltesDokument(s), o, &fehler);
     ASSERT_TRUE(h) << fehler;
-    EXPECT_EQ(h->Phase, 14) << v;  // no phase conversion from version 8 on
+    EXPECT_EQ(h->Phase, Eingabephase::kDachumrisse) << v;  // no phase conversion from version 8 on
     EXPECT_EQ(o.mk_Preis[5], DOptionen::GetVorgabePreise()[5]) << v;
   }
   AlterStand s(10);
@@ -405,7 +406,7 @@ TEST(Projektdokument, SavingKeepsPermissionsLinksAndReadOnlyFiles) {
 TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
   Haus h;
   ASSERT_EQ(h.LoadKlimadaten(7), 7);
-  h.Berechnungsverfahren = 0;
+  h.Berechnungsverfahren = Haus::kVerfahrenEnEV;
   DOptionen opt;
   const auto bytes = Projektdokument::Schreibe(h, opt);
 
@@ -424,7 +425,7 @@ TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
     BerechnungsStatus st;
     EXPECT_EQ(back->ComputeHeizwaermebedarf(&st), 0);
     EXPECT_EQ(st, BerechnungsStatus::KeineKlimadaten);
-    back->Berechnungsverfahren = 1;
+    back->Berechnungsverfahren = Haus::kVerfahrenSia;
     back->ComputeHeizwaermebedarf(&st);
     EXPECT_EQ(st, BerechnungsStatus::KeineKlimadatenSia);
     back->ComputeNormwaermebedarf(0, &st);
@@ -433,7 +434,7 @@ TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
     Haus kopie(*back);
     EXPECT_FALSE(kopie.KlimaGeladen);
 
-    back->Berechnungsverfahren = 0;
+    back->Berechnungsverfahren = Haus::kVerfahrenEnEV;
     auto wieder = Projektdokument::Lese(Projektdokument::Schreibe(*back, opt), opt);
     ASSERT_TRUE(wieder);
     EXPECT_EQ(wieder->Klimaregion, 7);

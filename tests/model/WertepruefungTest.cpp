@@ -153,7 +153,7 @@ TEST(Wertepruefung, EachImpossibleValueIsFoundOnceWithItsPlace) {
        "Die Vollgeschoßhöhe ist keine Zahl und muss zwischen 1,50 m und 10 m liegen."},
       {"knee wall of a flat-roof building",
        [](Dokument& d) {
-         d.haus.Dachform = 0;
+         d.haus.Dachform = Haus::kFlachdachform;
          d.haus.Drempelhoehe = -1;
        },
        nullptr},

@@ -5,6 +5,7 @@
 #include "Bytefolge.h"
 #include "model/Gaube.h"
 #include "model/GaubeArray.h"
+#include "model/Haus.h"
 #include "model/Zone.h"
 #include "platform/Archive.h"
 
@@ -50,7 +51,7 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   z.Wert3 = 13;
   z.Wert4 = 14;
   z.Bodenabschluss = 2;
-  z.KellerBeheizt = 1;
+  z.KellerBeheizt = Haus::kKellerBeheizt;
   z.Umriss.Add(Punkt2D(1, 2));
   z.Umriss.Add(Punkt2D(3, 4));
   Archive out;
@@ -90,7 +91,7 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   EXPECT_EQ(r.Id, 4);
   EXPECT_EQ(r.HoeheUeberGrund, 7);
   EXPECT_EQ(r.Wert4, 14);
-  EXPECT_EQ(r.KellerBeheizt, 1);
+  EXPECT_EQ(r.KellerBeheizt, Haus::kKellerBeheizt);
   ASSERT_EQ(r.Umriss.GetSize(), 2);
   EXPECT_EQ(r.Umriss[1].x, 3);
   EXPECT_EQ(r.Umriss[1].y, 4);

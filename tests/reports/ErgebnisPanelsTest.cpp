@@ -15,6 +15,7 @@
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BestaetigterDruck.h"
 #include "platform/gui/Drucken.h"
@@ -38,7 +39,7 @@ struct ErgebnisProgramm : testing::Test {
     qputenv("XDG_DATA_HOME", p.Pfad("daten").toLocal8Bit());
     ASSERT_TRUE(p.Start());
     p.Doc()->Gebaeude = Rechenhaus();
-    p.Gebaeude()->Phase = 19;
+    p.Gebaeude()->Phase = Eingabephase::kErgebnis;
     p.Rahmen()->SetupPhase();
   }
   static void Warte() { ::Warte(); }
@@ -76,7 +77,7 @@ TEST_F(ErgebnisProgramm, DemandPanelListsTheVariantsAndShowsTheLastForOneBeyond)
   auto* verfahren = qobject_cast<QComboBox*>(FindControl(panel, CBedarfDlg::IdVerfahren));
   verfahren->setCurrentIndex(2);
   panel->OnSelendokVerfahren();
-  EXPECT_EQ(p.Gebaeude()->Berechnungsverfahren, 2);
+  EXPECT_EQ(p.Gebaeude()->Berechnungsverfahren, Haus::kVerfahrenWsvo);
   EXPECT_TRUE(p.Doc()->IsModified());
   EXPECT_FALSE(FindControl(panel, CBedarfDlg::IdGrafik)->isVisibleTo(panel));
   EXPECT_TRUE(f->BedarfAnsicht()->toPlainText().contains(QStringLiteral("Transmissionswärmeverluste Wand")));

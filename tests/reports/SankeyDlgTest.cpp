@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ErgebnisFixture.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/CDiagrammeDlg.h"
@@ -29,7 +30,7 @@ struct SankeyDokument : testing::Test {
   void SetUp() override {
     ASSERT_TRUE(p.Start());
     p.Doc()->Gebaeude = Rechenhaus();
-    p.Gebaeude()->Phase = 19;
+    p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   }
   SkriptDialoge dialoge;
   Programm p;
@@ -45,7 +46,7 @@ TEST_F(SankeyDokument, PanelDrawsTheRecordFromPhase19) {
   EXPECT_GT(Pixel(panel, QColor(255, 0, 0)), 2000);
   EXPECT_GT(Pixel(panel, QColor(0, 0, 255)), 2000);
   EXPECT_GT(Pixel(panel, QColor(128, 128, 128)), 2000);
-  p.Gebaeude()->Phase = 18;
+  p.Gebaeude()->Phase = Eingabephase::kProjekt2;
   EXPECT_EQ(Pixel(panel, QColor(255, 0, 0)), 0);
 }
 

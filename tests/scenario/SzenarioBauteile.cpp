@@ -30,6 +30,7 @@
 #include "graphics/core/C3DPicker.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Zone.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
@@ -159,7 +160,7 @@ int ZahlImBand(const Haus& haus, int band) {
 void SzenarioBauteile(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   Haus* haus = s.Gebaeude();
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   C3DView* v3 = f->Ansicht3D();
   ASSERT_TRUE(v3 && v3->isVisible());
   v3->repaint();
@@ -309,7 +310,7 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Warte();
   EXPECT_EQ(v3->GetGewaehlt(), dachcode);
   Menuepunkt(v3, QStringLiteral("Gaube plazieren"));
-  ASSERT_EQ(s.Phase(), 16);
+  ASSERT_EQ(s.Phase(), Eingabephase::kGaube);
   C2DView* v = f->Ansicht2D();
   ASSERT_TRUE(v && v->isVisible());
   EXPECT_FALSE(v3->isVisible());
@@ -365,7 +366,7 @@ void SzenarioBauteile(Szenario& s) {
   EXPECT_EQ(waende, 3);
   EXPECT_EQ(daecher, 1);
   // ... and brings the 3D view back with its panel.
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_TRUE(v3->isVisible());
   EXPECT_FALSE(v->isVisible());
   EXPECT_EQ(f->Eingabeassistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
@@ -401,13 +402,13 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*dach)), Qt::RightButton);
   Szenario::Warte();
   Menuepunkt(v3, QStringLiteral("Gaube plazieren"));
-  ASSERT_EQ(s.Phase(), 16);
+  ASSERT_EQ(s.Phase(), Eingabephase::kGaube);
   // A variant meanwhile: taking the dormer over asks the change guard, whose Yes removes it.
   haus->AddVariante(true, f->GetProgrammoptionen());
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
   s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_EQ(haus->AnzahlVarianten, 0);
   ASSERT_EQ(haus->Gauben.GetSize(), 1);
   EXPECT_EQ(haus->Gauben[0]->Code, 10000000);  // the number of the deleted one is free again
@@ -420,18 +421,18 @@ void SzenarioBauteile(Szenario& s) {
   Szenario::Druecke(v3, Pixel3D(*v3, Mitte(*front2)), Qt::RightButton);
   Szenario::Warte();
   Menuepunkt(v3, QStringLiteral("Gaube bearbeiten"));
-  ASSERT_EQ(s.Phase(), 16);
+  ASSERT_EQ(s.Phase(), Eingabephase::kGaube);
   EXPECT_EQ(g.Index, 0);
   for (int l = 100; l <= 500; l += 100) EXPECT_NEAR(g.L(l), linien[static_cast<std::size_t>(l / 100)], 1e-6) << l;
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_EQ(haus->Gauben.GetSize(), 1);
   EXPECT_EQ(ZahlImBand(*haus, ElementCode::BandGaubeOhne), 4);
 
   // On to the heating: a boiler from the catalogue, stored again under a name of its own.
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
-  ASSERT_EQ(s.Phase(), 17);
+  ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   CHeizungEingabeDlg* heizung = f->HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A careless user turns the wheel over the page to scroll: no choice changes under it.
@@ -470,7 +471,7 @@ void SzenarioBauteile(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), heizung));
 
   // Leaving the heating computed the net areas: the wall less its window.
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   EXPECT_NEAR(record->Flaeche, brutto - fensterflaeche, 1e-9);
   // The side bar's heating figures of the heating page are those of the results: the page
   // computed on the net areas too, and nothing is changed on the way.
@@ -486,7 +487,7 @@ void SzenarioBauteile(Szenario& s) {
   };
   const std::string aufProjekt2 = heizzahlen();
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
-  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   EXPECT_EQ(heizzahlen(), aufProjekt2);
   // The wall's U-value and net area are in the demand: its transmission loss of the last
   // calculation is that of the area and U-value entered.

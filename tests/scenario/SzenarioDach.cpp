@@ -145,7 +145,7 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   // Back into the floor plan, through the 3D phase.
   s.dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   ASSERT_TRUE(s.Befehl(Befehl::ZurueckZurEingabe));
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück")));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->HeizungSeite()));
@@ -187,7 +187,7 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), f->HeizungSeite()));
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   SagtEsNebenDenZahlen(s);

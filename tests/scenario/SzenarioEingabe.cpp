@@ -16,6 +16,7 @@
 #include "elements/CEinzelSeite.h"
 #include "graphics/C2DView.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "scenario/Szenario.h"
 #include "widgets/CHeizungDlg.h"
@@ -53,7 +54,7 @@ void SzenarioEingabe(Szenario& s) {
   // Datei > Neu: a new building at the beginning of the input, shown by the intro page.
   ASSERT_TRUE(s.Befehl(Befehl::DateiNeu));
   ASSERT_TRUE(s.Gebaeude());
-  EXPECT_EQ(s.Phase(), 0);
+  EXPECT_EQ(s.Phase(), Eingabephase::kIntro);
   EXPECT_FALSE(s.p.Doc()->IsModified());
   EXPECT_FALSE(CMainFrameTestzugang(s.Rahmen()).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
   auto* intro = Szenario::Fenster<CIntroDlg>();
@@ -65,7 +66,7 @@ void SzenarioEingabe(Szenario& s) {
   // The project page: name, address, year and the climate region from the postal code.
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), intro));
   Szenario::Warte();
-  EXPECT_EQ(s.Phase(), 1);
+  EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   EXPECT_FALSE(Szenario::Fenster<CIntroDlg>());
   auto* projekt = Szenario::Fenster<CProjektDlg>();
   ASSERT_TRUE(projekt);
@@ -87,7 +88,7 @@ void SzenarioEingabe(Szenario& s) {
   EXPECT_TRUE(klima->currentText().contains(QStringLiteral("Donaubecken")));
 
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
-  EXPECT_EQ(s.Phase(), 2);
+  EXPECT_EQ(s.Phase(), Eingabephase::kWand);
   Haus* haus = s.Gebaeude();
   EXPECT_EQ(haus->Beschreibung, "Haus Lindenweg");
   EXPECT_EQ(haus->Strasse, "Lindenweg 3");
@@ -144,7 +145,7 @@ void SzenarioEingabe(Szenario& s) {
   EXPECT_TRUE(s.p.Doc()->IsModified());
 
   // The floor plan: the 2D view over the main area, no page of the guided input left.
-  EXPECT_EQ(s.Phase(), 8);
+  EXPECT_EQ(s.Phase(), Eingabephase::kGrundriss);
   EXPECT_FALSE(Szenario::Fenster<CEinzelSeite>());
   C2DView* grundriss = s.Rahmen()->Ansicht2D();
   ASSERT_TRUE(grundriss);

@@ -14,6 +14,7 @@
 #include "app/CZAVIView.h"
 #include "app/ModalSchritt.h"
 #include "app/core/AnsichtTabs.h"
+#include "model/Phase.h"
 #include "model/Projektdokument.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
@@ -81,7 +82,7 @@ void KlickeLink(QTextBrowser& view, const QString& href) {
 
 void SzenarioErgebnisse(Szenario& s) {
   ASSERT_TRUE(s.Gebaeude());
-  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   ASSERT_GE(s.Gebaeude()->AnzahlVarianten, 1);
   CMainFrame* f = s.Rahmen();
   const QString projekt = QString::fromStdString(s.Gebaeude()->Beschreibung);
@@ -328,7 +329,7 @@ QString ErgebnisDokument(Szenario& s) {
   haus->Strasse = "Lindenweg 4";
   haus->Ort = "Kassel";
   haus->Baujahr = 1962;
-  haus->Phase = 19;
+  haus->Phase = Eingabephase::kErgebnis;
   for (int i = 0; i < 4; ++i) {
     haus->Waende.SetSize(i + 1);
     DWand& w = *haus->Waende[i];

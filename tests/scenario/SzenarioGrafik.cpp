@@ -19,6 +19,7 @@
 #include "model/Dach.h"
 #include "model/ElementCode.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/DatenAustausch.h"
 #include "scenario/Szenario.h"
@@ -77,7 +78,7 @@ std::vector<const DWand*> ImBand(const DWandArray& liste, int band) {
 void SzenarioGrafik(Szenario& s) {
   CMainFrame* f = s.Rahmen();
   Haus* haus = s.Gebaeude();
-  ASSERT_EQ(s.Phase(), 8);
+  ASSERT_EQ(s.Phase(), Eingabephase::kGrundriss);
   C2DView* v = f->Ansicht2D();
   CEingabeassistentDlg* assistent = f->Eingabeassistent();
   ASSERT_TRUE(v && assistent);
@@ -87,7 +88,7 @@ void SzenarioGrafik(Szenario& s) {
   // Nothing drawn yet: "Weiter" says so and stays.
   s.dialoge.Erwarte(QString::fromStdString(v->Eingabe().GrundrissFehlt(*haus)));
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
-  EXPECT_EQ(s.Phase(), 8);
+  EXPECT_EQ(s.Phase(), Eingabephase::kGrundriss);
 
   // An L of 12 m x 6 m and 6 m x 6 m (108 m²), corner by corner, closed by a click on the
   // first corner.
@@ -111,7 +112,7 @@ void SzenarioGrafik(Szenario& s) {
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), assistent));
 
   // North: the arrow, pointing up, is dragged round to the right (90 degrees clockwise).
-  ASSERT_EQ(s.Phase(), 10);
+  ASSERT_EQ(s.Phase(), Eingabephase::kNordrichtung);
   EXPECT_EQ(haus->ZonenZaehler, 1);
   EXPECT_EQ(assistent->windowTitle(), QStringLiteral("Geographische Ausrichtung"));
   EXPECT_EQ(Wert(assistent, CEingabeassistentDlg::IdLabelA), QStringLiteral("Winkel :"));
@@ -127,7 +128,7 @@ void SzenarioGrafik(Szenario& s) {
 
   // Heights: two full storeys of 2.5 m over a basement of 2.5 m, a roof of 3 m with an attic
   // storey of 2.4 m, no knee wall.
-  ASSERT_EQ(s.Phase(), 13);
+  ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
   EXPECT_FALSE(assistent->isVisible());
   CHoehenangabenDlg* hoehen = CMainFrameTestzugang(f).Hoehenangaben();
   ASSERT_TRUE(hoehen && hoehen->isVisible());
@@ -149,7 +150,7 @@ void SzenarioGrafik(Szenario& s) {
   EXPECT_DOUBLE_EQ(zone.Dachhoehe, 3);
 
   // Roofs: a gable roof over the 6 m x 6 m wing, its ridge turned to run east-west...
-  ASSERT_EQ(s.Phase(), 14);
+  ASSERT_EQ(s.Phase(), Eingabephase::kDachumrisse);
   CDacheingabeDlg* dach = f->Dacheingabe();
   ASSERT_TRUE(dach && dach->isVisible());
   EXPECT_FALSE(hoehen->isVisible());
@@ -238,7 +239,7 @@ void SzenarioGrafik(Szenario& s) {
   // Into the 3D phase: the roof panel asks, the building is put together.
   s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), dach));
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   C3DView* v3 = f->Ansicht3D();
   ASSERT_TRUE(v3);
   EXPECT_TRUE(v3->isVisible());
@@ -319,7 +320,7 @@ void SzenarioGrafik(Szenario& s) {
   // 6 x (6 x 2.4 - 2.4²) = 51.84 m³, hip 72 x 2.4 - 18 x 2.4² + 4/3 x 2.4³ = 87.55 m³), the
   // unheated basement not; 0.76 of that for the small house type 0 of two storeys, else 0.8.
   const double brutto = 540 + 51.84 + 87.55;
-  const double faktor = haus->Gebaeudetyp == 0 ? 0.76 : 0.8;
+  const double faktor = haus->Gebaeudetyp == Haus::kEinZweifamilienhaus ? 0.76 : 0.8;
   EXPECT_NEAR(haus->BeheiztesLuftvolumen, brutto * faktor, 0.5);
 
   // The 3D view's picture, written by its picture function: light red where the lower roof

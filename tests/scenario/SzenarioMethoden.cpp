@@ -1,4 +1,5 @@
 #include "app/Kennzahlseiten.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -32,7 +33,7 @@ Anzeige Lies(CMainFrame& f) {
 
 void SzenarioMethoden(Szenario& s, double innentemperatur) {
   ASSERT_TRUE(s.Gebaeude());
-  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   CMainFrame* f = s.Rahmen();
   Haus& haus = *s.Gebaeude();
   // Whatever was viewed before, the building computes with its own indoor temperature.
@@ -44,7 +45,7 @@ void SzenarioMethoden(Szenario& s, double innentemperatur) {
   ASSERT_TRUE(f->BedarfAnsicht());
   auto* verfahren = qobject_cast<QComboBox*>(Szenario::Feld(panel, CBedarfDlg::IdVerfahren));
   Szenario::WaehleEintrag(verfahren, 0);
-  ASSERT_EQ(haus.Berechnungsverfahren, 0);
+  ASSERT_EQ(haus.Berechnungsverfahren, Haus::kVerfahrenEnEV);
   const Anzeige erst = Lies(*f);
   // The view shows the final energy of the monthly method at the building's own temperature.
   {

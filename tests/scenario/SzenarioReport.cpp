@@ -14,6 +14,7 @@
 #include "app/Kennzahlseiten.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
 #include "renovation/CSanKenndatenDlg.h"
@@ -124,7 +125,7 @@ struct Seitenleiste {
 
 void SzenarioReport(Szenario& s) {
   ASSERT_TRUE(s.Gebaeude());
-  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   ASSERT_GE(s.Gebaeude()->AnzahlVarianten, 1);
   CMainFrame* f = s.Rahmen();
   const Kennzahlseiten* seiten = Kennzahlseiten::Von(*f);

@@ -155,7 +155,7 @@ void Projekt(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kWand);
   EXPECT_EQ(haus->Beschreibung, "Haus am Hang");
   EXPECT_EQ(haus->Baujahr, 1958);
-  EXPECT_EQ(haus->Dachform, 0);
+  EXPECT_EQ(haus->Dachform, Haus::kFlachdachform);
 
   while (s.Phase() < Eingabephase::kGrundriss) {
     auto* seite = Szenario::Fenster<CEinzelSeite>();
@@ -228,7 +228,7 @@ void ZurHeizung(Szenario& s) {
   ASSERT_TRUE(hoehen && hoehen->isVisible());
   s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), hoehen));
-  ASSERT_EQ(s.Phase(), 15);
+  ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   // The floor is that of the square drawn, not of the refused bow-tie.
   double boden = 0;
   for (const DBoden* b : s.Gebaeude()->Boeden) boden += b ? b->Flaeche : 0;
@@ -261,14 +261,21 @@ void Heizung(Szenario& s) {
 
   QWidget* leistung = heizung->GetDlgItem(CHeizungEingabeDlg::IdLeistung);
   const QString richtig = GetFensterText(leistung);
+  // Told as the field is left, and again by "&Weiter >>" while the field still holds it.
+  const QString zuGross = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
+  const std::size_t gezeigt = s.dialoge.gezeigt.size();
+  s.dialoge.Erwarte(zuGross);
   Szenario::Tippe(leistung, QStringLiteral("1e308"));
-  s.dialoge.Erwarte(QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."));
+  EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 1);
+  EXPECT_TRUE(leistung->hasFocus());
+  s.dialoge.Erwarte(zuGross);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
+  EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 2);
   EXPECT_EQ(s.Phase(), Eingabephase::kHeizung);
   EXPECT_EQ(GetFensterText(leistung), QStringLiteral("1e308"));
   Szenario::Tippe(leistung, richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   EXPECT_EQ(DatenAustausch::FormatDouble(s.Gebaeude()->Heizungen[0]->Leistung), richtig);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);

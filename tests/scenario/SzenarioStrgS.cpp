@@ -17,7 +17,7 @@ void SzenarioStrgSMitEingabe(Szenario& s) {
   ASSERT_FALSE(pfad.isEmpty());
   s.dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   ASSERT_TRUE(s.Befehl(Befehl::ZurueckZurEingabe));
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   auto* projekt = Szenario::Fenster<CProjektDlg>();
   ASSERT_TRUE(projekt);
   const std::string vorher = s.Gebaeude()->Beschreibung;
@@ -33,7 +33,7 @@ void SzenarioStrgSMitEingabe(Szenario& s) {
   EXPECT_FALSE(s.p.Doc()->IsModified());
   EXPECT_FALSE(projekt->HatOffeneEingabe());
   EXPECT_FALSE(s.Rahmen()->windowTitle().contains(u'*')) << s.Rahmen()->windowTitle().toStdString();
-  EXPECT_EQ(s.Phase(), 18);
+  EXPECT_EQ(s.Phase(), Eingabephase::kProjekt2);
   EXPECT_TRUE(projekt->isVisible());
   DOptionen o;
   std::unique_ptr<Haus> gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);

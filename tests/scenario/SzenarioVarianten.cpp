@@ -17,6 +17,7 @@
 #include "catalogdialogs/CSanierungWandDlg.h"
 #include "model/DHeizung.h"
 #include "model/DOptionen.h"
+#include "model/Phase.h"
 #include "model/Projektdokument.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Befehle.h"
@@ -104,7 +105,7 @@ QString Zahl(double x) { return QString::fromStdString(VariantenRegeln::FeldText
 
 QString SzenarioVariantenDokument(Szenario& s) {
   Haus haus;
-  haus.Phase = 19;
+  haus.Phase = Eingabephase::kErgebnis;
   haus.Beschreibung = "Siedlungshaus";
   EXPECT_EQ(haus.LoadKlimadaten(13), 13);
   haus.Energiebezugsflaeche = 120;
@@ -132,12 +133,12 @@ QString SzenarioVariantenDokument(Szenario& s) {
   f.gWert = 0.75;
   f.kWertRahmen = 2.0;
   f.Rahmenanteil = 0.3;
-  f.Orientierung = 4;
+  f.Orientierung = DFenster::kSued;
   haus.InitMassnahmen(f);
   DHeizung& k = *haus.Heizungen[0];
   k.Name = "Gaskessel 1975";
-  k.Brennstoff = 0;
-  k.Einzelheizung = 0;
+  k.Brennstoff = DHeizung::kGas;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 30;
   k.Abgasverlust = 0.12;
   k.Strahlungsverlust = 0.03;
@@ -152,7 +153,7 @@ QString SzenarioVariantenDokument(Szenario& s) {
 }
 
 void SzenarioVarianten(Szenario& s) {
-  ASSERT_EQ(s.Phase(), 19);
+  ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);
   CMainFrame* f = s.Rahmen();
   ASSERT_TRUE(CMainFrameTestzugang(f).VariantenPanel());
   EXPECT_FALSE(CMainFrameTestzugang(f).VariantenPanel()->Varianten()->isEnabled());
@@ -360,7 +361,7 @@ void SzenarioVarianten(Szenario& s) {
     f->Aktion(Befehl::DateiNeu)->trigger();
     EXPECT_FALSE(s.p.app->Router().Ausfuehren(Befehl::DateiNeu));
     EXPECT_EQ(s.Gebaeude(), laufend);
-    EXPECT_EQ(s.Phase(), 19);
+    EXPECT_EQ(s.Phase(), Eingabephase::kErgebnis);
   });
   ASSERT_TRUE(s.Befehl(Befehl::AutomatischeSanierung));
   EXPECT_TRUE(geprueft);

@@ -34,7 +34,7 @@ QString Sperre(const QString& pfad) {
 }  // namespace
 
 void SzenarioZweiProgramme(Szenario& s) {
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   ASSERT_FALSE(s.p.Doc()->IsModified());
   const QString geteilt = s.p.Pfad("geteilt.zvi");
   ASSERT_TRUE(QFile::copy(s.p.Doc()->GetPathName(), geteilt));
@@ -57,7 +57,7 @@ void SzenarioZweiProgramme(Szenario& s) {
   s.dialoge.ErwarteDatei(geteilt);
   ASSERT_TRUE(s.Befehl(Befehl::DateiOeffnen));
   ASSERT_EQ(s.p.Doc()->GetPathName(), geteilt);
-  ASSERT_EQ(s.Phase(), 18);
+  ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   // Both programs are in the mark, the other one first.
   const QByteArray hier = QByteArray::number(QCoreApplication::applicationPid()) + ' ';
   EXPECT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(bMarke));

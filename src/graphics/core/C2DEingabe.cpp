@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
 #include "platform/Zahlenstil.h"
@@ -60,6 +61,14 @@ void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
     m_yMax = Aspekt * X;
   }
   m_xMin = m_yMin = 0;
+  // A view taller than wide centres the drawing area of the floor-plan, north and roof input
+  // rather than leave it at the bottom.
+  const bool feld = haus.Phase == Eingabephase::kGrundriss || haus.Phase == Eingabephase::kNordrichtung ||
+                    haus.Phase == Eingabephase::kDachumrisse;
+  if (Modus == 0 && feld && m_yMax > haus.Eingabehoehe) {
+    m_yMin = (haus.Eingabehoehe - m_yMax) / 2;
+    m_yMax += m_yMin;
+  }
   // The display copy is shaped otherwise than the input view the plan was drawn in: it shows
   // the whole plan in its middle, as large as its box allows with a little margin around it.
   if (Modus != 1 || !(m_xMax > 0) || !(m_yMax > 0)) return;

@@ -56,8 +56,9 @@ class C2DEingabe {
 
   // Projection: the shorter side of a client area w x h spans the input-area width X.
   void SetupProjektion(const Haus& haus, int w, int h);
-  // Extent of the projection in model units: from the minimum (0 in the input view; the
-  // display copy centres the plan) to the maximum.
+  // Extent of the projection in model units: from the minimum (0 in the input view, below 0
+  // where a tall view centres the drawing area; the display copy centres the plan) to the
+  // maximum.
   double GetXMin() const { return m_xMin; }
   double GetYMin() const { return m_yMin; }
   double GetXMax() const { return m_xMax; }

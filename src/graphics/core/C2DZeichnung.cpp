@@ -74,7 +74,7 @@ std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2
                              phase != Eingabephase::kDachumrisse))
     return out;
   const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
-  const double xMax = eingabe.GetXMax(), yMax = eingabe.GetYMax();
+  const double xMax = eingabe.GetXMax(), yMin = eingabe.GetYMin(), yMax = eingabe.GetYMax();
   auto rechteck = [&](double x0, double y0, double x1, double y1) {
     if (!(x1 > x0) || !(y1 > y0)) return;
     DachFuellung f;
@@ -83,8 +83,9 @@ std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2
     f.a = 1;
     out.push_back(f);
   };
-  rechteck(std::max(X, 0.0), 0, xMax, yMax);
+  rechteck(std::max(X, 0.0), yMin, xMax, yMax);
   rechteck(0, std::max(Y, 0.0), std::min(X, xMax), yMax);
+  rechteck(0, yMin, std::min(X, xMax), std::min(0.0, yMax));
   return out;
 }
 
@@ -172,7 +173,7 @@ void C2DZeichnung::Nordpfeil(const Haus& haus, std::vector<Strich>& out) {
 }
 
 std::vector<Punkt2D> C2DZeichnung::Dachprofil(const Haus& haus) {
-  if (haus.Dachform != 1) return {};
+  if (haus.Dachform != Haus::kSteildachform) return {};
   const CDach* dach = nullptr;
   double groesste = -1;
   for (const CDach* d : haus.Daecher) {

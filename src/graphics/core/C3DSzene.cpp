@@ -204,7 +204,7 @@ void C3DSzene::Flaechen(const Haus& haus, const Anzeige3D& anzeige, const C3DKam
 
 void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                           std::vector<Primitiv3D>& out) {
-  const bool steil = haus.Dachform == 1;
+  const bool steil = haus.Dachform == Haus::kSteildachform;
   const bool dachraum = haus.DachraumBeheizt != 0;
   const double oben = haus.Vollgeschosse * haus.Vollgeschosshoehe + haus.Kellerhoehe;
   const double keller0 = haus.Zonen.GetSize() > 0 && haus.Zonen[0] ? haus.Zonen[0]->Kellerhoehe : 0;
@@ -246,7 +246,7 @@ void C3DSzene::Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3
                             std::vector<Primitiv3D>& out) {
   // The flat roof record holds only its area; the view closes the storeys with it, or the
   // building would stand open and show its floor from above.
-  if (haus.Dachform == 1) return;
+  if (haus.Dachform == Haus::kSteildachform) return;
   for (int i = 0; i < Zonenzahl(haus); ++i) {
     const Zone* z = haus.Zonen[i];
     if (!z || z->Bodenabschluss != kZoneBeheizt || z->Umriss.GetSize() == 0) continue;

@@ -85,7 +85,7 @@ double CGeschossflaechen::ComputeFlaechen() {
   }
   // The attic storey counts where it is high enough to stand in: fully above 2 m, half
   // between 1 m and 2 m.
-  if (m_haus.Dachform == 1 && m_haus.Dachgeschosshoehe >= 2.0) {
+  if (m_haus.Dachform == Haus::kSteildachform && m_haus.Dachgeschosshoehe >= 2.0) {
     for (const CDach* d : m_haus.Daecher) {
       if (!d || !d->IsBeheizt()) continue;
       const double a1 = d->GetQuerschnitt(1.0);
@@ -110,7 +110,7 @@ double CGeschossflaechen::ComputeVolumen() {
       }
     }
   }
-  if (m_haus.Dachform == 1) {
+  if (m_haus.Dachform == Haus::kSteildachform) {
     // The knee-wall storey by the midpoint rule, with the building's own heights.
     const int k = m_haus.Dachvolumenschritte > 0 ? std::min(m_haus.Dachvolumenschritte, 100) : 0;
     const double c = k > 0 ? m_haus.Drempelhoehe / k : 0;

@@ -84,7 +84,7 @@ std::int32_t CHausGenerator::GenerateHaus() {
       m_bErfolg = 0;
       continue;
     }
-    if (i == 0 && haus.Dachform != 1) GenerateFlachdach();
+    if (i == 0 && haus.Dachform != Haus::kSteildachform) GenerateFlachdach();
     GenerateKellerwaende();
     GenerateBoden();
     GenerateGeschosswaende();

@@ -41,7 +41,7 @@ struct DachAusserhalb {
 
 DachAusserhalb UnbeheizteSteildaecher(const Haus& haus) {
   DachAusserhalb d;
-  if (haus.Dachform != 1) return d;
+  if (haus.Dachform != Haus::kSteildachform) return d;
   bool gezeichnet = false;
   for (const CDach* dach : haus.Daecher) {
     if (!dach || !dach->IsFertig() || dach->GetTyp() <= CDach::Flachdach || dach->GetTyp() > CDach::Zeltdach)
@@ -98,7 +98,7 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
     const double u = f->GetUWert();
     fenster.Add(f->Flaeche, u);
     // A sector outside 0-7 (a damaged file) counts only in the total.
-    if (f->Orientierung >= 0 && f->Orientierung < 8) {
+    if (f->Orientierung >= DFenster::kNord && f->Orientierung <= DFenster::kNordwest) {
       sektoren[static_cast<std::size_t>(f->Orientierung)].Add(f->Flaeche, u);
     }
   }

@@ -95,7 +95,7 @@ TEST(Eingabephasen, GuidanceTexts) {
 
 TEST(Eingabephasen, LeavingPhasesComputesOnTheBuilding) {
   Haus haus;
-  haus.Dachform = 0;
+  haus.Dachform = Haus::kFlachdachform;
   haus.Phase = kGrundriss;
   const int zonen = haus.ZonenZaehler;
   EXPECT_EQ(Weiter(haus), kNordrichtung);

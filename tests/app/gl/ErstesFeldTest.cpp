@@ -33,7 +33,7 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
   Haus& haus = *p.Gebaeude();
-  haus.Dachform = 1;
+  haus.Dachform = Haus::kSteildachform;
   Zone& z = *haus.Zonen[0];
   for (const Punkt2D& q : {Punkt2D{2, 2}, Punkt2D{2, 10}, Punkt2D{10, 10}, Punkt2D{10, 2}}) z.Umriss.Add(q);
   z.Geschlossen = 1;

@@ -18,6 +18,7 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics/gl/GLUmgebung.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "widgets/CHeizungDlg.h"
@@ -51,7 +52,7 @@ void SpeichereErzeugtesHaus(const QString& pfad, int phase) {
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   QTest::mouseClick(CMainFrameTestzugang(p.Rahmen()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
                     Qt::LeftButton);
-  ASSERT_EQ(haus.Phase, 15);
+  ASSERT_EQ(haus.Phase, Eingabephase::k3D);
   ASSERT_GT(haus.Flaechen.GetSize(), 0);
   *haus.Heizungen[0] = KesselMitVerlusten();
   haus.Phase = phase;
@@ -105,7 +106,7 @@ TEST(GeoeffneteAnsichten, TheSideBarCopiesAndThe3DViewDrawTheOpenedBuilding) {
     // the centre view draws the building, and the side bar's copy still does.
     if (fall.phase == 19) {
       for (int schritt = 0; schritt < 4 && p.Gebaeude()->Phase > 15; ++schritt) f->PreviousPhase();
-      ASSERT_EQ(p.Gebaeude()->Phase, 15);
+      ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::k3D);
       ASSERT_TRUE(seite->Grundrissansicht());
       EXPECT_GT(Gemalt(Bild(seite->Grundrissansicht())), 40);
     }
@@ -163,23 +164,23 @@ TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
   // "Zurück zur Gebäude-Eingabe", OK, then back through the pages.
   dialoge.Erwarte(CMainFrameTestzugang::TextZurueckZurEingabe());
   p.app->Router().Ausfuehren(Befehl::ZurueckZurEingabe);
-  ASSERT_EQ(p.Gebaeude()->Phase, 18);
+  ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kProjekt2);
   zeigtErgebnis();
   ASSERT_TRUE(CMainFrameTestzugang(f).ProjektSeite());
   emit CMainFrameTestzugang(f).ProjektSeite()->zurueck();
-  ASSERT_EQ(p.Gebaeude()->Phase, 17);
+  ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kHeizung);
   zeigtKeinErgebnis();
   qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();
-  ASSERT_EQ(p.Gebaeude()->Phase, 15);
+  ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::k3D);
   zeigtKeinErgebnis();
 
   // On again: with the heating confirmed the figures are back.
   f->NextPhase();
-  ASSERT_EQ(p.Gebaeude()->Phase, 17);
+  ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kHeizung);
   zeigtKeinErgebnis();
   // The generated building's boiler has no name yet: "Weiter >>" wants one.
   QTest::keyClicks(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdName), QStringLiteral("Kessel"));
   qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();
-  ASSERT_EQ(p.Gebaeude()->Phase, 18);
+  ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kProjekt2);
   zeigtErgebnis();
 }

@@ -85,12 +85,12 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
   dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Nein);
   QTest::mouseClick(assistent->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
-  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_EQ(haus.Phase, Eingabephase::k3D);
   EXPECT_EQ(haus.AnzahlVarianten, 2);
   dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
   dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
   QTest::mouseClick(assistent->GetDlgItem(CEingabeassistentDlg::IdZurueck), Qt::LeftButton);
-  EXPECT_EQ(haus.Phase, 14);
+  EXPECT_EQ(haus.Phase, Eingabephase::kDachumrisse);
   EXPECT_EQ(haus.AnzahlVarianten, 0);
   for (const DWand* w : haus.Waende) EXPECT_EQ(w->Massnahmen.GetSize(), 1);
   EXPECT_TRUE(f->Dacheingabe()->isVisible());

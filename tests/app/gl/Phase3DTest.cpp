@@ -18,6 +18,7 @@
 #include "graphics/core/CGaubenEingabe.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/ElementCode.h"
+#include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
@@ -72,7 +73,7 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
                     Qt::LeftButton);
-  ASSERT_EQ(haus.Phase, 15);
+  ASSERT_EQ(haus.Phase, Eingabephase::k3D);
   // The basement and storey walls of the zone, with the wall and flat-roof elements.
   EXPECT_EQ(haus.Flaechen.GetSize(), 8);
   EXPECT_EQ(haus.Waende.GetSize(), 4);
@@ -102,18 +103,18 @@ TEST(Phase3D, GoingOnFromTheHeightsShowsTheGeneratedBuildingInThe3DView) {
   // The heating phase hides the view; coming back keeps the model (and the edits on it).
   const Plane* erste = haus.Flaechen[0];
   s.f()->NextPhase();
-  EXPECT_EQ(haus.Phase, 17);
+  EXPECT_EQ(haus.Phase, Eingabephase::kHeizung);
   EXPECT_FALSE(ansicht->isVisible());
   EXPECT_FALSE(s.Aktiv(Befehl::Bildschirmfoto));
   s.f()->PreviousPhase();
-  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_EQ(haus.Phase, Eingabephase::k3D);
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_EQ(haus.Flaechen[0], erste);
   EXPECT_EQ(haus.Flaechen.GetSize(), 8);
 
   // Back into the 2D input: the 2D view again, the 3D view hidden.
   s.f()->PreviousPhase();
-  EXPECT_EQ(haus.Phase, 13);
+  EXPECT_EQ(haus.Phase, Eingabephase::kHoehen);
   EXPECT_FALSE(ansicht->isVisible());
   EXPECT_TRUE(s.f()->Ansicht2D()->isVisible());
 }
@@ -126,7 +127,7 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
                     Qt::LeftButton);
-  ASSERT_EQ(haus.Phase, 15);
+  ASSERT_EQ(haus.Phase, Eingabephase::k3D);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
   // Roof faces without their element (no pitched-roof record), standing where the storey
@@ -167,7 +168,7 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
   ansicht->Kontextmenue()->close();
   QApplication::processEvents();
   // Refused with the reason: still the 3D phase, the 3D view in front.
-  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_EQ(haus.Phase, Eingabephase::k3D);
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_FALSE(s.f()->Ansicht2D()->isVisible());
   EXPECT_FALSE(s.f()->Ansicht2D()->Gaube().Aktiv);
@@ -175,7 +176,7 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
   int index = -1;
   dialoge.Erwarte(QString::fromStdString(CGaubenEingabe::PruefeBearbeiten(haus, code, index, dach)));
   ansicht->OnGaubeBearbeiten();
-  EXPECT_EQ(haus.Phase, 15);
+  EXPECT_EQ(haus.Phase, Eingabephase::k3D);
   EXPECT_TRUE(ansicht->isVisible());
   EXPECT_EQ(dialoge.gezeigt.size(), 3u);
 }
@@ -187,7 +188,7 @@ TEST(Phase3D, ThePictureMessageWritesThe3DViewAtItsPictureSize) {
   dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
                     Qt::LeftButton);
-  ASSERT_EQ(s.p.Gebaeude()->Phase, 15);
+  ASSERT_EQ(s.p.Gebaeude()->Phase, Eingabephase::k3D);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
   const QRect vorher = ansicht->geometry();
@@ -211,7 +212,7 @@ TEST(Phase3D, TheBasementKeyWordRegeneratesOnlyWhenTheVariantsMayGo) {
   QTest::mouseClick(CMainFrameTestzugang(s.f()).Hoehenangaben()->GetDlgItem(CHoehenangabenDlg::IdWeiter),
                     Qt::LeftButton);
   Haus& haus = *s.p.Gebaeude();
-  ASSERT_EQ(haus.Phase, 15);
+  ASSERT_EQ(haus.Phase, Eingabephase::k3D);
   C3DView* ansicht = s.f()->Ansicht3D();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht));
   haus.AddVariante(true, s.f()->GetProgrammoptionen());
@@ -240,7 +241,7 @@ TEST(Phase3D, PrintingTheViewWithoutAPrinterGivesAPdfBesideTheProject) {
   SkriptDialoge dialoge;
   Phase3D s;
   s.f()->NextPhase();
-  ASSERT_EQ(s.p.Gebaeude()->Phase, 15);
+  ASSERT_EQ(s.p.Gebaeude()->Phase, Eingabephase::k3D);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(s.f()->Ansicht3D()));
   s.p.Doc()->SetPathName(s.p.Pfad("Haus.zvi"), false);
   // The user confirms the dialog as it comes up.

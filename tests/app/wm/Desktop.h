@@ -11,6 +11,7 @@
 
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Zone.h"
 #include "platform/gui/Warten.h"
 
@@ -28,7 +29,7 @@ inline QRect Arbeitsbereich() { return QGuiApplication::primaryScreen()->availab
 // A building of one 10 m x 8 m zone, two storeys over a basement, under a gable roof with a
 // heated roof space, in the roof phase: going on from there generates its 3D model.
 inline void Satteldachhaus(Haus& haus) {
-  haus.Dachform = 1;
+  haus.Dachform = Haus::kSteildachform;
   haus.DachraumBeheizt = 1;
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
@@ -50,5 +51,5 @@ inline void Satteldachhaus(Haus& haus) {
   d->SetFirstvektoren(false);
   d->BuildFlaechen2D();
   haus.Daecher.Add(std::move(d));
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
 }

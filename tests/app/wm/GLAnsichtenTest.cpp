@@ -243,3 +243,29 @@ TEST(GLAnsichten, The3DViewTakesInTheWholeBuildingWhenItOpensAndWhenItsSizeChang
                         << AmRand(AufDemSchirm(s.v3())) << " pixels over the edge";
   }
 }
+
+// The main area is taller than wide at every screen size: the input square of the roof input
+// stands in its middle, not at its bottom with the upper half of the view left empty.
+TEST(GLAnsichten, TheDrawingAreaOfTheRoofInputStandsInTheMiddleOfTheView) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Desktop s;
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kDachumrisse);
+  ASSERT_GT(s.v2()->height(), s.v2()->width());
+  // Rows of the drawing area: mostly white; the area around it is grey.
+  int oben = -1, unten = -1;
+  ASSERT_TRUE(WarteBis([&] {
+    const QImage bild = AufDemSchirm(s.v2());
+    oben = unten = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+      int weiss = 0;
+      for (int x = 0; x < bild.width(); ++x) weiss += bild.pixelColor(x, y) == QColor(Qt::white);
+      if (weiss > bild.width() / 3) {
+        if (oben < 0) oben = y;
+        unten = y;
+      }
+    }
+    return oben >= 0 && std::abs(oben - (bild.height() - 1 - unten)) <= 3;
+  })) << "the drawing area spans rows "
+      << oben << " to " << unten << " of " << s.v2()->height();
+  EXPECT_NEAR(unten - oben + 1, s.v2()->width(), 3);
+}

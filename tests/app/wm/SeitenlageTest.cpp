@@ -8,6 +8,7 @@
 #include "app/wm/Desktop.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
+#include "model/Phase.h"
 
 TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   ZAVI_BRAUCHT_FENSTERMANAGER();
@@ -19,8 +20,8 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
   QMenuBar* menues = f->menuBar();
   const QRect leiste(menues->mapToGlobal(QPoint(0, 0)), menues->size());
-  p.Gebaeude()->Dachform = 1;
-  for (int phase : {1, 2, 3, 17}) {
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
+  for (int phase : {Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster, Eingabephase::kHeizung}) {
     SCOPED_TRACE(phase);
     CMainFrameTestzugang(f).HideAllPhasePages();
     p.Gebaeude()->Phase = phase;
@@ -49,7 +50,7 @@ TEST(Seitenlage, ThePageOfADocumentOpenedAtTheStartLeavesTheMenuBarFree) {
   const QString pfad = ordner.filePath(QStringLiteral("start.zvi"));
   {
     Haus haus;
-    haus.Phase = 18;
+    haus.Phase = Eingabephase::kProjekt2;
     haus.Beschreibung = "Altbau";
     ASSERT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, DOptionen()));
   }

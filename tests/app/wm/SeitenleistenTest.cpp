@@ -6,6 +6,7 @@
 #include "app/AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/wm/Desktop.h"
+#include "model/Phase.h"
 #include "widgets/CHideBar.h"
 #include "widgets/CRollupCtrl.h"
 
@@ -27,7 +28,7 @@ TEST(Seitenleisten, ASqueezedBarRegainsItsWidthWhenTheWindowGrowsAgain) {
   CMainFrame* f = p.Rahmen();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   // The right bar shows its panel in the results phase.
-  p.Gebaeude()->Phase = 19;
+  p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   f->SetupPhase();
   QTest::qWait(200);
   const QSize gross = f->size();

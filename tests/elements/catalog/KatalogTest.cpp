@@ -161,7 +161,7 @@ TEST_F(KatalogDialoge, HeatingPageTakesTheBoilerFromThePicker) {
   QTimer::singleShot(0, [&gewaehlt] {
     auto* picker = qobject_cast<CBestandHeizkesselDlg*>(QApplication::activeModalWidget());
     if (!picker) return;
-    EXPECT_EQ(picker->Brennstoff, 0);
+    EXPECT_EQ(picker->Brennstoff, DHeizung::kGas);
     gewaehlt = GetFensterText(picker->GetDlgItem(CBestandHeizkesselDlg::IdName));
     picker->accept();
   });

@@ -137,7 +137,7 @@ TEST(C3DPicker, VieleckNachUngeraderUmlaufregel) {
 
 TEST(C3DPicker, GenerierterBauKonvexSichtbareWaendeTreffenSichSelbst) {
   Haus haus;
-  haus.Dachform = 0;
+  haus.Dachform = Haus::kFlachdachform;
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& p : {Punkt2D{0, 0}, Punkt2D{0, 8}, Punkt2D{10, 8}, Punkt2D{10, 0}}) z.Umriss.Add(p);
@@ -233,7 +233,7 @@ struct HausMitGauben {
   Haus haus;
   Plane dach;
   HausMitGauben() {
-    haus.Dachform = 1;
+    haus.Dachform = Haus::kSteildachform;
     haus.DachraumBeheizt = 1;
     haus.Vollgeschosse = 1;
     haus.Vollgeschosshoehe = 2.5;

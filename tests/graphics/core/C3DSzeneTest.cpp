@@ -31,7 +31,7 @@ struct Gebaeude {
   Haus haus;
   C3DKamera kamera;
   explicit Gebaeude(bool generieren = true) {
-    haus.Dachform = 0;
+    haus.Dachform = Haus::kFlachdachform;
     Zone& z = *haus.Zonen[0];
     SetzeUmriss(z, {{0, 0}, {0, 8}, {10, 8}, {10, 0}});
     if (generieren) {
@@ -231,7 +231,7 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
   // A new document closes a flat-roofed zone with its flat roof on top of its storeys (it
   // would stand open and show its black floor from above); a pitched one gets nothing here.
   const int dachform = g.haus.Dachform;
-  g.haus.Dachform = 0;
+  g.haus.Dachform = Haus::kFlachdachform;
   {
     const auto s = vielecke();
     ASSERT_EQ(s.size(), 1u);
@@ -239,7 +239,7 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
     EXPECT_EQ(s[0].farbe, Farbe3D::Hellrot());
     EXPECT_NEAR(s[0].punkte[0].y, 2 + 6 - 4, 1e-9);
   }
-  g.haus.Dachform = 1;
+  g.haus.Dachform = Haus::kSteildachform;
   EXPECT_TRUE(vielecke().empty());
   g.haus.Dachform = dachform;
   g.haus.Version = 7;
@@ -251,7 +251,7 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
   ErwartePunkt(s[0].normale, 0, 1, 0);
   EXPECT_NEAR(s[0].punkte[0].y, 6 + 2 + 0.5 - 4, 1e-9);
   // Pitched over an unheated roof space: the building's own heights.
-  g.haus.Dachform = 1;
+  g.haus.Dachform = Haus::kSteildachform;
   g.haus.DachraumBeheizt = 0;
   s = vielecke();
   ASSERT_EQ(s.size(), 1u);
@@ -387,7 +387,7 @@ TEST(C3DKamera, EinpassenZeigtDasGanzeGebaeudeInJederDrehungUndJederGroesse) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.x0 << "," << f.z0 << " " << f.breite << "x" << f.hoehe);
     Haus haus;
-    haus.Dachform = 0;
+    haus.Dachform = Haus::kFlachdachform;
     haus.Zonen[0]->Vollgeschosse = f.geschosse;
     SetzeUmriss(*haus.Zonen[0], {{f.x0, f.z0}, {f.x0, f.z1}, {f.x1, f.z1}, {f.x1, f.z0}});
     CHausGenerator(&haus).GenerateHaus();

@@ -196,7 +196,7 @@ TEST(GaubenEingabe, GanzUnterDerDachbodendeckeVierTeileGleichDenGanzenFlaechen) 
   ErwartePunkt(dach->Ecken[0], Punkt3D(2, 7, 2.0 / 3 * 4));
   for (const DWand* w : d.haus.Waende) {
     EXPECT_EQ(w->Ebene.Gaubencode, 10000000);
-    EXPECT_EQ(w->Angrenzung, 0);
+    EXPECT_EQ(w->Angrenzung, DWand::kAussenluft);
     EXPECT_NEAR(w->Flaeche, w->Ebene.GetFlaeche(), 1e-12);
   }
   // The footprint on the roof face, as the net areas subtract it.

@@ -21,7 +21,7 @@ struct Gebaeude {
   Haus haus;
   CGeschossflaechen rechner{haus};
   Gebaeude() {
-    haus.Dachform = 0;
+    haus.Dachform = Haus::kFlachdachform;
     Zone& z = *haus.Zonen[0];
     SetzeUmriss(z, {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
     z.Kellerhoehe = 2.0;
@@ -95,7 +95,7 @@ TEST(CGeschossflaechen, AreasDoNotFollowTheRaster) {
     g.haus.Pixelraster = r.pixelraster;
     g.haus.Eingabebreite = g.haus.Eingabehoehe = r.breite;
     g.haus.Eingabeflaeche = r.breite * r.breite;
-    g.haus.KellerBeheizt = 1;
+    g.haus.KellerBeheizt = Haus::kKellerBeheizt;
     SetzeUmriss(*g.haus.Zonen[0], {{1, 1}, {1, 9.5}, {13.5, 9.5}, {13.5, 1}});
     EXPECT_NEAR(g.rechner.GetGeschossflaeche(3, 0), 106.25, 1e-9);
     // The basement and two storeys; 2 m + 2 x 2.5 m high, for a building of type 0.
@@ -173,7 +173,7 @@ TEST(CGeschossflaechen, ReferenceAreaAndVolume) {
     // The project data's flag counts, as for the generator and the 3D view; the zone's own
     // stored flag does not.
     g.haus.KellerBeheizt = f.kellerBeheizt;
-    g.haus.Zonen[0]->KellerBeheizt = 1 - f.kellerBeheizt;
+    g.haus.Zonen[0]->KellerBeheizt = Haus::kKellerBeheizt - f.kellerBeheizt;
     EXPECT_DOUBLE_EQ(g.rechner.ComputeFlaechen(), f.flaeche);
     EXPECT_DOUBLE_EQ(g.haus.Energiebezugsflaeche, f.flaeche);
     EXPECT_DOUBLE_EQ(g.rechner.ComputeVolumen(), f.volumen);
@@ -194,7 +194,7 @@ TEST(CGeschossflaechen, AtticAndRoofSpace) {
   EXPECT_DOUBLE_EQ(g.rechner.ComputeFlaechen(), 200);
   EXPECT_DOUBLE_EQ(g.rechner.ComputeVolumen(), 500 * 0.76);
 
-  g.haus.Dachform = 1;
+  g.haus.Dachform = Haus::kSteildachform;
   EXPECT_DOUBLE_EQ(g.rechner.ComputeFlaechen(), 200 + 50 + 0.5 * 25);
   EXPECT_DOUBLE_EQ(g.rechner.ComputeVolumen(), (500 + volumenDach) * 0.76);
   g.haus.Dachgeschosshoehe = 1.99;

@@ -18,7 +18,7 @@ void SetzeUmriss(Zone& z, std::vector<Punkt2D> punkte) {
 struct Gebaeude {
   Haus haus;
   Gebaeude() {
-    haus.Dachform = 0;
+    haus.Dachform = Haus::kFlachdachform;
     Zone& z = *haus.Zonen[0];
     SetzeUmriss(z, {{0, 0}, {0, 8}, {10, 8}, {10, 0}});
     z.Kellerhoehe = 2.5;
@@ -83,11 +83,11 @@ TEST(CHausGenerator, FlatRoofedBoxOverAnUnheatedBasement) {
   EXPECT_EQ(g.haus.Boeden[0]->Ebene.Code, 3000000);
   EXPECT_EQ(g.haus.Boeden[0]->Ebene.Verknuepfungscode, 3000000);
   EXPECT_DOUBLE_EQ(g.haus.Boeden[0]->Flaeche, 80);
-  EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, 6);
+  EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, DBoden::kUnbeheizt8K);
   ASSERT_EQ(g.haus.Flachdaecher.GetSize(), 1);
   EXPECT_EQ(g.haus.Flachdaecher[0]->Ebene.Code, 7000000);
   EXPECT_DOUBLE_EQ(g.haus.Flachdaecher[0]->Flaeche, 80);
-  EXPECT_EQ(g.haus.Flachdaecher[0]->Angrenzung, 0);
+  EXPECT_EQ(g.haus.Flachdaecher[0]->Angrenzung, DFlachdach::kAussenluft);
 
   // An old document whose roof still stands as hip lines gets no flat roof.
   g.haus.Gratlinien.Add(Punkt2D(0, 0));
@@ -100,25 +100,25 @@ TEST(CHausGenerator, BasementAndRoofSpaceFlags) {
   {
     SCOPED_TRACE("heated basement");
     Gebaeude g;
-    g.haus.KellerBeheizt = 1;
+    g.haus.KellerBeheizt = Haus::kKellerBeheizt;
     g.Generiere();
     ASSERT_EQ(g.haus.Waende.GetSize(), 8);
     EXPECT_EQ(g.haus.Waende[0]->Ebene.Code, 2000003);
-    EXPECT_EQ(g.haus.Waende[0]->Angrenzung, 2);
+    EXPECT_EQ(g.haus.Waende[0]->Angrenzung, DWand::kErdreich);
     EXPECT_EQ(g.haus.Boeden[0]->Ebene.Code, 1000000);
     EXPECT_EQ(g.haus.Boeden[0]->Ebene.Verknuepfungscode, 1000000);
-    EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, 2);
+    EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, DBoden::kErdreich);
   }
   {
     SCOPED_TRACE("no basement");
     Gebaeude g;
-    g.haus.KellerBeheizt = 1;
+    g.haus.KellerBeheizt = Haus::kKellerBeheizt;
     g.haus.Zonen[0]->Kellerhoehe = 0;
     g.Generiere();
     EXPECT_EQ(g.haus.Flaechen.GetSize(), 4);
     EXPECT_EQ(g.haus.Flaechen[0]->Ecken[2].y, 0);
     EXPECT_EQ(g.haus.Boeden[0]->Ebene.Code, 3000000);
-    EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, 2);
+    EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, DBoden::kErdreich);
   }
   {
     SCOPED_TRACE("knee walls under a cold roof space");
@@ -223,7 +223,7 @@ TEST(CHausGenerator, OutlineIsScaledToTheGrid) {
 
 TEST(CHausGenerator, RoofSurfacesComeFirstAndTheSectionFollowsThem) {
   Gebaeude g;
-  g.haus.Dachform = 1;
+  g.haus.Dachform = Haus::kSteildachform;
   NeuesDach(g.haus, CDach::Satteldach, 10, 8, 4.0, Punkt2D(0, 0));
   CHausGenerator gen(&g.haus);
   EXPECT_EQ(gen.GenerateHaus(), 1);
@@ -304,7 +304,7 @@ TEST(CHausGenerator, ARoofReachingBeyondThePlanIsReported) {
   };
   for (const auto& f : faelle) {
     Gebaeude g;
-    g.haus.Dachform = 1;
+    g.haus.Dachform = Haus::kSteildachform;
     SetzeUmriss(*g.haus.Zonen[0], f.zone0);
     if (!f.zone1.empty()) {
       g.haus.Zonen.SetSize(2);

@@ -18,6 +18,7 @@
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Zone.h"
 #include "platform/gui/Fenster.h"
 
@@ -37,7 +38,7 @@ struct Ansicht {
   std::unique_ptr<C2DView> view;
 
   explicit Ansicht(int modus = 0, int w = 400, int h = 400, QWidget* parent = nullptr) {
-    haus.Phase = 8;
+    haus.Phase = Eingabephase::kGrundriss;
     rahmen.haus = &haus;
     view = std::make_unique<C2DView>(parent, modus, &rahmen);
     view->resize(w, h);
@@ -229,14 +230,14 @@ TEST(C2DView, HoehenschnittUndHervorgehobeneZone) {
   ZAVI_BRAUCHT_GL();
   Ansicht a;
   a.Rechteck();
-  a.haus.Phase = 13;
+  a.haus.Phase = Eingabephase::kHoehen;
   a.view->HighlightZone(0);
   // The section: the ridge at the top middle in light red, no outlines.
   EXPECT_TRUE(a.Rot(10, 19, 150));
   EXPECT_EQ(a.Farbe(9, 5), QColor(Qt::white));
   EXPECT_EQ(a.view->Eingabe().HervorgehobeneZone, 0);
   // Any other phase drops the highlighted zone at the next paint.
-  a.haus.Phase = 10;
+  a.haus.Phase = Eingabephase::kNordrichtung;
   a.view->grabFramebuffer();
   EXPECT_EQ(a.view->Eingabe().HervorgehobeneZone, -1);
 }
@@ -253,7 +254,7 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   Punkt2DArray& u = a.haus.Zonen[0]->Umriss;
   for (Punkt2D p : {Punkt2D(2, 2), Punkt2D(2, 8), Punkt2D(9, 8), Punkt2D(9, 2)}) u.Add(p);
   a.haus.Zonen[0]->Geschlossen = 1;
-  a.haus.Phase = 13;
+  a.haus.Phase = Eingabephase::kHoehen;
   a.Klick(5, 5);
   a.Klick(5, 5, Qt::RightButton);
   EXPECT_EQ(a.rahmen.geaendert, 0);
@@ -294,7 +295,7 @@ TEST(C2DView, EinDachDerDachphaseFaengtSichUeberDieAnsichtAmGrundriss) {
   ZAVI_BRAUCHT_GL();
   Ansicht a;
   a.Rechteck();
-  a.haus.Phase = 14;
+  a.haus.Phase = Eingabephase::kDachumrisse;
   auto neu = std::make_unique<CDach>(CDach::Satteldach);
   neu->SetHaus(&a.haus);
   CDach* dach = neu.get();
@@ -321,7 +322,9 @@ TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
     for (int i = 0; i <= 19; ++i) {
       a.haus.Phase = schritt == 0 ? i : 19 - i;
       const C2DEingabemodus* modus = a.view->Eingabemodus(a.haus);
-      const bool eigener = a.haus.Phase == 8 || a.haus.Phase == 10 || a.haus.Phase == 14 || a.haus.Phase == 16;
+      const bool eigener = a.haus.Phase == Eingabephase::kGrundriss ||
+                           a.haus.Phase == Eingabephase::kNordrichtung ||
+                           a.haus.Phase == Eingabephase::kDachumrisse || a.haus.Phase == Eingabephase::kGaube;
       ASSERT_EQ(modus != nullptr, eigener) << "Phase " << a.haus.Phase;
       if (modus) {
         EXPECT_EQ(modus->Phase(), a.haus.Phase);
@@ -330,22 +333,22 @@ TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
   }
   // The same click after a phase change goes to the new mode: a corner in the floor plan,
   // the north arrow in the north phase, nothing but a change in the heights phase.
-  a.haus.Phase = 8;
+  a.haus.Phase = Eingabephase::kGrundriss;
   a.Klick(3, 3);
   const int punkte = a.haus.Zonen[0]->Umriss.GetSize();
   EXPECT_GT(punkte, 0);
-  a.haus.Phase = 10;
+  a.haus.Phase = Eingabephase::kNordrichtung;
   const double vorher = a.haus.Nordwinkel;
   a.Klick(3, 9);
   EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
   EXPECT_NE(a.haus.Nordwinkel, vorher);
-  a.haus.Phase = 13;
+  a.haus.Phase = Eingabephase::kHoehen;
   const int geaendert = a.rahmen.geaendert;
   a.Klick(6, 6);
   EXPECT_EQ(a.rahmen.geaendert, geaendert + 1);
   EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
   // The display-only copy has no mode in any phase.
   Ansicht kopie(1);
-  kopie.haus.Phase = 8;
+  kopie.haus.Phase = Eingabephase::kGrundriss;
   EXPECT_EQ(kopie.view->Eingabemodus(kopie.haus), nullptr);
 }

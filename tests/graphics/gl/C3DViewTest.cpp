@@ -16,6 +16,7 @@
 #include "graphics/gl/Ansichtsrahmen.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Zone.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/SkriptDialoge.h"
@@ -37,7 +38,7 @@ struct Ansicht3D {
   std::unique_ptr<C3DView> view;
 
   explicit Ansicht3D(int modus = 0, int w = 300, int h = 300, QWidget* parent = nullptr) {
-    haus.Phase = 15;
+    haus.Phase = Eingabephase::k3D;
     haus.Flaechen.Add(Flaeche(9000000, {0, 4, 0}, {20, 4, 0}, {20, 4, 20}, {0, 4, 20}));
     rahmen.haus = &haus;
     view = std::make_unique<C3DView>(parent, modus, &rahmen);
@@ -106,12 +107,12 @@ TEST(C3DView, ZeichnetVorDemDreiDPhaseUndOhneFlaechenNichts) {
   ZAVI_BRAUCHT_GL();
   Ansicht3D a;
   EXPECT_FALSE(IstWeiss(a.Mitte()));
-  a.haus.Phase = 14;
+  a.haus.Phase = Eingabephase::kDachumrisse;
   a.haus.ModellGeaendert = 1;
   EXPECT_TRUE(IstWeiss(a.Mitte()));
   // Before the 3D phase the building is not even looked at.
   EXPECT_EQ(a.haus.ModellGeaendert, 1);
-  a.haus.Phase = 15;
+  a.haus.Phase = Eingabephase::k3D;
   a.haus.Flaechen.RemoveAll();
   EXPECT_TRUE(IstWeiss(a.Mitte()));
   EXPECT_FALSE(a.view->IsListeGebaut());
@@ -228,7 +229,7 @@ TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
     SCOPED_TRACE(modus);
     QWidget eltern;
     Haus haus;
-    haus.Phase = 15;
+    haus.Phase = Eingabephase::k3D;
     for (int i = 0; i < 3; ++i) haus.Waende.Add(std::make_unique<DWand>());
     haus.Fenster.Add(std::make_unique<DFenster>());
     Ansichtsrahmen rahmen;

@@ -25,6 +25,7 @@
 #include "model/DOptionen.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "model/Zone.h"
 #include "platform/gui/DatenAustausch.h"
@@ -100,7 +101,7 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   Haus& haus = m.r.haus;
   // The floor plan without a corner, or with an open outline: the user is told what is
   // missing and stays.
-  haus.Phase = 8;
+  haus.Phase = Eingabephase::kGrundriss;
   dialoge.Erwarte(QString::fromStdString(C2DEingabe().GrundrissFehlt(haus)));
   m.Klicke(CEingabeassistentDlg::IdWeiter);
   EXPECT_EQ(m.r.weiter, 0);
@@ -120,7 +121,7 @@ TEST(Eingabeassistent, WeiterAndZurueckInTheirPhases) {
   EXPECT_EQ(m.r.zurueck, 1);
 
   // Back out of the 3D phase: asked first; No keeps the phase and the variants.
-  haus.Phase = 15;
+  haus.Phase = Eingabephase::k3D;
   DOptionen optionen;
   haus.AddVariante(true, optionen);
   haus.AddVariante(true, optionen);
@@ -149,7 +150,7 @@ TEST(Eingabeassistent, ReadOutsShowWhatTheViewWrites) {
 TEST(Dacheingabe, NewRoofsAndTypeChanges) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   // The six types with their pictures; the mono-pitch roof is not offered.
@@ -195,7 +196,7 @@ TEST(Dacheingabe, NewRoofsAndTypeChanges) {
 
 TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<CBitmapCombo*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   ASSERT_EQ(typ->count(), 6);
@@ -247,7 +248,7 @@ TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
 TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   haus.Dachhoehe = 2.5;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
@@ -282,7 +283,7 @@ TEST(Dacheingabe, ARoofOverEmptyGroundBringsTheGeneratorsWarning) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 14}, Punkt2D{6, 14}, Punkt2D{6, 10}, Punkt2D{10, 10},
@@ -324,7 +325,7 @@ TEST(Dacheingabe, HeightsFirstDrehenAndMansardFollowTheCurrentRoof) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   QWidget* drehen = m.panel->GetDlgItem(CDacheingabeDlg::IdFirstDrehen);
   QWidget* mansard = m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe);
@@ -384,7 +385,7 @@ TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   haus.Drempelhoehe = 0;
   haus.Dachhoehe = 3;
   m.panel->Reinitialize();
@@ -407,7 +408,7 @@ TEST(Hoehenangaben, ValuesGoToTheFirstZoneAndWeiterFollowsTheRoofForm) {
   EXPECT_EQ(haus.Flaechen.GetSize(), 0);
 
   // A flat roof: the roof heights are greyed, and going on asks and builds the model.
-  haus.Dachform = 0;
+  haus.Dachform = Haus::kFlachdachform;
   Quadrat(haus);
   m.panel->Reinitialize();
   for (int id : {CHoehenangabenDlg::IdDachhoehe, CHoehenangabenDlg::IdDrempelhoehe,
@@ -488,7 +489,7 @@ TEST(Hoehenangaben, OneWrongValueGivesOneMessage) {
 TEST(Hoehenangaben, EveryFieldTakesOnlyItsRange) {
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   m.panel->Reinitialize();
   Zone& z = *haus.Zonen[0];
   auto feld = [&](const char* name, int id, double Zone::*wert, const Wertebereiche::Feld& bereich,
@@ -526,7 +527,7 @@ TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
   haus.Zonen[0]->Kellerhoehe = 0;  // no basement: nothing to say
   m.panel->Reinitialize();
@@ -550,7 +551,7 @@ TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
 TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   typ->setCurrentIndex(4);
   m.Klicke(CDacheingabeDlg::IdNeuesDach);
@@ -596,7 +597,7 @@ TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
 
 TEST(Hoehenangaben, EveryHeightHasAPictureOfItsOwn) {
   Mit<CHoehenangabenDlg> m;
-  m.r.haus.Dachform = 1;
+  m.r.haus.Dachform = Haus::kSteildachform;
   m.panel->Reinitialize();
   QWidget* bild = m.panel->GetDlgItem(CHoehenangabenDlg::IdBild);
   ASSERT_TRUE(bild);
@@ -682,7 +683,7 @@ TEST(Hoehenangaben, ThePictureShowsTheRoofTheBuildingHas) {
 TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = 14;
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
   Quadrat(m.r.haus);
   for (const int id : {CDacheingabeDlg::IdDachhoehe, CDacheingabeDlg::IdDachgeschosshoehe}) {
     SCOPED_TRACE(id);
@@ -706,7 +707,7 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
     m.Klicke(CDacheingabeDlg::IdWeiter);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u) << "the question of the 3D phase after a refusal";
     EXPECT_EQ(m.r.weiter, 0);
-    EXPECT_EQ(m.r.haus.Phase, 14);
+    EXPECT_EQ(m.r.haus.Phase, Eingabephase::kDachumrisse);
     dialoge.gezeigt.clear();
     feld->setText(richtig);
   }
@@ -717,7 +718,7 @@ TEST(Dacheingabe, ARefusedHeightStopsWeiterAndTabOutOfItSaysSo) {
 TEST(Dacheingabe, AFlatRoofGreysItsHeightAndHeatedRoofSpace) {
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
   Haus& haus = m.r.haus;
-  haus.Phase = 14;
+  haus.Phase = Eingabephase::kDachumrisse;
   auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
   ASSERT_TRUE(typ);
   const auto aktiv = [&] {
@@ -754,7 +755,7 @@ TEST(Hoehenangaben, ThePanelSaysHowABuildingWithoutABasementIsEntered) {
   SkriptDialoge dialoge;
   Mit<CHoehenangabenDlg> m;
   Haus& haus = m.r.haus;
-  haus.Phase = 13;
+  haus.Phase = Eingabephase::kHoehen;
   m.panel->Reinitialize();
   const QWidget* zeile = m.panel->GetDlgItem(CHoehenangabenDlg::IdOhneKeller);
   ASSERT_TRUE(zeile);
@@ -789,20 +790,20 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
   {
     SCOPED_TRACE("Grundriss");
     Mit<CEingabeassistentDlg> m;
-    m.r.haus.Phase = 8;
+    m.r.haus.Phase = Eingabephase::kGrundriss;
     pruefe(m.panel.get());
   }
   {
     SCOPED_TRACE("Dacheingabe");
     Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-    m.r.haus.Phase = 14;
+    m.r.haus.Phase = Eingabephase::kDachumrisse;
     pruefe(m.panel.get());
   }
   {
     SCOPED_TRACE("Hoehenangaben");
     SkriptDialoge dialoge;
     Mit<CHoehenangabenDlg> m;
-    m.r.haus.Phase = 13;
+    m.r.haus.Phase = Eingabephase::kHoehen;
     m.panel->Reinitialize();
     pruefe(m.panel.get());
   }
@@ -824,7 +825,7 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
        [&] {
          hoehen = std::make_unique<Mit<CHoehenangabenDlg>>();
          Haus& haus = hoehen->r.haus;
-         haus.Phase = 13;
+         haus.Phase = Eingabephase::kHoehen;
          haus.Zonen[0]->Vollgeschosshoehe = haus.Vollgeschosshoehe = -2;
          hoehen->panel->Reinitialize();
          return qobject_cast<QLineEdit*>(hoehen->panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
@@ -833,7 +834,7 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
       {"roofs",
        [&] {
          dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
-         dach->r.haus.Phase = 14;
+         dach->r.haus.Phase = Eingabephase::kDachumrisse;
          qobject_cast<QComboBox*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
          dach->Klicke(CDacheingabeDlg::IdNeuesDach);
          CDach* d = dach->panel->GetAktDach();

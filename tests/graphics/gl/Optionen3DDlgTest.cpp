@@ -16,6 +16,7 @@
 #include "graphics/gl/Ansichtsrahmen.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertebereiche.h"
 #include "model/Zone.h"
 #include "platform/gui/Befehle.h"
@@ -234,7 +235,7 @@ TEST(Optionen3DDlg, LeavingAFieldOrClickingABoxChecksAtOnceButCancelIsNeverHeldU
 TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
   ZAVI_BRAUCHT_GL();
   Optionen o;
-  o.haus.Phase = 8;
+  o.haus.Phase = Eingabephase::kGrundriss;
   // As in the main window: a child laid over the centre area, between the bars.
   QWidget fenster;
   fenster.resize(600, 400);

@@ -91,7 +91,7 @@ inline std::unique_ptr<Haus> TestHaus() {
     h->StrahlungHorizontal[m] = 40;
     h->StrahlungNord[m] = h->StrahlungOst[m] = h->StrahlungWest[m] = 15;
   }
-  h->Berechnungsverfahren = 0;
+  h->Berechnungsverfahren = Haus::kVerfahrenEnEV;
   h->Energiebezugsflaeche = 120;
   h->BeheiztesLuftvolumen = 300;
   h->Waende.SetSize(2);
@@ -109,10 +109,10 @@ inline std::unique_ptr<Haus> TestHaus() {
   f.kWertGlas = 2.8;
   f.gWert = 0.75;
   f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
+  f.Orientierung = DFenster::kSued;
   DHeizung& k = *h->Heizungen[0];
-  k.Brennstoff = 1;
-  k.Einzelheizung = 0;
+  k.Brennstoff = DHeizung::kOel;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 30;
   k.Abgasverlust = 0.12;
   k.Strahlungsverlust = 0.03;

@@ -249,7 +249,7 @@ TEST_F(Suche, BoilerFiguresAgainstTheExistingHeating) {
   EXPECT_NEAR(k.Gewinn, optionen.mk_Preis[1] * (e0 - e1) * 120 / 5.5, 1e-9);
 
   // A single-room heating adds the central heating per m² and needs 1/0.95 of the norm load.
-  haus->Heizungen[0]->Einzelheizung = 1;
+  haus->Heizungen[0]->Einzelheizung = DHeizung::kEinzelheizung;
   haus->Heizungen[0]->Wirkungsgrad = 0.8;
   auto einzel = Optimierer();
   ASSERT_TRUE(einzel->ComputeReferenz());

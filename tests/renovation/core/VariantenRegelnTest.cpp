@@ -238,7 +238,7 @@ TEST(VariantenRegeln, ResultsOfAVariantByMethod) {
   h->AddVariante(true, o);
   h->Ergebnisse[0]->Heizenergiebedarf = 200;
   h->Ergebnisse[1]->Heizenergiebedarf = 150;
-  h->Heizungen[1]->Brennstoff = 2;
+  h->Heizungen[1]->Brennstoff = DHeizung::kHolz;
 
   // A variant without costs has no figure per 1000 EUR.
   auto w = BerechneWerte(*h, 1, o);
@@ -258,7 +258,7 @@ TEST(VariantenRegeln, ResultsOfAVariantByMethod) {
   EXPECT_DOUBLE_EQ(k.heizkostenQm, 0.08 * 200 - 0.05 * 150);
 
   // The WSVO method compares heat demands, per m³ of 0.4 × the air volume.
-  h->Berechnungsverfahren = 2;
+  h->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   h->Ergebnisse[0]->Heizwaermebedarf = 100;
   h->Ergebnisse[1]->Heizwaermebedarf = 60;
   w = BerechneWerte(*h, 1, o);
@@ -271,11 +271,11 @@ TEST(VariantenRegeln, ResultsOfAVariantByMethod) {
 
 TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
   auto h = TestHaus();
-  h->Berechnungsverfahren = 2;
+  h->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   const double kwh = h->ComputeHeizwaermebedarf();
   ASSERT_GT(kwh, 0);
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), kwh * 3.6);
-  h->Berechnungsverfahren = 0;
+  h->Berechnungsverfahren = Haus::kVerfahrenEnEV;
   EXPECT_DOUBLE_EQ(HeizwaermebedarfMJ(*h), h->ComputeHeizwaermebedarf());
 
   // A variant's demand is that of its building after its measures, in either unit: the
@@ -285,7 +285,7 @@ TEST(VariantenRegeln, HeatDemandInMegajouleWhateverTheMethod) {
   m.Name = "Dämmung";
   m.kWert = 0.2;
   m.Verwendung = DSBauteilOpaque::VerwendungAussen;
-  for (int verfahren : {0, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenWsvo}) {
     h->Berechnungsverfahren = verfahren;
     Haus saniert(*h);
     saniert.ApplyVariante(1);

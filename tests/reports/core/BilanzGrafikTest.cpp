@@ -6,6 +6,7 @@
 
 #include "ErgebnisHaus.h"
 #include "calc/BerechnungsStatus.h"
+#include "model/Phase.h"
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
 
@@ -372,7 +373,7 @@ TEST(BilanzGrafik, AWarmMonthDrawsNoHeatingAndTheRestStillAddUpToTheYear) {
 TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
   auto h = Rechenhaus();
   NeueFenster(*h);
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(*h, 0), 1);
   SetzeBilanz(Ergebnis(*h, 1), 0.5);
   const DBedarf vorher0 = *h->Ergebnisse[0];
@@ -392,7 +393,7 @@ TEST(BilanzGrafik, EveryChartOfAFailedBalanceNamesTheReasonInstead) {
   // No climate: every kind of chart, on screen and on the page, and the side-bar Sankey show
   // the reason and no bars or bands.
   auto h = Rechenhaus();
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   h->KlimaGeladen = false;
   NeueFenster(*h);
   const int faelle[][2] = {{1, BilanzGrafik::kSankey},

@@ -32,7 +32,7 @@ struct Gruppenhaus {
     h->Decken.SetSize(1);
     h->Decken[0]->kWert = 1.0;
     h->Decken[0]->Flaeche = 60;
-    h->Decken[0]->Angrenzung = 2;
+    h->Decken[0]->Angrenzung = DDecke::kUnbeheizt4K;
     h->Boeden.SetSize(1);
     h->Boeden[0]->kWert = 1.1;
     h->Boeden[0]->Flaeche = 50;
@@ -72,7 +72,7 @@ struct Gruppenhaus {
         case G::Heizung: {
           DHeizung& neu = *h->Heizungen[v];
           neu.Name = "Brennwertkessel";
-          neu.Brennstoff = 1;
+          neu.Brennstoff = DHeizung::kOel;
           neu.Abgasverlust = 0.03;
           neu.Strahlungsverlust = 0.01;
           neu.Bereitschaftsverlust = 0.005;
@@ -141,7 +141,7 @@ TEST(Einsparungen, AGroupsPartIsWhatItsMeasuresAloneSave) {
 TEST(Einsparungen, WithoutGainsAndBoilerLossesThePartsAreTheElementsOwnSavings) {
   Gruppenhaus d;
   Haus& h = *d.h;
-  h.Berechnungsverfahren = 1;  // SIA: the climate's degree days, no time constant
+  h.Berechnungsverfahren = Haus::kVerfahrenSia;  // SIA: the climate's degree days, no time constant
   h.BeheiztesLuftvolumen = 0;
   h.Personen = 0;
   h.Stromverbrauch = 0;

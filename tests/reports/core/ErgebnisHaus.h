@@ -58,9 +58,9 @@ inline std::unique_ptr<Haus> Rechenhaus() {
   f.kWertGlas = 2.8;
   f.gWert = 0.75;
   f.kWertRahmen = 2.0;
-  f.Orientierung = 4;
+  f.Orientierung = DFenster::kSued;
   DHeizung& k = *h->Heizungen[0];
-  k.Einzelheizung = 0;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 20;
   k.Kesselnutzungsgrad = 1.0;
   k.Verteilungsnutzungsgrad = 0.9;

@@ -91,7 +91,7 @@ TEST(ErgebnisSeite, PageCarriesTheStyleSheetAndTheBody) {
 }
 
 TEST(BedarfSeite, EnEVAndSiaRowsFromTheVariantsRecord) {
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     Haus h;
     h.Berechnungsverfahren = verfahren;
     SetzeBilanz(Ergebnis(h, 0), 1);
@@ -141,7 +141,7 @@ TEST(BedarfSeite, WsvoRowsAddUpToTheHeatDemand) {
   // Computed by the method itself: the losses less the reduction row less the gains are the
   // demand row.
   auto h = Rechenhaus();
-  h->Berechnungsverfahren = 2;
+  h->Berechnungsverfahren = Haus::kVerfahrenWsvo;
   h->ComputeEndenergie(0);
   const std::string text = BedarfSeite(*h, 0, Zahlenstil::Englisch()).Text();
   const std::vector<std::string> teile = Abschnitte(text);
@@ -165,7 +165,7 @@ TEST(BedarfSeite, WsvoRowsAddUpToTheHeatDemand) {
 
 TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
   // No climate file: the calculation leaves zeros and its status in the record.
-  for (int verfahren : {0, 1}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
     auto h = Rechenhaus();
     h->Berechnungsverfahren = verfahren;
     h->KlimaGeladen = false;
@@ -192,7 +192,7 @@ TEST(BedarfSeite, AFailedCalculationShowsItsReasonInsteadOfZeros) {
 
 TEST(BedarfSeite, WsvoRowsAndTheirOwnGrouping) {
   Haus h;
-  h.Berechnungsverfahren = 2;
+  h.Berechnungsverfahren = Haus::kVerfahrenWsvo;
   SetzeBilanz(Ergebnis(h, 0), 1);
   const std::string text = BedarfSeite(h, 0, kDeutsch).Text();
   EXPECT_NE(text.find("<th class=\"pageSubTitle\">Bestand</th>"), std::string::npos);
@@ -220,7 +220,7 @@ TEST(BedarfSeite, UnknownMethodOrMissingVariantGivesEmptySections) {
   std::string text = BedarfSeite(h, 0, kDeutsch).Text();
   EXPECT_TRUE(Zeilen(text).empty());
   EXPECT_NE(text.find("<td class=\"headerRef\">Verlustpfad</td>"), std::string::npos);
-  h.Berechnungsverfahren = 0;
+  h.Berechnungsverfahren = Haus::kVerfahrenEnEV;
   for (int variante : {1, -1}) {
     text = BedarfSeite(h, variante, kDeutsch).Text();
     EXPECT_TRUE(Zeilen(text).empty()) << variante;
@@ -261,7 +261,7 @@ Haus FlaechenHaus() {
   h.Decken.SetSize(1);
   h.Decken[0]->Flaeche = 60;
   h.Decken[0]->kWert = 0.9;
-  h.Decken[0]->Angrenzung = 0;  // under heated rooms
+  h.Decken[0]->Angrenzung = DDecke::kBeheizt;  // under heated rooms
   h.Boeden.SetSize(2);
   h.Boeden[0]->Flaeche = 40;
   h.Boeden[0]->kWert = 1.0;

@@ -73,14 +73,14 @@ TEST(Kennzahlen, TheEnvelopeLeavesOutWhatBordersHeatedRooms) {
   }
   haus.Decken.SetSize(2);
   haus.Decken[0]->Flaeche = 55;  // under a heated flat
-  haus.Decken[0]->Angrenzung = 0;
+  haus.Decken[0]->Angrenzung = DDecke::kBeheizt;
   haus.Decken[1]->Flaeche = 10;  // under an unheated attic
-  haus.Decken[1]->Angrenzung = 2;
+  haus.Decken[1]->Angrenzung = DDecke::kUnbeheizt4K;
   haus.Boeden.SetSize(2);
   haus.Boeden[0]->Flaeche = 50;  // on the ground
-  haus.Boeden[0]->Angrenzung = 2;
+  haus.Boeden[0]->Angrenzung = DBoden::kErdreich;
   haus.Boeden[1]->Flaeche = 5;  // over a heated neighbour's room
-  haus.Boeden[1]->Angrenzung = 1;
+  haus.Boeden[1]->Angrenzung = DBoden::kBeheizt;
   haus.Flachdaecher.SetSize(1);
   haus.Flachdaecher[0]->Flaeche = 45;
   haus.Fenster.SetSize(1);
@@ -221,7 +221,7 @@ TEST(Kennzahlen, HeatingOfAVariantAndOfAMissingOne) {
   Haus haus = HausMitHeizung(0, 100, 100);
   haus.Heizungen.SetSize(2);
   haus.Ergebnisse.SetSize(2);
-  haus.Heizungen[1]->Brennstoff = 3;
+  haus.Heizungen[1]->Brennstoff = DHeizung::kStrom;
   haus.Ergebnisse[1]->Heizenergiebedarf = 40;
   const HeizKennzahlen k = BerechneHeizKennzahlen(haus, 1, o);
   EXPECT_EQ(k.energietraeger, "Strom");
@@ -319,12 +319,12 @@ TEST(Kennzahlen, AFailedBalanceGivesNoHeatingFigures) {
   EXPECT_EQ(k.kosten, 0);
   haus.Ergebnisse[0]->Status = BerechnungsStatus::Ok;
   // The annual method computes no final energy at all.
-  haus.Berechnungsverfahren = 2;
+  haus.Berechnungsverfahren = Haus::kVerfahrenWsvo;
   const HeizKennzahlen w = BerechneHeizKennzahlen(haus, 0, o);
   EXPECT_EQ(w.nichtBerechnet, "nicht berechnet");
   EXPECT_NE(w.grund.find("WSVO´95"), std::string::npos);
   EXPECT_EQ(w.kosten, 0);
-  haus.Berechnungsverfahren = 1;
+  haus.Berechnungsverfahren = Haus::kVerfahrenSia;
   const HeizKennzahlen g = BerechneHeizKennzahlen(haus, 0, o);
   EXPECT_TRUE(g.nichtBerechnet.empty());
   EXPECT_DOUBLE_EQ(g.bedarf, 12000);

@@ -152,7 +152,7 @@ struct Gebaeude {
 
     DHeizung& h0 = *haus.Heizungen[0];
     h0.Name = "Gaskessel";
-    h0.Brennstoff = 0;
+    h0.Brennstoff = DHeizung::kGas;
     h0.Leistung = 20;
     h0.Kesselnutzungsgrad = 0.8;
     h0.Verteilungsnutzungsgrad = 0.95;
@@ -179,10 +179,10 @@ struct Gebaeude {
     DHeizung& h2 = *haus.Heizungen[2];
     h2.Name = "Brennwertkessel";
     h2.Langtext = "Öl-Brennwert";
-    h2.Brennstoff = 1;
+    h2.Brennstoff = DHeizung::kOel;
     h2.Preis = 5000;
     h2.Lebensdauer = 20;
-    h2.Einzelheizung = 1;
+    h2.Einzelheizung = DHeizung::kEinzelheizung;
     h2.Wirkungsgrad = 0.987654;
     haus.Heizungen[3]->Preis = 0.01;
     haus.Heizungen[3]->Lebensdauer = 20;

@@ -127,7 +127,7 @@ struct Rechnung {
     h->AddVariante(true, o);
     DHeizung& neu = *h->Heizungen[2];
     neu.Name = "Brennwertkessel";
-    neu.Brennstoff = 1;
+    neu.Brennstoff = DHeizung::kOel;
     neu.Verteilungsnutzungsgrad = 0.97;
     neu.Preis = 7000;
     for (int v = 0; v <= 2; ++v) h->ComputeEndenergie(v);
@@ -139,7 +139,7 @@ struct Rechnung {
 // Each row of the report's balance shows what the demand panel shows under the same label,
 // for every method, for the building and for a variant.
 TEST(ReportZahlen, TheBalanceShowsTheDemandPanelsFiguresUnderTheirLabels) {
-  for (int verfahren : {0, 1, 2}) {
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia, Haus::kVerfahrenWsvo}) {
     Rechnung r(verfahren);
     Bericht bericht(*r.h, r.o);
     const std::string html = bericht.Html(1, {"Waermeverluste", "Gewinne", "Energiebedarf"});

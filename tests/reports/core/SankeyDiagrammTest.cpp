@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ErgebnisHaus.h"
+#include "model/Phase.h"
 #include "platform/Zahlen.h"
 #include "reports/core/BilanzGrafik.h"
 #include "reports/core/SankeyDiagramm.h"
@@ -157,10 +158,10 @@ TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
   SetzeBilanz(Ergebnis(h, 0), 1);
   SetzeBilanz(Ergebnis(h, 2), 0.5);
   Zeichnung z;
-  h.Phase = 18;
+  h.Phase = Eingabephase::kProjekt2;
   DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 0);
   EXPECT_TRUE(z.elemente.empty());
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   DrawSankeyPanel(z, {0, 0, 0, 0}, &h, 0);
   DrawSankeyPanel(z, {0, 0, 400, 300}, nullptr, 0);
   DrawSankeyPanel(z, {0, 0, 400, 300}, &h, 3);
@@ -199,7 +200,7 @@ TEST(Sankey, PanelDrawsFromPhase19AndScalesWithItsHeight) {
 
 TEST(Sankey, DialogBoxesValuesAndPageTitle) {
   auto h = Rechenhaus();
-  h->Phase = 19;
+  h->Phase = Eingabephase::kErgebnis;
   BilanzGrafik g(h.get(), 0, BilanzGrafik::kSankey);
   // The dialog brings the figures up to date when it opens; drawing only reads them.
   g.ComputeVarianten();
@@ -298,7 +299,7 @@ TEST(Sankey, HeadingsNeverCoverEachOtherAtAnySize) {
   const BreiteGrossbuchstaben mass;
   const TextMass schaetzung;
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);  // heating-system losses: three headings
   Haus ohne = h;
   Ergebnis(ohne, 0).VerlusteImHeizungssystem = 0;
@@ -327,7 +328,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
   const BreiteGrossbuchstaben mass;
   const TextMass schaetzung;
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);
   const std::vector<std::string> links{"Intern", "Solar", "Heizenergiebedarf"};
   const std::vector<std::string> rechts{"Dach und Decke", "Wand", "Fenster", "Lüftung", "Boden"};
@@ -361,7 +362,7 @@ TEST(Sankey, TheDialogsLabelsStayOverTheirBoxesClearOfTheBands) {
 // on a building whose only top is a ceiling), and the walls are "Wand" as in the legend.
 TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   SetzeBilanz(Ergebnis(h, 0), 1);
   Zeichnung panel;
   DrawSankeyPanel(panel, {0, 0, 400, 300}, &h, 0);
@@ -388,7 +389,7 @@ TEST(Sankey, TheRoofFlowIsNamedWithTheCeilingsItCarries) {
 // not "131,2 m²"), the flows to three digits with the decimals they have, in the user's style.
 TEST(Sankey, TheDialogsFiguresTakeTheFormOfEveryView) {
   Haus h;
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   h.Energiebezugsflaeche = 131.2;
   DBedarf& b = Ergebnis(h, 0);
   SetzeBilanz(b, 1);
