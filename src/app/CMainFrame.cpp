@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -126,6 +127,15 @@ CMainFrame::~CMainFrame() {
   LoescheSeiten();
   delete ansichtsseite_;
   ansichtsseite_ = nullptr;
+  // So do the other windows, bars and panels on it, which may hold its interfaces too: left to
+  // the base class they would go when only a plain widget is left of this window. The newest
+  // go first, as members do, so an editor goes before the panel it stands aside for; the
+  // layout no longer follows them as they go.
+  hauptflaeche_->removeEventFilter(this);
+  if (rechteLeiste_) rechteLeiste_->Client()->removeEventFilter(this);
+  const QList<QWidget*> kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QList<QPointer<QWidget>> bleibend(kinder.begin(), kinder.end());
+  for (auto it = bleibend.rbegin(); it != bleibend.rend(); ++it) delete it->data();
   Aufraeumen();
   app_.Router().SetAktiveAnsicht({});
   app_.Router().SetHauptfenster(nullptr);
@@ -157,7 +167,7 @@ bool CMainFrame::Create() {
   hauptflaeche_ = new QWidget(this);
   auto* layout = new QVBoxLayout(hauptflaeche_);
   layout->setContentsMargins(0, 0, 0, 0);
-  startansicht_ = new CZAVIView(hauptflaeche_);
+  startansicht_ = new CZAVIView(&app_, this, hauptflaeche_);
   SetControlId(startansicht_, kErstePaneId);
   layout->addWidget(startansicht_);
   setCentralWidget(hauptflaeche_);

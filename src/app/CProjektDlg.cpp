@@ -19,7 +19,6 @@
 
 #include "app/CKlimaregionDlg.h"
 #include "app/CMainFrame.h"
-#include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "app/FensterUmgebung.h"
 #include "model/DBoden.h"
@@ -229,9 +228,9 @@ bool CProjektDlg::Create() {
   connect(plz, &QPushButton::clicked, this, &CProjektDlg::OnAusPlz);
   connect(weiterKnopf, &QPushButton::clicked, this, &CProjektDlg::OnWeiter);
   connect(zurueck, &QPushButton::clicked, this, &CProjektDlg::OnZurueck);
-  connect(hilfe, &QPushButton::clicked, this, [] {
+  connect(hilfe, &QPushButton::clicked, this, [this] {
     // The page has no help of its own; the main window passes the command on.
-    if (CZAVIApp* app = CZAVIApp::Instanz()) app->Router().Ausfuehren(Befehl::Hilfe);
+    if (rahmen_) rahmen_->ZeigeHilfe();
   });
 
   resize(sizeHint());

@@ -22,27 +22,18 @@
 #include "platform/gui/Radschutz.h"
 #include "platform/gui/Zeichenschutz.h"
 
-namespace {
-CZAVIApp* instanz = nullptr;
-}
-
 CZAVIApp::CZAVIApp(QStringList argumente, QString profilDatei, QRect arbeitsbereich)
     : argumente_(std::move(argumente)),
       arbeitsbereich_(arbeitsbereich),
       profil_(profilDatei.isEmpty() ? std::make_unique<EinstellungsProfil>()
-                                    : std::make_unique<EinstellungsProfil>(profilDatei)) {
-  instanz = this;
-}
+                                    : std::make_unique<EinstellungsProfil>(profilDatei)) {}
 
 CZAVIApp::~CZAVIApp() {
   // The document goes before the window that holds its options.
   dokument_.reset();
   hauptfenster_.reset();
   if (uebersetzung_) QCoreApplication::removeTranslator(uebersetzung_.get());
-  if (instanz == this) instanz = nullptr;
 }
-
-CZAVIApp* CZAVIApp::Instanz() { return instanz; }
 
 Profil& CZAVIApp::GetProfil() const { return *profil_; }
 

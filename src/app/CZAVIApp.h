@@ -29,9 +29,6 @@ class CZAVIApp : public QObject, public BefehlsZiel {
   explicit CZAVIApp(QStringList argumente, QString profilDatei = {}, QRect arbeitsbereich = {});
   ~CZAVIApp() override;
 
-  // The application object of the run, null when none exists.
-  static CZAVIApp* Instanz();
-
   // Start-up; false when the program cannot run (no main window).
   bool InitInstance();
   // Writes the recent-file list back (it is written at every change too); runs once after

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
@@ -58,7 +59,8 @@ QString OhneEntities(QString text) {
 
 }  // namespace
 
-CZAVIView::CZAVIView(QWidget* parent) : QTextBrowser(parent), linkstatus_(std::make_unique<Linkstatus>(this)) {
+CZAVIView::CZAVIView(CZAVIApp* app, QMainWindow* rahmen, QWidget* parent)
+    : QTextBrowser(parent), app_(app), rahmen_(rahmen), linkstatus_(std::make_unique<Linkstatus>(this, rahmen)) {
   LadeSeitenRessourcen();
   setObjectName(QStringLiteral("CZAVIView"));
   // Links are ours to handle: the browser opens nothing it is pointed at.
@@ -117,7 +119,7 @@ void CZAVIView::OnDownloadComplete() {
     // A page without the list keeps an empty one.
     if (m.hasMatch()) {
       QStringList pfade;
-      if (CZAVIApp* app = CZAVIApp::Instanz()) pfade = app->GetLetzteDateien().Eintraege();
+      if (app_) pfade = app_->GetLetzteDateien().Eintraege();
       QString html = quelle_;
       html.replace(m.capturedStart(3), m.capturedLength(3), MruListe(pfade));
       ZeigeSeite(html);
@@ -169,7 +171,6 @@ bool CZAVIView::OnBeforeNavigate2(const QString& url) {
   if (!url.startsWith(kSchema, Qt::CaseInsensitive)) return false;
   const QString rest = url.mid(kSchema.size());
   const qsizetype raute = rest.indexOf(u'#');
-  CZAVIApp* app = CZAVIApp::Instanz();
   if (raute >= 0) {
     const QString anker = rest.mid(raute + 1);
     for (const Anker& a : kAnker) {
@@ -178,15 +179,15 @@ bool CZAVIView::OnBeforeNavigate2(const QString& url) {
         return true;
       }
     }
-    if (app && app->GetMainWnd()) PosteNachricht(app->GetMainWnd(), PrivateNachricht::FlaechenOeffnen());
+    if (rahmen_) PosteNachricht(rahmen_, PrivateNachricht::FlaechenOeffnen());
     return true;
   }
   QString pfad;
-  if (!DecodiereUrl(rest, &pfad) || pfad.isEmpty() || !app) return true;
+  if (!DecodiereUrl(rest, &pfad) || pfad.isEmpty() || !app_) return true;
   // Opened after the click has been handled: opening replaces this page.
-  QPointer<CZAVIApp> ziel(app);
+  QPointer<CZAVIApp> ziel(app_);
   QMetaObject::invokeMethod(
-      app,
+      app_,
       [ziel, pfad] {
         if (ziel) ziel->OpenDocumentFile(pfad);
       },
@@ -195,11 +196,10 @@ bool CZAVIView::OnBeforeNavigate2(const QString& url) {
 }
 
 void CZAVIView::PosteBefehl(int id) {
-  CZAVIApp* app = CZAVIApp::Instanz();
-  if (!app) return;
-  QPointer<CZAVIApp> ziel(app);
+  if (!app_) return;
+  QPointer<CZAVIApp> ziel(app_);
   QMetaObject::invokeMethod(
-      app,
+      app_,
       [ziel, id] {
         if (ziel) ziel->Router().Ausfuehren(id);
       },

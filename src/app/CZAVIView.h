@@ -10,7 +10,9 @@
 // shows one of three HTML pages of the program (blank, start page with the recent projects,
 // renovation menu) and never follows a link itself: links of the scheme "zavi:///" become
 // commands and messages for the main window or open a document.
+class CZAVIApp;
 class Linkstatus;
+class QMainWindow;
 
 class CZAVIView : public QTextBrowser {
   Q_OBJECT
@@ -24,7 +26,10 @@ class CZAVIView : public QTextBrowser {
   static constexpr int kMaxPfad = 260;
   static constexpr int kMruSlots = 10;
 
-  explicit CZAVIView(QWidget* parent = nullptr);
+  // app runs the page's commands, opens its documents and keeps the recent projects; rahmen
+  // gets its messages and shows the link under the mouse in its status bar. Either may be
+  // null: its links then do nothing.
+  explicit CZAVIView(CZAVIApp* app = nullptr, QMainWindow* rahmen = nullptr, QWidget* parent = nullptr);
   ~CZAVIView() override;
 
   void SetMode(int modus) { Modus = modus; }
@@ -76,6 +81,8 @@ class CZAVIView : public QTextBrowser {
   void PosteBefehl(int id);
   void ZeigeSeite(const QString& html);
 
+  CZAVIApp* app_;
+  QMainWindow* rahmen_;
   QString quelle_;  // the page as loaded from the resource
   std::unique_ptr<Linkstatus> linkstatus_;
   int resource_ = 0;

@@ -5,7 +5,6 @@
 #include "app/CGeoKGDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CObjektDlg.h"
-#include "app/CZAVIApp.h"
 #include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Fenster.h"
@@ -48,7 +47,7 @@ void Kennzahlseiten::Aktualisiere() {
   if (!doc || !doc->GetHaus()) return;
   objekt_->Update(*doc);
   geo_->Update(*doc);
-  ZeigeHeizung(*heizung_, *doc->GetHaus(), 0);
+  ZeigeHeizung(*heizung_, *doc->GetHaus(), 0, rahmen_.GetProgrammoptionen());
 }
 
 bool Kennzahlseiten::eventFilter(QObject* watched, QEvent* event) {
@@ -58,8 +57,6 @@ bool Kennzahlseiten::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante) {
-  const CZAVIApp* app = CZAVIApp::Instanz();
-  const CMainFrame* rahmen = app ? app->GetMainWnd() : nullptr;
-  seite.ShowVariante(haus, variante, rahmen ? rahmen->GetProgrammoptionen() : DOptionen());
+void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante, const DOptionen& optionen) {
+  seite.ShowVariante(haus, variante, optionen);
 }

@@ -10,6 +10,7 @@ class CHeizungDlg;
 class CMainFrame;
 class CObjektDlg;
 class CRollupCtrl;
+class DOptionen;
 class Haus;
 class QWidget;
 
@@ -48,6 +49,6 @@ class Kennzahlseiten : public QObject {
   std::unique_ptr<CHeizungDlg> heizung_;
 };
 
-// The heating page shows variant `variante` (0 the existing building) priced by the options of
-// the program's main window (the defaults without one).
-void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante);
+// The heating page shows variant `variante` (0 the existing building) priced by the program
+// options.
+void ZeigeHeizung(CHeizungDlg& seite, const Haus& haus, int variante, const DOptionen& optionen);

@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/CZAVIApp.h"
-#include "app/CZAVIDoc.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/HausRahmen.h"
 #include "platform/gui/Namensliste.h"
 
 namespace {
@@ -37,10 +36,10 @@ int ListenIndex(int brennstoff) {
 
 }  // namespace
 
-OptSanHeizung::OptSanHeizung(QWidget* parent) : OptSeite(QStringLiteral("Sanierung"), 199, parent) {
-  Bestand = []() -> const DHeizung* {
-    CZAVIApp* app = CZAVIApp::Instanz();
-    Haus* haus = app && app->GetDocument() ? app->GetDocument()->GetHaus() : nullptr;
+OptSanHeizung::OptSanHeizung(HausRahmen* rahmen, QWidget* parent)
+    : OptSeite(QStringLiteral("Sanierung"), 199, parent) {
+  Bestand = [rahmen]() -> const DHeizung* {
+    const Haus* haus = rahmen ? rahmen->GetHaus() : nullptr;
     return haus && haus->Heizungen.GetSize() > 0 ? haus->Heizungen[0] : nullptr;
   };
 

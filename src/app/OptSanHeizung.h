@@ -6,6 +6,7 @@
 #include "app/OptSeite.h"
 #include "model/DHeizung.h"
 
+class HausRahmen;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -27,7 +28,8 @@ class OptSanHeizung : public OptSeite {
   // The fuels of the list, by fuel code 0 to 4.
   static constexpr int kAnzahlBrennstoffe = 5;
 
-  explicit OptSanHeizung(QWidget* parent = nullptr);
+  // rahmen (may be null) gives the active document's building, whose heating is the existing one.
+  explicit OptSanHeizung(HausRahmen* rahmen = nullptr, QWidget* parent = nullptr);
 
   // The efficiency in per cent of a distribution kind of the list; -1 for any other text.
   static double ProzentDerVerteilung(const QString& text);

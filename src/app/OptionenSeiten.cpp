@@ -11,12 +11,12 @@
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
-#include "platform/gui/DialogRahmen.h"
+#include "platform/gui/HausRahmen.h"
 
-OptionenSeiten::OptionenSeiten(DialogRahmen* rahmen)
+OptionenSeiten::OptionenSeiten(HausRahmen* rahmen)
     : ProgSan(std::make_unique<OptProgSan>()),
       Kosten(std::make_unique<OptKosten>()),
-      SanHeizung(std::make_unique<OptSanHeizung>()),
+      SanHeizung(std::make_unique<OptSanHeizung>(rahmen)),
       Algorithmus(std::make_unique<OptAlgorithmus>()),
       rahmen_(rahmen) {}
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 class DOptionen;
-class DialogRahmen;
+class HausRahmen;
 class OptAlgorithmus;
 class OptKosten;
 class OptProgSan;
@@ -16,8 +16,9 @@ class QWidget;
 // of the options command reuses them.
 class OptionenSeiten {
  public:
-  // rahmen (may be null: no help) shows the sheet's help.
-  explicit OptionenSeiten(DialogRahmen* rahmen = nullptr);
+  // rahmen (may be null: no help, no existing heating) shows the sheet's help and gives the
+  // renovation page the active document's building.
+  explicit OptionenSeiten(HausRahmen* rahmen = nullptr);
   ~OptionenSeiten();
 
   static QString TextAlsStandard();
@@ -36,5 +37,5 @@ class OptionenSeiten {
   std::unique_ptr<OptAlgorithmus> Algorithmus;
 
  private:
-  DialogRahmen* rahmen_;
+  HausRahmen* rahmen_;
 };

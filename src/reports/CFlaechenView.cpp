@@ -1,5 +1,6 @@
 #include "reports/CFlaechenView.h"
 
+#include <QMainWindow>
 #include <QPrinter>
 #include <QUrl>
 
@@ -18,7 +19,8 @@ CFlaechenView::CFlaechenView(ErgebnisRahmen* rahmen, QWidget* parent)
     : QTextBrowser(parent),
       rahmen_(rahmen),
       seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())),
-      linkstatus_(std::make_unique<Linkstatus>(this)) {
+      linkstatus_(
+          std::make_unique<Linkstatus>(this, rahmen ? qobject_cast<QMainWindow*>(rahmen->Fenster()) : nullptr)) {
   setOpenLinks(false);
   // The page offers no context menu.
   setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,5 +1,6 @@
 #include "reports/CSanDetail.h"
 
+#include <QMainWindow>
 #include <QUrl>
 
 #include "model/Haus.h"
@@ -19,7 +20,8 @@ CSanDetail::CSanDetail(ErgebnisRahmen* rahmen, QWidget* parent) : QTextBrowser(p
   setWordWrapMode(QTextOption::WordWrap);
   connect(this, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { OnBeforeNavigate2(url.toString()); });
-  linkstatus_ = std::make_unique<Linkstatus>(this);
+  linkstatus_ =
+      std::make_unique<Linkstatus>(this, rahmen ? qobject_cast<QMainWindow*>(rahmen->Fenster()) : nullptr);
   connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
           [this](const QUrl& url) { linkstatus_->Zeige(OnStatusTextChange(url.toString())); });
 }

@@ -189,7 +189,7 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("0"));
 
-  ZeigeHeizung(h, haus, 1);
+  ZeigeHeizung(h, haus, 1, p.Rahmen()->GetProgrammoptionen());
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Öl"));
   // 18 075 kWh/a and 120.5 kWh/(m²a) to three digits, as every view shows figures.
   EXPECT_EQ(h.Heizenergiebedarf->ValueText(0), QStringLiteral("18.100"));
@@ -203,11 +203,11 @@ TEST(Kennzahlseiten, HeatingPageOfAVariantPricedByTheProgramOptions) {
   // A fuel without a quantity per kWh is counted in kWh; a variant that does not exist has no
   // figures.
   haus.Heizungen[1]->Brennstoff = DHeizung::kBraunkohle;
-  ZeigeHeizung(h, haus, 1);
+  ZeigeHeizung(h, haus, 1, p.Rahmen()->GetProgrammoptionen());
   EXPECT_EQ(h.Energietraeger->ValueText(), QStringLiteral("Sonstige"));
   EXPECT_EQ(h.Verbrauch->UnitText(0), QStringLiteral("kWh/a"));
   EXPECT_EQ(h.Verbrauch->ValueText(1), QStringLiteral("121"));
-  ZeigeHeizung(h, haus, 2);
+  ZeigeHeizung(h, haus, 2, p.Rahmen()->GetProgrammoptionen());
   EXPECT_EQ(h.Energietraeger->ValueText(), QString());
   EXPECT_EQ(h.Heizkosten->ValueText(0), QStringLiteral("nicht berechnet"));
   EXPECT_EQ(h.Heizkosten->UnitText(0), QString());
@@ -253,7 +253,7 @@ TEST(Kennzahlseiten, HeatingFiguresFollowEveryStoredResultOfTheMethodInUse) {
     haus.Berechnungsverfahren = verfahren;
     EXPECT_GT(haus.ComputeEndenergie(0), 0);
     QCoreApplication::processEvents();
-    ZeigeHeizung(frisch, haus, 0);
+    ZeigeHeizung(frisch, haus, 0, p.Rahmen()->GetProgrammoptionen());
     EXPECT_EQ(seite->Heizenergiebedarf->ValueText(1), frisch.Heizenergiebedarf->ValueText(1));
     EXPECT_EQ(seite->Heizkosten->ValueText(0), frisch.Heizkosten->ValueText(0));
     EXPECT_NE(seite->Heizenergiebedarf->ValueText(1), vorher);

@@ -125,6 +125,21 @@ TEST(Startansicht, TheRecentProjectsListShowsExactlyTheProjectsThereAre) {
   EXPECT_EQ(ziffern, 3);
 }
 
+TEST(Startansicht, ThePageListsTheProjectsOfItsOwnProgram) {
+  // A second application object in the process (made later, never started) takes nothing
+  // from the first one's start page.
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  Programm anderes;
+  p.app->AddToRecentFileList(p.Pfad("eigenes.zvi"));
+  anderes.app->AddToRecentFileList(anderes.Pfad("fremdes.zvi"));
+  SendeNachricht(p.Rahmen(), PrivateNachricht::Startseite(false));
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
+  ASSERT_EQ(v->GetResource(), CZAVIView::kStartseite);
+  EXPECT_EQ(Listeneintraege(v->document()), std::vector<QString>{QStringLiteral("eigenes")});
+}
+
 TEST(Startansicht, ClickingOpenAsksForAFileAndTheStartPageStays) {
   SkriptDialoge dialoge;
   Programm p;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -1178,6 +1179,30 @@ TEST(VariantenEditor, TheKeyFiguresLeadToTheDetailViewFromThePanelAndFromTheResu
     EXPECT_EQ(detail->GezeigtesHaus(), nullptr);
     EXPECT_DOUBLE_EQ(detail->GetWerte()[2], ok ? 4000 : 1000);
     EXPECT_FALSE(detail->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+  }
+}
+
+TEST(VariantenEditor, TheProgramEndsWhileAnEditorStandsAsideForTheDemandPanel) {
+  // The window goes with the editor still open and the panel on its working copy, without the
+  // normal close that discards the editors first: whatever goes first, nothing calls back into
+  // a window half gone.
+  for (const bool ansicht : {false, true}) {
+    SCOPED_TRACE(ansicht ? "Detailansicht" : "Bedarfsfenster");
+    SkriptDialoge dialoge;
+    ImErgebnis s;
+    CSanEingabeDlg* e = s.Neu();
+    ASSERT_TRUE(e);
+    ImErgebnis::Renoviere(e, "Dämmung");
+    if (ansicht) {
+      e->ZeigeDetail(0);
+    } else {
+      QTest::mouseClick(e->BerechnungSeite()->GetDlgItem(CSanBerechnungDlg::IdDetails), Qt::LeftButton);
+    }
+    Programm::Warte();
+    ASSERT_FALSE(e->isVisible());
+    QPointer<CSanEingabeDlg> editor(e);
+    s.p.app.reset();
+    EXPECT_FALSE(editor);
   }
 }
 

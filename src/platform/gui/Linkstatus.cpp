@@ -8,7 +8,8 @@
 #include <QTextBrowser>
 #include <utility>
 
-Linkstatus::Linkstatus(QTextBrowser* browser) : browser_(browser), viewport_(browser->viewport()) {
+Linkstatus::Linkstatus(QTextBrowser* browser, QMainWindow* rahmen)
+    : browser_(browser), viewport_(browser->viewport()), rahmen_(rahmen) {
   browser_->installEventFilter(this);
   viewport_->installEventFilter(this);
   connect(browser_, &QTextEdit::textChanged, this, &Linkstatus::Vergiss);
@@ -19,8 +20,7 @@ void Linkstatus::Zeige(const QString& text) {
     Vergiss();
     return;
   }
-  auto* rahmen = qobject_cast<QMainWindow*>(browser_->window());
-  QStatusBar* leiste = rahmen ? rahmen->statusBar() : nullptr;
+  QStatusBar* leiste = rahmen_ ? rahmen_->statusBar() : nullptr;
   if (!leiste) return;
   // From one link straight to the next the text before both is kept.
   const bool zeigtLink = leiste_ == leiste && !gezeigt_.isEmpty() && leiste->currentMessage() == gezeigt_;
