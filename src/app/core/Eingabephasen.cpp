@@ -8,7 +8,7 @@ namespace Eingabephasen {
 using namespace Eingabephase;
 
 int Naechste(int phase, int dachform) {
-  const bool steil = dachform == kSteildachform;
+  const bool steil = dachform == Haus::kSteildachform;
   switch (phase) {
     case kIntro: return kProjekt;
     case kProjekt: return kWand;
@@ -31,7 +31,7 @@ int Naechste(int phase, int dachform) {
 }
 
 int Vorherige(int phase, int dachform) {
-  const bool steil = dachform == kSteildachform;
+  const bool steil = dachform == Haus::kSteildachform;
   switch (phase) {
     case kIntro: return kIntro;
     case kProjekt: return kIntro;

@@ -12,12 +12,9 @@ class Haus;
 // computes on the building. The phases are those of model/Phase.h.
 namespace Eingabephasen {
 
-// Haus::Dachform of a pitched roof; every other value counts as a flat roof.
-inline constexpr int kSteildachform = 1;
-
 // The phase "Weiter" and "Zurück" lead to from phase. A number that no transition knows (one
 // that names no phase of model/Phase.h) stays where it is.
-int Naechste(int phase, int dachform);
+int Naechste(int phase, int dachform);  // dachform: Haus::Dachform
 int Vorherige(int phase, int dachform);
 
 // The texts of the three step labels of a page: the previous, the current and the next step.

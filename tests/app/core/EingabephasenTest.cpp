@@ -21,11 +21,19 @@ std::vector<int> WegVorwaerts(int dachform) {
 }  // namespace
 
 TEST(Eingabephasen, FlatAndPitchedRoofWalkTheirPathsAndBackTheSameWay) {
-  const std::vector<int> flach{2, 3, 5, 7, 8, 10, 13, 15, 17, 18, 19};
-  const std::vector<int> steil{2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15, 17, 18, 19};
-  EXPECT_EQ(WegVorwaerts(0), flach);
-  EXPECT_EQ(WegVorwaerts(kSteildachform), steil);
-  for (const auto& [dachform, weg] : {std::pair{0, flach}, std::pair{kSteildachform, steil}}) {
+  const std::vector<int> flach{Eingabephase::kWand,     Eingabephase::kFenster,   Eingabephase::kFlachdach,
+                               Eingabephase::kBoden,    Eingabephase::kGrundriss, Eingabephase::kNordrichtung,
+                               Eingabephase::kHoehen,   Eingabephase::k3D,        Eingabephase::kHeizung,
+                               Eingabephase::kProjekt2, Eingabephase::kErgebnis};
+  const std::vector<int> steil{Eingabephase::kWand,        Eingabephase::kFenster,      Eingabephase::kSteildach,
+                               Eingabephase::kFlachdach,   Eingabephase::kDecke,        Eingabephase::kBoden,
+                               Eingabephase::kGrundriss,   Eingabephase::kNordrichtung, Eingabephase::kHoehen,
+                               Eingabephase::kDachumrisse, Eingabephase::k3D,           Eingabephase::kHeizung,
+                               Eingabephase::kProjekt2,    Eingabephase::kErgebnis};
+  EXPECT_EQ(WegVorwaerts(Haus::kFlachdachform), flach);
+  EXPECT_EQ(WegVorwaerts(Haus::kSteildachform), steil);
+  for (const auto& [dachform, weg] :
+       {std::pair{Haus::kFlachdachform, flach}, std::pair{Haus::kSteildachform, steil}}) {
     for (std::size_t i = weg.size() - 1; i > 0; --i) {
       EXPECT_EQ(Vorherige(weg[i], dachform), weg[i - 1]) << "from " << weg[i] << " roof " << dachform;
     }
