@@ -233,18 +233,12 @@ void DatenAustausch::Text(int id, std::string& value) {
 // A text that is no number at all is told the same range as a number outside it: the user
 // learns what the field takes from the first message.
 void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
-  QWidget* w = Feld(id);
-  if (!w) return;
-  if (!speichern_) {
-    FuelleZahl(w, value, genauigkeit);
+  if (!speichern_ || !Feld(id)) {
+    Zahl(id, value, feld, genauigkeit);
     return;
   }
   double v = 0;
-  if (UnveraendertGezeigt(w)) {
-    v = w->property(kGezeigtWert).toDouble();
-  } else if (!LiesZahl(GetFensterText(w), v)) {
-    Fehler(id, TextBereich(feld, GetFensterText(w)));
-  }
+  Zahl(id, v, feld, genauigkeit);
   if (!feld.Gueltig(v)) Fehler(id, TextBereich(feld));
   value = v;
 }
