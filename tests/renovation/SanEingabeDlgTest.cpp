@@ -8,6 +8,7 @@
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 #include "platform/gui/Verlassen.h"
@@ -45,7 +46,7 @@ struct Editorrahmen : VariantenRahmen {
 
 // A building with a renovatable window and boiler, in a climate set here.
 void Baue(Haus& h, const DOptionen& optionen) {
-  h.Phase = 19;
+  h.Phase = Eingabephase::kErgebnis;
   for (std::size_t m = 0; m < 12; ++m) {
     h.Aussentemperatur[m] = m < 4 || m > 8 ? 0 : 15;
     h.Heiztage[m] = h.Monatstage[m];
