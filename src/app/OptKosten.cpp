@@ -9,6 +9,7 @@
 #include "model/DOptionen.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 
 namespace {
@@ -43,6 +44,9 @@ OptKosten::OptKosten(QWidget* parent) : OptSeite(QStringLiteral("Kosten"), 190, 
   layout->addLayout(kosten);
   layout->addStretch(1);
   SetzeGroesse(333, 167);
+  // A price is checked as its field is left, not only when the page is.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    Feldverlassen::BeimVerlassen(e, this, [this] { UpdateData(true); });
 }
 
 void OptKosten::VonOptionen(const DOptionen& optionen) {

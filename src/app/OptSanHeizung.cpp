@@ -15,6 +15,7 @@
 #include "model/Wertebereiche.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ OptSanHeizung::OptSanHeizung(QWidget* parent) : OptSeite(QStringLiteral("Sanieru
   brennstoff_ = new QComboBox(traeger);
   SetControlId(brennstoff_, kBrennstoff);
   for (const char* b : kBrennstoffe) brennstoff_->addItem(QString::fromUtf8(b));
+  ZeigeNamenGekuerzt(brennstoff_);
   brennstoffBestand_ = new QCheckBox(QStringLiteral("&wie Bestand"), traeger);
   SetControlId(brennstoffBestand_, kBrennstoffBestand);
   tg->addWidget(brennstoff_, 0, 0);
@@ -75,6 +77,7 @@ OptSanHeizung::OptSanHeizung(QWidget* parent) : OptSeite(QStringLiteral("Sanieru
   verteilung_->setInsertPolicy(QComboBox::NoInsert);
   SetControlId(verteilung_, kVerteilung);
   for (const auto& v : kVerteilungen) verteilung_->addItem(QString::fromUtf8(v.text));
+  ZeigeNamenGekuerzt(verteilung_);
   prozent_ = new QLineEdit(vert);
   SetControlId(prozent_, kNutzungsgrad);
   verteilungBestand_ = new QCheckBox(QStringLiteral("wie Be&stand"), vert);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/Layoutregeln.h"
+#include "platform/gui/Namensliste.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ const QCollator& Sortierung() {
 CKatalogListe::CKatalogListe(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setMaxVisibleItems(12);
+  ZeigeEintraegeGekuerzt(this);
   // A name longer than the field shows whole in its tip and in the opened list.
   connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
 }
@@ -53,10 +55,8 @@ void CKatalogListe::paintEvent(QPaintEvent*) {
 
 void CKatalogListe::showPopup() {
   int breite = 0;
-  for (int i = 0; i < count(); ++i)
-    breite = std::max(breite, view()->fontMetrics().horizontalAdvance(itemText(i)));
-  view()->setMinimumWidth(breite + 2 * view()->frameWidth() + 24 +
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  for (int i = 0; i < count(); ++i) breite = std::max(breite, EintragsBreite(this, itemText(i)));
+  view()->setMinimumWidth(breite + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   QComboBox::showPopup();
 }
 

@@ -53,6 +53,7 @@ void CEinzelSeite::Baue() {
   auto* nameText = new QLabel(QStringLiteral("Bezeichnung"), gruppe);
   auto* flaecheText = new QLabel(QStringLiteral("Fläche\n[m²]"), gruppe);
   auto* name = Mit(new QLineEdit(gruppe), art_.IdName);
+  ZeigeNamenGekuerzt(name);
   auto* flaeche = Mit(new QLineEdit(gruppe), IdFlaeche);
   // The area comes from the floor plan later; here it is only shown.
   flaeche->setEnabled(false);

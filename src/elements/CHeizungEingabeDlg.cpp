@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/Heizungspruefung.h"
@@ -33,6 +34,7 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/Schrittzeile.h"
 #include "platform/gui/Wartecursor.h"
 
@@ -42,6 +44,14 @@ namespace {
 constexpr int kEinzel[] = {1194, 1144, 1182, 1145, 1183, 1195};
 constexpr int kZentral[] = {1193, 1146, 1184, 1147, 1186, 1148, 1188, 1118, 1119, 1149, 1185, 1150, 1187, 1151,
                             1189, 1152, 1190, 1154, 1191, 1153, 1192, 1339, 1197, 1198, 1199, 1200, 1201, 1202};
+
+// A field the user edited since the page last set its text (or whose number is no longer the
+// one the page put there: the check on leaving a field takes its edited state).
+bool Bearbeitet(QWidget* feld) {
+  if (auto* c = qobject_cast<QComboBox*>(feld)) feld = c->lineEdit();
+  auto* e = qobject_cast<QLineEdit*>(feld);
+  return e && (e->isModified() || !DatenAustausch::ZeigtGefuellt(e));
+}
 
 }  // namespace
 
@@ -130,6 +140,7 @@ void CHeizungEingabeDlg::Baue() {
   auto* traegerText = new QLabel(QStringLiteral("&Energieträger:"), this);
   auto* traeger = Mit(new QComboBox(this), IdEnergietraeger);
   for (const char* t : GetEnergietraeger()) traeger->addItem(QString::fromUtf8(t));
+  ZeigeNamenGekuerzt(traeger);
   traegerText->setBuddy(traeger);
   traegerZeile->addWidget(traegerText);
   traegerZeile->addWidget(traeger);
@@ -289,21 +300,31 @@ bool CHeizungEingabeDlg::HatOffeneEingabe() const {
 
 void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   namespace wb = Wertebereiche;
-  dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kFeldWirkungsgrad);
-  dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
-  dx.MaxZeichen(IdName, Name, 60);
+  const auto nimm = [&](int id) {
+    if (nurFeld_) return id == nurFeld_;
+    return !nurBearbeitete_ || Bearbeitet(GetDlgItem(id));
+  };
+  if (nimm(IdWirkungsgrad)) dx.Bereich(IdWirkungsgrad, Wirkungsgrad, wb::kFeldWirkungsgrad);
+  if (nimm(IdWaermeerzeuger)) dx.MaxZeichen(IdWaermeerzeuger, Waermeerzeuger, 60);
+  if (nimm(IdName)) dx.MaxZeichen(IdName, Name, 60);
   // A single-room heater has no nominal power (the field is off and holds 0).
   if (IstEinzelheizung()) {
-    dx.Wert(IdLeistung, Leistung);
-  } else {
+    if (nimm(IdLeistung)) dx.Wert(IdLeistung, Leistung);
+  } else if (nimm(IdLeistung)) {
     dx.Bereich(IdLeistung, Leistung, wb::kFeldKesselleistung);
   }
-  dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kFeldEinschaltdauer);
-  dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kFeldAbgasverlust);
-  dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kFeldStrahlungsverlust);
-  dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kFeldBereitschaftsverlust);
-  dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad);
-  dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
+  if (nimm(IdEinschaltdauer)) dx.Bereich(IdEinschaltdauer, Einschaltdauer, wb::kFeldEinschaltdauer);
+  if (nimm(IdAbgasverlust)) dx.Bereich(IdAbgasverlust, Abgasverlust, wb::kFeldAbgasverlust);
+  if (nimm(IdStrahlungsverlust)) dx.Bereich(IdStrahlungsverlust, Strahlungsverlust, wb::kFeldStrahlungsverlust);
+  if (nimm(IdBereitschaftsverlust)) {
+    dx.Bereich(IdBereitschaftsverlust, Bereitschaftsverlust, wb::kFeldBereitschaftsverlust);
+  }
+  if (nimm(IdKesselnutzungsgrad)) {
+    dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad);
+  }
+  if (nimm(IdVerteilungsnutzungsgrad)) {
+    dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
+  }
   dx.Check(IdSanierbar, Sanierbar);
   dx.Check(IdErforderlich, SanierungErforderlich);
 }
@@ -367,9 +388,33 @@ void CHeizungEingabeDlg::OnSanierbar() {
   Aktiviere(IdErforderlich, b && b->isChecked());
 }
 
+bool CHeizungEingabeDlg::NimmBearbeiteteFelder() {
+  nurBearbeitete_ = true;
+  const bool ok = UpdateData(true);
+  nurBearbeitete_ = false;
+  return ok;
+}
+
+void CHeizungEingabeDlg::FeldVerlassen(int id) {
+  nurFeld_ = id;
+  const bool ok = UpdateData(true);
+  nurFeld_ = 0;
+  abgelehnt_ = ok ? 0 : id;
+  abgelehntText_ = ok ? QString() : GetFensterText(GetDlgItem(id));
+}
+
 void CHeizungEingabeDlg::OnAusDB() {
+  // The catalogue's boiler replaces the boiler's figures: only what the user typed is taken
+  // first, and a typed value the page refuses keeps the catalogue closed. A value refused as
+  // the click left its field was told of just now.
+  const int abgelehnt = std::exchange(abgelehnt_, 0);
+  if (QWidget* feld = abgelehnt ? GetDlgItem(abgelehnt) : nullptr;
+      feld && GetFensterText(feld) == abgelehntText_) {
+    feld->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!NimmBearbeiteteFelder()) return;
   Wartecursor warten;
-  UpdateData(true);
   KesselAuswahl wahl;
   bool gewaehlt = false;
   if (HeizkesselKatalog* katalog = katalog_) {

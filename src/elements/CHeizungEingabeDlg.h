@@ -96,6 +96,8 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   void OnCancel() override;
   DHeizung* BearbeiteteHeizung() override { return &Heizung; }
   void WaermeerzeugerGeaendert() override { UpdateWeiter(); }
+  // Only the field left is checked: the others are told of when they are left or taken.
+  void FeldVerlassen(int id) override;
 
  private:
   void Baue();
@@ -107,8 +109,17 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
   void Zeige();
   void Aktiviere(int id, bool an);
   int GewaehlterBrennstoff() const;
+  // The fields the user edited into the members (the others keep what the page showed them);
+  // false after a refused value.
+  bool NimmBearbeiteteFelder();
 
   EingabeRahmen* rahmen_;
+  bool nurBearbeitete_ = false;
+  int nurFeld_ = 0;  // while a field that is left is checked: its id
+  // The field whose value was refused as it was left, and that value: the click that left it
+  // is not answered by the same message again.
+  int abgelehnt_ = 0;
+  QString abgelehntText_;
   HeizkesselKatalog* katalog_;
   // The fields as the building filled them, and the heating they showed.
   QStringList geladen_;

@@ -16,7 +16,9 @@
 #include "model/DHeizung.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 #include "platform/gui/ZaviDialog.h"
 
 KesselFelder::KesselFelder(ZaviDialog* form) : form_(form) {}
@@ -90,6 +92,7 @@ QComboBox* KesselFelder::NeueWaermeerzeugerliste(QWidget* eltern) {
   SetControlId(liste, IdWaermeerzeuger);
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 
@@ -99,6 +102,7 @@ QComboBox* KesselFelder::NeueVerteilungsliste(QWidget* eltern) {
   liste->setEditable(true);
   liste->setInsertPolicy(QComboBox::NoInsert);
   for (const Heizsystem& v : GetVerteilungen()) liste->addItem(QString::fromUtf8(v.Name));
+  ZeigeNamenGekuerzt(liste);
   return liste;
 }
 
@@ -122,7 +126,14 @@ void KesselFelder::VerbindeKesselFelder() {
   QObject::connect(feld(IdKesselnutzungsgrad), &QLineEdit::textChanged, form_, [this] {
     if (!zeigt_ && Umrechnen[3]) OnChangeKesselnutzungsgrad();
   });
+  // A number is checked as its field is left, not only when the page takes the fields.
+  for (int id : {IdWirkungsgrad, IdLeistung, IdEinschaltdauer, IdAbgasverlust, IdStrahlungsverlust,
+                 IdBereitschaftsverlust, IdKesselnutzungsgrad, IdVerteilungsnutzungsgrad}) {
+    Feldverlassen::BeimVerlassen(feld(id), form_, [this, id] { FeldVerlassen(id); });
+  }
 }
+
+void KesselFelder::FeldVerlassen(int) { form_->UpdateData(true); }
 
 void KesselFelder::LadeKesselwerte(const DHeizung& h) {
   Leistung = h.Leistung;

@@ -75,6 +75,8 @@ class KesselFelder {
   virtual DHeizung* BearbeiteteHeizung() = 0;
   // The heater list was filled or a heater chosen.
   virtual void WaermeerzeugerGeaendert() {}
+  // The user edited the number field id and left it: the form takes its fields.
+  virtual void FeldVerlassen(int id);
 
   // The group "Art des Heizsystems" with the radio buttons of the two kinds, side by side or
   // one above the other; textZentral is the central heating's (its mnemonic differs).

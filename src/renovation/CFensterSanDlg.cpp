@@ -17,6 +17,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -55,6 +56,11 @@ void CFensterSanDlg::Baue() {
   loeschen->setAutoDefault(false);
   g.raster->addWidget(loeschen, 4, 4, 1, 2);
   connect(loeschen, &QPushButton::clicked, this, &CFensterSanDlg::OnLoeschen);
+  // A number is checked as its field is left, not only when "&Nach DB..." reads the fields.
+  for (int id : kEdits) {
+    if (id == IdName) continue;
+    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this] { UpdateData(true); });
+  }
 }
 
 bool CFensterSanDlg::OnInitDialog() {

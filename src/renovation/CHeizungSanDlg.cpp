@@ -18,6 +18,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
 #include "platform/gui/OffeneEingabe.h"
@@ -88,6 +89,10 @@ void CHeizungSanDlg::Baue() {
   haupt->addLayout(unten);
   connect(loeschen, &QPushButton::clicked, this, &CHeizungSanDlg::OnLoeschen);
   VerbindeKesselFelder();
+  // Price and service life are checked as their fields are left, as the boiler's figures are.
+  for (int id : {IdPreis, IdLebensdauer}) {
+    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this] { UpdateData(true); });
+  }
 }
 
 DHeizung* CHeizungSanDlg::Heizung() const {

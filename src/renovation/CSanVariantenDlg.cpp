@@ -8,6 +8,7 @@
 
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 #include "renovation/CSanKenndatenDlg.h"
 #include "renovation/CSanierungsseiteDlg.h"
 #include "renovation/VariantenRahmen.h"
@@ -22,6 +23,7 @@ CSanVariantenDlg::CSanVariantenDlg(VariantenRahmen* rahmen, QWidget* parent)
   haupt->setContentsMargins(0, 0, 0, 0);
   combo_ = new QComboBox(this);
   SetControlId(combo_, IdVariante);
+  ZeigeNamenGekuerzt(combo_);
   haupt->addWidget(combo_);
   rollup_ = new CRollupCtrl(this);
   rollup_->Create(QRect(0, 0, 200, 200), this, IdRollup);

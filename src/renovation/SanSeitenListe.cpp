@@ -13,6 +13,7 @@
 
 #include "platform/Zahlen.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Namensliste.h"
 
 namespace SanSeitenListe {
 
@@ -30,6 +31,7 @@ QTreeWidget* Erzeuge(QWidget* parent) {
                           QStringLiteral("Kosten (EUR)")});
   const int breiten[] = {40, 95, 150, 200, 120, 120};
   for (int c = 0; c < 6; ++c) liste->setColumnWidth(c, breiten[c]);
+  for (int c = 1; c <= 3; ++c) ZeigeNamenGekuerzt(liste, c);
   liste->headerItem()->setToolTip(kSpalteUWert, TipUWertSpalte());
   return liste;
 }

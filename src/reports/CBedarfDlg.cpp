@@ -10,6 +10,7 @@
 #include "model/Haus.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "platform/gui/Namensliste.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/ErgebnisRahmen.h"
 
@@ -37,6 +38,7 @@ CBedarfDlg::CBedarfDlg(ErgebnisRahmen* rahmen, int variante)
   setObjectName(QStringLiteral("CBedarfDlg"));
   setWindowTitle(QStringLiteral("Wärmebedarfsberechnung"));
   varianten_ = Element<QComboBox>(this, IdVariante, {}, Einheiten(0, 7, kListeEinheiten, 12));
+  ZeigeNamenGekuerzt(varianten_);
   auto* schliessen =
       Element<QPushButton>(this, IdSchliessen, QStringLiteral("&Schließen"), Einheiten(0, 24, 50, 14));
   grafikKnopf_ = Element<QPushButton>(this, IdGrafik, QStringLiteral("&Grafik"), Einheiten(0, 43, 50, 14));

@@ -1,10 +1,12 @@
 #include "widgets/CBitmapCombo.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "platform/Layoutregeln.h"
 
@@ -49,6 +51,15 @@ class BitmapDelegate : public QStyledItemDelegate {
 
 CBitmapCombo::CBitmapCombo(QWidget* parent) : QComboBox(parent) { setItemDelegate(new BitmapDelegate(this)); }
 
+bool CBitmapCombo::event(QEvent* e) {
+  // Without a tip of its own the list shows the whole name of its choice there.
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !currentText().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), currentText(), this);
+    return true;
+  }
+  return QComboBox::event(e);
+}
+
 CBitmapCombo::~CBitmapCombo() = default;
 
 int CBitmapCombo::InsertBitmap(int index, const QPixmap* bitmap, const QString* text) {
@@ -56,6 +67,7 @@ int CBitmapCombo::InsertBitmap(int index, const QPixmap* bitmap, const QString* 
   const int neu = index == -1 ? count() : index;
   insertItem(neu, text ? *text : QString());
   setItemData(neu, QVariant::fromValue(reinterpret_cast<quintptr>(bitmap)), Qt::UserRole);
+  if (text) setItemData(neu, *text, Qt::ToolTipRole);
   if (bitmap) {
     MaxWidth = std::max(MaxWidth, bitmap->width());
     MaxHeight = std::max(MaxHeight, bitmap->height());
@@ -96,7 +108,12 @@ void CBitmapCombo::DrawEntry(QPainter& p, const QRect& r, int index, const QColo
     p.drawPixmap(r.left() + 2, r.top() + r.height() / 2 - MaxHeight / 2, *bild);
     p.setPen(textFarbe);
     const QRect textRect(r.left() + MaxWidth + 4, r.top(), r.width() - MaxWidth - 4, r.height());
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    // A name longer than the room shows its beginning, cut between words and marked.
+    const QFontMetrics fm = p.fontMetrics();
+    const QString gezeigt = QString::fromStdString(AmWortendeGekuerzt(
+        text.toStdString(), textRect.width(),
+        [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)); }));
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gezeigt);
   } else {
     p.drawPixmap(r.left() + (r.width() - bild->width()) / 2, r.top() + (r.height() - bild->height()) / 2, *bild);
   }

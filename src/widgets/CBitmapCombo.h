@@ -30,5 +30,6 @@ class CBitmapCombo : public QComboBox {
   int MaxHeight = 0;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* event) override;
 };

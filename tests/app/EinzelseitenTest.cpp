@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -264,4 +265,21 @@ TEST(Einzelseiten, TheResultsPhaseEndsThePagesOfTheInput) {
   for (int phase = 2; phase <= 7; ++phase) EXPECT_EQ(CMainFrameTestzugang(s.f()).EinzelSeite(phase), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const QPointer<QWidget>& seite : seiten) EXPECT_TRUE(seite.isNull());
+}
+
+// The element's name on a guided page, narrower than the name, shows it as the name fields of
+// the lists do: its beginning cut between words while the field has no focus, whole in the tip.
+TEST(Einzelseiten, ALongElementNameShowsCutBetweenWordsAndWholeInTheTip) {
+  SkriptDialoge dialoge;
+  Einzelseiten s(2);
+  ASSERT_TRUE(s.seite());
+  auto* name = qobject_cast<QLineEdit*>(s.seite()->GetDlgItem(1051));
+  ASSERT_TRUE(name);
+  const QString lang = QStringLiteral("Holzdecke mit Platte, begehbar");
+  name->setText(lang);
+  name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("Holzdecke mit Platte, beg")));
+  s.seite()->GetDlgItem(1281)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(GezeigterName(name), QStringLiteral("Holzdecke mit Platte…"));
+  EXPECT_EQ(name->toolTip(), lang);
 }

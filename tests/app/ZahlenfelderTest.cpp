@@ -21,6 +21,7 @@
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CFensterSanDlg.h"
@@ -305,6 +306,42 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
         const DHeizung& h = *s.e->Arbeitskopie().Heizungen[s.e->Variante()];
         return kessel() + Zahlen(h.Kesselnutzungsgrad);
       });
+}
+
+// The options' prices and costs are checked as the user leaves each field with Tab, not only
+// when the page is left.
+TEST(Zahlenfelder, APriceOfTheOptionsIsCheckedAsItsFieldIsLeft) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  const struct {
+    int id;
+    const char* falsch;
+    const char* meldung;
+  } faelle[] = {
+      {OptKosten::kPreisIds[0], "11", "Der Preis für Gas muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen."},
+      {OptKosten::kPreisIds[3], "-0,1", "Der Preis für Strom muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen."},
+      {OptKosten::kPreisIds[7], "", "Der Preis für Steinkohle muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen."},
+      {OptKosten::kHeizkesselTauschen, "200000",
+       "Der Preis für das Austauschen des Heizkessels muss zwischen 0 EUR und 100.000 EUR liegen."},
+      {OptKosten::kZentralheizung, "abc",
+       "Der Preis einer Zentralheizung je m² muss zwischen 0 EUR/m² und 1.000 EUR/m² liegen."},
+      {OptKosten::kAlteHeizung, "-1",
+       "Der Preis für das Erneuern der alten Heizung muss zwischen 0 EUR und 100.000 EUR liegen."}};
+  DOptionen o;
+  o.SetVorgaben();
+  OptionenSeiten seiten;
+  Optionen sheet(QStringLiteral("Optionen"));
+  sheet.Daten = o;
+  sheet.AddPage(seiten.ProgSan.get());
+  sheet.AddPage(seiten.Kosten.get());
+  sheet.show();
+  sheet.findChild<QTabBar*>()->setCurrentIndex(1);
+  ASSERT_EQ(sheet.GetActiveIndex(), 1);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.id) + " <- " + f.falsch);
+    PruefeTabAusFalschem(qobject_cast<QLineEdit*>(FindControl(seiten.Kosten.get(), f.id)),
+                         QString::fromUtf8(f.falsch), f.meldung);
+  }
+  sheet.hide();
 }
 
 // A price no field takes any more may still come from a file: the results page shows no figure

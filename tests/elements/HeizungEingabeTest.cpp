@@ -23,6 +23,7 @@
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 #include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
@@ -650,4 +651,103 @@ TEST_F(HeizungEingabe, TheSingleRoomHeatersEfficiencyAnswersABadInputOnce) {
         const DHeizung& h = *haus->Heizungen[0];
         return Zahlenfeldtabelle::Zahlen(h.Einzelheizung, h.Wirkungsgrad);
       });
+}
+
+// Each number of the page is checked as the user leaves its field with Tab, not only at
+// "&Weiter >>".
+TEST_F(HeizungEingabe, ANumberIsCheckedAsItsFieldIsLeft) {
+  Oeffne();
+  seite->show();
+  Kessel(std::ceil(norm) + 5, 8760);
+  const struct {
+    int id;
+    const char* falsch;
+    const char* meldung;
+  } faelle[] = {
+      {H::IdLeistung, "0", "Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."},
+      {H::IdEinschaltdauer, "abc", "Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."},
+      {H::IdAbgasverlust, "-1", "Der Abgasverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdStrahlungsverlust, "101", "Der Strahlungsverlust muss zwischen 0 % und 100 % liegen."},
+      {H::IdBereitschaftsverlust, "1.5",
+       "Der Bereitschaftsverlust muss zwischen 0 % und 100 % liegen. Trennen Sie die Dezimalstellen mit einem "
+       "Komma ab: 1,5."},
+      {H::IdVerteilungsnutzungsgrad, "", "Der Verteilungsnutzungsgrad muss zwischen 0 % und 100 % liegen."},
+      {H::IdKesselnutzungsgrad, "121", "Der Kesselnutzungsgrad muss zwischen 0 % und 120 % liegen."}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.id) + " <- " + f.falsch);
+    PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(f.id)), QString::fromUtf8(f.falsch),
+                         f.meldung);
+  }
+  Klick(H::IdEinzelheizung);
+  PruefeTabAusFalschem(qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdWirkungsgrad)), QStringLiteral("150"),
+                       "Der Wirkungsgrad muss zwischen 0 % und 100 % liegen.");
+}
+
+// The catalogue's boiler replaces the page's: a stored figure the user never touched does not
+// stand in its way, a figure the user typed and the page cannot take stops it with one message.
+TEST_F(HeizungEingabe, TheCatalogueWaitsOnlyForWhatTheUserTyped) {
+  haus->Heizungen[0]->Leistung = 0.5;  // below the field's range, kept from an older file
+  TestKessel katalog;
+  {
+    SkriptDialoge skript;  // no message at all
+    Oeffne(&katalog);
+    ASSERT_EQ(Text(H::IdLeistung), QStringLiteral("0,5"));
+    auto* stunden = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdEinschaltdauer));
+    stunden->setText(QStringLiteral("5000"));
+    stunden->setModified(true);
+    Klick(H::IdAusDB);
+    EXPECT_EQ(katalog.gefragtFuer, 0);
+    EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
+    EXPECT_EQ(Text(H::IdEinschaltdauer), QStringLiteral("5000"));  // the typed value is kept
+    EXPECT_DOUBLE_EQ(seite->Einschaltdauer, 5000.0);
+  }
+  katalog.gefragtFuer = -2;
+  SkriptDialoge skript;
+  auto* abgas = qobject_cast<QLineEdit*>(seite->GetDlgItem(H::IdAbgasverlust));
+  abgas->setText(QStringLiteral("150"));
+  abgas->setModified(true);
+  skript.Erwarte(QStringLiteral("Der Abgasverlust muss zwischen 0 % und 100 % liegen."));
+  Klick(H::IdAusDB);
+  EXPECT_EQ(skript.gezeigt.size(), 1u);
+  EXPECT_EQ(katalog.gefragtFuer, -2);  // the catalogue never opened
+  EXPECT_EQ(seite->focusWidget(), abgas);
+  EXPECT_EQ(Text(H::IdName), QStringLiteral("NT-Kessel 1985"));
+}
+
+// The same as the user does it: typing into a field, then clicking "Aus DB...", which first
+// leaves the field.
+TEST_F(HeizungEingabe, LeavingATypedFieldForTheCatalogueSaysNothingOfUntouchedOnes) {
+  haus->Heizungen[0]->Leistung = 0.5;
+  TestKessel katalog;
+  Oeffne(&katalog);
+  seite->show();
+  seite->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get()));
+  QWidget* knopf = seite->GetDlgItem(H::IdAusDB);
+  const auto tippe = [&](int id, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(seite->GetDlgItem(id));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    return e;
+  };
+  {
+    Zahlenfeldtabelle::Zaehler meldungen;
+    tippe(H::IdEinschaltdauer, QStringLiteral("5000"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+    EXPECT_EQ(katalog.gefragtFuer, 0);
+    EXPECT_EQ(Text(H::IdEinschaltdauer), QStringLiteral("5000"));
+  }
+  katalog.gefragtFuer = -2;
+  Zahlenfeldtabelle::Zaehler meldungen;
+  QLineEdit* abgas = tippe(H::IdAbgasverlust, QStringLiteral("150"));
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(meldungen.texte.size(), 1u);
+  EXPECT_EQ(Lesbar(meldungen.texte.front()),
+            QStringLiteral("Der Abgasverlust muss zwischen 0 % und 100 % liegen."));
+  EXPECT_EQ(katalog.gefragtFuer, -2);
+  EXPECT_TRUE(abgas->hasFocus());
 }

@@ -205,7 +205,9 @@ struct Szenario {
   // Declared first so that it outlives the program: the program's last questions (closing)
   // still find their answers.
   SkriptDialoge dialoge;
-  Programm p;
+  // On the work area of the screen the test runs on, as a user's program is: the path at
+  // 800 x 600 is walked in a window of that size, not in the fixture's 1280 x 1024.
+  Programm p{{}, QRect()};
 };
 
 // The stages, in the order of the user's path.

@@ -72,11 +72,18 @@ void SzenarioPreise(Szenario& s) {
   ASSERT_TRUE(heizung->isEnabled());
   QWidget* heizpreis = heizung->GetDlgItem(CHeizungSanDlg::IdPreis);
   const double vorher = e->Arbeitskopie().Heizungen[1]->Preis;
+  // Told as the field is left, and again when the tab is to be left with it.
+  const QString falscherPreis = QStringLiteral("Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen.");
   for (const char* falsch : {"-5000", "1e308"}) {
     SCOPED_TRACE(falsch);
+    const std::size_t vorherGezeigt = s.dialoge.gezeigt.size();
+    s.dialoge.Erwarte(falscherPreis);
     Szenario::Tippe(heizpreis, QString::fromLatin1(falsch));
-    s.dialoge.Erwarte(QStringLiteral("Der Preis muss zwischen 0 EUR und 10.000.000 EUR liegen."));
+    EXPECT_EQ(s.dialoge.gezeigt.size(), vorherGezeigt + 1);
+    EXPECT_TRUE(heizpreis->hasFocus());
+    s.dialoge.Erwarte(falscherPreis);
     Reiter(e, CSanEingabeDlg::Berechnung);
+    EXPECT_EQ(s.dialoge.gezeigt.size(), vorherGezeigt + 2);
     EXPECT_EQ(e->AktuelleSeite(), CSanEingabeDlg::Heizung);
     EXPECT_EQ(e->Arbeitskopie().Heizungen[1]->Preis, vorher);
   }

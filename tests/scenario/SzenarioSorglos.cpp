@@ -261,9 +261,16 @@ void Heizung(Szenario& s) {
 
   QWidget* leistung = heizung->GetDlgItem(CHeizungEingabeDlg::IdLeistung);
   const QString richtig = GetFensterText(leistung);
+  // Told as the field is left, and again by "&Weiter >>" while the field still holds it.
+  const QString zuGross = QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen.");
+  const std::size_t gezeigt = s.dialoge.gezeigt.size();
+  s.dialoge.Erwarte(zuGross);
   Szenario::Tippe(leistung, QStringLiteral("1e308"));
-  s.dialoge.Erwarte(QStringLiteral("Die Kessel-Nennleistung muss zwischen 1 kW und 10.000 kW liegen."));
+  EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 1);
+  EXPECT_TRUE(leistung->hasFocus());
+  s.dialoge.Erwarte(zuGross);
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), heizung));
+  EXPECT_EQ(s.dialoge.gezeigt.size(), gezeigt + 2);
   EXPECT_EQ(s.Phase(), Eingabephase::kHeizung);
   EXPECT_EQ(GetFensterText(leistung), QStringLiteral("1e308"));
   Szenario::Tippe(leistung, richtig);

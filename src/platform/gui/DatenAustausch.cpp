@@ -153,6 +153,8 @@ void DatenAustausch::Fehler(int id, const QString& text) {
 
 bool DatenAustausch::MeldetFehler() { return Meldend(); }
 
+bool DatenAustausch::ZeigtGefuellt(const QWidget* feld) { return UnveraendertGezeigt(feld); }
+
 bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
                                  const std::function<void(DatenAustausch&)>& austausch) {
   if (speichern && MeldetFehler()) return false;

@@ -68,6 +68,8 @@ class DatenAustausch {
   // would report the same value twice, so it is refused at once.
   static bool Austauschen(QWidget* dialog, bool speichern, const std::function<void(DatenAustausch&)>& austausch);
   static bool MeldetFehler();
+  // Whether a number field still shows the text the exchange last put there.
+  static bool ZeigtGefuellt(const QWidget* feld);
 
   // The text of the length check, with %1 for the limit.
   static QString TextMaxZeichen();

@@ -148,13 +148,16 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
   werte.fill(0);
   if (k < 0 || k >= kKennzahlen) return {};
   char puffer[1024];
+  // The links stand on their own line above the title, from the left edge: a table wider than
+  // a narrow view would push links at its right edge out of sight. Each link keeps to one line;
+  // between them the line may break.
   std::snprintf(puffer, sizeof puffer,
+                "<p class=\"navLink\" align=\"left\"><a href=\"#close\">Schließen</a>&nbsp;&nbsp; "
+                "<a class=\"navLink\" href=\"#prev\">&lt;&nbsp;Vorherige</a>&nbsp;&nbsp; <a "
+                "class=\"navLink\" href=\"#next\">N&auml;chste&nbsp;&gt;</a></p>"
                 "<table cellspacing=\"0px\" cellpadding=\"0px\" width=\"100%%\"><tr><td "
-                "class=\"pageTitle\">%s</td><td class=\"navLink\" align=\"right\"><a "
-                "href=\"#close\">Schließen</a></td></tr><tr><td class=\"pageSubTitle\">Variante "
-                "%d</td><td class=\"oddLine\" align=\"center\"><a class=\"navLink\" "
-                "href=\"#prev\">&lt; Vorherige</a>&nbsp;&nbsp;<a class=\"navLink\" "
-                "href=\"#next\">N&auml;chste &gt;</a></td></tr></table>",
+                "class=\"pageTitle\">%s</td></tr><tr><td class=\"pageSubTitle\">Variante "
+                "%d</td></tr></table>",
                 KennzahlName(k), v);
   std::string text = puffer;
   text += Format(

@@ -47,3 +47,34 @@ inline void PruefeBeimVerlassen(QLineEdit* e, const QString& falsch) {
   QApplication::processEvents();
   EXPECT_EQ(meldungen.texte.size(), 1u);
 }
+
+// A wrong value typed into the field and the field left with Tab: the field's own message
+// comes once, then and there, and the focus stays in the field. The field gets its text back
+// (as the program sets it, so unchecked) for the next case.
+inline void PruefeTabAusFalschem(QLineEdit* e, const QString& falsch, const char* meldung) {
+  ASSERT_TRUE(e && e->isEnabled() && e->isVisible());
+  QWidget* fenster = e->window();
+  fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+  e->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(e->hasFocus());
+  const QString alt = e->text();
+  {
+    Zahlenfeldtabelle::Zaehler meldungen;
+    e->selectAll();
+    if (falsch.isEmpty()) {
+      QTest::keyClick(e, Qt::Key_Backspace);
+    } else {
+      QTest::keyClicks(e, falsch);
+    }
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(meldungen.texte.size(), 1u);
+    EXPECT_EQ(meldungen.texte.front(), QString::fromUtf8(meldung));
+    EXPECT_TRUE(e->hasFocus()) << (QApplication::focusWidget()
+                                       ? QApplication::focusWidget()->metaObject()->className()
+                                       : "none");
+  }
+  e->setText(alt);
+}
