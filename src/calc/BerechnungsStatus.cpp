@@ -27,6 +27,10 @@ std::string GetBerechnungsStatusText(BerechnungsStatus status) {
     case BerechnungsStatus::WerteAusserhalb:
       return "Ein Wert der Eingabe liegt außerhalb des Bereichs, den er haben kann. Die Ergebnisse "
              "beruhen auf ihm und werden nicht gezeigt. Bitte die Eingabe berichtigen.";
+    case BerechnungsStatus::KeineKlimaregion:
+      return "Für dieses Projekt ist keine Klimaregion gewählt. Wärmebedarfsberechnung nicht möglich. "
+             "Bitte auf der Seite „Projekt“ die Klimaregion wählen oder sie mit „Aus PLZ ...“ aus der "
+             "Postleitzahl bestimmen.";
     case BerechnungsStatus::NichtBerechnet:
       return "Für den jetzigen Stand des Gebäudes ist noch nicht gerechnet worden. Das geschieht, "
              "wenn die Heizung mit „Weiter >>“ bestätigt wird.";

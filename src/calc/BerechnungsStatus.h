@@ -22,6 +22,9 @@ enum class BerechnungsStatus : int {
   // A value of the building (a height, a count, the floor plan) or of the variant (a price)
   // lies outside the range it can have: its figures would rest on it.
   WerteAusserhalb,
+  // The building has no climate region (a document that holds none): the climate file is
+  // not at fault; the user picks a region on the project page.
+  KeineKlimaregion,
 };
 
 std::string GetBerechnungsStatusText(BerechnungsStatus status);

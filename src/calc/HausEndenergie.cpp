@@ -133,7 +133,9 @@ double Haus::ComputeNormwaermebedarf(int n, BerechnungsStatus* status) {
 
 double BerechneNormwaermebedarf(const Haus& r, const Huelle& e, BerechnungsStatus* status) {
   if (r.Klimaregion < 1 || r.Klimaregion > 13 || !r.KlimaGeladen) {
-    return MitStatus(0, BerechnungsStatus::KeineKlimadatenNorm, status);
+    return MitStatus(
+        0, r.KlimaregionFehlt ? BerechnungsStatus::KeineKlimaregion : BerechnungsStatus::KeineKlimadatenNorm,
+        status);
   }
   const double deltaT = r.Innentemperatur - kNormAussentemperatur[r.Klimaregion - 1];
   double transmission = 0;

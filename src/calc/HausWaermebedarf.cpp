@@ -57,7 +57,7 @@ double SiaVerlust(const Temperaturabschlag& a, double ua, double gradtage, doubl
 // monthly method and the norm heat load use) stays as it is, so no method depends on another.
 double Sia(const Haus& h, const Huelle& e, DBedarf& b, Monatsbilanz& mb, BerechnungsStatus& status) {
   if (h.Klimaregion < 1 || h.Klimaregion > 13 || !h.KlimaGeladen) {
-    status = BerechnungsStatus::KeineKlimadatenSia;
+    status = h.KlimaregionFehlt ? BerechnungsStatus::KeineKlimaregion : BerechnungsStatus::KeineKlimadatenSia;
     return 0;
   }
   const double ae = h.Energiebezugsflaeche;
@@ -217,7 +217,11 @@ double BerechneHeizwaermebedarf(const Haus& r, const Huelle& e, DBedarf& b, Mona
   switch (r.Berechnungsverfahren) {
     case Haus::kVerfahrenEnEV:
       // A document whose climate file could not be read keeps its region but has no climate.
-      if (!r.KlimaGeladen) return MitStatus(0, BerechnungsStatus::KeineKlimadaten, status);
+      if (!r.KlimaGeladen) {
+        return MitStatus(
+            0, r.KlimaregionFehlt ? BerechnungsStatus::KeineKlimaregion : BerechnungsStatus::KeineKlimadaten,
+            status);
+      }
       return BerechneHeizwaermebedarfEnEV(r, e, b, mb, status, puffer);
     case Haus::kVerfahrenSia: {
       Monatsbilanz::Werte* monate[] = {&mb.VerlusteFlachdach, &mb.VerlusteSteildach, &mb.VerlusteDecke,

@@ -88,6 +88,7 @@ Haus& Haus::operator=(const Haus& other) {
   AnzahlVarianten = other.AnzahlVarianten;
   Klimaregion = other.Klimaregion;
   KlimaGeladen = other.KlimaGeladen;
+  KlimaregionFehlt = other.KlimaregionFehlt;
   KlimaFehlertext = other.KlimaFehlertext;
   DachFehlerhaft = other.DachFehlerhaft;
 
@@ -153,9 +154,11 @@ int Haus::LoadKlimadaten(int region) {
   Klimadaten daten;
   const std::string path = KlimadateiPfad().empty() ? GetKlimadateiPfad() : KlimadateiPfad();
   KlimaFehler fehler;
-  if (LeseKlimaregion(path, region, daten, &fehler) != KlimaStatus::Ok) {
+  const KlimaStatus status = LeseKlimaregion(path, region, daten, &fehler);
+  if (status != KlimaStatus::Ok) {
     Klimaregion = 0;
     KlimaGeladen = false;
+    KlimaregionFehlt = status == KlimaStatus::UngueltigeRegion;
     KlimaFehlertext = fehler.Meldung();
     return 0;
   }
@@ -169,6 +172,7 @@ int Haus::LoadKlimadaten(int region) {
   Heizgradtage = daten.Heizgradtage;
   Klimaregion = region;
   KlimaGeladen = true;
+  KlimaregionFehlt = false;
   KlimaFehlertext.clear();
   return region;
 }

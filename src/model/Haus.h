@@ -52,6 +52,9 @@ class Haus : public Persistent {
   // Whether the climate fields hold the region the last LoadKlimadaten asked for; the
   // calculations that need a climate compute nothing without it. Not stored.
   bool KlimaGeladen = false;
+  // Whether the last LoadKlimadaten failed because the region is none (0, a document that
+  // holds no region) rather than because of the climate file. Not stored.
+  bool KlimaregionFehlt = false;
   // Whether the building generator's last run could not fit a roof to the walls (the warning
   // "Dach Generator Warnung"): every figure rests on that roof until one fits again. Not
   // stored; a document opened checks it again.

@@ -443,6 +443,41 @@ TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {
   }
 }
 
+// A document that holds no climate region (0) is read with the installed file intact: the
+// calculations then ask for a region, they do not blame the file. Once a region is chosen,
+// they compute.
+TEST(Projektdokument, ADocumentWithoutAClimateRegionAsksForOneNotForTheFile) {
+  ASSERT_TRUE(KlimadateiText(GetKlimadateiPfad()));
+  Haus h;
+  h.Klimaregion = 0;
+  DOptionen opt;
+  auto back = Projektdokument::Lese(Projektdokument::Schreibe(h, opt), opt);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Klimaregion, 0);
+  EXPECT_FALSE(back->KlimaGeladen);
+
+  BerechnungsStatus st = BerechnungsStatus::Ok;
+  for (int verfahren : {Haus::kVerfahrenEnEV, Haus::kVerfahrenSia}) {
+    back->Berechnungsverfahren = verfahren;
+    EXPECT_EQ(back->ComputeHeizwaermebedarf(&st), 0);
+    EXPECT_EQ(st, BerechnungsStatus::KeineKlimaregion) << verfahren;
+  }
+  EXPECT_EQ(back->ComputeNormwaermebedarf(0, &st), 0);
+  EXPECT_EQ(st, BerechnungsStatus::KeineKlimaregion);
+  const std::string text = GetBerechnungsStatusText(st);
+  EXPECT_EQ(text.find("KLIMA.RDT"), std::string::npos) << text;
+  EXPECT_NE(text.find("Klimaregion"), std::string::npos) << text;
+  EXPECT_NE(text.find("Projekt"), std::string::npos) << text;
+  // A working copy asks for the region as well.
+  Haus kopie(*back);
+  kopie.ComputeNormwaermebedarf(0, &st);
+  EXPECT_EQ(st, BerechnungsStatus::KeineKlimaregion);
+
+  ASSERT_EQ(back->LoadKlimadaten(13), 13);
+  back->ComputeNormwaermebedarf(0, &st);
+  EXPECT_EQ(st, BerechnungsStatus::Ok);
+}
+
 // Documents of every region read in turn, as one reading after another does: each building
 // has its own region's climate as the file gives it, whatever was read before it.
 TEST(Projektdokument, EachDocumentHasItsOwnRegionsClimateWhateverWasReadBefore) {

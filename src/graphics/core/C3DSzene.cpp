@@ -149,7 +149,9 @@ bool C3DSzene::Flaechenfarbe(const Haus& haus, std::int32_t code, Farbe3D& farbe
   switch (GetBand(code)) {
     case BandKellerwand: farbe = Farbe3D::Grau50(); return haus.KellerBeheizt != Haus::kKellerUnbeheizt;
     case BandGeschosswand: farbe = Farbe3D::Grau95(); return zone;
-    case BandDecke:
+    // The ceiling under an unheated roof space closes the storeys from above; an old document
+    // has no such surface and draws an outline polygon there instead.
+    case BandDecke: farbe = Farbe3D::Grau70(); return dach || (zone && haus.Version >= 8);
     case BandGaubeSonstige: farbe = Farbe3D::Grau70(); return dach;
     case BandDrempel:
     case BandGiebelwand:

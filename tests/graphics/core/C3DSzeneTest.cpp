@@ -80,7 +80,11 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
       {104000101, 0, 1, false, keine},
       {5000000, 0, 1, true, Farbe3D::Grau70()},
       {15000001, 0, 1, true, Farbe3D::Grau70()},
-      {5000000, 0, 0, false, keine},
+      // The top ceiling under an unheated roof space closes the storeys (else the black floor
+      // shows from above); an old document draws its own ceiling polygon there instead.
+      {5000000, 0, 0, true, Farbe3D::Grau70()},
+      {5000001, 0, 0, true, Farbe3D::Grau70()},
+      {105000001, 0, 0, false, keine},
       {6000001, 0, 1, true, Farbe3D::Grau95()},
       {8000001, 0, 1, true, Farbe3D::Grau95()},
       {12000001, 0, 1, true, Farbe3D::Grau95()},
@@ -109,6 +113,12 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
       EXPECT_EQ(farbe, f.farbe);
     }
   }
+  haus.Version = 7;
+  haus.DachraumBeheizt = 0;
+  Farbe3D farbe = keine;
+  EXPECT_FALSE(C3DSzene::Flaechenfarbe(haus, 5000001, farbe));
+  haus.DachraumBeheizt = 1;
+  EXPECT_TRUE(C3DSzene::Flaechenfarbe(haus, 5000001, farbe));
 }
 
 TEST(C3DSzene, FlaechenVomLetztenZumErstenInSzenenkoordinaten) {
