@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -209,6 +212,24 @@ struct Szenario {
   // 800 x 600 is walked in a window of that size, not in the fixture's 1280 x 1024.
   Programm p{{}, QRect()};
 };
+
+// The mark beside a document that a running program has it open.
+inline QString Sperre(const QString& pfad) {
+  const QFileInfo i(pfad);
+  return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
+}
+
+// Another program on the document, with settings of its own in the folder given, on the
+// platform given: "offscreen" (on no screen) or "xcb" (on this desktop).
+inline void StarteAnderesProgramm(QProcess& p, const QTemporaryDir& eigenes, const QString& plattform,
+                                  const QString& datei) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), eigenes.filePath(QStringLiteral("config")));
+  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), eigenes.filePath(QStringLiteral("data")));
+  p.setProcessEnvironment(umgebung);
+  p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {datei});
+}
 
 // The stages, in the order of the user's path.
 // Datei > Neu, the intro page, the project page and the six element pages, up to the floor

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString Sperre(const QString& pfad) {
-  const QFileInfo i(pfad);
-  return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
-}
-
 // The desktop's tool that finds another program's window and types into it; its output.
 QString Xdotool(const QStringList& argumente) {
   QProcess x;
@@ -39,12 +34,7 @@ void SzenarioDrittesProgramm(Szenario& s) {
   // The second program, on this desktop with settings of its own.
   QTemporaryDir eigenes;
   QProcess zweites;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), eigenes.filePath(QStringLiteral("config")));
-  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), eigenes.filePath(QStringLiteral("data")));
-  zweites.setProcessEnvironment(umgebung);
-  zweites.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {geteilt});
+  StarteAnderesProgramm(zweites, eigenes, QStringLiteral("xcb"), geteilt);
   ASSERT_TRUE(zweites.waitForStarted());
   struct Ende {
     QProcess& p;

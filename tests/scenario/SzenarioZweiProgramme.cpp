@@ -25,12 +25,6 @@ std::string BeschreibungIn(const QString& pfad) {
   return haus ? haus->Beschreibung : "(nicht lesbar)";
 }
 
-// The mark beside a document that a running program has it open.
-QString Sperre(const QString& pfad) {
-  const QFileInfo i(pfad);
-  return i.absolutePath() + QStringLiteral("/.") + i.fileName() + QStringLiteral(".sperre");
-}
-
 }  // namespace
 
 void SzenarioZweiProgramme(Szenario& s) {
@@ -42,12 +36,7 @@ void SzenarioZweiProgramme(Szenario& s) {
   // The other program, with settings of its own.
   QTemporaryDir eigenes;
   QProcess b;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), eigenes.filePath(QStringLiteral("config")));
-  umgebung.insert(QStringLiteral("XDG_DATA_HOME"), eigenes.filePath(QStringLiteral("data")));
-  b.setProcessEnvironment(umgebung);
-  b.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zavi"), {geteilt});
+  StarteAnderesProgramm(b, eigenes, QStringLiteral("offscreen"), geteilt);
   ASSERT_TRUE(b.waitForStarted());
   const QByteArray bMarke = QByteArray::number(b.processId()) + ' ';
   ASSERT_TRUE(QTest::qWaitFor([&] { return Programm::Lies(Sperre(geteilt)).startsWith(bMarke); }, 60000))
