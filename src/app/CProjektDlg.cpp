@@ -307,7 +307,8 @@ bool CProjektDlg::UebernimmEingabe() {
                                            ? DBoden::kErdreich
                                            : DBoden::kUnbeheizt8K;  // ground : unheated + 8 K
     if (haus->VorlageDecke)
-      haus->VorlageDecke->Angrenzung = DachraumBeheizt ? DDecke::kBeheizt : DDecke::kUnbeheizt4K;
+      haus->VorlageDecke->Angrenzung =
+          DachraumBeheizt != Haus::kDachraumUnbeheizt ? DDecke::kBeheizt : DDecke::kUnbeheizt4K;
   }
   geladen_ = Feldstand(this);
   return true;
@@ -328,8 +329,8 @@ void CProjektDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(kBaujahr, Baujahr, Wertebereiche::kFeldBaujahr);
   dx.ComboIndex(kGebaeudetyp, Gebaeudetyp);
   dx.ComboIndex(kKlimaregion, KlimaIndex);
-  dx.Check(kDachraumBeheizt, DachraumBeheizt);
-  dx.Check(kKellerBeheizt, KellerBeheizt);
+  dx.Check(kDachraumBeheizt, DachraumBeheizt, Haus::kDachraumUnbeheizt, Haus::kDachraumBeheizt);
+  dx.Check(kKellerBeheizt, KellerBeheizt, Haus::kKellerUnbeheizt, Haus::kKellerBeheizt);
   dx.Bereich(kNutzflaeche, Nutzflaeche, Wertebereiche::kFeldNutzflaeche);
   dx.Bereich(kLuftvolumen, Luftvolumen, Wertebereiche::kFeldLuftvolumen);
   dx.Bereich(kLuftwechsel, Luftwechsel, Wertebereiche::kFeldLuftwechsel);
@@ -392,12 +393,12 @@ void CProjektDlg::keyPressEvent(QKeyEvent* e) {
 }
 
 void CProjektDlg::OnSteildach() {
-  Dachform = 1;
+  Dachform = Haus::kSteildachform;
   ZeigeDachform();
 }
 
 void CProjektDlg::OnFlachdach() {
-  Dachform = 0;
+  Dachform = Haus::kFlachdachform;
   ZeigeDachform();
 }
 

@@ -85,7 +85,7 @@ double CSanierungHeizkesselDlg::KleinsteLeistung() {
   if (set == nullptr || !set->IsOpen()) return 0.0;
   set->SetFilter(QString());
   set->Requery();
-  if (set->IsEOF() || Heizung.Sanierbar == 0) return 0.0;
+  if (set->IsEOF() || Heizung.Sanierbar == DHeizung::kNichtSanierbar) return 0.0;
   double kleinste = 10000000.0;
   for (; !set->IsEOF(); set->MoveNext()) {
     if (set->LeistungAb > 0.0 && set->LeistungAb < kleinste) kleinste = set->LeistungAb;
@@ -107,7 +107,7 @@ void CSanierungHeizkesselDlg::FillListe() {
   }
   if (set != nullptr && set->IsOpen()) {
     set->Requery();
-    if (set->IsEOF() || Heizung.Sanierbar == 0) {
+    if (set->IsEOF() || Heizung.Sanierbar == DHeizung::kNichtSanierbar) {
       liste_->AddString(TextKeineEintraege());
     } else {
       for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);

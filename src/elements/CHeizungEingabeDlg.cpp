@@ -325,15 +325,16 @@ void CHeizungEingabeDlg::DoDataExchange(DatenAustausch& dx) {
   if (nimm(IdVerteilungsnutzungsgrad)) {
     dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
   }
-  dx.Check(IdSanierbar, Sanierbar);
-  dx.Check(IdErforderlich, SanierungErforderlich);
+  dx.Check(IdSanierbar, Sanierbar, DHeizung::kNichtSanierbar, DHeizung::kSanierbar);
+  dx.Check(IdErforderlich, SanierungErforderlich, DHeizung::kSanierungNichtErforderlich,
+           DHeizung::kSanierungErforderlich);
 }
 
 void CHeizungEingabeDlg::UpdateHeizsystem() {
   const bool einzel = IstEinzelheizung();
   for (int id : kEinzel) Aktiviere(id, einzel);
   for (int id : kZentral) Aktiviere(id, !einzel);
-  Aktiviere(IdErforderlich, Sanierbar != 0);
+  Aktiviere(IdErforderlich, Sanierbar != DHeizung::kNichtSanierbar);
 }
 
 void CHeizungEingabeDlg::UpdateWeiter() {
@@ -477,7 +478,10 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
   h.Langtext = Langtext;
   if (Sanierbar != bestand_.Sanierbar || SanierungErforderlich != bestand_.SanierungErforderlich) {
     h.Sanierbar = Sanierbar;
-    h.SanierungErforderlich = (SanierungErforderlich && Sanierbar) ? 1 : 0;
+    h.SanierungErforderlich =
+        SanierungErforderlich != DHeizung::kSanierungNichtErforderlich && Sanierbar != DHeizung::kNichtSanierbar
+            ? DHeizung::kSanierungErforderlich
+            : DHeizung::kSanierungNichtErforderlich;
   }
   // A fuel code of no list shows no carrier; the user has not chosen another then.
   if (const int brennstoff = GewaehlterBrennstoff(); brennstoff >= 0) h.Brennstoff = brennstoff;

@@ -63,10 +63,10 @@ class CHeizungEingabeDlg : public ZaviDialog, public OffeneEingabe, public Kesse
 
   // The page's working copy of the existing heating.
   DHeizung Heizung;
-  // Members exchanged with the controls besides the heating fields'.
+  // Members exchanged with the controls besides the heating fields', the flags in their codes.
   std::string Langtext;
-  int Sanierbar = 0;
-  int SanierungErforderlich = 0;
+  int Sanierbar = DHeizung::kNichtSanierbar;
+  int SanierungErforderlich = DHeizung::kSanierungNichtErforderlich;
   int ErforderlicheLeistung = 0;  // kW, the norm heat load rounded up
 
   void UpdateHeizsystem();

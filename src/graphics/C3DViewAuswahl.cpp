@@ -181,7 +181,10 @@ void C3DView::OnTaste(QKeyEvent* event) {
         RebuildHaus();
         break;
       }
-      case C3DTasten::Wort::DachraumBeheizt: haus->DachraumBeheizt = haus->DachraumBeheizt ? 0 : 1; break;
+      case C3DTasten::Wort::DachraumBeheizt:
+        haus->DachraumBeheizt =
+            haus->DachraumBeheizt != Haus::kDachraumUnbeheizt ? Haus::kDachraumUnbeheizt : Haus::kDachraumBeheizt;
+        break;
       case C3DTasten::Wort::Animation:
         if (m_timerId == 0) m_timerId = startTimer(kAnimationsTakt);
         break;

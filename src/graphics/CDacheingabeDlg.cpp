@@ -169,12 +169,12 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
   hoehe(IdDachgeschosshoehe, m_Dachgeschosshoehe, Wertebereiche::kFeldDachgeschosshoehe);
   hoehe(IdDachhoehe, m_Dachhoehe, Wertebereiche::kFeldDachhoehe);
   hoehe(IdMansardhoehe, m_Mansardhoehe, Wertebereiche::kFeldMansardhoehe);
-  dx.Check(IdBeheizt, m_Beheizt);
+  dx.Check(IdBeheizt, m_Beheizt, CDach::kUnbeheizt, CDach::kBeheizt);
   if (dx.Speichern() && m_pAktDach && m_pAktDach->IsFertig()) {
     m_pAktDach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
     m_pAktDach->SetDachhoehe(m_Dachhoehe);
     m_pAktDach->SetMansardhoehe(m_Mansardhoehe);
-    m_pAktDach->SetBeheizt(m_Beheizt == 1 ? 1 : 0);
+    m_pAktDach->SetBeheizt(m_Beheizt == CDach::kBeheizt ? CDach::kBeheizt : CDach::kUnbeheizt);
   }
 }
 
@@ -250,7 +250,7 @@ void CDacheingabeDlg::OnNeuesDach() {
   dach->SetDachgeschosshoehe(m_Dachgeschosshoehe);
   dach->SetDachhoehe(m_Dachhoehe);
   dach->SetMansardhoehe(m_Mansardhoehe);
-  dach->SetBeheizt(m_Beheizt == 1 ? 1 : 0);
+  dach->SetBeheizt(m_Beheizt == CDach::kBeheizt ? CDach::kBeheizt : CDach::kUnbeheizt);
   CDach* neu = dach.get();
   haus->Daecher.Add(std::move(dach));
   SetAktDach(neu);

@@ -61,7 +61,7 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   double m_Dachgeschosshoehe = 0;
   double m_Dachhoehe = 0;
   double m_Mansardhoehe = 0;
-  int m_Beheizt = 0;
+  int m_Beheizt = 0;  // a code of CDach::Beheizt, kUnbeheizt until shown
   int m_Typwahl = 1;
 
  public slots:

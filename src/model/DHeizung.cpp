@@ -40,11 +40,11 @@ bool DHeizung::NutzungsgradEingegeben() const {
 }
 
 bool DHeizung::IsEmpty() const {
-  return Name.empty() && Langtext.empty() && Verteilung.empty() && Bitmappfad.empty() && Sanierbar == 1 &&
-         SanierungErforderlich == 0 && Brennstoff == kGas && Einzelheizung == kEinzelheizung &&
-         Wirkungsgrad == 1.0 && Verteilungsnutzungsgrad == 1.0 && Einschaltdauer == 8760.0 && Leistung == 0.0 &&
-         Strahlungsverlust == 0.0 && Abgasverlust == 0.0 && Bereitschaftsverlust == 0.0 && Preis == 0.0 &&
-         Lebensdauer == 0.0 && Zusatzwert == 0.0;
+  return Name.empty() && Langtext.empty() && Verteilung.empty() && Bitmappfad.empty() && Sanierbar == kSanierbar &&
+         SanierungErforderlich == kSanierungNichtErforderlich && Brennstoff == kGas &&
+         Einzelheizung == kEinzelheizung && Wirkungsgrad == 1.0 && Verteilungsnutzungsgrad == 1.0 &&
+         Einschaltdauer == 8760.0 && Leistung == 0.0 && Strahlungsverlust == 0.0 && Abgasverlust == 0.0 &&
+         Bereitschaftsverlust == 0.0 && Preis == 0.0 && Lebensdauer == 0.0 && Zusatzwert == 0.0;
 }
 
 double DHeizung::ComputeKesselnutzungsgrad(double q) {
@@ -138,8 +138,8 @@ bool DHeizung::ApplyMassnahme(const SanHeizkesselZeile& row) {
   }
   Name = row.Name;
   Langtext = row.Langtext;
-  Sanierbar = 1;
-  SanierungErforderlich = 1;
+  Sanierbar = kSanierbar;
+  SanierungErforderlich = kSanierungErforderlich;
   Brennstoff = row.Brennstoff;
   Einzelheizung = 0;
   Wirkungsgrad = 0.0;

@@ -35,8 +35,14 @@ class DHeizung : public Persistent {
   double Zusatzwert = 0.0;
   std::string Name;
   std::string Langtext;
-  int Sanierbar = 1;
-  int SanierungErforderlich = 0;
+  // The stored codes of Sanierbar: whether the heating may be renovated at all.
+  static constexpr int kNichtSanierbar = 0;
+  static constexpr int kSanierbar = 1;
+  int Sanierbar = kSanierbar;
+  // The stored codes of SanierungErforderlich: whether its renovation is due anyway.
+  static constexpr int kSanierungNichtErforderlich = 0;
+  static constexpr int kSanierungErforderlich = 1;
+  int SanierungErforderlich = kSanierungNichtErforderlich;
   int Brennstoff = kGas;
   int Einzelheizung = kZentralheizung;
   double Kesselnutzungsgrad = 0.0;

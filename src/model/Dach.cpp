@@ -617,6 +617,7 @@ void CDach::Serialize(Archive& ar) {
   if (ar.GetContext().version >= 9) {
     Beheizt = ar.ReadInt();
   } else if (m_pHaus) {
+    static_assert(kUnbeheizt == Haus::kDachraumUnbeheizt && kBeheizt == Haus::kDachraumBeheizt);
     Beheizt = m_pHaus->DachraumBeheizt;
   }
   ComputeKnickhoehen();

@@ -189,7 +189,11 @@ class CDach : public Persistent {
   double Dachgeschosshoehe = 0;
   double Drempelhoehe = 0;
   double Mansardhoehe = 0;
-  std::int32_t Beheizt = 1;
+  // The stored codes of Beheizt, the space under this roof; the building's codes of
+  // DachraumBeheizt, which documents older than the roof's own flag take over.
+  static constexpr int kUnbeheizt = 0;
+  static constexpr int kBeheizt = 1;
+  std::int32_t Beheizt = kBeheizt;
   std::int32_t ZaehlerDachflaechen = 0;
   std::int32_t ZaehlerGiebelwaende = 0;
   std::int32_t ZaehlerDecken = 0;

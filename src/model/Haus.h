@@ -156,7 +156,10 @@ class Haus : public Persistent {
   static constexpr int kVerfahrenSia = 1;
   static constexpr int kVerfahrenWsvo = 2;
   int Berechnungsverfahren = kVerfahrenEnEV;
-  int DachraumBeheizt = 1;
+  // The stored codes of DachraumBeheizt, the space under a pitched roof.
+  static constexpr int kDachraumUnbeheizt = 0;
+  static constexpr int kDachraumBeheizt = 1;
+  int DachraumBeheizt = kDachraumBeheizt;
   // The stored codes of KellerBeheizt.
   static constexpr int kKellerUnbeheizt = 0;
   static constexpr int kKellerBeheizt = 1;
@@ -178,7 +181,13 @@ class Haus : public Persistent {
   int Reserve4 = 1;
   int Pixelraster = 200;  // stored only, edited by no dialog: the areas follow from the outlines
   int Dachvolumenschritte = 10;
-  int GrundrissStatus = 0;
+  // The stored codes of GrundrissStatus: whether the line being drawn crosses the outline, and
+  // where it does, the kind of crossing the segment test found (one with or along an edge
+  // parallel to the y axis counts apart).
+  static constexpr int kGrundrissKreuzungsfrei = 0;
+  static constexpr int kGrundrissKreuzt = 1;
+  static constexpr int kGrundrissKreuztSenkrechte = 2;
+  int GrundrissStatus = kGrundrissKreuzungsfrei;
   Punkt2D Markierungspunkt;
   double Nordwinkel = 90;
   double Dachhoehe = 3.0;
@@ -189,7 +198,12 @@ class Haus : public Persistent {
   double Kellerhoehe = 2.5;
   double Reserve5 = 8.0;
   double Eingabeflaeche = 400;
-  int Umlaufsinn = 0;
+  // The stored codes of Umlaufsinn: the sense in which the outline of the first zone ran, seen
+  // on the plan with y upwards, when its closing last tested it; the closing then leaves it
+  // clockwise.
+  static constexpr int kLinksdrehend = 0;
+  static constexpr int kRechtsdrehend = 1;
+  int Umlaufsinn = kLinksdrehend;
   int Phase = 0;
   double Rasterweite = 0.1;
   double Eingabebreite = 20;

@@ -194,7 +194,7 @@ bool Haus::ComputeVarianteKosten(int k, const DOptionen& optionen) {
       } else {
         ok = false;
       }
-    } else if (heizung.SanierungErforderlich) {
+    } else if (heizung.SanierungErforderlich != DHeizung::kSanierungNichtErforderlich) {
       total += optionen.mk_AlteHeizung;
     }
   }
@@ -206,7 +206,8 @@ bool Haus::ComputeVarianteKosten(int k, const DOptionen& optionen) {
 double Haus::ComputeSowiesoKosten(const DOptionen& optionen) const {
   double sum = SowiesoOpaque(Waende) + SowiesoOpaque(Boeden) + SowiesoOpaque(Decken) +
                SowiesoOpaque(Flachdaecher) + SowiesoOpaque(Steildaecher);
-  if (Heizungen.GetSize() > 0 && Heizungen[0]->SanierungErforderlich) sum += optionen.mk_AlteHeizung;
+  if (Heizungen.GetSize() > 0 && Heizungen[0]->SanierungErforderlich != DHeizung::kSanierungNichtErforderlich)
+    sum += optionen.mk_AlteHeizung;
   for (const auto* f : Fenster) {
     if (f && f->SanierungErforderlich) sum += f->SowiesoKosten;
   }

@@ -230,7 +230,7 @@ void CSanEingabeDlg::SelectPage(int seite) {
     case Heizung: {
       const DHeizung* h = arbeitskopie_->Heizungen.GetSize() > 0 ? arbeitskopie_->Heizungen[0] : nullptr;
       neu->show();
-      neu->setEnabled(h && h->Sanierbar && !h->IsEmpty());
+      neu->setEnabled(h && h->Sanierbar != DHeizung::kNichtSanierbar && !h->IsEmpty());
       break;
     }
     case Berechnung:

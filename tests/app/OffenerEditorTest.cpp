@@ -41,7 +41,7 @@ struct MitEditor {
     k.Leistung = 20;
     k.Abgasverlust = 0.1;
     k.Verteilungsnutzungsgrad = 0.96;
-    k.Sanierbar = 1;
+    k.Sanierbar = DHeizung::kSanierbar;
     DOptionen optionen;
     pfad = p.Pfad("haus.zvi");
     EXPECT_TRUE(Projektdokument::Speichere(QFile::encodeName(pfad).toStdString(), haus, optionen));

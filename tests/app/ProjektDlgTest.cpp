@@ -73,7 +73,10 @@ TEST(Projektseite, ReferenceClimateShowsAsEntryZeroAndWeiterLoadsTheChosenRegion
 }
 
 TEST(Projektseite, WeiterSetsTheTemplatesNeighboursByTheHeatedSpaces) {
-  for (auto [keller, dachraum, boden, decke] : {std::tuple{0, 0, 6, 2}, {1, 1, 2, 0}, {1, 0, 2, 2}}) {
+  for (auto [keller, dachraum, boden, decke] :
+       {std::tuple{false, false, DBoden::kUnbeheizt8K, DDecke::kUnbeheizt4K},
+        {true, true, DBoden::kErdreich, DDecke::kBeheizt},
+        {true, false, DBoden::kErdreich, DDecke::kUnbeheizt4K}}) {
     SkriptDialoge dialoge;
     Projektseite s(dialoge);
     s.Zeige();
@@ -81,8 +84,8 @@ TEST(Projektseite, WeiterSetsTheTemplatesNeighboursByTheHeatedSpaces) {
     qobject_cast<QCheckBox*>(s.seite->GetDlgItem(CProjektDlg::kDachraumBeheizt))->setChecked(dachraum);
     s.Klicke(CProjektDlg::kWeiter);
     const Haus& haus = *s.p.Gebaeude();
-    EXPECT_EQ(haus.KellerBeheizt, keller);
-    EXPECT_EQ(haus.DachraumBeheizt, dachraum);
+    EXPECT_EQ(haus.KellerBeheizt, keller ? Haus::kKellerBeheizt : Haus::kKellerUnbeheizt);
+    EXPECT_EQ(haus.DachraumBeheizt, dachraum ? Haus::kDachraumBeheizt : Haus::kDachraumUnbeheizt);
     EXPECT_EQ(haus.VorlageBoden->Angrenzung, boden) << keller;
     EXPECT_EQ(haus.VorlageDecke->Angrenzung, decke) << dachraum;
     s.p.Doc()->SetModifiedFlag(false);
@@ -182,7 +185,7 @@ TEST(Projektseite, RoofFormButtonsShowAndHideTheRoofSpaceAtOnce) {
   Projektseite s(dialoge);
   Haus& haus = *s.p.Gebaeude();
   haus.Dachform = Haus::kSteildachform;
-  haus.DachraumBeheizt = 1;
+  haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   s.Zeige();
   QWidget* dachraum = s.seite->GetDlgItem(CProjektDlg::kDachraumBeheizt);
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(s.seite->GetDlgItem(CProjektDlg::kSteildach))->isChecked());
@@ -192,7 +195,7 @@ TEST(Projektseite, RoofFormButtonsShowAndHideTheRoofSpaceAtOnce) {
   EXPECT_EQ(s.seite->Dachform, Haus::kFlachdachform);
   s.Klicke(CProjektDlg::kWeiter);
   EXPECT_EQ(haus.Dachform, Haus::kFlachdachform);
-  EXPECT_EQ(haus.DachraumBeheizt, 1);  // the hidden flag keeps its value
+  EXPECT_EQ(haus.DachraumBeheizt, Haus::kDachraumBeheizt);  // the hidden flag keeps its value
 
   s.Zeige();
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(s.seite->GetDlgItem(CProjektDlg::kFlachdach))->isChecked());

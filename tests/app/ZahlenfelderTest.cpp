@@ -70,7 +70,7 @@ struct ImEditor {
     k.Einschaltdauer = 2000;
     k.Abgasverlust = 0.1;
     k.Verteilungsnutzungsgrad = 0.96;
-    k.Sanierbar = 1;
+    k.Sanierbar = DHeizung::kSanierbar;
     DOptionen optionen;
     optionen.SetVorgaben();
     const QString pfad = p.Pfad("haus.zvi");

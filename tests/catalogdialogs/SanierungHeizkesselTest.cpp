@@ -72,7 +72,7 @@ TEST_F(SanierungHeizkesselTest, RequiredPowerIsTheLoadOverTheDistributionAtLeast
 TEST_F(SanierungHeizkesselTest, AHeatingThatCannotBeRenovatedGetsNoBoilers) {
   CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
   dlg.Normheizlast = 10.0;
-  dlg.Heizung.Sanierbar = 0;
+  dlg.Heizung.Sanierbar = DHeizung::kNichtSanierbar;
   dlg.Initialisiere();
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Sanierungsdatenbank Heizkessel"));
   EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({Placeholder}));

@@ -341,8 +341,8 @@ TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
   EXPECT_FALSE(Aktiv(H::IdErforderlich));
   qobject_cast<QAbstractButton*>(seite->GetDlgItem(H::IdErforderlich))->setChecked(true);
   Klick(H::IdWeiter);
-  EXPECT_EQ(haus->Heizungen[0]->Sanierbar, 0);
-  EXPECT_EQ(haus->Heizungen[0]->SanierungErforderlich, 0);
+  EXPECT_EQ(haus->Heizungen[0]->Sanierbar, DHeizung::kNichtSanierbar);
+  EXPECT_EQ(haus->Heizungen[0]->SanierungErforderlich, DHeizung::kSanierungNichtErforderlich);
 
   // Enter marks the document, Escape does nothing; the page tells the frame when it goes.
   seite->accept();
@@ -456,8 +456,8 @@ TEST_F(HeizungEingabe, AnUntouchedPageKeepsEveryValueOfTheHeating) {
   eigeneArt.Brennstoff = DHeizung::kSteinkohle;
   eigeneArt.Kesselnutzungsgrad = RoundSignificant(eigeneArt.ComputeKesselnutzungsgrad(q), 4);
   DHeizung nichtSanierbar = kessel;
-  nichtSanierbar.Sanierbar = 0;
-  nichtSanierbar.SanierungErforderlich = 1;
+  nichtSanierbar.Sanierbar = DHeizung::kNichtSanierbar;
+  nichtSanierbar.SanierungErforderlich = DHeizung::kSanierungErforderlich;
 
   DHeizung ofen;
   ofen.Einzelheizung = DHeizung::kEinzelheizung;

@@ -377,7 +377,7 @@ TEST_F(DachMitHaus, StoredRecordByteForByte) {
 }
 
 TEST_F(DachMitHaus, OlderRecordsTakeTheBuildingsRoofSpaceFlag) {
-  haus.DachraumBeheizt = 0;
+  haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
   for (int version : {8, 9}) {
     SCOPED_TRACE(version);
     Archive in(Record(CDach::Zeltdach, 5, version >= 9 ? 1 : -1).Span());

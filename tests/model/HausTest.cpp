@@ -270,7 +270,7 @@ TEST(Haus, VariantCosts) {
   fenster->SanierungErforderlich = 1;
   for (auto* w : h.Waende) w->Massnahmen.SetSize(1);
   fenster->SetMassnahmenAnzahl(1);
-  h.Heizungen[0]->SanierungErforderlich = 1;
+  h.Heizungen[0]->SanierungErforderlich = DHeizung::kSanierungErforderlich;
   h.AddVariante(true, opt);
 
   // No measure, unchanged heating due anyway: the costs due anyway plus the old heating.

@@ -170,24 +170,25 @@ TEST(Heizung, GleichheitRundetNutzungsgrad) {
 TEST(Heizung, GleichheitPrueftFelder) {
   const DHeizung basis = Kessel();
   // Fields that tell whether a variant changes the heating.
-  std::vector<void (*)(DHeizung&)> zaehlt = {[](DHeizung& h) { h.Name = "x"; },
-                                             [](DHeizung& h) { h.Langtext = "x"; },
-                                             [](DHeizung& h) { h.Sanierbar = 0; },
-                                             [](DHeizung& h) { h.SanierungErforderlich = 1; },
-                                             [](DHeizung& h) { h.Brennstoff = DHeizung::kOel; },
-                                             [](DHeizung& h) { h.Einzelheizung = DHeizung::kEinzelheizung; },
-                                             [](DHeizung& h) { h.Wirkungsgrad = 0.9; },
-                                             [](DHeizung& h) { h.Leistung = 21; },
-                                             [](DHeizung& h) { h.Einschaltdauer = 2000; },
-                                             [](DHeizung& h) { h.Strahlungsverlust = 0.03; },
-                                             [](DHeizung& h) { h.Abgasverlust = 0.07; },
-                                             [](DHeizung& h) { h.Bereitschaftsverlust = 0.02; },
-                                             [](DHeizung& h) { h.Verteilung = "x"; },
-                                             [](DHeizung& h) { h.Verteilungsnutzungsgrad = 0.8; },
-                                             [](DHeizung& h) { h.Preis = 1; },
-                                             [](DHeizung& h) { h.Lebensdauer = 1; },
-                                             [](DHeizung& h) { h.Zusatzwert = 1; },
-                                             [](DHeizung& h) { h.Zusatztext = "x"; }};
+  std::vector<void (*)(DHeizung&)> zaehlt = {
+      [](DHeizung& h) { h.Name = "x"; },
+      [](DHeizung& h) { h.Langtext = "x"; },
+      [](DHeizung& h) { h.Sanierbar = DHeizung::kNichtSanierbar; },
+      [](DHeizung& h) { h.SanierungErforderlich = DHeizung::kSanierungErforderlich; },
+      [](DHeizung& h) { h.Brennstoff = DHeizung::kOel; },
+      [](DHeizung& h) { h.Einzelheizung = DHeizung::kEinzelheizung; },
+      [](DHeizung& h) { h.Wirkungsgrad = 0.9; },
+      [](DHeizung& h) { h.Leistung = 21; },
+      [](DHeizung& h) { h.Einschaltdauer = 2000; },
+      [](DHeizung& h) { h.Strahlungsverlust = 0.03; },
+      [](DHeizung& h) { h.Abgasverlust = 0.07; },
+      [](DHeizung& h) { h.Bereitschaftsverlust = 0.02; },
+      [](DHeizung& h) { h.Verteilung = "x"; },
+      [](DHeizung& h) { h.Verteilungsnutzungsgrad = 0.8; },
+      [](DHeizung& h) { h.Preis = 1; },
+      [](DHeizung& h) { h.Lebensdauer = 1; },
+      [](DHeizung& h) { h.Zusatzwert = 1; },
+      [](DHeizung& h) { h.Zusatztext = "x"; }};
   for (size_t i = 0; i < zaehlt.size(); ++i) {
     DHeizung h = basis;
     zaehlt[i](h);
@@ -208,7 +209,7 @@ TEST(Heizung, IsEmptyNurNeutraleEinzelheizung) {
   std::vector<void (*)(DHeizung&)> nichtLeer = {[](DHeizung& h) { h.Name = "x"; },
                                                 [](DHeizung& h) { h.Bitmappfad = "x"; },
                                                 [](DHeizung& h) { h.Verteilung = "x"; },
-                                                [](DHeizung& h) { h.Sanierbar = 0; },
+                                                [](DHeizung& h) { h.Sanierbar = DHeizung::kNichtSanierbar; },
                                                 [](DHeizung& h) { h.Brennstoff = DHeizung::kHolz; },
                                                 [](DHeizung& h) { h.Wirkungsgrad = 0.99; },
                                                 [](DHeizung& h) { h.Einschaltdauer = 8000; },
@@ -278,7 +279,7 @@ TEST(Heizung, ApplyMassnahmeUebernimmtKessel) {
     h.Einzelheizung = einzel;
     h.Verteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
     h.Wirkungsgrad = 0.7;
-    h.Sanierbar = 0;
+    h.Sanierbar = DHeizung::kNichtSanierbar;
     h.Preis = 123;
     h.Einschaltdauer = 5000;
     h.Co2 = 1;
@@ -287,8 +288,8 @@ TEST(Heizung, ApplyMassnahmeUebernimmtKessel) {
     ASSERT_TRUE(h.ApplyMassnahme(Zeile()));
     EXPECT_EQ(h.Name, "Brennwertkessel");
     EXPECT_EQ(h.Langtext, "Gas-Brennwert");
-    EXPECT_EQ(h.Sanierbar, 1);
-    EXPECT_EQ(h.SanierungErforderlich, 1);
+    EXPECT_EQ(h.Sanierbar, DHeizung::kSanierbar);
+    EXPECT_EQ(h.SanierungErforderlich, DHeizung::kSanierungErforderlich);
     EXPECT_EQ(h.Brennstoff, DHeizung::kGas);
     EXPECT_EQ(h.Einzelheizung, DHeizung::kZentralheizung);
     EXPECT_EQ(h.Wirkungsgrad, 0);
@@ -367,8 +368,8 @@ TEST(Heizung, GespeicherteFormReihenfolge) {
   DHeizung h;
   h.Name = "N";
   h.Langtext = "L";
-  h.Sanierbar = 0;
-  h.SanierungErforderlich = 1;
+  h.Sanierbar = DHeizung::kNichtSanierbar;
+  h.SanierungErforderlich = DHeizung::kSanierungErforderlich;
   h.Brennstoff = DHeizung::kStrom;
   h.Einzelheizung = DHeizung::kEinzelheizung;
   h.Wirkungsgrad = 0.5;

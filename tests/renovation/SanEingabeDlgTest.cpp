@@ -71,7 +71,7 @@ void Baue(Haus& h, const DOptionen& optionen) {
   k.Einschaltdauer = 2000;
   k.Abgasverlust = 0.1;
   k.Verteilungsnutzungsgrad = 0.96;
-  k.Sanierbar = 1;
+  k.Sanierbar = DHeizung::kSanierbar;
   h.AddVariante(true, optionen);
 }
 

@@ -144,7 +144,7 @@ QString SzenarioVariantenDokument(Szenario& s) {
   k.Strahlungsverlust = 0.03;
   k.Bereitschaftsverlust = 0.02;
   k.Verteilungsnutzungsgrad = 0.96;
-  k.Sanierbar = 1;
+  k.Sanierbar = DHeizung::kSanierbar;
   DOptionen optionen;
   optionen.SetVorgaben();
   const QString pfad = s.p.Pfad("varianten.zvi");

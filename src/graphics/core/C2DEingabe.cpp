@@ -175,15 +175,15 @@ int C2DEingabe::TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, c
 }
 
 int C2DEingabe::IsRechtsdrehend(const Haus& haus, int zone) {
-  if (zone < 0 || zone >= haus.Zonen.GetSize()) return 0;
+  if (zone < 0 || zone >= haus.Zonen.GetSize()) return Haus::kLinksdrehend;
   const Punkt2DArray& u = haus.Zonen[zone]->Umriss;
-  if (u.GetSize() < 2) return 0;
+  if (u.GetSize() < 2) return Haus::kLinksdrehend;
   const Punkt2D m = (u[0] + u[1]) * 0.5;
   double a = GetRichtung(u[0], u[1]) + 90;
   if (a > 360) a -= 360;
   const double r = haus.Rasterweite3D;
   const Punkt2D t = m + Punkt2D(r * std::cos(a * kGradZuRad), r * std::sin(a * kGradZuRad));
-  return ContainsPunkt(t, u) ? 0 : 1;
+  return ContainsPunkt(t, u) ? Haus::kLinksdrehend : Haus::kRechtsdrehend;
 }
 
 Grundrissanzeige C2DEingabe::GrundrissBewegung(Haus& haus, const Punkt2D& p) {
@@ -202,10 +202,10 @@ Grundrissanzeige C2DEingabe::GrundrissBewegung(Haus& haus, const Punkt2D& p) {
   anzeige.xVersatz = std::fabs(p.x - q.x);
   anzeige.yVersatz = std::fabs(p.y - q.y);
   haus.GrundrissStatus = TestKreuzung(q, p, haus.Markierungspunkt, u, 1);
-  if (haus.GrundrissStatus == 0) {
+  if (haus.GrundrissStatus == Haus::kGrundrissKreuzungsfrei) {
     for (int z = std::min(k - 2, haus.Zonen.GetSize() - 1); z >= 0; --z) {
       if (TestKreuzung(q, p, haus.Markierungspunkt, haus.Zonen[z]->Umriss, 0)) {
-        haus.GrundrissStatus = 1;
+        haus.GrundrissStatus = Haus::kGrundrissKreuzt;
         break;
       }
     }
@@ -238,7 +238,7 @@ Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
 
   bool qGerade = false;
   bool fGerade = false;
-  if (haus.GrundrissStatus == 0 && n >= 3) {
+  if (haus.GrundrissStatus == Haus::kGrundrissKreuzungsfrei && n >= 3) {
     const Punkt2D r = u[n - 3];
     const Punkt2D s = u[1];
     const double qp = GetRichtung(q, p);
@@ -258,7 +258,7 @@ Grundrissergebnis C2DEingabe::AddGrundrissPunkt(Haus& haus, const Punkt2D& p) {
     SchliesseMitEcken(haus, u, ecken);
     return m_ergebnis;
   }
-  if (haus.GrundrissStatus != 0) return m_ergebnis = Grundrissergebnis::Kreuzt;
+  if (haus.GrundrissStatus != Haus::kGrundrissKreuzungsfrei) return m_ergebnis = Grundrissergebnis::Kreuzt;
   if (p != q && abstandF > fang) {
     // The moving end stays where the last mouse move put it and becomes a corner.
     u.Add(p);
@@ -274,7 +274,7 @@ bool C2DEingabe::GrundrissDoppelklick(Haus& haus) {
   Punkt2DArray& u = zone->Umriss;
   const int n = u.GetSize();
   if (!Zeichnen || haus.ZonenZaehler != 1) return false;
-  if (haus.GrundrissStatus != 0) {
+  if (haus.GrundrissStatus != Haus::kGrundrissKreuzungsfrei) {
     m_ergebnis = Grundrissergebnis::Kreuzt;
     return false;
   }
@@ -322,7 +322,7 @@ bool C2DEingabe::SchliesseMitEcken(Haus& haus, Punkt2DArray& umriss, const Punkt
 void C2DEingabe::WeiseSchliessenAb(Haus& haus, const Punkt2D& punkt, const std::array<Punkt2D, 4>& kanten) {
   // Stopped: the corners stay for the user to take back with the right button.
   Zeichnen = 0;
-  haus.GrundrissStatus = 1;
+  haus.GrundrissStatus = Haus::kGrundrissKreuzt;
   haus.Markierungspunkt = punkt;
   Segmentpunkte = kanten;
   Segmentart = 1;
@@ -370,7 +370,7 @@ std::string C2DEingabe::GrundrissFehlt(const Haus& haus) const {
            "oder einem Doppelklick.";
   }
   if (!Zeichnen && haus.ZonenZaehler >= 2 && n >= kMindestEcken) return {};
-  if (!Zeichnen && haus.GrundrissStatus != 0) {
+  if (!Zeichnen && haus.GrundrissStatus != Haus::kGrundrissKreuzungsfrei) {
     return "Der Grundriss ist nicht geschlossen, weil sich seine Linien kreuzen (rot markiert).\nÖffnen Sie "
            "ihn mit der rechten Maustaste wieder, nehmen Sie Punkte zurück und schließen Sie ihn ohne "
            "Kreuzung.";
@@ -414,7 +414,7 @@ bool C2DEingabe::ImZeichenbereich(const Haus& haus, const Punkt2D& p) {
 }
 
 void C2DEingabe::SchliesseGrundriss(Haus& haus) {
-  haus.GrundrissStatus = 0;
+  haus.GrundrissStatus = Haus::kGrundrissKreuzungsfrei;
   // The empty zone that follows the outline may still be there from an earlier closing that
   // a right click took back; it is used again rather than piling up empty zones.
   if (haus.Zonen.GetSize() < haus.ZonenZaehler + 1) haus.Zonen.Add(std::make_unique<Zone>());
@@ -425,7 +425,7 @@ void C2DEingabe::SchliesseGrundriss(Haus& haus) {
 
 void C2DEingabe::NormiereUmlaufsinn(Haus& haus) {
   haus.Umlaufsinn = IsRechtsdrehend(haus, 0);
-  if (haus.Umlaufsinn == 0 && haus.Zonen.GetSize() > 0) ReversePunkte(haus.Zonen[0]->Umriss);
+  if (haus.Umlaufsinn == Haus::kLinksdrehend && haus.Zonen.GetSize() > 0) ReversePunkte(haus.Zonen[0]->Umriss);
 }
 
 void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
@@ -455,7 +455,7 @@ void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
   }
   if (zone && zone->Umriss.GetSize() >= 2) {
     Zeichnen = 1;
-    haus.GrundrissStatus = 0;
+    haus.GrundrissStatus = Haus::kGrundrissKreuzungsfrei;
   }
 }
 

@@ -85,13 +85,14 @@ class C2DEingabe {
   int SnapLot(Haus& haus, const Punkt2D& s1, const Punkt2D& s2, const Punkt2D& p, Punkt2D& out);
   // Tests a-b against the edges of a point list: mode 0 a closed outline, mode 1 an open one
   // whose last point is the moving end. Crossings closer than 1 m to a or b do not count.
+  // Gives the kind of the first crossing as Haus::GrundrissStatus codes it.
   int TestKreuzung(const Punkt2D& a, const Punkt2D& b, Punkt2D& out, const Punkt2DArray& liste, int modus);
   // 1 when p lies inside the closed outline (even-odd rule).
   static int ContainsPunkt(const Punkt2D& p, const Punkt2DArray& umriss) {
     return Ebene::Enthaelt(umriss, p) ? 1 : 0;
   }
-  // 1 when the outline of the zone runs clockwise: a point one raster unit to the left of its
-  // first edge lies outside.
+  // The code of Haus::Umlaufsinn for the outline of the zone: clockwise when a point one raster
+  // unit to the left of its first edge lies outside; counter-clockwise also for no edge.
   static int IsRechtsdrehend(const Haus& haus, int zone);
   static void ReversePunkte(Punkt2DArray& punkte) { Ebene::Umkehren(punkte); }
 

@@ -147,7 +147,7 @@ void C2DZeichnung::Eingabehilfen(const Haus& haus, const C2DEingabe& eingabe, st
 }
 
 void C2DZeichnung::Marker(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {
-  if (!haus.GrundrissStatus) return;
+  if (haus.GrundrissStatus == Haus::kGrundrissKreuzungsfrei) return;
   const auto& s = eingabe.Segmentpunkte;
   // Drawn wide, over the black edges it marks.
   Linie(out, s[0], s[1], 1, 0, 0, 2);

@@ -144,7 +144,7 @@ double C3DSzene::GetRichtungswinkel(const Punkt3D& von, const Punkt3D& nach) {
 
 bool C3DSzene::Flaechenfarbe(const Haus& haus, std::int32_t code, Farbe3D& farbe) {
   const bool zone = ZoneBeheizt(haus, ElementCode::GetZone(code));
-  const bool dach = haus.DachraumBeheizt != 0 && zone;
+  const bool dach = haus.DachraumBeheizt != Haus::kDachraumUnbeheizt && zone;
   using namespace ElementCode;
   switch (GetBand(code)) {
     case BandKellerwand: farbe = Farbe3D::Grau50(); return haus.KellerBeheizt != Haus::kKellerUnbeheizt;
@@ -207,7 +207,7 @@ void C3DSzene::Flaechen(const Haus& haus, const Anzeige3D& anzeige, const C3DKam
 void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                           std::vector<Primitiv3D>& out) {
   const bool steil = haus.Dachform == Haus::kSteildachform;
-  const bool dachraum = haus.DachraumBeheizt != 0;
+  const bool dachraum = haus.DachraumBeheizt != Haus::kDachraumUnbeheizt;
   const double oben = haus.Vollgeschosse * haus.Vollgeschosshoehe + haus.Kellerhoehe;
   const double keller0 = haus.Zonen.GetSize() > 0 && haus.Zonen[0] ? haus.Zonen[0]->Kellerhoehe : 0;
   for (int i = 0; i < Zonenzahl(haus); ++i) {

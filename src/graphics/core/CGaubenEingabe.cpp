@@ -293,7 +293,7 @@ std::int32_t CGaubenEingabe::Uebernehme(Haus& haus) {
   gaube->Dachtraegercode = Dach.Traegercode;
   gaube->Verknuepfungscode = Dach.Verknuepfungscode;
 
-  const bool a400 = haus.Umlaufsinn != 0;
+  const bool a400 = haus.Umlaufsinn != Haus::kLinksdrehend;
   const Punkt3D A0 = a400 ? d[0] : d[1], A1 = a400 ? d[5] : d[2], A2 = a400 ? d[4] : d[3];
   const Punkt3D B0 = a400 ? d[1] : d[0], B1 = a400 ? d[2] : d[5], B2 = a400 ? d[3] : d[4];
 

@@ -177,7 +177,8 @@ void CHausGenerator::GenerateDrempelwaende() {
   const double hd = m_pZone->Drempelhoehe;
   if (!(hd > 0)) return;
   const double b = m_pZone->Kellerhoehe + m_pZone->Vollgeschosse * m_pZone->Vollgeschosshoehe;
-  GenerateWaende(ElementCode::BandDrempel, 0, b, b + hd, m_pHaus->DachraumBeheizt != 0, std::nullopt);
+  GenerateWaende(ElementCode::BandDrempel, 0, b, b + hd, m_pHaus->DachraumBeheizt != Haus::kDachraumUnbeheizt,
+                 std::nullopt);
 }
 
 void CHausGenerator::GenerateBoden() {

@@ -299,6 +299,12 @@ void DatenAustausch::Check(int id, int& value) {
   }
 }
 
+void DatenAustausch::Check(int id, int& code, int aus, int an) {
+  int wert = code == an ? 1 : 0;
+  Check(id, wert);
+  if (speichern_ && qobject_cast<QAbstractButton*>(Feld(id))) code = wert == 1 ? an : aus;
+}
+
 void DatenAustausch::Radio(int id, int& value) {
   auto* erster = qobject_cast<QAbstractButton*>(Feld(id));
   if (!erster) return;

@@ -50,6 +50,8 @@ class DatenAustausch {
 
   // Check box: 0 unchecked, 1 checked, 2 undetermined.
   void Check(int id, int& value);
+  // Check box of a stored flag: checked where the code is `an`; saving gives `an` or `aus`.
+  void Check(int id, int& code, int aus, int an);
   // Radio group starting at the button with that id: index of the checked one, -1 for none.
   void Radio(int id, int& value);
   // Selected index of a list or combo box, -1 for none.

@@ -66,7 +66,7 @@ DachAusserhalb UnbeheizteSteildaecher(const Haus& haus) {
   }
   // Before a roof is drawn (and in documents from before roofs were drawn) the building's own
   // mark says so.
-  if (!gezeichnet && haus.DachraumBeheizt == 0) d.da = true;
+  if (!gezeichnet && haus.DachraumBeheizt == Haus::kDachraumUnbeheizt) d.da = true;
   return d;
 }
 

@@ -117,7 +117,7 @@ double Investition(const Haus& h, const DOptionen& o, int v, int gruppe) {
       const DHeizung* neu = Heizung(h, v);
       if (!neu) return 0;
       if (bestand && *neu != *bestand) return neu->Preis;
-      return neu->SanierungErforderlich != 0 ? o.mk_AlteHeizung : 0;
+      return neu->SanierungErforderlich != DHeizung::kSanierungNichtErforderlich ? o.mk_AlteHeizung : 0;
     }
     default: return 0;
   }

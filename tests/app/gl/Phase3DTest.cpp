@@ -139,7 +139,7 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
     p->Code = p->Traegercode = p->Ursprungscode = kOhneElement + n++;
   }
   ASSERT_EQ(n, 4);
-  haus.DachraumBeheizt = 1;
+  haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   haus.ModellGeaendert = 1;
   QPoint punkt(-1, -1);
   std::int32_t code = -1;

@@ -30,7 +30,7 @@ inline QRect Arbeitsbereich() { return QGuiApplication::primaryScreen()->availab
 // heated roof space, in the roof phase: going on from there generates its 3D model.
 inline void Satteldachhaus(Haus& haus) {
   haus.Dachform = Haus::kSteildachform;
-  haus.DachraumBeheizt = 1;
+  haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& q : {Punkt2D{4, 4}, Punkt2D{4, 12}, Punkt2D{14, 12}, Punkt2D{14, 4}}) z.Umriss.Add(q);

@@ -223,13 +223,13 @@ TEST(C2DEingabe, InnenUndUmlaufsinn) {
   EXPECT_EQ(C2DEingabe::ContainsPunkt(Punkt2D(3, 3), u), 1);
   EXPECT_EQ(C2DEingabe::ContainsPunkt(Punkt2D(7, 3), u), 0);
   EXPECT_EQ(C2DEingabe::ContainsPunkt(Punkt2D(3, 0.5), u), 0);
-  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), 1);
+  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), Haus::kRechtsdrehend);
   C2DEingabe::ReversePunkte(u);
   ErwartePunkte(u, {{6, 1}, {6, 5}, {1, 5}, {1, 1}});
-  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), 0);
-  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 3), 0);
+  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), Haus::kLinksdrehend);
+  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 3), Haus::kLinksdrehend);
   u.SetSize(1);
-  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), 0);
+  EXPECT_EQ(C2DEingabe::IsRechtsdrehend(haus, 0), Haus::kLinksdrehend);
 }
 
 TEST(C2DEingabe, TestKreuzungUebergehtKreuzungenNaheDenEnden) {
@@ -276,7 +276,7 @@ TEST(Grundrisseingabe, RechteckDurchKlickAufDenAnfangGeschlossen) {
   ASSERT_EQ(b.haus.Zonen.GetSize(), 2);
   EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, 1);
   EXPECT_TRUE(b.Umriss(1).IsEmpty());
-  EXPECT_EQ(b.haus.Umlaufsinn, 1);
+  EXPECT_EQ(b.haus.Umlaufsinn, Haus::kRechtsdrehend);
   ErwartePunkte(b.Umriss(), {{2, 2}, {2, 8}, {9, 8}, {9, 2}});
   // Once closed, clicks and double clicks change nothing.
   b.Klick(5, 5);
@@ -291,7 +291,7 @@ TEST(Grundrisseingabe, GegenUhrzeigersinnWirdImUhrzeigersinnGespeichert) {
   Benutzer b;
   b.Ecken({{2, 2}, {9, 2}, {9, 8}, {2, 8}});
   EXPECT_TRUE(b.e.GrundrissDoppelklick(b.haus));
-  EXPECT_EQ(b.haus.Umlaufsinn, 1);
+  EXPECT_EQ(b.haus.Umlaufsinn, Haus::kRechtsdrehend);
   // Reversed: the first stored corner is the last one drawn.
   ErwartePunkte(b.Umriss(), {{2, 8}, {9, 8}, {9, 2}, {2, 2}});
   EXPECT_EQ(b.haus.ZonenZaehler, 2);
@@ -349,7 +349,7 @@ TEST(Grundrisseingabe, KreuzendesGummibandWirdAbgewiesen) {
   Benutzer b;
   b.Ecken({{2, 2}, {10, 2}, {10, 8}, {6, 8}});
   b.Bewegen(6, 0.5);
-  EXPECT_NE(b.haus.GrundrissStatus, 0);
+  EXPECT_NE(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   EXPECT_NEAR(b.haus.Markierungspunkt.x, 6, 1e-9);
   EXPECT_NEAR(b.haus.Markierungspunkt.y, 2, 1e-9);
   b.Klick(6, 0.5);
@@ -357,18 +357,18 @@ TEST(Grundrisseingabe, KreuzendesGummibandWirdAbgewiesen) {
   EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Kreuzt);
   // Moving away from the crossing clears the flag.
   b.Bewegen(4, 13);
-  EXPECT_EQ(b.haus.GrundrissStatus, 0);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   // A click near the start means the first corner, but the outline it would close here
   // crosses itself (the closing edge runs through the edge at y = 8): refused and marked.
   Benutzer c;
   c.Ecken({{5, 5}, {10, 5}, {10, 8}, {2, 8}, {2, 12}, {5, 12}});
   c.Bewegen(5.2, 5.1);
-  ASSERT_NE(c.haus.GrundrissStatus, 0);
+  ASSERT_NE(c.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   c.Klick(5.2, 5.1);
   EXPECT_EQ(c.e.GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
   EXPECT_EQ(c.haus.ZonenZaehler, 1);
   EXPECT_EQ(c.e.Zeichnen, 0);
-  EXPECT_NE(c.haus.GrundrissStatus, 0);
+  EXPECT_NE(c.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 0);
   EXPECT_EQ(c.haus.Markierungspunkt, Punkt2D(5, 8));
   EXPECT_EQ(c.Umriss().GetSize(), 6);
@@ -378,14 +378,14 @@ TEST(Grundrisseingabe, KreuzungNaheDenEndenGiltNicht) {
   Benutzer b;
   b.Ecken({{2, 2}, {10, 2}, {10, 8}, {6, 8}});
   b.Bewegen(6, 1.5);  // crosses the first edge 0.5 m from the band's end
-  EXPECT_EQ(b.haus.GrundrissStatus, 0);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
 }
 
 TEST(Grundrisseingabe, DoppelklickMitKreuzenderSchlusskanteHaeltAn) {
   Benutzer b;
   b.Ecken({{5, 5}, {10, 5}, {10, 10}, {2, 10}, {2, 12}, {14, 12}, {14, 2}, {12, 7}});
   EXPECT_FALSE(b.e.GrundrissDoppelklick(b.haus));
-  EXPECT_EQ(b.haus.GrundrissStatus, 1);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzt);
   EXPECT_EQ(b.e.Zeichnen, 0);
   EXPECT_EQ(b.haus.ZonenZaehler, 1);
   EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, 0);
@@ -395,7 +395,7 @@ TEST(Grundrisseingabe, DoppelklickMitKreuzenderSchlusskanteHaeltAn) {
   EXPECT_EQ(b.Umriss().GetSize(), 8);
   b.e.GrundrissRechtsklick(b.haus);
   EXPECT_EQ(b.e.Zeichnen, 1);
-  EXPECT_EQ(b.haus.GrundrissStatus, 0);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   EXPECT_EQ(b.Umriss().GetSize(), 9);  // the corners and the moving end at the last one
 }
 
@@ -441,9 +441,9 @@ TEST(Grundrisseingabe, GummibandPrueftDieGeschlossenenZonen) {
   u.Add(Punkt2D(5, 12));
   b.e.Zeichnen = 1;
   b.Bewegen(5, 5);
-  EXPECT_EQ(b.haus.GrundrissStatus, 1);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzt);
   b.Bewegen(5, 10);
-  EXPECT_EQ(b.haus.GrundrissStatus, 0);
+  EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
 }
 
 TEST(Grundrisseingabe, FremdeDokumenteOhneZonen) {
@@ -496,13 +496,13 @@ TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
       EXPECT_EQ(b.Umriss().GetSize(), static_cast<int>(f.ecken.size()));
       if (f.schliesst) {
         EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Geschlossen);
-        EXPECT_EQ(b.haus.GrundrissStatus, 0);
+        EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
         continue;
       }
       EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
       EXPECT_FALSE(C2DEingabe::Hinweis(b.e.GetErgebnis()).empty());
       // Marked: the crossing point, and the two edges that meet there.
-      EXPECT_EQ(b.haus.GrundrissStatus, 1);
+      EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzt);
       EXPECT_EQ(b.haus.Markierungspunkt, f.kreuzung);
       const auto& k = b.e.Segmentpunkte;
       for (int kante : {0, 2}) {
@@ -518,7 +518,7 @@ TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
       EXPECT_NE(b.e.GrundrissFehlt(b.haus).find("kreuzen"), std::string::npos);
       b.e.GrundrissRechtsklick(b.haus);
       EXPECT_EQ(b.e.Zeichnen, 1);
-      EXPECT_EQ(b.haus.GrundrissStatus, 0);
+      EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
       std::vector<Punkt2D> weiter = f.ecken;
       weiter.push_back(f.ecken.back());
       ErwartePunkte(b.Umriss(), weiter);

@@ -184,14 +184,14 @@ TEST(C2DZeichnung, BilderDerPhasen) {
   EXPECT_NEAR(pfeil[0].b.x, 17.2, 1e-9);
   EXPECT_NEAR(pfeil[0].b.y, 10, 1e-9);
   // The crossing marker only while the crossing flag is set.
-  haus.GrundrissStatus = 1;
+  haus.GrundrissStatus = Haus::kGrundrissKreuzt;
   e.Segmentpunkte = {Punkt2D(1, 1), Punkt2D(5, 1), Punkt2D(3, 0), Punkt2D(3, 4)};
   const auto mitMarker = C2DZeichnung::Bild(haus, e, 14);
   EXPECT_GE(rot(mitMarker), 2);
   // The display-only copy draws no grid.
   C2DEingabe kopie(1);
   kopie.Aspekt = 1;
-  haus.GrundrissStatus = 0;
+  haus.GrundrissStatus = Haus::kGrundrissKreuzungsfrei;
   EXPECT_EQ(C2DZeichnung::Bild(haus, kopie, 8).size(), 4u);
   EXPECT_TRUE(C2DZeichnung::Bild(haus, e, 7).empty());
 }

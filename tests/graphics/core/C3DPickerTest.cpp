@@ -234,7 +234,7 @@ struct HausMitGauben {
   Plane dach;
   HausMitGauben() {
     haus.Dachform = Haus::kSteildachform;
-    haus.DachraumBeheizt = 1;
+    haus.DachraumBeheizt = Haus::kDachraumBeheizt;
     haus.Vollgeschosse = 1;
     haus.Vollgeschosshoehe = 2.5;
     haus.Kellerhoehe = 2.5;

@@ -69,7 +69,7 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
   const Farbe3D keine{-1, -1, -1, -1};
   const struct {
     std::int32_t code;
-    int keller, dachraum;
+    bool keller, dachraum;  // heated
     bool gezeigt;
     Farbe3D farbe;
   } faelle[] = {
@@ -105,8 +105,8 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.code << " Keller " << f.keller << " Dach " << f.dachraum);
-    haus.KellerBeheizt = f.keller;
-    haus.DachraumBeheizt = f.dachraum;
+    haus.KellerBeheizt = f.keller ? Haus::kKellerBeheizt : Haus::kKellerUnbeheizt;
+    haus.DachraumBeheizt = f.dachraum ? Haus::kDachraumBeheizt : Haus::kDachraumUnbeheizt;
     Farbe3D farbe = keine;
     EXPECT_EQ(C3DSzene::Flaechenfarbe(haus, f.code, farbe), f.gezeigt);
     if (f.gezeigt) {
@@ -114,10 +114,10 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
     }
   }
   haus.Version = 7;
-  haus.DachraumBeheizt = 0;
+  haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
   Farbe3D farbe = keine;
   EXPECT_FALSE(C3DSzene::Flaechenfarbe(haus, 5000001, farbe));
-  haus.DachraumBeheizt = 1;
+  haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   EXPECT_TRUE(C3DSzene::Flaechenfarbe(haus, 5000001, farbe));
 }
 
@@ -262,7 +262,7 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
   EXPECT_NEAR(s[0].punkte[0].y, 6 + 2 + 0.5 - 4, 1e-9);
   // Pitched over an unheated roof space: the building's own heights.
   g.haus.Dachform = Haus::kSteildachform;
-  g.haus.DachraumBeheizt = 0;
+  g.haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
   s = vielecke();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].name, 5000000);
@@ -275,7 +275,7 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
 
   // Heated roof space whose attic storey is lower than knee wall and roof: the ceiling runs
   // through the roof faces at the attic storey height (storeys top 5, eaves 5, ridge 8, C 7).
-  g.haus.DachraumBeheizt = 1;
+  g.haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   g.haus.Drempelhoehe = 0;
   g.haus.Dachhoehe = 3;
   g.haus.Dachgeschosshoehe = 2;

@@ -24,7 +24,7 @@ struct Dach {
     haus.Vollgeschosshoehe = 2.5;
     haus.Kellerhoehe = 2.5;
     haus.Dachgeschosshoehe = dachgeschoss;
-    haus.Umlaufsinn = 1;
+    haus.Umlaufsinn = Haus::kRechtsdrehend;
     flaeche.Ecken = {Punkt3D(0, 8, 4), Punkt3D(10, 8, 4), Punkt3D(10, 5, 0), Punkt3D(0, 5, 0)};
     flaeche.Code = flaeche.Traegercode = flaeche.Ursprungscode = 9000001;
     flaeche.Verknuepfungscode = 9000001;
@@ -281,7 +281,7 @@ TEST(GaubenEingabe, BearbeitenStelltLinienWiederHerUndErsetztDieGaube) {
 
 TEST(GaubenEingabe, GaubenflaechenWerdenGepickt) {
   Dach d;
-  d.haus.DachraumBeheizt = 1;
+  d.haus.DachraumBeheizt = Haus::kDachraumBeheizt;
   CGaubenEingabe g;
   g.Setup(d.haus, d.flaeche, -1);
   Setze(g, d.haus, 2, 4, 5.5, 6.5, 7);

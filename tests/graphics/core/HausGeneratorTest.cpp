@@ -123,7 +123,7 @@ TEST(CHausGenerator, BasementAndRoofSpaceFlags) {
   {
     SCOPED_TRACE("knee walls under a cold roof space");
     Gebaeude g;
-    g.haus.DachraumBeheizt = 0;
+    g.haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
     g.haus.Zonen[0]->Vollgeschosse = 2;
     g.haus.Zonen[0]->Drempelhoehe = 1;
     g.Generiere();
@@ -136,7 +136,7 @@ TEST(CHausGenerator, BasementAndRoofSpaceFlags) {
     EXPECT_EQ(drempel.Ecken[3].y, 7.5);
     // The flat roof lies on the last storey, below the knee wall.
     EXPECT_DOUBLE_EQ(g.haus.Flachdaecher[0]->Flaeche, 80);
-    g.haus.DachraumBeheizt = 1;
+    g.haus.DachraumBeheizt = Haus::kDachraumBeheizt;
     g.Generiere();
     EXPECT_EQ(g.haus.Waende.GetSize(), 12);
   }

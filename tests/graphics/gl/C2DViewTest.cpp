@@ -185,7 +185,7 @@ TEST(C2DView, RasterUndKreuzungsmarker) {
   a.Klick(10, 8);
   a.Klick(6, 8);
   a.Bewegen(6, 0.5);
-  ASSERT_NE(a.haus.GrundrissStatus, 0);
+  ASSERT_NE(a.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
   EXPECT_TRUE(a.Rot(4, 2, 60));
   EXPECT_FALSE(a.Rot(4, 8, 60));
 }

@@ -81,7 +81,7 @@ TEST(C3DView, ZeigtDachflaecheHellrotNurBeiBeheiztemDachraum) {
   EXPECT_TRUE(IstWeiss(a.Ecke()));
   EXPECT_EQ(a.haus.ModellGeaendert, 0);
 
-  a.haus.DachraumBeheizt = 0;
+  a.haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
   EXPECT_FALSE(IstWeiss(a.Mitte()));  // the list is kept until the building asks for a rebuild
   a.haus.ModellGeaendert = 1;
   EXPECT_TRUE(IstWeiss(a.Mitte()));

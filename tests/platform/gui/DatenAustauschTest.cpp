@@ -89,6 +89,44 @@ TEST(DatenAustausch, FillsFieldsInTheUsersStyleOnceBeforeTheFirstShow) {
   EXPECT_EQ(dlg.Lage, 1);
 }
 
+// A stored flag whose codes are not the check box's own states.
+class MerkmalDlg : public ZaviDialog {
+ public:
+  static constexpr int kAus = 4;
+  static constexpr int kAn = 7;
+  explicit MerkmalDlg(int code) : Code(code) {
+    auto* c = new QCheckBox(this);
+    SetControlId(c, 1001);
+  }
+  QCheckBox* Kaestchen() { return static_cast<QCheckBox*>(GetDlgItem(1001)); }
+  int Code;
+
+ protected:
+  void DoDataExchange(DatenAustausch& dx) override { dx.Check(1001, Code, kAus, kAn); }
+};
+
+TEST(DatenAustausch, TheCheckBoxOfAStoredFlagShowsAndGivesItsCodes) {
+  struct Fall {
+    int code;
+    bool angehakt;
+    int gelesen;  // saved as shown
+  };
+  // Any code but `an` shows unchecked, a foreign one as well (not undetermined).
+  for (const Fall f :
+       {Fall{MerkmalDlg::kAn, true, MerkmalDlg::kAn}, Fall{MerkmalDlg::kAus, false, MerkmalDlg::kAus},
+        Fall{2, false, MerkmalDlg::kAus}, Fall{1, false, MerkmalDlg::kAus}}) {
+    MerkmalDlg dlg(f.code);
+    dlg.show();
+    EXPECT_EQ(dlg.Kaestchen()->isChecked(), f.angehakt) << f.code;
+    EXPECT_EQ(dlg.Kaestchen()->checkState() == Qt::PartiallyChecked, false) << f.code;
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.Code, f.gelesen) << f.code;
+    dlg.Kaestchen()->setChecked(!f.angehakt);
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(dlg.Code, f.angehakt ? MerkmalDlg::kAus : MerkmalDlg::kAn) << f.code;
+  }
+}
+
 // Computed values: a height of two thirds, an area from a plan, a sum with a binary remainder.
 class BerechnetDlg : public ZaviDialog {
  public:

@@ -177,7 +177,7 @@ TEST_F(Kombination, TheResultListKeepsAtLeastTwentyAndAsManyAsWanted) {
     quelle.Opak[SanArt::Wand].push_back(Daemmung("w" + std::to_string(i), 0.2 + 0.05 * i, 50 + 13 * i));
     quelle.FensterZeilen.push_back(Verglasung("f" + std::to_string(i), 0.7 + 0.2 * i, 250 + 31 * i));
   }
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   for (const auto& [anzahl, behalten] : {std::pair{3, 20u}, std::pair{30, 30u}}) {
     optionen.mo_Anzahl = anzahl;
     Haus dokument(*haus);
@@ -191,7 +191,7 @@ TEST_F(Kombination, TheResultListKeepsAtLeastTwentyAndAsManyAsWanted) {
 
 TEST_F(Kombination, AResultThatRenovatesNothingIsSkipped) {
   quelle.Opak[SanArt::Wand] = {Daemmung("a", 0.3, 60)};
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   optionen.mo_Index = 2;  // cheapest first: leaving everything is the best
   optionen.mo_Grenze = 1e6;
   optionen.mo_Anzahl = 2;
@@ -245,7 +245,7 @@ TEST_F(Kombination, TheVariantsCarryTheCombinations) {
 TEST_F(Kombination, AFirstBestValueOfZeroIsNotShown) {
   haus->Waende.SetSize(0);
   haus->Fenster.SetSize(0);
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   auto opt = Optimierer();
   ASSERT_TRUE(opt->RunOptimierung());
   EXPECT_EQ(opt->GetAnzahl(), 1);
@@ -257,7 +257,7 @@ TEST_F(Kombination, AFirstBestValueOfZeroIsNotShown) {
 
 TEST_F(Kombination, BestValueTextsByTarget) {
   quelle.Opak[SanArt::Wand] = {Daemmung("a", 0.3, 60)};
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   struct Fall {
     int ziel;
     std::string ende;
@@ -349,7 +349,7 @@ TEST_F(Kombination, ACancelDuringTheSearchKeepsWhatWasFound) {
 TEST_F(Kombination, ACancelDuringTheEnumerationKeepsTheResultsSoFar) {
   for (int i = 0; i < 4; ++i) quelle.Opak[SanArt::Wand].push_back(Daemmung("w" + std::to_string(i), 0.3, 50 + i));
   for (int i = 0; i < 3; ++i) quelle.FensterZeilen.push_back(Verglasung("f" + std::to_string(i), 1.1, 300 + i));
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   anzeige.AbbruchBeiPumpe = 4 + 3 + 6;  // the sixth combination
   auto opt = Optimierer();
   ASSERT_TRUE(opt->RunOptimierung());

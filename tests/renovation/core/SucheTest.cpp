@@ -258,7 +258,7 @@ TEST_F(Suche, BoilerFiguresAgainstTheExistingHeating) {
 
 TEST_F(Suche, AHeatingThatMayNotBeRenovatedGetsNoBoilers) {
   quelle.Kessel = {Kessel("k", 0, 0, 1, 4000)};
-  haus->Heizungen[0]->Sanierbar = 0;
+  haus->Heizungen[0]->Sanierbar = DHeizung::kNichtSanierbar;
   auto opt = Optimierer();
   ASSERT_TRUE(opt->FindMassnahmen());
   EXPECT_EQ(opt->GetLaenge(SanArt::Heizung), 0);

@@ -366,36 +366,37 @@ TEST(FlaechenSeite, APitchedRoofOverAnUnheatedRoofSpaceLiesOutsideTheEnvelope) {
     int dachform;
     int typ;  // 0: no roof drawn
     bool beheizt, pult, element;
-    int raumBeheizt;
+    bool raumBeheizt;
     const char* steildach;
     const char* hinweis;
   } faelle[] = {
       // The mono-pitch roof's slope: 10 m x the hypotenuse of 6 m and 4 m; its high side is a wall.
-      {"mono-pitch over an unheated roof space", 1, CDach::Satteldach, false, true, false, 0,
+      {"mono-pitch over an unheated roof space", Haus::kSteildachform, CDach::Satteldach, false, true, false, 0,
        "außerhalb der Hülle",
        "Das Steildach (72,1 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
-      {"gable", 1, CDach::Satteldach, false, false, false, 0, "außerhalb der Hülle",
+      {"gable", Haus::kSteildachform, CDach::Satteldach, false, false, false, 0, "außerhalb der Hülle",
        "Das Steildach (100 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
       // Two triangles of 10 m under a slant of 5 m, two of 6 m under one of the root of 41 m².
-      {"tent", 1, CDach::Zeltdach, false, false, false, 0, "außerhalb der Hülle",
+      {"tent", Haus::kSteildachform, CDach::Zeltdach, false, false, false, 0, "außerhalb der Hülle",
        "Das Steildach (88,4 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
-      {"an unheated roof beside heated roof faces", 1, CDach::Satteldach, false, false, true, 1, "30 m²",
+      {"an unheated roof beside heated roof faces", Haus::kSteildachform, CDach::Satteldach, false, false, true, 1,
+       "30 m²",
        "Weitere 100 m² Steildach liegen außerhalb der Hülle: Der Dachraum darunter ist unbeheizt, dort bildet "
        "die oberste Geschossdecke die Hülle."},
-      {"no roof drawn yet", 1, 0, false, false, false, 0, "außerhalb der Hülle",
+      {"no roof drawn yet", Haus::kSteildachform, 0, false, false, false, 0, "außerhalb der Hülle",
        "Das Steildach liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste Geschossdecke bildet "
        "die Hülle."},
-      {"heated roof space", 1, CDach::Satteldach, true, false, true, 1, "30 m²", ""},
-      {"flat-roofed building", 0, CDach::Satteldach, false, false, false, 0, "0 m²", ""},
+      {"heated roof space", Haus::kSteildachform, CDach::Satteldach, true, false, true, 1, "30 m²", ""},
+      {"flat-roofed building", Haus::kFlachdachform, CDach::Satteldach, false, false, false, 0, "0 m²", ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
     Haus h;
     h.Dachform = f.dachform;
-    h.DachraumBeheizt = f.raumBeheizt;
+    h.DachraumBeheizt = f.raumBeheizt ? Haus::kDachraumBeheizt : Haus::kDachraumUnbeheizt;
     if (f.typ != 0) h.Daecher.Add(Dach(f.typ, f.beheizt, f.pult));
     if (f.element) {
       h.Steildaecher.SetSize(1);

@@ -47,7 +47,7 @@ struct Detailhaus {
     h.Heizungen[1]->Preis = 6000;
     h.Heizungen[1]->Verteilungsnutzungsgrad = 0.98;
     // The existing heating must be renewed; variants 2 and 3 keep it as it is.
-    for (int v : {0, 2, 3}) h.Heizungen[v]->SanierungErforderlich = 1;
+    for (int v : {0, 2, 3}) h.Heizungen[v]->SanierungErforderlich = DHeizung::kSanierungErforderlich;
     o.mk_AlteHeizung = 1500;
     o.mk_Preis[0] = 0.1;
     for (int v = 0; v <= 3; ++v) h.ComputeEndenergie(v);
@@ -67,8 +67,8 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 3), 90);
   EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 1, 5), 6000);  // a new heating
   EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 5), 1500);  // the old one, to be renewed
-  d.h.Heizungen[0]->SanierungErforderlich = 0;
-  d.h.Heizungen[2]->SanierungErforderlich = 0;
+  d.h.Heizungen[0]->SanierungErforderlich = DHeizung::kSanierungNichtErforderlich;
+  d.h.Heizungen[2]->SanierungErforderlich = DHeizung::kSanierungNichtErforderlich;
   EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 5), 0);
   // Variant 1 leaves the roofs as they are: they save nothing, though their losses fell.
   EXPECT_DOUBLE_EQ(SanDetail::Energieeinsparung(h, 1, 0), 0);
