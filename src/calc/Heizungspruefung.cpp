@@ -13,7 +13,7 @@ bool Anteil(double v) { return v >= 0.0 && v <= 1.0; }  // false for NaN
 // The thresholds are those of the boiler model (DHeizung::ComputeKesselnutzungsgrad): below
 // them it gives no fuel energy at all.
 Heizungsmangel PruefeHeizung(const DHeizung& h) {
-  if (h.Einzelheizung) {
+  if (h.Einzelheizung != DHeizung::kZentralheizung) {
     if (!std::isfinite(h.Wirkungsgrad)) return Heizungsmangel::UngueltigeWerte;
     return h.Wirkungsgrad > 1e-8 ? Heizungsmangel::Keiner : Heizungsmangel::Wirkungsgrad;
   }

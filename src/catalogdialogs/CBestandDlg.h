@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogdialogs/CBestandBauteilDlg.h"
+#include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
 
 // One existing-construction picker on the tables of one kind. A kind A names:
@@ -62,7 +63,8 @@ class CBestandDlg : public CBestandBauteilDlg {
     Bauteil.kWert = zeile.kWert;
     Bauteil.Schichtaufbau.RemoveAll();
     // The layer count of the row decides only whether the layers are used.
-    Bauteil.SchichtenBenutzen = zeile.Schichtzahl > 0 ? 1 : 0;
+    Bauteil.SchichtenBenutzen =
+        zeile.Schichtzahl > 0 ? DBauteilOpaque::kMitSchichtaufbau : DBauteilOpaque::kOhneSchichtaufbau;
     A::Weitere(Bauteil, zeile);
     for (std::size_t i = 0; i < schichten.size(); ++i)
       Bauteil.Schichtaufbau.SetSchichtAt(static_cast<int>(i), std::move(schichten[i]));

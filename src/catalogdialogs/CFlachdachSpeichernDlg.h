@@ -21,7 +21,9 @@ struct FlachdachSpeichernArten {
     if (!(std::fabs(mu) < 2147483648.0)) throw std::range_error("mu out of range");
     s.Mu = static_cast<int>(mu);
   }
-  static void Starte(const DFlachdach& d, CBauteilSpeichernDlg& dlg) { dlg.Dachart = d.Warmdach != 0 ? 0 : 1; }
+  static void Starte(const DFlachdach& d, CBauteilSpeichernDlg& dlg) {
+    dlg.Dachart = d.Warmdach != DFlachdach::kKaltdach ? 0 : 1;
+  }
   static void Zusatz(DBODBCFlachdachSet& s, const CBauteilSpeichernDlg& d) {
     s.Bitmappfad = d.Bitmappfad;
     s.Warmdach = d.Dachart == 0 ? 1 : 0;

@@ -69,7 +69,7 @@ void CSanierungFensterDlg::FillListe() {
   }
   if (set != nullptr && set->IsOpen()) {
     set->Requery();
-    if (set->IsEOF() || Bauteil.SanierungMoeglich == 0) {
+    if (set->IsEOF() || Bauteil.SanierungMoeglich == DFenster::kSanierungNichtMoeglich) {
       liste_->AddString(TextKeineEintraege());
     } else {
       for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);

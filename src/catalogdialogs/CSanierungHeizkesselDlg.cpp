@@ -167,7 +167,7 @@ void CSanierungHeizkesselDlg::OnOK() {
   const XDBHeizungSanSet& z = *MassnahmenSet;
   Heizung.Name = z.Name.toStdString();
   Heizung.Langtext = z.Langtext.toStdString();
-  Heizung.Einzelheizung = 0;
+  Heizung.Einzelheizung = DHeizung::kZentralheizung;
   Heizung.Wirkungsgrad = 0.0;
   Heizung.Leistung = (z.LeistungAb + z.LeistungBis) * 0.5;
   Heizung.Kesselnutzungsgrad = z.Kesselnutzungsgrad;

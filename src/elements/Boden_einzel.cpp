@@ -15,5 +15,7 @@ void Boden_einzel::OnAktiviert() {
   DBoden* boden = Vorlage();
   if (!haus || !boden) return;
   // Only below an unheated basement of some height can the floor be insulated from outside.
-  boden->SanierungMoeglichAussen = (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0) ? 1 : 0;
+  boden->SanierungMoeglichAussen = haus->KellerBeheizt == Haus::kKellerUnbeheizt && haus->Kellerhoehe >= 1.0
+                                       ? DBoden::kSanierungMoeglich
+                                       : DBoden::kSanierungNichtMoeglich;
 }

@@ -217,12 +217,13 @@ bool CBauteilDetailsDlg::OnInitDialog() {
   Dicke = e.Dicke * 100.0;
   kWert = e.kWert;
   Name = QString::fromStdString(e.Name);
-  SchichtenBenutzen = e.SchichtenBenutzen ? 1 : 0;
-  MoeglichInnen = e.SanierungMoeglichInnen;
-  MoeglichZwischen = e.SanierungMoeglichZwischen;
-  MoeglichAussen = e.SanierungMoeglichAussen;
-  ErforderlichInnen = e.SanierungErforderlichInnen;
-  ErforderlichAussen = e.SanierungErforderlichAussen;
+  SchichtenBenutzen = e.SchichtenBenutzen != DBauteilOpaque::kOhneSchichtaufbau ? 1 : 0;
+  // The check boxes of the renovation flags: checked for the code that sets the flag.
+  MoeglichInnen = e.SanierungMoeglichInnen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
+  MoeglichZwischen = e.SanierungMoeglichZwischen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
+  MoeglichAussen = e.SanierungMoeglichAussen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
+  ErforderlichInnen = e.SanierungErforderlichInnen == DBauteilOpaque::kSanierungErforderlich ? 1 : 0;
+  ErforderlichAussen = e.SanierungErforderlichAussen == DBauteilOpaque::kSanierungErforderlich ? 1 : 0;
   WertInnen = e.SowiesoKostenInnen;
   WertAussen = e.SowiesoKostenAussen;
   GesamteFassade = e.GesamteFassade;
@@ -238,7 +239,8 @@ bool CBauteilDetailsDlg::OnInitDialog() {
   if (art_.Boden) {
     // Outside insulation of a floor needs a cold basement one can stand in.
     const Haus* haus = haus_;
-    Aktiviere(IdMoeglichAussen, haus == nullptr || (!haus->KellerBeheizt && haus->Kellerhoehe >= 1.0));
+    Aktiviere(IdMoeglichAussen,
+              haus == nullptr || (haus->KellerBeheizt == Haus::kKellerUnbeheizt && haus->Kellerhoehe >= 1.0));
   }
   if (!titelErgaenzt_) {
     // An element of a guided page has no position yet: no dash with nothing after it.
@@ -576,13 +578,19 @@ void CBauteilDetailsDlg::OnOK() {
   e.Dicke = Dicke * 0.01;
   e.kWert = kWert;
   e.Name = Name.toStdString();
-  e.SchichtenBenutzen = SchichtenBenutzen;
-  e.SanierungMoeglichInnen = MoeglichInnen;
-  e.SanierungMoeglichZwischen = hohlraum ? MoeglichZwischen : 0;
-  e.SanierungMoeglichAussen = MoeglichAussen;
+  e.SchichtenBenutzen = SchichtenBenutzen ? DBauteilOpaque::kMitSchichtaufbau : DBauteilOpaque::kOhneSchichtaufbau;
+  auto moeglich = [](bool an) {
+    return an ? DBauteilOpaque::kSanierungMoeglich : DBauteilOpaque::kSanierungNichtMoeglich;
+  };
+  auto erforderlich = [](bool an) {
+    return an ? DBauteilOpaque::kSanierungErforderlich : DBauteilOpaque::kSanierungNichtErforderlich;
+  };
+  e.SanierungMoeglichInnen = moeglich(MoeglichInnen);
+  e.SanierungMoeglichZwischen = moeglich(hohlraum && MoeglichZwischen);
+  e.SanierungMoeglichAussen = moeglich(MoeglichAussen);
   // A renovation counts as required only where it is possible at all.
-  e.SanierungErforderlichInnen = (ErforderlichInnen && MoeglichInnen) ? 1 : 0;
-  e.SanierungErforderlichAussen = (ErforderlichAussen && MoeglichAussen) ? 1 : 0;
+  e.SanierungErforderlichInnen = erforderlich(ErforderlichInnen && MoeglichInnen);
+  e.SanierungErforderlichAussen = erforderlich(ErforderlichAussen && MoeglichAussen);
   e.SowiesoKostenInnen = WertInnen;
   e.SowiesoKostenAussen = WertAussen;
   e.GesamteFassade = GesamteFassade;

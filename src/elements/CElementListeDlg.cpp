@@ -463,7 +463,7 @@ void CElementListeDlg::OnOK() {
       for (const DFenster* f : fenster) {
         if (f->Ebene.Traegercode == p->Code) mitFenster = true;
       }
-      p->Wert1 = mitFenster ? 1 : 0;
+      p->Wert1 = mitFenster ? Plane::kMitFenster : Plane::kOhneFenster;
     }
   }
   if (rahmen) rahmen->OnListeGeschlossen(art_.Rahmenart);

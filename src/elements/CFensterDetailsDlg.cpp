@@ -107,8 +107,9 @@ bool CFensterDetailsDlg::OnInitDialog() {
   kWertRahmen = Bauteil.kWertRahmen;
   Reduktionsfaktor = Bauteil.Reduktionsfaktor;
   Neigung = Bauteil.Neigung;
-  SanierungMoeglich = Bauteil.SanierungMoeglich;
-  SanierungErforderlich = Bauteil.SanierungErforderlich;
+  // The check boxes of the renovation flags: checked for the code that sets the flag.
+  SanierungMoeglich = Bauteil.SanierungMoeglich == DFenster::kSanierungMoeglich ? 1 : 0;
+  SanierungErforderlich = Bauteil.SanierungErforderlich == DFenster::kSanierungErforderlich ? 1 : 0;
   Wert = Bauteil.SowiesoKosten;
   GesamteFassade = Bauteil.GesamteFassade;
   Aktiviere(IdWert, SanierungErforderlich != 0);
@@ -146,9 +147,11 @@ void CFensterDetailsDlg::OnOK() {
   Bauteil.kWertGlas = kWertGlas;
   Bauteil.kWertRahmen = kWertRahmen;
   Bauteil.Reduktionsfaktor = Reduktionsfaktor;
-  Bauteil.SanierungMoeglich = SanierungMoeglich;
+  Bauteil.SanierungMoeglich = SanierungMoeglich ? DFenster::kSanierungMoeglich : DFenster::kSanierungNichtMoeglich;
   // A renovation counts as required only where it is possible at all.
-  Bauteil.SanierungErforderlich = (SanierungErforderlich && SanierungMoeglich) ? 1 : 0;
+  Bauteil.SanierungErforderlich = SanierungErforderlich && SanierungMoeglich
+                                      ? DFenster::kSanierungErforderlich
+                                      : DFenster::kSanierungNichtErforderlich;
   Bauteil.SowiesoKosten = Wert;
   Bauteil.Neigung = Neigung;
   Bauteil.GesamteFassade = GesamteFassade;

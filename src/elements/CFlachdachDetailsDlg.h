@@ -11,6 +11,6 @@ class CFlachdachDetailsDlg : public CDetailsDlg<DFlachdach> {
   static const Art& Texte();
 
  protected:
-  void LiesArt() override { Dachart = Bauteil.Warmdach ? 0 : 1; }
-  void SchreibeArt() override { Bauteil.Warmdach = Dachart == 0 ? 1 : 0; }
+  void LiesArt() override { Dachart = Bauteil.Warmdach != DFlachdach::kKaltdach ? 0 : 1; }
+  void SchreibeArt() override { Bauteil.Warmdach = Dachart == 0 ? DFlachdach::kWarmdach : DFlachdach::kKaltdach; }
 };

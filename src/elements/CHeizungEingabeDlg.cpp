@@ -284,12 +284,12 @@ bool CHeizungEingabeDlg::OnInitDialog() {
   LadeArt(Heizung, GewaehlterBrennstoff());
   // An entered heating keeps its distribution as it is, an empty kind too; the list's kind
   // and efficiency are for a heating nobody has entered yet.
-  if (!Heizung.Einzelheizung && IstUnerfasst(Heizung)) OnZentralheizung();
+  if (Heizung.Einzelheizung == DHeizung::kZentralheizung && IstUnerfasst(Heizung)) OnZentralheizung();
   Langtext = Heizung.Langtext;
   UpdateHeizsystem();
   Zeige();
   UpdateWeiter();
-  if (!Heizung.Einzelheizung) UpdateKesselnutzungsgrad();
+  if (Heizung.Einzelheizung == DHeizung::kZentralheizung) UpdateKesselnutzungsgrad();
   geladen_ = Feldstand(this);
   return true;
 }
@@ -342,14 +342,14 @@ void CHeizungEingabeDlg::UpdateWeiter() {
 }
 
 void CHeizungEingabeDlg::OnEinzelheizung() {
-  Heizung.Einzelheizung = 1;
+  Heizung.Einzelheizung = DHeizung::kEinzelheizung;
   UpdateHeizsystem();
   FillWaermeerzeuger(GewaehlterBrennstoff());
   UpdateWeiter();
 }
 
 void CHeizungEingabeDlg::OnZentralheizung() {
-  Heizung.Einzelheizung = 0;
+  Heizung.Einzelheizung = DHeizung::kZentralheizung;
   Waermeerzeuger.clear();
   UpdateHeizsystem();
   if (!Heizung.Verteilung.empty()) {
@@ -379,7 +379,7 @@ void CHeizungEingabeDlg::UpdateKesselnutzungsgrad() {
   UpdateNettoflaechen(*haus);
   const double q = HeizwaermebedarfInMJ(*haus, haus->ComputeHeizwaermebedarf());
   if (!UebernimmKesselEingabe(Heizung, e, q)) return;
-  Heizung.Einzelheizung = 0;
+  Heizung.Einzelheizung = DHeizung::kZentralheizung;
   RechneKesselnutzungsgrad(Heizung, q);
   SetzeText(IdKesselnutzungsgrad, KesselnutzungsgradText(), 3);
 }
@@ -487,7 +487,7 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
   if (const int brennstoff = GewaehlterBrennstoff(); brennstoff >= 0) h.Brennstoff = brennstoff;
   const bool andereArt = IstEinzelheizung() != (bestand_.Einzelheizung != DHeizung::kZentralheizung);
   if (IstEinzelheizung()) {
-    h.Einzelheizung = 1;
+    h.Einzelheizung = DHeizung::kEinzelheizung;
     UebernimmEinzelheizung(h);
     // A heater that was a boiler gets the neutral boiler values; one that was a heater keeps
     // them, as its boiler fields are not for editing.
@@ -500,7 +500,7 @@ DHeizung CHeizungEingabeDlg::AusFeldern() const {
       h.Verteilungsnutzungsgrad = 1.0;
     }
   } else {
-    h.Einzelheizung = 0;
+    h.Einzelheizung = DHeizung::kZentralheizung;
     // The direct efficiency plays no part in the boiler model; an untouched boiler keeps it,
     // so that a variant's copy of it does not count as a new heating.
     if (andereArt) h.Wirkungsgrad = 0.0;
@@ -526,7 +526,7 @@ bool CHeizungEingabeDlg::UebernimmEingabe() {
     return false;
   }
   UpdateNettoflaechen(*haus);
-  if (!neu.Einzelheizung) {
+  if (neu.Einzelheizung == DHeizung::kZentralheizung) {
     const double q = HeizwaermebedarfInMJ(*haus, haus->ComputeHeizwaermebedarf());
     if (!DecktWaermebedarf(Leistung, Einschaltdauer, q) &&
         ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) != Antwort::Ja)

@@ -33,7 +33,7 @@ void Fenster_einzel::SchreibeVorlage() {
   v.Flaeche = Flaeche;
   v.Kommentar = Kommentar.toStdString();
   v.Rahmenanteil = Rahmenanteil * 0.01;
-  v.Orientierung = 0;
+  v.Orientierung = DFenster::kNord;
 }
 
 bool Fenster_einzel::VorlageGueltig() const {

@@ -146,7 +146,7 @@ void KesselFelder::LadeKesselwerte(const DHeizung& h) {
 }
 
 void KesselFelder::LadeArt(const DHeizung& h, int brennstoff) {
-  if (h.Einzelheizung) {
+  if (h.Einzelheizung != DHeizung::kZentralheizung) {
     qobject_cast<QRadioButton*>(form_->GetDlgItem(IdEinzelheizung))->setChecked(true);
     Waermeerzeuger = QString::fromStdString(h.Name);
     Wirkungsgrad = h.Wirkungsgrad * 100.0;

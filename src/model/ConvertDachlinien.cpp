@@ -61,7 +61,7 @@ void ConvertDachlinien(Haus& haus) {
     dach->SetDachgeschosshoehe(haus.Dachgeschosshoehe);
     dach->SetFirstvektoren(true);
     dach->BuildFlaechen2D();
-    dach->Bearbeitungsflags = 1;
+    dach->Bearbeitungsflags = CDach::kFirstFest;
     dach->FirstGedreht = 0;
     haus.Daecher.Add(std::move(dach));
   }

@@ -51,7 +51,7 @@ bool DBauteilOpaque::ApplyMassnahme(int n, const SanBauteilZeile& row) {
   // cavity to fill, and the measure stays as it was.
   double dicke = row.Dicke;
   double uWert = row.kWert;
-  if (hohlraum && SchichtenBenutzen != 0) {
+  if (hohlraum && SchichtenBenutzen != kOhneSchichtaufbau) {
     const double luft = GetLuftschichtDicke();
     if (!(luft > 1e-8)) return false;
     dicke = luft;

@@ -47,15 +47,27 @@ class DBauteilOpaque : public Persistent {
   int Nummer = 0;
   std::string Name;
   std::string Langtext;
-  double Flaeche = 0.0;       // m2
-  double Dicke = 0.0;         // m
-  double kWert = 0.0;         // W/(m2 K)
-  int SchichtenBenutzen = 1;  // U-value and thickness follow from the layers
-  int SanierungMoeglichInnen = 0;
-  int SanierungMoeglichZwischen = 1;
-  int SanierungMoeglichAussen = 0;
-  int SanierungErforderlichInnen = 0;
-  int SanierungErforderlichAussen = 0;
+  double Flaeche = 0.0;  // m2
+  double Dicke = 0.0;    // m
+  double kWert = 0.0;    // W/(m2 K)
+  // The stored codes of SchichtenBenutzen: U-value and thickness as entered, or following from
+  // the layers.
+  static constexpr int kOhneSchichtaufbau = 0;
+  static constexpr int kMitSchichtaufbau = 1;
+  int SchichtenBenutzen = kMitSchichtaufbau;
+  // The stored codes of the three SanierungMoeglich flags: whether a renovation on that side
+  // (or of the cavities) may be considered.
+  static constexpr int kSanierungNichtMoeglich = 0;
+  static constexpr int kSanierungMoeglich = 1;
+  int SanierungMoeglichInnen = kSanierungNichtMoeglich;
+  int SanierungMoeglichZwischen = kSanierungMoeglich;
+  int SanierungMoeglichAussen = kSanierungNichtMoeglich;
+  // The stored codes of the two SanierungErforderlich flags: whether that renovation is due
+  // anyway.
+  static constexpr int kSanierungNichtErforderlich = 0;
+  static constexpr int kSanierungErforderlich = 1;
+  int SanierungErforderlichInnen = kSanierungNichtErforderlich;
+  int SanierungErforderlichAussen = kSanierungNichtErforderlich;
   std::string Zusatztext1;
   std::string Kommentar;
   Plane Ebene;
@@ -91,7 +103,9 @@ class DBauteilArt : public DBauteilOpaque {
 
  protected:
   using DBauteilOpaque::DBauteilOpaque;
-  DBauteilArt(const DBauteilArt& other) : DBauteilOpaque(0, 0) { *this = other; }
+  DBauteilArt(const DBauteilArt& other) : DBauteilOpaque(kSanierungNichtMoeglich, kSanierungNichtMoeglich) {
+    *this = other;
+  }
   DBauteilArt& operator=(const DBauteilArt& other) {
     AssignBauteil(other);
     Massnahmen = other.Massnahmen;

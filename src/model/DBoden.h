@@ -19,7 +19,7 @@ class DBoden : public DBauteilArt<DSBoden> {
   static constexpr int kUnbeheizt6K = 5;
   static constexpr int kUnbeheizt8K = 6;
 
-  DBoden() : DBauteilArt(1, 0) {}
+  DBoden() : DBauteilArt(kSanierungMoeglich, kSanierungNichtMoeglich) {}
 
   void Serialize(Archive& ar) override;
 

@@ -17,7 +17,7 @@ class DDecke : public DBauteilArt<DSDecke> {
   static constexpr int kUnbeheizt6K = 3;
   static constexpr int kUnbeheizt8K = 4;
 
-  DDecke() : DBauteilArt(1, 1) {}
+  DDecke() : DBauteilArt(kSanierungMoeglich, kSanierungMoeglich) {}
 
   void Serialize(Archive& ar) override;
 

@@ -72,8 +72,15 @@ class DFenster : public Persistent {
   int Neigung = kSenkrecht;   // 0 vertical, 1 45 degrees, 2 horizontal
   double Rahmenanteil = 0.3;  // fraction of the window area
   double kWertRahmen = 0.0;   // W/(m2 K)
-  int SanierungMoeglich = 1;
-  int SanierungErforderlich = 0;
+  // The stored codes of SanierungMoeglich: whether a renovation of the window may be
+  // considered.
+  static constexpr int kSanierungNichtMoeglich = 0;
+  static constexpr int kSanierungMoeglich = 1;
+  int SanierungMoeglich = kSanierungMoeglich;
+  // The stored codes of SanierungErforderlich: whether its renovation is due anyway.
+  static constexpr int kSanierungNichtErforderlich = 0;
+  static constexpr int kSanierungErforderlich = 1;
+  int SanierungErforderlich = kSanierungNichtErforderlich;
   double Reduktionsfaktor = 0.7;  // of the solar gains
   std::string Zusatztext1;
   std::string Kommentar;

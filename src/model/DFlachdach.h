@@ -12,12 +12,15 @@ class DFlachdach : public DBauteilArt<DSFlachdach> {
   // The one stored code of Angrenzung a flat roof gets.
   static constexpr int kAussenluft = 0;
 
-  DFlachdach() : DBauteilArt(1, 1) {}
+  DFlachdach() : DBauteilArt(kSanierungMoeglich, kSanierungMoeglich) {}
 
   void Serialize(Archive& ar) override;
 
   int Angrenzung = kAussenluft;  // set to outside air (0) by the generators, edited by no dialog
-  int Warmdach = 1;              // 1 warm roof, 0 cold roof
+  // The stored codes of Warmdach.
+  static constexpr int kKaltdach = 0;
+  static constexpr int kWarmdach = 1;
+  int Warmdach = kWarmdach;
 };
 
 using DFlachdachArray = OwnedArray<DFlachdach>;

@@ -56,7 +56,7 @@ double DHeizung::ComputeKesselnutzungsgrad(double q) {
     Bereitschaftsverluste = 0.0;
     Verteilungsverluste = 0.0;
   };
-  if (Einzelheizung) {
+  if (Einzelheizung != kZentralheizung) {
     keineErgebnisse();
     if (Wirkungsgrad > 1e-8) {
       Brennstoffenergie = q / Wirkungsgrad;
@@ -132,7 +132,7 @@ double DHeizung::GetVerbrauchsFaktor() const { return GetVerbrauchsFaktor(Brenns
 
 bool DHeizung::ApplyMassnahme(const SanHeizkesselZeile& row) {
   if (!IsBrennstoff(row.Brennstoff)) return false;
-  if (Einzelheizung) {
+  if (Einzelheizung != kZentralheizung) {
     Verteilung = "(unbestimmt)";
     Verteilungsnutzungsgrad = 0.95;
   }
@@ -141,7 +141,7 @@ bool DHeizung::ApplyMassnahme(const SanHeizkesselZeile& row) {
   Sanierbar = kSanierbar;
   SanierungErforderlich = kSanierungErforderlich;
   Brennstoff = row.Brennstoff;
-  Einzelheizung = 0;
+  Einzelheizung = kZentralheizung;
   Wirkungsgrad = 0.0;
   Leistung = row.LeistungBis;
   Kesselnutzungsgrad = row.Kesselnutzungsgrad;

@@ -9,7 +9,7 @@ class DSteildach : public DBauteilArt<DSSteildach> {
   ZAVI_PERSISTENT(DSteildach)
 
  public:
-  DSteildach() : DBauteilArt(1, 1) {}
+  DSteildach() : DBauteilArt(kSanierungMoeglich, kSanierungMoeglich) {}
 
   void Serialize(Archive& ar) override;
 };

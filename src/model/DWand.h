@@ -19,7 +19,7 @@ class DWand : public DBauteilArt<DSWand> {
   static constexpr int kUnbeheizt6K = 5;
   static constexpr int kUnbeheizt8K = 6;
 
-  DWand() : DBauteilArt(0, 1) {}
+  DWand() : DBauteilArt(kSanierungNichtMoeglich, kSanierungMoeglich) {}
 
   void Serialize(Archive& ar) override;
 

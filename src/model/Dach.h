@@ -122,7 +122,7 @@ class CDach : public Persistent {
   Punkt2D GetAusdehnung() const { return Ausdehnung; }
   bool HasPunkte() const { return Punkte.GetSize() > 0; }
   bool IsFertig() const { return HasPunkte() && Bearbeitungszustand == kFertig; }
-  bool CanRotateFirst() const { return Typ > 1 && !(Bearbeitungsflags & 1); }
+  bool CanRotateFirst() const { return Typ > Flachdach && !(Bearbeitungsflags & kFirstFest); }
   int GetFirstRichtung() const;
   Haus* GetHaus() const { return m_pHaus; }
 
@@ -167,7 +167,9 @@ class CDach : public Persistent {
   // Fields in the roof's own order.
   std::uint8_t Typ = 0;
   std::int32_t Bearbeitungszustand = kFertig;
-  std::int32_t Bearbeitungsflags = 0;  // bit 0: dragged or converted; the ridge stays
+  // The bit of Bearbeitungsflags set once the roof was dragged or converted: the ridge stays.
+  static constexpr int kFirstFest = 1;
+  std::int32_t Bearbeitungsflags = 0;
   double Diagonalwinkel = 0;
   double Drehwinkel = 0;
   Punkt2D Ausdehnung;

@@ -260,7 +260,7 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
   switch (satz) {
     case Satz::Flachdach:
       NeuerSatz(haus, haus.Flachdaecher, haus.VorlageFlachdach, f, flaeche,
-                [](DFlachdach& e) { e.Angrenzung = 0; });
+                [](DFlachdach& e) { e.Angrenzung = DFlachdach::kAussenluft; });
       break;
     case Satz::Steildach:
       NeuerSatz(haus, haus.Steildaecher, haus.VorlageSteildach, f, flaeche, [](DSteildach&) {});
@@ -268,7 +268,8 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
     case Satz::Wand: NeuerSatz(haus, haus.Waende, haus.VorlageWand, f, flaeche, [](DWand&) {}); break;
     case Satz::Decke:
       // "unbeheizt + 4°C": the cold roof space or the attic above the ceiling.
-      NeuerSatz(haus, haus.Decken, haus.VorlageDecke, f, flaeche, [](DDecke& e) { e.Angrenzung = 2; });
+      NeuerSatz(haus, haus.Decken, haus.VorlageDecke, f, flaeche,
+                [](DDecke& e) { e.Angrenzung = DDecke::kUnbeheizt4K; });
       break;
     case Satz::Keiner: break;
   }
@@ -340,7 +341,7 @@ int CDach::GenerateFlaechen(ZoneArray& zonen, PlaneArray& flaechen) {
   const bool passt = ElementCode::Make(z, ElementCode::BandGiebelwandOhne, 0, 0, hoechste).has_value();
   if (!passt) return 0;
 
-  const int mitElement = Beheizt ? 1 : 0;
+  const int mitElement = Beheizt != kUnbeheizt ? 1 : 0;
   auto registriere = [&](Plane f, int art, int mit, double a) {
     if (RegisterFlaeche(f, art, z, mit, a)) flaechen.Add(std::make_unique<Plane>(f));
   };

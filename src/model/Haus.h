@@ -16,6 +16,7 @@
 #include "model/DachArray.h"
 #include "model/ErgebnisBeobachter.h"
 #include "model/GaubeArray.h"
+#include "model/Phase.h"
 #include "model/PlaneArray.h"
 #include "model/Punkt2D.h"
 #include "model/Punkt2DArray.h"
@@ -204,7 +205,7 @@ class Haus : public Persistent {
   static constexpr int kLinksdrehend = 0;
   static constexpr int kRechtsdrehend = 1;
   int Umlaufsinn = kLinksdrehend;
-  int Phase = 0;
+  int Phase = Eingabephase::kIntro;
   double Rasterweite = 0.1;
   double Eingabebreite = 20;
   double Eingabehoehe = 20;

@@ -121,7 +121,7 @@ void Haus::ReadDocument(Archive& ar) {
   }
   Klimaregion = ar.ReadInt();
   AnzahlVarianten = ar.ReadInt();
-  Berechnungsverfahren = Version >= 5 ? ar.ReadInt() : 1;
+  Berechnungsverfahren = Version >= 5 ? ar.ReadInt() : kVerfahrenSia;
   Vollgeschosshoehe = ar.ReadDouble();
   Vollgeschosse = ar.ReadInt();
   Dachhoehe = ar.ReadDouble();

@@ -48,8 +48,9 @@ double SowiesoOpaque(const List& list) {
   double sum = 0;
   for (const auto* e : list) {
     if (!e) continue;
-    if (e->SanierungErforderlichInnen) sum += e->SowiesoKostenInnen;
-    if (e->SanierungErforderlichAussen) sum += e->SowiesoKostenAussen;
+    if (e->SanierungErforderlichInnen != DBauteilOpaque::kSanierungNichtErforderlich) sum += e->SowiesoKostenInnen;
+    if (e->SanierungErforderlichAussen != DBauteilOpaque::kSanierungNichtErforderlich)
+      sum += e->SowiesoKostenAussen;
   }
   return sum;
 }
@@ -173,8 +174,8 @@ bool Haus::ComputeVarianteKosten(int k, const DOptionen& optionen) {
   bool ok = true;
   auto opaque = [](const auto& e) {
     double sum = 0;
-    if (e.SanierungErforderlichInnen) sum += e.SowiesoKostenInnen;
-    if (e.SanierungErforderlichAussen) sum += e.SowiesoKostenAussen;
+    if (e.SanierungErforderlichInnen != DBauteilOpaque::kSanierungNichtErforderlich) sum += e.SowiesoKostenInnen;
+    if (e.SanierungErforderlichAussen != DBauteilOpaque::kSanierungNichtErforderlich) sum += e.SowiesoKostenAussen;
     return sum;
   };
   ok &= AddKosten(Flachdaecher, k, total, perYear, opaque);
@@ -182,8 +183,9 @@ bool Haus::ComputeVarianteKosten(int k, const DOptionen& optionen) {
   ok &= AddKosten(Decken, k, total, perYear, opaque);
   ok &= AddKosten(Waende, k, total, perYear, opaque);
   ok &= AddKosten(Boeden, k, total, perYear, opaque);
-  ok &= AddKosten(Fenster, k, total, perYear,
-                  [](const DFenster& f) { return f.SanierungErforderlich ? f.SowiesoKosten : 0.0; });
+  ok &= AddKosten(Fenster, k, total, perYear, [](const DFenster& f) {
+    return f.SanierungErforderlich != DFenster::kSanierungNichtErforderlich ? f.SowiesoKosten : 0.0;
+  });
 
   if (k < Heizungen.GetSize()) {
     const DHeizung& heizung = *Heizungen[k];
@@ -209,7 +211,7 @@ double Haus::ComputeSowiesoKosten(const DOptionen& optionen) const {
   if (Heizungen.GetSize() > 0 && Heizungen[0]->SanierungErforderlich != DHeizung::kSanierungNichtErforderlich)
     sum += optionen.mk_AlteHeizung;
   for (const auto* f : Fenster) {
-    if (f && f->SanierungErforderlich) sum += f->SowiesoKosten;
+    if (f && f->SanierungErforderlich != DFenster::kSanierungNichtErforderlich) sum += f->SowiesoKosten;
   }
   return sum;
 }

@@ -145,7 +145,7 @@ void Plane::Serialize(Archive& ar) {
     ar.Serialize(Wert2);
     ar.Serialize(Wert1);
   } else {
-    Wert1 = 0;
+    Wert1 = kOhneFenster;
     Wert2 = 0;
   }
 }

@@ -57,7 +57,11 @@ class Plane : public Persistent {
   // writes every field.
   void Serialize(Archive& ar) override;
 
-  std::int32_t Wert1 = 0;
+  // The codes of Wert1 the program sets: whether the surface carries windows (the 3D view marks
+  // it).
+  static constexpr int kOhneFenster = 0;
+  static constexpr int kMitFenster = 1;
+  std::int32_t Wert1 = kOhneFenster;
   std::int32_t Wert2 = 0;
   std::array<Punkt3D, 4> Ecken{};
   std::int32_t Traegercode = -1;

@@ -100,7 +100,7 @@ void PruefeHoehen(Pruefer& p, const Ort& ort, bool steil, int vollgeschosse, dou
 void PruefeGrundriss(Pruefer& p, const Haus& haus, const Zahlenstil& stil) {
   for (int z = 0; z < haus.Zonen.GetSize(); ++z) {
     const Zone* zone = haus.Zonen[z];
-    if (!zone || !zone->Geschlossen || zone->Umriss.GetSize() == 0) continue;
+    if (!zone || zone->Geschlossen == Zone::kOffen || zone->Umriss.GetSize() == 0) continue;
     double xMin = zone->Umriss[0].x, xMax = xMin, yMin = zone->Umriss[0].y, yMax = yMin;
     for (const Punkt2D& q : zone->Umriss) {
       xMin = std::fmin(xMin, q.x);

@@ -18,14 +18,24 @@ class Zone : public Persistent {
   int Vollgeschosse = 1;
   double Kellerhoehe = 2.5;  // 0: no basement
   double HoeheUeberGrund = 0.0;
-  int Geschlossen = 0;  // the outline has been closed in the plan input
+  // The stored codes of Geschlossen: whether the outline has been closed in the plan input.
+  static constexpr int kOffen = 0;
+  static constexpr int kGeschlossen = 1;
+  int Geschlossen = kOffen;
   int Wert1 = 0;
   int Wert2 = 0;
   int Wert3 = 0;
   int Wert4 = 0;
-  // What the lowest floor adjoins: 0 "Außenluft", 1 "beheizt", 2 "Erdreich",
-  // 3..6 "unbeheizt + 2°C" .. "unbeheizt + 8°C".
-  int Bodenabschluss = 1;
+  // The stored codes of Bodenabschluss, what the lowest floor adjoins ("Außenluft", "beheizt",
+  // "Erdreich", "unbeheizt + 2°C" .. "unbeheizt + 8°C"): the index of the heights panel's list.
+  static constexpr int kAussenluft = 0;
+  static constexpr int kBeheizt = 1;
+  static constexpr int kErdreich = 2;
+  static constexpr int kUnbeheizt2K = 3;
+  static constexpr int kUnbeheizt4K = 4;
+  static constexpr int kUnbeheizt6K = 5;
+  static constexpr int kUnbeheizt8K = 6;
+  int Bodenabschluss = kBeheizt;
   int KellerBeheizt = 0;
   Punkt2DArray Umriss;
 

@@ -109,7 +109,9 @@ void CBauteilSanDlg::showEvent(QShowEvent* event) {
 }
 
 bool CBauteilSanDlg::Bearbeitbar(const DBauteilOpaque* e) const {
-  return e && (e->SanierungMoeglichInnen || e->SanierungMoeglichZwischen || e->SanierungMoeglichAussen);
+  constexpr int kNicht = DBauteilOpaque::kSanierungNichtMoeglich;
+  return e && (e->SanierungMoeglichInnen != kNicht || e->SanierungMoeglichZwischen != kNicht ||
+               e->SanierungMoeglichAussen != kNicht);
 }
 
 void CBauteilSanDlg::FuelleListe() {
@@ -168,9 +170,12 @@ void CBauteilSanDlg::ShowMassnahme() {
     Mu = VariantenRegeln::MuAusSchichten(m.Schichten, BenutzerZahlenstil());
   } else {
     // No measure yet: the place follows what the element allows, the later flags winning.
-    if (e->SanierungMoeglichInnen) Verwendung = 0;
-    if (e->SanierungMoeglichAussen) Verwendung = 1;
-    if (e->SanierungMoeglichZwischen) Verwendung = 2;
+    if (e->SanierungMoeglichInnen != DBauteilOpaque::kSanierungNichtMoeglich)
+      Verwendung = DSBauteilOpaque::VerwendungInnen;
+    if (e->SanierungMoeglichAussen != DBauteilOpaque::kSanierungNichtMoeglich)
+      Verwendung = DSBauteilOpaque::VerwendungAussen;
+    if (e->SanierungMoeglichZwischen != DBauteilOpaque::kSanierungNichtMoeglich)
+      Verwendung = DSBauteilOpaque::VerwendungZwischen;
     Name.clear();
     Dicke = UWert = Mu = Flaechenpreis = Lebensdauer = 0;
   }

@@ -126,7 +126,7 @@ void CFensterSanDlg::ShowMassnahme() {
     Name.clear();
     UGlas = GWert = Rahmenanteil = URahmen = Flaechenpreis = Lebensdauer = Preisfix = 0;
   }
-  const bool an = w && w->SanierungMoeglich;
+  const bool an = w && w->SanierungMoeglich != DFenster::kSanierungNichtMoeglich;
   for (int id : kEdits) {
     if (QWidget* e = GetDlgItem(id)) e->setEnabled(an);
   }
@@ -164,7 +164,7 @@ void CFensterSanDlg::ZeigeAuswahl() {
 bool CFensterSanDlg::IsSanierbar() {
   if (!haus_ || Anzahl() == 0 || zeile_ >= Anzahl()) return false;
   const DFenster* w = haus_->Fenster[zeile_];
-  return w && w->SanierungMoeglich;
+  return w && w->SanierungMoeglich != DFenster::kSanierungNichtMoeglich;
 }
 
 void CFensterSanDlg::ApplyMassnahme() {

@@ -116,7 +116,7 @@ void CHeizungSanDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(IdKesselnutzungsgrad, Kesselnutzungsgrad, wb::kFeldKesselnutzungsgrad);
   dx.Bereich(IdVerteilungsnutzungsgrad, Verteilungsnutzungsgrad, wb::kFeldVerteilungsnutzungsgrad);
   const DHeizung* h = Heizung();
-  if (h && !h->Einzelheizung) {
+  if (h && h->Einzelheizung == DHeizung::kZentralheizung) {
     dx.Bereich(IdLeistung, Leistung, wb::kFeldKesselleistung);
   } else {
     dx.Wert(IdLeistung, Leistung);
@@ -147,7 +147,7 @@ void CHeizungSanDlg::ShowHeizung() {
   LadeKesselwerte(*h);
   // A boiler with losses shows the annual efficiency it has in this variant's building, after
   // its measures; the record keeps its own figure.
-  if (!h->NutzungsgradEingegeben() && !h->Einzelheizung) {
+  if (!h->NutzungsgradEingegeben() && h->Einzelheizung == DHeizung::kZentralheizung) {
     DHeizung probe = *h;
     RechneKesselnutzungsgrad(probe, VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_));
   }
@@ -170,7 +170,7 @@ void CHeizungSanDlg::ZeigeKesselnutzungsgrad() {
 
 void CHeizungSanDlg::UpdateHeizsystem() {
   const DHeizung* h = Heizung();
-  const bool einzel = h && h->Einzelheizung;
+  const bool einzel = h && h->Einzelheizung != DHeizung::kZentralheizung;
   for (int id : kZentral) ShowEnableWindow(GetDlgItem(id), !einzel);
   for (int id : kEinzel) ShowEnableWindow(GetDlgItem(id), einzel);
 }
@@ -183,7 +183,7 @@ bool CHeizungSanDlg::StoreHeizung() {
   neu.Brennstoff = Brennstoff;
   UebernimmGeaendert(neu.Preis, Preis);
   UebernimmGeaendert(neu.Lebensdauer, Lebensdauer);
-  if (neu.Einzelheizung) {
+  if (neu.Einzelheizung != DHeizung::kZentralheizung) {
     // The record is a single-room heater already (this page never makes one): its boiler
     // fields stay as they are, so that an untouched heater is not taken for a new one.
     UebernimmEinzelheizung(neu);
@@ -217,7 +217,7 @@ void CHeizungSanDlg::OnHeizsystem() {
 
 void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
   DHeizung* h = Heizung();
-  if (!h || h->Einzelheizung) return;
+  if (!h || h->Einzelheizung != DHeizung::kZentralheizung) return;
   KesselEingabe e;
   if (!LiesKesselEingabe(e)) return;
   const double q = VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_);
@@ -235,7 +235,7 @@ void CHeizungSanDlg::UpdateKesselnutzungsgrad() {
 
 bool CHeizungSanDlg::CheckEingaben() {
   const DHeizung* h = Heizung();
-  if (!h || h->Einzelheizung) return true;
+  if (!h || h->Einzelheizung != DHeizung::kZentralheizung) return true;
   if (!DecktWaermebedarf(Leistung, Einschaltdauer, VariantenRegeln::HeizwaermebedarfMJ(*haus_, variante_)) &&
       ZeigeMeldung(this, TextWaermebedarf(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja) {
     return false;
@@ -256,7 +256,7 @@ void CHeizungSanDlg::ApplyMassnahme() {
   ShowHeizung();
   // A catalogue boiler comes with its losses; its annual efficiency follows from them and the
   // building's demand, as it does while the user types them.
-  if (!Heizung()->Einzelheizung) UpdateKesselnutzungsgrad();
+  if (Heizung()->Einzelheizung == DHeizung::kZentralheizung) UpdateKesselnutzungsgrad();
 }
 
 void CHeizungSanDlg::OnLoeschen() {

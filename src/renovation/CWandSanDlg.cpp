@@ -35,7 +35,8 @@ bool CWandSanDlg::CheckEingaben() {
   if (!haus_) return true;
   for (int i = 0; i < Anzahl(); ++i) {
     const DWand* w = haus_->Waende[i];
-    if (!w || variante_ >= w->GetMassnahmenAnzahl() || !w->SchichtenBenutzen) continue;
+    if (!w || variante_ >= w->GetMassnahmenAnzahl() || w->SchichtenBenutzen == DBauteilOpaque::kOhneSchichtaufbau)
+      continue;
     const DSBauteilOpaque& m = w->GetMassnahme(variante_);
     if (m.Verwendung != DSBauteilOpaque::VerwendungZwischen) continue;
     if (std::fabs(w->GetLuftschichtDicke() - m.Dicke) > 0.001 &&

@@ -71,7 +71,7 @@ struct ImErgebnis {
       DWand& w = *haus.Waende[i];
       w.Flaeche = 50;
       w.kWert = 1.4;
-      w.SchichtenBenutzen = 1;
+      w.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
       w.Schichtaufbau.SetSize(3);
       const char* namen[] = {"Ziegel", "Luftschicht", "Klinker"};
       const double dicken[] = {0.24, 0.06, 0.115};

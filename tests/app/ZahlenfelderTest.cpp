@@ -54,7 +54,7 @@ struct ImEditor {
     DWand& w = *haus.Waende[0];
     w.Flaeche = 50;
     w.kWert = 1.4;
-    w.SanierungMoeglichAussen = 1;
+    w.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
     haus.InitMassnahmen(w);
     haus.Fenster.SetSize(1);
     DFenster& f = *haus.Fenster[0];
@@ -62,7 +62,7 @@ struct ImEditor {
     f.kWertGlas = 2.8;
     f.kWertRahmen = 2.0;
     f.gWert = 0.7;
-    f.SanierungMoeglich = 1;
+    f.SanierungMoeglich = DFenster::kSanierungMoeglich;
     haus.InitMassnahmen(f);
     DHeizung& k = *haus.Heizungen[0];
     k.Name = "Kessel";

@@ -63,7 +63,7 @@ TEST_F(BauteilSpeichernTest, WallWithLayersIsStoredWithItsLayersUnderTheNextKey)
     dlg.Bauteil.Langtext = "alt";
     dlg.Bauteil.Dicke = 0.1;
     dlg.Bauteil.kWert = 9;
-    dlg.Bauteil.SchichtenBenutzen = 0;
+    dlg.Bauteil.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
     Setze(dlg.Bauteil.Schichtaufbau, {Schicht("Putz", 0.015, 0.87, 10, "innen"), Schicht("Hinterlüftung", 0.02, 0),
                                       Schicht("Ziegel", 0.24, 0.68, 5.5)});
     dlg.Initialisiere();
@@ -183,7 +183,7 @@ TEST_F(BauteilSpeichernTest, FlatRoofWritesItsKindPictureAndWholeNumberFactors) 
   Dateiwahl dateien(Boxen);
   dateien.antworten = {Programmordner() + QStringLiteral("/Bilder/Dach.EMF")};
   CFlachdachSpeichernDlg dlg;
-  dlg.Bauteil.Warmdach = 0;
+  dlg.Bauteil.Warmdach = DFlachdach::kKaltdach;
   Setze(dlg.Bauteil.Schichtaufbau, {Schicht("Holz", 0.02, 0.13, 4.9), Schicht("Luftschicht", 0.05, 0)});
   dlg.Initialisiere();
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Flachdach in Datenbank speichern"));
@@ -313,7 +313,7 @@ TEST_F(BauteilSpeichernTest, LayerSubDialogRefusesAConductivityBelowAnyMaterial)
 template <class Dlg>
 double UWertMitLuftschicht() {
   Dlg dlg;
-  dlg.Bauteil.SchichtenBenutzen = 1;
+  dlg.Bauteil.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   Setze(dlg.Bauteil.Schichtaufbau, {Schicht("Putz", 0.015, 0.87), Schicht("Luftschicht", 0.04, 0)});
   dlg.Initialisiere();
   return dlg.kWert;

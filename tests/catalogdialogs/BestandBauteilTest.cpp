@@ -58,7 +58,7 @@ TEST_F(BestandBauteilTest, StartShowsAllConstructionsSortedWithTheDefaultSelecte
 TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder) {
   CBestandBodenDlg dlg(nullptr, &Gebaeude);
   dlg.Bauteil.Flaeche = 42.5;
-  dlg.Bauteil.SanierungMoeglichInnen = 1;
+  dlg.Bauteil.SanierungMoeglichInnen = DBauteilOpaque::kSanierungMoeglich;
   dlg.Bauteil.Angrenzung = DBoden::kErdreich;
   dlg.Bauteil.Kommentar = "bleibt";
   DSchicht alt;
@@ -72,7 +72,7 @@ TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder)
   EXPECT_EQ(dlg.Bauteil.Langtext.rfind("Stahlbetondecke mit schwimmendem Estrich", 0), 0u);
   EXPECT_DOUBLE_EQ(dlg.Bauteil.Dicke, 0.19);
   EXPECT_DOUBLE_EQ(dlg.Bauteil.kWert, 1.982);
-  EXPECT_EQ(dlg.Bauteil.SchichtenBenutzen, 1);
+  EXPECT_EQ(dlg.Bauteil.SchichtenBenutzen, DBauteilOpaque::kMitSchichtaufbau);
   ASSERT_EQ(dlg.Bauteil.Schichtaufbau.GetSize(), 3);
   EXPECT_EQ(dlg.Bauteil.Schichtaufbau[0]->Name, "Zementestrich");
   EXPECT_EQ(dlg.Bauteil.Schichtaufbau[1]->Name, "Trittschalldämmung 040");
@@ -83,7 +83,7 @@ TEST_F(BestandBauteilTest, TakeOverWritesOnlyTheConstructionAndItsLayersInOrder)
   EXPECT_TRUE(dlg.Bauteil.Schichtaufbau[2]->Bitmappfad.empty());
   // Everything else comes back as the caller put it in.
   EXPECT_DOUBLE_EQ(dlg.Bauteil.Flaeche, 42.5);
-  EXPECT_EQ(dlg.Bauteil.SanierungMoeglichInnen, 1);
+  EXPECT_EQ(dlg.Bauteil.SanierungMoeglichInnen, DBauteilOpaque::kSanierungMoeglich);
   EXPECT_EQ(dlg.Bauteil.Angrenzung, DBoden::kErdreich);
   EXPECT_EQ(dlg.Bauteil.Kommentar, "bleibt");
 }
@@ -235,9 +235,9 @@ TEST_F(BestandBauteilTest, AutoAcceptTakesTheDefaultOfEachKind) {
   CBestandSteildachDlg steildach(nullptr, &Gebaeude);
   EXPECT_EQ(lauf(steildach, "Bestandsdatenbank Steildach"), "Sparrensteildach, ungedämmt");
   CBestandFlachdachDlg flachdach(nullptr, &Gebaeude);
-  flachdach.Bauteil.Warmdach = 0;
+  flachdach.Bauteil.Warmdach = DFlachdach::kKaltdach;
   EXPECT_EQ(lauf(flachdach, "Bestandsdatenbank Flachdach"), "Warmdach");
-  EXPECT_EQ(flachdach.Bauteil.Warmdach, 1);
+  EXPECT_EQ(flachdach.Bauteil.Warmdach, DFlachdach::kWarmdach);
   EXPECT_TRUE(Boxen.gezeigt.empty());
 }
 
@@ -247,7 +247,7 @@ TEST_F(BestandBauteilTest, FlatRoofTakesTheRoofKindAndWholeNumberMu) {
   Waehle(dlg, Name, QStringLiteral("Kaltdach Beton, 5 cm Dämmung"));
   Klick(dlg, IDOK);
   ASSERT_EQ(dlg.result(), IDOK);
-  EXPECT_EQ(dlg.Bauteil.Warmdach, 0);
+  EXPECT_EQ(dlg.Bauteil.Warmdach, DFlachdach::kKaltdach);
   ASSERT_EQ(dlg.Bauteil.Schichtaufbau.GetSize(), 6);
   for (DSchicht* s : dlg.Bauteil.Schichtaufbau) EXPECT_EQ(s->Mu, std::trunc(s->Mu));
 }

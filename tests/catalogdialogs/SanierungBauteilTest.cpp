@@ -32,7 +32,7 @@ class SanierungBauteilTest : public PickerTest {
 
 TEST_F(SanierungBauteilTest, StartShowsEveryMeasureWithTheRememberedEntry) {
   CSanierungBodenDlg dlg;
-  dlg.SanierungMoeglichAussen = 1;  // the list does not follow the placements
+  dlg.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;  // the list does not follow the placements
   dlg.Auswahl = 0;
   dlg.Initialisiere();
   EXPECT_TRUE(Boxen.gezeigt.empty());
@@ -170,7 +170,8 @@ TEST_F(SanierungBauteilTest, ValuesShowWholeAtEveryFontSize) {
     QFont schrift = dlg.font();
     schrift.setPixelSize(pixel);
     dlg.setFont(schrift);
-    dlg.SanierungMoeglichInnen = dlg.SanierungMoeglichZwischen = dlg.SanierungMoeglichAussen = 1;
+    dlg.SanierungMoeglichInnen = dlg.SanierungMoeglichZwischen = dlg.SanierungMoeglichAussen =
+        DBauteilOpaque::kSanierungMoeglich;
     dlg.Initialisiere();
     dlg.show();
     for (int eintrag = 0; eintrag < Combo(dlg, D::IdName)->count(); ++eintrag) {

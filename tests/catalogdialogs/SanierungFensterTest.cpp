@@ -94,7 +94,7 @@ TEST_F(SanierungFensterTest, UserMeasurePricesAndDeletion) {
 
 TEST_F(SanierungFensterTest, AWindowThatCannotBeRenovatedGetsNoMeasures) {
   CSanierungFensterDlg dlg;
-  dlg.Bauteil.SanierungMoeglich = 0;
+  dlg.Bauteil.SanierungMoeglich = DFenster::kSanierungNichtMoeglich;
   dlg.Initialisiere();
   EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("(keine Einträge vorhanden)")}));
   EXPECT_EQ(TextVon(dlg, D::IdUWertGlas), QString());

@@ -85,7 +85,7 @@ TEST_F(SanierungHeizkesselTest, AHeatingThatCannotBeRenovatedGetsNoBoilers) {
 TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheBoiler) {
   UserKessel(0.92);
   Gebaeude.Energiebezugsflaeche = 150.0;
-  for (int einzel : {1, 0}) {
+  for (int einzel : {DHeizung::kEinzelheizung, DHeizung::kZentralheizung}) {
     SCOPED_TRACE(einzel);
     CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
     dlg.Normheizlast = 25.0;  // the upper bound, inclusive
@@ -100,7 +100,8 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
     EXPECT_TRUE(FindControl(&dlg, 1207)->isVisibleTo(&dlg));
     EXPECT_FALSE(FindControl(&dlg, 1204)->isVisibleTo(&dlg));
     EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("92"));
-    EXPECT_EQ(TextVon(dlg, D::IdPreis), einzel ? QStringLiteral("9000") : QStringLiteral("4500"));
+    EXPECT_EQ(TextVon(dlg, D::IdPreis),
+              einzel == DHeizung::kEinzelheizung ? QStringLiteral("9000") : QStringLiteral("4500"));
     EXPECT_EQ(TextVon(dlg, D::IdLebensdauer), QStringLiteral("22"));
     EXPECT_TRUE(Aktiv(dlg, D::IdLoeschen));
 
@@ -109,7 +110,7 @@ TEST_F(SanierungHeizkesselTest, PriceCarriesTheInstallationAndTakeOverWritesTheB
     EXPECT_EQ(dlg.Heizung.Name, "Aa Ölkessel");
     EXPECT_EQ(dlg.Heizung.Langtext, "eigener");
     EXPECT_DOUBLE_EQ(dlg.Heizung.Leistung, 18.0);
-    EXPECT_DOUBLE_EQ(dlg.Heizung.Preis, einzel ? 9000.0 : 4500.0);
+    EXPECT_DOUBLE_EQ(dlg.Heizung.Preis, einzel == DHeizung::kEinzelheizung ? 9000.0 : 4500.0);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Kesselnutzungsgrad, 0.92);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Abgasverlust, 0.04);
     EXPECT_DOUBLE_EQ(dlg.Heizung.Bereitschaftsverlust, 0.015);

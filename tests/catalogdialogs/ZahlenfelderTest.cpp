@@ -31,7 +31,7 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
   wand.Bauteil.Name = "Ziegel";
   wand.Bauteil.Dicke = 0.3;
   wand.Bauteil.kWert = 1.2;
-  wand.Bauteil.SchichtenBenutzen = 0;
+  wand.Bauteil.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
   wand.Initialisiere();
   Pruefe(
       &wand,

@@ -49,7 +49,7 @@ DWand Wand(std::initializer_list<DSchicht> schichten) {
   DWand w;
   w.Nummer = 3;
   w.Position = "W3";
-  w.SchichtenBenutzen = 1;
+  w.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   int i = 0;
   for (const DSchicht& s : schichten) w.Schichtaufbau.SetSchichtAt(i++, s);
   return w;
@@ -116,7 +116,7 @@ TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {
   const double r = 0.165 + 0.015 / 0.87;
   auto wand = Oeffne<CWandDetailsDlg>(Wand({kPutz, Schicht("Luftschicht", 0.04, 0)}));
   DDecke decke;
-  decke.SchichtenBenutzen = 1;
+  decke.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   decke.Schichtaufbau.SetSchichtAt(0, kPutz);
   decke.Schichtaufbau.SetSchichtAt(1, Schicht("Luftschicht", 0.04, 0));
   auto dd = Oeffne<CDeckeDetailsDlg>(decke);
@@ -124,7 +124,7 @@ TEST(DetailsDlg, AirLayerDirectionByKindAndTheEmptyBuildUp) {
   EXPECT_DOUBLE_EQ(dd->kWert, RoundSignificant(1.0 / (r + GetLuftschichtWiderstand(0.04, 1)), 4));
   // Floors: the heat flows downward through their air layers.
   DBoden boden;
-  boden.SchichtenBenutzen = 1;
+  boden.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   boden.Schichtaufbau.SetSchichtAt(0, kPutz);
   boden.Schichtaufbau.SetSchichtAt(1, Schicht("Luftschicht", 0.04, 0));
   auto bd = Oeffne<CBodenDetailsDlg>(boden);
@@ -229,7 +229,7 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
     std::unique_ptr<D> d;
     if (f.decke) {
       DDecke decke;
-      decke.SchichtenBenutzen = 1;
+      decke.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
       decke.Schichtaufbau.SetSchichtAt(0, kPutz);
       d = Oeffne<CDeckeDetailsDlg>(decke);
     } else {
@@ -318,7 +318,7 @@ TEST(DetailsDlg, OkWithoutTheBuildUpRemovesTheLayersAndKeepsTheTypedValues) {
   EXPECT_DOUBLE_EQ(d->Bauteil.kWert, 1.25);
   EXPECT_DOUBLE_EQ(d->Bauteil.Dicke, 0.30);
   EXPECT_EQ(d->Bauteil.Name, "Altbauwand");
-  EXPECT_EQ(d->Bauteil.SchichtenBenutzen, 0);
+  EXPECT_EQ(d->Bauteil.SchichtenBenutzen, DBauteilOpaque::kOhneSchichtaufbau);
 
   // With the build-up the inner empty layer stays, the trailing ones go.
   auto m = Oeffne<CWandDetailsDlg>(Wand({kPutz, DSchicht(), kZiegel}));
@@ -331,7 +331,7 @@ TEST(DetailsDlg, OkWithoutTheBuildUpRemovesTheLayersAndKeepsTheTypedValues) {
 
 TEST(DetailsDlg, LayersSurviveAnExchangeWhileTheBuildUpIsOff) {
   DFlachdach dach;
-  dach.SchichtenBenutzen = 1;
+  dach.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   dach.Schichtaufbau.SetSchichtAt(0, kZiegel);
   auto d = Oeffne<CFlachdachDetailsDlg>(dach);
   Klick(*d, D::IdSchichtenBenutzen);
@@ -344,13 +344,13 @@ TEST(DetailsDlg, LayersSurviveAnExchangeWhileTheBuildUpIsOff) {
 TEST(DetailsDlg, RenovationFlags) {
   // No air layer: "Zwischenräume" is disabled and stored as 0.
   DWand w = Wand({kPutz});
-  w.SanierungMoeglichZwischen = 1;
+  w.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungMoeglich;
   auto d = Oeffne<CWandDetailsDlg>(w);
   EXPECT_FALSE(Aktiv(*d, D::IdMoeglichZwischen));
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(d->GetDlgItem(D::IdMoeglichZwischen))->isChecked());
   EXPECT_TRUE(d->GetDlgItem(D::IdErforderlichInnen)->isHidden());
   d->accept();
-  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 0);
+  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, DBauteilOpaque::kSanierungNichtMoeglich);
   // Typing an air layer enables it.
   auto l = Oeffne<CWandDetailsDlg>(Wand({kPutz}));
   Setze(*l, D::IdMaterial[1], QStringLiteral("Luftschicht"));
@@ -358,9 +358,9 @@ TEST(DetailsDlg, RenovationFlags) {
 
   // Flat roof: required only where possible; the roof kind and the required values.
   DFlachdach dach;
-  dach.SchichtenBenutzen = 0;
-  dach.SanierungMoeglichInnen = 0;
-  dach.SanierungMoeglichAussen = 1;
+  dach.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
+  dach.SanierungMoeglichInnen = DBauteilOpaque::kSanierungNichtMoeglich;
+  dach.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
   auto f = Oeffne<CFlachdachDetailsDlg>(dach);
   EXPECT_FALSE(f->GetDlgItem(D::IdErforderlichInnen)->isHidden());
   EXPECT_FALSE(Aktiv(*f, D::IdErforderlichInnen));
@@ -374,10 +374,10 @@ TEST(DetailsDlg, RenovationFlags) {
   Setze(*f, D::IdUWert, QStringLiteral("0,5"));
   f->accept();
   ASSERT_EQ(f->result(), IDOK);
-  EXPECT_EQ(f->Bauteil.SanierungErforderlichInnen, 0);
-  EXPECT_EQ(f->Bauteil.SanierungErforderlichAussen, 1);
+  EXPECT_EQ(f->Bauteil.SanierungErforderlichInnen, DBauteilOpaque::kSanierungNichtErforderlich);
+  EXPECT_EQ(f->Bauteil.SanierungErforderlichAussen, DBauteilOpaque::kSanierungErforderlich);
   EXPECT_DOUBLE_EQ(f->Bauteil.SowiesoKostenAussen, 1500.5);
-  EXPECT_EQ(f->Bauteil.Warmdach, 0);
+  EXPECT_EQ(f->Bauteil.Warmdach, DFlachdach::kKaltdach);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Details Flachdach"));
 }
 
@@ -396,7 +396,7 @@ TEST(DetailsDlg, CavityFlagFollowsTheAirLayersAsShownAndATickIsNotDroppedSilentl
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     DWand w = f.wand;
-    w.SanierungMoeglichZwischen = 0;
+    w.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
     auto d = Oeffne<CWandDetailsDlg>(w);
     if (f.tippe) Setze(*d, D::IdMaterial[1], QString::fromUtf8(f.tippe));
     ASSERT_TRUE(Aktiv(*d, D::IdMoeglichZwischen));
@@ -407,12 +407,12 @@ TEST(DetailsDlg, CavityFlagFollowsTheAirLayersAsShownAndATickIsNotDroppedSilentl
     }
     d->accept();
     ASSERT_EQ(d->result(), IDOK);
-    EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 1);
+    EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, DBauteilOpaque::kSanierungMoeglich);
   }
 
   // The ticked box greys once no air layer is left, and says why; OK asks before the tick goes.
   DWand w = Wand({kPutz, kHinterlueftung, kZiegel});
-  w.SanierungMoeglichZwischen = 0;
+  w.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
   auto d = Oeffne<CWandDetailsDlg>(w);
   Klick(*d, D::IdMoeglichZwischen);
   Setze(*d, D::IdMaterial[1], QStringLiteral("Mörtel"));
@@ -431,12 +431,12 @@ TEST(DetailsDlg, CavityFlagFollowsTheAirLayersAsShownAndATickIsNotDroppedSilentl
   dialoge.Erwarte(QString::fromStdString(TextZwischenraeumeVerworfen()), Antwort::Ja);
   d->accept();
   ASSERT_EQ(d->result(), IDOK);
-  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, 0);
+  EXPECT_EQ(d->Bauteil.SanierungMoeglichZwischen, DBauteilOpaque::kSanierungNichtMoeglich);
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
 
   // A tick the element already had goes no more silently once the user types its cavity away.
   DWand gespeichert = Wand({kPutz, kHinterlueftung, kZiegel});
-  gespeichert.SanierungMoeglichZwischen = 1;
+  gespeichert.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungMoeglich;
   auto e = Oeffne<CWandDetailsDlg>(gespeichert);
   Setze(*e, D::IdMaterial[1], QStringLiteral("Mörtel"));
   dialoge.Erwarte(QString::fromStdString(TextZwischenraeumeVerworfen()), Antwort::Nein);

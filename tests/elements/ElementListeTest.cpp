@@ -230,7 +230,7 @@ TEST_F(ElementListe, OkRenumbersPartialRowsAndTheirWindowsAndWritesTheBuilding) 
   EXPECT_EQ(h.Fenster[2]->Ebene.Code, 53010105);
   EXPECT_EQ(h.Fenster[3]->Ebene.Code, 53120105);
   EXPECT_EQ(h.Fenster[3]->Ebene.Ursprungscode, 3020105);
-  EXPECT_EQ(h.Flaechen[0]->Wert1, 1);
+  EXPECT_EQ(h.Flaechen[0]->Wert1, Plane::kMitFenster);
 }
 
 TEST_F(ElementListe, AreasShowToTheHundredthFromTheirFirstDigitAndStayExactUntilEdited) {

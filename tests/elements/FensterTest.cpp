@@ -347,7 +347,7 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
   SkriptDialoge skript;
   D d;
   d.Eingebettet = 1;
-  d.Bauteil.SanierungErforderlich = 1;
+  d.Bauteil.SanierungErforderlich = DFenster::kSanierungErforderlich;
   d.Bauteil.Reduktionsfaktor = 0.7;
   d.Bauteil.gWert = 0.6;
   d.Bauteil.kWertGlas = 1.1;
@@ -362,8 +362,8 @@ TEST(FensterDetails, RangesAndTheRenovationFlags) {
   Klick(d, IDOK);
   Setze(d, D::IdReduktion, QStringLiteral("0,5"));
   Klick(d, IDOK);
-  EXPECT_EQ(d.Bauteil.SanierungMoeglich, 0);
-  EXPECT_EQ(d.Bauteil.SanierungErforderlich, 0);
+  EXPECT_EQ(d.Bauteil.SanierungMoeglich, DFenster::kSanierungNichtMoeglich);
+  EXPECT_EQ(d.Bauteil.SanierungErforderlich, DFenster::kSanierungNichtErforderlich);
   EXPECT_DOUBLE_EQ(d.Bauteil.Reduktionsfaktor, 0.5);
 }
 

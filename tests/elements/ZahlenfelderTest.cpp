@@ -62,8 +62,8 @@ TEST(Zahlenfelder, TheWindowDialog) {
   d.Bauteil.gWert = 0.6;
   d.Bauteil.kWertGlas = 1.1;
   d.Bauteil.kWertRahmen = 1.6;
-  d.Bauteil.SanierungMoeglich = 1;
-  d.Bauteil.SanierungErforderlich = 1;
+  d.Bauteil.SanierungMoeglich = DFenster::kSanierungMoeglich;
+  d.Bauteil.SanierungErforderlich = DFenster::kSanierungErforderlich;
   d.Initialisiere();
   using D = CFensterDetailsDlg;
   Pruefe(
@@ -83,10 +83,10 @@ TEST(Zahlenfelder, TheWindowDialog) {
 TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
   using D = CBauteilDetailsDlg;
   DWand ohne;
-  ohne.SchichtenBenutzen = 0;
+  ohne.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
   ohne.kWert = 1.2;
-  ohne.SanierungMoeglichInnen = ohne.SanierungMoeglichAussen = 1;
-  ohne.SanierungErforderlichInnen = ohne.SanierungErforderlichAussen = 1;
+  ohne.SanierungMoeglichInnen = ohne.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
+  ohne.SanierungErforderlichInnen = ohne.SanierungErforderlichAussen = DBauteilOpaque::kSanierungErforderlich;
   CWandDetailsDlg d;
   d.Bauteil = ohne;
   d.Eingebettet = 1;
@@ -103,7 +103,7 @@ TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
 
   // The rows of the build-up (the conductivity has checks of its own besides its range).
   DWand mit;
-  mit.SchichtenBenutzen = 1;
+  mit.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   DSchicht putz;
   putz.Name = "Putz";
   putz.Dicke = 0.015;
@@ -133,7 +133,7 @@ TEST(Zahlenfelder, TheCeilingDialogsLayerRows) {
   // A ceiling's mu may be -1; its rows take the conductivity as every element's do.
   using D = CBauteilDetailsDlg;
   DDecke decke;
-  decke.SchichtenBenutzen = 1;
+  decke.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   DSchicht beton;
   beton.Name = "Beton";
   beton.Dicke = 0.16;

@@ -152,7 +152,7 @@ TEST(CDach, GableRoofAndTurnedRidge) {
   ErwartePunkte(d, {{0, 0}, {8, 0}, {8, 6}, {0, 6}, {4, 0}, {4, 6}});
   EXPECT_EQ(d.GetFirstRichtung(), 0);
   EXPECT_EQ(ansicht.gezeichnet, 1);
-  d.Bearbeitungsflags = 1;
+  d.Bearbeitungsflags = CDach::kFirstFest;
   EXPECT_FALSE(d.CanRotateFirst());
   EXPECT_FALSE(Dach(CDach::Flachdach, 8, 6, 3).CanRotateFirst());
 
@@ -349,7 +349,7 @@ TEST_F(DachMitHaus, StoredRecordByteForByte) {
   d.Mansardhoehe = 3;
   d.Beheizt = 0;
   d.FirstGedreht = 1;  // not stored
-  d.Bearbeitungsflags = 1;
+  d.Bearbeitungsflags = CDach::kFirstFest;
   Archive ar;
   d.Serialize(ar);
   EXPECT_EQ(ar.GetBuffer(), Record(CDach::Satteldach, 6, 0).Get());
@@ -451,7 +451,7 @@ TEST_F(DachMitHaus, ConvertsRidgeAndHipLines) {
   EXPECT_EQ(a.Ausdehnung, Punkt2D(8, 6));
   EXPECT_EQ(a.Dachhoehe, 3.5);
   EXPECT_EQ(a.Dachgeschosshoehe, 2.5);
-  EXPECT_EQ(a.Bearbeitungsflags, 1);
+  EXPECT_EQ(a.Bearbeitungsflags, CDach::kFirstFest);
   EXPECT_FALSE(a.CanRotateFirst());
   EXPECT_EQ(a.Flaechen.size(), 4u);
   EXPECT_EQ(a.Beheizt, 1);

@@ -53,12 +53,12 @@ TEST(Bauteil, DefaultsOfTheFiveKinds) {
     const DBauteilOpaque& e = *v.element;
     EXPECT_STREQ(e.GetClassName(), v.name);
     EXPECT_EQ(e.GesamteFassade, 1) << v.name;
-    EXPECT_EQ(e.SchichtenBenutzen, 1) << v.name;
+    EXPECT_EQ(e.SchichtenBenutzen, DBauteilOpaque::kMitSchichtaufbau) << v.name;
     EXPECT_EQ(e.SanierungMoeglichInnen, v.innen) << v.name;
-    EXPECT_EQ(e.SanierungMoeglichZwischen, 1) << v.name;
+    EXPECT_EQ(e.SanierungMoeglichZwischen, DBauteilOpaque::kSanierungMoeglich) << v.name;
     EXPECT_EQ(e.SanierungMoeglichAussen, v.aussen) << v.name;
-    EXPECT_EQ(e.SanierungErforderlichInnen, 0) << v.name;
-    EXPECT_EQ(e.SanierungErforderlichAussen, 0) << v.name;
+    EXPECT_EQ(e.SanierungErforderlichInnen, DBauteilOpaque::kSanierungNichtErforderlich) << v.name;
+    EXPECT_EQ(e.SanierungErforderlichAussen, DBauteilOpaque::kSanierungNichtErforderlich) << v.name;
     EXPECT_EQ(e.Nummer, 0) << v.name;
     EXPECT_EQ(e.Flaeche, 0.0) << v.name;
     EXPECT_EQ(e.SowiesoKostenInnen, 0.0) << v.name;
@@ -73,12 +73,12 @@ TEST(Bauteil, DefaultsOfTheFiveKinds) {
   }
   EXPECT_EQ(DBoden().Angrenzung, DBoden::kAussenluft);
   EXPECT_EQ(DFlachdach().Angrenzung, DFlachdach::kAussenluft);
-  EXPECT_EQ(DFlachdach().Warmdach, 1);
+  EXPECT_EQ(DFlachdach().Warmdach, DFlachdach::kWarmdach);
 
   const DFenster f;
   EXPECT_EQ(f.GesamteFassade, 1);
-  EXPECT_EQ(f.SanierungMoeglich, 1);
-  EXPECT_EQ(f.SanierungErforderlich, 0);
+  EXPECT_EQ(f.SanierungMoeglich, DFenster::kSanierungMoeglich);
+  EXPECT_EQ(f.SanierungErforderlich, DFenster::kSanierungNichtErforderlich);
   EXPECT_DOUBLE_EQ(f.Rahmenanteil, 0.3);
   EXPECT_DOUBLE_EQ(f.Reduktionsfaktor, 0.7);
   EXPECT_EQ(f.Massnahmen.GetSize(), 0);
@@ -138,13 +138,13 @@ void Fuelle(DFlachdach& d) {
   d.Dicke = 0.3;
   d.kWert = 0.9;
   d.Angrenzung = 2;
-  d.SchichtenBenutzen = 0;
-  d.Warmdach = 0;
-  d.SanierungMoeglichInnen = 0;
-  d.SanierungMoeglichZwischen = 0;
-  d.SanierungMoeglichAussen = 1;
-  d.SanierungErforderlichInnen = 0;
-  d.SanierungErforderlichAussen = 1;
+  d.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
+  d.Warmdach = DFlachdach::kKaltdach;
+  d.SanierungMoeglichInnen = DBauteilOpaque::kSanierungNichtMoeglich;
+  d.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
+  d.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
+  d.SanierungErforderlichInnen = DBauteilOpaque::kSanierungNichtErforderlich;
+  d.SanierungErforderlichAussen = DBauteilOpaque::kSanierungErforderlich;
   d.Zusatztext1 = "z";
   d.Kommentar = "k";
   d.Ebene.Code = 7000101;
@@ -167,7 +167,7 @@ TEST(Bauteil, CopyIsDeep) {
   c = a;
   for (DFlachdach* k : {&b, &c}) {
     EXPECT_EQ(k->Position, "FD1");
-    EXPECT_EQ(k->Warmdach, 0);
+    EXPECT_EQ(k->Warmdach, DFlachdach::kKaltdach);
     EXPECT_EQ(k->Angrenzung, 2);
     EXPECT_EQ(k->Kommentar, "k");
     EXPECT_EQ(k->Ebene.Code, 7000101);
@@ -213,9 +213,9 @@ void PruefeKopie(T& a) {
   a.Name = "n";
   a.Flaeche = 3;
   a.kWert = 0.4;
-  a.SchichtenBenutzen = 0;
-  a.SanierungMoeglichZwischen = 0;
-  a.SanierungErforderlichInnen = 1;
+  a.SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
+  a.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
+  a.SanierungErforderlichInnen = DBauteilOpaque::kSanierungErforderlich;
   a.SowiesoKostenAussen = 8;
   a.Zusatztext1 = "z";
   a.GesamteFassade = 0;
@@ -245,7 +245,7 @@ TEST(Bauteil, EveryKindCopiesItsFields) {
   DSteildach steildach;
   PruefeKopie(steildach);
   DFlachdach flachdach;
-  flachdach.Warmdach = 0;
+  flachdach.Warmdach = DFlachdach::kKaltdach;
   PruefeKopie(flachdach);
 }
 
@@ -307,9 +307,9 @@ TEST(Bauteil, StoredFlatRoofReadsBackWithoutItsPositionAndCondensate) {
   const auto bytes = Store(a);
   const auto gelesen = Load<DFlachdach>(bytes);
   EXPECT_TRUE(gelesen->Position.empty());
-  EXPECT_EQ(gelesen->Warmdach, 0);
+  EXPECT_EQ(gelesen->Warmdach, DFlachdach::kKaltdach);
   EXPECT_EQ(gelesen->Angrenzung, 2);
-  EXPECT_EQ(gelesen->SanierungErforderlichAussen, 1);
+  EXPECT_EQ(gelesen->SanierungErforderlichAussen, DBauteilOpaque::kSanierungErforderlich);
   EXPECT_EQ(gelesen->Ebene.Code, 7000101);
   ASSERT_EQ(gelesen->Schichtaufbau.GetSize(), 2);
   EXPECT_TRUE(*gelesen->Schichtaufbau[1] == *a.Schichtaufbau[1]);
@@ -338,7 +338,7 @@ TEST(Bauteil, StoredWindowByteForByte) {
   f.Orientierung = DFenster::kSued;
   f.Neigung = DFenster::kWaagerecht;
   f.kWertRahmen = 1.5;
-  f.SanierungErforderlich = 1;
+  f.SanierungErforderlich = DFenster::kSanierungErforderlich;
   f.Zusatztext1 = "Z";
   f.SowiesoKosten = 300;
   f.Kommentar = "K";

@@ -263,11 +263,11 @@ TEST(Haus, VariantCosts) {
   DOptionen opt;
   DWand* wand = Append(h.Waende);
   wand->SowiesoKostenAussen = 1000;
-  wand->SanierungErforderlichAussen = 1;
+  wand->SanierungErforderlichAussen = DBauteilOpaque::kSanierungErforderlich;
   DWand* gedaemmt = Append(h.Waende);
   DFenster* fenster = Append(h.Fenster);
   fenster->SowiesoKosten = 300;
-  fenster->SanierungErforderlich = 1;
+  fenster->SanierungErforderlich = DFenster::kSanierungErforderlich;
   for (auto* w : h.Waende) w->Massnahmen.SetSize(1);
   fenster->SetMassnahmenAnzahl(1);
   h.Heizungen[0]->SanierungErforderlich = DHeizung::kSanierungErforderlich;

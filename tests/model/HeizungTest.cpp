@@ -274,7 +274,7 @@ SanHeizkesselZeile Zeile() {
 }
 
 TEST(Heizung, ApplyMassnahmeUebernimmtKessel) {
-  for (int einzel : {0, 1}) {
+  for (int einzel : {DHeizung::kZentralheizung, DHeizung::kEinzelheizung}) {
     DHeizung h = Kessel();
     h.Einzelheizung = einzel;
     h.Verteilung = "Zentralheizung (Wärmeerzeugung im Gebäude)";
@@ -305,7 +305,7 @@ TEST(Heizung, ApplyMassnahmeUebernimmtKessel) {
     EXPECT_EQ(h.Einschaltdauer, 5000);
     EXPECT_EQ(h.Co2, 1);
     EXPECT_EQ(h.Kea, 2);
-    if (einzel) {
+    if (einzel == DHeizung::kEinzelheizung) {
       EXPECT_EQ(h.Verteilung, "(unbestimmt)");
       EXPECT_EQ(h.Verteilungsnutzungsgrad, 0.95);
     } else {

@@ -109,7 +109,7 @@ struct Dokument {
   Dokument() {
     Zone& z = *haus.Zonen[0];
     for (const Punkt2D& p : {Punkt2D{2, 2}, Punkt2D{2, 10}, Punkt2D{12, 10}, Punkt2D{12, 2}}) z.Umriss.Add(p);
-    z.Geschlossen = 1;
+    z.Geschlossen = Zone::kGeschlossen;
     auto dach = std::make_unique<CDach>(CDach::Mansarddach);
     dach->SetDachhoehe(3);
     dach->SetMansardhoehe(2);

@@ -45,12 +45,12 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   z.Vollgeschosse = 5;
   z.Kellerhoehe = 6;
   z.HoeheUeberGrund = 7;
-  z.Geschlossen = 1;
+  z.Geschlossen = Zone::kGeschlossen;
   z.Wert1 = 11;
   z.Wert2 = 12;
   z.Wert3 = 13;
   z.Wert4 = 14;
-  z.Bodenabschluss = 2;
+  z.Bodenabschluss = Zone::kErdreich;
   z.KellerBeheizt = Haus::kKellerBeheizt;
   z.Umriss.Add(Punkt2D(1, 2));
   z.Umriss.Add(Punkt2D(3, 4));

@@ -63,7 +63,7 @@ void Baue(Haus& h, const DOptionen& optionen) {
   f.kWertGlas = 2.8;
   f.kWertRahmen = 2.0;
   f.gWert = 0.7;
-  f.SanierungMoeglich = 1;
+  f.SanierungMoeglich = DFenster::kSanierungMoeglich;
   h.InitMassnahmen(f);
   DHeizung& k = *h.Heizungen[0];
   k.Name = "Kessel";

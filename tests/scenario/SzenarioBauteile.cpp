@@ -289,7 +289,7 @@ void SzenarioBauteile(Szenario& s) {
     EXPECT_EQ(w->Verglasung, fensterGlas.toStdString());
   }
   EXPECT_EQ(fenster, 1);
-  EXPECT_EQ(FlaecheMitCode(*haus, wandcode)->Wert1, 1);  // the window mark of the 3D view
+  EXPECT_EQ(FlaecheMitCode(*haus, wandcode)->Wert1, Plane::kMitFenster);  // the window mark of the 3D view
 
   // A dormer on a roof face that looks towards the eye.
   const Plane* dach = nullptr;

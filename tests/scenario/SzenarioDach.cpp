@@ -91,7 +91,7 @@ QString SzenarioDachDokument(Szenario& s) {
   haus.Dachform = 1;
   Zone& z = *haus.Zonen[0];
   for (const Punkt2D& p : {Punkt2D(4, 4), Punkt2D(4, 12), Punkt2D(16, 12), Punkt2D(16, 4)}) z.Umriss.Add(p);
-  z.Geschlossen = 1;
+  z.Geschlossen = Zone::kGeschlossen;
   haus.Zonen.Add(std::make_unique<Zone>());
   haus.ZonenZaehler = 1;  // as the floor plan leaves it
   z.Vollgeschosshoehe = haus.Vollgeschosshoehe = 2.5;
@@ -118,7 +118,7 @@ QString SzenarioDachDokument(Szenario& s) {
   DHeizung& k = *haus.Heizungen[0];
   k.Name = "Gaskessel 1975";
   k.Brennstoff = 0;
-  k.Einzelheizung = 0;
+  k.Einzelheizung = DHeizung::kZentralheizung;
   k.Leistung = 30;
   k.Abgasverlust = 0.12;
   k.Strahlungsverlust = 0.03;
@@ -168,7 +168,7 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   ASSERT_EQ(haus->Zonen[0]->Umriss.GetSize(), 0);
   for (const auto& [x, y] : {std::pair{4.0, 4.0}, {12.0, 4.0}, {12.0, 10.0}, {4.0, 10.0}, {4.0, 4.0}})
     Ecke(v, x, y);
-  ASSERT_EQ(haus->Zonen[0]->Geschlossen, 1);
+  ASSERT_EQ(haus->Zonen[0]->Geschlossen, Zone::kGeschlossen);
   ASSERT_EQ(haus->Zonen[0]->Umriss.GetSize(), 4);
   ASSERT_EQ(haus->Daecher.GetSize(), 1);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));

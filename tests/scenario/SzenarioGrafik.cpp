@@ -105,7 +105,7 @@ void SzenarioGrafik(Szenario& s) {
     Szenario::KlickeIn(v, p);
   }
   const Zone& zone = *haus->Zonen[0];
-  EXPECT_EQ(zone.Geschlossen, 1);
+  EXPECT_EQ(zone.Geschlossen, Zone::kGeschlossen);
   ASSERT_EQ(zone.Umriss.GetSize(), 6);
   EXPECT_EQ(haus->ZonenZaehler, 2);
   EXPECT_EQ(v->Eingabe().Zeichnen, 0);

@@ -177,7 +177,7 @@ void Grundriss(Szenario& s) {
   for (const auto& [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {4.0, 16.0}, {16.0, 16.0}, {4.0, 4.0}})
     Ecke(v, x, y);
   EXPECT_EQ(haus->ZonenZaehler, 1);
-  EXPECT_EQ(haus->Zonen[0]->Geschlossen, 0);
+  EXPECT_EQ(haus->Zonen[0]->Geschlossen, Zone::kOffen);
   EXPECT_EQ(v->Eingabe().GetErgebnis(), Grundrissergebnis::Selbstkreuzung);
   EXPECT_EQ(Status(s), QString::fromStdString(C2DEingabe::Hinweis(Grundrissergebnis::Selbstkreuzung)));
   // "Weiter" says what is missing and stays.
@@ -209,7 +209,7 @@ void Grundriss(Szenario& s) {
   EXPECT_EQ(punkte(), std::vector<Punkt2D>(fliege.begin(), fliege.end() - 1));
   for (const auto& [x, y] : {std::pair{16.0, 16.0}, {4.0, 16.0}, {4.0, 4.0}}) Ecke(v, x, y);
   EXPECT_EQ(v->Eingabe().GetErgebnis(), Grundrissergebnis::Geschlossen);
-  ASSERT_EQ(haus->Zonen[0]->Geschlossen, 1);
+  ASSERT_EQ(haus->Zonen[0]->Geschlossen, Zone::kGeschlossen);
   const Punkt2DArray& umriss = haus->Zonen[0]->Umriss;
   ASSERT_EQ(umriss.GetSize(), 4);
   for (const Punkt2D& p : {Punkt2D(4, 4), Punkt2D(16, 4), Punkt2D(16, 16), Punkt2D(4, 16)}) {

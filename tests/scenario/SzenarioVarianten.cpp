@@ -115,14 +115,14 @@ QString SzenarioVariantenDokument(Szenario& s) {
     DWand& w = *haus.Waende[i];
     w.Name = i == 0 ? "Außenwand Süd" : "Außenwand Nord";
     w.Flaeche = i == 0 ? 60 : 40;
-    w.SchichtenBenutzen = 1;
+    w.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
     w.Schichtaufbau.SetSize(3);
     *w.Schichtaufbau[0] = Schicht("Innenputz", 0.015, 0.7, 10);
     *w.Schichtaufbau[1] = Schicht("Vollziegel", 0.3, 0.8, 8);
     *w.Schichtaufbau[2] = Schicht("Außenputz", 0.02, 0.87, 25);
     w.kWert = 1.66;
-    w.SanierungMoeglichInnen = 1;
-    w.SanierungMoeglichAussen = 1;
+    w.SanierungMoeglichInnen = DBauteilOpaque::kSanierungMoeglich;
+    w.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
     haus.InitMassnahmen(w);
   }
   haus.Fenster.SetSize(1);

@@ -78,7 +78,8 @@ std::string TextZwischenraeumeVerworfen() {
 }
 
 void UpdateZwischenraumFlag(DBauteilOpaque& bauteil) {
-  if (bauteil.SchichtenBenutzen && !HatHohlraum(bauteil.Schichtaufbau)) bauteil.SanierungMoeglichZwischen = 0;
+  if (bauteil.SchichtenBenutzen != DBauteilOpaque::kOhneSchichtaufbau && !HatHohlraum(bauteil.Schichtaufbau))
+    bauteil.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
 }
 
 void TrimSchichtaufbau(DSchichtArray& schichten) {

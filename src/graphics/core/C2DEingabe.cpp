@@ -418,7 +418,7 @@ void C2DEingabe::SchliesseGrundriss(Haus& haus) {
   // The empty zone that follows the outline may still be there from an earlier closing that
   // a right click took back; it is used again rather than piling up empty zones.
   if (haus.Zonen.GetSize() < haus.ZonenZaehler + 1) haus.Zonen.Add(std::make_unique<Zone>());
-  haus.Zonen[0]->Geschlossen = 1;
+  haus.Zonen[0]->Geschlossen = Zone::kGeschlossen;
   haus.ZonenZaehler += 1;
   NormiereUmlaufsinn(haus);
 }
@@ -439,7 +439,7 @@ void C2DEingabe::GrundrissRechtsklick(Haus& haus) {
       // Going on after a refused closing: the rubber band starts again at the last corner,
       // which stays where it was drawn.
       Zeichnen = 1;
-      if (!zone->Geschlossen) zone->Umriss.Add(zone->Umriss[m]);
+      if (zone->Geschlossen == Zone::kOffen) zone->Umriss.Add(zone->Umriss[m]);
     } else {
       zone->Umriss.SetSize(m);
     }

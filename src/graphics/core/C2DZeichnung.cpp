@@ -119,7 +119,7 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
     const Punkt2DArray& u = zone.Umriss;
     if (u.GetSize() < 2) continue;
     // The closing edge of the outline being drawn is only a hint, no wall yet.
-    const bool offen = phase == Eingabephase::kGrundriss && eingabe.Zeichnen && !zone.Geschlossen;
+    const bool offen = phase == Eingabephase::kGrundriss && eingabe.Zeichnen && zone.Geschlossen == Zone::kOffen;
     const float grau = offen ? 0.5f : 0.0f;
     Linie(out, u[u.GetSize() - 1], u[0], grau, grau, grau, 1, offen);
     Umriss(u, out, 0, 0, 0, 1);
@@ -134,7 +134,7 @@ void C2DZeichnung::Grundrisse(const Haus& haus, const C2DEingabe& eingabe, int p
 
 void C2DZeichnung::Eingabehilfen(const Haus& haus, const C2DEingabe& eingabe, std::vector<Strich>& out) {
   const Zone* zone = haus.Zonen.GetSize() > 0 ? haus.Zonen[0] : nullptr;
-  if (!eingabe.Zeichnen || !zone || zone->Geschlossen || zone->Umriss.GetSize() < 2) return;
+  if (!eingabe.Zeichnen || !zone || zone->Geschlossen != Zone::kOffen || zone->Umriss.GetSize() < 2) return;
   const Punkt2DArray& u = zone->Umriss;
   // The first corner, where a click closes the outline.
   const Punkt2D f = u[0];

@@ -14,9 +14,6 @@ namespace {
 constexpr double kRadZuGrad = 57.29577957855229;
 // Length of the north arrow's shaft as a share of the grid width.
 constexpr double kNordpfeillaenge = 0.6;
-// The kind of zone whose walls and roofs belong to the heated envelope ("beheizt").
-constexpr int kZoneBeheizt = 1;
-
 // Scale from the input area to the 3D grid, as the generator places the outline.
 double Umrissmassstab(const Haus& haus) {
   const double s = haus.Eingabebreite3D / haus.Eingabebreite;
@@ -25,7 +22,7 @@ double Umrissmassstab(const Haus& haus) {
 
 bool ZoneBeheizt(const Haus& haus, int zone) {
   return zone >= 0 && zone < haus.Zonen.GetSize() && haus.Zonen[zone] &&
-         haus.Zonen[zone]->Bodenabschluss == kZoneBeheizt;
+         haus.Zonen[zone]->Bodenabschluss == Zone::kBeheizt;
 }
 
 Punkt3D Mitte(const Plane& p) { return (p.Ecken[0] + p.Ecken[1] + p.Ecken[2] + p.Ecken[3]) * 0.25; }
@@ -191,7 +188,7 @@ void C3DSzene::Flaechen(const Haus& haus, const Anzeige3D& anzeige, const C3DKam
     v.normale = n;
     for (const Punkt3D& e : f->Ecken) v.punkte.push_back(kamera.Szenenpunkt(e + n * anzeige.animation));
     out.push_back(std::move(v));
-    if (f->Wert1 == 1) {
+    if (f->Wert1 == Plane::kMitFenster) {
       // A surface with windows carries a blue marker a little in front of it.
       const Plane k = f->GetSkaliert(0.25);
       Primitiv3D m;
@@ -212,7 +209,7 @@ void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DK
   const double keller0 = haus.Zonen.GetSize() > 0 && haus.Zonen[0] ? haus.Zonen[0]->Kellerhoehe : 0;
   for (int i = 0; i < Zonenzahl(haus); ++i) {
     const Zone* z = haus.Zonen[i];
-    if (!z || z->Bodenabschluss != kZoneBeheizt || z->Umriss.GetSize() == 0) continue;
+    if (!z || z->Bodenabschluss != Zone::kBeheizt || z->Umriss.GetSize() == 0) continue;
     if (steil && !dachraum) {
       out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandDecke), Farbe3D::Grau70(), 1,
                             Umriss(haus, *z, oben + anzeige.animation), kamera));
@@ -251,7 +248,7 @@ void C3DSzene::Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3
   if (haus.Dachform == Haus::kSteildachform) return;
   for (int i = 0; i < Zonenzahl(haus); ++i) {
     const Zone* z = haus.Zonen[i];
-    if (!z || z->Bodenabschluss != kZoneBeheizt || z->Umriss.GetSize() == 0) continue;
+    if (!z || z->Bodenabschluss != Zone::kBeheizt || z->Umriss.GetSize() == 0) continue;
     const double y = z->Kellerhoehe + z->Vollgeschosse * z->Vollgeschosshoehe + z->Drempelhoehe;
     out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000, Farbe3D::Hellrot(),
                           1, Umriss(haus, *z, y + anzeige.animation), kamera));

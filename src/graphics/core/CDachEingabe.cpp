@@ -441,7 +441,7 @@ bool CDachEingabe::ApplyVerschiebung(const Punkt2D& a, const Punkt2D* b) {
   if (!Typregel(neu, a, b)) return false;
 
   m_dach.GeprueftFlaeche = flaeche;
-  m_dach.Bearbeitungsflags |= 1;
+  m_dach.Bearbeitungsflags |= CDach::kFirstFest;
   m_dach.Punkte = neu;
   m_dach.ComputeKnickhoehen();
   m_dach.IntersectHausDaecher();

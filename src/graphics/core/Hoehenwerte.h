@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Zone.h"
+
 class Haus;
-class Zone;
 struct Zahlenstil;
 
 // The values of the heights panel: storey count and heights of a zone and what its floor
@@ -17,7 +18,7 @@ struct Hoehenwerte {
   double Drempelhoehe = 0;
   double HoeheUeberGrund = 0;
   double Kellerhoehe = 0;
-  int Bodenabschluss = 1;
+  int Bodenabschluss = Zone::kBeheizt;
   double Dachhoehe = 0;
 
   static Hoehenwerte AusZone(const Zone& zone);

@@ -162,8 +162,11 @@ bool CProgSan::FindOpakMassnahmen(const char* name) {
   if constexpr (A == SanArt::Flachdach) {
     zeilen = Quelle.GetFlachdachZeilen(Flag(erstes.Warmdach));
   } else {
-    zeilen = Quelle.GetBauteilZeilen(A, Flag(erstes.SanierungMoeglichAussen), Flag(erstes.SanierungMoeglichInnen),
-                                     erstes.SanierungMoeglichZwischen && erstes.SchichtenBenutzen ? 1 : 0);
+    zeilen = Quelle.GetBauteilZeilen(
+        A, Flag(erstes.SanierungMoeglichAussen), Flag(erstes.SanierungMoeglichInnen),
+        Flag(erstes.SanierungMoeglichZwischen) && erstes.SchichtenBenutzen != DBauteilOpaque::kOhneSchichtaufbau
+            ? 1
+            : 0);
   }
   SucheZeilen<XDBOpakSanKandidat<A>>(A, zeilen);
   return true;

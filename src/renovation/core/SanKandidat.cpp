@@ -67,7 +67,7 @@ bool SanBauteilKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen, c
 }
 
 double XDBHeizungSanKandidat::GetLeistungsbedarf(double normlast, const DHeizung& bestand) {
-  if (bestand.Einzelheizung) return normlast * 1.0526315789473684;
+  if (bestand.Einzelheizung != DHeizung::kZentralheizung) return normlast * 1.0526315789473684;
   return normlast / std::max(bestand.Verteilungsnutzungsgrad, 0.001);
 }
 
@@ -94,7 +94,7 @@ bool XDBHeizungSanKandidat::EvaluateMassnahme(Haus& h, const DOptionen& optionen
 
   const double flaeche = h.Energiebezugsflaeche;
   Kosten = optionen.mk_HeizkesselTauschen + Zeile.Preis;
-  if (bestand.Einzelheizung) Kosten += flaeche * optionen.mk_Zentralheizung;
+  if (bestand.Einzelheizung != DHeizung::kZentralheizung) Kosten += flaeche * optionen.mk_Zentralheizung;
   Einsparung = referenz.Endenergie - e1;
   const double ertrag = GetEnergiepreis(optionen, bestand.Brennstoff) * referenz.Endenergie -
                         GetEnergiepreis(optionen, neu.Brennstoff) * e1;

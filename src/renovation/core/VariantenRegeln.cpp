@@ -45,14 +45,14 @@ bool Gleich(double a, double b);
 namespace {
 
 bool MitHohlraum(const DBauteilOpaque& e, const SanBauteilZeile& r) {
-  return r.Zwischen && e.SchichtenBenutzen && e.GetLuftschichtDicke() > 1e-8;
+  return r.Zwischen && e.SchichtenBenutzen != DBauteilOpaque::kOhneSchichtaufbau && e.GetLuftschichtDicke() > 1e-8;
 }
 
 }  // namespace
 
 bool HatHohlraumFuer(const DBauteilOpaque& e, const SanBauteilZeile& r) {
   const bool nurZwischen = r.Zwischen && !r.Innen && !r.Aussen;
-  return !nurZwischen || !e.SchichtenBenutzen || MitHohlraum(e, r);
+  return !nurZwischen || e.SchichtenBenutzen == DBauteilOpaque::kOhneSchichtaufbau || MitHohlraum(e, r);
 }
 
 std::string TextOhneHohlraum(const std::vector<int>& nummern) {
@@ -135,7 +135,10 @@ std::string BenutzerLangtext() { return "Benutzerdefinierte Sanierungsmaßnahme!
 Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder& f, const Zahlenstil& stil) {
   Felduebernahme ergebnis;
   if (v < 1 || v >= e.GetMassnahmenAnzahl()) return ergebnis;
-  if (!e.SanierungMoeglichInnen && !e.SanierungMoeglichZwischen && !e.SanierungMoeglichAussen) return ergebnis;
+  constexpr int kNicht = DBauteilOpaque::kSanierungNichtMoeglich;
+  if (e.SanierungMoeglichInnen == kNicht && e.SanierungMoeglichZwischen == kNicht &&
+      e.SanierungMoeglichAussen == kNicht)
+    return ergebnis;
   DSBauteilOpaque& m = e.GetMassnahme(v);
   const bool neu = m.Name.empty();
   const double dicke = f.dickeCm * 0.01;
@@ -204,7 +207,7 @@ bool GleicheHeizung(const DHeizung& a, const DHeizung& b) {
       a.Einzelheizung != b.Einzelheizung || !Gleich(a.Preis, b.Preis) || !Gleich(a.Lebensdauer, b.Lebensdauer)) {
     return false;
   }
-  if (a.Einzelheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
+  if (a.Einzelheizung != DHeizung::kZentralheizung) return Gleich(a.Wirkungsgrad, b.Wirkungsgrad);
   return Gleich(a.Leistung, b.Leistung) && Gleich(a.Einschaltdauer, b.Einschaltdauer) &&
          (!a.NutzungsgradEingegeben() || Gleich(a.Kesselnutzungsgrad, b.Kesselnutzungsgrad)) &&
          Gleich(a.Abgasverlust, b.Abgasverlust) && Gleich(a.Strahlungsverlust, b.Strahlungsverlust) &&

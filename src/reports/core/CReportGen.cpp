@@ -457,7 +457,7 @@ void CReportGen::WriteHeizungen() {
     BeginElement("Heizung");
     AddWert("VarianteNr", VariantFromInt(i), true);
     AddWert("Name", VariantFromString(hz->Name));
-    if (hz->Einzelheizung) {
+    if (hz->Einzelheizung != DHeizung::kZentralheizung) {
       AddWert("Wirkungsgrad", VariantFromDouble(hz->Wirkungsgrad * 100.0, 1));
     } else {
       AddWert("Leistung", VariantFromDouble(hz->Leistung, 1));

@@ -50,8 +50,8 @@ double Listenkosten(const Liste& liste, int v) {
       summe += e->GetMassnahme(v).Preis;
       continue;
     }
-    if (e->SanierungErforderlichInnen == 1) summe += e->SowiesoKostenInnen;
-    if (e->SanierungErforderlichAussen == 1) summe += e->SowiesoKostenAussen;
+    if (e->SanierungErforderlichInnen == DBauteilOpaque::kSanierungErforderlich) summe += e->SowiesoKostenInnen;
+    if (e->SanierungErforderlichAussen == DBauteilOpaque::kSanierungErforderlich) summe += e->SowiesoKostenAussen;
   }
   return summe;
 }
@@ -63,7 +63,7 @@ double Fensterkosten(const Haus& h, int v) {
     if (!f) continue;
     if (f->HatMassnahme(v)) {
       summe += f->Massnahmen[v]->Preis;
-    } else if (f->SanierungErforderlich == 1) {
+    } else if (f->SanierungErforderlich == DFenster::kSanierungErforderlich) {
       summe += f->SowiesoKosten;
     }
   }

@@ -36,7 +36,7 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
   haus.Dachform = Haus::kSteildachform;
   Zone& z = *haus.Zonen[0];
   for (const Punkt2D& q : {Punkt2D{2, 2}, Punkt2D{2, 10}, Punkt2D{10, 10}, Punkt2D{10, 2}}) z.Umriss.Add(q);
-  z.Geschlossen = 1;
+  z.Geschlossen = Zone::kGeschlossen;
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
 

@@ -59,7 +59,7 @@ Gezeigt WasGezeigtWird(const CMainFrame* f) {
 QString Dokument(const Programm& p, int phase) {
   Haus haus;
   Flachdachhaus(haus);
-  haus.Zonen[0]->Geschlossen = 1;
+  haus.Zonen[0]->Geschlossen = Zone::kGeschlossen;
   if (phase > Eingabephase::kHoehen) {
     while (haus.Phase != phase) {
       const int vorher = haus.Phase;

@@ -34,7 +34,7 @@ inline void Satteldachhaus(Haus& haus) {
   Zone& z = *haus.Zonen[0];
   z.Umriss.RemoveAll();
   for (const Punkt2D& q : {Punkt2D{4, 4}, Punkt2D{4, 12}, Punkt2D{14, 12}, Punkt2D{14, 4}}) z.Umriss.Add(q);
-  z.Geschlossen = 1;
+  z.Geschlossen = Zone::kGeschlossen;
   z.Kellerhoehe = 2.5;
   z.Vollgeschosshoehe = 2.5;
   z.Vollgeschosse = 2;

@@ -109,7 +109,7 @@ TEST_F(KatalogDialoge, DetailsDialogTakesTheMaterialFromThePicker) {
   s.Name = "alt";
   s.Dicke = 0.02;
   s.Lambda = 1.0;
-  d.Bauteil.SchichtenBenutzen = 1;
+  d.Bauteil.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   d.Bauteil.Schichtaufbau.SetSchichtAt(0, s);
   d.Initialisiere();
   qobject_cast<QAbstractButton*>(d.GetDlgItem(CBauteilDetailsDlg::IdRadio[0]))->click();

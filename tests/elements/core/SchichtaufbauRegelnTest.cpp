@@ -57,7 +57,7 @@ TEST(UpdateZwischenraumFlag, KeptOnlyWithAnAirLayerVentilatedOrNotWhileTheLayers
        {Fall{1, "Luftschicht", 1}, Fall{1, "Hinterlüftung", 1}, Fall{1, "Ziegel", 0}, Fall{0, "Ziegel", 1}}) {
     DWand w;
     w.SchichtenBenutzen = f.benutzen;
-    w.SanierungMoeglichZwischen = 1;
+    w.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungMoeglich;
     w.Schichtaufbau.SetSchichtAt(0, Schicht("Putz", 0.01, 0.7));
     w.Schichtaufbau.SetSchichtAt(1, Schicht(f.name, 0.04, 1.0));
     UpdateZwischenraumFlag(w);

@@ -274,7 +274,7 @@ TEST(Grundrisseingabe, RechteckDurchKlickAufDenAnfangGeschlossen) {
   EXPECT_EQ(b.e.Zeichnen, 0);
   EXPECT_EQ(b.haus.ZonenZaehler, 2);
   ASSERT_EQ(b.haus.Zonen.GetSize(), 2);
-  EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, 1);
+  EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, Zone::kGeschlossen);
   EXPECT_TRUE(b.Umriss(1).IsEmpty());
   EXPECT_EQ(b.haus.Umlaufsinn, Haus::kRechtsdrehend);
   ErwartePunkte(b.Umriss(), {{2, 2}, {2, 8}, {9, 8}, {9, 2}});
@@ -369,7 +369,7 @@ TEST(Grundrisseingabe, KreuzendesGummibandWirdAbgewiesen) {
   EXPECT_EQ(c.haus.ZonenZaehler, 1);
   EXPECT_EQ(c.e.Zeichnen, 0);
   EXPECT_NE(c.haus.GrundrissStatus, Haus::kGrundrissKreuzungsfrei);
-  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 0);
+  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, Zone::kOffen);
   EXPECT_EQ(c.haus.Markierungspunkt, Punkt2D(5, 8));
   EXPECT_EQ(c.Umriss().GetSize(), 6);
 }
@@ -388,7 +388,7 @@ TEST(Grundrisseingabe, DoppelklickMitKreuzenderSchlusskanteHaeltAn) {
   EXPECT_EQ(b.haus.GrundrissStatus, Haus::kGrundrissKreuzt);
   EXPECT_EQ(b.e.Zeichnen, 0);
   EXPECT_EQ(b.haus.ZonenZaehler, 1);
-  EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, 0);
+  EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, Zone::kOffen);
   EXPECT_EQ(b.Umriss().GetSize(), 8);  // the corners; the moving end is gone
   // Stopped: clicks do nothing; a right click goes back to drawing.
   b.Klick(3, 3);
@@ -419,7 +419,7 @@ TEST(Grundrisseingabe, RechtsklickNimmtEckenZurueckUndOeffnetWieder) {
   c.e.GrundrissRechtsklick(c.haus);
   EXPECT_EQ(c.haus.ZonenZaehler, 1);
   EXPECT_EQ(c.e.Zeichnen, 1);
-  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, 1);
+  EXPECT_EQ(c.haus.Zonen[0]->Geschlossen, Zone::kGeschlossen);
   c.Bewegen(9, 3);
   ErwartePunkte(c.Umriss(), {{2, 2}, {2, 8}, {9, 8}, {9, 3}});
   // Closing again reuses the empty zone instead of adding another.
@@ -491,7 +491,7 @@ TEST(Grundrisseingabe, EinUmrissDerSichSelbstKreuztWirdNichtGeschlossen) {
         b.Klick(f.ecken[0].x + 0.1, f.ecken[0].y + 0.2);
       }
       EXPECT_EQ(b.haus.ZonenZaehler, f.schliesst ? 2 : 1);
-      EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? 1 : 0);
+      EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? Zone::kGeschlossen : Zone::kOffen);
       EXPECT_EQ(b.e.Zeichnen, 0);
       EXPECT_EQ(b.Umriss().GetSize(), static_cast<int>(f.ecken.size()));
       if (f.schliesst) {
@@ -620,7 +620,7 @@ TEST(Grundrisseingabe, EinGrundrissSchmalerAlsEinMeterWirdNichtGeschlossen) {
     b.haus.Rasterweite = b.haus.Rasterweite3D = 0.01;
     b.Ecken({{2, 2}, {2, 2 + f.tiefe}, {2 + f.breite, 2 + f.tiefe}, {2 + f.breite, 2}});
     EXPECT_EQ(b.e.GrundrissDoppelklick(b.haus), f.schliesst);
-    EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? 1 : 0);
+    EXPECT_EQ(b.haus.Zonen[0]->Geschlossen, f.schliesst ? Zone::kGeschlossen : Zone::kOffen);
     if (f.schliesst) continue;
     // Stopped with its corners, as after a crossing: the right button draws on.
     EXPECT_EQ(b.e.GetErgebnis(), Grundrissergebnis::ZuSchmal);

@@ -153,7 +153,7 @@ TEST(C2DZeichnung, EinOffenerGrundrissSiehtOffenAus) {
   EXPECT_EQ(band->b, Punkt2D(5, 25));
   // Closed, it is drawn as a whole.
   e.Zeichnen = 0;
-  haus.Zonen[0]->Geschlossen = 1;
+  haus.Zonen[0]->Geschlossen = Zone::kGeschlossen;
   umriss.clear();
   C2DZeichnung::Grundrisse(haus, e, 8, umriss);
   EXPECT_FALSE(umriss[0].gestrichelt);

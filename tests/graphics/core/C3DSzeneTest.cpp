@@ -65,7 +65,7 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
   Zone* unbeheizt = haus.Zonen[0];
   (void)unbeheizt;
   haus.Zonen.SetSize(2);
-  haus.Zonen[1]->Bodenabschluss = 3;  // zone 1 is not "beheizt"
+  haus.Zonen[1]->Bodenabschluss = Zone::kUnbeheizt2K;  // zone 1 is not "beheizt"
   const Farbe3D keine{-1, -1, -1, -1};
   const struct {
     std::int32_t code;
@@ -153,7 +153,7 @@ TEST(C3DSzene, FlaechenVomLetztenZumErstenInSzenenkoordinaten) {
 TEST(C3DSzene, FensterMarkerUndAnimationSchiebenNachAussen) {
   Gebaeude g(false);
   g.haus.Flaechen.Add(Flaeche(4000000, {0, 5, 0}, {4, 5, 0}, {4, 1, 0}, {0, 1, 0}));
-  g.haus.Flaechen[0]->Wert1 = 1;
+  g.haus.Flaechen[0]->Wert1 = Plane::kMitFenster;
   Anzeige3D a = Gebaeude::Nur(true);
   a.animation = 0.5;
   const auto szene = g.Baue(a);
@@ -269,9 +269,9 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
   EXPECT_EQ(s[0].farbe, Farbe3D::Grau70());
   EXPECT_NEAR(s[0].punkte[0].y, 2.5 + 2.5 - 4, 1e-9);
   // A zone that is not "beheizt" has no ceiling.
-  z.Bodenabschluss = 2;
+  z.Bodenabschluss = Zone::kErdreich;
   EXPECT_TRUE(vielecke().empty());
-  z.Bodenabschluss = 1;
+  z.Bodenabschluss = Zone::kBeheizt;
 
   // Heated roof space whose attic storey is lower than knee wall and roof: the ceiling runs
   // through the roof faces at the attic storey height (storeys top 5, eaves 5, ridge 8, C 7).

@@ -159,7 +159,7 @@ TEST(C2DView, GrundrissMitDerMausGezeichnet) {
   EXPECT_EQ(u[0], Punkt2D(2, 2));
   EXPECT_EQ(u[2], Punkt2D(9, 8));
   EXPECT_EQ(a.haus.ZonenZaehler, 2);
-  EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, 1);
+  EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, Zone::kGeschlossen);
   EXPECT_GE(a.rahmen.geaendert, 5);  // every press and the double click
   const int geaendert = a.rahmen.geaendert;
   // Closed: every edge black, the inside white.
@@ -212,7 +212,7 @@ TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   // A bow-tie closed by a click on its first corner: refused, both crossing edges red.
   for (const Punkt2D& p : {Punkt2D(10, 2), Punkt2D(2, 10), Punkt2D(10, 10), Punkt2D(2.1, 2.2)}) a.Klick(p.x, p.y);
   EXPECT_EQ(a.haus.ZonenZaehler, 1);
-  EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, 0);
+  EXPECT_EQ(a.haus.Zonen[0]->Geschlossen, Zone::kOffen);
   EXPECT_TRUE(sagt(Grundrissergebnis::Selbstkreuzung));
   EXPECT_TRUE(a.Rot(4, 8, 60));
   EXPECT_TRUE(a.Rot(8, 8, 60));
@@ -253,7 +253,7 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   EXPECT_EQ(a.view->windowTitle(), QStringLiteral("2D Ansicht"));
   Punkt2DArray& u = a.haus.Zonen[0]->Umriss;
   for (Punkt2D p : {Punkt2D(2, 2), Punkt2D(2, 8), Punkt2D(9, 8), Punkt2D(9, 2)}) u.Add(p);
-  a.haus.Zonen[0]->Geschlossen = 1;
+  a.haus.Zonen[0]->Geschlossen = Zone::kGeschlossen;
   a.haus.Phase = Eingabephase::kHoehen;
   a.Klick(5, 5);
   a.Klick(5, 5, Qt::RightButton);

@@ -35,14 +35,14 @@ TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
     for (int i = 0; i < n; ++i) {
       liste[i]->kWert = u + 0.1 * i;
       liste[i]->Flaeche = 20 + 5 * i;
-      liste[i]->SanierungMoeglichAussen = 1;
+      liste[i]->SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
     }
   };
   opak(haus->Boeden, 2, 0.9);
   opak(haus->Decken, 1, 0.8);
   opak(haus->Steildaecher, 2, 0.7);
   opak(haus->Flachdaecher, 1, 0.6);
-  haus->Flachdaecher[0]->Warmdach = 0;
+  haus->Flachdaecher[0]->Warmdach = DFlachdach::kKaltdach;
 
   DOptionen optionen;
   optionen.mo_Index = fall.ziel;

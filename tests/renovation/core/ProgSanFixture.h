@@ -99,9 +99,9 @@ inline std::unique_ptr<Haus> TestHaus() {
     DWand& w = *h->Waende[i];
     w.kWert = 1.2;
     w.Flaeche = i == 0 ? 100 : 40;
-    w.SanierungMoeglichAussen = 1;
-    w.SanierungMoeglichInnen = 0;
-    w.SanierungMoeglichZwischen = 0;
+    w.SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
+    w.SanierungMoeglichInnen = DBauteilOpaque::kSanierungNichtMoeglich;
+    w.SanierungMoeglichZwischen = DBauteilOpaque::kSanierungNichtMoeglich;
   }
   h->Fenster.SetSize(1);
   DFenster& f = *h->Fenster[0];

@@ -112,8 +112,8 @@ TEST_F(Suche, AMeasureNoElementCanTakeIsNoCandidate) {
   fuellung.Zwischen = 1;
   quelle.Opak[SanArt::Wand] = {Daemmung("aussen", 0.3, 60), fuellung};
   for (DWand* w : haus->Waende) {
-    w->SanierungMoeglichZwischen = 1;
-    w->SchichtenBenutzen = 1;
+    w->SanierungMoeglichZwischen = DBauteilOpaque::kSanierungMoeglich;
+    w->SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   }
   auto opt = Optimierer();
   ASSERT_TRUE(opt->FindMassnahmen());
@@ -123,16 +123,17 @@ TEST_F(Suche, AMeasureNoElementCanTakeIsNoCandidate) {
 
 TEST_F(Suche, TheFirstElementDecidesThePlacementsOfTheKind) {
   quelle.Opak[SanArt::Wand] = {Daemmung("aussen", 0.3, 50), Daemmung("innen", 0.3, 50, 0, 1)};
-  haus->Waende[1]->SanierungMoeglichInnen = 1;
+  haus->Waende[1]->SanierungMoeglichInnen = DBauteilOpaque::kSanierungMoeglich;
   {
     auto opt = Optimierer();
     ASSERT_TRUE(opt->FindMassnahmen());
     EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)), (std::vector<std::string>{"aussen", "-"}));
   }
   // A first wall that allows nothing: only the no-measure candidate.
-  haus->Waende[0]->SanierungMoeglichAussen = 0;
-  haus->Waende[0]->SanierungMoeglichZwischen = 1;  // counts only with a layer build-up
-  haus->Waende[0]->SchichtenBenutzen = 0;
+  haus->Waende[0]->SanierungMoeglichAussen = DBauteilOpaque::kSanierungNichtMoeglich;
+  haus->Waende[0]->SanierungMoeglichZwischen =
+      DBauteilOpaque::kSanierungMoeglich;  // counts only with a layer build-up
+  haus->Waende[0]->SchichtenBenutzen = DBauteilOpaque::kOhneSchichtaufbau;
   auto opt = Optimierer();
   ASSERT_TRUE(opt->FindMassnahmen());
   EXPECT_EQ(Namen(opt->GetListe(SanArt::Wand)), (std::vector<std::string>{"-"}));
@@ -143,7 +144,7 @@ TEST_F(Suche, FlatRoofRowsMatchTheFirstRoofsKind) {
   haus->Flachdaecher.SetSize(1);
   haus->Flachdaecher[0]->kWert = 0.9;
   haus->Flachdaecher[0]->Flaeche = 60;
-  haus->Flachdaecher[0]->Warmdach = 0;
+  haus->Flachdaecher[0]->Warmdach = DFlachdach::kKaltdach;
   SanBauteilZeile warm = Daemmung("warm", 0.2, 60);
   warm.Warmdach = 1;
   SanBauteilZeile kalt = Daemmung("kalt", 0.2, 60);

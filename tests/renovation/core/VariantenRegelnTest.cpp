@@ -46,7 +46,7 @@ TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
   auto h = TestHaus();
   h->AddVariante(true, DOptionen());
   DWand& w = *h->Waende[0];
-  w.SchichtenBenutzen = 1;
+  w.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   w.Schichtaufbau.SetSize(4);
   *w.Schichtaufbau[0] = Schicht("Putz", 0.015);
   *w.Schichtaufbau[1] = Schicht("Luftschicht", 0.04);
@@ -68,7 +68,7 @@ TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
   // Without air layers there is no cavity: a fill only between the layers is refused and the
   // slot keeps what it held; a row that may also go inside is an added layer there.
   DWand& ohne = *h->Waende[1];
-  ohne.SchichtenBenutzen = 1;
+  ohne.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   ohne.Flaeche = 0;
   ohne.Schichtaufbau.SetSize(1);
   *ohne.Schichtaufbau[0] = Schicht("Ziegel", 0.24);
@@ -89,7 +89,7 @@ TEST(VariantenRegeln, CatalogueMeasureIntoAnElement) {
 
   // A cold roof's ventilated layer is the space a blown-in fill takes.
   DFlachdach kaltdach;
-  kaltdach.SchichtenBenutzen = 1;
+  kaltdach.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
   kaltdach.kWert = 0.6895;
   kaltdach.Flaeche = 80;
   kaltdach.Massnahmen.SetSize(2);
@@ -543,7 +543,9 @@ TEST(VariantenRegeln, TheFieldsOfAMeasurePageTakeEffect) {
     DWand& w = *h->Waende[0];
     w.Flaeche = 40;
     if (c.massnahme) katalog(w);
-    if (!c.sanierbar) w.SanierungMoeglichInnen = w.SanierungMoeglichZwischen = w.SanierungMoeglichAussen = 0;
+    if (!c.sanierbar)
+      w.SanierungMoeglichInnen = w.SanierungMoeglichZwischen = w.SanierungMoeglichAussen =
+          DBauteilOpaque::kSanierungNichtMoeglich;
     const DSBauteilOpaque vorher = w.GetMassnahme(c.variante);
     const Felduebernahme r = UebernimmFelder(w, c.variante, c.f, kDeutsch);
     EXPECT_EQ(r.geaendert, c.geaendert) << c.fall;

@@ -336,7 +336,7 @@ TEST(ReportZahlen, OnlyRealMeasuresCountAndEachLegendHoldsItsVariant) {
   for (int i = 0; i < 3; ++i) {
     h.Steildaecher[i]->kWert = 0.8;
     h.Steildaecher[i]->Flaeche = 30;
-    h.Steildaecher[i]->SanierungErforderlichAussen = 1;
+    h.Steildaecher[i]->SanierungErforderlichAussen = DBauteilOpaque::kSanierungErforderlich;
     h.Steildaecher[i]->SowiesoKostenAussen = 100;
   }
   h.Waende[0]->kWert = 1.2;

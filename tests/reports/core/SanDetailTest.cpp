@@ -28,8 +28,8 @@ struct Detailhaus {
     h.Flachdaecher[0]->Flaeche = 50;
     for (int i = 0; i < 3; ++i) h.AddVariante(true, o);
     DWand& w = *h.Waende[0];
-    w.SanierungErforderlichInnen = 1;
-    w.SanierungErforderlichAussen = 1;
+    w.SanierungErforderlichInnen = DBauteilOpaque::kSanierungErforderlich;
+    w.SanierungErforderlichAussen = DBauteilOpaque::kSanierungErforderlich;
     w.SowiesoKostenInnen = 300;
     w.SowiesoKostenAussen = 700;
     for (int v : {1, 3}) {
@@ -41,7 +41,7 @@ struct Detailhaus {
       f.kWertRahmen = 1.4;
       f.Rahmenanteil = 0.3;
     }
-    h.Fenster[0]->SanierungErforderlich = 1;
+    h.Fenster[0]->SanierungErforderlich = DFenster::kSanierungErforderlich;
     h.Fenster[0]->SowiesoKosten = 90;
     h.Heizungen[1]->Name = "Brennwert";
     h.Heizungen[1]->Preis = 6000;
