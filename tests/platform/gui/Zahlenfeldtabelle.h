@@ -25,6 +25,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/TestAnwendung.h"
 
 namespace Zahlenfeldtabelle {
 
