@@ -182,6 +182,8 @@ TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
     ASSERT_TRUE(dynamic_cast<Boden_einzel*>(s.seite()));
     s.haus().KellerBeheizt = fall.kellerBeheizt;
     s.haus().Kellerhoehe = fall.kellerhoehe;
+    // The flag the page must set from the basement starts the other way.
+    s.haus().VorlageBoden->SanierungMoeglichAussen = 1 - fall.aussen;
     QEvent aktiv(QEvent::WindowActivate);
     QCoreApplication::sendEvent(s.seite(), &aktiv);
     EXPECT_EQ(s.haus().VorlageBoden->SanierungMoeglichAussen, fall.aussen);

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
 #include "AppFixture.h"
 #include "app/CGeoKGDlg.h"
@@ -66,6 +67,9 @@ TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
   ASSERT_GE(rollup->PageCount(), 3);
   const QWidget* seiten[] = {p.seiten->Objekt(), p.seiten->GeoKG(), p.seiten->Heizung()};
   const char* captions[] = {"Objekt", "Geometrische Kenngrößen", "Heizung"};
+  // The labels each page shows, top down (the hidden CO2 figure of the heating's is told below).
+  const std::vector<int> labels[] = {
+      {1005, 1006, 1123, 1010, 1125}, {1010, 1011, 1012, 1013}, {1014, 1018, 1016, 1017}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rollup->Page(i), seiten[i]);
     EXPECT_EQ(rollup->CaptionButton(i)->text(), QString::fromUtf8(captions[i]));
@@ -73,9 +77,9 @@ TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
     EXPECT_TRUE(seiten[i]->isVisible());
     // Every shown label lies inside its page, below the one before it.
     int unten = 0;
-    for (int id : {1005, 1006, 1123, 1010, 1125, 1011, 1012, 1013, 1014, 1018, 1015, 1016, 1017}) {
+    for (int id : labels[i]) {
       const QWidget* l = FindControl(seiten[i], id);
-      if (!l || l->isHidden()) continue;
+      ASSERT_TRUE(l && !l->isHidden()) << id;
       SCOPED_TRACE(l->windowTitle().toStdString());
       EXPECT_TRUE(seiten[i]->rect().contains(Platz(l)));
       EXPECT_GE(l->y(), unten);

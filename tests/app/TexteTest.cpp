@@ -17,9 +17,18 @@
 
 namespace {
 TEST(Texte, TheRulesCatchTheSlipsTheyAreFor) {
-  for (const char* falsch : {"löscht alleGauben-, Fenster-", "bestimmen !", "Cancel", "grösser 0",
-                             "Details Wand - ", "die die Varianten"}) {
-    EXPECT_FALSE(Fehler(QString::fromUtf8(falsch)).isEmpty()) << falsch;
+  // Each slip named by its own rule: one that another rule catches as well proves nothing.
+  const struct {
+    const char* falsch;
+    const char* grund;
+  } faelle[] = {{"löscht alleGauben-, Fenster-", "words run together"},
+                {"bestimmen !", "space before ! or ?"},
+                {"Cancel", "English"},
+                {"grösser 0", "ss for ß"},
+                {"Details Wand - ", "ends on a dash"},
+                {"die die Varianten", "a word twice"}};
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Fehler(QString::fromUtf8(f.falsch)), QString::fromUtf8(f.grund)) << f.falsch;
   }
   for (const char* richtig : {"löscht alle Gauben-, Fenster- sowie", "W/m²K", "kWh/m²a", "ZAVI", "3D-Ansicht",
                               "Details Wand - W3", "Grundriss-, Dachlinien- und Höheneingaben"}) {

@@ -106,6 +106,9 @@ TEST_F(BestandBauteilTest, LayerCountDecidesOnlyWhetherLayersAreUsed) {
   for (const Fall& f : {Fall{"Ohne Zahl", 0, {"innen", "außen"}}, Fall{"Ohne Schichten", 1, {}}}) {
     SCOPED_TRACE(f.name);
     CBestandWandDlg dlg(nullptr, &Gebaeude);
+    // The element had the other choice and a layer of its own: both must follow the row.
+    dlg.Bauteil.SchichtenBenutzen = 1 - f.benutzen;
+    dlg.Bauteil.Schichtaufbau.SetSchichtAt(0, DSchicht{});
     dlg.Initialisiere();
     Waehle(dlg, Name, QString::fromUtf8(f.name));
     EXPECT_TRUE(Aktiv(dlg, Loeschen));

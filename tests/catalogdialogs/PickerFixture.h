@@ -20,6 +20,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/TestAnwendung.h"
 
 // Records every message box and answers the questions in the order the test gives; a box
 // without a prepared answer takes its default button.

@@ -12,6 +12,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/TestAnwendung.h"
 #include "renovation/CProgSanDlg.h"
 #include "renovation/VariantenRahmen.h"
 #include "renovation/core/ProgSanFixture.h"
@@ -159,7 +160,7 @@ TEST(ProgSanDlg, ARunCanBeCancelled) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TestAnwendung app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());
   testing::InitGoogleTest(&argc, argv);

@@ -10,6 +10,7 @@
 #include "app/AppFixture.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Nachrichten.h"
+#include "platform/gui/TestAnwendung.h"
 #include "reports/ErgebnisRahmen.h"
 
 // A main window stand-in, handed to the result windows as their interface, that records the

@@ -217,7 +217,8 @@ void SzenarioGrafik(Szenario& s) {
       const QPoint p = Pixel(v, x, y) * dpr;
       return bild.pixelColor(p);
     };
-    const QColor flaeche = farbe(10, 5.5);
+    // Between the grid's lines (every half metre), which cross the face in front of its tint.
+    const QColor flaeche = farbe(10.25, 5.25);
     EXPECT_EQ(flaeche.red(), 255) << flaeche.name().toStdString();
     EXPECT_GT(flaeche.green(), 225);
     EXPECT_LT(flaeche.green(), 252);

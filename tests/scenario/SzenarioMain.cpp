@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <clocale>
 
 #include "platform/Zahlenstil.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/TestAnwendung.h"
 
 // The scenario shows the main window with its GL views: it needs the X display the test
 // script provides. Without one the program still starts offscreen so that the test list can
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QTemporaryDir ordner;
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("data")).toLocal8Bit());
-  QApplication app(argc, argv);
+  TestAnwendung app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   // The user types and reads numbers in the German style.
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());

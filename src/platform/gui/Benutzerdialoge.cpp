@@ -17,6 +17,7 @@
 
 #include "platform/Layoutregeln.h"
 #include "platform/gui/DialogRahmen.h"
+#include "platform/gui/Dialogquelle.h"
 
 namespace {
 
@@ -139,23 +140,13 @@ EchteDialoge& Echte() {
   return echte;
 }
 
-DialogSeam*& Installiert() {
-  static DialogSeam* seam = nullptr;
-  return seam;
-}
-
+// The application's answers where it gives them, else the real windows.
 DialogSeam& Aktuell() {
-  DialogSeam* s = Installiert();
+  DialogSeam* s = DialogeDerAnwendung();
   return s ? *s : Echte();
 }
 
 }  // namespace
-
-DialogSeam* SetDialogSeam(DialogSeam* seam) {
-  DialogSeam* vorher = Installiert();
-  Installiert() = seam;
-  return vorher;
-}
 
 QString ProgrammTitel() { return QStringLiteral("ZAVI"); }
 

@@ -6,8 +6,8 @@ class DialogRahmen;
 class QWidget;
 
 // The one way to message boxes, file dialogs and the end of the program. Every window goes
-// through these functions, so that tests can install answers and notice a question they did
-// not expect.
+// through these functions, so that a test program's application can answer them (see
+// Dialogquelle.h) and notice a question its test did not expect.
 
 // SpeichernAbbrechen: the save question, "Speichern", "Nicht speichern", "Abbrechen".
 // UeberschreibenAbbrechen: a file changed on disk, "Überschreiben", "Speichern unter...",
@@ -41,10 +41,6 @@ class DialogSeam {
   virtual QString Datei(QWidget* parent, const DateiAnfrage& anfrage) = 0;
   virtual void Beenden(int exitCode) = 0;
 };
-
-// Installs the seam that answers from now on; null restores the one that shows real windows.
-// Returns the seam that was installed before (null for the real one).
-DialogSeam* SetDialogSeam(DialogSeam* seam);
 
 // A message box with the caption "ZAVI" and German buttons.
 Antwort ZeigeMeldung(QWidget* parent, const QString& text, Knoepfe knoepfe = Knoepfe::Ok,

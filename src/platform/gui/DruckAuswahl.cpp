@@ -10,22 +10,15 @@
 #include <algorithm>
 
 #include "platform/gui/DialogRahmen.h"
+#include "platform/gui/Dialogquelle.h"
 #include "platform/gui/Drucken.h"
-
-namespace {
-DruckSeam* seam = nullptr;
-}
-
-DruckSeam* SetDruckSeam(DruckSeam* neu) {
-  DruckSeam* alt = seam;
-  seam = neu;
-  return alt;
-}
 
 bool FrageDrucker(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer) {
   // Without a printer the dialog proposes a PDF file, also to a test's seam.
   BereiteDruckerVor(printer, DokumentPfad(rahmen));
-  if (seam) return seam->Drucker(parent, printer) && DruckzielBeschreibbar(parent, printer);
+  if (DruckSeam* seam = DruckDerAnwendung()) {
+    return seam->Drucker(parent, printer) && DruckzielBeschreibbar(parent, printer);
+  }
   return ZeigeDruckdialog(parent, printer);
 }
 
@@ -57,7 +50,7 @@ void RichteVorschauEin(QPrintPreviewDialog& dialog) {
 
 void ZeigeDruckvorschau(QWidget* parent, const DialogRahmen* rahmen, QPrinter& printer,
                         const std::function<void(QPrinter*)>& zeichne) {
-  if (seam) {
+  if (DruckSeam* seam = DruckDerAnwendung()) {
     BereiteDruckerVor(printer, DokumentPfad(rahmen));
     seam->Vorschau(parent, printer, zeichne);
     return;

@@ -7,8 +7,9 @@ class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
-// The print dialog and the print preview go through this seam, so that tests can choose a
-// printer (a PDF file) without a window waiting for input.
+// The print dialog and the print preview go through this seam, so that a test program's
+// application (see Dialogquelle.h) can choose a printer (a PDF file) without a window waiting
+// for input.
 class DruckSeam {
  public:
   virtual ~DruckSeam() = default;
@@ -17,10 +18,6 @@ class DruckSeam {
   // The preview of what zeichne puts on the printer.
   virtual void Vorschau(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& zeichne) = 0;
 };
-
-// Installs the seam that answers from now on; null restores the real dialogs. Returns the one
-// installed before (null for the real one).
-DruckSeam* SetDruckSeam(DruckSeam* seam);
 
 // The standard print dialog without page range, selection and print to file. rahmen tells
 // where the active document lies (null: nowhere): without a printer the PDF file proposed is

@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -82,23 +81,27 @@ class RadFilter : public QObject {
   }
 };
 
-QPointer<RadFilter> filter;
+// The guard is a child of the application it watches, found again by its name.
+constexpr const char* kFiltername = "zaviRadfilter";
+
+QObject* Filter(const QObject* app) {
+  return app ? app->findChild<QObject*>(QLatin1String(kFiltername), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 }  // namespace
 
 namespace Radschutz {
 
 void Installiere(QApplication* app) {
-  if (!app || filter) return;
-  filter = new RadFilter(app);
+  if (!app || Filter(app)) return;
+  auto* filter = new RadFilter(app);
+  filter->setObjectName(QLatin1String(kFiltername));
   app->installEventFilter(filter);
   // Fields made before the guard keep the wheel focus otherwise.
   for (QWidget* w : QApplication::allWidgets()) {
     if (IstWertfeld(w) && w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
   }
 }
-
-bool Installiert() { return !filter.isNull(); }
 
 void SetzeProgrammfokus(QWidget* feld, Qt::FocusReason grund) {
   if (!feld) return;

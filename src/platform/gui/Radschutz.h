@@ -13,8 +13,6 @@ namespace Radschutz {
 
 // Installs the guard for every window of the application (once; a second call does nothing).
 void Installiere(QApplication* app);
-// Whether the guard is installed.
-bool Installiert();
 
 // Gives the field the focus for the program, as a page does when it opens: the focus reason
 // is the one given (the keyboard behaves as after that reason), but the field takes the wheel

@@ -110,15 +110,17 @@ class ZeichenFilter : public QObject {
   static constexpr const char* kGeschuetzt = "zaviZeichenschutz";
 };
 
-QPointer<ZeichenFilter> filter;
+// The guard is a child of the application it watches, found again by its name.
+constexpr const char* kFiltername = "zaviZeichenfilter";
 
 }  // namespace
 
 namespace Zeichenschutz {
 
 void Installiere(QApplication* app) {
-  if (!app || filter) return;
-  filter = new ZeichenFilter(app);
+  if (!app || app->findChild<QObject*>(QLatin1String(kFiltername), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new ZeichenFilter(app);
+  filter->setObjectName(QLatin1String(kFiltername));
   app->installEventFilter(filter);
 }
 

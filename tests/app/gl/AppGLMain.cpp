@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <clocale>
+#include "platform/gui/TestAnwendung.h"
 
 // The main window's GL views need the X display the test script provides; without one the
 // program still starts offscreen so that the test list can be read, and the tests skip.
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QTemporaryDir ordner;
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("data")).toLocal8Bit());
-  QApplication app(argc, argv);
+  TestAnwendung app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -10,7 +10,6 @@
 #include "app/CProjektDlg.h"
 #include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
-#include "graphics/CHoehenangabenDlg.h"
 #include "graphics/gl/GLUmgebung.h"
 #include "platform/gui/OffeneEingabe.h"
 #include "platform/gui/SkriptDialoge.h"
@@ -40,18 +39,16 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
 
+  // The pages with a list or a spin box (those of the window, the roofs and the heights have
+  // none a wheel could turn).
   const struct {
     int phase;
     QWidget* (*seite)(CMainFrame*);
   } faelle[] = {
       {1, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).ProjektSeite(); }},
       {2, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(2); }},
-      {3, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(3); }},
-      {4, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(4); }},
-      {5, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(5); }},
       {6, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(6); }},
       {7, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(7); }},
-      {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }},
       {17, [](CMainFrame* m) -> QWidget* { return m->HeizungSeite(); }},
       {18, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).ProjektSeite(); }},
   };
@@ -75,6 +72,7 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
       if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) && w->isVisible() && w->isEnabled())
         felder.push_back(w);
     }
+    ASSERT_FALSE(felder.isEmpty()) << "no field for the wheel";
     wertfeldImFokus += felder.contains(fokus);
     const QStringList vorher = Feldstand(seite);
     for (QWidget* w : felder) Rad(w);

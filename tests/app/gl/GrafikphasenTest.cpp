@@ -6,13 +6,13 @@
 #include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/FensterUmgebung.h"
-#include "app/core/Eingabephasen.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
 #include "graphics/gl/GLUmgebung.h"
+#include "model/Phase.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
 
@@ -33,13 +33,16 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     int phase;
     QWidget* (*panel)(CMainFrame*);
     const char* titel;
+    const char* thema;  // the guide's section
   };
   const Fall faelle[] = {
-      {8, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Grundrißeingabe"},
-      {10, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Geographische Ausrichtung"},
-      {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }, "Höhenangaben"},
-      {14, [](CMainFrame* m) -> QWidget* { return m->Dacheingabe(); }, "Dacheingabe"},
-      {15, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "3D-Editiermodus"},
+      {8, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Grundrißeingabe", "grundriss"},
+      {10, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Geographische Ausrichtung",
+       "nordrichtung"},
+      {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }, "Höhenangaben",
+       "hoehen"},
+      {14, [](CMainFrame* m) -> QWidget* { return m->Dacheingabe(); }, "Dacheingabe", "dach"},
+      {15, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "3D-Editiermodus", "3d"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.phase);
@@ -67,8 +70,7 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     QTest::mouseClick(FindControl(panel, CEingabeassistentDlg::IdHilfe), Qt::LeftButton);
     ASSERT_TRUE(CMainFrameTestzugang(f).Hilfefenster());
     EXPECT_TRUE(CMainFrameTestzugang(f).Hilfefenster()->isVisible());
-    EXPECT_EQ(CMainFrameTestzugang(f).Hilfefenster()->Thema(),
-              QString::fromStdString(Eingabephasen::Hilfethema(fall.phase)));
+    EXPECT_EQ(CMainFrameTestzugang(f).Hilfefenster()->Thema().toStdString(), fall.thema);
     CMainFrameTestzugang(f).Hilfefenster()->close();
   }
   // The 3D phase shows only the panel's own buttons.

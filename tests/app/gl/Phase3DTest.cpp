@@ -22,6 +22,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/Drucken.h"
+#include "platform/gui/TestAnwendung.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <clocale>
+#include "platform/gui/TestAnwendung.h"
 
 // The main window on a desktop with a window manager (the test runs under
 // tests/fenstermanager.sh, which gives it a display of its own); without one the program still
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QTemporaryDir ordner;
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toLocal8Bit());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("data")).toLocal8Bit());
-  QApplication app(argc, argv);
+  TestAnwendung app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

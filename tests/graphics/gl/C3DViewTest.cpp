@@ -20,6 +20,7 @@
 #include "model/Zone.h"
 #include "platform/gui/DruckAuswahl.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/TestAnwendung.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/gui/DruckAuswahl.h"
+#include "platform/gui/TestAnwendung.h"
 
 // The user confirms the print dialog and the preview as they come up: on a machine without a
 // printer the output is the PDF file the program proposes, recorded here with its format.

@@ -261,7 +261,11 @@ TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
     MaterialDlg dlg;
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    const int vorher = dlg.Anzahl;
+    // A refused number reaches no member, its own field's least of all.
+    const auto werte = [&dlg] {
+      return Zahlenfeldtabelle::Zahlen(dlg.Anzahl, dlg.Dicke, dlg.Kategorie, dlg.Lambda);
+    };
+    const std::string vorher = werte();
     dlg.Feld(1005)->setMaxLength(100);
     dlg.Feld(f.id)->setText(f.eingabe);
     SkriptDialoge antworten;
@@ -272,9 +276,7 @@ TEST(DatenAustausch, BadInputShowsTheTextKeepsTheDialogOpenAndFocusesTheField) {
     EXPECT_EQ(antworten.gezeigt[0].symbol, Symbol::Warnung);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.Feld(f.id));
-    if (f.id != 1001) {
-      EXPECT_EQ(dlg.Anzahl, vorher);
-    }
+    EXPECT_EQ(werte(), vorher);
   }
 }
 

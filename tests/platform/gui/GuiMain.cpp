@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <clocale>
 
 #include "platform/gui/Fenster.h"
+#include "platform/gui/TestAnwendung.h"
 
 // Window tests need an application object; they draw offscreen unless told otherwise (the
 // test list is also read without the test environment).
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  TestAnwendung app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   SetBenutzerZahlenstil(Zahlenstil::Deutsch());
   testing::InitGoogleTest(&argc, argv);

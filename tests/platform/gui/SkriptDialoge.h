@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui/Benutzerdialoge.h"
+#include "platform/gui/TestAnwendung.h"
 
 // A message as a test writes it: a blank where the box keeps two words on one line.
 inline QString Lesbar(QString text) { return text.replace(QChar(0x00A0), u' '); }

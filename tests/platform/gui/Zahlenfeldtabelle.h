@@ -25,6 +25,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/TestAnwendung.h"
 
 namespace Zahlenfeldtabelle {
 
@@ -68,7 +69,7 @@ struct Feld {
   bool eigeneRegel = false;
   // Exactly 0 is taken beside the range ("no basement").
   bool nullGilt = false;
-  // Where a taken value lands, when the test can read it: it must lie in the range.
+  // Where a taken value lands, when the test can read it: it must be the value typed.
   std::function<double()> gespeichert = {};
 
   bool Gilt(double wert) const {
@@ -147,7 +148,7 @@ inline void Pruefe(QWidget* dialog, const std::vector<Feld>& felder,
         if (e.wert && f.Gilt(*e.wert)) {
           EXPECT_TRUE(zaehler.texte.empty()) << zaehler.texte.front().toStdString();
           if (f.gespeichert) {
-            EXPECT_TRUE(f.Gilt(f.gespeichert())) << f.gespeichert();
+            EXPECT_DOUBLE_EQ(f.gespeichert(), *e.wert);
           }
         } else {
           ASSERT_EQ(zaehler.texte.size(), 1u);
