@@ -171,22 +171,24 @@ TEST(Einzelseiten, TheIntroLeadsIntoTheProjectOrBackToTheStartPage) {
 
 TEST(Einzelseiten, TheFloorPageFollowsTheBasementWhenItBecomesActive) {
   struct Fall {
-    int kellerBeheizt;
+    bool kellerBeheizt;
     double kellerhoehe;
-    int aussen;
+    bool aussen;  // renovation from outside possible
   };
-  for (const Fall& fall : {Fall{0, 2.5, 1}, Fall{1, 2.5, 0}, Fall{0, 0.9, 0}, Fall{0, 1.0, 1}}) {
+  for (const Fall& fall :
+       {Fall{false, 2.5, true}, Fall{true, 2.5, false}, Fall{false, 0.9, false}, Fall{false, 1.0, true}}) {
     SCOPED_TRACE(fall.kellerhoehe);
     SkriptDialoge dialoge;
     Einzelseiten s(7);
     ASSERT_TRUE(dynamic_cast<Boden_einzel*>(s.seite()));
-    s.haus().KellerBeheizt = fall.kellerBeheizt;
+    s.haus().KellerBeheizt = fall.kellerBeheizt ? Haus::kKellerBeheizt : Haus::kKellerUnbeheizt;
     s.haus().Kellerhoehe = fall.kellerhoehe;
     // The flag the page must set from the basement starts the other way.
-    s.haus().VorlageBoden->SanierungMoeglichAussen = 1 - fall.aussen;
+    const int moeglich = DBoden::kSanierungMoeglich, nicht = DBoden::kSanierungNichtMoeglich;
+    s.haus().VorlageBoden->SanierungMoeglichAussen = fall.aussen ? nicht : moeglich;
     QEvent aktiv(QEvent::WindowActivate);
     QCoreApplication::sendEvent(s.seite(), &aktiv);
-    EXPECT_EQ(s.haus().VorlageBoden->SanierungMoeglichAussen, fall.aussen);
+    EXPECT_EQ(s.haus().VorlageBoden->SanierungMoeglichAussen, fall.aussen ? moeglich : nicht);
   }
 }
 

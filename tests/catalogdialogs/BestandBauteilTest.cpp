@@ -100,14 +100,17 @@ TEST_F(BestandBauteilTest, LayerCountDecidesOnlyWhetherLayersAreUsed) {
                      "(900, 'außen', 2, 0.1, 0.8, 10.0), (900, 'innen', 1, 0.1, 0.7, 4.5)"));
   struct Fall {
     const char* name;
-    int benutzen;
+    int benutzen;  // the code of SchichtenBenutzen the row gives
+    int anders;    // the element's before
     std::vector<std::string> schichten;
   };
-  for (const Fall& f : {Fall{"Ohne Zahl", 0, {"innen", "außen"}}, Fall{"Ohne Schichten", 1, {}}}) {
+  constexpr int kOhne = DBauteilOpaque::kOhneSchichtaufbau, kMit = DBauteilOpaque::kMitSchichtaufbau;
+  for (const Fall& f :
+       {Fall{"Ohne Zahl", kOhne, kMit, {"innen", "außen"}}, Fall{"Ohne Schichten", kMit, kOhne, {}}}) {
     SCOPED_TRACE(f.name);
     CBestandWandDlg dlg(nullptr, &Gebaeude);
     // The element had the other choice and a layer of its own: both must follow the row.
-    dlg.Bauteil.SchichtenBenutzen = 1 - f.benutzen;
+    dlg.Bauteil.SchichtenBenutzen = f.anders;
     dlg.Bauteil.Schichtaufbau.SetSchichtAt(0, DSchicht{});
     dlg.Initialisiere();
     Waehle(dlg, Name, QString::fromUtf8(f.name));
