@@ -219,11 +219,17 @@ bool CBauteilDetailsDlg::OnInitDialog() {
   Name = QString::fromStdString(e.Name);
   SchichtenBenutzen = e.SchichtenBenutzen != DBauteilOpaque::kOhneSchichtaufbau ? 1 : 0;
   // The check boxes of the renovation flags: checked for the code that sets the flag.
-  MoeglichInnen = e.SanierungMoeglichInnen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
-  MoeglichZwischen = e.SanierungMoeglichZwischen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
-  MoeglichAussen = e.SanierungMoeglichAussen == DBauteilOpaque::kSanierungMoeglich ? 1 : 0;
-  ErforderlichInnen = e.SanierungErforderlichInnen == DBauteilOpaque::kSanierungErforderlich ? 1 : 0;
-  ErforderlichAussen = e.SanierungErforderlichAussen == DBauteilOpaque::kSanierungErforderlich ? 1 : 0;
+  constexpr int kNichtMoeglich = DBauteilOpaque::kSanierungNichtMoeglich;
+  constexpr int kMoeglich = DBauteilOpaque::kSanierungMoeglich;
+  constexpr int kNichtErforderlich = DBauteilOpaque::kSanierungNichtErforderlich;
+  constexpr int kErforderlich = DBauteilOpaque::kSanierungErforderlich;
+  MoeglichInnen = DatenAustausch::Kaestchenstand(e.SanierungMoeglichInnen, kNichtMoeglich, kMoeglich);
+  MoeglichZwischen = DatenAustausch::Kaestchenstand(e.SanierungMoeglichZwischen, kNichtMoeglich, kMoeglich);
+  MoeglichAussen = DatenAustausch::Kaestchenstand(e.SanierungMoeglichAussen, kNichtMoeglich, kMoeglich);
+  ErforderlichInnen =
+      DatenAustausch::Kaestchenstand(e.SanierungErforderlichInnen, kNichtErforderlich, kErforderlich);
+  ErforderlichAussen =
+      DatenAustausch::Kaestchenstand(e.SanierungErforderlichAussen, kNichtErforderlich, kErforderlich);
   WertInnen = e.SowiesoKostenInnen;
   WertAussen = e.SowiesoKostenAussen;
   GesamteFassade = e.GesamteFassade;
@@ -579,15 +585,17 @@ void CBauteilDetailsDlg::OnOK() {
   e.kWert = kWert;
   e.Name = Name.toStdString();
   e.SchichtenBenutzen = SchichtenBenutzen ? DBauteilOpaque::kMitSchichtaufbau : DBauteilOpaque::kOhneSchichtaufbau;
-  auto moeglich = [](bool an) {
-    return an ? DBauteilOpaque::kSanierungMoeglich : DBauteilOpaque::kSanierungNichtMoeglich;
+  auto moeglich = [](int stand, int bisher) {
+    return DatenAustausch::CodeVon(stand, DBauteilOpaque::kSanierungNichtMoeglich,
+                                   DBauteilOpaque::kSanierungMoeglich, bisher);
   };
   auto erforderlich = [](bool an) {
     return an ? DBauteilOpaque::kSanierungErforderlich : DBauteilOpaque::kSanierungNichtErforderlich;
   };
-  e.SanierungMoeglichInnen = moeglich(MoeglichInnen);
-  e.SanierungMoeglichZwischen = moeglich(hohlraum && MoeglichZwischen);
-  e.SanierungMoeglichAussen = moeglich(MoeglichAussen);
+  e.SanierungMoeglichInnen = moeglich(MoeglichInnen, e.SanierungMoeglichInnen);
+  e.SanierungMoeglichZwischen =
+      hohlraum ? moeglich(MoeglichZwischen, e.SanierungMoeglichZwischen) : DBauteilOpaque::kSanierungNichtMoeglich;
+  e.SanierungMoeglichAussen = moeglich(MoeglichAussen, e.SanierungMoeglichAussen);
   // A renovation counts as required only where it is possible at all.
   e.SanierungErforderlichInnen = erforderlich(ErforderlichInnen && MoeglichInnen);
   e.SanierungErforderlichAussen = erforderlich(ErforderlichAussen && MoeglichAussen);

@@ -108,8 +108,10 @@ bool CFensterDetailsDlg::OnInitDialog() {
   Reduktionsfaktor = Bauteil.Reduktionsfaktor;
   Neigung = Bauteil.Neigung;
   // The check boxes of the renovation flags: checked for the code that sets the flag.
-  SanierungMoeglich = Bauteil.SanierungMoeglich == DFenster::kSanierungMoeglich ? 1 : 0;
-  SanierungErforderlich = Bauteil.SanierungErforderlich == DFenster::kSanierungErforderlich ? 1 : 0;
+  SanierungMoeglich = DatenAustausch::Kaestchenstand(Bauteil.SanierungMoeglich, DFenster::kSanierungNichtMoeglich,
+                                                     DFenster::kSanierungMoeglich);
+  SanierungErforderlich = DatenAustausch::Kaestchenstand(
+      Bauteil.SanierungErforderlich, DFenster::kSanierungNichtErforderlich, DFenster::kSanierungErforderlich);
   Wert = Bauteil.SowiesoKosten;
   GesamteFassade = Bauteil.GesamteFassade;
   Aktiviere(IdWert, SanierungErforderlich != 0);
@@ -147,7 +149,8 @@ void CFensterDetailsDlg::OnOK() {
   Bauteil.kWertGlas = kWertGlas;
   Bauteil.kWertRahmen = kWertRahmen;
   Bauteil.Reduktionsfaktor = Reduktionsfaktor;
-  Bauteil.SanierungMoeglich = SanierungMoeglich ? DFenster::kSanierungMoeglich : DFenster::kSanierungNichtMoeglich;
+  Bauteil.SanierungMoeglich = DatenAustausch::CodeVon(SanierungMoeglich, DFenster::kSanierungNichtMoeglich,
+                                                      DFenster::kSanierungMoeglich, Bauteil.SanierungMoeglich);
   // A renovation counts as required only where it is possible at all.
   Bauteil.SanierungErforderlich = SanierungErforderlich && SanierungMoeglich
                                       ? DFenster::kSanierungErforderlich

@@ -300,9 +300,15 @@ void DatenAustausch::Check(int id, int& value) {
 }
 
 void DatenAustausch::Check(int id, int& code, int aus, int an) {
-  int wert = code == an ? 1 : 0;
-  Check(id, wert);
-  if (speichern_ && qobject_cast<QAbstractButton*>(Feld(id))) code = wert == 1 ? an : aus;
+  int stand = Kaestchenstand(code, aus, an);
+  Check(id, stand);
+  if (speichern_ && qobject_cast<QAbstractButton*>(Feld(id))) code = CodeVon(stand, aus, an, code);
+}
+
+int DatenAustausch::Kaestchenstand(int code, int aus, int an) { return code == an ? 1 : code == aus ? 0 : 2; }
+
+int DatenAustausch::CodeVon(int stand, int aus, int an, int bisher) {
+  return stand == 1 ? an : stand == 0 ? aus : bisher;
 }
 
 void DatenAustausch::Radio(int id, int& value) {

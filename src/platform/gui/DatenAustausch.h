@@ -50,8 +50,15 @@ class DatenAustausch {
 
   // Check box: 0 unchecked, 1 checked, 2 undetermined.
   void Check(int id, int& value);
-  // Check box of a stored flag: checked where the code is `an`; saving gives `an` or `aus`.
+  // Check box of a stored flag: checked for the code `an`, unchecked for `aus`; saving gives
+  // `an` or `aus`. Any other stored value shows undetermined and stays as it was stored unless
+  // the user ticks or clears the box: the program never turns a value it cannot read into one
+  // of its own behind the user's back.
   void Check(int id, int& code, int aus, int an);
+  // The check-box state (0, 1, 2 undetermined) of a stored flag, as Check shows it.
+  static int Kaestchenstand(int code, int aus, int an);
+  // The code a check-box state gives back: `an`, `aus`, or `bisher` while undetermined.
+  static int CodeVon(int stand, int aus, int an, int bisher);
   // Radio group starting at the button with that id: index of the checked one, -1 for none.
   void Radio(int id, int& value);
   // Selected index of a list or combo box, -1 for none.

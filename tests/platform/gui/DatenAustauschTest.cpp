@@ -111,17 +111,20 @@ TEST(DatenAustausch, TheCheckBoxOfAStoredFlagShowsAndGivesItsCodes) {
     bool angehakt;
     int gelesen;  // saved as shown
   };
-  // Any code but `an` shows unchecked, a foreign one as well (not undetermined).
-  for (const Fall f :
-       {Fall{MerkmalDlg::kAn, true, MerkmalDlg::kAn}, Fall{MerkmalDlg::kAus, false, MerkmalDlg::kAus},
-        Fall{2, false, MerkmalDlg::kAus}, Fall{1, false, MerkmalDlg::kAus}}) {
+  // A foreign value shows undetermined and is given back as it was stored, until the user ticks
+  // or clears the box.
+  for (const Fall f : {Fall{MerkmalDlg::kAn, true, MerkmalDlg::kAn},
+                       Fall{MerkmalDlg::kAus, false, MerkmalDlg::kAus}, Fall{2, false, 2}, Fall{1, false, 1}}) {
     MerkmalDlg dlg(f.code);
     dlg.show();
-    EXPECT_EQ(dlg.Kaestchen()->isChecked(), f.angehakt) << f.code;
-    EXPECT_EQ(dlg.Kaestchen()->checkState() == Qt::PartiallyChecked, false) << f.code;
+    const bool fremd = f.code != MerkmalDlg::kAn && f.code != MerkmalDlg::kAus;
+    EXPECT_EQ(dlg.Kaestchen()->checkState(), fremd        ? Qt::PartiallyChecked
+                                             : f.angehakt ? Qt::Checked
+                                                          : Qt::Unchecked)
+        << f.code;
     ASSERT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.Code, f.gelesen) << f.code;
-    dlg.Kaestchen()->setChecked(!f.angehakt);
+    dlg.Kaestchen()->setCheckState(f.angehakt ? Qt::Unchecked : Qt::Checked);
     ASSERT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.Code, f.angehakt ? MerkmalDlg::kAus : MerkmalDlg::kAn) << f.code;
   }
