@@ -2,10 +2,12 @@
 
 #include "platform/gui/Fenster.h"
 #include "reports/AktivesDokument.h"
+#include "reports/Ergebnisanzeige.h"
 #include "reports/core/BedarfSeite.h"
 #include "reports/core/ErgebnisSeite.h"
 
-CBedarfView::CBedarfView(ErgebnisRahmen* rahmen, QWidget* parent) : QTextBrowser(parent), rahmen_(rahmen) {
+CBedarfView::CBedarfView(ErgebnisRahmen* rahmen, QWidget* parent)
+    : QTextBrowser(parent), rahmen_(rahmen), anzeige_(new Ergebnisanzeige(this)) {
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
   // A word wider than its column widens the column (the view then scrolls sideways) rather
@@ -20,7 +22,7 @@ void CBedarfView::SetData(Haus* haus, int variante) {
 }
 
 void CBedarfView::OnInitialUpdate() {
-  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  anzeige_->Zeige({});
   OnDownloadComplete();
 }
 
@@ -28,5 +30,5 @@ void CBedarfView::OnDownloadComplete() {
   if (!haus_) haus_ = AktivesHaus(rahmen_);
   if (!haus_) return;
   const std::string body = BedarfSeite(*haus_, variante_, BenutzerZahlenstil()).Text();
-  setHtml(QString::fromStdString(ErgebnisSeite::Html(body)));
+  anzeige_->Zeige(body);
 }

@@ -2,6 +2,7 @@
 
 #include <QTextBrowser>
 
+class Ergebnisanzeige;
 class ErgebnisRahmen;
 class Haus;
 
@@ -27,6 +28,7 @@ class CBedarfView : public QTextBrowser {
 
  private:
   ErgebnisRahmen* rahmen_;
+  Ergebnisanzeige* anzeige_;  // a child of the view
   Haus* haus_ = nullptr;
   int variante_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
 #include "reports/ErgebnisRahmen.h"
+#include "reports/Ergebnisanzeige.h"
 #include "reports/core/ErgebnisSeite.h"
 #include "reports/core/FlaechenSeite.h"
 
@@ -20,7 +21,8 @@ CFlaechenView::CFlaechenView(ErgebnisRahmen* rahmen, QWidget* parent)
       rahmen_(rahmen),
       seite_(std::make_unique<FlaechenSeite>(BenutzerZahlenstil())),
       linkstatus_(
-          std::make_unique<Linkstatus>(this, rahmen ? qobject_cast<QMainWindow*>(rahmen->Fenster()) : nullptr)) {
+          std::make_unique<Linkstatus>(this, rahmen ? qobject_cast<QMainWindow*>(rahmen->Fenster()) : nullptr)),
+      anzeige_(new Ergebnisanzeige(this)) {
   setOpenLinks(false);
   // The page offers no context menu.
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -37,14 +39,14 @@ CFlaechenView::CFlaechenView(ErgebnisRahmen* rahmen, QWidget* parent)
 CFlaechenView::~CFlaechenView() = default;
 
 void CFlaechenView::OnInitialUpdate() {
-  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  anzeige_->Zeige({});
   OnDownloadComplete();
 }
 
 void CFlaechenView::OnDownloadComplete() {
   const Haus* haus = AktivesHaus(rahmen_);
   if (!haus) return;
-  setHtml(QString::fromStdString(ErgebnisSeite::Html(seite_->Text(*haus))));
+  anzeige_->Zeige(seite_->Text(*haus));
 }
 
 bool CFlaechenView::OnBeforeNavigate2(const QString& adresse) {
@@ -66,7 +68,7 @@ QString CFlaechenView::OnStatusTextChange(const QString& text) {
   return status;
 }
 
-void CFlaechenView::Drucke(QPrinter* printer) { DruckeTextdokument(*document(), printer); }
+void CFlaechenView::Drucke(QPrinter* printer) { DruckeTextdokument(*anzeige_->Druckfassung(), printer); }
 
 bool CFlaechenView::HatBefehl(int id) const { return id == Befehl::Drucken || id == Befehl::Druckvorschau; }
 

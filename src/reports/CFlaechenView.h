@@ -5,6 +5,7 @@
 
 #include "platform/gui/BefehlsRouter.h"
 
+class Ergebnisanzeige;
 class ErgebnisRahmen;
 class FlaechenSeite;
 class Linkstatus;
@@ -46,4 +47,5 @@ class CFlaechenView : public QTextBrowser, public BefehlsZiel {
   ErgebnisRahmen* rahmen_;
   std::unique_ptr<FlaechenSeite> seite_;
   std::unique_ptr<Linkstatus> linkstatus_;
+  Ergebnisanzeige* anzeige_;  // a child of the view
 };

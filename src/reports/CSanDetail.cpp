@@ -9,9 +9,11 @@
 #include "platform/gui/Nachrichten.h"
 #include "reports/AktivesDokument.h"
 #include "reports/ErgebnisRahmen.h"
+#include "reports/Ergebnisanzeige.h"
 #include "reports/core/ErgebnisSeite.h"
 
-CSanDetail::CSanDetail(ErgebnisRahmen* rahmen, QWidget* parent) : QTextBrowser(parent), rahmen_(rahmen) {
+CSanDetail::CSanDetail(ErgebnisRahmen* rahmen, QWidget* parent)
+    : QTextBrowser(parent), rahmen_(rahmen), anzeige_(new Ergebnisanzeige(this)) {
   setObjectName(QStringLiteral("CSanDetail"));
   setOpenLinks(false);
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -40,7 +42,7 @@ void CSanDetail::SetKennzahl(int kennzahl, int variante) {
 }
 
 void CSanDetail::OnInitialUpdate() {
-  setHtml(QString::fromStdString(ErgebnisSeite::Html({})));
+  anzeige_->Zeige({});
   OnDownloadComplete();
 }
 
@@ -58,7 +60,7 @@ void CSanDetail::OnDownloadComplete() {
       SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
   // Figures of an editor's working copy are not the project's until its OK: the page says so.
   if (haus_ && !text.empty()) text += "<p>" + ErgebnisSeite::HtmlText(TextArbeitskopie().toStdString()) + "</p>";
-  setHtml(QString::fromStdString(ErgebnisSeite::Html(text)));
+  anzeige_->Zeige(std::move(text));
   // Table and chart always show the same figure.
   SendeNachricht(rahmen->Nachrichtenziel(), PrivateNachricht::SanDetailWerte(werte_.data()));
 }

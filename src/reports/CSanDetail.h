@@ -5,6 +5,7 @@
 
 #include "reports/core/SanDetailSeite.h"
 
+class Ergebnisanzeige;
 class ErgebnisRahmen;
 class Linkstatus;
 
@@ -41,6 +42,7 @@ class CSanDetail : public QTextBrowser {
 
  private:
   ErgebnisRahmen* rahmen_;
+  Ergebnisanzeige* anzeige_;  // a child of the view
   void OnDownloadComplete();
 
   // The building a page is built from.

@@ -109,8 +109,11 @@ TEST(ErgebnisViews, NarrowViewsBreakLinesBetweenWordsOnly) {
       QCoreApplication::processEvents();
       const QStringList brueche = Wortbrueche(*f.view);
       EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
-      // The longest word is wider than 160 px: the view scrolls to it.
-      if (breite == 160) {
+      // At 800 x 600 the page fits the view in its narrow form; the longest word is wider than
+      // 160 px: the view scrolls to it.
+      if (breite == 290) {
+        EXPECT_EQ(f.view->horizontalScrollBar()->maximum(), 0);
+      } else {
         EXPECT_GT(f.view->horizontalScrollBar()->maximum(), 0);
       }
     }

@@ -47,13 +47,32 @@ const std::string& StyleSheet() {
   return css;
 }
 
-std::string Html(std::string_view body) {
+const std::string& SchmalerStil() {
+  static const std::string css =
+      "body { font-size: 10pt; margin: 0.4em; }\n"
+      "p, td, th { font-size: 10pt; }\n"
+      "td, th { padding: 1px 2px; }\n"
+      "sub { font-size: 10pt; }\n"
+      ".pageTitle { font-size: 14pt; }\n"
+      ".pageSubTitle { font-size: 11pt; }\n"
+      ".navLink, .dataRef, .dataNameDetail, .dataValueDetail { font-size: 9pt; }\n"
+      ".report { font-size: 11pt; }\n"
+      ".dataValue { padding-right: 0.3em; }\n"
+      ".dataNameDetail { text-indent: 1em; }\n"
+      ".dataValueDetail { text-indent: 1.5em; }\n"
+      ".sumRef, .sumName { font-size: 11pt; }\n"
+      ".sumValue { font-size: 11pt; padding-right: 0.3em; }\n";
+  return css;
+}
+
+std::string Html(std::string_view body, bool schmal) {
   std::string s =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
       "\"http://www.w3.org/TR/html4/strict.dtd\">\n"
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
       "<style type=\"text/css\">\n";
   s += StyleSheet();
+  if (schmal) s += SchmalerStil();
   s += "</style></head><body>";
   s += body;
   s += "</body></html>";

@@ -13,8 +13,12 @@ namespace ErgebnisSeite {
 // The style sheet of the result pages.
 const std::string& StyleSheet();
 
-// The whole page with the given text as the content of its body.
-std::string Html(std::string_view body);
+// The additions to the style sheet for a view too narrow for the page in its own sizes (the
+// main area on an 800 x 600 screen): smaller type, titles and margins, the same tables.
+const std::string& SchmalerStil();
+
+// The whole page with the given text as the content of its body; schmal adds SchmalerStil().
+std::string Html(std::string_view body, bool schmal = false);
 
 // The figures of the result tables: the one form of every view (platform/Zahlen.h).
 using ::WertText;
