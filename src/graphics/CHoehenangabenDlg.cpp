@@ -114,7 +114,7 @@ class HoehenBild : public QWidget {
 CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
     : CRightBaseDialog(parent), m_rahmen(rahmen), m_parent(parent) {
   setWindowTitle(QStringLiteral("Höhenangaben"));
-  m_Werte.Bodenabschluss = Zone::kBeheizt;
+  m_Werte.Bodenabschluss = DBoden::kBeheizt;
   m_layout = new QVBoxLayout(this);
   auto* alle = new QRadioButton(QStringLiteral("alle Zonen"), this);
   SetControlId(alle, IdAlleZonen);

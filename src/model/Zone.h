@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DBoden.h"
 #include "model/Punkt2DArray.h"
 #include "platform/Persistent.h"
 
@@ -26,16 +27,10 @@ class Zone : public Persistent {
   int Wert2 = 0;
   int Wert3 = 0;
   int Wert4 = 0;
-  // The stored codes of Bodenabschluss, what the lowest floor adjoins ("Außenluft", "beheizt",
-  // "Erdreich", "unbeheizt + 2°C" .. "unbeheizt + 8°C"): the index of the heights panel's list.
-  static constexpr int kAussenluft = 0;
-  static constexpr int kBeheizt = 1;
-  static constexpr int kErdreich = 2;
-  static constexpr int kUnbeheizt2K = 3;
-  static constexpr int kUnbeheizt4K = 4;
-  static constexpr int kUnbeheizt6K = 5;
-  static constexpr int kUnbeheizt8K = 6;
-  int Bodenabschluss = kBeheizt;
+  // What the lowest floor adjoins ("Außenluft", "beheizt", "Erdreich", "unbeheizt + 2°C" ..
+  // "unbeheizt + 8°C", the index of the heights panel's list): the floor's own codes,
+  // DBoden::kAussenluft to DBoden::kUnbeheizt8K.
+  int Bodenabschluss = DBoden::kBeheizt;
   int KellerBeheizt = 0;
   Punkt2DArray Umriss;
 

@@ -50,7 +50,7 @@ TEST(Zone, FeldreihenfolgeMitUmriss) {
   z.Wert2 = 12;
   z.Wert3 = 13;
   z.Wert4 = 14;
-  z.Bodenabschluss = Zone::kErdreich;
+  z.Bodenabschluss = DBoden::kErdreich;
   z.KellerBeheizt = Haus::kKellerBeheizt;
   z.Umriss.Add(Punkt2D(1, 2));
   z.Umriss.Add(Punkt2D(3, 4));

@@ -22,7 +22,7 @@ double Umrissmassstab(const Haus& haus) {
 
 bool ZoneBeheizt(const Haus& haus, int zone) {
   return zone >= 0 && zone < haus.Zonen.GetSize() && haus.Zonen[zone] &&
-         haus.Zonen[zone]->Bodenabschluss == Zone::kBeheizt;
+         haus.Zonen[zone]->Bodenabschluss == DBoden::kBeheizt;
 }
 
 Punkt3D Mitte(const Plane& p) { return (p.Ecken[0] + p.Ecken[1] + p.Ecken[2] + p.Ecken[3]) * 0.25; }
@@ -209,7 +209,7 @@ void C3DSzene::AlteDecken(const Haus& haus, const Anzeige3D& anzeige, const C3DK
   const double keller0 = haus.Zonen.GetSize() > 0 && haus.Zonen[0] ? haus.Zonen[0]->Kellerhoehe : 0;
   for (int i = 0; i < Zonenzahl(haus); ++i) {
     const Zone* z = haus.Zonen[i];
-    if (!z || z->Bodenabschluss != Zone::kBeheizt || z->Umriss.GetSize() == 0) continue;
+    if (!z || z->Bodenabschluss != DBoden::kBeheizt || z->Umriss.GetSize() == 0) continue;
     if (steil && !dachraum) {
       out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandDecke), Farbe3D::Grau70(), 1,
                             Umriss(haus, *z, oben + anzeige.animation), kamera));
@@ -248,7 +248,7 @@ void C3DSzene::Flachdaecher(const Haus& haus, const Anzeige3D& anzeige, const C3
   if (haus.Dachform == Haus::kSteildachform) return;
   for (int i = 0; i < Zonenzahl(haus); ++i) {
     const Zone* z = haus.Zonen[i];
-    if (!z || z->Bodenabschluss != Zone::kBeheizt || z->Umriss.GetSize() == 0) continue;
+    if (!z || z->Bodenabschluss != DBoden::kBeheizt || z->Umriss.GetSize() == 0) continue;
     const double y = z->Kellerhoehe + z->Vollgeschosse * z->Vollgeschosshoehe + z->Drempelhoehe;
     out.push_back(Vieleck(ElementCode::TypCodeOf(ElementCode::BandFlachdach) + i * 100000000, Farbe3D::Hellrot(),
                           1, Umriss(haus, *z, y + anzeige.animation), kamera));

@@ -18,7 +18,7 @@ struct Hoehenwerte {
   double Drempelhoehe = 0;
   double HoeheUeberGrund = 0;
   double Kellerhoehe = 0;
-  int Bodenabschluss = Zone::kBeheizt;
+  int Bodenabschluss = DBoden::kBeheizt;
   double Dachhoehe = 0;
 
   static Hoehenwerte AusZone(const Zone& zone);

@@ -65,7 +65,7 @@ TEST(C3DSzene, FarbeUndSichtbarkeitNachBandUndBeheizung) {
   Zone* unbeheizt = haus.Zonen[0];
   (void)unbeheizt;
   haus.Zonen.SetSize(2);
-  haus.Zonen[1]->Bodenabschluss = Zone::kUnbeheizt2K;  // zone 1 is not "beheizt"
+  haus.Zonen[1]->Bodenabschluss = DBoden::kUnbeheizt2K;  // zone 1 is not "beheizt"
   const Farbe3D keine{-1, -1, -1, -1};
   const struct {
     std::int32_t code;
@@ -269,9 +269,9 @@ TEST(C3DSzene, DeckenUndFlachdaecherNurAlterDokumente) {
   EXPECT_EQ(s[0].farbe, Farbe3D::Grau70());
   EXPECT_NEAR(s[0].punkte[0].y, 2.5 + 2.5 - 4, 1e-9);
   // A zone that is not "beheizt" has no ceiling.
-  z.Bodenabschluss = Zone::kErdreich;
+  z.Bodenabschluss = DBoden::kErdreich;
   EXPECT_TRUE(vielecke().empty());
-  z.Bodenabschluss = Zone::kBeheizt;
+  z.Bodenabschluss = DBoden::kBeheizt;
 
   // Heated roof space whose attic storey is lower than knee wall and roof: the ceiling runs
   // through the roof faces at the attic storey height (storeys top 5, eaves 5, ridge 8, C 7).
