@@ -62,7 +62,7 @@ TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
   CProgSan probe(*haus, optionen, quelle, probeAnzeige);
   ASSERT_TRUE(probe.ComputeReferenz());
   const double p = probe.GetReferenz().Leistungsbedarf;
-  if (fall.ziel == 2) optionen.mo_Grenze = fall.grenze * probe.GetReferenzbedarf();
+  if (fall.ziel == ZielKosten) optionen.mo_Grenze = fall.grenze * probe.GetReferenzbedarf();
   // Ranges that the envelope measures move the power needed into and out of.
   quelle.Kessel = {Kessel("breit", 0.5 * p, 1.2 * p, 1, 5200), Kessel("eng", 0.8 * p, 1.1 * p, 1, 4100),
                    Kessel("gross", 0.95 * p, 1.5 * p, 1, 6100), Kessel("klein", 0.35 * p, 0.98 * p, 1, 3900),
@@ -95,15 +95,21 @@ TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Identitaet,
-                         ::testing::Values(Fall{0, 0, 0, 0, 5}, Fall{0, 1, 0, 9000, 5}, Fall{0, 2, 0, 0.7, 5},
-                                           Fall{0, 0, 0, 0, 5000}, Fall{0, 2, 1, 0.8, 5000},
-                                           Fall{0, 1, 1, 40000, 5000}, Fall{1, 0, 0, 0, 5000},
-                                           Fall{1, 2, 1, 0.7, 5}, Fall{2, 0, 0, 0, 5000}),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                           const Fall& f = info.param;
-                           return "Verfahren" + std::to_string(f.verfahren) + "Ziel" + std::to_string(f.ziel) +
-                                  (f.einzelheizung ? "Einzelheizung" : "Kessel") + std::to_string(f.anzahl);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Identitaet,
+    ::testing::Values(Fall{Haus::kVerfahrenEnEV, ZielGewinn, DHeizung::kZentralheizung, 0, 5},
+                      Fall{Haus::kVerfahrenEnEV, ZielEinsparung, DHeizung::kZentralheizung, 9000, 5},
+                      Fall{Haus::kVerfahrenEnEV, ZielKosten, DHeizung::kZentralheizung, 0.7, 5},
+                      Fall{Haus::kVerfahrenEnEV, ZielGewinn, DHeizung::kZentralheizung, 0, 5000},
+                      Fall{Haus::kVerfahrenEnEV, ZielKosten, DHeizung::kEinzelheizung, 0.8, 5000},
+                      Fall{Haus::kVerfahrenEnEV, ZielEinsparung, DHeizung::kEinzelheizung, 40000, 5000},
+                      Fall{Haus::kVerfahrenSia, ZielGewinn, DHeizung::kZentralheizung, 0, 5000},
+                      Fall{Haus::kVerfahrenSia, ZielKosten, DHeizung::kEinzelheizung, 0.7, 5},
+                      Fall{Haus::kVerfahrenWsvo, ZielGewinn, DHeizung::kZentralheizung, 0, 5000}),
+    [](const ::testing::TestParamInfo<Fall>& info) {
+      const Fall& f = info.param;
+      return "Verfahren" + std::to_string(f.verfahren) + "Ziel" + std::to_string(f.ziel) +
+             (f.einzelheizung == DHeizung::kEinzelheizung ? "Einzelheizung" : "Kessel") + std::to_string(f.anzahl);
+    });
 
 }  // namespace
