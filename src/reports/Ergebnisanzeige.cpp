@@ -6,8 +6,9 @@
 
 #include "reports/core/ErgebnisSeite.h"
 
-Ergebnisanzeige::Ergebnisanzeige(QTextBrowser* browser) : QObject(browser), browser_(browser) {
-  browser_->viewport()->installEventFilter(this);
+Ergebnisanzeige::Ergebnisanzeige(QTextBrowser* browser)
+    : QObject(browser), browser_(browser), viewport_(browser->viewport()) {
+  viewport_->installEventFilter(this);
 }
 
 void Ergebnisanzeige::Zeige(std::string body) {
@@ -23,7 +24,7 @@ std::unique_ptr<QTextDocument> Ergebnisanzeige::Druckfassung() const {
 }
 
 bool Ergebnisanzeige::ZuBreit() const {
-  const int breite = browser_->viewport()->width();
+  const int breite = viewport_->width();
   QTextDocument probe;
   probe.setDefaultFont(browser_->document()->defaultFont());
   probe.setDocumentMargin(browser_->document()->documentMargin());
@@ -40,6 +41,8 @@ void Ergebnisanzeige::Setze() {
 }
 
 bool Ergebnisanzeige::eventFilter(QObject* ziel, QEvent* ereignis) {
-  if (ziel == browser_->viewport() && ereignis->type() == QEvent::Resize && ZuBreit() != schmal_) Setze();
+  // Only the viewport's resizing asks the browser anything: the viewport's other events also
+  // come while the browser is being destroyed.
+  if (ereignis->type() == QEvent::Resize && ziel == viewport_ && ZuBreit() != schmal_) Setze();
   return QObject::eventFilter(ziel, ereignis);
 }

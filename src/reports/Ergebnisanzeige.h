@@ -6,6 +6,7 @@
 
 class QTextBrowser;
 class QTextDocument;
+class QWidget;
 
 // Shows a result page in its browser: in the style sheet's own sizes where the view is wide
 // enough for the page, else in its narrow form (ErgebnisSeite::SchmalerStil), so that on a
@@ -31,6 +32,7 @@ class Ergebnisanzeige : public QObject {
   void Setze();
 
   QTextBrowser* browser_;
+  QWidget* viewport_;
   std::string body_;
   bool schmal_ = false;
 };
