@@ -7,6 +7,7 @@
 #include "model/DSchichtArray.h"
 #include "model/OwnedArray.h"
 #include "model/Plane.h"
+#include "model/Sanierungscodes.h"
 #include "platform/Persistent.h"
 
 struct SanBauteilZeile;
@@ -14,7 +15,7 @@ struct SanBauteilZeile;
 // What the five opaque element records (floor, ceiling, wall, flat roof, pitched roof) have in
 // common: identity, thermal data, layer build-up, renovation options, surface. Each kind adds
 // its own measure list and the integers it stores.
-class DBauteilOpaque : public Persistent {
+class DBauteilOpaque : public Persistent, public Sanierungscodes {
  public:
   ~DBauteilOpaque() override = default;
 
@@ -55,17 +56,11 @@ class DBauteilOpaque : public Persistent {
   static constexpr int kOhneSchichtaufbau = 0;
   static constexpr int kMitSchichtaufbau = 1;
   int SchichtenBenutzen = kMitSchichtaufbau;
-  // The stored codes of the three SanierungMoeglich flags: whether a renovation on that side
-  // (or of the cavities) may be considered.
-  static constexpr int kSanierungNichtMoeglich = 0;
-  static constexpr int kSanierungMoeglich = 1;
+  // Whether a renovation on that side (or of the cavities) may be considered.
   int SanierungMoeglichInnen = kSanierungNichtMoeglich;
   int SanierungMoeglichZwischen = kSanierungMoeglich;
   int SanierungMoeglichAussen = kSanierungNichtMoeglich;
-  // The stored codes of the two SanierungErforderlich flags: whether that renovation is due
-  // anyway.
-  static constexpr int kSanierungNichtErforderlich = 0;
-  static constexpr int kSanierungErforderlich = 1;
+  // Whether that renovation is due anyway.
   int SanierungErforderlichInnen = kSanierungNichtErforderlich;
   int SanierungErforderlichAussen = kSanierungNichtErforderlich;
   std::string Zusatztext1;

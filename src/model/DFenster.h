@@ -5,12 +5,13 @@
 #include "model/DSFenster.h"
 #include "model/OwnedArray.h"
 #include "model/Plane.h"
+#include "model/Sanierungscodes.h"
 #include "platform/Persistent.h"
 
 struct SanFensterZeile;
 
 // A window of the building, set into the surface that its Ebene's codes name.
-class DFenster : public Persistent {
+class DFenster : public Persistent, public Sanierungscodes {
   ZAVI_PERSISTENT(DFenster)
 
  public:
@@ -72,14 +73,9 @@ class DFenster : public Persistent {
   int Neigung = kSenkrecht;   // 0 vertical, 1 45 degrees, 2 horizontal
   double Rahmenanteil = 0.3;  // fraction of the window area
   double kWertRahmen = 0.0;   // W/(m2 K)
-  // The stored codes of SanierungMoeglich: whether a renovation of the window may be
-  // considered.
-  static constexpr int kSanierungNichtMoeglich = 0;
-  static constexpr int kSanierungMoeglich = 1;
+  // Whether a renovation of the window may be considered.
   int SanierungMoeglich = kSanierungMoeglich;
-  // The stored codes of SanierungErforderlich: whether its renovation is due anyway.
-  static constexpr int kSanierungNichtErforderlich = 0;
-  static constexpr int kSanierungErforderlich = 1;
+  // Whether its renovation is due anyway.
   int SanierungErforderlich = kSanierungNichtErforderlich;
   double Reduktionsfaktor = 0.7;  // of the solar gains
   std::string Zusatztext1;

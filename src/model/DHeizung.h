@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Sanierungscodes.h"
 #include "platform/Persistent.h"
 
 class Archive;
@@ -11,7 +12,7 @@ struct SanHeizkesselZeile;
 // efficiency or a central boiler described by power, operating hours and three loss fractions.
 // The boiler model turns the annual heat demand into the annual boiler efficiency, the loss
 // energies and the fuel energy (all in MJ per year).
-class DHeizung : public Persistent {
+class DHeizung : public Persistent, public Sanierungscodes {
   ZAVI_PERSISTENT(DHeizung)
 
  public:
@@ -39,9 +40,7 @@ class DHeizung : public Persistent {
   static constexpr int kNichtSanierbar = 0;
   static constexpr int kSanierbar = 1;
   int Sanierbar = kSanierbar;
-  // The stored codes of SanierungErforderlich: whether its renovation is due anyway.
-  static constexpr int kSanierungNichtErforderlich = 0;
-  static constexpr int kSanierungErforderlich = 1;
+  // Whether its renovation is due anyway (a code of Sanierungscodes).
   int SanierungErforderlich = kSanierungNichtErforderlich;
   int Brennstoff = kGas;
   int Einzelheizung = kZentralheizung;
