@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -25,6 +26,7 @@
 #include "reports/CBedarfView.h"
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/CDiagrammeDlg.h"
+#include "reports/CFlaechenView.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
 #include "reports/CSanDetail.h"
@@ -319,6 +321,21 @@ void SzenarioErgebnisse(Szenario& s) {
   Szenario::Warte();
   EXPECT_FALSE(f->BedarfAnsicht());
   EXPECT_TRUE(varPanel->isVisible());
+
+  // The link "Flächen" shows volumes and areas in the main area, whole at every screen size:
+  // no column and not its "Schließen" beyond the view's edge; "Schließen" brings the page back.
+  KlickeLink(*CMainFrameTestzugang(f).GetStartView(), QStringLiteral("zavi:///#flaechen"));
+  Szenario::Warte();
+  CFlaechenView* flaechen = f->FlaechenAnsicht();
+  ASSERT_TRUE(flaechen && flaechen->isVisible());
+  EXPECT_TRUE(flaechen->toPlainText().contains(QStringLiteral("Volumen und Flächen")));
+  EXPECT_EQ(flaechen->horizontalScrollBar()->maximum(), 0)
+      << "page " << flaechen->document()->size().width() << " in " << flaechen->viewport()->width();
+  KlickeLink(*flaechen, QStringLiteral("#close"));
+  Szenario::Warte();
+  EXPECT_FALSE(f->FlaechenAnsicht() && f->FlaechenAnsicht()->isVisible());
+  EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
+            static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
 
 // A document with a computed building in the results phase, with one variant that renews the
