@@ -138,8 +138,8 @@ class CMainFrame : public QMainWindow,
   void SetupPhase() override;
   void NextPhase() override;
   void PreviousPhase() override;
-  // Everything whose typed input the building does not have yet: the pages, then the variant
-  // editors from the last variant down.
+  // Everything whose typed input the building does not have yet: the pages, the panels of the
+  // graphical input, then the variant editors from the last variant down.
   std::vector<OffeneEingabe*> OffeneEingaben() const;
   // The pages of the phases, null while they do not exist.
   CHeizungEingabeDlg* HeizungSeite() const;
@@ -295,6 +295,10 @@ class CMainFrame : public QMainWindow,
   // The open page of the input whose typed values the building does not have yet, null for
   // none.
   OffeneEingabe* SeiteMitOffenerEingabe() const;
+  // The panels of the graphical input with a field typed into and not left yet.
+  std::vector<OffeneEingabe*> OffenePanels() const;
+  // Takes what those panels hold, each field with its check; false at a refusal.
+  bool UebernimmPanels();
 
   void OnZurueckZurEingabe();
   static QString TextZurueckZurEingabe();

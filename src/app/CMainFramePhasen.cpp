@@ -25,6 +25,8 @@
 #include "elements/Wand_einzel.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
+#include "graphics/CDacheingabeDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "model/Wertepruefung.h"
@@ -65,9 +67,26 @@ OffeneEingabe* CMainFrame::SeiteMitOffenerEingabe() const {
   return nullptr;
 }
 
+std::vector<OffeneEingabe*> CMainFrame::OffenePanels() const {
+  std::vector<OffeneEingabe*> offen;
+  for (OffeneEingabe* panel :
+       {static_cast<OffeneEingabe*>(hoehenangaben_.data()), static_cast<OffeneEingabe*>(dacheingabe_.data())}) {
+    if (panel && panel->HatOffeneEingabe()) offen.push_back(panel);
+  }
+  return offen;
+}
+
+bool CMainFrame::UebernimmPanels() {
+  for (OffeneEingabe* panel : OffenePanels()) {
+    if (!panel->UebernimmEingabe()) return false;
+  }
+  return true;
+}
+
 std::vector<OffeneEingabe*> CMainFrame::OffeneEingaben() const {
   std::vector<OffeneEingabe*> offen;
   if (OffeneEingabe* seite = SeiteMitOffenerEingabe()) offen.push_back(seite);
+  for (OffeneEingabe* panel : OffenePanels()) offen.push_back(panel);
   for (int v = sanierungsfenster_.Anzahl() - 1; v >= 1; --v) {
     CSanEingabeDlg* editor = sanierungsfenster_.Get(v);
     if (editor && editor->HatOffeneEingabe()) offen.push_back(editor);
@@ -77,7 +96,9 @@ std::vector<OffeneEingabe*> CMainFrame::OffeneEingaben() const {
 
 void CMainFrame::NextPhase() {
   Haus* haus = GetHaus();
-  if (!haus) return;
+  // A height typed into a panel and not left yet belongs to the phase being left; a value its
+  // check refuses keeps the phase, with the focus in its field.
+  if (!haus || !UebernimmPanels()) return;
   BeendeGaubeneingabe();
   HideAllPhasePages();
   // The panels of the 2D input build the 3D model before they step on into the 3D phase.
@@ -89,7 +110,7 @@ void CMainFrame::NextPhase() {
 
 void CMainFrame::PreviousPhase() {
   Haus* haus = GetHaus();
-  if (!haus) return;
+  if (!haus || !UebernimmPanels()) return;
   BeendeGaubeneingabe();
   HideAllPhasePages();
   Eingabephasen::Zurueck(*haus);

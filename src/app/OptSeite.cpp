@@ -15,6 +15,11 @@ bool OptSeite::UpdateData(bool speichern) {
   return DatenAustausch::Austauschen(this, speichern, [this](DatenAustausch& dx) { DoDataExchange(dx); });
 }
 
+bool OptSeite::UpdateFeld(int id) {
+  return DatenAustausch::Austauschen(
+      this, true, [this](DatenAustausch& dx) { DoDataExchange(dx); }, id);
+}
+
 QWidget* OptSeite::GetDlgItem(int id) const { return FindControl(this, id); }
 
 void OptSeite::OnSetActive() {

@@ -27,6 +27,9 @@ class OptSeite : public QWidget {
   // Runs the exchange in one direction; false after a failed check (the message was shown and
   // the focus is on the field).
   bool UpdateData(bool speichern);
+  // Reads and checks only the field with that id (the one the user left); false after its
+  // check refused the value.
+  bool UpdateFeld(int id);
   QWidget* GetDlgItem(int id) const;
 
   // The page becomes active: values from the sheet's copy into the controls.

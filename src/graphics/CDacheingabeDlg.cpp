@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget
   for (const auto& z : zeilen) {
     QLineEdit* e = Panelzeilen::Hoehenzeile(this, oben, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
-    Feldverlassen::BeimVerlassen(e, this, [this] { OnFeldVerlassen(); });
+    Feldverlassen::Uebernehmen(e, this, [this, id = z.edit] { return OnFeldVerlassen(id); });
     ++r;
   }
   auto* drehen = new QPushButton(QStringLiteral("First drehen"), this);
@@ -217,7 +218,9 @@ void CDacheingabeDlg::showEvent(QShowEvent* event) {
 }
 
 void CDacheingabeDlg::SetAktDach(CDach* dach) {
-  if (m_pAktDach && m_pAktDach->IsFertig()) UpdateData(true);
+  // The panel's heights belong to the roof it showed, the one just drawn among them: all of
+  // them go into it, the fields typed into and not left as well.
+  if (m_pAktDach && m_pAktDach->IsFertig() && UpdateData(true)) Feldverlassen::Uebernommen(this);
   m_pAktDach = dach;
   // The list shows the type of the roof drawn or selected; with none it keeps the choice.
   if (dach) m_Typwahl = dach->GetTyp() - 1;
@@ -326,7 +329,8 @@ void CDacheingabeDlg::OnFirstDrehen() {
 }
 
 void CDacheingabeDlg::OnBeheizt() {
-  if (m_pAktDach && !m_FeldAbgelehnt) UpdateData(true);
+  if (!m_pAktDach || m_FeldAbgelehnt || !UpdateFeld(IdBeheizt)) return;
+  if (m_pAktDach->IsFertig() && m_rahmen) m_rahmen->SetModifiedFlag();
 }
 
 QString CDacheingabeDlg::TextWeiter3D() {
@@ -336,23 +340,37 @@ QString CDacheingabeDlg::TextWeiter3D() {
       "den\n2D-Editiermodus verloren.");
 }
 
-void CDacheingabeDlg::OnFeldVerlassen() {
-  // "Weiter >>" checks the fields itself; checking on the way to it as well would report one
-  // wrong value twice.
-  const bool zuWeiter = m_ZuWeiter;
-  m_ZuWeiter = false;
-  if (zuWeiter) return;
-  if (!UpdateData(true)) {
+bool CDacheingabeDlg::OnFeldVerlassen(int id) {
+  // The step checks the fields itself; checking on the way to it as well would report one
+  // wrong value twice. The field stays open until then.
+  const bool zuSchritt = m_ZuSchritt;
+  m_ZuSchritt = false;
+  if (zuSchritt) return false;
+  // Only this field: a stored height out of range in another one is named where it is used.
+  if (!UpdateFeld(id)) {
     m_FeldAbgelehnt = true;
     QTimer::singleShot(0, this, [this] { m_FeldAbgelehnt = false; });
+    return false;
   }
+  if (m_pAktDach && m_pAktDach->IsFertig() && m_rahmen) m_rahmen->SetModifiedFlag();
+  return true;
+}
+
+bool CDacheingabeDlg::HatOffeneEingabe() const { return isVisible() && Feldverlassen::HatOffeneFelder(this); }
+
+bool CDacheingabeDlg::UebernimmEingabe() {
+  m_ZuSchritt = false;
+  return Feldverlassen::UebernimmOffeneFelder(this);
 }
 
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
   if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    m_ZuWeiter = ereignis->type() == QEvent::FocusOut && QApplication::focusWidget() &&
-                 QApplication::focusWidget() == GetDlgItem(IdWeiter);
+    // A click on the button: Tab onto it leaves the field, which is taken then.
+    QWidget* neu = QApplication::focusWidget();
+    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
+                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
+                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
   }
   return CEingabeassistentDlg::eventFilter(objekt, ereignis);
 }
@@ -361,6 +379,7 @@ void CDacheingabeDlg::OnWeiter() {
   if (!m_rahmen || !HoleHaus()) return;
   // A height out of range has been reported, the focus is on its field: no building from it.
   if (!UpdateData(true)) return;
+  Feldverlassen::Uebernommen(this);
   Meldung m;
   m.text = TextWeiter3D();
   m.knoepfe = Knoepfe::JaNein;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/CEingabeassistentDlg.h"
+#include "platform/gui/OffeneEingabe.h"
 
 class C2DView;
 class CBitmapCombo;
@@ -16,8 +17,9 @@ class Punkt2D;
 
 // "Dacheingabe": the panel of the roof phase. The type of the next roof with its picture,
 // the heights and the heated flag of the current roof, "First drehen", a new roof, and the
-// step into the 3D phase, which builds the building from the 2D input.
-class CDacheingabeDlg : public CEingabeassistentDlg {
+// step into the 3D phase, which builds the building from the 2D input. A height typed and not
+// left yet is the panel's open input, which a save or a change of phase takes first.
+class CDacheingabeDlg : public CEingabeassistentDlg, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int IDD = 256;
@@ -53,6 +55,10 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   void DeleteDach(CDach* dach);
   void UpdateControls();
 
+  bool HatOffeneEingabe() const override;
+  // Takes the heights typed and not left yet, each with its own check.
+  bool UebernimmEingabe() override;
+
   // The picture of a roof type, drawn from its geometry (96 x 96), at the heights of haus when
   // there is one.
   static QPixmap Dachbild(int typ, Haus* haus);
@@ -70,8 +76,9 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   void OnFirstDrehen();
   void OnBeheizt();
   void OnWeiter() override;
-  // A roof field left by Tab or a click elsewhere: a wrong value is said at once.
-  void OnFeldVerlassen();
+  // A roof field left by Tab or a click elsewhere: it alone is read and checked, a wrong
+  // value is said at once; false then.
+  bool OnFeldVerlassen(int id);
 
  protected:
   bool OnInitDialog() override;
@@ -89,8 +96,9 @@ class CDacheingabeDlg : public CEingabeassistentDlg {
   QPointer<C2DView> m_pView;
   std::vector<QPixmap> m_Bilder;
   CDach* m_pAktDach = nullptr;
-  // The focus went from a field to "Weiter >>", which checks the fields itself.
-  bool m_ZuWeiter = false;
+  // A click took the focus from a field to "Weiter >>" or "<< Zurück", whose step takes the
+  // fields itself.
+  bool m_ZuSchritt = false;
   // A field refused on being left, until the events of that moment are done: the click that
   // took the focus from it checks nothing again.
   bool m_FeldAbgelehnt = false;

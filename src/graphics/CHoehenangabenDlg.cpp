@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,7 +148,7 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
         Panelzeilen::Hoehenzeile(this, felder, r, z.label, z.edit, z.einheit, QString::fromUtf8(z.text));
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, &CHoehenangabenDlg::OnChangeHoehe);
-    Feldverlassen::BeimVerlassen(e, this, [this] { OnKillfocusHoehe(); });
+    Feldverlassen::Uebernehmen(e, this, [this, id = z.edit] { return OnKillfocusHoehe(id); });
     ++r;
   }
   m_layout->addLayout(felder);
@@ -171,7 +172,8 @@ CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
   connect(alle, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnAlleZonen);
   connect(eine, &QRadioButton::clicked, this, &CHoehenangabenDlg::OnEineZone);
   connect(m_Zonen, qOverload<int>(&QComboBox::activated), this, [this](int) { OnSelchangeZone(); });
-  connect(m_Bodenabschluss, qOverload<int>(&QComboBox::activated), this, [this](int) { OnKillfocusHoehe(); });
+  connect(m_Bodenabschluss, qOverload<int>(&QComboBox::activated), this,
+          [this](int) { OnKillfocusHoehe(IdBodenabschluss); });
   connect(qobject_cast<QPushButton*>(GetDlgItem(IdZurueck)), &QPushButton::clicked, this,
           &CHoehenangabenDlg::OnZurueck);
   connect(qobject_cast<QPushButton*>(GetDlgItem(IdWeiter)), &QPushButton::clicked, this,
@@ -300,22 +302,37 @@ void CHoehenangabenDlg::OnChangeHoehe() {
   if (m_rahmen) m_rahmen->SetModifiedFlag();
 }
 
-void CHoehenangabenDlg::OnKillfocusHoehe() {
-  // "Weiter >>" reads and checks the fields itself; checking on the way to it as well would
-  // report one wrong value twice.
-  const bool zuWeiter = m_ZuWeiter;
-  m_ZuWeiter = false;
-  if (zuWeiter) return;
-  if (!UpdateData(true)) return;
+bool CHoehenangabenDlg::OnKillfocusHoehe(int id) {
+  // "Weiter >>" and "<< Zurück" read and check the fields themselves; checking on the way to
+  // them as well would report one wrong value twice. The field stays open until then.
+  const bool zuSchritt = m_ZuSchritt;
+  m_ZuSchritt = false;
+  if (zuSchritt) return false;
+  // Only this field: a stored value out of range in another one is named by the hint below
+  // the fields and by the calculation, not each time the user leaves a field.
+  if (!UpdateFeld(id)) return false;
   ApplyHoehen();
   ZeigeBefunde();
+  if (m_rahmen) m_rahmen->SetModifiedFlag();
+  return true;
+}
+
+bool CHoehenangabenDlg::HatOffeneEingabe() const { return isVisible() && Feldverlassen::HatOffeneFelder(this); }
+
+bool CHoehenangabenDlg::UebernimmEingabe() {
+  // Taken for a save or a step: not on the way to a button.
+  m_ZuSchritt = false;
+  return Feldverlassen::UebernimmOffeneFelder(this);
 }
 
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
   if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    m_ZuWeiter = ereignis->type() == QEvent::FocusOut && QApplication::focusWidget() &&
-                 QApplication::focusWidget() == GetDlgItem(IdWeiter);
+    // A click on the button: Tab onto it leaves the field, which is taken then.
+    QWidget* neu = QApplication::focusWidget();
+    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
+                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
+                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
   }
   if (ereignis->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objekt)) {
@@ -330,6 +347,7 @@ void CHoehenangabenDlg::OnWeiter() {
   Haus* haus = HoleHaus();
   if (!haus || !m_rahmen) return;
   if (!UpdateData(true)) return;
+  Feldverlassen::Uebernommen(this);
   ApplyHoehen();
   if (haus->Dachform != Haus::kSteildachform) {
     Meldung m;
@@ -344,7 +362,7 @@ void CHoehenangabenDlg::OnWeiter() {
 }
 
 void CHoehenangabenDlg::OnZurueck() {
-  if (!m_rahmen) return;
+  if (!m_rahmen || !UebernimmEingabe()) return;
   ApplyHoehen();
   m_rahmen->PreviousPhase();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/core/Hoehenwerte.h"
+#include "platform/gui/OffeneEingabe.h"
 #include "widgets/CRightBaseDialog.h"
 
 class DatenAustausch;
@@ -12,8 +13,10 @@ class QVBoxLayout;
 
 // "Höhenangaben": storey count and heights of the building, written into the first zone and
 // the building's default heights as soon as a field is left; the 2D and 3D views follow at
-// once. Going on generates the 3D model when there is no pitched roof to enter.
-class CHoehenangabenDlg : public CRightBaseDialog {
+// once. A field typed into and not left yet is the panel's open input, which a save or a
+// change of phase takes first. Going on generates the 3D model when there is no pitched roof
+// to enter.
+class CHoehenangabenDlg : public CRightBaseDialog, public OffeneEingabe {
   Q_OBJECT
  public:
   static constexpr int IDD = 241;
@@ -49,6 +52,10 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   // Writes the values into the zone(s) and the building and repaints the views.
   void ApplyHoehen();
 
+  bool HatOffeneEingabe() const override;
+  // Takes the fields typed into and not left yet, each with its own check.
+  bool UebernimmEingabe() override;
+
   // The explanatory picture of the focused field (0 to 7).
   int GetBild() const { return m_Bild; }
 
@@ -64,7 +71,9 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   void OnAlleZonen();
   void OnEineZone();
   void OnChangeHoehe();
-  void OnKillfocusHoehe();
+  // The field with that id was left or changed: it alone is read, checked and applied; false
+  // when its check refused the value.
+  bool OnKillfocusHoehe(int id);
 
  protected:
   bool OnInitDialog() override;
@@ -82,6 +91,6 @@ class CHoehenangabenDlg : public CRightBaseDialog {
   QComboBox* m_Bodenabschluss = nullptr;
   QComboBox* m_Zonen = nullptr;
   QWidget* m_pBild = nullptr;
-  // A field is left for "Weiter >>", which checks the fields itself.
-  bool m_ZuWeiter = false;
+  // A field is left for "Weiter >>" or "<< Zurück", which check the fields themselves.
+  bool m_ZuSchritt = false;
 };

@@ -100,7 +100,8 @@ QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
 
 }  // namespace
 
-DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern) : dialog_(dialog), speichern_(speichern) {}
+DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern, int nurFeld)
+    : dialog_(dialog), speichern_(speichern), nurFeld_(nurFeld) {}
 
 QString DatenAustausch::TextMaxZeichen() { return QStringLiteral("Geben Sie nicht mehr als %1 Zeichen ein."); }
 
@@ -156,9 +157,9 @@ bool DatenAustausch::MeldetFehler() { return Meldend(); }
 bool DatenAustausch::ZeigtGefuellt(const QWidget* feld) { return UnveraendertGezeigt(feld); }
 
 bool DatenAustausch::Austauschen(QWidget* dialog, bool speichern,
-                                 const std::function<void(DatenAustausch&)>& austausch) {
+                                 const std::function<void(DatenAustausch&)>& austausch, int nurFeld) {
   if (speichern && MeldetFehler()) return false;
-  DatenAustausch dx(dialog, speichern);
+  DatenAustausch dx(dialog, speichern, nurFeld);
   try {
     austausch(dx);
   } catch (const Abbruch&) {
@@ -173,6 +174,7 @@ void DatenAustausch::FuelleZahl(QWidget* w, double value, Feldgenauigkeit genaui
 }
 
 void DatenAustausch::Wert(int id, double& value, Feldgenauigkeit genauigkeit) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -188,6 +190,7 @@ void DatenAustausch::Wert(int id, double& value, Feldgenauigkeit genauigkeit) {
 }
 
 void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -204,6 +207,7 @@ void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld
 }
 
 void DatenAustausch::Wert(int id, int& value) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -215,6 +219,7 @@ void DatenAustausch::Wert(int id, int& value) {
 }
 
 void DatenAustausch::Text(int id, QString& value) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (speichern_) {
@@ -233,6 +238,7 @@ void DatenAustausch::Text(int id, std::string& value) {
 // A text that is no number at all is told the same range as a number outside it: the user
 // learns what the field takes from the first message.
 void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
+  if (!Betrifft(id)) return;
   if (!speichern_ || !Feld(id)) {
     Zahl(id, value, feld, genauigkeit);
     return;
@@ -244,6 +250,7 @@ void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& f
 }
 
 void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -258,6 +265,7 @@ void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
+  if (!Betrifft(id)) return;
   // The length of the text the program put in last, kept on the field.
   static constexpr const char* kGefuellt = "zaviGefuellteLaenge";
   auto* e = qobject_cast<QLineEdit*>(FindControl(dialog_, id));
@@ -282,6 +290,7 @@ void DatenAustausch::MaxZeichen(int id, std::string& value, int maxZeichen) {
 }
 
 void DatenAustausch::Check(int id, int& value) {
+  if (!Betrifft(id)) return;
   auto* b = qobject_cast<QAbstractButton*>(Feld(id));
   if (!b) return;
   auto* box = qobject_cast<QCheckBox*>(b);
@@ -300,6 +309,7 @@ void DatenAustausch::Check(int id, int& value) {
 }
 
 void DatenAustausch::Check(int id, int& code, int aus, int an) {
+  if (!Betrifft(id)) return;
   int stand = Kaestchenstand(code, aus, an);
   Check(id, stand);
   if (speichern_ && qobject_cast<QAbstractButton*>(Feld(id))) code = CodeVon(stand, aus, an, code);
@@ -312,6 +322,7 @@ int DatenAustausch::CodeVon(int stand, int aus, int an, int bisher) {
 }
 
 void DatenAustausch::Radio(int id, int& value) {
+  if (!Betrifft(id)) return;
   auto* erster = qobject_cast<QAbstractButton*>(Feld(id));
   if (!erster) return;
   const QList<QAbstractButton*> gruppe = RadioGruppe(erster);
@@ -336,6 +347,7 @@ void DatenAustausch::Radio(int id, int& value) {
 }
 
 void DatenAustausch::ComboIndex(int id, int& value) {
+  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (speichern_) {

@@ -15,10 +15,16 @@ class QWidget;
 // then returns false and the dialog stays open.
 class DatenAustausch {
  public:
-  DatenAustausch(QWidget* dialog, bool speichern);
+  // nurFeld: reading, only the field with that id is read and checked (the one the user left
+  // or edited); every other member keeps its value. 0 for all fields.
+  DatenAustausch(QWidget* dialog, bool speichern, int nurFeld = 0);
 
   // True when the fields are read into the members, false when the fields are filled.
   bool Speichern() const { return speichern_; }
+  // Whether this exchange reads or fills the field with that id. A dialog's own check of a
+  // field, or of what follows from it, asks first: a value the user did not touch is checked
+  // where it is used, not whenever another field is left.
+  bool Betrifft(int id) const { return !speichern_ || nurFeld_ == 0 || nurFeld_ == id; }
   QWidget* Dialog() const { return dialog_; }
 
   void Text(int id, QString& value);
@@ -71,11 +77,13 @@ class DatenAustausch {
   // Thrown by a failed check; caught by Austauschen.
   struct Abbruch {};
 
-  // Runs the dialog's exchange in one direction; false after a failed check. While a failed
+  // Runs the dialog's exchange in one direction (reading only the field nurFeld, when not 0);
+  // false after a failed check. While a failed
   // check is being reported (its message box takes the focus, then the focus goes back to the
   // field) every field that loses the focus ends its editing: reading the fields again then
   // would report the same value twice, so it is refused at once.
-  static bool Austauschen(QWidget* dialog, bool speichern, const std::function<void(DatenAustausch&)>& austausch);
+  static bool Austauschen(QWidget* dialog, bool speichern, const std::function<void(DatenAustausch&)>& austausch,
+                          int nurFeld = 0);
   static bool MeldetFehler();
   // Whether a number field still shows the text the exchange last put there.
   static bool ZeigtGefuellt(const QWidget* feld);
@@ -101,4 +109,5 @@ class DatenAustausch {
 
   QWidget* dialog_;
   bool speichern_;
+  int nurFeld_;
 };

@@ -17,4 +17,22 @@ namespace Feldverlassen {
 //   impossible value would otherwise raise its message for a field the user never touched).
 void BeimVerlassen(QLineEdit* feld, QObject* kontext, std::function<void()> pruefe);
 
+// A field of a page that takes what the user typed into it as the field is left, on the same
+// terms as BeimVerlassen. From the first key the user types until it is taken, the field is
+// open input of its page: HatOffeneFelder says so, and UebernimmOffeneFelder takes it for a
+// save or a change of phase, where the user has not left the field. uebernimm reads and
+// checks this one field (ZaviDialog::UpdateFeld) and writes it where it belongs; it returns
+// false, after the field's message with the focus in the field, when its check refuses the
+// value. A refused field stays open; leaving it again checks it only after a new edit, but
+// taking the page's fields checks it again.
+void Uebernehmen(QLineEdit* feld, QObject* seite, std::function<bool()> uebernimm);
+
+// A field of the page given to Uebernehmen was edited and is not taken yet.
+bool HatOffeneFelder(const QObject* seite);
+// Takes the page's open fields one after the other, each with its own check; false at the
+// first that refuses (its message said, the focus in it), the fields after it still open.
+bool UebernimmOffeneFelder(const QObject* seite);
+// The page took all its fields itself (its forward button reads them all): none is open.
+void Uebernommen(const QObject* seite);
+
 }  // namespace Feldverlassen

@@ -4,9 +4,10 @@
 
 class QWidget;
 
-// A page of the input that writes what the user typed into the building only on its forward
-// or back button. Until then the input is open: it counts as a change of the project for
-// every save question, and "Speichern" writes it first.
+// A page of the input whose typed input the building does not have yet: a page that writes
+// what the user typed only on its forward or back button, or one that takes each field as the
+// user leaves it (Feldverlassen::Uebernehmen) with a field typed into and not left. Open input
+// counts as a change of the project for every save question, and "Speichern" writes it first.
 class OffeneEingabe {
  public:
   // Something on the page differs from what it showed of the building.

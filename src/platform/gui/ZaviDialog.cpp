@@ -12,6 +12,11 @@ bool ZaviDialog::UpdateData(bool speichern) {
   return DatenAustausch::Austauschen(this, speichern, [this](DatenAustausch& dx) { DoDataExchange(dx); });
 }
 
+bool ZaviDialog::UpdateFeld(int id) {
+  return DatenAustausch::Austauschen(
+      this, true, [this](DatenAustausch& dx) { DoDataExchange(dx); }, id);
+}
+
 QWidget* ZaviDialog::GetDlgItem(int id) const { return FindControl(this, id); }
 
 void ZaviDialog::Initialisiere() {

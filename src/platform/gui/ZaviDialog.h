@@ -16,6 +16,9 @@ class ZaviDialog : public QDialog {
 
   // Runs the exchange in one direction; false, with the dialog unchanged, after a failed check.
   bool UpdateData(bool speichern = true);
+  // Reads and checks only the field with that id into its member (the field the user left);
+  // false, with the member unchanged, when its check refuses the value.
+  bool UpdateFeld(int id);
 
   // The dialog's field with that id, null when it has none.
   QWidget* GetDlgItem(int id) const;
