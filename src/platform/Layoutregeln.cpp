@@ -36,7 +36,7 @@ std::string MitTrenner(std::string s, const Zahlenstil& stil) {
 std::string G(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
+  return OhneNullVorzeichen(buf);
 }
 
 }  // namespace

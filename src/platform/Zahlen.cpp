@@ -365,8 +365,6 @@ bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil&
   }
   const std::size_t erste = ganz.find_first_not_of('0');
   ganz = erste == std::string::npos ? "0" : ganz.substr(erste);
-  // A value that rounds to zero carries no sign.
-  if (ganz == "0" && bruch.find_first_not_of('0') == std::string::npos) negativ = false;
 
   std::string gruppiert;
   if (ganz == "0" && !stil.fuehrendeNull && stellen > 0) {
@@ -401,16 +399,25 @@ bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil&
       }
     }
   }
-  text = std::move(formatiert);
+  // Decided on the text as it stands: cutting may leave a zero of a value that was none.
+  text = OhneNullVorzeichen(std::move(formatiert), stil.minus);
   return true;
+}
+
+std::string OhneNullVorzeichen(std::string text, std::string_view minus) {
+  if (minus.empty() || !text.starts_with(minus)) return text;
+  // The mantissa decides: an exponent's digits do not make a number other than zero.
+  const std::string_view zahl = std::string_view(text).substr(0, text.find_first_of("eE"));
+  if (zahl.find('0') != std::string_view::npos && zahl.find_first_of("123456789") == std::string_view::npos)
+    text.erase(0, minus.size());
+  return text;
 }
 
 std::string GeldText(double wert, const Zahlenstil& stil) {
   // The largest double takes 309 digits before the point.
   char puffer[400];
   std::snprintf(puffer, sizeof puffer, "%.0f", std::isfinite(wert) ? std::round(wert) : wert);
-  // A sum that rounds to nothing has no sign.
-  const std::string roh = std::string_view(puffer) == "-0" ? "0" : puffer;
+  const std::string roh = OhneNullVorzeichen(puffer);
   std::string text = roh;
   if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
   return text;

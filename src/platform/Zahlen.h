@@ -53,6 +53,10 @@ std::string FormatZahlKomma(double value, int n);
 // a plain number (an exponent, for example) gives false and an empty text.
 bool FormatZahlLocale(std::string& text, bool cut, int digits, const Zahlenstil& stil);
 
+// A number text that reads as zero ("-0", "-0,00") without its sign, else the text as it is:
+// what rounds to nothing has no sign, whichever form rounded or cut it.
+std::string OhneNullVorzeichen(std::string text, std::string_view minus = "-");
+
 // An amount of money as computed, to the euro, in the user's number style ("34.280" for
 // 34280.4 in German; halves away from zero): every total of money the user sees, whatever
 // view shows it, so that the same amount reads the same everywhere. Figures per m² keep their

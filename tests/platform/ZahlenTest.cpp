@@ -2,9 +2,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "platform/Layoutregeln.h"
 #include "platform/Zahlen.h"
 
 namespace {
@@ -326,4 +329,74 @@ TEST(FormatFeldwert, RoundsAsTheUnitNeedsAndDropsTrailingZeros) {
   };
   for (const Fall& f : faelle) EXPECT_EQ(FormatFeldwert(f.wert, f.genauigkeit, de), f.text) << f.wert;
   EXPECT_EQ(FormatFeldwert(1.6666666666666667, kMeter, Zahlenstil::Englisch()), "1.67");
+}
+
+namespace {
+
+// Whether a number text reads as zero: no digit but 0 (separators, signs and an exponent's
+// digits aside).
+bool LiestSichAlsNull(const std::string& text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string mantisse = text.substr(0, e);
+  return mantisse.find_first_of("123456789") == std::string::npos && mantisse.find('0') != std::string::npos;
+}
+
+}  // namespace
+
+// Every formatter a view shows figures with, on values that round to nothing in its form: the
+// text is a zero without a sign, in both styles.
+TEST(Zahlentexte, AValueThatRoundsToZeroHasNoSign) {
+  const double klein[] = {-0.0, -1e-12, -0.0004, -0.004, -0.0049, -0.3, -0.49};
+  struct Formatierer {
+    const char* name;
+    std::function<std::string(double, const Zahlenstil&)> text;
+  };
+  const auto locale = [](bool cut, int digits) {
+    return [cut, digits](double x, const Zahlenstil& stil) {
+      char puffer[64];
+      std::snprintf(puffer, sizeof puffer, "%.6f", x);
+      std::string t = puffer;
+      return FormatZahlLocale(t, cut, digits, stil) ? t : std::string("refused");
+    };
+  };
+  const auto label = [](unsigned style) {
+    return [style](double x, const Zahlenstil& stil) { return ValueLabelText(x, style, stil); };
+  };
+  const Formatierer formatierer[] = {
+      {"WertText", [](double x, const Zahlenstil& s) { return WertText(x, s); }},
+      {"ZahlText", [](double x, const Zahlenstil& s) { return ZahlText(x, s); }},
+      {"GeldText", [](double x, const Zahlenstil& s) { return GeldText(x, s); }},
+      {"GeldProFlaecheText", [](double x, const Zahlenstil& s) { return GeldProFlaecheText(x, s); }},
+      {"FormatFeldwert m", [](double x, const Zahlenstil& s) { return FormatFeldwert(x, kMeter, s); }},
+      {"FormatFeldwert ganz",
+       [](double x, const Zahlenstil& s) {
+         return FormatFeldwert(x, {0, 15}, s);
+       }},
+      {"FormatZahlLocale", locale(false, 0)},
+      {"FormatZahlLocale cut", locale(true, -1)},
+      {"FormatZahlLocale cut 0", locale(true, 0)},
+      {"FormatZahlLocale cut 3", locale(true, 3)},
+      {"ValueLabelText", label(0)},
+      {"ValueLabelText Exponent", label(kWertExponent)},
+      {"ValueLabelText AlleStellen", label(kWertAlleStellen)},
+      {"ValueLabelText OhneLocale", label(kWertOhneLocale)},
+      {"ValueLabelText Exponent OhneLocale", label(kWertExponent | kWertOhneLocale)},
+  };
+  for (const Zahlenstil& stil : {kDeutsch, kEnglisch}) {
+    for (const Formatierer& f : formatierer) {
+      for (const double x : klein) {
+        const std::string text = f.text(x, stil);
+        // Shown exactly (a label without the style's rounding) is no zero: only what reads
+        // as zero must carry no sign.
+        if (!LiestSichAlsNull(text)) continue;
+        EXPECT_EQ(text.find('-'), std::string::npos) << f.name << " " << x << ": " << text;
+      }
+    }
+  }
+  // The forms that cut the decimals read -0.3 as zero; those that keep two decimals do not.
+  std::string cut = "-0.3";
+  ASSERT_TRUE(FormatZahlLocale(cut, true, -1, kDeutsch));
+  EXPECT_EQ(cut, "0");
+  EXPECT_EQ(ValueLabelText(-0.3, kWertAlleStellen, kDeutsch), "-0,30");
+  EXPECT_EQ(ValueLabelText(-0.005, 0, kDeutsch), "0,0");
 }

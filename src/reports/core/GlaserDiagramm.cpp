@@ -7,6 +7,7 @@
 #include "calc/CSanAufbau.h"
 #include "calc/GlaserBerechnung.h"
 #include "calc/GlaserKurve.h"
+#include "platform/Zahlen.h"
 #include "reports/core/BilanzGrafik.h"
 
 namespace {
@@ -122,7 +123,7 @@ int GlaserDiagramm::Xpx(int x0, double x) const {
 std::string GlaserDiagramm::Zahl(const char* format, double v) const {
   char puffer[64];
   std::snprintf(puffer, sizeof puffer, format, v);
-  std::string s = puffer;
+  std::string s = OhneNullVorzeichen(puffer);
   if (const auto p = s.find('.'); p != std::string::npos) s.replace(p, 1, dezimaltrenner);
   return s;
 }
