@@ -237,7 +237,8 @@
           <tr>
             <td class="z"><xsl:value-of select="@Nummer"/></td>
             <td><xsl:value-of select="Name"/></td>
-            <td><xsl:value-of select="Position"/></td>
+            <!-- The storey and side beside the code, as the element dialogs' titles give them. -->
+            <td><xsl:value-of select="Position"/><xsl:if test="Lage"><xsl:choose><xsl:when test="string(Position)"> (<xsl:value-of select="Lage"/>)</xsl:when><xsl:otherwise><xsl:value-of select="Lage"/></xsl:otherwise></xsl:choose></xsl:if></td>
             <xsl:if test="$angrenzung"><td><xsl:value-of select="Angrenzung"/></td></xsl:if>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Flaeche"/></xsl:call-template></td>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="kWert"/><xsl:with-param name="muster" select="'#.##0,###'"/></xsl:call-template></td>

@@ -28,18 +28,6 @@
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
 
-namespace {
-
-// The generated surface of the building with that kind band and number, if there is one.
-const Plane* FindeFlaeche(const Haus& haus, std::int32_t typCode, int nummer) {
-  for (const Plane* p : haus.Flaechen) {
-    if (p && p->GetTypCode() == typCode && p->GetNummer() == nummer) return p;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 CElementListeDlg::CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent)
     : CZeilenDialog(IdRadio, parent, rahmen), rahmen_(rahmen), art_(art) {
   Baue();
@@ -379,24 +367,8 @@ void CElementListeDlg::OnFenster() {
 }
 
 const Plane* CElementListeDlg::Blickflaeche(const Plane& ebene) const {
-  if (art_.Quelle == Fensterquelle::Wand) {
-    // A gable wall looks where the gable surface looks.
-    if (ebene.GetTypCode() == ElementCode::TypCodeOf(ElementCode::BandGiebelwand) && haus_) {
-      if (const Plane* p =
-              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandGiebelwandOhne), ebene.GetNummer()))
-        return p;
-    }
-    return &ebene;
-  }
-  if (art_.Quelle == Fensterquelle::Steildach) {
-    if (haus_) {
-      if (const Plane* p =
-              FindeFlaeche(*haus_, ElementCode::TypCodeOf(ElementCode::BandDachflaecheOhne), ebene.GetNummer()))
-        return p;
-    }
-    return &ebene;
-  }
-  return nullptr;
+  if (haus_) return Bauteillage::Blickflaeche(*haus_, ebene, art_.Quelle);
+  return art_.Quelle == Fensterquelle::Traeger ? nullptr : &ebene;
 }
 
 void CElementListeDlg::OnOK() {

@@ -7,6 +7,7 @@
 #include "elements/CBauteilDetailsDlg.h"
 #include "elements/CZeilenDialog.h"
 #include "elements/ElementRahmen.h"
+#include "elements/core/Bauteillage.h"
 #include "elements/core/Teilflaechen.h"
 #include "model/DFenster.h"
 
@@ -49,8 +50,8 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
         "Eingabe.");
   }
 
-  // Where the window list takes orientation and inclination from.
-  enum class Fensterquelle { Traeger, Wand, Steildach };
+  // Where the window list takes orientation and inclination from, and the title the side.
+  using Fensterquelle = Bauteillage::Quelle;
 
   // What sets the kinds apart.
   struct Art {

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTextDocument>
 
 #include <vector>
@@ -93,11 +95,11 @@ QString CReportView::DruckHtml() const {
   return seite;
 }
 
-void CReportView::Drucke(QPrinter* printer) const {
+bool CReportView::Drucke(QPrinter* printer) const {
   QTextDocument dokument;
   dokument.setDefaultFont(document()->defaultFont());
   dokument.setHtml(DruckHtml());
-  DruckeTextdokument(dokument, printer);
+  return DruckeTextdokument(dokument, printer);
 }
 
 bool CReportView::HatBefehl(int id) const { return id == Befehl::Drucken || id == Befehl::Druckvorschau; }
@@ -108,7 +110,12 @@ bool CReportView::OnBefehl(int id) {
   printer.setDocName(druckname_.isEmpty() ? DokumentTitel(rahmen_) : druckname_);
   printer.setPageSize(QPageSize(QPageSize::A4));
   if (id == Befehl::Drucken) {
-    if (FrageDrucker(this, rahmen_, printer)) Drucke(&printer);
+    // A PDF file appears without a window of its own: the status bar says where it went.
+    if (FrageDrucker(this, rahmen_, printer) && Drucke(&printer)) {
+      auto* fenster = rahmen_ ? qobject_cast<QMainWindow*>(rahmen_->Fenster()) : nullptr;
+      if (const QString text = TextPdfGeschrieben(printer); fenster && !text.isEmpty())
+        fenster->statusBar()->showMessage(text);
+    }
   } else {
     ZeigeDruckvorschau(this, rahmen_, printer, [this](QPrinter* p) { Drucke(p); });
   }

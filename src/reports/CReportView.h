@@ -27,8 +27,8 @@ class CReportView : public QTextBrowser, public BefehlsZiel {
   // Print (57607) and print preview (57609).
   bool OnBefehl(int id) override;
   bool HatBefehl(int id) const override;
-  // Puts the report on a printer that is set up already.
-  void Drucke(QPrinter* printer) const;
+  // Puts the report on a printer that is set up already; true when it went there.
+  bool Drucke(QPrinter* printer) const;
   // The page as it is printed: the report's body inside the print template.
   QString DruckHtml() const;
   // The name a print proposes for its file (the document's title when none is set): the main

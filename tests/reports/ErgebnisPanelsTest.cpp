@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
@@ -311,9 +312,17 @@ TEST_F(ErgebnisProgramm, TheReportsPrintProposesAFileNamedAfterTheVariant) {
     SendeNachricht(f, PrivateNachricht::ReportOeffnen(variante, std::nullopt));
     Warte();
     ASSERT_TRUE(f->ReportAnsicht());
+    f->statusBar()->clearMessage();
     SendeNachricht(f, PrivateNachricht::ReportDrucken());
     Warte();
     dateien << QFileInfo(drucker.datei).fileName();
+    // The file comes without a window of its own: the status bar says it was written, and where.
+    if (drucker.format == QPrinter::PdfFormat) {
+      EXPECT_TRUE(QFileInfo::exists(drucker.datei));
+      EXPECT_EQ(f->statusBar()->currentMessage(),
+                QStringLiteral("Die PDF-Datei %1 wurde geschrieben.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(drucker.datei).absoluteFilePath())));
+    }
   }
   if (!DruckerInstalliert()) {
     EXPECT_EQ(dateien[0], QStringLiteral("%1 - Bericht Variante 1.pdf").arg(titel));

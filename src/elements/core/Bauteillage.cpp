@@ -1,6 +1,8 @@
 #include "elements/core/Bauteillage.h"
 
+#include "model/DFenster.h"
 #include "model/ElementCode.h"
+#include "model/Haus.h"
 #include "model/Plane.h"
 
 namespace Bauteillage {
@@ -39,6 +41,53 @@ std::string Text(const Plane& ebene, const Plane& blick, double nordwinkel) {
   const bool seite = blick.GetNormale().GetLaenge() > 0.5 && blick.GetNeigungsklasse() != 2;
   if (!seite) return text;
   const std::string richtung = Himmelsrichtung(blick.GetOrientierung(nordwinkel));
+  if (richtung.empty()) return text;
+  return text.empty() ? richtung : text + ", " + richtung;
+}
+
+namespace {
+
+// The generated surface of the building with that kind band and number, if there is one.
+const Plane* FindeFlaeche(const Haus& haus, int band, int nummer) {
+  const std::int32_t typ = ElementCode::TypCodeOf(band);
+  for (const Plane* p : haus.Flaechen) {
+    if (p && p->GetTypCode() == typ && p->GetNummer() == nummer) return p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const Plane* Blickflaeche(const Haus& haus, const Plane& ebene, Quelle quelle) {
+  using namespace ElementCode;
+  switch (quelle) {
+    case Quelle::Traeger: return nullptr;
+    case Quelle::Wand:
+      // A gable wall looks where the gable surface looks.
+      if (ebene.GetTypCode() == TypCodeOf(BandGiebelwand)) {
+        if (const Plane* p = FindeFlaeche(haus, BandGiebelwandOhne, ebene.GetNummer())) return p;
+      }
+      return &ebene;
+    case Quelle::Steildach:
+      if (const Plane* p = FindeFlaeche(haus, BandDachflaecheOhne, ebene.GetNummer())) return p;
+      return &ebene;
+  }
+  return nullptr;
+}
+
+std::string Text(const Haus& haus, const Plane& ebene, Quelle quelle) {
+  const Plane* blick = Blickflaeche(haus, ebene, quelle);
+  return Text(ebene, blick ? *blick : ebene, haus.Nordwinkel);
+}
+
+std::string Text(const DFenster& fenster) {
+  // The window's own code names the band of the surface it is set into, 50 above it.
+  const std::int32_t traeger = fenster.Ebene.Traegercode > 0 ? fenster.Ebene.Traegercode : fenster.Ebene.Code;
+  int band = ElementCode::GetBand(traeger);
+  if (band > ElementCode::BandFenster && band < ElementCode::BandDachflaecheOhne) band -= ElementCode::BandFenster;
+  std::string text = traeger > 0 ? Geschoss(band, ElementCode::GetGeschoss(traeger)) : std::string();
+  if (fenster.Neigung == DFenster::kWaagerecht) return text;
+  const std::string richtung = Himmelsrichtung(fenster.Orientierung);
   if (richtung.empty()) return text;
   return text.empty() ? richtung : text + ", " + richtung;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class DFenster;
+class Haus;
 class Plane;
 
 // Where an element lies in the building, in words: the storey its position code stands for
@@ -21,5 +23,22 @@ std::string Himmelsrichtung(int sektor);
 // (horizontal or without area), the direction that blick, the surface it looks out of,
 // faces against the building's north angle: "Erdgeschoss, Ost", "oberstes Geschoss".
 std::string Text(const Plane& ebene, const Plane& blick, double nordwinkel);
+
+// Which surface an element's side is taken from: a floor, ceiling or flat roof its own; a wall
+// its own, a gable wall the building's whole gable surface of its number; a roof face the
+// building's whole roof face of its number.
+enum class Quelle { Traeger, Wand, Steildach };
+
+// The surface an element on ebene looks out of, as its list's kind takes it (above); null for
+// a floor, ceiling or flat roof, which take their own.
+const Plane* Blickflaeche(const Haus& haus, const Plane& ebene, Quelle quelle);
+
+// Text(ebene, blick) of an element of the building, with its surface looked out of and the
+// building's north angle: the words the element dialogs' titles give it.
+std::string Text(const Haus& haus, const Plane& ebene, Quelle quelle);
+
+// A window's storey, that of the surface it is set into, and the direction it faces as it
+// stores it; a horizontal window faces no side: "Erdgeschoss, Süd".
+std::string Text(const DFenster& fenster);
 
 }  // namespace Bauteillage

@@ -399,15 +399,21 @@ void ZeichneSeite(QPainter& maler, const QTextDocument& seitendokument, int seit
                  QString::number(seite + 1));
 }
 
-void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
-  if (!printer) return;
+QString TextPdfGeschrieben(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return {};
+  return QStringLiteral("Die PDF-Datei %1 wurde geschrieben.")
+      .arg(QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath()));
+}
+
+bool DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
+  if (!printer) return false;
   // A printer without margins would print to the paper's edge.
   const QMarginsF raender = printer->pageLayout().margins(QPageLayout::Millimeter);
   if (raender.left() == 0 && raender.right() == 0 && raender.top() == 0 && raender.bottom() == 0) {
     printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   }
   QPainter maler(printer);
-  if (!maler.isActive()) return;
+  if (!maler.isActive()) return false;
   const QSizeF seite(printer->width(), printer->height());
   const std::unique_ptr<QTextDocument> d = Seitendokument(dokument, seite, printer);
   const int seiten = std::max(1, d->pageCount());
@@ -415,4 +421,5 @@ void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer) {
     if (i > 0) printer->newPage();
     ZeichneSeite(maler, *d, i, seite);
   }
+  return maler.end();
 }

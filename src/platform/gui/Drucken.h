@@ -43,8 +43,11 @@ class QTextDocument;
 // on the next one, together
 // with the headings right before it, and its header rows repeat on every page it spans; a
 // sign no installed font can draw is printed as U+FFFD (or "?"), never left out. Each page
-// carries its number at the foot.
-void DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer);
+// carries its number at the foot. True when the pages went to the printer (or its file).
+bool DruckeTextdokument(const QTextDocument& dokument, QPrinter* printer);
+// What the status bar says once a print has gone into a PDF file: that it was written and
+// where; empty when the printer prints on paper.
+QString TextPdfGeschrieben(const QPrinter& printer);
 // The rules above without the printing: the copy laid out for pages of that size (device
 // pixels of the paint device, or of the screen without one). For the preview and the tests.
 std::unique_ptr<QTextDocument> Seitendokument(const QTextDocument& dokument, QSizeF seite,

@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -160,18 +162,24 @@ bool Unlesbar(char32_t c) {
   }
 }
 
-QString TextNichtUebernommen(const QString& zeichen) {
+bool Darstellbar(char32_t zeichen, const QFont& schrift) { return QFontMetrics(schrift).inFontUcs4(zeichen); }
+
+QString TextNichtUebernommen(const QString& zeichen, const std::function<bool(char32_t)>& darstellbar) {
   const QList<uint> alle = zeichen.toUcs4();
   const bool eines = alle.size() == 1;
   // What can be read stands in quotes; an invisible or combining character, which quotes
-  // would show as nothing or on top of the quote, by its code.
+  // would show as nothing or on top of the quote, by its code; one the font has no sign for
+  // in quotes and by its code, since the quotes show a box that any such character gives.
+  const auto code = [](uint c) { return QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper(); };
   QString lesbar;
   QStringList teile;
   for (const uint c : alle) {
+    const char32_t z = c;
     if (Unlesbar(c)) {
-      teile += QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+      teile += code(c);
+    } else if (darstellbar && !darstellbar(z)) {
+      teile += QStringLiteral("„%1“ (%2)").arg(QString::fromUcs4(&z, 1), code(c));
     } else {
-      const char32_t z = c;
       lesbar += QString::fromUcs4(&z, 1);
     }
   }
@@ -183,6 +191,11 @@ QString TextNichtUebernommen(const QString& zeichen) {
       .arg(eines ? QStringLiteral("Das Zeichen") : QStringLiteral("Die Zeichen"), genannt,
            eines ? QStringLiteral("kann") : QStringLiteral("können"),
            eines ? QStringLiteral("wurde") : QStringLiteral("wurden"));
+}
+
+QString TextNichtUebernommen(const QString& zeichen) {
+  const QFont schrift = QApplication::font("QMessageBox");
+  return TextNichtUebernommen(zeichen, [&schrift](char32_t c) { return Darstellbar(c, schrift); });
 }
 
 }  // namespace Zeichenschutz

@@ -416,6 +416,16 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
     monatsbilanz = {h.VerlusteWand,     h.VerlusteDecke,     h.VerlusteBoden,
                     h.VerlusteFenster,  h.VerlusteSteildach, h.VerlusteFlachdach,
                     h.VerlusteLueftung, h.GewinneSolar,      h.GewinneIntern};
+    // A month warmer than the rooms books negative losses, which its heating never sees (it
+    // uses no gains and needs no heat): drawn, they would stand above the axis in the colours
+    // of the losses. Such a month shows nothing, and the months' columns still add up to the
+    // year's, whose gains and heating come from the months that lose heat.
+    Monatswerte* verluste[] = {&monatsbilanz.wand,    &monatsbilanz.decke,     &monatsbilanz.boden,
+                               &monatsbilanz.fenster, &monatsbilanz.steildach, &monatsbilanz.flachdach,
+                               &monatsbilanz.lueftung};
+    for (Monatswerte* reihe : verluste) {
+      for (double& v : *reihe) v = std::max(0.0, v);
+    }
     for (std::size_t m = 0; m < 12; ++m) {
       monatsbilanz.solar[m] *= h.Ausnutzung[m];
       monatsbilanz.intern[m] *= h.Ausnutzung[m];

@@ -13,6 +13,7 @@
 
 #include "calc/BerechnungsStatus.h"
 #include "calc/ErgebnisAnzeige.h"
+#include "elements/core/Bauteillage.h"
 #include "model/DBauteilOpaque.h"
 #include "model/DBedarf.h"
 #include "model/DHeizung.h"
@@ -100,6 +101,20 @@ double Gesamtnutzungsgrad(const Haus& h, int variante, const DHeizung& hz) {
 // The fuels as the options page names their prices.
 constexpr const char* kBrennstoffe[DHeizung::AnzahlBrennstoffe] = {
     "Gas", "Heizöl", "Holz", "Strom", "(sonstige)", "Holz-Hackschnitzel", "Braunkohle", "Steinkohle"};
+
+// Glazing and frame, in one form whatever blanks the catalogue's names bring: "Isolierglas,
+// Holzrahmen"; either alone when the other is empty.
+std::string FensterName(const DFenster& f) {
+  auto ohneRand = [](const std::string& t) {
+    const auto a = t.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(" \t") - a + 1);
+  };
+  const std::string glas = ohneRand(f.Verglasung);
+  const std::string rahmen = ohneRand(f.Rahmen);
+  if (glas.empty() || rahmen.empty()) return glas + rahmen;
+  return glas + ", " + rahmen;
+}
 
 std::string ErsetzeOe(const std::string& text) {
   static const std::string oe = "\xC3\x96";  // "Ö" in UTF-8
@@ -375,31 +390,36 @@ void CReportGen::WriteGrundlagen() {
 void CReportGen::WriteBauteile() {
   const Haus& h = *m_haus;
   BeginElement("Bauteile");
-  WriteOpakeBauteile("Waende", "Wand", h.Waende);
-  WriteOpakeBauteile("Flachdaecher", "Flachdach", h.Flachdaecher);
-  WriteOpakeBauteile("Steildaecher", "Steildach", h.Steildaecher);
-  WriteOpakeBauteile("Decken", "Decke", h.Decken);
-  WriteOpakeBauteile("Boeden", "Boden", h.Boeden);
+  using Q = Bauteillage::Quelle;
+  WriteOpakeBauteile("Waende", "Wand", h.Waende, Q::Wand);
+  WriteOpakeBauteile("Flachdaecher", "Flachdach", h.Flachdaecher, Q::Traeger);
+  WriteOpakeBauteile("Steildaecher", "Steildach", h.Steildaecher, Q::Steildach);
+  WriteOpakeBauteile("Decken", "Decke", h.Decken, Q::Traeger);
+  WriteOpakeBauteile("Boeden", "Boden", h.Boeden, Q::Traeger);
   WriteFenster();
   WriteHeizungen();
   EndElement();
 }
 
 template <class Liste>
-void CReportGen::WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste) {
+void CReportGen::WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste,
+                                    Bauteillage::Quelle quelle) {
   BeginElement(listenName);
   for (int n = 0; n < liste.GetSize(); ++n) {
-    if (liste[n]) WriteOpakesBauteil(eintrag, n + 1, *liste[n], Angrenzung(*liste[n]));
+    if (liste[n])
+      WriteOpakesBauteil(eintrag, n + 1, *liste[n], Angrenzung(*liste[n]),
+                         Bauteillage::Text(*m_haus, liste[n]->Ebene, quelle));
   }
   EndElement();
 }
 
 void CReportGen::WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& e,
-                                    const char* angrenzung) {
+                                    const char* angrenzung, const std::string& lage) {
   BeginElement(eintrag);
   AddWert("Nummer", VariantFromInt(nummer), true);
   AddWert("Name", VariantFromString(e.Name));
   AddWert("Position", VariantFromString(e.Position));
+  if (!lage.empty()) AddWert("Lage", VariantFromString(lage));
   if (angrenzung) AddWert("Angrenzung", VariantFromString(angrenzung));
   AddWert("Flaeche", VariantFromDouble(e.Flaeche, 0));
   AddWert("kWert", VariantFromDouble(e.kWert, 1));
@@ -430,8 +450,9 @@ void CReportGen::WriteFenster() {
     if (!f) continue;
     BeginElement("Fenster");
     AddWert("Nummer", VariantFromInt(n + 1), true);
-    AddWert("Name", VariantFromString(f->Verglasung + "," + f->Rahmen));
+    AddWert("Name", VariantFromString(FensterName(*f)));
     AddWert("Position", VariantFromString(f->Position));
+    if (const std::string lage = Bauteillage::Text(*f); !lage.empty()) AddWert("Lage", VariantFromString(lage));
     AddWert("Flaeche", VariantFromDouble(f->Flaeche, 0));
     AddWert("kWert", VariantFromDouble(f->GetUWert(), 1));
     for (int j = 1; j < f->Massnahmen.GetSize(); ++j) {

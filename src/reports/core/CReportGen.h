@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/core/Bauteillage.h"
 #include "model/CXmlArchive.h"
 #include "model/XmlWert.h"
 #include "reports/core/CMemStream.h"
@@ -92,9 +93,12 @@ class CReportGen {
   void WriteGrundlagen();
   void WriteBauteile();
   template <class Liste>
-  void WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste);
-  // angrenzung: what the element borders where that is not outside air, else null.
-  void WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& element, const char* angrenzung);
+  void WriteOpakeBauteile(const char* listenName, const char* eintrag, const Liste& liste,
+                          Bauteillage::Quelle quelle);
+  // angrenzung: what the element borders where that is not outside air, else null; lage: its
+  // storey and side in words, as the element dialogs' titles give them.
+  void WriteOpakesBauteil(const char* eintrag, int nummer, const DBauteilOpaque& element, const char* angrenzung,
+                          const std::string& lage);
   void WriteFenster();
   void WriteHeizungen();
   void WriteSanierung(int variante, double preis, const std::string& name, double kWert);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,9 +116,39 @@ TEST(Zeichenschutz, CharactersTheDocumentCannotHoldAreRefusedWithTheirNames) {
        "Die Zeichen U+2003 und U+E0001 können in der Projektdatei nicht gespeichert werden und wurden nicht "
        "übernommen."},
   };
+  // Here every readable character has its sign in the message's font.
+  const auto alle = [](char32_t) { return true; };
   for (const auto& t : texte) {
-    EXPECT_EQ(Zeichenschutz::TextNichtUebernommen(QString::fromUtf8(t.zeichen)).toStdString(), t.text);
+    EXPECT_EQ(Zeichenschutz::TextNichtUebernommen(QString::fromUtf8(t.zeichen), alle).toStdString(), t.text);
   }
+}
+
+// A character the message's font has no sign for would stand in the quotes as an empty box,
+// like any other such character: its code goes beside it.
+TEST(Zeichenschutz, ACharacterTheFontCannotShowIsNamedByItsCodeBesideTheQuotes) {
+  // This font knows the Greek letters, and neither the Chinese ones nor the emoji.
+  const auto griechisch = [](char32_t c) { return c < 0x3000; };
+  const struct {
+    const char* zeichen;
+    const char* text;
+  } texte[] = {
+      {"\xE4\xB8\xAD",
+       "Das Zeichen „\xE4\xB8\xAD“ (U+4E2D) kann in der Projektdatei nicht gespeichert werden und wurde nicht "
+       "übernommen."},
+      {"\xCE\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xCE\xB1\xE2\x80\x8D",
+       "Die Zeichen „\xCE\xA9\xCE\xB1“, „\xE4\xB8\xAD“ (U+4E2D), „\xF0\x9F\x98\x80“ (U+1F600) und U+200D können "
+       "in der Projektdatei nicht gespeichert werden und wurden nicht übernommen."},
+  };
+  for (const auto& t : texte) {
+    EXPECT_EQ(Zeichenschutz::TextNichtUebernommen(QString::fromUtf8(t.zeichen), griechisch).toStdString(), t.text);
+  }
+  // The real font: a letter it has, and a sign of a script no installed font covers.
+  const QFont schrift = QApplication::font("QMessageBox");
+  EXPECT_TRUE(Zeichenschutz::Darstellbar(U'A', schrift));
+  EXPECT_FALSE(Zeichenschutz::Darstellbar(U'\U0001D800', schrift));
+  EXPECT_EQ(
+      Zeichenschutz::TextNichtUebernommen(QString::fromUtf8("\xCE\xA9")).toStdString(),
+      "Das Zeichen „\xCE\xA9“ kann in der Projektdatei nicht gespeichert werden und wurde nicht übernommen.");
 }
 
 // The cursor stays where the user typed; the program's own texts and fields of other windows

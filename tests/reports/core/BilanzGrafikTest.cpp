@@ -370,6 +370,68 @@ TEST(BilanzGrafik, AWarmMonthDrawsNoHeatingAndTheRestStillAddUpToTheYear) {
   }
 }
 
+// A summer month warmer than the rooms books negative losses (a building in a warm valley):
+// no loss is drawn above the axis or below zero, July and August show no columns at all, and
+// the months' columns still add up to the year's, losses to losses and gains to gains.
+TEST(BilanzGrafik, AMonthWarmerThanTheRoomsDrawsNoNegativeLoss) {
+  auto h = Rechenhaus();
+  h->Berechnungsverfahren = Haus::kVerfahrenEnEV;
+  h->Aussentemperatur[6] = h->Innentemperatur + 1.5;
+  h->Aussentemperatur[7] = h->Innentemperatur;
+  for (const std::size_t m : {6u, 7u}) h->Heizgradtage[m] = h->Heiztage[m] = 0;
+  BilanzGrafik g(h.get(), 0, BilanzGrafik::kMonatsbalken);
+  g.ComputeVarianten();
+  ASSERT_LT(h->VerlusteWand[6], 0) << "the fixture books a negative loss in July";
+  g.SetBildschirm({0, 0, 1185, 600});
+  Zeichnung z;
+  g.Zeichne(z);
+  const DBedarf& b = *h->Ergebnisse[0];
+  ASSERT_GT(b.VerlusteImHeizungssystem, 0);
+
+  // Nine segments a month: six losses from the zero line at 300 down, three gains up.
+  const std::vector<const ZElement*> r = Alle(z, Art::Rechteck);
+  ASSERT_EQ(r.size(), 12u * 9u + 9u);
+  double verlustPixel = 0, gewinnPixel = 0;
+  for (int m = 0; m < 12; ++m) {
+    for (int i = 0; i < 9; ++i) {
+      const ZElement& s = *r[static_cast<std::size_t>(9 * m + i)];
+      const int hoehe = s.punkte[1].y - s.punkte[0].y;
+      if (i < 6) {
+        EXPECT_GE(s.punkte[0].y, 300) << "loss above the axis in month " << m;
+        EXPECT_GE(hoehe, 0) << "loss drawn upwards in month " << m << ", segment " << i;
+        verlustPixel += hoehe;
+      } else {
+        EXPECT_LE(s.punkte[0].y, 300) << m;
+        EXPECT_LE(hoehe, 0) << m;
+        gewinnPixel -= hoehe;
+      }
+      if (m == 6 || m == 7) {
+        EXPECT_EQ(hoehe, 0) << "month " << m << ", segment " << i;
+      }
+    }
+  }
+  // Each segment loses less than a pixel to truncation.
+  EXPECT_NEAR(verlustPixel, gewinnPixel, 12 * 9);
+
+  const auto& mb = g.monatsbilanz;
+  double verluste = 0, gewinne = 0;
+  for (std::size_t m = 0; m < 12; ++m) {
+    for (const double v : {mb.wand[m], mb.decke[m], mb.boden[m], mb.fenster[m], mb.steildach[m], mb.flachdach[m],
+                           mb.lueftung[m], g.monatsSystemverluste[m]}) {
+      EXPECT_GE(v, 0) << m;
+      verluste += v;
+    }
+    gewinne += mb.intern[m] + mb.solar[m] + g.monatsHeizenergie[m];
+  }
+  const double jahrGewinne = b.InterneGewinneStromNutzbar + b.InterneGewinnePersonenNutzbar +
+                             b.SolareGewinneNutzbar + b.Heizenergiebedarf;
+  const double jahrVerluste = b.VerlusteWand + b.VerlusteDecke + b.VerlusteBoden + b.VerlusteFenster +
+                              b.VerlusteSteildach + b.VerlusteFlachdach + b.Lueftungsverluste +
+                              b.VerlusteImHeizungssystem;
+  EXPECT_NEAR(gewinne, jahrGewinne, 1e-9 * jahrGewinne);
+  EXPECT_NEAR(verluste, jahrVerluste, 1e-9 * jahrVerluste);
+}
+
 TEST(BilanzGrafik, DrawingWritesNothingIntoTheBuilding) {
   auto h = Rechenhaus();
   NeueFenster(*h);

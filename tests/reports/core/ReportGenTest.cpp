@@ -309,7 +309,7 @@ TEST_F(ReportGenTest, DocumentHoldsEverySectionInItsOrderWithItsRounding) {
   EXPECT_EQ(x.Count("/VavizuVozuzi/Bauteile/Steildaecher/*"), 0);
 
   const std::string f = "/VavizuVozuzi/Bauteile/Fenster/Fenster";
-  EXPECT_EQ(x.S(f + "/Name"), "Isolierglas,Holz");
+  EXPECT_EQ(x.S(f + "/Name"), "Isolierglas, Holz");
   EXPECT_EQ(x.S(f + "/Flaeche"), "2.5");
   EXPECT_EQ(x.S(f + "/kWert"), "2.41");
   EXPECT_EQ(x.S(f + "/Sanierung/kWert"), "1.22");
