@@ -41,12 +41,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
        {"Baujahr ab",
         CBauteilSpeichernDlg::IdBaujahrAb,
         {1000, 2100},
-        "Das Baujahr „von“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true},
        {"Baujahr bis",
         CBauteilSpeichernDlg::IdBaujahrBis,
         {1000, 2100},
-        "Das Baujahr „bis“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true}},
       [&] { wand.UpdateData(true); },
       [&] { return Zahlen(wand.Dicke, wand.kWert, wand.BaujahrAb, wand.BaujahrBis); });
@@ -76,12 +76,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
        {"Baujahr ab",
         H::IdBaujahrAb,
         {-32768, 32767},
-        "Das Baujahr „von“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen -32768 und 32767 sein.",
         true},
        {"Baujahr bis",
         H::IdBaujahrBis,
         {-32768, 32767},
-        "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32768 und 32767 sein.",
         true}},
       [&] { fest.UpdateData(true); }, [&] { return werte(fest); });
   H gleitend;
@@ -174,7 +174,7 @@ TEST_F(Zahlenfelder, TheYearOfTheConstructionPicker) {
       {{"Baujahr",
         CBestandBauteilDlg::IdJahr,
         {1000, 2100},
-        "Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true}},
       [&] { dlg.UpdateData(true); }, [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
 }
