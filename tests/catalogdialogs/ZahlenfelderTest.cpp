@@ -115,7 +115,7 @@ TEST_F(Zahlenfelder, TheMaterialSaveDialog) {
         {kLambdaMin, kLambdaMax},
         "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
        {"Mu", CSchichtSpeichernDlg::IdMu, wb::kMu,
-        "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
+        "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."}},
       [&] { dlg.accept(); }, zeilen);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CWandSchichtenDlg wand(&a);
-    pruefe(wand, a, 0.0, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.");
+    pruefe(wand, a, 0.0, "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen.");
   }
   {
     // A ceiling's layers may hold a mu of -1.
@@ -159,7 +159,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CDeckeSchichtenDlg decke(&a);
-    pruefe(decke, a, -1.0, "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen.");
+    pruefe(decke, a, -1.0, "Die Diffusionswiderstandszahl muss zwischen -1 und 10.000.000.000 liegen.");
   }
 }
 
