@@ -1,5 +1,7 @@
 #include "elements/CBauteilDetailsDlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -124,7 +126,11 @@ void CBauteilDetailsDlg::Baue() {
   for (int s = 0; s < 5; ++s) ag->addWidget(new QLabel(koepfe[s], aufbau), 0, s + 2);
   for (int k = 0; k < kZeilen; ++k) {
     const int r = k + 1;
-    ag->addWidget(Mit(new QLabel(aufbau), IdSeite[k]), r, 0);
+    auto* seite = Mit(new QLabel(aufbau), IdSeite[k]);
+    // The rows stay where they are while the labels move with the scrolling.
+    seite->setMinimumWidth(std::max(seite->fontMetrics().horizontalAdvance(QStringLiteral("innen")),
+                                    seite->fontMetrics().horizontalAdvance(QStringLiteral("außen"))));
+    ag->addWidget(seite, r, 0);
     auto* radio = Mit(new QRadioButton(QString::number(k + 1), aufbau), IdRadio[k]);
     // The dialog checks the radio of the selected layer itself, also none at all.
     radio->setAutoExclusive(false);
