@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev clang libclang-rt-14-dev
   sqlite3
   python3
-  xvfb xauth openbox
+  xvfb xauth openbox xdotool
   fonts-liberation2 fonts-dejavu-core
   poppler-utils
   locales

@@ -127,6 +127,9 @@ void CMainFrame::SetupGrafikphase(int phase) {
     ansicht2D_->setGeometry(hauptflaeche_->geometry());
     ansicht2D_->show();
     ansicht2D_->raise();
+    // The view shown already holds the picture of the phase before; the phase that opens draws
+    // its own at once, not at the next click or move of the pointer over it.
+    ansicht2D_->NeuZeichnen();
   } else {
     ansicht2D_->hide();
   }

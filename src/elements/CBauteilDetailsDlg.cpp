@@ -1,5 +1,7 @@
 #include "elements/CBauteilDetailsDlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/DialogRahmen.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
@@ -121,8 +126,11 @@ void CBauteilDetailsDlg::Baue() {
   for (int s = 0; s < 5; ++s) ag->addWidget(new QLabel(koepfe[s], aufbau), 0, s + 2);
   for (int k = 0; k < kZeilen; ++k) {
     const int r = k + 1;
-    if (k == 0) ag->addWidget(new QLabel(QStringLiteral("innen"), aufbau), r, 0);
-    if (k == kZeilen - 1) ag->addWidget(new QLabel(QStringLiteral("außen"), aufbau), r, 0);
+    auto* seite = Mit(new QLabel(aufbau), IdSeite[k]);
+    // The rows stay where they are while the labels move with the scrolling.
+    seite->setMinimumWidth(std::max(seite->fontMetrics().horizontalAdvance(QStringLiteral("innen")),
+                                    seite->fontMetrics().horizontalAdvance(QStringLiteral("außen"))));
+    ag->addWidget(seite, r, 0);
     auto* radio = Mit(new QRadioButton(QString::number(k + 1), aufbau), IdRadio[k]);
     // The dialog checks the radio of the selected layer itself, also none at all.
     radio->setAutoExclusive(false);
@@ -134,6 +142,7 @@ void CBauteilDetailsDlg::Baue() {
       edit->installEventFilter(this);
       if (s > 0) {
         SetZahlenfeld(edit, QStringLiteral("0,00000"));
+        Feldverlassen::BeimVerlassen(edit, this, [this, k, s] { PruefeZeilenfeld(k, s); });
       } else {
         SetNamensfeld(edit);
         // Room for the catalogue's longest material names (some 40 characters), which often
@@ -161,7 +170,14 @@ void CBauteilDetailsDlg::Baue() {
     k->LoadBitmaps(QString::fromLatin1(bild));
     pfeile->addWidget(k);
   }
-  ag->addLayout(pfeile, 1, 7, kZeilen, 1);
+  // Every layer of the list is within reach: the bar shows how many there are and which of
+  // them the rows show.
+  auto* balken = Mit(new QScrollBar(Qt::Vertical, aufbau), IdRollbalken);
+  balken->setPageStep(kZeilen);
+  balken->setSingleStep(1);
+  connect(balken, &QScrollBar::valueChanged, this, &CBauteilDetailsDlg::OnRollbalken);
+  ag->addWidget(balken, 1, 7, kZeilen, 1);
+  ag->addLayout(pfeile, 1, 8, kZeilen, 1);
   connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdErste)), &QAbstractButton::clicked, this,
           &CBauteilDetailsDlg::OnErste);
   connect(static_cast<CBitmapKnopf*>(GetDlgItem(IdHoch)), &QAbstractButton::clicked, this,
@@ -275,19 +291,7 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.MaxZeichen(IdName, Name, 30);
   for (int k = 0; k < kZeilen; ++k) {
     dx.Text(IdMaterial[k], ZeileName[k]);
-    double lambda = ZeileLambda[k];
-    // One message for every wrong text, a word as much as a number out of range: it names the
-    // range that is checked.
-    const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1));
-    double gelesen = 0;
-    if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
-                           GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
-      dx.Fehler(IdLambda[k], lambdaFehler + dx.KommaHinweis(IdLambda[k]));
-    dx.Wert(IdLambda[k], lambda);
-    if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
-    ZeileLambda[k] = lambda;
-    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], wb::kFeldSchichtdicke);
-    dx.Bereich(IdMu[k], ZeileMu[k], art_.Mu);
+    for (int spalte = 1; spalte <= 3; ++spalte) TauscheZeilenfeld(dx, k, spalte);
   }
   dx.Check(IdMoeglichInnen, MoeglichInnen);
   dx.Check(IdMoeglichZwischen, MoeglichZwischen);
@@ -298,6 +302,81 @@ void CBauteilDetailsDlg::DoDataExchange(DatenAustausch& dx) {
   dx.Bereich(IdWertAussen, WertAussen, wb::kFeldSowiesokostenAussen);
   dx.Check(IdGesamteFassade, GesamteFassade);
   if (art_.Flachdach) dx.Radio(IdWarmdach, Dachart);
+}
+
+void CBauteilDetailsDlg::TauscheZeilenfeld(DatenAustausch& dx, int k, int spalte) {
+  if (spalte == 2) {
+    dx.Bereich(IdZeileDicke[k], ZeileDicke[k], Wertebereiche::kFeldSchichtdicke);
+    return;
+  }
+  if (spalte == 3) {
+    dx.Bereich(IdMu[k], ZeileMu[k], art_.Mu);
+    return;
+  }
+  double lambda = ZeileLambda[k];
+  // One message for every wrong text, a word as much as a number out of range: it names the
+  // range that is checked.
+  const QString lambdaFehler = QString::fromStdString(TextLambdaZuKlein(fenster_->Offset() + k + 1));
+  double gelesen = 0;
+  if (dx.Speichern() && (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &gelesen) ||
+                         GetFensterText(GetDlgItem(IdLambda[k])).trimmed().isEmpty()))
+    dx.Fehler(IdLambda[k], lambdaFehler + dx.KommaHinweis(IdLambda[k]));
+  dx.Wert(IdLambda[k], lambda);
+  if (dx.Speichern() && !LambdaFeldZulaessig(lambda)) dx.Fehler(IdLambda[k], lambdaFehler);
+  ZeileLambda[k] = lambda;
+}
+
+void CBauteilDetailsDlg::PruefeZeilenfeld(int k, int spalte) {
+  if (!SchichtenBenutzen || !fenster_) return;
+  DatenAustausch::Austauschen(this, true, [&](DatenAustausch& dx) { TauscheZeilenfeld(dx, k, spalte); });
+}
+
+double CBauteilDetailsDlg::ZeilenDicke(int k) const {
+  double wert = 0.0;
+  if (!ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert)) return 0.0;
+  if (Wertebereiche::kFeldSchichtdicke.Gueltig(wert)) return wert;
+  return fenster_ ? fenster_->Zeile(k + 1).Dicke * 100.0 : 0.0;
+}
+
+double CBauteilDetailsDlg::ZeilenLambda(int k) const {
+  double wert = 0.0;
+  if (!ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert)) return 0.0;
+  if (LambdaFeldZulaessig(wert)) return wert;
+  return fenster_ ? fenster_->Zeile(k + 1).Lambda : 0.0;
+}
+
+void CBauteilDetailsDlg::ZeigeLage(const std::vector<DSchicht>& schichten) {
+  if (!fenster_) return;
+  const int anzahl = fenster_->Anzahl();
+  const int offset = fenster_->Offset();
+  if (auto* balken = qobject_cast<QScrollBar*>(GetDlgItem(IdRollbalken))) {
+    const QSignalBlocker still(balken);
+    balken->setRange(0, std::max(anzahl - kZeilen, 0));
+    balken->setValue(offset);
+    balken->setEnabled(SchichtenBenutzen != 0);
+  }
+  // The outside layer is the last that holds anything; of an empty list, its last row.
+  int aussen = static_cast<int>(schichten.size()) - 1;
+  while (aussen >= 0 && schichten[static_cast<std::size_t>(aussen)].IsEmpty()) --aussen;
+  if (aussen < 0 || !SchichtenBenutzen) aussen = anzahl - 1;
+  for (int k = 0; k < kZeilen; ++k) {
+    const int i = offset + k;
+    QString text;
+    if (i == 0) text = QStringLiteral("innen");
+    if (i == aussen) text += text.isEmpty() ? QStringLiteral("außen") : QStringLiteral("/außen");
+    SetFensterText(GetDlgItem(IdSeite[k]), text);
+  }
+}
+
+void CBauteilDetailsDlg::OnRollbalken(int offset) {
+  if (!fenster_ || offset == fenster_->Offset()) return;
+  if (!CheckSchichtaufbau()) {
+    // The rows keep what the user typed and the bar stays where they are.
+    ZeigeLage(AktuelleSchichten());
+    return;
+  }
+  fenster_->Gehe(offset);
+  ShowZeilen();
 }
 
 void CBauteilDetailsDlg::ShowZeilen() {
@@ -320,6 +399,7 @@ void CBauteilDetailsDlg::ShowZeilen() {
   zeigt_ = true;
   const bool ok = UpdateData(false);
   zeigt_ = false;
+  ZeigeLage(AktuelleSchichten());
   if (ok) ComputeUWert();
 }
 
@@ -342,9 +422,8 @@ double CBauteilDetailsDlg::ComputeZeileR(int zeile, bool* belueftet) {
   const int k = zeile - 1;
   DSchicht s;
   s.Name = GetFensterText(GetDlgItem(IdMaterial[k])).toStdString();
-  double wert = 0.0;
-  s.Dicke = ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert) ? wert * 0.01 : 0.0;
-  s.Lambda = ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert) ? wert : 0.0;
+  s.Dicke = ZeilenDicke(k) * 0.01;
+  s.Lambda = ZeilenLambda(k);
   const ZeileR r = ::ComputeZeileR(s, *belueftet, art_.Richtung);
   if (!*belueftet && s.IsHinterlueftung()) *belueftet = true;
   SetFensterText(GetDlgItem(IdR[k]), QString::fromStdString(ZeileRText(r, BenutzerZahlenstil())));
@@ -361,9 +440,10 @@ std::vector<DSchicht> CBauteilDetailsDlg::AktuelleSchichten() {
   for (int k = 0; k < kZeilen && offset + k < static_cast<int>(schichten.size()); ++k) {
     DSchicht& s = schichten[static_cast<std::size_t>(offset + k)];
     s.Name = GetFensterText(GetDlgItem(IdMaterial[k])).toStdString();
-    double wert = 0.0;
-    s.Dicke = ParseWindowZahl(GetDlgItem(IdZeileDicke[k]), &wert) ? wert * 0.01 : 0.0;
-    s.Lambda = ParseWindowZahl(GetDlgItem(IdLambda[k]), &wert) ? wert : 0.0;
+    s.Dicke = ZeilenDicke(k) * 0.01;
+    s.Lambda = ZeilenLambda(k);
+    double mu = 0.0;
+    s.Mu = ParseWindowZahl(GetDlgItem(IdMu[k]), &mu) && art_.Mu.Gueltig(mu) ? mu : s.Mu;
   }
   return schichten;
 }
@@ -394,6 +474,7 @@ void CBauteilDetailsDlg::ComputeUWert() {
   DatenAustausch::ZeigeWert(GetDlgItem(IdUWert), kWert, kUWert);
   DatenAustausch::ZeigeWert(GetDlgItem(IdDicke), Dicke, kZentimeter);
   ZeigeZwischenraeume(HatHohlraum(zeiger));
+  ZeigeLage(schichten);
 }
 
 void CBauteilDetailsDlg::UpdateButtons() {

@@ -72,6 +72,10 @@ class CBauteilDetailsDlg : public ZaviDialog {
   static constexpr std::array<int, kZeilen> IdZeileDicke{1017, 1018, 1019, 1098, 1021};
   static constexpr std::array<int, kZeilen> IdMu{1020, 1027, 1028, 1099, 1029};
   static constexpr std::array<int, kZeilen> IdR{1090, 1091, 1092, 1093, 1094};
+  // Beside each row: "innen" at the inside layer, "außen" at the outside one.
+  static constexpr std::array<int, kZeilen> IdSeite{1110, 1111, 1112, 1113, 1114};
+  // The scroll bar over the whole list, beside the rows.
+  static constexpr int IdRollbalken = 1115;
 
   static QString TextNichtKorrekt() { return QStringLiteral("Der Schichtaufbau ist nicht korrekt ausgefüllt."); }
 
@@ -161,6 +165,18 @@ class CBauteilDetailsDlg : public ZaviDialog {
   // build-up); greyed it keeps its mark and says why it is not stored.
   void ZeigeZwischenraeume(bool moeglich);
   void Blaettere(void (Schichtfenster::*schritt)());
+  void OnRollbalken(int offset);
+  // The scroll bar and the "innen" / "außen" labels for the list as it stands.
+  void ZeigeLage(const std::vector<DSchicht>& schichten);
+  // One number field of a row (column 1 lambda, 2 thickness, 3 mu) in the exchange.
+  void TauscheZeilenfeld(DatenAustausch& dx, int k, int spalte);
+  // The check of that field as the user leaves it.
+  void PruefeZeilenfeld(int k, int spalte);
+  // A row's thickness (cm) and lambda as the read-outs count them: what the field shows, a text
+  // that is no number as missing, a number outside the field's range as the layer's value
+  // before it was typed.
+  double ZeilenDicke(int k) const;
+  double ZeilenLambda(int k) const;
   void Aktiviere(int id, bool an);
   // Moves the focus from a control that is being disabled.
   void Weg(int id, int ziel);

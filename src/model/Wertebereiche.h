@@ -76,8 +76,9 @@ inline constexpr Bereich kGWertProzent{0.0, 100.0};
 inline constexpr Bereich kRahmenanteilProzent{0.0, 100.0};
 // Share of the solar gains a window's shading leaves.
 inline constexpr Bereich kReduktionsfaktor{0.0, 1.0};
-// Diffusion resistance factor of a measure's layer.
-inline constexpr Bereich kMu{0.0, 1.0e6};
+// Diffusion resistance factor of a layer, wherever it is typed: a vapour barrier of metal foil
+// reaches some 3e7 (aluminium, 0,05 mm for an sd of 1500 m).
+inline constexpr Bereich kMu{0.0, 1.0e10};
 // A ceiling's layer may say -1.
 inline constexpr Bereich kMuDecke{-1.0, kMu.max};
 // a: service life of a measure or heating; 0 is one not filled in yet.

@@ -145,7 +145,9 @@ void PruefeMassnahmen(Pruefer& p, const Liste& liste, const char* art, int n) {
 
 }  // namespace
 
-std::string Grenztext(double wert, const Zahlenstil& stil) {
+std::string Grenztext(double wert, const Zahlenstil& stil, bool jahr) {
+  if (jahr && wert == std::floor(wert) && std::fabs(wert) < 1e15)
+    return std::to_string(static_cast<long long>(wert));
   if (wert == std::floor(wert) && std::fabs(wert) < 1e15) return GeldText(wert, stil);
   std::string text = FormatFeldwert(wert, Feldgenauigkeit{-1, 15}, stil);
   const auto trenner = text.find(stil.dezimaltrenner);
@@ -160,8 +162,8 @@ std::string Bereichstext(const Feld& feld, const Zahlenstil& stil, const char* b
   std::string text;
   if (feld.null) text = "0 (" + std::string(feld.null) + ") oder ";
   if (feld.ganz) text += "eine ganze Zahl ";
-  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil), feld, blank) + " und " +
-          MitEinheit(Grenztext(feld.bereich.max, stil), feld, blank);
+  text += "zwischen " + MitEinheit(Grenztext(feld.bereich.min, stil, feld.jahr), feld, blank) + " und " +
+          MitEinheit(Grenztext(feld.bereich.max, stil, feld.jahr), feld, blank);
   return text;
 }
 
@@ -199,7 +201,9 @@ std::string KommaHinweis(const std::string& getippt, const Zahlenstil& stil) {
 
 std::string Befund(const Feld& feld, double wert, const Zahlenstil& stil) {
   // "keine Zahl" carries no unit.
-  const std::string text = std::isfinite(wert) ? MitEinheit(Werttext(wert, stil), feld) : Werttext(wert, stil);
+  const std::string gefunden =
+      feld.jahr && std::isfinite(wert) ? Grenztext(wert, stil, true) : Werttext(wert, stil);
+  const std::string text = std::isfinite(wert) ? MitEinheit(gefunden, feld) : gefunden;
   return std::string(feld.name) + (feld.mehrzahl ? " sind " : " ist ") + text +
          (feld.mehrzahl ? " und müssen " : " und muss ") + Bereichstext(feld, stil) + Verb(feld);
 }

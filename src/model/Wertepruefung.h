@@ -22,6 +22,8 @@ struct Feld {
   bool ganz = false;
   // The name is a plural ("Die Sowieso-Kosten müssen ...").
   bool mehrzahl = false;
+  // A year: its bounds are written without a thousands separator ("zwischen 1000 und 2100").
+  bool jahr = false;
 
   // NaN and the infinities are outside every range.
   constexpr bool Gueltig(double wert) const { return bereich.Enthaelt(wert) || (null != nullptr && wert == 0); }
@@ -97,12 +99,12 @@ inline constexpr Feld kFeldBrennstoffpreise[] = {
     {"Der Preis für Braunkohle", "EUR/kWh", kEnergiepreis},
     {"Der Preis für Steinkohle", "EUR/kWh", kEnergiepreis}};
 // The project and the catalogues.
-inline constexpr Feld kFeldBaujahr{"Das Baujahr", "", kBaujahr, nullptr, true};
-inline constexpr Feld kFeldBaujahrAb{"Das Baujahr „von“", "", kBaujahr, nullptr, true};
-inline constexpr Feld kFeldBaujahrBis{"Das Baujahr „bis“", "", kBaujahr, nullptr, true};
-inline constexpr Feld kFeldKatalogjahr{"Das Baujahr", "", kKatalogjahr, nullptr, true};
-inline constexpr Feld kFeldKatalogjahrAb{"Das Baujahr „von“", "", kKatalogjahr, nullptr, true};
-inline constexpr Feld kFeldKatalogjahrBis{"Das Baujahr „bis“", "", kKatalogjahr, nullptr, true};
+inline constexpr Feld kFeldBaujahr{"Das Baujahr", "", kBaujahr, nullptr, true, false, true};
+inline constexpr Feld kFeldBaujahrAb{"Das Baujahr „von“", "", kBaujahr, nullptr, true, false, true};
+inline constexpr Feld kFeldBaujahrBis{"Das Baujahr „bis“", "", kBaujahr, nullptr, true, false, true};
+inline constexpr Feld kFeldKatalogjahr{"Das Baujahr", "", kKatalogjahr, nullptr, true, false, true};
+inline constexpr Feld kFeldKatalogjahrAb{"Das Baujahr „von“", "", kKatalogjahr, nullptr, true, false, true};
+inline constexpr Feld kFeldKatalogjahrBis{"Das Baujahr „bis“", "", kKatalogjahr, nullptr, true, false, true};
 inline constexpr Feld kFeldNutzflaeche{"Die Nutzfläche", "m²", kNutzflaeche};
 inline constexpr Feld kFeldLuftvolumen{"Das Luftvolumen", "m³", kLuftvolumen};
 inline constexpr Feld kFeldLuftwechsel{"Der Luftwechsel", "1/h", kLuftwechsel};
@@ -115,8 +117,8 @@ constexpr Feld FeldVariantennummer(int n) {
 }
 
 // A bound as the messages write it: whole numbers without decimals, others with at least
-// two ("1,50"), in the user's style.
-std::string Grenztext(double wert, const Zahlenstil& stil);
+// two ("1,50"), in the user's style; a year as a plain number.
+std::string Grenztext(double wert, const Zahlenstil& stil, bool jahr = false);
 
 // The range as the messages and the help name it: "zwischen 1,50 m und 10 m", with a valid 0
 // "0 (kein Keller) oder zwischen 1 m und 10 m".

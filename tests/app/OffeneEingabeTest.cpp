@@ -147,7 +147,7 @@ TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
     ASSERT_TRUE(s.Seite() && s.Seite()->isVisible());
     s.Tippe(CProjektDlg::kBaujahr, QStringLiteral("neunzehnhundert"));
     s.Tippe(CProjektDlg::kBeschreibung, QStringLiteral("Altbau West"));
-    dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein."));
+    dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein."));
     s.p.app->Router().Ausfuehren(befehl);
     EXPECT_TRUE(dialoge.dateiAnfragen.empty()) << "asked for a file after the refusal";
     EXPECT_FALSE(QFile::exists(pfad));

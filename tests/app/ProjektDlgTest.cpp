@@ -133,9 +133,9 @@ TEST(Projektseite, ACheckThatFailsKeepsThePageAndTheBuilding) {
     QString meldung;
   } faelle[] = {
       {CProjektDlg::kBaujahr, "999",
-       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
+       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.")},
       {CProjektDlg::kBaujahr, "19x5",
-       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
+       QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.")},
       {CProjektDlg::kPersonen, "1001",
        QStringLiteral("Die mittlere Personenzahl muss zwischen 0 und 1.000 liegen.")},
       {CProjektDlg::kNutzungsdauer, "2,5h",
@@ -388,7 +388,7 @@ TEST(Projektseite, TheYearAnswersEveryBadInputOnce) {
       {{"Baujahr",
         CProjektDlg::kBaujahr,
         {1000, 2100},
-        "Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true}},
       [&] { s.Klicke(CProjektDlg::kZurueck); }, [&] { return Zahlenfeldtabelle::Zahlen(haus.Baujahr); });
   s.p.Doc()->SetModifiedFlag(false);

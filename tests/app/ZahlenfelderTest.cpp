@@ -233,7 +233,7 @@ TEST(Zahlenfelder, TheVariantEditorsMeasurePagesAndHeatingTab) {
         "Der Flächenpreis muss zwischen 0 EUR/m² und 100.000 EUR/m² liegen."},
        {"U-Wert", B::IdUWert, kUWertMassnahme, "Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen.", false,
         true},
-       {"µ", B::IdMu, wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
+       {"µ", B::IdMu, wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."}},
       [](QLineEdit& e) { emit e.editingFinished(); }, massnahme);
 
   s.Waehle(CSanEingabeDlg::Fenster);

@@ -126,9 +126,9 @@ TEST_F(BauteilSpeichernTest, ElementWithoutLayersStoresTheTypedValuesAfterTheChe
   };
   const Fall faelle[] = {
       {B::IdBaujahrAb, QStringLiteral("999"),
-       QStringLiteral("Das Baujahr „von“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
+       QStringLiteral("Das Baujahr „von“ muss eine ganze Zahl zwischen 1000 und 2100 sein.")},
       {B::IdBaujahrBis, QStringLiteral("2101"),
-       QStringLiteral("Das Baujahr „bis“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")},
+       QStringLiteral("Das Baujahr „bis“ muss eine ganze Zahl zwischen 1000 und 2100 sein.")},
       {B::IdDicke, QStringLiteral("dick"), QStringLiteral("Die Dicke muss zwischen 0 cm und 500 cm liegen.")},
       {B::IdKWert, QStringLiteral("1,2,3"),
        QStringLiteral("Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen.")},

@@ -161,7 +161,7 @@ TEST_F(BestandBauteilTest, YearRestrictionFollowsTheYearTyped) {
   Klick(dlg, Einschr);
   EXPECT_EQ(
       Boxen.Texte(),
-      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")}));
+      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.")}));
   EXPECT_EQ(dlg.BaujahrEinschraenken, 1);
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(FindControl(&dlg, Einschr))->isChecked());
 
@@ -183,7 +183,7 @@ TEST_F(BestandBauteilTest, TakeOverChecksTheYearAndStaysOpen) {
   Klick(dlg, IDOK);
   EXPECT_EQ(
       Boxen.Texte(),
-      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.")}));
+      std::vector<QString>({QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
   EXPECT_TRUE(dlg.Bauteil.Name.empty());
 }

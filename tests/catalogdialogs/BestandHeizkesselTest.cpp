@@ -161,7 +161,7 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   jahr->setText(QStringLiteral("19,5"));
   Klick(dlg, IDOK);
   EXPECT_EQ(Boxen.Texte(), std::vector<QString>({QStringLiteral(
-                               "Das Baujahr muss eine ganze Zahl zwischen -32.768 und 32.767 sein.")}));
+                               "Das Baujahr muss eine ganze Zahl zwischen -32768 und 32767 sein.")}));
   EXPECT_FALSE(dlg.IstBeendet());
 }
 

@@ -175,9 +175,9 @@ TEST_F(MaterialTest, SavedMaterialLandsInTheUserCategory) {
         {S::IdLambda, QStringLiteral("-0,1"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("1e308"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdMu, QStringLiteral("1e13"),
-         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.")},
+         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen.")},
         {S::IdMu, QStringLiteral("viel"),
-         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.")},
+         QStringLiteral("Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen.")},
         // Below any building material.
         {S::IdLambda, QStringLiteral("0"), QString::fromStdString(TextLambdaZuKlein())},
         {S::IdLambda, QStringLiteral("0,0000001"), QString::fromStdString(TextLambdaZuKlein())},

@@ -41,12 +41,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
        {"Baujahr ab",
         CBauteilSpeichernDlg::IdBaujahrAb,
         {1000, 2100},
-        "Das Baujahr „von“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true},
        {"Baujahr bis",
         CBauteilSpeichernDlg::IdBaujahrBis,
         {1000, 2100},
-        "Das Baujahr „bis“ muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true}},
       [&] { wand.UpdateData(true); },
       [&] { return Zahlen(wand.Dicke, wand.kWert, wand.BaujahrAb, wand.BaujahrBis); });
@@ -76,12 +76,12 @@ TEST_F(Zahlenfelder, TheConstructionAndBoilerSaveDialogs) {
        {"Baujahr ab",
         H::IdBaujahrAb,
         {-32768, 32767},
-        "Das Baujahr „von“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        "Das Baujahr „von“ muss eine ganze Zahl zwischen -32768 und 32767 sein.",
         true},
        {"Baujahr bis",
         H::IdBaujahrBis,
         {-32768, 32767},
-        "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32.768 und 32.767 sein.",
+        "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32768 und 32767 sein.",
         true}},
       [&] { fest.UpdateData(true); }, [&] { return werte(fest); });
   H gleitend;
@@ -115,7 +115,7 @@ TEST_F(Zahlenfelder, TheMaterialSaveDialog) {
         {kLambdaMin, kLambdaMax},
         "Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
        {"Mu", CSchichtSpeichernDlg::IdMu, wb::kMu,
-        "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."}},
+        "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."}},
       [&] { dlg.accept(); }, zeilen);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CWandSchichtenDlg wand(&a);
-    pruefe(wand, a, 0.0, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen.");
+    pruefe(wand, a, 0.0, "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen.");
   }
   {
     // A ceiling's layers may hold a mu of -1.
@@ -159,7 +159,7 @@ TEST_F(Zahlenfelder, TheLayerDialogsOfTheConstructionSave) {
     DSchichtArray a;
     fuelle(a);
     CDeckeSchichtenDlg decke(&a);
-    pruefe(decke, a, -1.0, "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen.");
+    pruefe(decke, a, -1.0, "Die Diffusionswiderstandszahl muss zwischen -1 und 10.000.000.000 liegen.");
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Zahlenfelder, TheYearOfTheConstructionPicker) {
       {{"Baujahr",
         CBestandBauteilDlg::IdJahr,
         {1000, 2100},
-        "Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein.",
+        "Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein.",
         true}},
       [&] { dlg.UpdateData(true); }, [&] { return Zahlen(dlg.Baujahr, dlg.BaujahrEinschraenken); });
 }

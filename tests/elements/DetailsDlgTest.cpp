@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 #include <memory>
 
 #include "catalogdialogs/CKatalogDialog.h"
@@ -22,6 +24,7 @@
 #include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Zahlenfeldtabelle.h"
 
 namespace {
 
@@ -216,9 +219,11 @@ TEST(DetailsDlg, RangeChecksOfTheRows) {
       // The ranges of every element's thickness and mu hold for the rows too.
       {false, D::IdZeileDicke[0], "600", "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
       {false, D::IdZeileDicke[0], "500", nullptr},
-      {false, D::IdMu[0], "-1", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
-      {false, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
-      {true, D::IdMu[0], "2000000", "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen."},
+      {false, D::IdMu[0], "-1", "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."},
+      // A vapour barrier of aluminium foil.
+      {false, D::IdMu[0], "30000000", nullptr},
+      {false, D::IdMu[0], "2e10", "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."},
+      {true, D::IdMu[0], "2e10", "Die Diffusionswiderstandszahl muss zwischen -1 und 10.000.000.000 liegen."},
       {true, D::IdMu[0], "-1", nullptr},
       {false, D::IdLambda[0], "abc",
        "Schicht Nr. 1: Die Wärmeleitfähigkeit (Lambda) muss zwischen 0,001 W/mK und 1000 W/mK liegen."},
@@ -581,4 +586,135 @@ TEST(DetailsDlg, TheCataloguesLongMaterialNamesShowWhole) {
     EXPECT_LE(feld->fontMetrics().horizontalAdvance(feld->text()) + 12, feld->width()) << k;
     EXPECT_EQ(feld->toolTip(), feld->text());
   }
+}
+
+// Every number field of a row is checked as the user leaves it, with its message and the focus
+// kept in it, and no read-out takes a value outside the field's range meanwhile: the wall of
+// 33,5 cm keeps its thickness and U-value while a refused value stands in a row.
+TEST(DetailsDlg, EachRowFieldIsCheckedAsItIsLeftAndNoReadOutTakesAValueOutsideItsRange) {
+  const char* dicke = "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen.";
+  const char* mu = "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen.";
+  const std::string lambda = TextLambdaZuKlein(2);
+  struct Fall {
+    int id;
+    const char* text;
+    const char* meldung;  // null: taken
+  };
+  const Fall faelle[] = {
+      {D::IdZeileDicke[0], "-2", dicke},
+      {D::IdZeileDicke[0], "600", dicke},
+      {D::IdLambda[1], "0,0000001", lambda.c_str()},
+      {D::IdLambda[1], "2000", lambda.c_str()},
+      {D::IdMu[0], "-1", mu},
+      {D::IdMu[0], "2e10", mu},
+      // A vapour barrier of aluminium foil, and what the layer dialogs always took.
+      {D::IdMu[0], "30000000", nullptr},
+      {D::IdMu[0], "10000000000", nullptr},
+      {D::IdZeileDicke[0], "2,5", nullptr},
+  };
+  auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, Schicht("Ziegel", 0.30, 0.96), Schicht("Putz", 0.02, 0.87)}));
+  d->show();
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  ASSERT_EQ(Text(*d, D::IdDicke), QStringLiteral("33,5"));
+  const QString uWert = Text(*d, D::IdUWert);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    auto* e = qobject_cast<QLineEdit*>(d->GetDlgItem(f.id));
+    ASSERT_TRUE(e);
+    const QString alt = e->text();
+    e->setFocus();
+    QApplication::processEvents();
+    Zahlenfeldtabelle::Zaehler meldungen;
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(f.text));
+    if (f.meldung) {
+      // Not yet left: the read-outs stay with the value the layer had.
+      EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("33,5"));
+      EXPECT_EQ(Text(*d, D::IdUWert), uWert);
+    }
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    if (f.meldung) {
+      ASSERT_EQ(meldungen.texte.size(), 1u);
+      EXPECT_EQ(meldungen.texte.front(), QString::fromUtf8(f.meldung));
+      EXPECT_TRUE(e->hasFocus());
+      EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("33,5"));
+      EXPECT_EQ(Text(*d, D::IdUWert), uWert);
+    } else {
+      EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+      EXPECT_FALSE(e->hasFocus());
+    }
+    e->setText(alt);
+  }
+  // A thickness taken counts at once.
+  Setze(*d, D::IdZeileDicke[0], QStringLiteral("2,5"));
+  EXPECT_EQ(Text(*d, D::IdDicke), QStringLiteral("34,5"));
+
+  // A stored layer of such a barrier passes an untouched OK.
+  auto folie = Oeffne<CWandDetailsDlg>(Wand({kPutz, Schicht("Alufolie", 0.00005, 160, 3e7)}));
+  SkriptDialoge keine;
+  folie->accept();
+  EXPECT_EQ(folie->result(), IDOK);
+  EXPECT_DOUBLE_EQ(folie->Bauteil.Schichtaufbau[1]->Mu, 3e7);
+}
+
+// A build-up of more than five layers is reached as a whole: the scroll bar beside the rows
+// spans the list, and "innen" and "außen" stand at the inside and outside layers, wherever the
+// rows stand.
+TEST(DetailsDlg, EveryLayerIsWithinReachAndTheSidesStandAtTheRealInsideAndOutsideLayers) {
+  DFlachdach dach;
+  dach.Nummer = 1;
+  dach.SchichtenBenutzen = DBauteilOpaque::kMitSchichtaufbau;
+  const DSchicht schichten[] = {kPutz,
+                                Schicht("Beton", 0.16, 2.1),
+                                Schicht("Hinterlüftung", 0.3, 0),
+                                Schicht("Holzschalung", 0.024, 0.13),
+                                Schicht("Bitumenbahn", 0.005, 0.17),
+                                Schicht("Kies", 0.05, 2.0)};
+  for (int i = 0; i < 6; ++i) dach.Schichtaufbau.SetSchichtAt(i, schichten[i]);
+  auto d = Oeffne<CFlachdachDetailsDlg>(dach);
+  d->show();
+  auto* balken = qobject_cast<QScrollBar*>(d->GetDlgItem(D::IdRollbalken));
+  ASSERT_TRUE(balken);
+  EXPECT_TRUE(balken->isVisible());
+  EXPECT_TRUE(balken->isEnabled());
+  EXPECT_EQ(balken->minimum(), 0);
+  EXPECT_EQ(balken->maximum(), 1);
+  EXPECT_EQ(balken->pageStep(), 5);
+  auto seiten = [&] {
+    std::string s;
+    for (int k = 0; k < D::kZeilen; ++k) s += Text(*d, D::IdSeite[k]).toStdString() + "|";
+    return s;
+  };
+  EXPECT_EQ(seiten(), "innen|||||");
+  // The bar moves the rows as the arrows do, the arrows the bar.
+  balken->setValue(1);
+  EXPECT_EQ(d->Fenster()->Offset(), 1);
+  EXPECT_EQ(Text(*d, D::IdMaterial[4]), QStringLiteral("Kies"));
+  EXPECT_EQ(seiten(), "||||außen|");
+  Klick(*d, D::IdErste);
+  EXPECT_EQ(balken->value(), 0);
+  // A row that blocks scrolling keeps the bar where the rows are.
+  {
+    SkriptDialoge skript;
+    Setze(*d, D::IdMaterial[0], QString());
+    skript.Erwarte(D::TextNichtKorrekt());
+    balken->setValue(1);
+    EXPECT_EQ(d->Fenster()->Offset(), 0);
+    EXPECT_EQ(balken->value(), 0);
+    Setze(*d, D::IdMaterial[0], QStringLiteral("Putz"));
+  }
+
+  // Three layers in the five rows: outside is the third, not the empty last row; it follows
+  // a layer typed further out.
+  auto w = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel, kPutz}));
+  std::string s;
+  for (int k = 0; k < D::kZeilen; ++k) s += Text(*w, D::IdSeite[k]).toStdString() + "|";
+  EXPECT_EQ(s, "innen||außen|||");
+  Setze(*w, D::IdMaterial[3], QStringLiteral("Dämmung"));
+  EXPECT_EQ(Text(*w, D::IdSeite[2]), QString());
+  EXPECT_EQ(Text(*w, D::IdSeite[3]), QStringLiteral("außen"));
+  // One layer is inside and outside at once.
+  EXPECT_EQ(Text(*Oeffne<CWandDetailsDlg>(Wand({kPutz})), D::IdSeite[0]), QStringLiteral("innen/außen"));
 }

@@ -118,7 +118,7 @@ TEST(Zahlenfelder, TheElementDialogWithAndWithoutLayers) {
       &s,
       {{"Schichtdicke", D::IdZeileDicke[0], wb::kDickeCm,
         "Die Dicke der Schicht muss zwischen 0 cm und 500 cm liegen."},
-       {"Mu", D::IdMu[0], wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 1.000.000 liegen."},
+       {"Mu", D::IdMu[0], wb::kMu, "Die Diffusionswiderstandszahl muss zwischen 0 und 10.000.000.000 liegen."},
        // 0 passes the field and is refused for a layer of some thickness, with the same range.
        {"Lambda",
         D::IdLambda[0],
@@ -156,7 +156,7 @@ TEST(Zahlenfelder, TheCeilingDialogsLayerRows) {
        {"Mu",
         D::IdMu[0],
         {-1.0, wb::kMu.max},
-        "Die Diffusionswiderstandszahl muss zwischen -1 und 1.000.000 liegen."}},
+        "Die Diffusionswiderstandszahl muss zwischen -1 und 10.000.000.000 liegen."}},
       [&] { d.CheckSchichtaufbau(); }, [&] { return Werte(d.Bauteil); });
 }
 

@@ -43,12 +43,18 @@ TEST(Wertebereiche, MessagesNameTheRangeInTheUsersStyle) {
       {kFeldKellerhoehe, "Die Kellerhöhe muss 0 (kein Keller) oder zwischen 1_m und 10_m_liegen."},
       {kFeldRasterweite, "Die Breite eines Rasterpunktes muss zwischen 0,01_m und 5_m_liegen."},
       {kFeldPreis, "Der Preis muss zwischen 0_EUR und 10.000.000_EUR_liegen."},
+      // Years are written as years, without a thousands separator; counts keep theirs.
+      {kFeldBaujahr, "Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100_sein."},
+      {kFeldKatalogjahrBis, "Das Baujahr „bis“ muss eine ganze Zahl zwischen -32768 und 32767_sein."},
+      {kFeldVersuche, "Die Zahl der Versuche muss eine ganze Zahl zwischen 1 und 1.000.000_sein."},
   };
   for (const auto& f : faelle) EXPECT_EQ(Meldung(f.feld, kDeutsch), Fest(f.text));
   EXPECT_EQ(Meldung(kFeldVollgeschosshoehe, Zahlenstil::Englisch()),
             Fest("Die Vollgeschoßhöhe muss zwischen 1.50_m und 10_m_liegen."));
   EXPECT_EQ(Befund(kFeldPreis, -5000, kDeutsch),
             "Der Preis ist -5.000 EUR und muss zwischen 0 EUR und 10.000.000 EUR liegen.");
+  EXPECT_EQ(Befund(kFeldBaujahr, 21000, kDeutsch),
+            "Das Baujahr ist 21000 und muss eine ganze Zahl zwischen 1000 und 2100 sein.");
   EXPECT_EQ(Befund(kFeldSowiesokosten, -1, kDeutsch),
             "Die Sowieso-Kosten sind -1 EUR und müssen zwischen 0 EUR und 10.000.000 EUR liegen.");
 }

@@ -27,7 +27,11 @@ QString Xdotool(const QStringList& argumente) {
 void SzenarioDrittesProgramm(Szenario& s) {
   const QString geteilt = s.p.Doc()->GetPathName();
   ASSERT_TRUE(geteilt.endsWith(QStringLiteral("geteilt.zvi")));
-  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "no xdotool";
+  // The stage cannot run without the tool: that fails the test, it does not pass it by.
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    ADD_FAILURE() << "xdotool is missing: scripts/setup.sh installs it";
+    return;
+  }
   const QByteArray hier = QByteArray::number(QCoreApplication::applicationPid()) + ' ';
   ASSERT_TRUE(Programm::Lies(Sperre(geteilt)).startsWith(hier));
 

@@ -141,7 +141,7 @@ void Projekt(Szenario& s) {
 
   // A year in letters: said once, the page stays; mended, it goes on with both entries.
   Szenario::Tippe(projekt->GetDlgItem(CProjektDlg::kBaujahr), QStringLiteral("neunzehnhundert"));
-  s.dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1.000 und 2.100 sein."));
+  s.dialoge.Erwarte(QStringLiteral("Das Baujahr muss eine ganze Zahl zwischen 1000 und 2100 sein."));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), projekt));
   EXPECT_EQ(s.Phase(), Eingabephase::kProjekt);
   EXPECT_EQ(QApplication::focusWidget(), projekt->GetDlgItem(CProjektDlg::kBaujahr));

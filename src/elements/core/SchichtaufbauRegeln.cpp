@@ -1,5 +1,7 @@
 #include "elements/core/SchichtaufbauRegeln.h"
 
+#include <algorithm>
+
 #include "model/DBauteilOpaque.h"
 #include "model/DSchicht.h"
 #include "model/DSchichtArray.h"
@@ -118,6 +120,8 @@ void Schichtfenster::Runter() {
 void Schichtfenster::Letzte() {
   if (offset_ < Anzahl() - kZeilen + 1) offset_ = Anzahl() - kZeilen;
 }
+
+void Schichtfenster::Gehe(int offset) { offset_ = std::clamp(offset, 0, std::max(Anzahl() - kZeilen, 0)); }
 
 bool Schichtfenster::LoescheAusgewaehlte() {
   if (ausgewaehlt_ < 1 || ausgewaehlt_ > Anzahl()) return false;

@@ -97,6 +97,8 @@ class Schichtfenster {
   // Below the last layer a new empty one is appended, up to kMaxSchichten.
   void Runter();
   void Letzte();
+  // Row 1 shows the layer of that index, kept within the list (the scroll bar).
+  void Gehe(int offset);
   // Deletes the selected layer (false when none is); with five layers an empty one takes
   // its place at the end, so the rows stay filled.
   bool LoescheAusgewaehlte();

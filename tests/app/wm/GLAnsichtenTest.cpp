@@ -8,14 +8,17 @@
 #include <QToolBar>
 
 #include "app/AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
 #include "app/core/Eingabephasen.h"
 #include "app/wm/Desktop.h"
 #include "graphics/C2DView.h"
 #include "graphics/C3DView.h"
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
+#include "graphics/CHoehenangabenDlg.h"
 #include "model/ElementCode.h"
 #include "model/Phase.h"
+#include "platform/gui/Fenster.h"
 
 namespace {
 
@@ -268,4 +271,70 @@ TEST(GLAnsichten, TheDrawingAreaOfTheRoofInputStandsInTheMiddleOfTheView) {
   })) << "the drawing area spans rows "
       << oben << " to " << unten << " of " << s.v2()->height();
   EXPECT_NEAR(unten - oben + 1, s.v2()->width(), 3);
+}
+
+namespace {
+
+// Sampled pixels of a colour of the 2D input's pictures.
+int Pixel(const QImage& bild, bool (*farbe)(const QColor&)) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); y += 2) {
+    for (int x = 0; x < bild.width(); x += 2) n += farbe(bild.pixelColor(x, y));
+  }
+  return n;
+}
+// The north arrow's blue.
+bool Nordpfeil(const QColor& c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
+// The grey of the grid, under the plan and the roofs.
+bool Raster(const QColor& c) {
+  return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 204) < 4;
+}
+// The red of the storeys in the section of the heights.
+bool Geschoss(const QColor& c) {
+  return c.red() > 240 && std::abs(c.green() - 102) < 8 && std::abs(c.blue() - 102) < 8;
+}
+
+}  // namespace
+
+// Each phase of the 2D input draws its own picture as it opens, forwards or back, with no click
+// or move of the pointer over the view: the plan with its north arrow, the section of the
+// heights, the plan with its roofs.
+TEST(GLAnsichten, EachPhaseOfThe2DInputDrawsItsOwnPictureAsItOpens) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Desktop s;
+  ASSERT_EQ(s.haus().Phase, Eingabephase::kDachumrisse);
+  QWidget* hoehen = nullptr;
+  auto klick = [&](QWidget* panel, int id) {
+    ASSERT_TRUE(panel && panel->isVisible());
+    QTest::mouseClick(FindControl(panel, id), Qt::LeftButton);
+  };
+  struct Schritt {
+    const char* wohin;
+    std::function<void()> geh;
+    int phase;
+    bool pfeil, raster, geschosse;
+  };
+  const Schritt schritte[] = {
+      {"back to the heights", [&] { s.f()->PreviousPhase(); }, Eingabephase::kHoehen, false, false, true},
+      {"<< Zurück to the north", [&] { klick(hoehen, CHoehenangabenDlg::IdZurueck); }, Eingabephase::kNordrichtung,
+       true, true, false},
+      {"Weiter >> to the heights", [&] { klick(s.assistent(), CEingabeassistentDlg::IdWeiter); },
+       Eingabephase::kHoehen, false, false, true},
+      {"Weiter >> to the roofs", [&] { klick(hoehen, CHoehenangabenDlg::IdWeiter); }, Eingabephase::kDachumrisse,
+       false, true, false},
+  };
+  for (const Schritt& schritt : schritte) {
+    SCOPED_TRACE(schritt.wohin);
+    schritt.geh();
+    ASSERT_EQ(s.haus().Phase, schritt.phase);
+    hoehen = CMainFrameTestzugang(s.f()).Hoehenangaben();
+    QImage bild;
+    const bool gezeigt = WarteBis([&] {
+      bild = AufDemSchirm(s.v2());
+      return (Pixel(bild, Nordpfeil) > 20) == schritt.pfeil && (Pixel(bild, Raster) > 200) == schritt.raster &&
+             (Pixel(bild, Geschoss) > 20) == schritt.geschosse;
+    });
+    EXPECT_TRUE(gezeigt) << "the screen shows " << Pixel(bild, Nordpfeil) << " pixels of the north arrow, "
+                         << Pixel(bild, Raster) << " of the grid, " << Pixel(bild, Geschoss) << " of storeys";
+  }
 }
