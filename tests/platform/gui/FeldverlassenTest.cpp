@@ -2,7 +2,9 @@
 // for a save, each with its own check.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <vector>
 
@@ -88,6 +90,32 @@ TEST(Feldverlassen, LeavingAFieldTakesItAndARefusedValueIsCheckedOncePerEdit) {
   s.Tippe(0, QStringLiteral("2"));
   QTest::keyClick(s.felder[0], Qt::Key_Tab);
   QApplication::processEvents();
+  EXPECT_EQ(s.genommen, std::vector<int>{0});
+  EXPECT_FALSE(Feldverlassen::HatOffeneFelder(&s.seite));
+}
+
+// The focus taken by the menu bar (a menu closed with Escape) leaves the field as it is;
+// going on from there to another field of the window leaves it, coming back does not.
+TEST(Feldverlassen, TheMenuBarTakesTheFocusWithoutLeavingTheField) {
+  Seite s;
+  s.seite.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&s.seite));
+  auto* leiste = new QMenuBar(&s.seite);
+  leiste->setFocusPolicy(Qt::StrongFocus);
+  leiste->show();
+  const auto ueber = [&](QWidget* danach) {
+    leiste->setFocus(Qt::MenuBarFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(s.geprueft.empty());
+    danach->setFocus(Qt::MenuBarFocusReason);
+    QApplication::processEvents();
+  };
+  s.felder[0]->setFocus();
+  s.Tippe(0, QStringLiteral("7"));
+  ueber(s.felder[0]);
+  EXPECT_TRUE(s.geprueft.empty());
+  EXPECT_TRUE(Feldverlassen::HatOffeneFelder(&s.seite));
+  ueber(s.felder[1]);
   EXPECT_EQ(s.genommen, std::vector<int>{0});
   EXPECT_FALSE(Feldverlassen::HatOffeneFelder(&s.seite));
 }
