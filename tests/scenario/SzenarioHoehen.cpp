@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "app/CMainFrameTestzugang.h"
 #include "app/CZAVIDoc.h"
@@ -79,12 +80,19 @@ void SzenarioHoehenStrgS(Szenario& s) {
 
   // A menu opened and closed, and a switch to another window and back: no message, the
   // field keeps the focus and what was typed, the building is as it was.
+  // The menu opened with a click on its title and closed with Escape, which leaves the focus
+  // on the menu bar; the second Escape gives it back to the field.
   QMenu* datei = CMainFrameTestzugang(f).Menu(CMainFrame::kMenuDatei);
   ASSERT_TRUE(datei);
-  datei->popup(f->mapToGlobal(QPoint(40, 40)));
+  QMenuBar* leiste = f->menuBar();
+  QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());
   ASSERT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); }));
   Szenario::Warte();
   QTest::keyClick(datei, Qt::Key_Escape);
+  Szenario::Warte();
+  EXPECT_FALSE(datei->isVisible());
+  EXPECT_TRUE(s.dialoge.gezeigt.empty());
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : leiste, Qt::Key_Escape);
   Szenario::Warte();
   QWidget anderes;
   anderes.resize(200, 100);
