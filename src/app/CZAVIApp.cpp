@@ -157,6 +157,12 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
     if (hauptfenster_) hauptfenster_->NimmProjektWiederAuf();
     return dokument_.get();
   }
+  // A file that is no document (a picture dropped on the window, a recent file gone) is
+  // refused before the open project is asked about.
+  if (!dokument_->PruefeDokument(voll)) {
+    if (lesefehler) *lesefehler = true;
+    return nullptr;
+  }
   if (!dokument_->FrageSpeichern()) return nullptr;
   if (!dokument_->FrageFremdGeoeffnet(voll)) return nullptr;
   if (!dokument_->OnOpenDocument(voll)) {

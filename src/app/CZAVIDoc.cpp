@@ -1,5 +1,6 @@
 #include "app/CZAVIDoc.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,11 +70,41 @@ QString CZAVIDoc::TextDateiGeaendert(const QString& pfad) {
   return QStringLiteral("Die Datei wurde inzwischen außerhalb dieses Fensters geändert.\n%1").arg(pfad);
 }
 
-QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad) {
-  return QStringLiteral(
-             "Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n"
-             "Bevor ein Fenster die Änderungen des anderen überschreibt, fragt es nach.\nTrotzdem öffnen?")
-      .arg(pfad);
+namespace {
+
+// One line for each program on another host: where and since when it has the file open.
+QString AndereRechner(const std::vector<Dateisperre::Fremder>& halter) {
+  QString text;
+  for (const Dateisperre::Fremder& h : halter) {
+    if (h.hier) continue;
+    const QString rechner = QString::fromStdString(h.host);
+    if (h.seit > 0) {
+      const QString seit = QDateTime::fromSecsSinceEpoch(h.seit).toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+      text += QStringLiteral("Auf dem Rechner „%1“ ist sie seit %2 Uhr geöffnet").arg(rechner, seit);
+    } else {
+      text += QStringLiteral("Auf dem Rechner „%1“ ist sie geöffnet").arg(rechner);
+    }
+    text += QStringLiteral("; ob ZAVI dort noch läuft, lässt sich von hier aus nicht prüfen.\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+QString CZAVIDoc::TextAndersGeoeffnet(const QString& pfad, const std::vector<Dateisperre::Fremder>& halter) {
+  return QStringLiteral("Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n").arg(pfad) +
+         AndereRechner(halter) +
+         QStringLiteral(
+             "Bevor ein Fenster die Änderungen des anderen überschreibt, fragt es nach.\nTrotzdem öffnen?");
+}
+
+QString CZAVIDoc::TextAndersGeoeffnetSpeichern(const QString& pfad,
+                                               const std::vector<Dateisperre::Fremder>& halter) {
+  return QStringLiteral("Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n").arg(pfad) +
+         AndereRechner(halter) +
+         QStringLiteral(
+             "Wird sie hier überschrieben, erfährt das andere Fenster davon erst, wenn es selbst speichert.\n"
+             "Trotzdem speichern?");
 }
 
 QString CZAVIDoc::TextUnerwartetesFormat(const QString& pfad) {
@@ -124,9 +155,10 @@ void CZAVIDoc::MerkeDatei(const QString& pfad, const Dateistand& stand) {
 }
 
 bool CZAVIDoc::FrageFremdGeoeffnet(const QString& pfad) {
-  if (Dateisperre::FremdeHalter(Dateiname(pfad)).empty()) return true;
-  return ZeigeMeldung(Rahmen(), TextAndersGeoeffnet(pfad), Knoepfe::JaNein, Symbol::Warnung, Antwort::Nein) ==
-         Antwort::Ja;
+  const std::vector<Dateisperre::Fremder> halter = Dateisperre::Fremde(Dateiname(pfad));
+  if (halter.empty()) return true;
+  return ZeigeMeldung(Rahmen(), TextAndersGeoeffnet(pfad, halter), Knoepfe::JaNein, Symbol::Warnung,
+                      Antwort::Nein) == Antwort::Ja;
 }
 
 bool CZAVIDoc::OnNewDocument() {
@@ -147,6 +179,27 @@ bool CZAVIDoc::OnNewDocument() {
   return true;
 }
 
+void CZAVIDoc::MeldeOeffnenFehler(const QString& pfad, const std::string& fehler) {
+  // The library's messages, unless the file itself is of a kind no document can be.
+  QString text = QString::fromStdString(fehler);
+  if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeoeffnet)) {
+    text = QStringLiteral("Fehler beim Öffnen des Dokuments.");
+  } else if (fehler == Projektdokument::kUnerwartetesFormat) {
+    text = TextUnerwartetesFormat(pfad);
+  }
+  ZeigeMeldung(Rahmen(), text, Knoepfe::Ok, Symbol::Warnung);
+}
+
+bool CZAVIDoc::PruefeDokument(const QString& pfad) {
+  CMainFrame* rahmen = Rahmen();
+  if (!rahmen) return false;
+  DOptionen optionen = rahmen->GetProgrammoptionen();
+  std::string fehler;
+  if (Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler)) return true;
+  MeldeOeffnenFehler(pfad, fehler);
+  return false;
+}
+
 bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   CMainFrame* rahmen = Rahmen();
   if (!rahmen) return false;
@@ -156,14 +209,7 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   const Dateistand stand = Dateistand::Von(Dateiname(pfad));
   std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
   if (!haus) {
-    // The library's messages, unless the file itself is of a kind no document can be.
-    QString text = QString::fromStdString(fehler);
-    if (fehler.empty() || fehler.ends_with(Projektdokument::kNichtGeoeffnet)) {
-      text = QStringLiteral("Fehler beim Öffnen des Dokuments.");
-    } else if (fehler == Projektdokument::kUnerwartetesFormat) {
-      text = TextUnerwartetesFormat(pfad);
-    }
-    ZeigeMeldung(rahmen, text, Knoepfe::Ok, Symbol::Warnung);
+    MeldeOeffnenFehler(pfad, fehler);
     return false;
   }
   // The variant editors belong to the building that is going; they close into it.
@@ -172,6 +218,9 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   rahmen->BindeErgebnisMelder();
   rahmen->SetProgrammoptionen(optionen);
   modified_ = false;
+  // A save of this document that was cut short left its temporary copy beside it; with no
+  // other program holding the document, none of them is saving it.
+  if (Dateisperre::Fremde(Dateiname(pfad)).empty()) Projektdokument::EntferneTempdatei(Dateiname(pfad));
   MerkeDatei(pfad, stand);
   rahmen->OnDocumentLoaded();
   // Told once, here: the building keeps its region, and the calculations refuse until the
@@ -297,8 +346,19 @@ bool CZAVIDoc::DoSave(const QString& pfad, bool ersetzen) {
     // Another program (or a second window of this one) wrote the file since it was read here:
     // its work is not overwritten without the user's word, whichever way the save chose the
     // document's own file.
-    if (QFileInfo(ziel).absoluteFilePath() != pfad_ || !AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel))))
-      break;
+    if (QFileInfo(ziel).absoluteFilePath() != pfad_) {
+      // Another file that another running program has open: it would learn of the new content
+      // only at its own next save. "Nein" asks for another name.
+      const QString voll = QFileInfo(ziel).absoluteFilePath();
+      const std::vector<Dateisperre::Fremder> halter = Dateisperre::Fremde(Dateiname(voll));
+      if (halter.empty() || ZeigeMeldung(Rahmen(), TextAndersGeoeffnetSpeichern(voll, halter), Knoepfe::JaNein,
+                                         Symbol::Warnung, Antwort::Nein) == Antwort::Ja) {
+        break;
+      }
+      ziel.clear();
+      continue;
+    }
+    if (!AndersAlsBekannt(stand_, Dateistand::Von(Dateiname(ziel)))) break;
     const Antwort a = ZeigeMeldung(Rahmen(), TextDateiGeaendert(pfad_), Knoepfe::UeberschreibenAbbrechen,
                                    Symbol::Warnung, Antwort::Abbrechen);
     if (a == Antwort::Abbrechen) return false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/core/Dateisperre.h"
 #include "app/core/Dateistand.h"
@@ -30,7 +32,14 @@ class CZAVIDoc {
   // The question before a save over a file that changed on disk since this program last read
   // or wrote it, and the note before opening a file another running program has open.
   static QString TextDateiGeaendert(const QString& pfad);
-  static QString TextAndersGeoeffnet(const QString& pfad);
+  // halter: the other programs that have it open; one on another host, which cannot be asked
+  // whether it still runs, is named with its host and since when, so that the user can tell
+  // a mark left behind from a program at work.
+  static QString TextAndersGeoeffnet(const QString& pfad, const std::vector<Dateisperre::Fremder>& halter = {});
+  // The question before "Speichern unter..." writes onto a file another running program has
+  // open: that program learns of it only when it saves itself.
+  static QString TextAndersGeoeffnetSpeichern(const QString& pfad,
+                                              const std::vector<Dateisperre::Fremder>& halter = {});
   // A file that is no document, named: of several files dropped at once the user may not
   // know which one it was.
   static QString TextUnerwartetesFormat(const QString& pfad);
@@ -44,6 +53,9 @@ class CZAVIDoc {
   // Reads the file into a new building and new options; only a complete read replaces the
   // open ones. Shows the reason of a failure.
   bool OnOpenDocument(const QString& pfad);
+  // Whether the file reads as a document, before the open one is given up for it; shows the
+  // reason when it does not. Nothing open changes.
+  bool PruefeDokument(const QString& pfad);
   // Writes the document (temporary file, then renamed) and carries the companion picture over
   // to a new name. Shows the reason of a failure.
   bool OnSaveDocument(const QString& pfad);
@@ -91,6 +103,8 @@ class CZAVIDoc {
 
  private:
   CMainFrame* Rahmen() const;
+  // Why the file could not be read as a document, told the user.
+  void MeldeOeffnenFehler(const QString& pfad, const std::string& fehler);
 
   // The file as this program last read or wrote it, and the mark that it has it open.
   void MerkeDatei(const QString& pfad, const Dateistand& stand);

@@ -1,6 +1,7 @@
 #include "model/Projektdokument.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,24 @@ void SyncOrdner(const std::string& ordner) {
 
 std::string TempPfad(const std::string& ziel) { return ziel + ".tmp"; }
 
+bool EntferneTempdatei(const std::string& path) {
+  const std::string temp = TempPfad(Linkziel(path));
+  const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct Schliessen {
+    int fd;
+    ~Schliessen() { ::close(fd); }
+  } schliessen{fd};
+  struct stat offen {
+  }, jetzt{};
+  // Only the file that was locked is removed, not one a save put in its place meanwhile.
+  if (::fstat(fd, &offen) != 0 || !S_ISREG(offen.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  if (::lstat(temp.c_str(), &jetzt) != 0 || jetzt.st_ino != offen.st_ino || jetzt.st_dev != offen.st_dev) {
+    return false;
+  }
+  return ::unlink(temp.c_str()) == 0;
+}
+
 std::string Schreibursache(int fehlernummer) {
   switch (fehlernummer) {
     case EACCES:
@@ -213,6 +232,17 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, s
   const int fd =
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, vorhanden ? 0600 : 0666);
   if (fd < 0) return systemfehler(errno);
+  // Locked while it is written and until it has its name: the opening of the document leaves
+  // it alone meanwhile (EntferneTempdatei). The second descriptor holds the lock past the
+  // close, whose failure counts.
+  ::flock(fd, LOCK_EX);
+  const int halter = ::dup(fd);
+  struct Loslassen {
+    int fd;
+    ~Loslassen() {
+      if (fd >= 0) ::close(fd);
+    }
+  } loslassen{halter};
   int nummer = 0;
   const auto merke = [&nummer](bool gelungen) {
     if (!gelungen && nummer == 0) nummer = errno;

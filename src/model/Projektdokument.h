@@ -48,6 +48,10 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, s
 std::string Schreibursache(int fehlernummer);
 // The temporary file of a save of the file ziel.
 std::string TempPfad(const std::string& ziel);
+// Removes the temporary file that a save of the document at path left behind when it was cut
+// short (the program was killed); the temporary file of a save still writing stays. The
+// caller makes sure that no running program has the document open. True when one was removed.
+bool EntferneTempdatei(const std::string& path);
 
 // Reads the document file. Anything that is not a regular file of at most kMaxDokumentgroesse
 // bytes is refused unread; no failure escapes as an exception.

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -80,7 +81,7 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   };
   for (const Fall& c : {Fall{p.Pfad("Kaputt.zvi"), CZAVIDoc::TextUnerwartetesFormat(p.Pfad("Kaputt.zvi"))},
                         Fall{p.Pfad("Fehlt.zvi"), QStringLiteral("Fehler beim Öffnen des Dokuments.")}}) {
-    dialoge.Erwarte(kFrageSpeichern.arg(eigenes), Antwort::NichtSpeichern);
+    // Only why: the file is refused before the open project is asked about.
     dialoge.Erwarte(c.meldung);
     bool lesefehler = false;
     EXPECT_EQ(p.app->OpenDocumentFile(c.pfad, &lesefehler), nullptr);
@@ -118,16 +119,22 @@ TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
   ASSERT_TRUE(p.Start());
   const QString bild = p.Pfad("Foto.png");
   p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  // A picture on a changed project: only why it does not open, no save question first.
+  p.Doc()->SetModifiedFlag(true);
   dialoge.Erwarte(CZAVIDoc::TextUnerwartetesFormat(bild));
   Haus* vorher = p.Gebaeude();
   LegeAb(p.Rahmen(), {bild});
   EXPECT_EQ(p.Gebaeude(), vorher);
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   EXPECT_TRUE(dialoge.gezeigt.back().text.contains(bild));
+  EXPECT_TRUE(p.Doc()->IsModified());
 
-  // Of two documents the first opens, and the user learns why the second does not.
+  // Of two documents the first opens, and the user learns why the second does not; the
+  // save question comes for the one that will open.
   const QString erstes = p.Dokument("Erstes.zvi", Eingabephase::kWand);
   const QString zweites = p.Dokument("Zweites.zvi", Eingabephase::kSteildach);
   dialoge.Erwarte(CZAVIDoc::TextNurEinDokument(erstes));
+  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
   LegeAb(p.Rahmen(), {erstes, zweites});
   EXPECT_EQ(p.Doc()->GetPathName(), erstes);
   EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kWand);
@@ -144,10 +151,11 @@ TEST(Oeffnen, RecentEntriesLeaveTheListOnlyWhenTheirFileFails) {
 
   // Cancel in the save question: nothing opened, the entry stays.
   dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
-  p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
+  p.app->Router().Ausfuehren(Befehl::LetzteDatei);
   EXPECT_EQ(p.app->GetLetzteDateien().Anzahl(), 2);
+  EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
 
-  dialoge.Erwarte(kFrageSpeichern.arg(QStringLiteral("Unbenannt")), Antwort::NichtSpeichern);
+  // A file that is gone is refused before the save question.
   dialoge.Erwarte(QStringLiteral("Fehler beim Öffnen des Dokuments."));
   p.app->Router().Ausfuehren(Befehl::LetzteDatei + 1);
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege(), QStringList{gut});
@@ -513,6 +521,17 @@ struct AndererHalter {
   QProcess prozess;
 };
 
+// The lines of a mark without the time each was taken at, which a test does not know to the
+// second.
+QByteArray OhneZeit(const QByteArray& marke) {
+  QByteArray text;
+  for (const QByteArray& zeile : marke.split('\n')) {
+    if (zeile.isEmpty()) continue;
+    text += zeile.split(' ').mid(0, 3).join(' ') + '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
@@ -534,9 +553,9 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
     ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
     EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
     // The other program's line stays, it is still running, and this one's comes after it.
-    EXPECT_EQ(Programm::Lies(sperre),
-              QByteArray::fromStdString(Dateisperre::Eintrag(anderer.prozess.processId()) +
-                                        Dateisperre::Eintrag(QCoreApplication::applicationPid())));
+    EXPECT_EQ(OhneZeit(Programm::Lies(sperre)),
+              OhneZeit(QByteArray::fromStdString(Dateisperre::Eintrag(anderer.prozess.processId()) +
+                                                 Dateisperre::Eintrag(QCoreApplication::applicationPid()))));
     ASSERT_TRUE(p.app->OnFileNewDirekt());
   }
   // The other program was killed and left its mark: opening asks nothing and marks the
@@ -544,14 +563,127 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
   ASSERT_TRUE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
-  EXPECT_EQ(Programm::Lies(sperre),
-            QByteArray::fromStdString(Dateisperre::Eintrag(QCoreApplication::applicationPid())));
+  EXPECT_EQ(OhneZeit(Programm::Lies(sperre)),
+            OhneZeit(QByteArray::fromStdString(Dateisperre::Eintrag(QCoreApplication::applicationPid()))));
   ASSERT_TRUE(p.app->OnFileNewDirekt());
   EXPECT_FALSE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   EXPECT_TRUE(QFile::exists(sperre));
   p.app.reset();
   EXPECT_FALSE(QFile::exists(sperre));
+}
+
+// "Speichern unter..." onto another file that a running program has open asks first, as the
+// opening does: "Nein" asks for another name, "Ja" writes.
+TEST(Speichern, SaveAsOntoAFileAnotherRunningProgramHasOpenAsks) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString fremd = p.Dokument("Fremd.zvi", Eingabephase::kWand);
+  const QByteArray vorher = Programm::Lies(fremd);
+  p.Gebaeude()->Beschreibung = "von hier";
+  AndererHalter anderer(fremd);
+  const QString frage = CZAVIDoc::TextAndersGeoeffnetSpeichern(fremd);
+  ASSERT_TRUE(frage.startsWith(
+      QStringLiteral("Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.").arg(fremd)));
+  dialoge.ErwarteDatei(fremd);
+  dialoge.Erwarte(frage, Antwort::Nein);
+  dialoge.ErwarteDatei(QString());
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  EXPECT_EQ(Programm::Lies(fremd), vorher);
+  EXPECT_TRUE(p.Doc()->GetPathName().isEmpty());
+
+  const QString anderes = p.Pfad("Anderes.zvi");
+  dialoge.ErwarteDatei(fremd);
+  dialoge.Erwarte(frage, Antwort::Nein);
+  dialoge.ErwarteDatei(anderes);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  EXPECT_EQ(Programm::Lies(fremd), vorher);
+  EXPECT_EQ(p.Doc()->GetPathName(), anderes);
+
+  dialoge.ErwarteDatei(fremd);
+  dialoge.Erwarte(frage, Antwort::Ja);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  EXPECT_EQ(BeschreibungIn(fremd), "von hier");
+  EXPECT_EQ(p.Doc()->GetPathName(), fremd);
+  // Saving its own file again asks no more.
+  p.Doc()->SetModifiedFlag(true);
+  p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  EXPECT_FALSE(p.Doc()->IsModified());
+}
+
+// A mark of a program on another host, which cannot be checked from here, is named with its
+// host and since when, opening and saving alike; a line without the time names the host.
+TEST(Oeffnen, AProgramOnAnotherHostIsNamedWithItsHostAndSinceWhen) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Netz.zvi", Eingabephase::kWand);
+  const QString sperre = QString::fromStdString(Dateisperre::Sperrdatei(QFile::encodeName(pfad).toStdString()));
+  const long long seit = 1766700000;
+  const QString zeit =
+      QDateTime::fromSecsSinceEpoch(seit).toString(QStringLiteral("dd.MM.yyyy, HH:mm")) + QStringLiteral(" Uhr");
+  const struct {
+    const char* zeile;
+    QString genannt;
+  } faelle[] = {
+      {"4711 1 buero-pc 1766700000\n",
+       QStringLiteral("Auf dem Rechner „buero-pc“ ist sie seit %1 geöffnet; ob ZAVI dort noch läuft, lässt sich "
+                      "von hier aus nicht prüfen.")
+           .arg(zeit)},
+      {"4711 1 buero-pc\n", QStringLiteral("Auf dem Rechner „buero-pc“ ist sie geöffnet; ob ZAVI dort noch läuft, "
+                                           "lässt sich von hier aus nicht prüfen.")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    p.SchreibeDatei(sperre, f.zeile);
+    dialoge.Erwarte(QStringLiteral("Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n%2\n"
+                                   "Bevor ein Fenster die Änderungen des anderen überschreibt, fragt es nach.\n"
+                                   "Trotzdem öffnen?")
+                        .arg(pfad, f.genannt),
+                    Antwort::Nein);
+    EXPECT_EQ(p.app->OpenDocumentFile(pfad), nullptr);
+    dialoge.ErwarteDatei(pfad);
+    dialoge.Erwarte(QStringLiteral("Die Datei %1 ist bereits in einem anderen ZAVI-Fenster geöffnet.\n%2\n"
+                                   "Wird sie hier überschrieben, erfährt das andere Fenster davon erst, wenn es "
+                                   "selbst speichert.\nTrotzdem speichern?")
+                        .arg(pfad, f.genannt),
+                    Antwort::Nein);
+    dialoge.ErwarteDatei(QString());
+    p.app->Router().Ausfuehren(Befehl::DateiSpeichernUnter);
+  }
+  // A program of this host is not named: it runs, the mark says so.
+  AndererHalter anderer(pfad);
+  dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Nein);
+  EXPECT_EQ(p.app->OpenDocumentFile(pfad), nullptr);
+}
+
+// A save cut short (the program killed) leaves its complete temporary copy beside the
+// document: the next opening removes it, unless another running program has the document
+// open and may be saving it.
+TEST(Oeffnen, TheTemporaryFileOfASaveCutShortGoesWithTheNextOpening) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString pfad = p.Dokument("Abbruch.zvi", Eingabephase::kWand);
+  const QString temp = pfad + QStringLiteral(".tmp");
+  p.SchreibeDatei(temp, Programm::Lies(pfad));
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_FALSE(QFile::exists(temp));
+  ASSERT_TRUE(p.app->OnFileNewDirekt());
+
+  p.SchreibeDatei(temp, Programm::Lies(pfad));
+  {
+    AndererHalter anderer(pfad);
+    dialoge.Erwarte(CZAVIDoc::TextAndersGeoeffnet(pfad), Antwort::Ja);
+    ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+    EXPECT_TRUE(QFile::exists(temp));
+    ASSERT_TRUE(p.app->OnFileNewDirekt());
+  }
+  // The other program has gone meanwhile.
+  ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
+  EXPECT_FALSE(QFile::exists(temp));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
 }
 
 // "Speichern unter..." proposes a new document under its project's name, a saved one under

@@ -326,17 +326,27 @@ TEST(Optimierer, CancelShowsTheRenovationPageAndChangesNothing) {
   EXPECT_FALSE(s.p.Doc()->IsModified());
 }
 
-TEST(Optimierer, ABuildingWithoutAReferenceAreaGetsNoVariant) {
-  SkriptDialoge dialoge;
-  Phasen s(Eingabephase::kErgebnis);
-  dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
-  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
-  dialoge.Erwarte(QStringLiteral(
-      "Bei der programmgesteuerten Sanierung ist ein Fehler aufgetreten. Es sind keine Ergebnisse vorhanden."));
-  s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
-  EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
-  EXPECT_FALSE(s.p.Doc()->IsModified());
-  EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
+// A building the calculation refuses: the one message of its reason, and no run.
+TEST(Optimierer, ABuildingWithoutAReferenceAreaOrClimateRegionGetsNoVariant) {
+  for (const BerechnungsStatus status :
+       {BerechnungsStatus::KeineBezugsflaeche, BerechnungsStatus::KeineKlimaregion}) {
+    SCOPED_TRACE(GetBerechnungsStatusText(status));
+    SkriptDialoge dialoge;
+    Phasen s(Eingabephase::kErgebnis);
+    if (status == BerechnungsStatus::KeineKlimaregion) {
+      s.p.Doc()->Gebaeude = TestHaus();
+      s.p.Gebaeude()->Phase = Eingabephase::kErgebnis;
+      s.p.Gebaeude()->KlimaGeladen = false;
+      s.p.Gebaeude()->KlimaregionFehlt = true;
+    }
+    dialoge.Erwarte(CMainFrameTestzugang::TextOptionenEingestellt(), Antwort::Ja);
+    dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(status)));
+    s.p.app->Router().Ausfuehren(Befehl::AutomatischeSanierung);
+    EXPECT_EQ(dialoge.gezeigt.size(), 2u);
+    EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
+    EXPECT_FALSE(s.p.Doc()->IsModified());
+    EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
+  }
 }
 
 namespace {

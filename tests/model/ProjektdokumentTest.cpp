@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -401,6 +403,39 @@ TEST(Projektdokument, SavingKeepsPermissionsLinksAndReadOnlyFiles) {
   EXPECT_EQ(beschreibung(privat), "vier");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.pfad), std::filesystem::directory_iterator()),
             3);
+}
+
+// What a save cut short left beside the document goes; the file of a save still writing (it
+// holds its lock) stays.
+TEST(Projektdokument, TheTemporaryFileOfASaveCutShortIsRemovedButNotOneBeingWritten) {
+  Ordner dir;
+  DOptionen opt;
+  Haus h;
+  const std::string doku = dir / "doku.zvi";
+  ASSERT_TRUE(Projektdokument::Speichere(doku, h, opt));
+  const std::string temp = Projektdokument::TempPfad(doku);
+  EXPECT_FALSE(Projektdokument::EntferneTempdatei(doku));
+
+  std::ofstream(temp) << "ganz";
+  EXPECT_TRUE(Projektdokument::EntferneTempdatei(doku));
+  EXPECT_FALSE(std::filesystem::exists(temp));
+  EXPECT_TRUE(std::filesystem::exists(doku));
+
+  // Through a link: the save wrote beside the link's target.
+  const std::string link = dir / "link.zvi";
+  std::filesystem::create_symlink("doku.zvi", link);
+  std::ofstream(temp) << "ganz";
+  EXPECT_TRUE(Projektdokument::EntferneTempdatei(link));
+  EXPECT_FALSE(std::filesystem::exists(temp));
+
+  std::ofstream(temp) << "halb";
+  const int schreiber = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(schreiber, 0);
+  ASSERT_EQ(::flock(schreiber, LOCK_EX), 0);
+  EXPECT_FALSE(Projektdokument::EntferneTempdatei(doku));
+  EXPECT_TRUE(std::filesystem::exists(temp));
+  ::close(schreiber);
+  EXPECT_TRUE(Projektdokument::EntferneTempdatei(doku));
 }
 
 TEST(Projektdokument, ARegionWhoseClimateCannotBeLoadedSurvivesTheNextSave) {

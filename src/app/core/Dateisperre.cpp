@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -19,7 +20,11 @@ struct Halter {
   long pid = 0;
   std::string start;
   std::string host;
-  friend bool operator==(const Halter&, const Halter&) = default;
+  long long seit = 0;
+  // One program is one process of one host, whenever it took the mark.
+  friend bool operator==(const Halter& a, const Halter& b) {
+    return a.pid == b.pid && a.start == b.start && a.host == b.host;
+  }
 };
 
 // No program writes more: a larger mark is read no further.
@@ -50,7 +55,7 @@ std::string Startzeit(long pid) {
 
 Halter Selbst() {
   const long pid = static_cast<long>(::getpid());
-  return {pid, Startzeit(pid), Rechnername()};
+  return {pid, Startzeit(pid), Rechnername(), static_cast<long long>(std::time(nullptr))};
 }
 
 // Whether the holder may still have the document open: a process of this host that runs and
@@ -69,13 +74,17 @@ std::vector<Halter> Parse(const std::string& text) {
   std::string zeile;
   while (std::getline(zeilen, zeile)) {
     std::istringstream felder(zeile);
-    std::string pid, start, host, rest;
-    if (!(felder >> pid >> start >> host) || (felder >> rest)) continue;
+    std::string pid, start, host, seit, rest;
+    if (!(felder >> pid >> start >> host) || ((felder >> seit) && (felder >> rest))) continue;
     Halter h;
     try {
       std::size_t ende = 0;
       h.pid = std::stol(pid, &ende);
       if (ende != pid.size() || h.pid <= 0) continue;
+      if (!seit.empty()) {
+        h.seit = std::stoll(seit, &ende);
+        if (ende != seit.size() || h.seit <= 0) continue;
+      }
     } catch (...) {
       continue;
     }
@@ -88,7 +97,11 @@ std::vector<Halter> Parse(const std::string& text) {
 
 std::string Text(const std::vector<Halter>& halter) {
   std::string text;
-  for (const Halter& h : halter) text += std::to_string(h.pid) + ' ' + h.start + ' ' + h.host + '\n';
+  for (const Halter& h : halter) {
+    text += std::to_string(h.pid) + ' ' + h.start + ' ' + h.host;
+    if (h.seit > 0) text += ' ' + std::to_string(h.seit);
+    text += '\n';
+  }
   return text;
 }
 
@@ -153,13 +166,21 @@ std::string Dateisperre::Sperrdatei(const std::string& dokument) {
   return ordner + '.' + name + ".sperre";
 }
 
-std::string Dateisperre::Eintrag(long pid) { return Text({{pid, Startzeit(pid), Rechnername()}}); }
+std::string Dateisperre::Eintrag(long pid) {
+  return Text({{pid, Startzeit(pid), Rechnername(), static_cast<long long>(std::time(nullptr))}});
+}
 
 std::vector<long> Dateisperre::FremdeHalter(const std::string& dokument) {
   std::vector<long> pids;
-  if (dokument.empty()) return pids;
+  for (const Fremder& f : Fremde(dokument)) pids.push_back(f.pid);
+  return pids;
+}
+
+std::vector<Dateisperre::Fremder> Dateisperre::Fremde(const std::string& dokument) {
+  std::vector<Fremder> fremde;
+  if (dokument.empty()) return fremde;
   const int fd = ::open(Sperrdatei(dokument).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return pids;
+  if (fd < 0) return fremde;
   struct stat st {};
   std::string text;
   // A writer's lines are read whole.
@@ -168,9 +189,9 @@ std::vector<long> Dateisperre::FremdeHalter(const std::string& dokument) {
   const Halter selbst = Selbst();
   for (const Halter& h : Parse(text)) {
     if (h == selbst || !Zaehlt(h)) continue;
-    pids.push_back(h.pid);
+    fremde.push_back({h.pid, h.host, h.seit, h.host == selbst.host});
   }
-  return pids;
+  return fremde;
 }
 
 bool Dateisperre::Nimm(const std::string& dokument) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -101,7 +102,12 @@ class EchteDialoge final : public DialogSeam {
       zuordnung.emplace_back(b, k.antwort);
       if (k.antwort == m.vorgabe) box.setDefaultButton(b);
     }
+    // When the box goes, the window manager may give the keyboard to the main window rather
+    // than to the tool window the box came over: the window the user was working in gets it
+    // back, so that the next key goes where it went before the box.
+    const QPointer<QWidget> aktiv = QApplication::activeWindow();
     box.exec();
+    if (aktiv && aktiv->isVisible() && !aktiv->isMinimized()) aktiv->activateWindow();
     for (const auto& [knopf, antwort] : zuordnung) {
       if (box.clickedButton() == knopf) return antwort;
     }

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -98,6 +99,40 @@ QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
   return gruppe;
 }
 
+// The refused text selected, so that the next key replaces it. A field whose window is not
+// active yet (the window manager gives it back after the box) may lose the selection before it
+// is active again: it is selected once more when its window has the keyboard.
+class WaehleBeimAktivieren : public QObject {
+ public:
+  explicit WaehleBeimAktivieren(QLineEdit* feld) : QObject(feld), feld_(feld), text_(feld->text()) {
+    feld->selectAll();
+    if (feld->window()->isActiveWindow()) {
+      deleteLater();
+      return;
+    }
+    feld->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        if (feld_->text() == text_) feld_->selectAll();
+        [[fallthrough]];
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+        feld_->removeEventFilter(this);
+        deleteLater();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* feld_;
+  QString text_;
+};
+
 }  // namespace
 
 DatenAustausch::DatenAustausch(QWidget* dialog, bool speichern, int nurFeld)
@@ -144,9 +179,12 @@ void DatenAustausch::Fehler(int id, const QString& text) {
     const QScopedValueRollback<bool> meldend(Meldend(), true);
     ZeigeMeldung(dialog_, text, Knoepfe::Ok, Symbol::Warnung, Antwort::Ok);
     if (QWidget* w = FindControl(dialog_, id)) {
+      // The keyboard goes to the field's window, also when another window's command (a save
+      // from the main window) asked for the field: the next key replaces the selected text.
+      if (w->window()->isVisible()) w->window()->activateWindow();
       w->setFocus(Qt::OtherFocusReason);
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-      if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) c->lineEdit()->selectAll();
+      if (auto* e = qobject_cast<QLineEdit*>(w)) new WaehleBeimAktivieren(e);
+      if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) new WaehleBeimAktivieren(c->lineEdit());
     }
   }
   throw Abbruch{};

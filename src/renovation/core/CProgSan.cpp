@@ -329,6 +329,14 @@ bool CProgSan::RunOptimierung() {
   Abgebrochen = AbgebrochenInSuche = false;
   LetzterBesterWert = 0;
 
+  // A building the calculation refuses (no climate region, no reference area) is told so
+  // once, by the calculation's own reason, before any progress is shown: there is nothing to
+  // search for.
+  if (!ComputeReferenz()) {
+    Anzeige.ShowSanierungPage();
+    return false;
+  }
+
   Anzeige.Create();
   Anzeige.SetText(ProgSanText::Art, "");
   Anzeige.SetText(ProgSanText::Taetigkeit, "");

@@ -36,7 +36,8 @@ class CProgSan {
   virtual ~CProgSan();
 
   // The whole run up to the ranked results; false, after telling the user why, when the
-  // catalogue failed or no combination passed the limit.
+  // building cannot be calculated (the run does not start), the catalogue failed or no
+  // combination passed the limit.
   bool RunOptimierung();
   // After a run the user cut short with "&Abbrechen": what was left unchecked, as the main
   // window tells it ("... 6 von 20 Kombinationen geprüft."); empty after a complete run. The

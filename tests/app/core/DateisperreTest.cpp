@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,11 +20,16 @@ struct Ordner {
   }
   ~Ordner() { std::filesystem::remove_all(pfad); }
   std::string Sperre() const { return Dateisperre::Sperrdatei(dokument); }
+  // The lines without the time they were taken at, which the tests do not know to the second.
   std::string Inhalt() const {
     std::ifstream in(Sperre());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string zeile, text;
+    while (std::getline(in, zeile)) {
+      std::istringstream felder(zeile);
+      std::string pid, start, host;
+      text += felder >> pid >> start >> host ? pid + ' ' + start + ' ' + host + '\n' : zeile + '\n';
+    }
+    return text;
   }
   void SchreibeSperre(const std::string& inhalt) const { std::ofstream(Sperre(), std::ios::trunc) << inhalt; }
   std::string pfad, dokument;
@@ -140,7 +146,8 @@ TEST(Dateisperre, TheMarkLiesBesideTheDocumentAndGoesWithTheDocument) {
     Dateisperre s;
     ASSERT_TRUE(s.Nimm(o.dokument));
     EXPECT_EQ(o.Inhalt(), SperreVon(getpid()));
-    EXPECT_EQ(Dateisperre::Eintrag(getpid()), SperreVon(getpid()));
+    EXPECT_EQ(Dateisperre::Eintrag(getpid()).substr(0, SperreVon(getpid()).size() - 1) + '\n',
+              SperreVon(getpid()));
     // This program's own mark is no other program's.
     EXPECT_TRUE(Dateisperre::FremdeHalter(o.dokument).empty());
     // The next document takes the mark with it.
@@ -224,4 +231,53 @@ TEST(Dateisperre, LinesThatCannotBeTrusted) {
   EXPECT_EQ(o.Inhalt(), selbst + " 1 anderswo\n" + SperreVon(getpid()));
   s.Gib();
   EXPECT_EQ(o.Inhalt(), selbst + " 1 anderswo\n");
+}
+
+// A program on another host cannot be asked whether it still runs: the mark tells where and
+// since when it has the document, and so does every line this program writes.
+TEST(Dateisperre, AProgramOnAnotherHostIsNamedWithItsHostAndSinceWhen) {
+  Ordner o;
+  const long long vorher = static_cast<long long>(std::time(nullptr));
+  {
+    HaltendesKind hier(o.dokument);
+    ASSERT_TRUE(hier.genommen);
+    const std::vector<Dateisperre::Fremder> fremde = Dateisperre::Fremde(o.dokument);
+    ASSERT_EQ(fremde.size(), 1u);
+    EXPECT_TRUE(fremde[0].hier);
+    EXPECT_EQ(fremde[0].host, Rechner());
+    EXPECT_GE(fremde[0].seit, vorher);
+    EXPECT_LE(fremde[0].seit, static_cast<long long>(std::time(nullptr)));
+  }
+  const struct {
+    const char* fall;
+    std::string zeile;
+    long long seit;  // -1: the line does not count
+  } faelle[] = {
+      {"mit Zeit", "12 1 anderswo 1766700000\n", 1766700000},
+      // As an earlier program wrote it.
+      {"ohne Zeit", "12 1 anderswo\n", 0},
+      {"Zeit keine Zahl", "12 1 anderswo gestern\n", -1},
+      {"Zeit null", "12 1 anderswo 0\n", -1},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    o.SchreibeSperre(f.zeile);
+    const std::vector<Dateisperre::Fremder> fremde = Dateisperre::Fremde(o.dokument);
+    if (f.seit < 0) {
+      EXPECT_TRUE(fremde.empty());
+      continue;
+    }
+    ASSERT_EQ(fremde.size(), 1u);
+    EXPECT_FALSE(fremde[0].hier);
+    EXPECT_EQ(fremde[0].host, "anderswo");
+    EXPECT_EQ(fremde[0].seit, f.seit);
+  }
+  // Rewritten by this program, the other host's line keeps its time.
+  o.SchreibeSperre("12 1 anderswo 1766700000\n");
+  Dateisperre s;
+  ASSERT_TRUE(s.Nimm(o.dokument));
+  std::ifstream in(o.Sperre());
+  std::string erste;
+  std::getline(in, erste);
+  EXPECT_EQ(erste, "12 1 anderswo 1766700000");
 }

@@ -1,6 +1,7 @@
 // The enumeration of the combinations, their ranking and the variants made of the best.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ProgSanFixture.h"
@@ -305,15 +306,29 @@ TEST_F(Kombination, FailuresEndTheRunWithAMessage) {
     EXPECT_EQ(opt.AddVarianten(dokument), 0);
   }
   quelle.FehlerBei = -1;
-  {
-    // No reference area: the calculation's own text first.
-    haus->Energiebezugsflaeche = 0;
+  // A building the calculation refuses: its reason alone, and no progress dialog opens.
+  struct Unberechenbar {
+    BerechnungsStatus status;
+    std::function<void(Haus&)> mach;
+  };
+  const Unberechenbar unberechenbar[] = {
+      {BerechnungsStatus::KeineBezugsflaeche, [](Haus& h) { h.Energiebezugsflaeche = 0; }},
+      {BerechnungsStatus::KeineKlimaregion,
+       [](Haus& h) {
+         h.KlimaGeladen = false;
+         h.KlimaregionFehlt = true;
+       }},
+  };
+  for (const Unberechenbar& u : unberechenbar) {
+    SCOPED_TRACE(GetBerechnungsStatusText(u.status));
+    Haus h(*haus);
+    u.mach(h);
     TestAnzeige a;
-    CProgSan opt(*haus, optionen, quelle, a);
+    CProgSan opt(h, optionen, quelle, a);
     EXPECT_FALSE(opt.RunOptimierung());
-    ASSERT_EQ(a.Protokoll.size(), 5u);
-    EXPECT_EQ(a.Protokoll[1], "Meldung " + GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche));
-    haus->Energiebezugsflaeche = 120;
+    EXPECT_EQ(a.Protokoll,
+              (std::vector<std::string>{"Meldung " + GetBerechnungsStatusText(u.status), "Sanierungsseite"}));
+    EXPECT_EQ(opt.GetGeprueft(), 0);
   }
   {
     optionen.mo_Index = 4;

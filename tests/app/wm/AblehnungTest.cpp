@@ -1,0 +1,98 @@
+// A page that refuses its input on a desktop: when the user has pressed OK on the message, the
+// page's window has the keyboard again, and the next key goes into the field the message named.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/AppFixture.h"
+#include "app/CMainFrameTestzugang.h"
+#include "app/CProjektDlg.h"
+#include "app/wm/Desktop.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
+#include "elements/Fenster_einzel.h"
+#include "elements/KesselFelder.h"
+#include "model/Phase.h"
+#include "platform/gui/Felder.h"
+
+namespace {
+
+// Presses Return on every message box once the window manager has made it the active window,
+// as the user does; counts the boxes.
+struct Bestaetiger {
+  Bestaetiger() {
+    uhr.setInterval(50);
+    QObject::connect(&uhr, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow()) return;
+      texte << box->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    uhr.start();
+  }
+  QTimer uhr;
+  QStringList texte;
+};
+
+}  // namespace
+
+TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Programm p({}, Arbeitsbereich());
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  p.Gebaeude()->Dachform = Haus::kSteildachform;
+  // A boiler with a name: the heating page goes on only with one.
+  p.Gebaeude()->Heizungen[0]->Name = "Kessel";
+  const struct {
+    const char* fall;
+    int phase;
+    int feld;
+    const char* getippt;
+    int weiter;  // the page's button that takes the input
+  } faelle[] = {
+      // The project page, a tool window over the main window: no number, and out of range.
+      {"Baujahr", Eingabephase::kProjekt, CProjektDlg::kBaujahr, "abc", CProjektDlg::kWeiter},
+      {"Baujahr 99", Eingabephase::kProjekt, CProjektDlg::kBaujahr, "99", CProjektDlg::kWeiter},
+      // The pages of the guided input, dialog windows.
+      {"Rahmenanteil", Eingabephase::kFenster, 1285, "abc", Fenster_einzel::IdWeiter},
+      {"Kesselleistung", Eingabephase::kHeizung, KesselFelder::IdLeistung, "abc", CHeizungEingabeDlg::IdWeiter},
+  };
+  for (const auto& c : faelle) {
+    SCOPED_TRACE(c.fall);
+    CMainFrameTestzugang(f).HideAllPhasePages();
+    p.Gebaeude()->Phase = c.phase;
+    f->SetupPhase();
+    QWidget* seite =
+        c.phase == Eingabephase::kProjekt   ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
+        : c.phase == Eingabephase::kHeizung ? static_cast<QWidget*>(f->HeizungSeite())
+                                            : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(c.phase));
+    ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
+    auto* feld = qobject_cast<QLineEdit*>(FindControl(seite, c.feld));
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->isVisible() && feld->isEnabled());
+    // The user types in the page: it is the active window.
+    seite->activateWindow();
+    ASSERT_TRUE(WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }));
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, QString::fromUtf8(c.getippt));
+    ASSERT_EQ(feld->text(), QString::fromUtf8(c.getippt));
+
+    Bestaetiger ok;
+    ASSERT_TRUE(Aktiv(*seite, c.weiter));
+    Klick(*seite, c.weiter);
+    ASSERT_EQ(ok.texte.size(), 1) << ok.texte.join(QStringLiteral(" | ")).toStdString();
+    // The window manager has given the activation away and back by now.
+    WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }, 2000);
+    QTest::qWait(200);
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    EXPECT_EQ(QGuiApplication::focusWindow(), seite->windowHandle())
+        << "the keyboard is with " << QGuiApplication::focusWindow()->title().toStdString();
+    // The key goes where the keyboard is: it replaces the selected text.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_1);
+    EXPECT_EQ(feld->text(), QStringLiteral("1"));
+  }
+}
