@@ -14,6 +14,9 @@ namespace {
 constexpr double kRadZuGrad = 57.29577957855229;
 // Length of the north arrow's shaft as a share of the grid width.
 constexpr double kNordpfeillaenge = 0.6;
+// How far the arrow reaches from its start, in units of its scale: the shaft, the gap before
+// the letter N and the letter's half width.
+constexpr double kNordpfeilReichweite = kNordpfeillaenge + 0.05 * 1.1 + 0.625 * 0.05;
 // Scale from the input area to the 3D grid, as the generator places the outline.
 double Umrissmassstab(const Haus& haus) {
   const double s = haus.Eingabebreite3D / haus.Eingabebreite;
@@ -70,6 +73,7 @@ void C3DKamera::Init(const Haus& haus) {
   BasisAugabstand = Augabstand = 10 * ausdehnung;
   Fernebene = 5 * Augabstand;
   Blickpunkt = Punkt3D();
+  Radius = 0;
 }
 
 double C3DKamera::Passabstand(double radius, double aspekt) {
@@ -105,6 +109,7 @@ void C3DKamera::Einpassen(const Haus& haus, int breite, int hoehe) {
   double radius = 0;
   for (const Punkt3D& p : punkte) radius = std::max(radius, (p - mitte).GetLaenge());
   Blickpunkt = mitte;
+  Radius = radius;
   BasisAugabstand = Passabstand(radius, Aspekt(breite, hoehe));
   Augabstand = BasisAugabstand * Zoom;
   // Zoomed out to twice the distance, the far side of the sphere stays before the far plane.
@@ -295,11 +300,18 @@ void C3DSzene::Kanten(const Haus& haus, const Anzeige3D& anzeige, const C3DKamer
 
 void C3DSzene::Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out) {
   const double h = haus.Kellerhoehe - 0.01;
-  const double w = haus.Eingabebreite3D;
+  double w = haus.Eingabebreite3D;
   const double g = C2DEingabe::kGradZuRad;
-  const Punkt3D c(w / 2, h, w / 2);
+  Punkt3D c(w / 2, h, w / 2);
+  if (kamera.Radius > 0) {
+    // The model point below the one looked at, and the room the sphere leaves at its height.
+    const Punkt3D& b = kamera.Blickpunkt;
+    c = Punkt3D(kamera.ZentrumX - b.x, h, b.z + kamera.ZentrumX);
+    const double dy = (h - kamera.ZentrumY) - b.y;
+    const double raum = std::sqrt(std::max(0.0, kamera.Radius * kamera.Radius - dy * dy));
+    if (raum > 0) w = std::min(w, raum / kNordpfeilReichweite);
+  }
   const double n = haus.Nordwinkel;
-  // The camera shows about 0.85 w around the centre; the arrow and its letter stay inside.
   const double laenge = kNordpfeillaenge * w;
   const Punkt3D t = c + Punkt3D(std::cos(n * g) * laenge, 0, std::sin(n * g) * laenge);
   const double a = GetRichtungswinkel(c, t);

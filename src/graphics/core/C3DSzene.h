@@ -63,6 +63,9 @@ struct C3DKamera {
   double Zoom = 1.0;
   // The point the camera looks at and turns about, in scene coordinates.
   Punkt3D Blickpunkt;
+  // The radius of the sphere about Blickpunkt that fits the view at zoom 1 (0 before the
+  // camera was fitted): what lies inside it is seen however the building is turned.
+  double Radius = 0;
 
   // The fitted sphere is this much wider than the building's, which leaves a margin round it.
   static constexpr double kRand = 1.05;
@@ -121,6 +124,10 @@ class C3DSzene {
                      std::vector<Primitiv3D>& out);
   static void Kanten(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                      std::vector<Primitiv3D>& out);
+  // The north arrow under the building at basement height. Once the camera is fitted it
+  // starts below the point looked at and is no longer than leaves it, head and letter, inside
+  // the fitted sphere, so that it stays in view in every turn; before, it starts at the grid's
+  // centre, 0.6 grid widths long.
   static void Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out);
   static void Normalen(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out);
 };
