@@ -480,7 +480,7 @@ std::unique_ptr<Haus> Kasten(double x0, double z0, double x1, double z1, int ges
 
 // The north arrow stays in the view, its head and its letter too, in every turn and every
 // direction, whatever the size of the building on its grid and the shape of the view (as the
-// main window leaves it at 800 x 600 and at 1280 x 1024); the building still fills the view.
+// main window leaves it at 800 x 600 and at 1280 x 1024).
 TEST(C3DSzene, DerNordpfeilBleibtImBild) {
   struct Fall {
     double x0, z0, x1, z1;
@@ -502,6 +502,8 @@ TEST(C3DSzene, DerNordpfeilBleibtImBild) {
       C3DSzene::Nordpfeil(*haus, k, pfeil);
       ASSERT_EQ(pfeil.size(), 1u);
       ASSERT_EQ(pfeil[0].punkte.size(), 12u);
+      // Drawn over the building, which would hide it where it points away from the eye.
+      EXPECT_TRUE(pfeil[0].vorne);
       // Long enough to be seen: at least a third of the fitted sphere.
       EXPECT_GT((pfeil[0].punkte[1] - pfeil[0].punkte[0]).GetLaenge(), k.Radius / 3) << nord;
       for (const auto& d : drehungen) {
