@@ -100,6 +100,8 @@ void CBestandHeizkesselDlg::FillListe() {
     if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
     for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
   }
+  // The boilers' names differ at their end, by years and size: the list shows them whole.
+  UmfasseNamen(liste_);
   liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
   ShowAuswahl();
 }

@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <string>
 
 #include "catalog/DatenbankFehler.h"
@@ -149,6 +153,34 @@ void CKatalogDialog::UmfasseTexte(QGroupBox* gruppe) {
     if (w != gruppe && !w->isWindow() && w->geometry().left() > r.right()) w->move(w->x() + mehr, w->y());
   }
   gruppe->setGeometry(r.adjusted(0, 0, mehr, 0));
+  setFixedSize(width() + mehr, height());
+}
+
+void CKatalogDialog::UmfasseNamen(CKatalogListe* liste) {
+  const QRect r = liste->geometry();
+  QStyleOptionComboBox opt;
+  opt.initFrom(liste);
+  opt.editable = false;
+  opt.frame = liste->hasFrame();
+  const QRect feld =
+      liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste);
+  int laengster = 0;
+  for (int i = 0; i < liste->count(); ++i)
+    laengster = std::max(laengster, liste->fontMetrics().horizontalAdvance(liste->itemText(i)));
+  // The room the closed list keeps for its text (CKatalogListe::AnzeigeText), and the frame and
+  // arrow beside it.
+  int mehr = laengster + 2 + (r.width() - feld.width()) - r.width();
+  if (mehr <= 0) return;
+  // No wider than the screen; beyond it the name is cut and whole in the tip.
+  if (const QScreen* bildschirm = screen()) {
+    const int rand = std::max(frameGeometry().width() - width(), 16);
+    mehr = std::min(mehr, bildschirm->availableGeometry().width() - rand - width());
+  }
+  if (mehr <= 0) return;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w != liste && !w->isWindow() && w->geometry().left() > r.right()) w->move(w->x() + mehr, w->y());
+  }
+  liste->setGeometry(r.adjusted(0, 0, mehr, 0));
   setFixedSize(width() + mehr, height());
 }
 

@@ -80,6 +80,10 @@ class CKatalogDialog : public ZaviDialog {
   // hold them; what stands right of it (the buttons) moves, and the dialog widens with it.
   void UmfasseTexte(QGroupBox* gruppe);
   CKatalogListe* Liste(int id, int x, int y, int w);
+  // A list whose names may differ only at their end (a boiler's years, its size): the closed
+  // list widens to show its longest name whole, as far as the screen allows; what stands right
+  // of it moves, and the dialog widens with it. It never narrows again.
+  void UmfasseNamen(CKatalogListe* liste);
   QCheckBox* Kontrollkaestchen(int id, const QString& text, int x, int y, int w, int h);
   QLineEdit* Eingabe(int id, int x, int y, int w, int h);
   // A multi-line edit (a description).

@@ -113,6 +113,8 @@ void CSanierungHeizkesselDlg::FillListe() {
       for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
     }
   }
+  // The boilers' names differ at their end, by power range: the list shows them whole.
+  UmfasseNamen(liste_);
   liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
   ShowAuswahl();
 }

@@ -183,9 +183,11 @@ void C3DView::BuildDisplayList() {
           glEnd();
           break;
         case Primitiv3D::Art::Linien:
+          if (p.vorne) glDisable(GL_DEPTH_TEST);
           glBegin(GL_LINES);
           for (const Punkt3D& q : p.punkte) glVertex3d(q.x, q.y, q.z);
           glEnd();
+          if (p.vorne) glEnable(GL_DEPTH_TEST);
           break;
         case Primitiv3D::Art::Vieleck:
           if (tess && p.punkte.size() >= 3) Tesselliere(tess, p);

@@ -211,10 +211,14 @@ bool HideBarSenkrecht(DockSeite seite) { return seite != DockSeite::Oben && seit
 
 ScrollKind ScrollLayout(int w, int h, int kindBreite, int position, int sbHoehe) {
   ScrollKind s;
-  s.kind = {-position, 0, -position + kindBreite, h - sbHoehe};
-  s.leiste = {0, h - sbHoehe, w, h};
   s.maximum = std::max(0, kindBreite - w);
   s.seite = w;
+  // A child no wider than the bar has nothing to scroll: no bar stands under it, and it takes
+  // the whole height.
+  s.mitLeiste = s.maximum > 0;
+  const int leiste = s.mitLeiste ? sbHoehe : 0;
+  s.kind = {-position, 0, -position + kindBreite, h - leiste};
+  s.leiste = {0, h - leiste, w, h};
   return s;
 }
 

@@ -154,11 +154,12 @@ bool HideBarSenkrecht(DockSeite seite);
 struct ScrollKind {
   Rechteck kind;
   Rechteck leiste;
-  int maximum = 0;  // the largest scroll position
-  int seite = 0;    // page size of the scroll bar
+  int maximum = 0;         // the largest scroll position
+  int seite = 0;           // page size of the scroll bar
+  bool mitLeiste = false;  // the scroll bar is shown: the child is wider than the area
 };
 // Layout with one wide child scrolled sideways above a scroll bar sbHoehe high, in a client
-// area w x h.
+// area w x h; a child no wider than the area fills its height, without a scroll bar.
 ScrollKind ScrollLayout(int w, int h, int kindBreite, int position, int sbHoehe);
 
 // --- Custom controls ------------------------------------------------------------------------

@@ -62,7 +62,7 @@ CBilanzGrafikDlg::CBilanzGrafikDlg(ErgebnisRahmen* rahmen, QWidget* parent, int 
     artKnoepfe->addButton(arten_[i]);
     connect(arten_[i], &QRadioButton::clicked, this, [this, id = artIds[i]] { OnDarstellung(id); });
   }
-  Steuerelement<QGroupBox>(this, IdLegende, QStringLiteral("Legende"), {2, 235, 165, 250});
+  legende_ = Steuerelement<QGroupBox>(this, IdLegende, QStringLiteral("Legende"), {2, 235, 165, 250});
   auto* schliessen =
       Steuerelement<QPushButton>(this, IdSchliessen, QStringLiteral("Schließen"), {10, 500, 75, 24});
   auto* drucken = Steuerelement<QPushButton>(this, IdDrucken, QStringLiteral("Drucken"), {92, 500, 75, 24});
@@ -115,6 +115,7 @@ void CBilanzGrafikDlg::ZeigeZustand() {
     arten_[i]->setVisible(grafik_.ArtenSichtbar());
     arten_[i]->setChecked(grafik_.art == i + 1);
   }
+  legende_->setVisible(grafik_.LegendeSichtbar());
   setWindowTitle(QString::fromStdString(grafik_.Titel()));
 }
 
@@ -134,6 +135,7 @@ void CBilanzGrafikDlg::OnZustand(int id) {
 
 void CBilanzGrafikDlg::OnDarstellung(int id) {
   grafik_.SetArt(id - IdSankey + 1);
+  ZeigeZustand();
   Neuzeichnen();
 }
 

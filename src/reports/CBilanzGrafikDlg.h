@@ -78,4 +78,5 @@ class CBilanzGrafikDlg : public ZaviDialog {
   QPushButton* zurueck_ = nullptr;
   QGroupBox* artGruppe_ = nullptr;
   QRadioButton* arten_[3] = {};
+  QGroupBox* legende_ = nullptr;
 };

@@ -210,7 +210,7 @@ void CSizingControlBar::LayoutChildren() {
       scrollbar_->setRange(0, s.maximum);
       scrollbar_->setPageStep(std::max(1, s.seite));
       scrollbar_->setValue(0);
-      scrollbar_->show();
+      scrollbar_->setVisible(s.mitLeiste);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "widgets/CStatusleiste.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyleOption>
@@ -22,6 +23,32 @@ QList<QWidget*> Felder(const QStatusBar* leiste) {
 
 CStatusleiste::CStatusleiste(QWidget* parent) : QStatusBar(parent) {
   connect(this, &QStatusBar::messageChanged, this, &CStatusleiste::SetzeTooltip);
+  // The toolkit shows tips only in the active window; the bar watches the mouse itself.
+  setMouseTracking(true);
+  tipp_.setSingleShot(true);
+  connect(&tipp_, &QTimer::timeout, this, &CStatusleiste::ZeigeTipp);
+}
+
+void CStatusleiste::mouseMoveEvent(QMouseEvent* event) {
+  QStatusBar::mouseMoveEvent(event);
+  mausPunkt_ = event->position().toPoint();
+  const bool ueberMeldung = IstGekuerzt() && Meldungsfeld().contains(mausPunkt_);
+  if (!ueberMeldung || isActiveWindow()) {
+    tipp_.stop();
+    return;
+  }
+  if (QToolTip::isVisible() && QToolTip::text() == currentMessage()) return;
+  tipp_.start(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, this));
+}
+
+void CStatusleiste::leaveEvent(QEvent* event) {
+  tipp_.stop();
+  QStatusBar::leaveEvent(event);
+}
+
+void CStatusleiste::ZeigeTipp() {
+  if (!IstGekuerzt() || !Meldungsfeld().contains(mausPunkt_) || isActiveWindow()) return;
+  QToolTip::showText(mapToGlobal(mausPunkt_), currentMessage(), this, Meldungsfeld());
 }
 
 void CStatusleiste::SetzeTooltip() {

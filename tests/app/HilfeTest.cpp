@@ -7,6 +7,9 @@
 #include "AppFixture.h"
 #include "app/CHilfeFenster.h"
 #include "app/CMainFrameTestzugang.h"
+#include "app/CObjektDlg.h"
+#include "app/CProjektDlg.h"
+#include "app/Kennzahlseiten.h"
 #include "app/ModalSchritt.h"
 #include "app/core/Eingabephasen.h"
 #include "catalogdialogs/CBestandBauteilDlg.h"
@@ -18,7 +21,9 @@
 #include "model/Wertepruefung.h"
 #include "platform/Zahlenstil.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Felder.h"
 #include "platform/gui/Fenster.h"
+#include "widgets/CValueLabel.h"
 
 TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
   QFile f(CHilfeFenster::Handbuch());
@@ -243,4 +248,41 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   // Its own help button opens the roof section.
   qobject_cast<QAbstractButton*>(panel->GetDlgItem(CDacheingabeDlg::IdHilfe))->click();
   EXPECT_EQ(hilfe->Thema(), QStringLiteral("dach"));
+}
+
+// The project page writes its values into the building with "Weiter >>", not as they are
+// typed: the side bar's "Objekt" shows them from then on, and the guide says so.
+TEST(Hilfe, TheProjectSectionSaysWhenTheSideBarTakesTheValues) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  p.Gebaeude()->Beschreibung = "Altbau";
+  p.Gebaeude()->Phase = Eingabephase::kProjekt;
+  p.Rahmen()->SetupPhase();
+  CProjektDlg* seite = CMainFrameTestzugang(p.Rahmen()).ProjektSeite();
+  ASSERT_TRUE(seite);
+  const CObjektDlg* objekt = Kennzahlseiten::Von(*p.Rahmen())->Objekt();
+  EXPECT_EQ(objekt->Projektname->ValueText(), QStringLiteral("Altbau"));
+  Setze(*seite, CProjektDlg::kBeschreibung, QStringLiteral("Mehrfamilienhaus Lindenweg"));
+  Setze(*seite, CProjektDlg::kBaujahr, QStringLiteral("1962"));
+  Programm::Warte();
+  EXPECT_EQ(objekt->Projektname->ValueText(), QStringLiteral("Altbau"));
+  EXPECT_NE(objekt->Baujahr->ValueText(), QStringLiteral("1962"));
+  Klick(*seite, CProjektDlg::kWeiter);
+  Programm::Warte();
+  EXPECT_EQ(objekt->Projektname->ValueText(), QStringLiteral("Mehrfamilienhaus Lindenweg"));
+  EXPECT_EQ(objekt->Baujahr->ValueText(), QStringLiteral("1962"));
+
+  QFile f(CHilfeFenster::Handbuch());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString inhalt = QString::fromUtf8(f.readAll()).simplified();
+  const qsizetype anfang = inhalt.indexOf(QStringLiteral("<a name=\"projekt\">"));
+  ASSERT_GE(anfang, 0);
+  const QString abschnitt = inhalt.mid(anfang, inhalt.indexOf(QStringLiteral("<h3>"), anfang) - anfang);
+  const qsizetype objektStelle = abschnitt.indexOf(QStringLiteral("„Objekt“"));
+  ASSERT_GE(objektStelle, 0);
+  const qsizetype satzAnfang = abschnitt.lastIndexOf(QStringLiteral(". "), objektStelle) + 2;
+  const QString satz = abschnitt.mid(satzAnfang, abschnitt.indexOf(QLatin1Char('.'), objektStelle) - satzAnfang);
+  EXPECT_FALSE(satz.contains(QStringLiteral("sofort"))) << satz.toStdString();
+  EXPECT_TRUE(satz.contains(QStringLiteral("<b>Weiter &gt;&gt;</b>"))) << satz.toStdString();
 }

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtTest/QTest>
@@ -167,32 +168,64 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
 
 // A boiler's name wider than the closed list shows its beginning up to a whole word, marked
 // "…", within the field; the tip shows it whole.
-TEST_F(BestandHeizkesselTest, ALongBoilerNameKeepsItsBeginningInTheClosedList) {
+// Boilers' names differ at their end, by years and size ("..., 1979-1986", "..., 1987-1994",
+// "..., bis 1978, groß"): the closed list is wide enough to show every one whole, and the
+// buttons stand right of it. The tip shows the name too.
+TEST_F(BestandHeizkesselTest, TheClosedListShowsEveryBoilerNameWhole) {
+  for (int brennstoff : {DHeizung::kGas, DHeizung::kOel}) {
+    SCOPED_TRACE(brennstoff);
+    CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
+    dlg.Brennstoff = brennstoff;
+    dlg.Initialisiere();
+    dlg.show();
+    auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
+    ASSERT_TRUE(liste);
+    const QStringList namen = Eintraege(dlg, D::IdName);
+    ASSERT_GE(namen.size(), 8);
+    QStringList gezeigt;
+    for (const QString& name : namen) {
+      Waehle(dlg, D::IdName, name);
+      ASSERT_EQ(liste->currentText(), name);
+      EXPECT_EQ(liste->AnzeigeText(), name);
+      EXPECT_EQ(liste->toolTip(), name);
+      gezeigt << liste->AnzeigeText();
+    }
+    gezeigt.removeDuplicates();
+    EXPECT_EQ(gezeigt.size(), namen.size());
+    for (int id : {IDOK, IDCANCEL, D::IdLoeschen}) {
+      EXPECT_GT(FindControl(&dlg, id)->x(), liste->geometry().right()) << id;
+      EXPECT_LE(FindControl(&dlg, id)->geometry().right(), dlg.width()) << id;
+    }
+    EXPECT_LE(dlg.frameGeometry().width(), dlg.screen()->availableGeometry().width());
+  }
+}
+
+// A name wider than the screen leaves the list as wide as the screen allows: it keeps its
+// beginning, cut between words and marked "…", and the tip shows it whole.
+TEST_F(BestandHeizkesselTest, ANameWiderThanTheScreenIsCutBetweenWords) {
+  QString lang = QStringLiteral("Eigenbau");
+  for (int i = 0; i < 10; ++i) lang += QStringLiteral(" mit Abgaswärmetauscher");
+  Sql(Katalog::Bestand,
+      QStringLiteral("INSERT INTO [Heizkessel] ([HeizungID], [Kategorie], [Name], [Langtext], [Kesselleistung], "
+                     "[Abgasverlust], [Strahlungsverlust], [Bereitschaftsverlust], [Kesselnutzungsgrad], "
+                     "[Brennstoff], [BaujahrAb], [BaujahrBis]) VALUES (98, 0, ?, 'selbst', 18.5, 0.035, 0.01, "
+                     "0.02, 0, 4, 1000, 2100)"),
+      {lang});
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = DHeizung::kGas;
+  dlg.Brennstoff = 4;
   dlg.Initialisiere();
   dlg.show();
   auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
   ASSERT_TRUE(liste);
-  for (const QString& name : {QStringLiteral("Konstanttemperaturkessel Gas, bis 1978"),
-                              QStringLiteral("Konstanttemperaturkessel Gas, bis 1978, groß")}) {
-    Waehle(dlg, D::IdName, name);
-    ASSERT_EQ(liste->currentText(), name);
-    QStyleOptionComboBox opt;
-    opt.initFrom(liste);
-    const int feld =
-        liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste).width();
-    ASSERT_GT(liste->fontMetrics().horizontalAdvance(name), feld);
-    const QString text = liste->AnzeigeText();
-    EXPECT_LE(liste->fontMetrics().horizontalAdvance(text), feld) << text.toStdString();
-    ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
-    const QString anfang = text.chopped(1);
-    EXPECT_TRUE(name.startsWith(anfang)) << text.toStdString();
-    EXPECT_TRUE(anfang == QStringLiteral("Konstanttemperaturkessel") || name.at(anfang.size()) == u' ' ||
-                name.at(anfang.size()) == u',')
-        << text.toStdString();
-    EXPECT_EQ(liste->toolTip(), name);
-  }
+  Waehle(dlg, D::IdName, lang);
+  ASSERT_EQ(liste->currentText(), lang);
+  EXPECT_LE(dlg.frameGeometry().width(), dlg.screen()->availableGeometry().width());
+  const QString text = liste->AnzeigeText();
+  ASSERT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+  const QString anfang = text.chopped(1);
+  EXPECT_TRUE(lang.startsWith(anfang)) << text.toStdString();
+  EXPECT_EQ(lang.at(anfang.size()), u' ') << text.toStdString();
+  EXPECT_EQ(liste->toolTip(), lang);
 }
 
 // The unit "% (Nennwert des Katalogs)" beside the boiler's efficiency stays inside its frame.

@@ -1,4 +1,5 @@
 #include "PickerFixture.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
@@ -146,4 +147,44 @@ TEST_F(SanierungHeizkesselTest, LossesShowInPerCentAndAUserBoilerIsDeleted) {
   EXPECT_EQ(Eintraege(dlg, D::IdName), QStringList({QStringLiteral("Öl-Brennwertkessel 11-30 kW")}));
   EXPECT_EQ(Combo(dlg, D::IdName)->currentIndex(), 0);
   EXPECT_FALSE(Aktiv(dlg, D::IdLoeschen));
+}
+
+// Boilers' names differ at their end, by power range: the closed list is wide enough to show
+// every one whole, the buttons right of it; the tip shows the name too.
+TEST_F(SanierungHeizkesselTest, TheClosedListShowsEveryBoilerNameWhole) {
+  for (const char* name : {"Gas-Brennwertkessel mit Schichtenspeicher und Solaranschluss, 11-25 kW",
+                           "Gas-Brennwertkessel mit Schichtenspeicher und Solaranschluss, 11-30 kW"}) {
+    Sql(Katalog::Sanierung,
+        QStringLiteral(
+            "INSERT INTO [SanHeizkessel] ([HeizungID], [Kategorie], [Name], [Langtext], [Leistung ab], "
+            "[Leistung bis], [Abgasverlust], [Strahlungsverlust], [Bereitschaftsverlust], "
+            "[Kesselnutzungsgrad], [Brennstoff], [Preis], [Lebensdauer], [KEA], [CO2]) VALUES (?, 0, ?, "
+            "'eigener', 11, 25, 0.02, 0.005, 0.005, 0, 0, 6000, 20, 0, 0)"),
+        {QString::fromUtf8(name).endsWith(u"25 kW") ? 60 : 61, QString::fromUtf8(name)});
+  }
+  CSanierungHeizkesselDlg dlg(nullptr, &Gebaeude);
+  dlg.Normheizlast = 12.0;
+  dlg.Heizung.Verteilungsnutzungsgrad = 0;
+  dlg.Heizung.Brennstoff = 0;
+  dlg.ProgrammOptionen = &Optionen;
+  dlg.Initialisiere();
+  dlg.show();
+  auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
+  ASSERT_TRUE(liste);
+  const QStringList namen = Eintraege(dlg, D::IdName);
+  ASSERT_EQ(namen.size(), 6);
+  QStringList gezeigt;
+  for (const QString& name : namen) {
+    Waehle(dlg, D::IdName, name);
+    ASSERT_EQ(liste->currentText(), name);
+    EXPECT_EQ(liste->AnzeigeText(), name);
+    EXPECT_EQ(liste->toolTip(), name);
+    gezeigt << liste->AnzeigeText();
+  }
+  gezeigt.removeDuplicates();
+  EXPECT_EQ(gezeigt.size(), namen.size());
+  for (int id : {IDOK, IDCANCEL, D::IdLoeschen}) {
+    EXPECT_GT(FindControl(&dlg, id)->x(), liste->geometry().right()) << id;
+    EXPECT_LE(FindControl(&dlg, id)->geometry().right(), dlg.width()) << id;
+  }
 }

@@ -129,7 +129,15 @@ TEST(Seitenleiste, ScrollSteps) {
   EXPECT_EQ(s.kind, (Rechteck{-3, 0, 397, 583}));
   EXPECT_EQ(s.leiste, (Rechteck{0, 583, 242, 600}));
   EXPECT_EQ(s.maximum, 158);
-  EXPECT_EQ(ScrollLayout(300, 600, 200, 0, 17).maximum, 0);
+  EXPECT_TRUE(s.mitLeiste);
+  // A child as wide as the bar or narrower has nothing to scroll: no bar, the whole height.
+  for (int kind : {300, 200, 0}) {
+    const ScrollKind n = ScrollLayout(300, 600, kind, 0, 17);
+    EXPECT_EQ(n.maximum, 0) << kind;
+    EXPECT_FALSE(n.mitLeiste) << kind;
+    EXPECT_EQ(n.kind, (Rechteck{0, 0, kind, 600})) << kind;
+  }
+  EXPECT_TRUE(ScrollLayout(300, 600, 301, 0, 17).mitLeiste);
 }
 
 TEST(Seitenleiste, HideButtonStripAndCollapsedWidth) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <vector>
 
 #include "ErgebnisFixture.h"
 #include "platform/gui/Befehle.h"
@@ -103,6 +104,35 @@ TEST_F(MitDokument, ModesAndVariantButtons) {
   // "Schließen" ends the modal run as OK.
   QTimer::singleShot(0, &d, [&d] { Feld<QPushButton>(d, D::IdSchliessen)->click(); });
   EXPECT_EQ(d.DoModal(), IDOK);
+}
+
+// The frame "Legende" stands only where the chart draws a legend into it: the bars do, the
+// Sankey diagram does not, whichever way the dialog got there.
+TEST_F(MitDokument, TheLegendFrameStandsOnlyUnderALegend) {
+  NeueFenster(*p.Gebaeude());
+  struct Fall {
+    int variante, art;
+    std::vector<int> klicks;
+    bool legende;
+  } faelle[] = {
+      {0, 1, {}, false},
+      {0, 2, {}, true},
+      {0, 2, {D::IdSankey}, false},
+      {0, 1, {D::IdMonatsbalken}, true},
+      {1, 2, {D::IdSankey}, false},
+      {1, 1, {D::IdSankey, D::IdJahresbalken}, true},
+      // The comparison draws yearly bars, the Sankey chosen before it or not.
+      {1, 1, {D::IdVergleich}, true},
+      {1, 1, {D::IdVergleich, D::IdSanierung}, true},
+      {1, 1, {D::IdJahresbalken, D::IdSankey, D::IdIstZustand}, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.variante << " " << f.art << " after " << f.klicks.size() << " clicks");
+    D d(p.Rahmen(), p.Rahmen(), f.variante, f.art);
+    d.show();
+    for (int id : f.klicks) Feld<QRadioButton>(d, id)->click();
+    EXPECT_EQ(Sichtbar(d, D::IdLegende), f.legende);
+  }
 }
 
 TEST_F(MitDokument, MinimumSize) {

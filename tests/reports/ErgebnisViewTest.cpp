@@ -64,6 +64,26 @@ QStringList Wortbrueche(QTextBrowser& view) {
   return brueche;
 }
 
+// Every place where a line of the view's page ends in a number and the next begins with its
+// unit, as "848|m²".
+QStringList EinheitenbruecheFlaechen(QTextBrowser& view) {
+  view.document()->documentLayout()->documentSize();
+  QStringList brueche;
+  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      const QString vor = text.left(ende).trimmed();
+      const QString nach = text.mid(ende).trimmed();
+      if (!vor.isEmpty() && vor.back().isDigit() && (nach.startsWith(u"m²") || nach.startsWith(u"m³"))) {
+        brueche << vor.right(8) + u'|' + nach.left(8);
+      }
+    }
+  }
+  return brueche;
+}
+
 }  // namespace
 
 // The result pages in a view as narrow as at 800 x 600 and narrower: titles and rows wrap
@@ -292,4 +312,46 @@ TEST(SanDetailDia, AShortenedNameShowsInFullAsItsToolTip) {
   EXPECT_GT(gekuerzt, 0);
   EXPECT_EQ(tip(QPoint(dia.width() / 2, 40)), QString());
   QToolTip::hideText();
+}
+
+// At 800 x 600 the areas view is narrow: its rows wrap, but a figure stays on the line of its
+// unit.
+TEST(FlaechenView, AtEightHundredBySixHundredNoFigurePartsFromItsUnit) {
+  SkriptDialoge dialoge;
+  Programm p({}, QRect(0, 0, 800, 600));
+  ASSERT_TRUE(p.Start());
+  Haus& haus = *p.Gebaeude();
+  haus.Beschreibung = "Mehrfamilienhaus Lindenweg";
+  haus.BeheiztesLuftvolumen = 2345;
+  haus.Energiebezugsflaeche = 848;
+  haus.Waende.SetSize(2);
+  haus.Waende[0]->Flaeche = 848.4;
+  haus.Waende[0]->kWert = 1.234;
+  haus.Waende[1]->Flaeche = 112.5;
+  haus.Waende[1]->Angrenzung = DWand::kErdreich;
+  haus.Fenster.SetSize(1);
+  haus.Fenster[0]->Flaeche = 123.4;
+  haus.Fenster[0]->Orientierung = DFenster::kSuedwest;
+  haus.Boeden.SetSize(1);
+  haus.Boeden[0]->Flaeche = 1234.5;
+  haus.Steildaecher.SetSize(1);
+  haus.Steildaecher[0]->Flaeche = 456.7;
+  CMainFrame* f = p.Rahmen();
+  PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
+  Programm::Warte();
+  CFlaechenView* view = f->FlaechenAnsicht();
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(view->isVisible());
+  ASSERT_LT(view->width(), 500);
+  ASSERT_TRUE(view->toPlainText().contains(u"848"));
+  const QStringList brueche = EinheitenbruecheFlaechen(*view);
+  EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
+  // Wider or narrower, as the side bars are dragged: the figures keep their units, in the
+  // page's own form and in its narrow one alike.
+  for (int breite = 160; breite <= 640; breite += 8) {
+    view->setFixedWidth(breite);
+    Programm::Warte();
+    const QStringList brueche = EinheitenbruecheFlaechen(*view);
+    EXPECT_TRUE(brueche.isEmpty()) << breite << ": " << brueche.join(QStringLiteral("  ")).toStdString();
+  }
 }

@@ -153,4 +153,24 @@ TEST(CHideBar, WideChildScrollsSidewaysByOnePixelPerStep) {
   EXPECT_EQ(r.bar->m_ScrollPos, 0);
 }
 
+// A bar no narrower than its child shows no scroll bar: there is nothing to scroll, and the
+// child takes the whole height. Made narrower than the child, the bar shows it again.
+TEST(CHideBar, NoScrollBarWithoutSomethingToScroll) {
+  Rahmen r(CSizingControlBar::kScrollen, 100);
+  r.kind->resize(r.bar->Client()->width(), 100);
+  r.haupt.resize(1000, 650);
+  Rahmen::Warte();
+  QScrollBar* sb = r.bar->ScrollBar();
+  ASSERT_NE(sb, nullptr);
+  EXPECT_FALSE(sb->isVisible());
+  EXPECT_EQ(r.kind->geometry(), r.bar->Client()->rect());
+
+  r.kind->resize(r.bar->Client()->width() + 50, r.kind->height());
+  r.haupt.resize(1000, 600);
+  Rahmen::Warte();
+  EXPECT_TRUE(sb->isVisible());
+  EXPECT_EQ(sb->maximum(), 50);
+  EXPECT_EQ(r.kind->height() + sb->height(), r.bar->Client()->height());
+}
+
 }  // namespace

@@ -14,6 +14,9 @@ namespace {
 constexpr double kRadZuGrad = 57.29577957855229;
 // Length of the north arrow's shaft as a share of the grid width.
 constexpr double kNordpfeillaenge = 0.6;
+// The fitted arrow is this much longer than the building's outline reaches from its centre,
+// so that its tip and letter stand clear of the walls.
+constexpr double kNordpfeilUeberstand = 1.1;
 // Scale from the input area to the 3D grid, as the generator places the outline.
 double Umrissmassstab(const Haus& haus) {
   const double s = haus.Eingabebreite3D / haus.Eingabebreite;
@@ -70,6 +73,9 @@ void C3DKamera::Init(const Haus& haus) {
   BasisAugabstand = Augabstand = 10 * ausdehnung;
   Fernebene = 5 * Augabstand;
   Blickpunkt = Punkt3D();
+  Radius = 0;
+  Nordpfeilfuss = Punkt3D();
+  Nordpfeilmass = 0;
 }
 
 double C3DKamera::Passabstand(double radius, double aspekt) {
@@ -102,9 +108,17 @@ void C3DKamera::Einpassen(const Haus& haus, int breite, int hoehe) {
     max = Punkt3D(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
   }
   const Punkt3D mitte = (min + max) * 0.5;
+  double umriss = 0;
+  for (const Punkt3D& p : punkte) umriss = std::max(umriss, std::hypot(p.x - mitte.x, p.z - mitte.z));
+  Blickpunkt = mitte;
+  Nordpfeilfuss = Punkt3D(ZentrumX - mitte.x, haus.Kellerhoehe - 0.01, mitte.z + ZentrumX);
+  Nordpfeilmass = umriss > 0 ? kNordpfeilUeberstand * umriss / kNordpfeillaenge : 0;
+  std::vector<Primitiv3D> pfeil;
+  if (Nordpfeilmass > 0) C3DSzene::Nordpfeil(haus, *this, pfeil);
+  for (const Primitiv3D& l : pfeil) punkte.insert(punkte.end(), l.punkte.begin(), l.punkte.end());
   double radius = 0;
   for (const Punkt3D& p : punkte) radius = std::max(radius, (p - mitte).GetLaenge());
-  Blickpunkt = mitte;
+  Radius = radius;
   BasisAugabstand = Passabstand(radius, Aspekt(breite, hoehe));
   Augabstand = BasisAugabstand * Zoom;
   // Zoomed out to twice the distance, the far side of the sphere stays before the far plane.
@@ -295,11 +309,11 @@ void C3DSzene::Kanten(const Haus& haus, const Anzeige3D& anzeige, const C3DKamer
 
 void C3DSzene::Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out) {
   const double h = haus.Kellerhoehe - 0.01;
-  const double w = haus.Eingabebreite3D;
+  const bool eingepasst = kamera.Nordpfeilmass > 0;
+  const double w = eingepasst ? kamera.Nordpfeilmass : haus.Eingabebreite3D;
   const double g = C2DEingabe::kGradZuRad;
-  const Punkt3D c(w / 2, h, w / 2);
+  const Punkt3D c = eingepasst ? kamera.Nordpfeilfuss : Punkt3D(w / 2, h, w / 2);
   const double n = haus.Nordwinkel;
-  // The camera shows about 0.85 w around the centre; the arrow and its letter stay inside.
   const double laenge = kNordpfeillaenge * w;
   const Punkt3D t = c + Punkt3D(std::cos(n * g) * laenge, 0, std::sin(n * g) * laenge);
   const double a = GetRichtungswinkel(c, t);
@@ -311,6 +325,7 @@ void C3DSzene::Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<
     l.punkte.push_back(kamera.Szenenpunkt(p));
     l.punkte.push_back(kamera.Szenenpunkt(q));
   };
+  l.vorne = true;
   const double kopf = 0.05 * w;
   strich(c, t);
   strich(t, um(t, a + 150, kopf));

@@ -33,6 +33,7 @@ struct Primitiv3D {
   Farbe3D farbe;
   bool beideSeiten = false;  // material for front and back faces
   Punkt3D normale;           // tessellation normal of a Vieleck
+  bool vorne = false;        // drawn over everything else, whatever lies before it
   std::vector<Punkt3D> punkte;
 };
 
@@ -63,6 +64,13 @@ struct C3DKamera {
   double Zoom = 1.0;
   // The point the camera looks at and turns about, in scene coordinates.
   Punkt3D Blickpunkt;
+  // The radius of the sphere about Blickpunkt that fits the view at zoom 1 (0 before the
+  // camera was fitted): what lies inside it is seen however the building is turned.
+  double Radius = 0;
+  // Where the north arrow starts (a model point below Blickpunkt) and its scale, the arrow
+  // being 0.6 of it long; set when the camera is fitted (scale 0 before).
+  Punkt3D Nordpfeilfuss;
+  double Nordpfeilmass = 0;
 
   // The fitted sphere is this much wider than the building's, which leaves a margin round it.
   static constexpr double kRand = 1.05;
@@ -73,8 +81,9 @@ struct C3DKamera {
   // Fits the camera to the building for a client of the given size: it looks at the centre
   // of the box around every corner of the building's surfaces and stands where the sphere
   // about that centre through the farthest corner fits the view at zoom 1, so that the whole
-  // building stays in view however it is turned. Rotation and zoom are kept. A building
-  // without surfaces keeps the camera as it is.
+  // building stays in view however it is turned. The north arrow starts below that centre and
+  // reaches half as far again beyond the building's outline; the sphere holds it too. Rotation
+  // and zoom are kept. A building without surfaces keeps the camera as it is.
   void Einpassen(const Haus& haus, int breite, int hoehe);
   // The eye distance at which a sphere of the radius about the point looked at just fits
   // inside the narrower of the two half-angles of a view of the aspect (width / height).
@@ -121,6 +130,9 @@ class C3DSzene {
                      std::vector<Primitiv3D>& out);
   static void Kanten(const Haus& haus, const Anzeige3D& anzeige, const C3DKamera& kamera,
                      std::vector<Primitiv3D>& out);
+  // The north arrow at basement height: from the camera's arrow foot at its scale once the
+  // camera is fitted, before that from the grid's centre, 0.6 grid widths long. It is drawn
+  // over the building, which would hide it where it points away from the eye.
   static void Nordpfeil(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out);
   static void Normalen(const Haus& haus, const C3DKamera& kamera, std::vector<Primitiv3D>& out);
 };

@@ -56,6 +56,9 @@ class BilanzGrafik {
   bool VarianteSichtbar() const { return modus == kSanierung || modus == kVergleich; }
   // The group "Darstellungsarten" and its three radios are shown.
   bool ArtenSichtbar() const { return modus != kVergleich; }
+  // The group "Legende" is shown: the bars draw their legend over it, the Sankey diagram
+  // labels its flows itself and has none.
+  bool LegendeSichtbar() const { return modus == kVergleich ? art == kJahresbalken : art != kSankey; }
   // "Sanierung" and "Vergleich" can be chosen.
   bool VariantenWaehlbar() const { return varianteWaehlbar_; }
   // The variant whose balance is drawn.

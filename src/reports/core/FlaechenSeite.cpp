@@ -80,7 +80,8 @@ void FlaechenSeite::AddZeile(std::string& text, std::string_view name, double we
   text += name;
   text += "</td><td class=\"dataValue\">";
   text += ganz ? ErgebnisSeite::ZahlText(std::round(wert), stil_) : ErgebnisSeite::WertText(wert, stil_);
-  text += kubik ? " m³" : " m²";
+  // A number never stands on another line than its unit.
+  text += kubik ? "&nbsp;m³" : "&nbsp;m²";
   if (mitUWert) {
     text += "</td><td class=\"dataValue\">";
     text += ErgebnisSeite::WertText(uWert, stil_);
@@ -156,7 +157,7 @@ void FlaechenSeite::AddFlaechen(std::string& text, const Haus& haus) {
     gruppe("Gesamtfläche Steildach:", steildaecher);
   }
   if (ausserhalb.da) {
-    const std::string flaeche = ErgebnisSeite::WertText(ausserhalb.flaeche, stil_) + " m²";
+    const std::string flaeche = ErgebnisSeite::WertText(ausserhalb.flaeche, stil_) + "&nbsp;m²";
     std::string satz;
     if (!(ausserhalb.flaeche > 0)) {
       satz =

@@ -463,3 +463,60 @@ TEST(C3DKamera, EinpassenBehaeltDrehungUndZoomUndOhneFlaechenDieKamera) {
   EXPECT_DOUBLE_EQ(ohne.Augabstand, 200);
   EXPECT_EQ(ohne.Blickpunkt, Punkt3D());
 }
+
+namespace {
+
+// A flat-roofed building of that outline on the 20 m grid, generated.
+std::unique_ptr<Haus> Kasten(double x0, double z0, double x1, double z1, int geschosse) {
+  auto haus = std::make_unique<Haus>();
+  haus->Dachform = Haus::kFlachdachform;
+  haus->Zonen[0]->Vollgeschosse = geschosse;
+  SetzeUmriss(*haus->Zonen[0], {{x0, z0}, {x0, z1}, {x1, z1}, {x1, z0}});
+  CHausGenerator(haus.get()).GenerateHaus();
+  return haus;
+}
+
+}  // namespace
+
+// The north arrow stays in the view, its head and its letter too, in every turn and every
+// direction, whatever the size of the building on its grid and the shape of the view (as the
+// main window leaves it at 800 x 600 and at 1280 x 1024).
+TEST(C3DSzene, DerNordpfeilBleibtImBild) {
+  struct Fall {
+    double x0, z0, x1, z1;
+    int geschosse;
+    int breite, hoehe;
+  } faelle[] = {{8, 8, 12, 12, 1, 300, 300}, {8, 8, 12, 12, 1, 380, 420}, {1, 10, 19, 19, 2, 380, 420},
+                {1, 1, 19, 11, 3, 900, 300}, {5, 6, 15, 14, 2, 250, 500}, {0, 0, 20, 20, 1, 800, 700}};
+  const struct { double x, y; } drehungen[] = {{60, 60}, {0, 0}, {90, 0}, {30, 200}, {-45, 135}, {120, -30}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.x0 << "," << f.z0 << " " << f.breite << "x" << f.hoehe);
+    const std::unique_ptr<Haus> haus = Kasten(f.x0, f.z0, f.x1, f.z1, f.geschosse);
+    ASSERT_GT(haus->Flaechen.GetSize(), 0);
+    for (double nord : {90.0, 0.0, 225.0, 333.0}) {
+      haus->Nordwinkel = nord;
+      C3DKamera k;
+      k.Init(*haus);
+      k.Einpassen(*haus, f.breite, f.hoehe);
+      std::vector<Primitiv3D> pfeil;
+      C3DSzene::Nordpfeil(*haus, k, pfeil);
+      ASSERT_EQ(pfeil.size(), 1u);
+      ASSERT_EQ(pfeil[0].punkte.size(), 12u);
+      // Drawn over the building, which would hide it where it points away from the eye.
+      EXPECT_TRUE(pfeil[0].vorne);
+      // Long enough to be seen: at least a third of the fitted sphere.
+      EXPECT_GT((pfeil[0].punkte[1] - pfeil[0].punkte[0]).GetLaenge(), k.Radius / 3) << nord;
+      for (const auto& d : drehungen) {
+        k.DrehungX = d.x;
+        k.DrehungY = d.y;
+        const C3DPicker bild(k, f.breite, f.hoehe);
+        for (const Punkt3D& p : pfeil[0].punkte) {
+          double x = 0, y = 0;
+          ASSERT_TRUE(bild.Bildpunkt(p, x, y));
+          EXPECT_TRUE(x >= 0 && x <= f.breite && y >= 0 && y <= f.hoehe)
+              << "north " << nord << " turned " << d.x << "/" << d.y << ": " << x << "," << y;
+        }
+      }
+    }
+  }
+}

@@ -282,29 +282,29 @@ TEST(FlaechenSeite, RowsSumsAndMeanUValues) {
   // envelope leaves out the 20 m² wall and the 60 m² ceiling against heated rooms.
   // The gross volume is the one the air volume was taken from: 400 / 0.76.
   const std::vector<Zeile> erwartet = {
-      {"evenLine", "beheiztes Bruttovolumen:", "526 m³", "-"},
-      {"oddLine", "beheiztes Luftvolumen:", "400 m³", "-"},
-      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "164 m²", "-"},
-      {"oddLine", "Flächen gegen beheizt, außerhalb der Hülle:", "80 m²", "-"},
-      {"evenLine", "Fensterfläche Nord:", "3 m²", "3"},
-      {"oddLine", "Fensterfläche Nordost:", "0 m²", "-"},
-      {"evenLine", "Fensterfläche Ost:", "0 m²", "-"},
-      {"oddLine", "Fensterfläche Südost:", "0 m²", "-"},
-      {"evenLine", "Fensterfläche Süd:", "6 m²", "1,5"},
-      {"oddLine", "Fensterfläche Südwest:", "0 m²", "-"},
-      {"evenLine", "Fensterfläche West:", "0 m²", "-"},
-      {"oddLine", "Fensterfläche Nordwest:", "0 m²", "-"},
-      {"evenLine", "Gesamtfläche Fenster", "9 m²", "2"},
-      {"oddLine", "Wandfläche gegen unbeheizt:", "5 m²", "0,6"},
-      {"evenLine", "Wandfläche gegen beheizt:", "20 m²", "1,5"},
-      {"oddLine", "Wandfläche gegen Außenluft:", "80 m²", "0,81"},
-      {"evenLine", "Wandfläche gegen Erdreich:", "10 m²", "0,8"},
-      {"oddLine", "Gesamtfläche Wand:", "115 m²", "0,92"},
-      {"evenLine", "Gesamtfläche Decke:", "60 m²", "0,9"},
-      {"oddLine", "Gesamtfläche Steildach:", "0 m²", "-"},
-      {"evenLine", "Gesamtfläche Flachdach:", "0 m²", "-"},
-      {"oddLine", "Gesamtfläche Boden:", "60 m²", "0,8"},
-      {"evenLine", "Energiebezugsfläche:", "150 m²", "-"},
+      {"evenLine", "beheiztes Bruttovolumen:", "526&nbsp;m³", "-"},
+      {"oddLine", "beheiztes Luftvolumen:", "400&nbsp;m³", "-"},
+      {"evenLine", "Hüllfläche des beheizten Gebäudevolumens:", "164&nbsp;m²", "-"},
+      {"oddLine", "Flächen gegen beheizt, außerhalb der Hülle:", "80&nbsp;m²", "-"},
+      {"evenLine", "Fensterfläche Nord:", "3&nbsp;m²", "3"},
+      {"oddLine", "Fensterfläche Nordost:", "0&nbsp;m²", "-"},
+      {"evenLine", "Fensterfläche Ost:", "0&nbsp;m²", "-"},
+      {"oddLine", "Fensterfläche Südost:", "0&nbsp;m²", "-"},
+      {"evenLine", "Fensterfläche Süd:", "6&nbsp;m²", "1,5"},
+      {"oddLine", "Fensterfläche Südwest:", "0&nbsp;m²", "-"},
+      {"evenLine", "Fensterfläche West:", "0&nbsp;m²", "-"},
+      {"oddLine", "Fensterfläche Nordwest:", "0&nbsp;m²", "-"},
+      {"evenLine", "Gesamtfläche Fenster", "9&nbsp;m²", "2"},
+      {"oddLine", "Wandfläche gegen unbeheizt:", "5&nbsp;m²", "0,6"},
+      {"evenLine", "Wandfläche gegen beheizt:", "20&nbsp;m²", "1,5"},
+      {"oddLine", "Wandfläche gegen Außenluft:", "80&nbsp;m²", "0,81"},
+      {"evenLine", "Wandfläche gegen Erdreich:", "10&nbsp;m²", "0,8"},
+      {"oddLine", "Gesamtfläche Wand:", "115&nbsp;m²", "0,92"},
+      {"evenLine", "Gesamtfläche Decke:", "60&nbsp;m²", "0,9"},
+      {"oddLine", "Gesamtfläche Steildach:", "0&nbsp;m²", "-"},
+      {"evenLine", "Gesamtfläche Flachdach:", "0&nbsp;m²", "-"},
+      {"oddLine", "Gesamtfläche Boden:", "60&nbsp;m²", "0,8"},
+      {"evenLine", "Energiebezugsfläche:", "150&nbsp;m²", "-"},
   };
   // The walls' rows add up to their total (5 + 20 + 80 + 10 = 115), and the totals of the groups
   // to the envelope and what borders heated rooms: 9 + 115 + 60 + 60 = 164 + 80.
@@ -324,7 +324,7 @@ TEST(FlaechenSeite, BuildingWithoutElements) {
   const std::vector<Zeile> zeilen = Zeilen(seite.Text(h));
   ASSERT_EQ(zeilen.size(), 23u);
   for (const Zeile& z : zeilen) {
-    EXPECT_TRUE(z.wert == "0 m²" || z.wert == "0 m³") << z.name << ": " << z.wert;
+    EXPECT_TRUE(z.wert == "0&nbsp;m²" || z.wert == "0&nbsp;m³") << z.name << ": " << z.wert;
     EXPECT_EQ(z.uWert, "-") << z.name;
   }
 }
@@ -373,24 +373,24 @@ TEST(FlaechenSeite, APitchedRoofOverAnUnheatedRoofSpaceLiesOutsideTheEnvelope) {
       // The mono-pitch roof's slope: 10 m x the hypotenuse of 6 m and 4 m; its high side is a wall.
       {"mono-pitch over an unheated roof space", Haus::kSteildachform, CDach::Satteldach, false, true, false, 0,
        "außerhalb der Hülle",
-       "Das Steildach (72,1 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Das Steildach (72,1&nbsp;m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
       {"gable", Haus::kSteildachform, CDach::Satteldach, false, false, false, 0, "außerhalb der Hülle",
-       "Das Steildach (100 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Das Steildach (100&nbsp;m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
       // Two triangles of 10 m under a slant of 5 m, two of 6 m under one of the root of 41 m².
       {"tent", Haus::kSteildachform, CDach::Zeltdach, false, false, false, 0, "außerhalb der Hülle",
-       "Das Steildach (88,4 m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
+       "Das Steildach (88,4&nbsp;m²) liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste "
        "Geschossdecke bildet die Hülle."},
       {"an unheated roof beside heated roof faces", Haus::kSteildachform, CDach::Satteldach, false, false, true, 1,
-       "30 m²",
-       "Weitere 100 m² Steildach liegen außerhalb der Hülle: Der Dachraum darunter ist unbeheizt, dort bildet "
+       "30&nbsp;m²",
+       "Weitere 100&nbsp;m² Steildach liegen außerhalb der Hülle: Der Dachraum darunter ist unbeheizt, dort bildet "
        "die oberste Geschossdecke die Hülle."},
       {"no roof drawn yet", Haus::kSteildachform, 0, false, false, false, 0, "außerhalb der Hülle",
        "Das Steildach liegt außerhalb der Hülle: Der Dachraum ist unbeheizt, die oberste Geschossdecke bildet "
        "die Hülle."},
-      {"heated roof space", Haus::kSteildachform, CDach::Satteldach, true, false, true, 1, "30 m²", ""},
-      {"flat-roofed building", Haus::kFlachdachform, CDach::Satteldach, false, false, false, 0, "0 m²", ""},
+      {"heated roof space", Haus::kSteildachform, CDach::Satteldach, true, false, true, 1, "30&nbsp;m²", ""},
+      {"flat-roofed building", Haus::kFlachdachform, CDach::Satteldach, false, false, false, 0, "0&nbsp;m²", ""},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);

@@ -403,10 +403,10 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     const char* ganz;
     const char* ansicht;
   } faelle[] = {
-      {0, 1, 190, 250, 131.6, "132", "132 m²"},
-      {1, 1, 200, 250, 131.4, "131", "131 m²"},
-      {0, 3, 400, 500, 1316.4, "1316", "1.316 m²"},
-      {0, 1, 1234.6, 1234.6 / 0.76, 150.2, "150", "150 m²"},  // 1235 m³, not 1234 nor 1230
+      {0, 1, 190, 250, 131.6, "132", "132&nbsp;m²"},
+      {1, 1, 200, 250, 131.4, "131", "131&nbsp;m²"},
+      {0, 3, 400, 500, 1316.4, "1316", "1.316&nbsp;m²"},
+      {0, 1, 1234.6, 1234.6 / 0.76, 150.2, "150", "150&nbsp;m²"},  // 1235 m³, not 1234 nor 1230
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.flaeche);
@@ -428,14 +428,14 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     EXPECT_NE(flaechen.find(std::string("Energiebezugsfläche:</td><td class=\"dataValue\">") + f.ansicht),
               std::string::npos);
     EXPECT_NE(flaechen.find("beheiztes Bruttovolumen:</td><td class=\"dataValue\">" +
-                            ErgebnisSeite::ZahlText(std::round(f.brutto), Stil()) + " m³"),
+                            ErgebnisSeite::ZahlText(std::round(f.brutto), Stil()) + "&nbsp;m³"),
               std::string::npos);
     // The air volume reads the same in the side bar, the areas view and the report.
     const int luft = GeoKennzahlenVon(h).luftvolumen;
     EXPECT_EQ(luft, static_cast<int>(std::round(f.luft)));
     EXPECT_EQ(bericht.Xml("/VavizuVozuzi/ProjektDaten/BeheiztesLuftvolumen"), std::to_string(luft));
     EXPECT_NE(flaechen.find("beheiztes Luftvolumen:</td><td class=\"dataValue\">" +
-                            ErgebnisSeite::ZahlText(luft, Stil()) + " m³"),
+                            ErgebnisSeite::ZahlText(luft, Stil()) + "&nbsp;m³"),
               std::string::npos);
     const std::string html = bericht.Html(0, {"Projektdaten", "Gebaeude"});
     EXPECT_NE(html.find("Zeile 1<br>Zeile 2<br>Zeile 3<br>Zeile 4"), std::string::npos) << html;
