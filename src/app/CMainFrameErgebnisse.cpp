@@ -19,6 +19,8 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/CSanBerechnungDlg.h"
+#include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -145,6 +147,28 @@ void CMainFrame::OnBedarfDlgClosed() {
 
 void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
   if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
+}
+
+void CMainFrame::BerechnungsverfahrenGeaendert(int verfahren) {
+  Haus* doc = GetHaus();
+  if (!doc || verfahren < Haus::kVerfahrenEnEV || verfahren > Haus::kVerfahrenWsvo) return;
+  // The existing building last, so that a building's monthly balance is its own.
+  const auto rechneMit = [verfahren](Haus& haus) {
+    if (haus.Berechnungsverfahren == verfahren) return false;
+    haus.Berechnungsverfahren = verfahren;
+    for (int i = haus.Ergebnisse.GetSize() - 1; i >= 0; --i) haus.ComputeEndenergie(i);
+    return true;
+  };
+  if (rechneMit(*doc)) SetModifiedFlag();
+  for (int v = 1; v < sanierungsfenster_.Anzahl(); ++v) {
+    CSanEingabeDlg* editor = sanierungsfenster_.Get(v);
+    if (!editor) continue;
+    rechneMit(editor->Arbeitskopie());
+    // A results page out of sight computes when it is shown again.
+    if (CSanBerechnungDlg* seite = editor->BerechnungSeite(); seite && seite->isVisible()) seite->Berechne();
+  }
+  UpdateVariantenPanel();
+  if (sanDetail_) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
 }
 
 void CMainFrame::SchliesseErgebnisansichten() {
