@@ -201,8 +201,9 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
   if (n.wparam == Nachricht::SanDetailWerte) {
     if (sanDetailDia_ && sanDetail_) {
       sanDetailDia_->SetWerte(n.werte ? n.werte->data() : nullptr, sanDetail_->GetEinheit());
-      // Every reload of the table ends here: the variant panel shows the same variant.
-      if (sanVarianten_) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
+      // Every reload of the table ends here: the variant panel shows the same variant, unless
+      // the view came from an editor, which stands aside behind it with the panel as it was.
+      if (sanVarianten_ && !sanDetail_->GezeigtesHaus()) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
     }
     return 1;
   }
@@ -230,7 +231,7 @@ QWidget* CMainFrame::ShowSanDetail(int kennzahl, int variante, const Haus* gezei
   }
   // The chart is cleared first: building the page hands it the new values at once.
   sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(kennzahl)));
-  sanDetail_->SetHaus(gezeigt);
+  sanDetail_->SetHaus(gezeigt, variante);
   sanDetail_->SetKennzahl(kennzahl, variante);
   WechsleZu(sanDetailSplitter_, nullptr);
   return sanDetail_;

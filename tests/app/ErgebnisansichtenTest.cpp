@@ -182,3 +182,67 @@ TEST(Ergebnisansichten, EveryOpenViewShowsTheMethodAsSoonAsItChanges) {
   Programm::Warte();
   EXPECT_EQ(CMainFrameTestzugang(s.F()).GetActiveView(), s.Detail()->parentWidget());
 }
+
+// The detail view of an editor's working copy pages to the stored variants beside it and back
+// to the working copy; the note on the working copy stands on its page only, and the variant
+// panel stays as it is while the editor is open behind the view.
+TEST(Ergebnisansichten, TheLinksOfAWorkingCopysPageLeadToTheStoredVariantsBesideIt) {
+  SkriptDialoge dialoge;
+  MitVarianten s(4);
+  s.Waehle(1);
+  CSanEingabeDlg* e = s.Editor(3);
+  ASSERT_TRUE(e);
+  // A price not yet taken over: only the working copy has it.
+  e->Arbeitskopie().Heizungen[3]->Preis = 9999;
+  e->BerechnungSeite()->OnDetailAnsicht(CSanBerechnungDlg::kDetailKosten);
+  Programm::Warte();
+  CSanDetail* d = s.Detail();
+  ASSERT_TRUE(d);
+  const struct {
+    const char* link;
+    int variante;
+    bool arbeitskopie;
+  } schritte[] = {
+      {"", 3, true}, {"#next", 4, false}, {"#prev", 3, true}, {"#prev", 2, false}, {"#next", 3, true},
+  };
+  for (const auto& schritt : schritte) {
+    SCOPED_TRACE(schritt.link);
+    if (*schritt.link) d->OnBeforeNavigate2(QString::fromUtf8(schritt.link));
+    Programm::Warte();
+    ASSERT_EQ(d->GetVariante(), schritt.variante);
+    EXPECT_EQ(d->GetWerte()[5], schritt.arbeitskopie ? 9999 : 1000 * schritt.variante);  // "Heizung"
+    EXPECT_EQ(d->toPlainText().contains(CSanDetail::TextArbeitskopie()), schritt.arbeitskopie);
+    EXPECT_EQ(s.Panel()->Varianten()->currentIndex(), 0);
+    EXPECT_EQ(s.Panel()->Kenndaten()->Variante(), 1);
+    EXPECT_EQ(CMainFrameTestzugang(s.F()).SanEingabe(3), e);
+  }
+  // The editor goes: the view shows the document's building, and the panel follows it again.
+  e->OnCancel();
+  Programm::Warte();
+  ASSERT_EQ(s.Detail(), d);
+  EXPECT_FALSE(d->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+  d->OnBeforeNavigate2(QStringLiteral("#next"));
+  Programm::Warte();
+  EXPECT_EQ(d->GetVariante(), 4);
+  EXPECT_EQ(s.Panel()->Varianten()->currentIndex(), 3);
+}
+
+// With no stored variant beside it, the working copy's page offers no paging.
+TEST(Ergebnisansichten, AWorkingCopyWithoutStoredNeighboursOffersNoPaging) {
+  SkriptDialoge dialoge;
+  MitVarianten s(1);
+  CSanEingabeDlg* e = s.Editor(1);
+  ASSERT_TRUE(e);
+  e->BerechnungSeite()->OnDetailAnsicht(CSanBerechnungDlg::kDetailKosten);
+  Programm::Warte();
+  CSanDetail* d = s.Detail();
+  ASSERT_TRUE(d);
+  const QString html = d->toHtml();
+  EXPECT_FALSE(html.contains(QStringLiteral("#next")));
+  EXPECT_FALSE(html.contains(QStringLiteral("#prev")));
+  EXPECT_TRUE(html.contains(QStringLiteral("#close")));
+  d->OnBeforeNavigate2(QStringLiteral("#next"));
+  Programm::Warte();
+  EXPECT_EQ(d->GetVariante(), 1);
+  EXPECT_TRUE(d->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+}
