@@ -3,6 +3,7 @@
 // the working copies of the editors.
 #include <QComboBox>
 #include <QTabBar>
+#include <QTest>
 
 #include "AppFixture.h"
 #include "model/Phase.h"
@@ -26,7 +27,7 @@ namespace {
 // A started program on a document in the results phase with n variants; variant v has a
 // better boiler, the better the higher v.
 struct MitVarianten {
-  explicit MitVarianten(int n) {
+  explicit MitVarianten(int n, QRect arbeitsbereich = QRect(0, 0, 1280, 1024)) : p({}, arbeitsbereich) {
     EXPECT_TRUE(p.Start());
     Haus haus;
     haus.Phase = Eingabephase::kErgebnis;
@@ -245,4 +246,30 @@ TEST(Ergebnisansichten, AWorkingCopyWithoutStoredNeighboursOffersNoPaging) {
   Programm::Warte();
   EXPECT_EQ(d->GetVariante(), 1);
   EXPECT_TRUE(d->toPlainText().contains(CSanDetail::TextArbeitskopie()));
+}
+
+// The detail view opened from the variant panel's key figures shows its page once, on its first
+// opening as on every later one, on the smallest screen as on the largest.
+TEST(Ergebnisansichten, TheDetailViewShowsItsPageOnce) {
+  for (const QRect bereich : {QRect(0, 0, 800, 600), QRect(0, 0, 1280, 1024)}) {
+    SCOPED_TRACE(bereich.width());
+    SkriptDialoge dialoge;
+    MitVarianten s(4, bereich);
+    CValueLabel* kosten = s.Panel()->Kenndaten()->Label(CSanKenndatenDlg::IdKosten);
+    ASSERT_TRUE(kosten);
+    for (int mal = 1; mal <= 2; ++mal) {
+      SCOPED_TRACE(mal);
+      QTest::mouseClick(kosten, Qt::LeftButton, {}, kosten->rect().center());
+      Programm::Warte();
+      CSanDetail* d = s.Detail();
+      ASSERT_TRUE(d);
+      const QString text = d->toPlainText();
+      EXPECT_EQ(text.count(QStringLiteral("Sanierungskosten")), 1) << text.toStdString();
+      EXPECT_EQ(text.count(QStringLiteral("Schließen")), 1);
+      EXPECT_EQ(text.count(QStringLiteral("Gesamt")), 1);
+      d->OnBeforeNavigate2(QStringLiteral("#close"));
+      Programm::Warte();
+      ASSERT_FALSE(s.Detail());
+    }
+  }
 }
