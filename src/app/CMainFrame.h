@@ -214,6 +214,9 @@ class CMainFrame : public QMainWindow,
   void OnBedarfDlgClosed() override;
   // While the demand view is open it shows the building and variant given.
   void UpdateBedarfView(Haus* haus, int variante) override;
+  // The document's building and every editor's working copy compute with the method, and
+  // every open view of results shows its figures.
+  void BerechnungsverfahrenGeaendert(int verfahren) override;
   CBedarfDlg* BedarfPanel() const override;
   CReportView* ReportAnsicht() const;
   CBedarfView* BedarfAnsicht() const override;

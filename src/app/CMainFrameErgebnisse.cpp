@@ -19,6 +19,8 @@
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
+#include "renovation/CSanBerechnungDlg.h"
+#include "renovation/CSanEingabeDlg.h"
 #include "renovation/CSanVariantenDlg.h"
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
@@ -147,6 +149,28 @@ void CMainFrame::UpdateBedarfView(Haus* haus, int variante) {
   if (bedarfAnsicht_) bedarfAnsicht_->SetData(haus, variante);
 }
 
+void CMainFrame::BerechnungsverfahrenGeaendert(int verfahren) {
+  Haus* doc = GetHaus();
+  if (!doc || verfahren < Haus::kVerfahrenEnEV || verfahren > Haus::kVerfahrenWsvo) return;
+  // The existing building last, so that a building's monthly balance is its own.
+  const auto rechneMit = [verfahren](Haus& haus) {
+    if (haus.Berechnungsverfahren == verfahren) return false;
+    haus.Berechnungsverfahren = verfahren;
+    for (int i = haus.Ergebnisse.GetSize() - 1; i >= 0; --i) haus.ComputeEndenergie(i);
+    return true;
+  };
+  if (rechneMit(*doc)) SetModifiedFlag();
+  for (int v = 1; v < sanierungsfenster_.Anzahl(); ++v) {
+    CSanEingabeDlg* editor = sanierungsfenster_.Get(v);
+    if (!editor) continue;
+    rechneMit(editor->Arbeitskopie());
+    // A results page out of sight computes when it is shown again.
+    if (CSanBerechnungDlg* seite = editor->BerechnungSeite(); seite && seite->isVisible()) seite->Berechne();
+  }
+  UpdateVariantenPanel();
+  if (sanDetail_) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
+}
+
 void CMainFrame::SchliesseErgebnisansichten() {
   // Every result view and panel shows the building being replaced: none outlives it. The
   // views opened last go first, so that each returns to the one below it.
@@ -177,8 +201,9 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
   if (n.wparam == Nachricht::SanDetailWerte) {
     if (sanDetailDia_ && sanDetail_) {
       sanDetailDia_->SetWerte(n.werte ? n.werte->data() : nullptr, sanDetail_->GetEinheit());
-      // Every reload of the table ends here: the variant panel shows the same variant.
-      if (sanVarianten_) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
+      // Every reload of the table ends here: the variant panel shows the same variant, unless
+      // the view came from an editor, which stands aside behind it with the panel as it was.
+      if (sanVarianten_ && !sanDetail_->GezeigtesHaus()) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
     }
     return 1;
   }
@@ -206,7 +231,7 @@ QWidget* CMainFrame::ShowSanDetail(int kennzahl, int variante, const Haus* gezei
   }
   // The chart is cleared first: building the page hands it the new values at once.
   sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(kennzahl)));
-  sanDetail_->SetHaus(gezeigt);
+  sanDetail_->SetHaus(gezeigt, variante);
   sanDetail_->SetKennzahl(kennzahl, variante);
   WechsleZu(sanDetailSplitter_, nullptr);
   return sanDetail_;

@@ -122,10 +122,16 @@ void CSanBerechnungDlg::Verlinke(int wertId, int kennzahl) {
 
 bool CSanBerechnungDlg::OnInitDialog() {
   CSanSeite::OnInitDialog();
-  auto* verfahren = qobject_cast<QComboBox*>(GetDlgItem(IdVerfahren));
-  if (haus_ && verfahren) verfahren->setCurrentIndex(haus_->Berechnungsverfahren);
-  if (verfahren && verfahren->currentIndex() == Haus::kVerfahrenWsvo) GetDlgItem(IdGrafik)->hide();
+  ZeigeVerfahren();
   return true;
+}
+
+void CSanBerechnungDlg::ZeigeVerfahren() {
+  auto* verfahren = qobject_cast<QComboBox*>(GetDlgItem(IdVerfahren));
+  if (!haus_ || !verfahren) return;
+  verfahren->setCurrentIndex(haus_->Berechnungsverfahren);
+  // The diagrams need the monthly balance, which the annual method has not.
+  GetDlgItem(IdGrafik)->setVisible(verfahren->currentIndex() != Haus::kVerfahrenWsvo);
 }
 
 void CSanBerechnungDlg::showEvent(QShowEvent* event) {
@@ -155,6 +161,8 @@ void CSanBerechnungDlg::Berechne() {
   const DOptionen& optionen = *Editor()->Optionen();
   const int m = haus_->Berechnungsverfahren;
   if (m < 0 || m > 2) return;
+  // The method may have changed since the page was last shown.
+  ZeigeVerfahren();
   haus_->ComputeEndenergie(0);
   haus_->ComputeEndenergie(variante_);
   haus_->ComputeVarianteKosten(0, optionen);

@@ -54,6 +54,8 @@ class CSanBerechnungDlg : public CSanSeite {
 
  private:
   void Baue();
+  // The method combo and "&Grafik" as the building's method has them.
+  void ZeigeVerfahren();
   void Setze(int id, double wert);
   void SetzeGeld(int id, double wert);
   void SetzeGeldProFlaeche(int id, double wert);

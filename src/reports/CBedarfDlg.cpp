@@ -162,7 +162,10 @@ void CBedarfDlg::OnSelendokVerfahren() {
   for (int i = haus->Ergebnisse.GetSize() - 1; i >= 0; --i) haus->ComputeEndenergie(i);
   if (haus == DokumentHaus() && rahmen_) rahmen_->SetModifiedFlag();
   grafikKnopf_->setVisible(neu != Haus::kVerfahrenWsvo);
-  if (rahmen_) rahmen_->UpdateBedarfView(haus, variante_);
+  if (rahmen_) {
+    rahmen_->UpdateBedarfView(haus, variante_);
+    rahmen_->BerechnungsverfahrenGeaendert(neu);
+  }
 }
 
 void CBedarfDlg::OnGrafik() {

@@ -50,16 +50,25 @@ QString CSanDetail::TextArbeitskopie() {
   return QStringLiteral("Stand des geöffneten Sanierungsfensters: erst dessen OK übernimmt ihn ins Projekt.");
 }
 
-const Haus* CSanDetail::Gebaeude() const { return haus_ ? haus_ : AktivesHaus(rahmen_); }
+const Haus* CSanDetail::Gebaeude() const { return ZeigtArbeitskopie() ? haus_ : AktivesHaus(rahmen_); }
+
+int CSanDetail::AnzahlVarianten() const {
+  const Haus* doc = AktivesHaus(rahmen_);
+  if (doc) return doc->AnzahlVarianten;
+  return haus_ ? haus_->AnzahlVarianten : 0;
+}
+
+bool CSanDetail::Blaettern() const { return !ZeigtArbeitskopie() || AnzahlVarianten() >= 2; }
 
 void CSanDetail::OnDownloadComplete() {
   const Haus* haus = Gebaeude();
   ErgebnisRahmen* rahmen = rahmen_;
   if (!haus || !rahmen) return;
-  std::string text =
-      SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_, BenutzerZahlenstil(), werte_);
+  std::string text = SanDetail::Text(*haus, rahmen->GetProgrammoptionen(), kennzahl_, variante_,
+                                     BenutzerZahlenstil(), werte_, Blaettern());
   // Figures of an editor's working copy are not the project's until its OK: the page says so.
-  if (haus_ && !text.empty()) text += "<p>" + ErgebnisSeite::HtmlText(TextArbeitskopie().toStdString()) + "</p>";
+  if (ZeigtArbeitskopie() && !text.empty())
+    text += "<p>" + ErgebnisSeite::HtmlText(TextArbeitskopie().toStdString()) + "</p>";
   anzeige_->Zeige(std::move(text));
   // Table and chart always show the same figure.
   SendeNachricht(rahmen->Nachrichtenziel(), PrivateNachricht::SanDetailWerte(werte_.data()));
@@ -69,11 +78,11 @@ bool CSanDetail::OnBeforeNavigate2(const QString& adresse) {
   const qsizetype raute = adresse.lastIndexOf(u'#');
   if (raute < 0) return false;
   const QString anker = adresse.mid(raute + 1);
-  const Haus* haus = Gebaeude();
-  const int n = haus ? haus->AnzahlVarianten : 0;
-  const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, n);
+  const SanDetail::Link link = SanDetail::FolgeLink(anker.toStdString(), variante_, AnzahlVarianten());
   switch (link.art) {
     case SanDetail::Link::Art::Neu:
+      // A link the page does not offer leads nowhere.
+      if (!Blaettern()) break;
       variante_ = link.variante;
       OnInitialUpdate();
       break;

@@ -23,11 +23,18 @@ class CSanDetail : public QTextBrowser {
   QString GetEinheit() const;
   // A key figure outside 0..4 is ignored; otherwise both are stored and the page is built anew.
   void SetKennzahl(int kennzahl, int variante);
-  // The building the pages break down in place of the document's (null: the document's); the
-  // giver takes it back before it goes. Builds no page.
-  void SetHaus(const Haus* haus) { haus_ = haus; }
+  // An editor's working copy of variant v, which the page of v breaks down in place of the
+  // document's building (null: the document's on every page); the pages of the other variants
+  // show the stored variants of the document. The giver takes it back before it goes. Builds
+  // no page.
+  void SetHaus(const Haus* haus, int variante = 0) {
+    haus_ = haus;
+    kopieVariante_ = haus ? variante : 0;
+  }
   const Haus* GezeigtesHaus() const { return haus_; }
-  // The line below the table while it shows such a building.
+  // Whether the page shows that working copy.
+  bool ZeigtArbeitskopie() const { return haus_ && variante_ == kopieVariante_; }
+  // The line below the table while it shows a working copy.
   static QString TextArbeitskopie();
   // Loads the empty page and writes the table into it.
   void OnInitialUpdate();
@@ -47,8 +54,14 @@ class CSanDetail : public QTextBrowser {
 
   // The building a page is built from.
   const Haus* Gebaeude() const;
+  // The variants the links page through: the document's.
+  int AnzahlVarianten() const;
+  // Whether the page offers the links to the other variants: a working copy's page only to
+  // stored variants beside it.
+  bool Blaettern() const;
 
   const Haus* haus_ = nullptr;
+  int kopieVariante_ = 0;
   int kennzahl_ = 0;
   int variante_ = 0;
   SanDetail::Werte werte_{};

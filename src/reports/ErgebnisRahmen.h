@@ -28,6 +28,10 @@ class ErgebnisRahmen : public virtual HausRahmen {
   virtual QWidget* RechteLeisteClient() const = 0;
   virtual void UpdateBedarfView(Haus* haus, int variante) = 0;
   virtual void OnBedarfDlgClosed() = 0;
+  // The user chose the calculation method in the demand panel, on the building it shows: the
+  // project computes with it, the document's building and the editors' working copies alike,
+  // and every open view of results shows it at once.
+  virtual void BerechnungsverfahrenGeaendert(int /*verfahren*/) {}
   // The program's help command (F1): the section of the window in front.
   virtual void ZeigeHilfe() = 0;
   using DialogRahmen::ZeigeHilfe;

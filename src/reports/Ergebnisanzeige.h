@@ -35,4 +35,6 @@ class Ergebnisanzeige : public QObject {
   QWidget* viewport_;
   std::string body_;
   bool schmal_ = false;
+  bool setzt_ = false;             // while the page is being set
+  bool groesseGeaendert_ = false;  // the viewport was resized meanwhile
 };

@@ -144,7 +144,8 @@ double Gruppenwert(const Haus& h, const DOptionen& o, int k, int v, int gruppe) 
   }
 }
 
-std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenstil& stil, Werte& werte) {
+std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenstil& stil, Werte& werte,
+                 bool blaettern) {
   werte.fill(0);
   if (k < 0 || k >= kKennzahlen) return {};
   char puffer[1024];
@@ -152,12 +153,14 @@ std::string Text(const Haus& h, const DOptionen& o, int k, int v, const Zahlenst
   // a narrow view would push links at its right edge out of sight. Each link keeps to one line;
   // between them the line may break.
   std::snprintf(puffer, sizeof puffer,
-                "<p class=\"navLink\" align=\"left\"><a href=\"#close\">Schließen</a>&nbsp;&nbsp; "
-                "<a class=\"navLink\" href=\"#prev\">&lt;&nbsp;Vorherige</a>&nbsp;&nbsp; <a "
-                "class=\"navLink\" href=\"#next\">N&auml;chste&nbsp;&gt;</a></p>"
+                "<p class=\"navLink\" align=\"left\"><a href=\"#close\">Schließen</a>%s</p>"
                 "<table cellspacing=\"0px\" cellpadding=\"0px\" width=\"100%%\"><tr><td "
                 "class=\"pageTitle\">%s</td></tr><tr><td class=\"pageSubTitle\">Variante "
                 "%d</td></tr></table>",
+                blaettern
+                    ? "&nbsp;&nbsp; <a class=\"navLink\" href=\"#prev\">&lt;&nbsp;Vorherige</a>&nbsp;&nbsp; <a "
+                      "class=\"navLink\" href=\"#next\">N&auml;chste&nbsp;&gt;</a>"
+                    : "",
                 KennzahlName(k), v);
   std::string text = puffer;
   text += Format(

@@ -41,9 +41,9 @@ double Heizkosteneinsparung(const Haus& haus, const DOptionen& optionen, int var
 double Gruppenwert(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante, int gruppe);
 
 // The body text of the table page; werte receives the chart values. Empty for a key figure
-// outside 0..4.
+// outside 0..4. Without blaettern the page offers no links to other variants, only closing.
 std::string Text(const Haus& haus, const DOptionen& optionen, int kennzahl, int variante, const Zahlenstil& stil,
-                 Werte& werte);
+                 Werte& werte, bool blaettern = true);
 
 // What a link of the page asks for.
 struct Link {
