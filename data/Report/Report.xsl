@@ -72,6 +72,30 @@
     </xsl:choose>
   </xsl:template>
 
+  <!-- A position code, kept whole at line breaks: a word joiner after each hyphen, as a line may
+       break after a hyphen that a letter follows ("Fd-" above "OG-00-00"). -->
+  <xsl:template name="code">
+    <xsl:param name="text"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, '-')">
+        <xsl:value-of select="substring-before($text, '-')"/><xsl:text>-&#x2060;</xsl:text>
+        <xsl:call-template name="code"><xsl:with-param name="text" select="substring-after($text, '-')"/></xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <!-- Storey and side; the ordinal stays with its storey ("1. Obergeschoss"). -->
+  <xsl:template name="lage">
+    <xsl:param name="text"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, '. ')">
+        <xsl:value-of select="substring-before($text, '. ')"/><xsl:text>.&#160;</xsl:text><xsl:value-of select="substring-after($text, '. ')"/>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
   <xsl:template match="/">
     <html>
       <head>
@@ -238,7 +262,7 @@
             <td class="z"><xsl:value-of select="@Nummer"/></td>
             <td><xsl:value-of select="Name"/></td>
             <!-- The storey and side beside the code, as the element dialogs' titles give them. -->
-            <td><xsl:value-of select="Position"/><xsl:if test="Lage"><xsl:choose><xsl:when test="string(Position)"> (<xsl:value-of select="Lage"/>)</xsl:when><xsl:otherwise><xsl:value-of select="Lage"/></xsl:otherwise></xsl:choose></xsl:if></td>
+            <td><xsl:call-template name="code"><xsl:with-param name="text" select="Position"/></xsl:call-template><xsl:if test="Lage"><xsl:if test="string(Position)"> (</xsl:if><xsl:call-template name="lage"><xsl:with-param name="text" select="Lage"/></xsl:call-template><xsl:if test="string(Position)">)</xsl:if></xsl:if></td>
             <xsl:if test="$angrenzung"><td><xsl:value-of select="Angrenzung"/></td></xsl:if>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="Flaeche"/></xsl:call-template></td>
             <td class="z"><xsl:call-template name="zahl"><xsl:with-param name="wert" select="kWert"/><xsl:with-param name="muster" select="'#.##0,###'"/></xsl:call-template></td>

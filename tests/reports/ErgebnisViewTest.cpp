@@ -15,12 +15,16 @@
 #include <functional>
 
 #include "ErgebnisFixture.h"
+#include "platform/ProgrammVerzeichnis.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Drucken.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
 #include "reports/CReportGenDlg.h"
+#include "reports/CReportView.h"
 #include "reports/CSanDetail.h"
 #include "reports/CSanDetailDia.h"
+#include "reports/core/CReportGen.h"
 #include "reports/core/ErgebnisHaus.h"
 
 namespace {
@@ -84,6 +88,28 @@ QStringList EinheitenbruecheFlaechen(QTextBrowser& view) {
   return brueche;
 }
 
+// Every place where a line of the document breaks inside what blanks enclose, as "Fd-|OG-00-00"
+// or "kWh/|a", or between a figure and the word it counts, as "14 |cm" or "1. |Obergeschoss".
+QStringList Brueche(const QTextDocument& dokument) {
+  dokument.documentLayout()->documentSize();
+  QStringList brueche;
+  for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+    const QString text = b.text();
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+      if (ende <= 1 || ende >= text.size()) continue;
+      const bool imWort = !text[ende - 1].isSpace() && !text[ende].isSpace();
+      // "1." counts its storey as "14" its centimetres.
+      const int zahlEnde = ende >= 3 && text[ende - 2] == u'.' ? ende - 3 : ende - 2;
+      const bool nachZahl = text[ende - 1].isSpace() && text[zahlEnde].isDigit() &&
+                            (text[ende].isLetter() || text[ende].isSymbol() || text[ende] == u'%');
+      if (imWort || nachZahl) brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
+    }
+  }
+  return brueche;
+}
+
 }  // namespace
 
 // The result pages in a view as narrow as at 800 x 600 and narrower: titles and rows wrap
@@ -139,6 +165,66 @@ TEST(ErgebnisViews, NarrowViewsBreakLinesBetweenWordsOnly) {
     }
     f.view->hide();
   }
+}
+
+// The report page, on the screen as narrow as at 800 x 600 and narrower and on paper: a
+// position code stays whole, a figure keeps its unit; the storey and the side wrap between
+// their words.
+TEST(ReportView, NarrowViewAndPrintKeepCodesWholeAndFiguresWithTheirUnits) {
+  SkriptDialoge dialoge;
+  QTemporaryDir ordner;
+  std::unique_ptr<Haus> haus = Rechenhaus();
+  haus->Waende[0]->Position = "Wa-EG-01-00";
+  haus->Waende[0]->Ebene.Code = 4000001;
+  // Beside "(oberstes" and "Geschoss)" the code is the widest word of its column.
+  auto decke = std::make_unique<DDecke>();
+  decke->Name = "Holzbalkendecke";
+  decke->Position = "De-OG-01-00";
+  decke->Ebene.Code = 5000001;
+  decke->Flaeche = 100;
+  decke->kWert = 0.8;
+  haus->Decken.Add(std::move(decke));
+  DFenster& fenster = *haus->Fenster[0];
+  fenster.Verglasung = "Isolierglas";
+  fenster.Rahmen = "Holzrahmen";
+  fenster.Position = "Fe-01-03-01";
+  fenster.Ebene.Traegercode = 4000103;
+  fenster.Orientierung = DFenster::kSuedwest;
+  DOptionen optionen;
+  CReportGen gen(GetProgrammVerzeichnis() + "/Report", ordner.path().toStdString(), "Version");
+  gen.WriteReport(haus.get(), &optionen);
+  const std::vector<std::string> teile = {"Gebaeude", "Klima",     "Waende",         "Decken",
+                                          "Fenster",  "Heizungen", "Waermeverluste", "Brennstoffkosten"};
+  gen.WriteReportVars(0, &teile);
+
+  Empfaenger rahmen;
+  CReportView view(&rahmen, nullptr, GetProgrammVerzeichnis() + "/Report");
+  ASSERT_EQ(view.LoadStream(gen.GetStream()), 0);
+  const QString text = view.toPlainText();
+  ASSERT_TRUE(text.contains(QStringLiteral("(1. Obergeschoss, Südwest)"))) << text.toStdString();
+  ASSERT_TRUE(text.contains(QStringLiteral("(oberstes Geschoss)"))) << text.toStdString();
+  ASSERT_TRUE(text.contains(QStringLiteral("Kd/"))) << text.toStdString();
+  for (int breite : {290, 160}) {
+    SCOPED_TRACE(breite);
+    view.resize(breite, 400);
+    view.show();
+    QCoreApplication::processEvents();
+    const QStringList brueche = Brueche(*view.document());
+    EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
+  }
+  view.hide();
+
+  // On paper the page is as wide as an A4 sheet, its table columns still narrow.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(ordner.filePath(QStringLiteral("report.pdf")));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QTextDocument druck;
+  druck.setDefaultFont(view.document()->defaultFont());
+  druck.setHtml(view.DruckHtml());
+  const auto seiten = Seitendokument(druck, QSizeF(printer.width(), printer.height()), &printer);
+  const QStringList brueche = Brueche(*seiten);
+  EXPECT_TRUE(brueche.isEmpty()) << brueche.join(QStringLiteral("  ")).toStdString();
 }
 
 TEST(BedarfView, ShowsTheHandedVariantAndElseTheDocumentsBuilding) {

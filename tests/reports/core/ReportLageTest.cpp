@@ -178,10 +178,13 @@ TEST(ReportLage, EveryElementRowGivesStoreyAndSideBesideItsCode) {
 
   const std::vector<std::string> teile = {"Waende", "Daecher", "Decken", "Boeden", "Fenster"};
   gen.WriteReportVars(0, &teile);
-  const std::string html = Html(gen);
+  std::string html = Html(gen);
+  // The codes' hyphens carry word joiners against line breaks, the ordinal a no-break space to
+  // its storey: the cells are read without the joiners.
+  for (std::size_t i; (i = html.find("\u2060")) != std::string::npos;) html.erase(i, 3);
   for (const char* zelle :
        {"<td>Wa-EG-01-00 (Erdgeschoss, Süd)</td>", "<td>Wa-EG-02-00 (Erdgeschoss, Ost)</td>",
-        "<td>Wa-01-03-00 (1. Obergeschoss, West)</td>", "<td>Gi-DG-01-00 (Dachgeschoss, Nord)</td>",
+        "<td>Wa-01-03-00 (1.\u00A0Obergeschoss, West)</td>", "<td>Gi-DG-01-00 (Dachgeschoss, Nord)</td>",
         "<td>Sd-DG-01-00 (Dachgeschoss, Süd)</td>", "<td>De-OG-01-00 (oberstes Geschoss)</td>",
         "<td>Bo-EG-01-00 (Erdgeschoss)</td>", "<td>Fe-EG-01-01 (Erdgeschoss, Süd)</td>",
         // Without a code the words stand alone, as in the titles.
