@@ -37,7 +37,16 @@
     <xsl:param name="muster" select="'#.##0,##'"/>
     <xsl:choose>
       <xsl:when test="string(number($wert)) = 'NaN'">–</xsl:when>
-      <xsl:otherwise><xsl:value-of select="format-number(number($wert), $muster, 'de')"/></xsl:otherwise>
+      <xsl:otherwise>
+        <xsl:variable name="text" select="format-number(number($wert), $muster, 'de')"/>
+        <!-- What rounds to nothing has no sign. -->
+        <xsl:choose>
+          <xsl:when test="starts-with($text, '-') and translate($text, '-0.,', '') = ''">
+            <xsl:value-of select="substring($text, 2)"/>
+          </xsl:when>
+          <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+        </xsl:choose>
+      </xsl:otherwise>
     </xsl:choose>
   </xsl:template>
 

@@ -24,7 +24,8 @@ CSanBerechnungDlg::~CSanBerechnungDlg() = default;
 void CSanBerechnungDlg::Baue() {
   auto* haupt = new QVBoxLayout(this);
   // One group of rows "label: value unit, value unit".
-  auto gruppe = [this, haupt](
+  // By reference: the cost groups go into the cover below, which hides them for the annual method.
+  auto gruppe = [this, &haupt](
                     int id, const QString& titel,
                     std::initializer_list<std::tuple<const char*, int, const char*, int, const char*>> zeilen) {
     auto* g = new QGroupBox(titel, this);

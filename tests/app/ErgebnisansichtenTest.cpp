@@ -158,9 +158,10 @@ TEST(Ergebnisansichten, EveryOpenViewShowsTheMethodAsSoonAsItChanges) {
     EXPECT_EQ(e->Arbeitskopie().Berechnungsverfahren, m);
     const Gelesen jetzt = Lies(s, e);
     EXPECT_EQ(jetzt, Erwartet(s, m, 2, 2, 3));
-    // The annual method has no monthly balance to draw.
+    // The annual method has no monthly balance to draw, and the page no costs to show.
     CSanBerechnungDlg* seite = e->BerechnungSeite();
-    EXPECT_EQ(seite->GetDlgItem(CSanBerechnungDlg::IdGrafik)->isVisibleTo(seite), m != Haus::kVerfahrenWsvo);
+    for (int id : {CSanBerechnungDlg::IdGrafik, CSanBerechnungDlg::IdKostenGespart, CSanBerechnungDlg::IdGesamt})
+      EXPECT_EQ(seite->GetDlgItem(id)->isVisibleTo(seite), m != Haus::kVerfahrenWsvo) << id;
     if (m == Haus::kVerfahrenSia) {
       EXPECT_NE(jetzt.panel, enev.panel);
       EXPECT_NE(jetzt.detail, enev.detail);

@@ -441,3 +441,29 @@ TEST(ReportZahlen, VolumeAreaAndCommentAsTheProgramHasThem) {
     EXPECT_NE(html.find("Zeile 1<br>Zeile 2<br>Zeile 3<br>Zeile 4"), std::string::npos) << html;
   }
 }
+
+// A window measure a hair worse than the window: its saving, written to three digits, is a
+// thousandth below zero. The report's page reads it 0 as the detail view does, without a sign.
+TEST(ReportZahlen, ASavingThatRoundsToNothingHasNoSign) {
+  Rechnung r;
+  Haus& h = *r.h;
+  DSFenster& m = *h.Fenster[0]->Massnahmen[1];
+  const DFenster& f = *h.Fenster[0];
+  m.kWertGlas = f.kWertGlas + 2e-6;
+  m.gWert = f.gWert;
+  m.kWertRahmen = f.kWertRahmen;
+  m.Rahmenanteil = f.Rahmenanteil;
+  h.ComputeEndenergie(1);
+  Bericht bericht(h, r.o);
+  const double geschrieben = std::stod(bericht.Xml(
+      "/VavizuVozuzi/Sanierungsvarianten/Sanierungsvariante[@VarianteNr=1]/Energieeinsparungen/Fenster"));
+  ASSERT_LT(geschrieben, 0);
+  ASSERT_GT(geschrieben, -0.005);
+  SanDetail::Werte w{};
+  EXPECT_NE(SanDetail::Text(h, r.o, 3, 1, Stil(), w).find("Fenster</a></td><td class=\"dataValue\">0</td>"),
+            std::string::npos);
+  const std::string html = bericht.Html(1, {"Energieeinsparungen"});
+  std::smatch zeile;
+  ASSERT_TRUE(std::regex_search(html, zeile, std::regex(R"re(<th>Fenster</th>\s*<td class="z">([^<]*)</td>)re")));
+  EXPECT_EQ(zeile[1], "0");
+}
