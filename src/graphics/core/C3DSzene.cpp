@@ -112,13 +112,26 @@ void C3DKamera::Einpassen(const Haus& haus, int breite, int hoehe) {
   for (const Punkt3D& p : punkte) umriss = std::max(umriss, std::hypot(p.x - mitte.x, p.z - mitte.z));
   Blickpunkt = mitte;
   Nordpfeilfuss = Punkt3D(ZentrumX - mitte.x, haus.Kellerhoehe - 0.01, mitte.z + ZentrumX);
-  Nordpfeilmass = umriss > 0 ? kNordpfeilUeberstand * umriss / kNordpfeillaenge : 0;
-  std::vector<Primitiv3D> pfeil;
-  if (Nordpfeilmass > 0) C3DSzene::Nordpfeil(haus, *this, pfeil);
-  for (const Primitiv3D& l : pfeil) punkte.insert(punkte.end(), l.punkte.begin(), l.punkte.end());
   double radius = 0;
   for (const Punkt3D& p : punkte) radius = std::max(radius, (p - mitte).GetLaenge());
   Radius = radius;
+  // The arrow is as long as the building's sphere lets it be, up to its overhang: a sphere
+  // widened for it would shrink the building in a narrow view. Its points lie at the foot's
+  // height and scale about the foot, which stands below the centre.
+  Nordpfeilmass = umriss > 0 ? kNordpfeilUeberstand * umriss / kNordpfeillaenge : 0;
+  std::vector<Primitiv3D> pfeil;
+  if (Nordpfeilmass > 0) C3DSzene::Nordpfeil(haus, *this, pfeil);
+  const Punkt3D fuss = Szenenpunkt(Nordpfeilfuss);
+  double faktor = 1;
+  for (const Primitiv3D& l : pfeil) {
+    for (const Punkt3D& p : l.punkte) {
+      const double waagrecht = std::hypot(p.x - fuss.x, p.z - fuss.z);
+      const double senkrecht = p.y - mitte.y;
+      const double frei = radius * radius - senkrecht * senkrecht;
+      if (waagrecht > 0) faktor = std::min(faktor, frei > 0 ? std::sqrt(frei) / waagrecht : 0.0);
+    }
+  }
+  Nordpfeilmass *= faktor;
   BasisAugabstand = Passabstand(radius, Aspekt(breite, hoehe));
   Augabstand = BasisAugabstand * Zoom;
   // Zoomed out to twice the distance, the far side of the sphere stays before the far plane.

@@ -82,8 +82,8 @@ struct C3DKamera {
   // of the box around every corner of the building's surfaces and stands where the sphere
   // about that centre through the farthest corner fits the view at zoom 1, so that the whole
   // building stays in view however it is turned. The north arrow starts below that centre and
-  // reaches half as far again beyond the building's outline; the sphere holds it too. Rotation
-  // and zoom are kept. A building without surfaces keeps the camera as it is.
+  // reaches a tenth beyond the building's outline as far as that sphere holds it (the sphere is
+  // the building's alone, so the arrow never shrinks the building). Rotation and zoom are kept. A building without surfaces keeps the camera as it is.
   void Einpassen(const Haus& haus, int breite, int hoehe);
   // The eye distance at which a sphere of the radius about the point looked at just fits
   // inside the narrower of the two half-angles of a view of the aspect (width / height).
