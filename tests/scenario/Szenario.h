@@ -293,6 +293,14 @@ void SzenarioZweiProgramme(Szenario& s);
 // The shared file open here; a second program on the desktop opens it anyway. Given up here,
 // the file is the second one's, and opening it again here is told so.
 void SzenarioDrittesProgramm(Szenario& s);
+// A document in the heights phase opened: a storey height typed and its field not left, kept
+// through a menu and a switch of windows, written by Strg+S; a value out of range typed,
+// refused by Strg+S with its message.
+void SzenarioHoehenStrgS(Szenario& s);
+// After that, the value out of range still typed: the close's "Speichern" refused with the
+// field's message; a storey height typed and not left, written by the close's "Speichern",
+// which ends the program.
+void SzenarioHoehenSchliessen(Szenario& s);
 // A document of a house with a gable roof in the results phase, for the roof stage.
 QString SzenarioDachDokument(Szenario& s);
 // The results phase of that document: back into the floor plan, the outline drawn smaller under

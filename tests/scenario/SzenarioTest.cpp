@@ -45,3 +45,12 @@ TEST(Szenario, EinSorgloserBenutzer) {
   if (HasFatalFailure()) return;
   SzenarioDrittesProgramm(s);
 }
+
+// What is typed into a panel of the graphical input and not left is saved, not lost.
+TEST(Szenario, EingabeOhneVerlassen) {
+  ZAVI_BRAUCHT_GL();
+  Szenario s;
+  SzenarioHoehenStrgS(s);
+  if (HasFatalFailure()) return;
+  SzenarioHoehenSchliessen(s);
+}

@@ -1,8 +1,11 @@
 #include "platform/gui/Feldverlassen.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 #include <algorithm>
@@ -11,7 +14,15 @@
 namespace {
 
 bool Verlassen(Qt::FocusReason grund) {
-  return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+  // A menu closed with Escape leaves the focus on the menu bar: the user has not left the field
+  // for it.
+  return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason;
+}
+
+// A widget the focus passes through on the way back to where it was: a menu or a list opened.
+bool Zwischenhalt(const QWidget* w) {
+  return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w) || (w->windowType() == Qt::Popup) ||
+         QApplication::activePopupWidget();
 }
 
 // Watches one field: its end of editing, and why it is losing the focus.
@@ -26,7 +37,11 @@ class Feldwache : public QObject {
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::FocusOut) return false;
     verlust_ = static_cast<QFocusEvent*>(e)->reason();
-    if (Verlassen(*verlust_)) verlassen_ = true;
+    if (Verlassen(*verlust_)) {
+      verlassen_ = true;
+    } else {
+      WarteAufRueckkehr();
+    }
     // The field ends its editing within its handling of the focus out, but only once for an
     // edit: when it did so for a switch of windows, the leaving that follows is checked here.
     QMetaObject::invokeMethod(
@@ -45,6 +60,18 @@ class Feldwache : public QObject {
   }
 
   bool Offen() const { return kontext_ && feld_->isModified(); }
+
+  // After a switch of windows or a menu the focus comes back to the field, or the user goes on
+  // to another field of its window straight from there: that leaves the field.
+  void WarteAufRueckkehr() {
+    if (rueckkehr_) return;
+    rueckkehr_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+      if (!jetzt || Zwischenhalt(jetzt) || jetzt->window() != feld_->window()) return;
+      disconnect(rueckkehr_);
+      rueckkehr_ = {};
+      if (jetzt != feld_) Pruefe();
+    });
+  }
 
   bool Uebernimm() {
     if (!Offen()) return true;
@@ -74,6 +101,7 @@ class Feldwache : public QObject {
   std::function<bool()> uebernimm_;
   std::optional<Qt::FocusReason> verlust_;  // the focus out under way
   bool verlassen_ = false;                  // the field was left and not checked since
+  QMetaObject::Connection rueckkehr_;       // waiting for the focus to come back
   std::optional<QString> abgelehnt_;        // the text its check refused, until a new edit
 };
 

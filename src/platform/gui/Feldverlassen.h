@@ -10,8 +10,9 @@ class QObject;
 namespace Feldverlassen {
 
 // Runs pruefe, as long as kontext lives, at the field's end of editing, except when
-// - the focus went to another window or to a popup (a menu, an opened list): the user has not
-//   left the field, the focus comes back to it;
+// - the focus went to another window, to a popup (a menu, an opened list) or to the menu bar
+//   (a menu closed with Escape): the user has not left the field, the focus comes back to it;
+//   when the user goes on from there straight to another field of the window, that leaves it;
 // - the user has not edited the field since the program set its text or since it was last
 //   checked: a value the program wrote the window checks where it takes it (a stored
 //   impossible value would otherwise raise its message for a field the user never touched).

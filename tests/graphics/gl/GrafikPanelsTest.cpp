@@ -855,3 +855,77 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
     PruefeBeimVerlassen(fall.falsch(), QString::fromLatin1(fall.text));
   }
 }
+
+namespace {
+
+// A hip roof of 8 m x 6 m drawn on the roof panel's building and current on the panel.
+CDach* GezeichnetesDach(Mit<CDacheingabeDlg>& m) {
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
+  qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
+  m.Klicke(CDacheingabeDlg::IdNeuesDach);
+  CDach* d = m.panel->GetAktDach();
+  CDachEingabe(*d).StartEingabe();
+  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
+  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
+  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
+  m.panel->SetAktDach(d);
+  m.panel->UpdateControls();
+  return d;
+}
+
+}  // namespace
+
+// Leaving a field checks that field alone: an impossible value the document holds in another
+// field of the panel raises nothing there, and the value typed is taken.
+TEST(Feldverlassen, LeavingAPanelsFieldChecksOnlyThatField) {
+  struct Fall {
+    const char* panel;
+    std::function<QLineEdit*()> oeffne;  // the field typed into, after a stored impossible value elsewhere
+    std::function<double()> genommen;    // where the value typed lands
+    std::function<double()> anderer;     // the impossible value, which must stay as it was
+    double falsch;
+  };
+  std::unique_ptr<Mit<CHoehenangabenDlg>> hoehen;
+  std::unique_ptr<Mit<CDacheingabeDlg>> dach;
+  CDach* d = nullptr;
+  const Fall faelle[] = {
+      {"heights",
+       [&] {
+         hoehen = std::make_unique<Mit<CHoehenangabenDlg>>();
+         Haus& haus = hoehen->r.haus;
+         haus.Phase = Eingabephase::kHoehen;
+         haus.Zonen[0]->Kellerhoehe = haus.Kellerhoehe = -3;
+         hoehen->panel->Reinitialize();
+         return qobject_cast<QLineEdit*>(hoehen->panel->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe));
+       },
+       [&] { return hoehen->r.haus.Zonen[0]->Vollgeschosshoehe; },
+       [&] { return hoehen->r.haus.Zonen[0]->Kellerhoehe; }, -3},
+      {"roofs",
+       [&] {
+         dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
+         d = GezeichnetesDach(*dach);
+         // As a document holds it: shown by the panel, which reads nothing back before.
+         d->SetDachgeschosshoehe(-1);
+         dach->panel->VergissDach();
+         dach->panel->SetAktDach(d);
+         return qobject_cast<QLineEdit*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
+       },
+       [&] { return d->GetDachhoehe(); }, [&] { return d->GetDachgeschosshoehe(); }, -1},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.panel);
+    QLineEdit* e = fall.oeffne();
+    ASSERT_TRUE(e && e->isEnabled());
+    Zahlenfeldtabelle::Zaehler meldungen;
+    e->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e->window()));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("3,1"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+    EXPECT_DOUBLE_EQ(fall.genommen(), 3.1);
+    EXPECT_EQ(fall.anderer(), fall.falsch);
+  }
+}

@@ -519,3 +519,29 @@ TEST(DatenAustausch, ARangeRefusesNaNLeftInAField) {
   dlg.accept();
   EXPECT_TRUE(dlg.isVisible());
 }
+
+// Reading one field reads and checks that field alone, of every kind: the others keep their
+// members, an impossible value filled into one of them raises nothing, and the whole
+// exchange still refuses it.
+TEST(DatenAustausch, ReadingOneFieldLeavesTheOthersAndTheirChecksAlone) {
+  MaterialDlg dlg;
+  dlg.Dicke = 5000;  // read from a file, outside the range
+  dlg.show();
+  Zahlenfeldtabelle::Zaehler meldungen;
+  dlg.Feld(1001)->setText(QStringLiteral("7"));
+  dlg.Feld(1005)->setText(QStringLiteral("Holzfaser"));
+  static_cast<QCheckBox*>(dlg.GetDlgItem(1006))->setChecked(false);
+  EXPECT_TRUE(dlg.UpdateFeld(1001));
+  EXPECT_EQ(dlg.Anzahl, 7);
+  EXPECT_EQ(dlg.Name, QStringLiteral("Mineralwolle"));
+  EXPECT_EQ(dlg.Aussen, 1);
+  EXPECT_TRUE(dlg.UpdateFeld(1006));
+  EXPECT_EQ(dlg.Aussen, 0);
+  EXPECT_EQ(dlg.Name, QStringLiteral("Mineralwolle"));
+  EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+  // The field itself, and all of them, are checked.
+  EXPECT_FALSE(dlg.UpdateFeld(1002));
+  EXPECT_FALSE(dlg.UpdateData(true));
+  EXPECT_EQ(meldungen.texte.size(), 2u);
+  EXPECT_EQ(dlg.Dicke, 5000);
+}
