@@ -288,3 +288,30 @@ TEST(OffenerEditor, ARefusedFieldStopsTheSave) {
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->AnzahlVarianten, 0);
 }
+
+// A click on another tab leaves no field: the page being left takes what is typed first, and a
+// value its field refuses keeps the page, with the field's message.
+TEST(OffenerEditor, ATabChangeTakesTheTypedFieldFirst) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  s.Renoviere();
+  QLineEdit* uWert = Tippe(s.editor, CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, QStringLiteral("20"));
+  ASSERT_TRUE(uWert);
+  QTabBar* tabs = s.editor->TabBar();
+  dialoge.Erwarte(QStringLiteral("Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(CSanEingabeDlg::Berechnung).center());
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.editor->AktuelleSeite(), CSanEingabeDlg::Wand);
+  EXPECT_EQ(tabs->currentIndex(), CSanEingabeDlg::Wand);
+
+  uWert->setFocus();
+  uWert->selectAll();
+  QTest::keyClicks(uWert, QStringLiteral("0,3"));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(CSanEingabeDlg::Berechnung).center());
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.editor->AktuelleSeite(), CSanEingabeDlg::Berechnung);
+  EXPECT_DOUBLE_EQ(s.editor->Arbeitskopie().Waende[0]->GetMassnahme(1).kWert, 0.3);
+}
