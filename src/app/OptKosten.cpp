@@ -44,9 +44,10 @@ OptKosten::OptKosten(QWidget* parent) : OptSeite(QStringLiteral("Kosten"), 190, 
   layout->addLayout(kosten);
   layout->addStretch(1);
   SetzeGroesse(333, 167);
-  // A price is checked as its field is left, not only when the page is.
+  // A price is checked as its field is left, not only when the page is; only that one, as a
+  // stored price out of range is named by the calculation that uses it.
   for (QLineEdit* e : findChildren<QLineEdit*>())
-    Feldverlassen::BeimVerlassen(e, this, [this] { UpdateData(true); });
+    Feldverlassen::BeimVerlassen(e, this, [this, id = GetControlId(e)] { UpdateFeld(id); });
 }
 
 void OptKosten::VonOptionen(const DOptionen& optionen) {

@@ -190,14 +190,23 @@ bool Fenster::ZeilenBereit() const {
   return !endet_ && !speichert_ && Zeilen.GetSize() >= Offset + kZeilen && IstInitialisiert();
 }
 
+bool Fenster::LiesFeld(int id) {
+  // Only the field left: a stored value out of range in another row is named by OK and by the
+  // calculation, not whenever a field is left.
+  speichert_ = true;
+  const bool ok = UpdateFeld(id);
+  speichert_ = false;
+  return ok;
+}
+
 void Fenster::OnKillfocusFlaeche(int k) {
   if (!ZeilenBereit()) return;
-  if (SaveZeilen(1)) ZeileBei(Offset + k - 1).Flaeche = Flaechen[k - 1];
+  if (LiesFeld(IdFlaeche[k - 1])) ZeileBei(Offset + k - 1).Flaeche = Flaechen[k - 1];
 }
 
 void Fenster::OnKillfocusRahmenanteil(int k) {
   if (!ZeilenBereit()) return;
-  if (SaveZeilen(1)) ZeileBei(Offset + k - 1).Rahmenanteil = Rahmenanteile[k - 1] * 0.01;
+  if (LiesFeld(IdRahmenanteil[k - 1])) ZeileBei(Offset + k - 1).Rahmenanteil = Rahmenanteile[k - 1] * 0.01;
 }
 
 void Fenster::OnSelchangeOrientierung(int k) {

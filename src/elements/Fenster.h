@@ -90,6 +90,8 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
 
   // The rows may be saved: the dialog runs and is not inside a save already.
   bool ZeilenBereit() const;
+  // Reads and checks the one field left; false after its message.
+  bool LiesFeld(int id);
 
   Haus* haus_ = nullptr;
   bool speichert_ = false;

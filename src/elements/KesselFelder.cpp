@@ -133,7 +133,9 @@ void KesselFelder::VerbindeKesselFelder() {
   }
 }
 
-void KesselFelder::FeldVerlassen(int) { form_->UpdateData(true); }
+// Only the field left: a stored figure out of range in another one is named where the heating
+// is taken or calculated, not whenever a field is left.
+void KesselFelder::FeldVerlassen(int id) { form_->UpdateFeld(id); }
 
 void KesselFelder::LadeKesselwerte(const DHeizung& h) {
   Leistung = h.Leistung;

@@ -62,13 +62,14 @@ void CBauteilSanDlg::Baue() {
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Außenbereich"), ort), IdAussen));
   ol->addWidget(Mit(new QRadioButton(QStringLiteral("Zwischenbereich"), ort), IdZwischen));
   g.raster->addWidget(ort, 1, 3, 3, 3);
+  // A field typed into is the page's open input until it is left or the editor takes it.
   for (int id : kEdits) {
     if (auto* feld = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
-      Feldverlassen::BeimVerlassen(feld, this, [this] { OnFeldGeaendert(); });
+      Feldverlassen::Uebernehmen(feld, this, [this, id] { return OnFeldGeaendert(id); });
     }
   }
   for (QRadioButton* r : ort->findChildren<QRadioButton*>()) {
-    connect(r, &QRadioButton::clicked, this, &CBauteilSanDlg::OnFeldGeaendert);
+    connect(r, &QRadioButton::clicked, this, [this] { OnFeldGeaendert(IdInnen); });
   }
   auto* glaser = Mit(new QPushButton(QStringLiteral("Glaser-Diagramm"), gruppe_), IdGlaser);
   auto* loeschen = Mit(new QPushButton(QStringLiteral("Löschen"), gruppe_), IdLoeschen);
@@ -280,13 +281,15 @@ void CBauteilSanDlg::OnLoeschen() {
   ZeigeAuswahl();
 }
 
-void CBauteilSanDlg::OnFeldGeaendert() {
+bool CBauteilSanDlg::OnFeldGeaendert(int id) {
   // Several selected rows show no measure, so the fields stand for none of them.
-  if (!haus_ || uebernimmt_ || Ausgewaehlt().size() >= 2 || zeile_ < 0 || zeile_ >= Anzahl()) return;
+  if (!haus_ || uebernimmt_ || Ausgewaehlt().size() >= 2 || zeile_ < 0 || zeile_ >= Anzahl()) return true;
   DBauteilOpaque* e = Element(zeile_);
-  if (!e || variante_ >= e->GetMassnahmenAnzahl()) return;
+  if (!e || variante_ >= e->GetMassnahmenAnzahl()) return true;
   QScopedValueRollback<bool> sperre(uebernimmt_, true);
-  if (!UpdateData(true)) return;
+  // Only this field: the others keep what the page showed of the measure, and a stored value
+  // out of range is named by the calculation, not whenever another field is left.
+  if (!UpdateFeld(id)) return false;
   VariantenRegeln::MassnahmenFelder felder;
   felder.name = Name.toStdString();
   felder.verwendung = Verwendung;
@@ -299,12 +302,14 @@ void CBauteilSanDlg::OnFeldGeaendert() {
       VariantenRegeln::UebernimmFelder(*e, variante_, felder, BenutzerZahlenstil());
   if (!ergebnis.fehler.empty()) {
     ZeigeMeldung(this, QString::fromStdString(ergebnis.fehler), Knoepfe::Ok, Symbol::Warnung);
-    return;
+    if (QWidget* feld = GetDlgItem(id); feld && feld->isEnabled()) feld->setFocus(Qt::OtherFocusReason);
+    return false;
   }
-  if (!ergebnis.geaendert) return;
+  if (!ergebnis.geaendert) return true;
   // The typed layer is what the condensation check sees now.
   if (GetArt().glaser) e->GetMassnahme(variante_).Tauwassermenge = ComputeTauwassermenge(*e, variante_);
   UpdateZeile(zeile_, *e);
+  return true;
 }
 
 double CBauteilSanDlg::ComputeTauwassermenge(const DBauteilOpaque& e, int v) {

@@ -70,8 +70,9 @@ class CBauteilSanDlg : public CSanSeite {
   void OnLoeschen();
   void OnGlaserDiagramm();
   void OnItemchangedListe();
-  // The user ended an entry in the field group: the current row's measure takes the fields.
-  void OnFeldGeaendert();
+  // The user ended an entry in the field group (the field or radio group of that id): the
+  // current row's measure takes it; false, after its message, when it is refused.
+  bool OnFeldGeaendert(int id);
 
   QTreeWidget* Liste() const { return liste_; }
   int AktuelleZeile() const { return zeile_; }

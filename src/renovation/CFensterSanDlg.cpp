@@ -56,10 +56,11 @@ void CFensterSanDlg::Baue() {
   loeschen->setAutoDefault(false);
   g.raster->addWidget(loeschen, 4, 4, 1, 2);
   connect(loeschen, &QPushButton::clicked, this, &CFensterSanDlg::OnLoeschen);
-  // A number is checked as its field is left, not only when "&Nach DB..." reads the fields.
+  // A number is checked as its field is left, not only when "&Nach DB..." reads the fields;
+  // only that field, as the values the page showed of the measure are not the user's.
   for (int id : kEdits) {
     if (id == IdName) continue;
-    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this] { UpdateData(true); });
+    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this, id] { UpdateFeld(id); });
   }
 }
 

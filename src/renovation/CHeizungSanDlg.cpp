@@ -89,9 +89,10 @@ void CHeizungSanDlg::Baue() {
   haupt->addLayout(unten);
   connect(loeschen, &QPushButton::clicked, this, &CHeizungSanDlg::OnLoeschen);
   VerbindeKesselFelder();
-  // Price and service life are checked as their fields are left, as the boiler's figures are.
+  // Price and service life are checked as their fields are left, each alone, as the boiler's
+  // figures are.
   for (int id : {IdPreis, IdLebensdauer}) {
-    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this] { UpdateData(true); });
+    Feldverlassen::BeimVerlassen(qobject_cast<QLineEdit*>(GetDlgItem(id)), this, [this, id] { UpdateFeld(id); });
   }
 }
 

@@ -13,9 +13,11 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
 #include "renovation/CBodenSanDlg.h"
@@ -212,6 +214,12 @@ bool CSanEingabeDlg::OnInitDialog() {
 
 void CSanEingabeDlg::SelectPage(int seite) {
   if (seite < 0 || seite >= AnzahlTabs || seite == aktuell_) return;
+  // A click on a tab leaves no field: what is typed on the page being left is taken first,
+  // and a value its check refuses keeps the page.
+  if (CSanSeite* alt = Seite(aktuell_); alt && !Feldverlassen::UebernimmOffeneFelder(alt)) {
+    tabs_->setCurrentIndex(aktuell_);
+    return;
+  }
   if (aktuell_ == Heizung) {
     if (!HeizungSeite()->StoreHeizung()) {
       tabs_->setCurrentIndex(Heizung);
@@ -294,8 +302,17 @@ void CSanEingabeDlg::LoeseBedarf(bool behalten) {
   if (ansicht && ansicht->GetHaus() == arbeitskopie_.get()) rahmen_->ShowBedarfView(false);
 }
 
+bool CSanEingabeDlg::UebernimmOffeneFelder() {
+  for (CSanSeite* seite : seiten_) {
+    if (!Feldverlassen::UebernimmOffeneFelder(seite)) return false;
+  }
+  return true;
+}
+
 void CSanEingabeDlg::OnOK() {
   if (geschlossen_) return;
+  // Enter in a field, or a save of the document while a field typed into was not left.
+  if (!UebernimmOffeneFelder()) return;
   if (!HeizungSeite()->StoreHeizung()) {
     SelectPage(Heizung);
     return;
@@ -341,7 +358,9 @@ bool CSanEingabeDlg::HatOffeneEingabe() const {
   const Haus* doc = Dokument();
   if (geschlossen_ || !gezaehlt_ || !doc) return false;
   return !VariantenRegeln::VarianteGleich(*arbeitskopie_, *doc, variante_) ||
-         HeizungSeite()->HatUngespeicherteFelder();
+         HeizungSeite()->HatUngespeicherteFelder() ||
+         std::any_of(seiten_.begin(), seiten_.end(),
+                     [](const CSanSeite* seite) { return Feldverlassen::HatOffeneFelder(seite); });
 }
 
 bool CSanEingabeDlg::UebernimmEingabe() {

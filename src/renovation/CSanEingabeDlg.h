@@ -75,8 +75,9 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   // Variant k of the document was deleted: a later variant takes the number below.
   void VarianteEntfernt(int k);
 
-  // Until OK the editor's input is open, as a page's is: it counts for the save question,
-  // whose "Speichern" takes it over as OK does (false when a check keeps the editor open).
+  // Until OK the editor's input is open, as a page's is, from the first key typed into a
+  // field: it counts for the save question, whose "Speichern" takes it over as OK does (false
+  // when a check keeps the editor open).
   bool HatOffeneEingabe() const override;
   bool UebernimmEingabe() override;
 
@@ -103,6 +104,9 @@ class CSanEingabeDlg : public ZaviDialog, public OffeneEingabe {
   Haus* Dokument() const;
   // Lowers the count of open editors and shows the renovation page after the last one.
   void Schliesse();
+  // Takes what is typed into the pages' fields and not left yet, each field with its own
+  // check; false at the first that refuses it (its message said, the focus in it).
+  bool UebernimmOffeneFelder();
   // The demand view shows the working copy: it goes back to the document or closes.
   void LoeseBedarf(bool behalten);
 

@@ -13,6 +13,7 @@
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "renovation/CBauteilSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
 
@@ -30,6 +31,7 @@ struct MitEditor {
     for (int i = 0; i < 2; ++i) {
       haus.Waende[i]->Flaeche = 50;
       haus.Waende[i]->kWert = 1.4;
+      haus.Waende[i]->SanierungMoeglichAussen = DBauteilOpaque::kSanierungMoeglich;
       haus.InitMassnahmen(*haus.Waende[i]);
     }
     haus.Fenster.SetSize(1);
@@ -184,4 +186,132 @@ TEST(OffenerEditor, SaveWritesTheEditorsInput) {
   ASSERT_TRUE(gelesen);
   ASSERT_EQ(gelesen->AnzahlVarianten, 1);
   EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
+}
+
+namespace {
+
+// The user's keys into a field of the editor's page, the field not left.
+QLineEdit* Tippe(CSanEingabeDlg* e, int tab, int id, const QString& text) {
+  e->TabBar()->setCurrentIndex(tab);
+  Programm::Warte();
+  auto* feld = qobject_cast<QLineEdit*>(e->Seite(tab)->GetDlgItem(id));
+  EXPECT_TRUE(feld && feld->isEnabled());
+  if (!feld) return nullptr;
+  e->activateWindow();
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+  Programm::Warte();
+  return feld;
+}
+
+}  // namespace
+
+// A value typed on a measure tab or the heating tab and its field not left is input of the
+// editor from the first key: every save question asks for it, and Strg+S or the question's
+// "Speichern" writes it into the file with the variant.
+TEST(OffenerEditor, AFieldTypedAndNotLeftIsSavedWithTheVariant) {
+  const struct {
+    const char* weg;
+    bool frage;
+    std::function<void(MitEditor&)> tue;
+  } wege[] = {
+      {"Strg+S", false, [](MitEditor& s) { s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern); }},
+      {"Schließen", true, [](MitEditor& s) { EXPECT_TRUE(s.p.Rahmen()->close()); }},
+      {"Neu", true, [](MitEditor& s) { s.p.app->Router().Ausfuehren(Befehl::DateiNeu); }},
+  };
+  const struct {
+    const char* feld;
+    std::function<void(CSanEingabeDlg*)> tippe;
+    std::function<void(const Haus&)> pruefe;
+  } felder[] = {
+      {"U-Wert der Wand",
+       [](CSanEingabeDlg* e) {
+         // The name is left with Tab: without a U-value it makes no measure yet.
+         QLineEdit* name =
+             Tippe(e, CSanEingabeDlg::Wand, CBauteilSanDlg::IdName, QStringLiteral("Mineralwolle 14 cm"));
+         ASSERT_TRUE(name);
+         QTest::keyClick(name, Qt::Key_Tab);
+         Programm::Warte();
+         Tippe(e, CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, QStringLiteral("0,24"));
+       },
+       [](const Haus& h) {
+         const DSBauteilOpaque& m = h.Waende[0]->GetMassnahme(1);
+         EXPECT_EQ(m.Name, "Mineralwolle 14 cm");
+         EXPECT_DOUBLE_EQ(m.kWert, 0.24);
+       }},
+      {"Preis der Heizung",
+       [](CSanEingabeDlg* e) {
+         Tippe(e, CSanEingabeDlg::Heizung, CHeizungSanDlg::IdPreis, QStringLiteral("4500"));
+       },
+       [](const Haus& h) { EXPECT_DOUBLE_EQ(h.Heizungen[1]->Preis, 4500); }},
+  };
+  for (const auto& w : wege) {
+    for (const auto& f : felder) {
+      SCOPED_TRACE(std::string(w.weg) + ", " + f.feld);
+      SkriptDialoge dialoge;
+      MitEditor s;
+      ASSERT_TRUE(s.editor);
+      f.tippe(s.editor);
+      ASSERT_FALSE(s.p.Doc()->IsModified());
+      EXPECT_TRUE(s.editor->HatOffeneEingabe());
+      if (w.frage) dialoge.Erwarte(s.Frage(), Antwort::Speichern);
+      w.tue(s);
+      Programm::Warte();
+      EXPECT_EQ(dialoge.gezeigt.size(), w.frage ? 1u : 0u);
+      DOptionen o;
+      auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+      ASSERT_TRUE(gelesen);
+      ASSERT_EQ(gelesen->AnzahlVarianten, 1);
+      f.pruefe(*gelesen);
+    }
+  }
+}
+
+// A typed value its field refuses stops the save with the field's message, the focus in the
+// field, the editor open and the file as it was.
+TEST(OffenerEditor, ARefusedFieldStopsTheSave) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  QLineEdit* uWert = Tippe(s.editor, CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, QStringLiteral("20"));
+  ASSERT_TRUE(uWert);
+  dialoge.Erwarte(QStringLiteral("Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."));
+  s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  ASSERT_EQ(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1), s.editor);
+  EXPECT_EQ(s.editor->focusWidget(), uWert);
+  EXPECT_TRUE(s.editor->HatOffeneEingabe());
+  DOptionen o;
+  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->AnzahlVarianten, 0);
+}
+
+// A click on another tab leaves no field: the page being left takes what is typed first, and a
+// value its field refuses keeps the page, with the field's message.
+TEST(OffenerEditor, ATabChangeTakesTheTypedFieldFirst) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  s.Renoviere();
+  QLineEdit* uWert = Tippe(s.editor, CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, QStringLiteral("20"));
+  ASSERT_TRUE(uWert);
+  QTabBar* tabs = s.editor->TabBar();
+  dialoge.Erwarte(QStringLiteral("Der U-Wert muss zwischen 0 W/(m²K) und 10 W/(m²K) liegen."));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(CSanEingabeDlg::Berechnung).center());
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.editor->AktuelleSeite(), CSanEingabeDlg::Wand);
+  EXPECT_EQ(tabs->currentIndex(), CSanEingabeDlg::Wand);
+
+  uWert->setFocus();
+  uWert->selectAll();
+  QTest::keyClicks(uWert, QStringLiteral("0,3"));
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(CSanEingabeDlg::Berechnung).center());
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(s.editor->AktuelleSeite(), CSanEingabeDlg::Berechnung);
+  EXPECT_DOUBLE_EQ(s.editor->Arbeitskopie().Waende[0]->GetMassnahme(1).kWert, 0.3);
 }

@@ -1048,11 +1048,20 @@ TEST(VariantenEditor, TypedFieldsChangeTheMeasureOfTheWorkingCopyOnly) {
   EXPECT_DOUBLE_EQ(kopie.Waende[1]->GetMassnahme(1).Dicke, 0.06);
   EXPECT_EQ(liste->topLevelItem(1)->text(3), QStringLiteral("Eigene"));
 
-  // A measure keeps its name: the field is refused with a message and nothing changes.
+  // A measure keeps its name: the field is refused with a message, keeps the focus and
+  // stays open until the user mends it, and nothing changes.
   dialoge.Erwarte(QStringLiteral("Bitte Sanierungsmaßnahme benennen!"), Antwort::Ok);
-  Tippe(wand, CBauteilSanDlg::IdName, QString());
+  auto* name = qobject_cast<QLineEdit*>(wand->GetDlgItem(CBauteilSanDlg::IdName));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Delete);
+  QTest::keyClick(name, Qt::Key_Tab);
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_TRUE(name->hasFocus());
+  EXPECT_TRUE(e->HatOffeneEingabe());
   EXPECT_EQ(kopie.Waende[1]->GetMassnahme(1).Name, "Eigene");
+  Tippe(wand, CBauteilSanDlg::IdName, QStringLiteral("Eigene"));
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
 
   // The results page computes with the typed measures.
   ImErgebnis::Waehle(e, CSanEingabeDlg::Berechnung);

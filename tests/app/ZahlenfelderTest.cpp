@@ -366,3 +366,108 @@ TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   EXPECT_LE(s.e->minimumSizeHint().width(), breite);
   EXPECT_EQ(s.e->width(), fenster);
 }
+
+namespace {
+
+// Types text into the field and leaves it with Tab; the messages that came.
+std::vector<std::string> TippeUndTab(QLineEdit* e, const QString& text) {
+  Zahlenfeldtabelle::Zaehler meldungen;
+  EXPECT_TRUE(e && e->isEnabled() && e->isVisible());
+  if (!e) return {"no field"};
+  e->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+  QTest::keyClick(e, Qt::Key_Tab);
+  QApplication::processEvents();
+  std::vector<std::string> texte;
+  for (const QString& t : meldungen.texte) texte.push_back(t.toStdString());
+  return texte;
+}
+
+}  // namespace
+
+// Leaving a field checks that field alone: a value out of range stored in another field of the
+// page (from a file) is not named each time the user leaves a field, and what was typed is
+// taken.
+TEST(Zahlenfelder, LeavingAFieldOfAVariantTabChecksThatFieldAlone) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  ImEditor s;
+  ASSERT_TRUE(s.e);
+  const int v = s.e->Variante();
+  s.Wand().GetMassnahme(v).Lebensdauer = 500;
+  s.e->Arbeitskopie().Fenster[0]->Massnahmen[v]->gWert = 1.5;
+  DHeizung& h = *s.e->Arbeitskopie().Heizungen[v];
+  h.Preis = 2e7;
+  const struct {
+    const char* name;
+    int tab;
+    int id;
+    const char* text;
+    std::function<double()> wert;
+    double erwartet;
+  } faelle[] = {
+      {"Wand Flächenpreis", CSanEingabeDlg::Wand, CBauteilSanDlg::IdFlaechenpreis, "55",
+       [&] { return s.Wand().GetMassnahme(v).PreisProQm; }, 55},
+      {"Wand U-Wert", CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, "0,25",
+       [&] { return s.Wand().GetMassnahme(v).kWert; }, 0.25},
+      {"Fenster U Glas", CSanEingabeDlg::Fenster, CFensterSanDlg::IdUGlas, "0,8",
+       [&] { return s.e->FensterSeite()->UGlas; }, 0.8},
+      {"Heizung Lebensdauer", CSanEingabeDlg::Heizung, CHeizungSanDlg::IdLebensdauer, "25",
+       [&] { return s.e->HeizungSeite()->Lebensdauer; }, 25},
+      {"Heizung Einschaltdauer", CSanEingabeDlg::Heizung, CHeizungSanDlg::IdEinschaltdauer, "1800",
+       [&] { return s.e->HeizungSeite()->Einschaltdauer; }, 1800},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    s.Waehle(f.tab);
+    EXPECT_EQ(
+        TippeUndTab(qobject_cast<QLineEdit*>(s.e->Seite(f.tab)->GetDlgItem(f.id)), QString::fromUtf8(f.text)),
+        std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(f.wert(), f.erwartet);
+  }
+  // The heating's stored price is still refused where the tab takes the heating.
+  Zahlenfeldtabelle::Zaehler meldungen;
+  EXPECT_FALSE(s.e->HeizungSeite()->StoreHeizung());
+  EXPECT_EQ(meldungen.texte.size(), 1u);
+  EXPECT_EQ(h.Preis, 2e7);
+}
+
+// The cost page: a stored gas price of 11 EUR/kWh is not named when the user types another
+// price; typed out of range, a price is still refused with its own message.
+TEST(Zahlenfelder, LeavingAPriceOfTheCostPageChecksThatPriceAlone) {
+  SetBenutzerZahlenstil(Zahlenstil::Deutsch());
+  DOptionen o;
+  o.SetVorgaben();
+  o.mk_Preis[DHeizung::kGas] = 11;
+  OptionenSeiten seiten;
+  Optionen sheet(QStringLiteral("Optionen"));
+  sheet.Daten = o;
+  sheet.AddPage(seiten.ProgSan.get());
+  sheet.AddPage(seiten.Kosten.get());
+  sheet.show();
+  sheet.findChild<QTabBar*>()->setCurrentIndex(1);
+  ASSERT_EQ(sheet.GetActiveIndex(), 1);
+  OptKosten& kosten = *seiten.Kosten;
+  const auto feld = [&](int id) { return qobject_cast<QLineEdit*>(FindControl(&kosten, id)); };
+  const struct {
+    int id;
+    const char* text;
+    std::vector<std::string> meldungen;
+  } faelle[] = {
+      {OptKosten::kPreisIds[DHeizung::kStrom], "0,3", {}},
+      {OptKosten::kHeizkesselTauschen, "6000", {}},
+      {OptKosten::kPreisIds[DHeizung::kOel],
+       "12",
+       {"Der Preis für Heizöl muss zwischen 0 EUR/kWh und 10 EUR/kWh liegen."}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(TippeUndTab(feld(f.id), QString::fromUtf8(f.text)), f.meldungen);
+  }
+  EXPECT_DOUBLE_EQ(kosten.Preis[DHeizung::kStrom], 0.3);
+  EXPECT_DOUBLE_EQ(kosten.HeizkesselTauschen, 6000);
+  EXPECT_DOUBLE_EQ(kosten.Preis[DHeizung::kGas], 11);
+  sheet.hide();
+}

@@ -390,3 +390,44 @@ TEST_F(FensterListe, AStoredImpossibleAreaIsCheckedOnlyWhenTheUserLeavesItsField
   d->hide();
   Klick(*d, F::IdAbbrechen);
 }
+
+// Leaving an area or frame share checks that field alone: a frame share of 150 % stored in
+// another row is named by OK, not each time the user leaves a field.
+TEST_F(FensterListe, LeavingAFieldChecksThatFieldAlone) {
+  DFenster falsch = Fen(4000103, 2.0, 2.8, "B");
+  falsch.Rahmenanteil = 1.5;
+  liste.InsertAt(0, Fen(4000103, 1.0, 2.8, "A"));
+  liste.InsertAt(1, falsch);
+  QPointer<F> d = Oeffne(Wandflaeche());
+  d->show();
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  const struct {
+    int id;
+    const char* text;
+    std::function<double()> wert;
+    double erwartet;
+  } faelle[] = {{F::IdFlaeche[0], "1,5", [&] { return d->Zeilen[0]->Flaeche; }, 1.5},
+                {F::IdRahmenanteil[0], "20", [&] { return d->Zeilen[0]->Rahmenanteil; }, 0.2}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    auto* e = qobject_cast<QLineEdit*>(FindControl(d, f.id));
+    Zahlenfeldtabelle::Zaehler meldungen;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(f.text));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
+    EXPECT_DOUBLE_EQ(f.wert(), f.erwartet);
+  }
+  // The stored value is still refused where the rows are taken.
+  {
+    Zahlenfeldtabelle::Zaehler meldungen;
+    Klick(*d, F::IdOk);
+    EXPECT_EQ(meldungen.texte.size(), 1u);
+  }
+  EXPECT_FALSE(d.isNull());
+  d->hide();
+  Klick(*d, F::IdAbbrechen);
+}

@@ -246,6 +246,9 @@ void SzenarioVarianten(Szenario& s);
 // Datei > Neu on a building with variants, the optimiser's editors still open: the unsaved
 // changes are given up and the editors close with the variants.
 void SzenarioNeuSchliesstVarianten(Szenario& s);
+// The results phase: a U-value typed on a new variant's wall tab, its field not left, the
+// main window activated and closed with "Speichern": the file holds the value in the measure.
+void SzenarioOffenesFeldBeimSchliessen(Szenario& s);
 // A document of a complete existing building in the results phase, for the variant stage on its own.
 QString SzenarioVariantenDokument(Szenario& s);
 // The results phase with a variant: the demand panel and view, the energy-balance diagram, the report
