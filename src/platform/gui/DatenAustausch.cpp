@@ -99,17 +99,15 @@ QList<QAbstractButton*> RadioGruppe(QAbstractButton* erster) {
   return gruppe;
 }
 
-// The refused text selected, so that the next key replaces it. A field whose window is not
-// active yet (the window manager gives it back after the box) may lose the selection before it
-// is active again: it is selected once more when its window has the keyboard.
+// The refused text selected, so that the next key replaces it. The window manager takes the
+// keyboard away when the box goes and gives it back, and the field may lose the selection on
+// the way (before its window is active again, or as the activation passes): until the user
+// clicks or types, the refused text is selected again whenever the field gets the focus, and
+// at the first key if it is no longer selected.
 class WaehleBeimAktivieren : public QObject {
  public:
   explicit WaehleBeimAktivieren(QLineEdit* feld) : QObject(feld), feld_(feld), text_(feld->text()) {
     feld->selectAll();
-    if (feld->window()->isActiveWindow()) {
-      deleteLater();
-      return;
-    }
     feld->installEventFilter(this);
   }
 
@@ -117,8 +115,10 @@ class WaehleBeimAktivieren : public QObject {
     switch (e->type()) {
       case QEvent::FocusIn:
         if (feld_->text() == text_) feld_->selectAll();
-        [[fallthrough]];
+        break;
       case QEvent::KeyPress:
+        if (feld_->text() == text_ && !feld_->hasSelectedText()) feld_->selectAll();
+        [[fallthrough]];
       case QEvent::MouseButtonPress:
         feld_->removeEventFilter(this);
         deleteLater();
