@@ -508,11 +508,11 @@ void CMainFrame::UpdateAllPanels() {
   }
   if (hoehenangaben_) hoehenangaben_->Reinitialize();
   if (eingabeassistent_) eingabeassistent_->RefreshAnsichten();
-  BindeErgebnisMelder();
+  BeobachteErgebnisse();
   UpdateRollupPages();
 }
 
-void CMainFrame::BindeErgebnisMelder() {
+void CMainFrame::BeobachteErgebnisse() {
   Haus* haus = GetHaus();
   if (!haus) return;
   haus->MeldeAn(this);

@@ -80,18 +80,6 @@ class CMainFrame : public QMainWindow,
                    public ErgebnisBeobachter {
   Q_OBJECT
  public:
-  static constexpr int kToolbarId = 0xE800;
-  static constexpr int kStatusbarId = 0xE801;
-  static constexpr int kLinkeLeisteId = 0xE8FE;
-  static constexpr int kRechteLeisteId = 0xE8FD;
-  static constexpr int kRollupId = 2;
-  static constexpr int kErstePaneId = 0xE900;
-  static constexpr int kMenuDatei = 0;
-  static constexpr int kMenuBerechnung = 1;
-  static constexpr int kMenuSanierung = 2;
-  static constexpr int kMenuExtras = 3;
-  static constexpr int kMenuHilfe = 4;
-
   // arbeitsbereich: the work area the window covers; empty for the primary screen's.
   CMainFrame(CZAVIApp& app, QRect arbeitsbereich = {});
   ~CMainFrame() override;
@@ -125,8 +113,6 @@ class CMainFrame : public QMainWindow,
   void NimmProjektWiederAuf();
 
   QStatusBar* StatusBar() const override { return statusbar_; }
-  CRollupCtrl* Rollup() const { return rollup_; }
-  QAction* Aktion(int id) const;
   // The program options of the run; a document read brings its own.
   void SetProgrammoptionen(const DOptionen& optionen) { programmoptionen_ = optionen; }
 
@@ -141,23 +127,16 @@ class CMainFrame : public QMainWindow,
   // Everything whose typed input the building does not have yet: the pages, the panels of the
   // graphical input, then the variant editors from the last variant down.
   std::vector<OffeneEingabe*> OffeneEingaben() const;
-  // The pages of the phases, null while they do not exist.
-  CHeizungEingabeDlg* HeizungSeite() const;
   C2DView* Ansicht2D() const override;
   C3DView* Ansicht3D() const override;
-  // The panels of the graphical phases in the right side bar, null until first used.
-  CEingabeassistentDlg* Eingabeassistent() const;
-  CDacheingabeDlg* Dacheingabe() const;
 
   // Refreshes the side-bar pages "Objekt", "Geometrische Kenngrößen", "Heizung" and "Grafiken"
   // from the active document.
   void UpdateRollupPages() override;
   // The side bar follows every result the document's building stores (any method, any
   // caller): called whenever the document takes a building.
-  void BindeErgebnisMelder();
+  void BeobachteErgebnisse();
   void ErgebnisGeaendert(int variante) override;
-  // The size of the screen the window is on; tests may name another.
-  QSize Bildschirm() const;
 
   // What every part of the program asks of the main window (HausRahmen, DialogRahmen).
   Haus* GetHaus() override;
@@ -218,9 +197,7 @@ class CMainFrame : public QMainWindow,
   // every open view of results shows its figures.
   void BerechnungsverfahrenGeaendert(int verfahren) override;
   CBedarfDlg* BedarfPanel() const override;
-  CReportView* ReportAnsicht() const;
   CBedarfView* BedarfAnsicht() const override;
-  CFlaechenView* FlaechenAnsicht() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -237,6 +214,20 @@ class CMainFrame : public QMainWindow,
   // What only the tests look at or set: the parts and bars, and the few settings a test
   // makes in place of the user or the screen (CMainFrameTestzugang.h).
   friend class CMainFrameTestzugang;
+  // The control ids of the window's parts and the places of its menus in the menu bar.
+  static constexpr int kToolbarId = 0xE800;
+  static constexpr int kStatusbarId = 0xE801;
+  static constexpr int kLinkeLeisteId = 0xE8FE;
+  static constexpr int kRechteLeisteId = 0xE8FD;
+  static constexpr int kRollupId = 2;
+  static constexpr int kErstePaneId = 0xE900;
+  static constexpr int kMenuDatei = 0;
+  static constexpr int kMenuBerechnung = 1;
+  static constexpr int kMenuSanierung = 2;
+  static constexpr int kMenuExtras = 3;
+  static constexpr int kMenuHilfe = 4;
+
+  CRollupCtrl* Rollup() const { return rollup_; }
   CAnsichtDlg* Ansichtsseite() const { return ansichtsseite_; }
   // The pages of the intro and of the typical constructions (wall to floor), null while they
   // do not exist.
@@ -245,6 +236,13 @@ class CMainFrame : public QMainWindow,
   // The free main area and the right side bar's client area, as RecalcLayout stored them.
   const Rechteck& Hauptbereich() const { return hauptbereich_; }
   const Rechteck& Seitenbereich() const { return seitenbereich_; }
+  // The page of the heating phase, null while it does not exist.
+  CHeizungEingabeDlg* HeizungSeite() const;
+  // The panels of the graphical phases in the right side bar, null until first used.
+  CEingabeassistentDlg* Eingabeassistent() const;
+  CDacheingabeDlg* Dacheingabe() const;
+  CReportView* ReportAnsicht() const;
+  CFlaechenView* FlaechenAnsicht() const;
   CHilfeFenster* Hilfefenster() const;
   CHoehenangabenDlg* Hoehenangaben() const;
   CIntroDlg* IntroSeite() const;
@@ -283,6 +281,8 @@ class CMainFrame : public QMainWindow,
   // Grey or enable the menus "&Berechnung" and "&Sanierung".
   void EnableBerechnungSanierung(bool enable);
   QMenu* Menu(int position) const;
+  // The action of the command (menu entry, key, tool-bar button), null when there is none.
+  QAction* Aktion(int id) const;
 
   // Stores the free main area and the right side bar's client area.
   void RecalcLayout();
@@ -408,6 +408,8 @@ class CMainFrame : public QMainWindow,
   QRect Arbeitsflaeche() const;
   // Hides the page and deletes it once its handlers have returned.
   void GibSeiteAuf(QWidget* seite);
+  // The size of the screen the window is on; tests may name another.
+  QSize Bildschirm() const;
   // On a screen below 800 x 600 the user learns that the program needs more.
   void PruefeBildschirm();
   void SetupProjektSeite(int phase);

@@ -15,21 +15,31 @@
 class CMainFrameTestzugang {
  public:
   explicit CMainFrameTestzugang(CMainFrame* f) : f_(*f) {}
-  // Over a window the test holds as const: only the looks are meant.
-  explicit CMainFrameTestzugang(const CMainFrame* f) : f_(const_cast<CMainFrame&>(*f)) {}
 
+  static constexpr int kErstePaneId = CMainFrame::kErstePaneId;
+  static constexpr int kMenuDatei = CMainFrame::kMenuDatei;
+  static constexpr int kMenuBerechnung = CMainFrame::kMenuBerechnung;
+  static constexpr int kMenuSanierung = CMainFrame::kMenuSanierung;
+
+  QAction* Aktion(int id) const { return f_.Aktion(id); }
   CAnsichtDlg* Ansichtsseite() const { return f_.Ansichtsseite(); }
+  CDacheingabeDlg* Dacheingabe() const { return f_.Dacheingabe(); }
+  CEingabeassistentDlg* Eingabeassistent() const { return f_.Eingabeassistent(); }
   CEinzelSeite* EinzelSeite(int phase) const { return f_.EinzelSeite(phase); }
+  CFlaechenView* FlaechenAnsicht() const { return f_.FlaechenAnsicht(); }
   CZAVIView* GetStartView() const { return f_.GetStartView(); }
   const Rechteck& Hauptbereich() const { return f_.Hauptbereich(); }
+  CHeizungEingabeDlg* HeizungSeite() const { return f_.HeizungSeite(); }
   CHilfeFenster* Hilfefenster() const { return f_.Hilfefenster(); }
   CHoehenangabenDlg* Hoehenangaben() const { return f_.Hoehenangaben(); }
   CIntroDlg* IntroSeite() const { return f_.IntroSeite(); }
   CHideBar* LinkeLeiste() const { return f_.LinkeLeiste(); }
   CProjektDlg* ProjektSeite() const { return f_.ProjektSeite(); }
   CHideBar* RechteLeiste() const { return f_.RechteLeiste(); }
+  CReportView* ReportAnsicht() const { return f_.ReportAnsicht(); }
   const CReportGen* ReportGenerator() const { return f_.ReportGenerator(); }
   CReportGenDlg* ReportPanel() const { return f_.ReportPanel(); }
+  CRollupCtrl* Rollup() const { return f_.Rollup(); }
   CSanDetail* SanDetailAnsicht() const { return f_.SanDetailAnsicht(); }
   CSanDetailDia* SanDetailDiagramm() const { return f_.SanDetailDiagramm(); }
   CSanEingabeDlg* SanEingabe(int variante) const { return f_.SanEingabe(variante); }

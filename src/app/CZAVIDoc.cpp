@@ -172,7 +172,7 @@ bool CZAVIDoc::OnNewDocument() {
   // Nothing is computed for a new project yet: its empty record holds no result.
   Gebaeude->Ergebnisse[0]->Status = BerechnungsStatus::NichtBerechnet;
   if (CMainFrame* rahmen = Rahmen()) {
-    rahmen->BindeErgebnisMelder();
+    rahmen->BeobachteErgebnisse();
     // At start-up and from the command line nothing else refreshes the side bar.
     Kennzahlseiten::Aktualisiere(*rahmen);
   }
@@ -215,7 +215,7 @@ bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
   // The variant editors belong to the building that is going; they close into it.
   rahmen->DeleteAllVarianten();
   Gebaeude = std::move(haus);
-  rahmen->BindeErgebnisMelder();
+  rahmen->BeobachteErgebnisse();
   rahmen->SetProgrammoptionen(optionen);
   modified_ = false;
   // A save of this document that was cut short left its temporary copy beside it; with no

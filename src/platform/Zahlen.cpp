@@ -423,6 +423,13 @@ std::string GeldText(double wert, const Zahlenstil& stil) {
   return text;
 }
 
+std::string AnzahlText(std::int64_t anzahl, const Zahlenstil& stil) {
+  const std::string roh = std::to_string(anzahl);
+  std::string text = roh;
+  if (!FormatZahlLocale(text, true, -1, stil)) text = roh;
+  return text;
+}
+
 namespace {
 
 // The value to two decimals in the style, or its plain text where the style cannot take it (not

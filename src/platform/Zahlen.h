@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,9 @@ std::string OhneNullVorzeichen(std::string text, std::string_view minus = "-");
 // view shows it, so that the same amount reads the same everywhere. Figures per m² keep their
 // decimals and are not amounts.
 std::string GeldText(double wert, const Zahlenstil& stil);
+// A count in the user's number style, its digits grouped ("1.234" in German): every digit
+// kept, however large the count.
+std::string AnzahlText(std::int64_t anzahl, const Zahlenstil& stil);
 
 // A figure as the views show it: rounded to three significant digits, at most two decimals and
 // only those it has, in the user's number style ("1.230" for 1234.5, "32,4" for 32.36, "0,79"

@@ -52,8 +52,8 @@ TEST(Start, WithoutArgumentsAFreshUntitledProjectAndTheStartPage) {
   EXPECT_EQ(f->dockWidgetArea(CMainFrameTestzugang(f).RechteLeiste()), Qt::RightDockWidgetArea);
   EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).LinkeLeiste()), 0xE8FE);
   EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).RechteLeiste()), 0xE8FD);
-  EXPECT_EQ(GetControlId(f->Rollup()), 2);
-  EXPECT_EQ(f->Rollup()->parentWidget(), CMainFrameTestzugang(f).LinkeLeiste()->Client());
+  EXPECT_EQ(GetControlId(CMainFrameTestzugang(f).Rollup()), 2);
+  EXPECT_EQ(CMainFrameTestzugang(f).Rollup()->parentWidget(), CMainFrameTestzugang(f).LinkeLeiste()->Client());
 }
 
 TEST(Start, FilesKeepTheDecimalPointAndATestsNumberStyleStays) {
@@ -224,8 +224,8 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   EXPECT_EQ(titel,
             (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Berechnung"), QStringLiteral("&Sanierung"),
                          QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
-  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
-  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrameTestzugang::kMenuBerechnung)->menuAction()->isEnabled());
+  EXPECT_FALSE(CMainFrameTestzugang(f).Menu(CMainFrameTestzugang::kMenuSanierung)->menuAction()->isEnabled());
   EXPECT_TRUE(CMainFrameTestzugang(f).Menu(0)->menuAction()->isEnabled());
 
   struct Fall {
@@ -246,7 +246,7 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
         Fall{Befehl::DruckerEinrichtung, "Drucker&einrichtung...", "", true},
         Fall{Befehl::Hilfe, "Hilfe", "F1", true}, Fall{Befehl::HilfeThemen, "&Hilfethemen", "", true},
         Fall{Befehl::KontextHilfe, "Direkthilfe", "Shift+F1", true}}) {
-    QAction* a = f->Aktion(c.id);
+    QAction* a = CMainFrameTestzugang(f).Aktion(c.id);
     ASSERT_TRUE(a) << c.id;
     EXPECT_EQ(a->text(), QString::fromUtf8(c.text)) << c.id;
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.kurz))) << c.id;
@@ -256,14 +256,14 @@ TEST(Menues, CommandsOfTheMenusAndWhatIsGreyed) {
   // Extras: the tool bar and the status bar follow their entries.
   p.app->Router().Ausfuehren(Befehl::Symbolleiste);
   EXPECT_TRUE(CMainFrameTestzugang(f).ToolBar()->isVisible());
-  EXPECT_TRUE(f->Aktion(Befehl::Symbolleiste)->isChecked());
+  EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::Symbolleiste)->isChecked());
   QStringList knoepfe;
   for (QAction* a : CMainFrameTestzugang(f).ToolBar()->actions())
     knoepfe << (a->isSeparator() ? QStringLiteral("|") : QString::number(BefehlsRouter::BefehlsId(a)));
   EXPECT_EQ(knoepfe.join(u' '), QStringLiteral("57600 57601 | 57603 | 57607 57664 | 57669 32812 32817"));
   p.app->Router().Ausfuehren(Befehl::Statusleiste);
   EXPECT_FALSE(f->StatusBar()->isVisible());
-  EXPECT_FALSE(f->Aktion(Befehl::Statusleiste)->isChecked());
+  EXPECT_FALSE(CMainFrameTestzugang(f).Aktion(Befehl::Statusleiste)->isChecked());
 }
 
 // Each button shows its own picture and shares the action of its menu entry or key.
@@ -294,7 +294,7 @@ TEST(Menues, TheToolBarButtonsShowTheirPicturesOnTheActionsOfTheirCommands) {
     SCOPED_TRACE(c.id);
     QAction* a = knoepfe[i];
     EXPECT_EQ(BefehlsRouter::BefehlsId(a), c.id);
-    EXPECT_EQ(a, f->Aktion(c.id));
+    EXPECT_EQ(a, CMainFrameTestzugang(f).Aktion(c.id));
     EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
     EXPECT_FALSE(bild(a->icon()).isNull());
     EXPECT_TRUE(bild(a->icon()) == bild(f->style()->standardIcon(c.bild))) << "another picture";

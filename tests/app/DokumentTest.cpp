@@ -44,7 +44,8 @@ TEST(Oeffnen, ReplacesBuildingAndOptionsAndListsTheFile) {
   EXPECT_FALSE(p.Doc()->IsModified());
   EXPECT_EQ(p.app->GetLetzteDateien().Eintraege().value(0), pfad);
   // A building stored in the results phase opens on the renovation menu page with the menus enabled.
-  EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled());
+  EXPECT_TRUE(
+      CMainFrameTestzugang(p.Rahmen()).Menu(CMainFrameTestzugang::kMenuSanierung)->menuAction()->isEnabled());
   EXPECT_TRUE(CMainFrameTestzugang(p.Rahmen()).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).GetStartView()->GetMode(), 2);
 }

@@ -53,7 +53,7 @@ TEST(Druckpfade, TheAreasViewPrintsIntoAPdfBesideTheProjectWithoutAPrinter) {
   p.Gebaeude()->Phase = Eingabephase::kErgebnis;
   p.Rahmen()->SetupPhase();
   SendeNachricht(p.Rahmen(), PrivateNachricht::FlaechenOeffnen());
-  ASSERT_TRUE(p.Rahmen()->FlaechenAnsicht());
+  ASSERT_TRUE(CMainFrameTestzugang(p.Rahmen()).FlaechenAnsicht());
   BestaetigterDruck druck;
   ASSERT_TRUE(p.app->Router().Ausfuehren(Befehl::Drucken));
   EXPECT_EQ(druck.format, QPrinter::PdfFormat);
@@ -75,7 +75,7 @@ TEST(Druckpfade, PrintIsEnabledExactlyInTheViewsThatPrint) {
   f->SetupPhase();
   QToolBar* leiste = CMainFrameTestzugang(f).ToolBar();
   leiste->show();
-  QWidget* knopf = leiste->widgetForAction(f->Aktion(Befehl::Drucken));
+  QWidget* knopf = leiste->widgetForAction(CMainFrameTestzugang(f).Aktion(Befehl::Drucken));
   ASSERT_TRUE(knopf);
   std::map<std::string, double> kontrast;
   double aktiv = 0;
@@ -99,7 +99,7 @@ TEST(Druckpfade, PrintIsEnabledExactlyInTheViewsThatPrint) {
     fall.oeffne();
     Programm::Warte();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f->Aktion(Befehl::Drucken)->isEnabled(), fall.druckt) << fall.ansicht;
+    EXPECT_EQ(CMainFrameTestzugang(f).Aktion(Befehl::Drucken)->isEnabled(), fall.druckt) << fall.ansicht;
     EXPECT_EQ(p.app->Router().Status(Befehl::Drucken).enabled, fall.druckt) << fall.ansicht;
     BestaetigterDruck druck;
     p.app->Router().Ausfuehren(Befehl::Drucken);

@@ -217,7 +217,7 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   p.Gebaeude()->Dachform = Haus::kSteildachform;
   p.Gebaeude()->Phase = Eingabephase::kDachumrisse;
   p.Rahmen()->SetupPhase();
-  CDacheingabeDlg* panel = p.Rahmen()->Dacheingabe();
+  CDacheingabeDlg* panel = CMainFrameTestzugang(p.Rahmen()).Dacheingabe();
   ASSERT_TRUE(panel);
   auto* link = qobject_cast<QLabel*>(panel->GetDlgItem(CDacheingabeDlg::IdPultdachHilfe));
   ASSERT_TRUE(link && link->isVisibleTo(panel));

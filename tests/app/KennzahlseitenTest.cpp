@@ -63,7 +63,7 @@ TEST(Kennzahlseiten, ThreePagesOfTheRollupInOrderWithTheirLabels) {
   SkriptDialoge dialoge;
   Gestartet p;
   ASSERT_TRUE(p.seiten);
-  CRollupCtrl* rollup = p.Rahmen()->Rollup();
+  CRollupCtrl* rollup = CMainFrameTestzugang(p.Rahmen()).Rollup();
   ASSERT_GE(rollup->PageCount(), 3);
   const QWidget* seiten[] = {p.seiten->Objekt(), p.seiten->GeoKG(), p.seiten->Heizung()};
   const char* captions[] = {"Objekt", "Geometrische Kenngrößen", "Heizung"};

@@ -49,7 +49,7 @@ TEST(Linkstatus, ALinksTextGoesWhenItsViewMakesWayForAnother) {
   EXPECT_EQ(s.Status(), QStringLiteral("Volumen und Flächen anzeigen"));
   // The link opens the areas view over the page, the mouse still where it was.
   CMainFrameTestzugang(s.f()).OnFlaechenAnsicht(0);
-  CFlaechenView* flaechen = s.f()->FlaechenAnsicht();
+  CFlaechenView* flaechen = CMainFrameTestzugang(s.f()).FlaechenAnsicht();
   ASSERT_TRUE(flaechen);
   EXPECT_FALSE(start->isVisible());
   EXPECT_EQ(s.Status(), QString());

@@ -123,7 +123,7 @@ TEST(OffeneEingabe, TheHeatingPageCountsToo) {
   p.Gebaeude()->Phase = Eingabephase::kHeizung;
   p.Rahmen()->SetupPhase();
   Programm::Warte();
-  CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
+  CHeizungEingabeDlg* seite = CMainFrameTestzugang(p.Rahmen()).HeizungSeite();
   ASSERT_TRUE(seite && seite->isVisible());
   EXPECT_FALSE(CMainFrameTestzugang(p.Rahmen()).SeiteMitOffenerEingabe());
   auto* name = qobject_cast<QLineEdit*>(seite->GetDlgItem(CHeizungEingabeDlg::IdName));

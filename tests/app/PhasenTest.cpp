@@ -50,8 +50,8 @@ namespace {
 QString Text(QWidget* seite, int id) { return GetFensterText(FindControl(seite, id)); }
 
 bool MenusAktiv(CMainFrame* f) {
-  return CMainFrameTestzugang(f).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled() &&
-         CMainFrameTestzugang(f).Menu(CMainFrame::kMenuSanierung)->menuAction()->isEnabled();
+  return CMainFrameTestzugang(f).Menu(CMainFrameTestzugang::kMenuBerechnung)->menuAction()->isEnabled() &&
+         CMainFrameTestzugang(f).Menu(CMainFrameTestzugang::kMenuSanierung)->menuAction()->isEnabled();
 }
 
 // A started program whose building is in the given phase, set up.
@@ -126,7 +126,7 @@ TEST(Phasen, ProjectPageInBothRoundsAndOnIntoTheResults) {
   EXPECT_TRUE(CMainFrameTestzugang(s.f()).GetStartView()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetMode(), 2);
   EXPECT_EQ(CMainFrameTestzugang(s.f()).GetStartView()->GetResource(), CZAVIView::kSanierungsseite);
-  EXPECT_TRUE(s.f()->Aktion(Befehl::ZurueckZurEingabe)->isEnabled());
+  EXPECT_TRUE(CMainFrameTestzugang(s.f()).Aktion(Befehl::ZurueckZurEingabe)->isEnabled());
   EXPECT_EQ(CMainFrameTestzugang(s.f()).ProjektSeite(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(weg.isNull());
@@ -162,7 +162,7 @@ TEST(Phasen, BackToInputAsksOnceAndOpensTheSecondProjectRound) {
 TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
   SkriptDialoge dialoge;
   Phasen s(Eingabephase::kHeizung);
-  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  CHeizungEingabeDlg* seite = CMainFrameTestzugang(s.f()).HeizungSeite();
   ASSERT_TRUE(seite);
   EXPECT_TRUE(seite->isVisible());
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdSchrittVor), QStringLiteral("3D"));
@@ -182,7 +182,7 @@ TEST(Phasen, HeatingPageStepsBackToThe3DPhaseAndItsGuidance) {
   EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("3D-Editiermodus"));
   // The heating page that goes tells the main window.
   delete seite;
-  EXPECT_EQ(s.f()->HeizungSeite(), nullptr);
+  EXPECT_EQ(CMainFrameTestzugang(s.f()).HeizungSeite(), nullptr);
 }
 
 TEST(Phasen, FloorPlanPhasesShowThe2DViewOverTheMainArea) {
@@ -240,18 +240,18 @@ TEST(Ansichten, AreasViewOverTheDemandViewReturnsInOrder) {
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), bedarf);
   EXPECT_TRUE(bedarf->isVisible());
   EXPECT_FALSE(CMainFrameTestzugang(f).GetStartView()->isVisible());
-  EXPECT_EQ(GetControlId(bedarf), CMainFrame::kErstePaneId);
+  EXPECT_EQ(GetControlId(bedarf), CMainFrameTestzugang::kErstePaneId);
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
 
   PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
   Programm::Warte();
-  CFlaechenView* flaechen = f->FlaechenAnsicht();
+  CFlaechenView* flaechen = CMainFrameTestzugang(f).FlaechenAnsicht();
   ASSERT_TRUE(flaechen);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), flaechen);
   EXPECT_FALSE(bedarf->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 1);
   // The active result view takes the print command.
-  EXPECT_TRUE(f->Aktion(Befehl::Drucken)->isEnabled());
+  EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::Drucken)->isEnabled());
 
   QPointer<CFlaechenView> weg(flaechen);
   PosteNachricht(f, PrivateNachricht::FlaechenSchliessen());
@@ -282,7 +282,7 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   // Closed out of order: the areas view goes, the demand view stays in the main area.
   CMainFrameTestzugang(f).OnFlaechenAnsicht(Nachricht::Schliessen);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), f->BedarfAnsicht());
-  EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
+  EXPECT_EQ(CMainFrameTestzugang(f).FlaechenAnsicht(), nullptr);
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), 0);
   f->ShowBedarfView(false);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
@@ -292,7 +292,7 @@ TEST(Ansichten, ResultViewsCloseWhenTheBuildingIsReplaced) {
   CMainFrameTestzugang(f).OnFlaechenAnsicht(0);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
   EXPECT_EQ(f->BedarfAnsicht(), nullptr);
-  EXPECT_EQ(f->FlaechenAnsicht(), nullptr);
+  EXPECT_EQ(CMainFrameTestzugang(f).FlaechenAnsicht(), nullptr);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), CMainFrameTestzugang(f).GetStartView());
   EXPECT_EQ(CMainFrameTestzugang(f).Verlauf().Oben(), -1);
   EXPECT_EQ(s.p.Gebaeude()->Phase, Eingabephase::kIntro);
@@ -504,7 +504,7 @@ TEST(Phasen, AMissingClimateFileSaysSoWhenTheResultsAreComputed) {
 TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   SkriptDialoge dialoge;
   Phasen s(Eingabephase::kHeizung);
-  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  CHeizungEingabeDlg* seite = CMainFrameTestzugang(s.f()).HeizungSeite();
   ASSERT_TRUE(seite);
   // The work area the program was started on.
   const QRect frei(0, 0, 1280, 1024);
@@ -544,14 +544,14 @@ TEST(Phasen, TheHeatingPageFitsASmallScreenAndShowsTheOpenedProjectsBoiler) {
   dialoge.ErwarteDatei(pfad);
   s.p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
   ASSERT_EQ(s.p.Gebaeude()->Heizungen[0]->Name, "Brennwertkessel Keller");
-  ASSERT_EQ(s.f()->HeizungSeite(), seite);
+  ASSERT_EQ(CMainFrameTestzugang(s.f()).HeizungSeite(), seite);
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdName), QStringLiteral("Brennwertkessel Keller"));
 }
 
 TEST(Phasen, TheWheelOverTheHeatingPagesFieldsChangesNoValue) {
   SkriptDialoge dialoge;
   Phasen s(Eingabephase::kHeizung);
-  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  CHeizungEingabeDlg* seite = CMainFrameTestzugang(s.f()).HeizungSeite();
   ASSERT_TRUE(seite);
   seite->setFocus();
   const QList<QComboBox*> combos = seite->findChildren<QComboBox*>();
@@ -618,7 +618,7 @@ TEST(Phasen, TheHeatingPageTakenUntouchedOnTheWayBackKeepsTheHeating) {
   ASSERT_EQ(haus.Phase, Eingabephase::kProjekt2);
   emit CMainFrameTestzugang(s.f()).ProjektSeite()->zurueck();
   ASSERT_EQ(haus.Phase, Eingabephase::kHeizung);
-  CHeizungEingabeDlg* seite = s.f()->HeizungSeite();
+  CHeizungEingabeDlg* seite = CMainFrameTestzugang(s.f()).HeizungSeite();
   ASSERT_TRUE(seite && seite->isVisible());
   EXPECT_EQ(Text(seite, CHeizungEingabeDlg::IdVerteilungsnutzungsgrad), QStringLiteral("95"));
   qobject_cast<QPushButton*>(seite->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();

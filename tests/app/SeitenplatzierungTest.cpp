@@ -17,7 +17,7 @@ QRect AufDemBildschirm(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0,
 
 QWidget* Seite(CMainFrame* f, int phase) {
   if (phase == Eingabephase::kIntro) return CMainFrameTestzugang(f).IntroSeite();
-  if (phase == Eingabephase::kHeizung) return f->HeizungSeite();
+  if (phase == Eingabephase::kHeizung) return CMainFrameTestzugang(f).HeizungSeite();
   if (phase == Eingabephase::kProjekt || phase == Eingabephase::kProjekt2)
     return CMainFrameTestzugang(f).ProjektSeite();
   return CMainFrameTestzugang(f).EinzelSeite(phase);
@@ -100,7 +100,7 @@ TEST(Seitenplatz, TheHeatingPageNarrowedToTheAreaScrollsItsFields) {
     p.Gebaeude()->Phase = Eingabephase::kHeizung;
     p.Rahmen()->SetupPhase();
     Programm::Warte();
-    CHeizungEingabeDlg* seite = p.Rahmen()->HeizungSeite();
+    CHeizungEingabeDlg* seite = CMainFrameTestzugang(p.Rahmen()).HeizungSeite();
     ASSERT_TRUE(seite);
     // On the large screen the centre and the empty right bar hold the whole page; on the small
     // one it is narrower than it asks, and that area, not the screen, sets its width.

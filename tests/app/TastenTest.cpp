@@ -25,7 +25,7 @@ QWidget* Seite(CMainFrame* f, int phase) {
     case 0: return CMainFrameTestzugang(f).IntroSeite();
     case 1:
     case 18: return CMainFrameTestzugang(f).ProjektSeite();
-    case 17: return f->HeizungSeite();
+    case 17: return CMainFrameTestzugang(f).HeizungSeite();
     default: return CMainFrameTestzugang(f).EinzelSeite(phase);
   }
 }

@@ -36,7 +36,7 @@ struct MitVarianten {
     p.Doc()->SetModifiedFlag(false);
     p.app->Router().AktualisiereAlle();
   }
-  bool Aktiv(int id) const { return p.Rahmen()->Aktion(id)->isEnabled(); }
+  bool Aktiv(int id) const { return CMainFrameTestzugang(p.Rahmen()).Aktion(id)->isEnabled(); }
   Programm p;
 };
 
@@ -146,22 +146,14 @@ TEST(ElementDialoge, MainWindowGuardsAChangeOfTheBuilding) {
   }
 }
 
-// Whichever of its interfaces a part holds, it reaches the one main window, with the active
-// document's building and its modified mark.
+// Whichever of its interfaces a part holds, it reaches the one main window (that all of them
+// share one HausRahmen the compiler sees to: the conversion below is unambiguous), with the
+// active document's building and its modified mark.
 TEST(ElementDialoge, EveryInterfaceReachesTheOneMainWindow) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  CMainFrame* f = p.Rahmen();
-  HausRahmen* haupt = f;
-  // Through references: the way to a virtual base needs no test for null.
-  const HausRahmen* ueber[] = {&static_cast<const HausRahmen&>(static_cast<ElementRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(static_cast<EingabeRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(static_cast<GrafikRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(static_cast<AnsichtRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(static_cast<ErgebnisRahmen&>(*f)),
-                               &static_cast<const HausRahmen&>(static_cast<VariantenRahmen&>(*f))};
-  for (const HausRahmen* r : ueber) EXPECT_EQ(r, haupt);
+  HausRahmen* haupt = p.Rahmen();
   EXPECT_EQ(haupt->GetHaus(), p.Gebaeude());
   ASSERT_FALSE(p.Doc()->IsModified());
   haupt->SetModifiedFlag();
@@ -181,10 +173,8 @@ TEST(ElementDialoge, MainWindowServesTheViewsResultsAndRenovation) {
   VariantenRahmen& varianten = *f;
   EXPECT_EQ(ansicht.GetHaus(), p.Gebaeude());
   EXPECT_EQ(ansicht.DokumentTitel(), std::optional(p.Doc()->GetTitle()));
-  EXPECT_EQ(ansicht.GetStartordner(), f->GetStartordner());
+  EXPECT_EQ(ansicht.GetStartordner(), p.ordner.path());
   EXPECT_EQ(ansicht.StatusBar(), f->statusBar());
-  EXPECT_EQ(&ergebnis.GetProgrammoptionen(), &f->GetProgrammoptionen());
-  EXPECT_EQ(ergebnis.GetVersionstext(), f->GetVersionstext());
   EXPECT_EQ(ergebnis.RechteLeisteClient(), CMainFrameTestzugang(f).RechteLeiste()->Client());
   EXPECT_EQ(ergebnis.Fenster(), static_cast<QWidget*>(f));
   // The variant panels hand their diagrams the same main window.

@@ -521,15 +521,15 @@ TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
       r << (a->isSeparator() ? 0 : BefehlsRouter::BefehlsId(a));
     return r;
   };
-  const QList<int> sanierung = ids(CMainFrame::kMenuSanierung);
-  const QList<int> berechnung = ids(CMainFrame::kMenuBerechnung);
+  const QList<int> sanierung = ids(CMainFrameTestzugang::kMenuSanierung);
+  const QList<int> berechnung = ids(CMainFrameTestzugang::kMenuBerechnung);
   CSanEingabeDlg* e1 = s.Neu();
   CSanEingabeDlg* e2 = s.Neu();
-  EXPECT_EQ(ids(CMainFrame::kMenuSanierung),
+  EXPECT_EQ(ids(CMainFrameTestzugang::kMenuSanierung),
             QList<int>({Befehl::SanVariante + 1, Befehl::SanVariante + 2, 0}) + sanierung);
-  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung),
+  EXPECT_EQ(ids(CMainFrameTestzugang::kMenuBerechnung),
             berechnung + QList<int>({Befehl::BedarfVariante + 1, Befehl::BedarfVariante + 2}));
-  QAction* eins = s.F()->Aktion(Befehl::SanVariante + 1);
+  QAction* eins = CMainFrameTestzugang(s.F()).Aktion(Befehl::SanVariante + 1);
   EXPECT_EQ(eins->text(), QStringLiteral("Variante &1"));
   EXPECT_EQ(eins->statusTip(), QStringLiteral("Öffnet das Sanierungsfenster für Sanierungsvariante 1"));
   // Both untouched: their variants go with their editors, and so do the entries and the
@@ -537,8 +537,8 @@ TEST(VariantenEditor, VariantEntriesOfTheMenusFollowTheVariants) {
   QTest::mouseClick(e2->GetDlgItem(IDCANCEL), Qt::LeftButton);
   QTest::mouseClick(e1->GetDlgItem(IDCANCEL), Qt::LeftButton);
   Programm::Warte();
-  EXPECT_EQ(ids(CMainFrame::kMenuSanierung), sanierung);
-  EXPECT_EQ(ids(CMainFrame::kMenuBerechnung), berechnung);
+  EXPECT_EQ(ids(CMainFrameTestzugang::kMenuSanierung), sanierung);
+  EXPECT_EQ(ids(CMainFrameTestzugang::kMenuBerechnung), berechnung);
 }
 
 TEST(VariantenEditor, ASingleRoomHeaterThroughItsPage) {

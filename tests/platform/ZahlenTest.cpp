@@ -303,6 +303,26 @@ TEST(FormatInt, Text) {
   EXPECT_EQ(FormatInt(std::numeric_limits<int>::min()), "-2147483648");
 }
 
+// A count keeps every digit: through a double, 2^53 + 1 would read as 2^53.
+TEST(AnzahlText, GroupsEveryDigitInTheStyle) {
+  struct Fall {
+    std::int64_t anzahl;
+    const char* deutsch;
+    const char* englisch;
+  } faelle[] = {
+      {0, "0", "0"},
+      {999, "999", "999"},
+      {1000, "1.000", "1,000"},
+      {1234567, "1.234.567", "1,234,567"},
+      {9007199254740993, "9.007.199.254.740.993", "9,007,199,254,740,993"},
+      {std::numeric_limits<std::int64_t>::max(), "9.223.372.036.854.775.807", "9,223,372,036,854,775,807"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(AnzahlText(f.anzahl, kDeutsch), f.deutsch) << f.anzahl;
+    EXPECT_EQ(AnzahlText(f.anzahl, kEnglisch), f.englisch) << f.anzahl;
+  }
+}
+
 }  // namespace
 
 TEST(FormatFeldwert, RoundsAsTheUnitNeedsAndDropsTrailingZeros) {

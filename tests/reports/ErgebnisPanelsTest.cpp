@@ -114,7 +114,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
       "Ende";
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
-  CReportView* view = f->ReportAnsicht();
+  CReportView* view = CMainFrameTestzugang(f).ReportAnsicht();
   CReportGenDlg* panel = CMainFrameTestzugang(f).ReportPanel();
   ASSERT_TRUE(view && panel);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), view);
@@ -163,7 +163,7 @@ TEST_F(ErgebnisProgramm, ReportShowsHostileTextsLiterallyAndTheTreeDecidesThePar
   EXPECT_TRUE(view->DruckHtml().contains(QStringLiteral("@page")));
   panel->OnSchliessen();
   Warte();
-  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_FALSE(CMainFrameTestzugang(f).ReportAnsicht());
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
             static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
@@ -176,10 +176,11 @@ TEST_F(ErgebnisProgramm, ANewBuildingClosesEveryResultView) {
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(1, std::nullopt));
   SendeNachricht(f, PrivateNachricht::SanDetailOeffnen(0, 1));
   Warte();
-  ASSERT_TRUE(f->ReportAnsicht() && f->BedarfPanel() && CMainFrameTestzugang(f).SanDetailAnsicht());
+  ASSERT_TRUE(CMainFrameTestzugang(f).ReportAnsicht() && f->BedarfPanel() &&
+              CMainFrameTestzugang(f).SanDetailAnsicht());
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
   Warte();
-  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_FALSE(CMainFrameTestzugang(f).ReportAnsicht());
   EXPECT_FALSE(f->BedarfPanel());
   EXPECT_FALSE(f->BedarfAnsicht());
   EXPECT_FALSE(CMainFrameTestzugang(f).SanDetailAnsicht());
@@ -224,7 +225,7 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
       QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();
-  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_FALSE(CMainFrameTestzugang(f).ReportAnsicht());
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
             static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }
@@ -311,7 +312,7 @@ TEST_F(ErgebnisProgramm, TheReportsPrintProposesAFileNamedAfterTheVariant) {
   for (const int variante : {1, 0}) {
     SendeNachricht(f, PrivateNachricht::ReportOeffnen(variante, std::nullopt));
     Warte();
-    ASSERT_TRUE(f->ReportAnsicht());
+    ASSERT_TRUE(CMainFrameTestzugang(f).ReportAnsicht());
     f->statusBar()->clearMessage();
     SendeNachricht(f, PrivateNachricht::ReportDrucken());
     Warte();

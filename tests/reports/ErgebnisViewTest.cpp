@@ -425,7 +425,7 @@ TEST(FlaechenView, AtEightHundredBySixHundredNoFigurePartsFromItsUnit) {
   CMainFrame* f = p.Rahmen();
   PosteNachricht(f, PrivateNachricht::FlaechenOeffnen());
   Programm::Warte();
-  CFlaechenView* view = f->FlaechenAnsicht();
+  CFlaechenView* view = CMainFrameTestzugang(f).FlaechenAnsicht();
   ASSERT_TRUE(view);
   ASSERT_TRUE(view->isVisible());
   ASSERT_LT(view->width(), 500);

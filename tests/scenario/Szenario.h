@@ -47,7 +47,7 @@ struct Szenario {
   // enabled. False when the program has no such command or it is greyed.
   bool Befehl(int id) {
     CMainFrame* f = Rahmen();
-    QAction* a = f ? f->Aktion(id) : nullptr;
+    QAction* a = f ? CMainFrameTestzugang(f).Aktion(id) : nullptr;
     if (!a) {
       ADD_FAILURE() << "no action for command " << id;
       return false;

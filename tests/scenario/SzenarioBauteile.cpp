@@ -343,7 +343,7 @@ void SzenarioBauteile(Szenario& s) {
     FormatZahlAuto(v, t, 2, BenutzerZahlenstil());
     return QString::fromStdString(t);
   };
-  CEingabeassistentDlg* assistent = f->Eingabeassistent();
+  CEingabeassistentDlg* assistent = CMainFrameTestzugang(f).Eingabeassistent();
   EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertF), anzeige(breite));
   EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertB), anzeige(g.Hoehe200));
   EXPECT_EQ(TextVon(assistent, CEingabeassistentDlg::IdWertC), anzeige(g.Hoehe300));
@@ -369,7 +369,7 @@ void SzenarioBauteile(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_TRUE(v3->isVisible());
   EXPECT_FALSE(v->isVisible());
-  EXPECT_EQ(f->Eingabeassistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
+  EXPECT_EQ(CMainFrameTestzugang(f).Eingabeassistent()->windowTitle(), QStringLiteral("3D-Editiermodus"));
   v3->repaint();
   Szenario::Warte();
 
@@ -407,7 +407,7 @@ void SzenarioBauteile(Szenario& s) {
   haus->AddVariante(true, f->GetProgrammoptionen());
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Ja);
   s.dialoge.Erwarte(FensterUmgebung::TextVariantenLoeschen(), Antwort::Ja);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_EQ(haus->AnzahlVarianten, 0);
   ASSERT_EQ(haus->Gauben.GetSize(), 1);
@@ -425,15 +425,15 @@ void SzenarioBauteile(Szenario& s) {
   EXPECT_EQ(g.Index, 0);
   for (int l = 100; l <= 500; l += 100) EXPECT_NEAR(g.L(l), linien[static_cast<std::size_t>(l / 100)], 1e-6) << l;
   s.dialoge.Erwarte(QStringLiteral("Gaubendaten übernehmen?"), Antwort::Nein);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_EQ(haus->Gauben.GetSize(), 1);
   EXPECT_EQ(ZahlImBand(*haus, ElementCode::BandGaubeOhne), 4);
 
   // On to the heating: a boiler from the catalogue, stored again under a name of its own.
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
-  CHeizungEingabeDlg* heizung = f->HeizungSeite();
+  CHeizungEingabeDlg* heizung = CMainFrameTestzugang(f).HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A careless user turns the wheel over the page to scroll: no choice changes under it.
   for (QComboBox* c : heizung->findChildren<QComboBox*>()) {

@@ -70,7 +70,7 @@ void SagtEsNebenDenZahlen(Szenario& s) {
 
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
   Szenario::Warte();
-  CReportView* report = f->ReportAnsicht();
+  CReportView* report = CMainFrameTestzugang(f).ReportAnsicht();
   ASSERT_TRUE(report);
   const QString text = report->toPlainText();
   EXPECT_TRUE(text.contains(kVorbehalt)) << text.toStdString();
@@ -148,16 +148,16 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück")));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->HeizungSeite()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).HeizungSeite()));
   ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   s.dialoge.Erwarte(CEingabeassistentDlg::TextZurueck3D(), Antwort::Ja);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kDachumrisse);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Dacheingabe()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).Dacheingabe()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
   ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).Hoehenangaben()));
   ASSERT_EQ(s.Phase(), Eingabephase::kNordrichtung);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("<< Zurück"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kGrundriss);
 
   // The outline opened with the right button and taken back corner by corner, then drawn
@@ -171,9 +171,9 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   ASSERT_EQ(haus->Zonen[0]->Geschlossen, Zone::kGeschlossen);
   ASSERT_EQ(haus->Zonen[0]->Umriss.GetSize(), 4);
   ASSERT_EQ(haus->Daecher.GetSize(), 1);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kNordrichtung);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Hoehenangaben()));
   ASSERT_EQ(s.Phase(), Eingabephase::kDachumrisse);
@@ -181,12 +181,12 @@ void SzenarioDachUeberKleineremHaus(Szenario& s) {
   // Into 3D: the question, then the roof generator's warning, once.
   s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
   s.dialoge.Erwarte(CEingabeassistentDlg::TextDachGenerator(), Antwort::Ja);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Dacheingabe()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Dacheingabe()));
   ASSERT_EQ(s.Phase(), Eingabephase::k3D);
   EXPECT_TRUE(haus->DachFehlerhaft);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), f->HeizungSeite()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("&Weiter >>"), CMainFrameTestzugang(f).HeizungSeite()));
   ASSERT_EQ(s.Phase(), Eingabephase::kProjekt2);
   ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>")));
   ASSERT_EQ(s.Phase(), Eingabephase::kErgebnis);

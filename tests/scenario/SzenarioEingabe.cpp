@@ -56,7 +56,8 @@ void SzenarioEingabe(Szenario& s) {
   ASSERT_TRUE(s.Gebaeude());
   EXPECT_EQ(s.Phase(), Eingabephase::kIntro);
   EXPECT_FALSE(s.p.Doc()->IsModified());
-  EXPECT_FALSE(CMainFrameTestzugang(s.Rahmen()).Menu(CMainFrame::kMenuBerechnung)->menuAction()->isEnabled());
+  EXPECT_FALSE(
+      CMainFrameTestzugang(s.Rahmen()).Menu(CMainFrameTestzugang::kMenuBerechnung)->menuAction()->isEnabled());
   auto* intro = Szenario::Fenster<CIntroDlg>();
   ASSERT_TRUE(intro);
   EXPECT_EQ(GetFensterText(intro->GetDlgItem(CIntroDlg::IdText)), s.Rahmen()->GetVersionstext());

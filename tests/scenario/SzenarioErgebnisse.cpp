@@ -240,7 +240,7 @@ void SzenarioErgebnisse(Szenario& s) {
   // "Report": the report view with its presets panel; the first preset is the whole report.
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
   Szenario::Warte();
-  CReportView* report = f->ReportAnsicht();
+  CReportView* report = CMainFrameTestzugang(f).ReportAnsicht();
   ASSERT_TRUE(report);
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), report);
   CReportGenDlg* vorgaben = CMainFrameTestzugang(f).ReportPanel();
@@ -273,7 +273,7 @@ void SzenarioErgebnisse(Szenario& s) {
   // "Schließen" gives the main area back to the demand view and its panel.
   ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
   Szenario::Warte();
-  EXPECT_FALSE(f->ReportAnsicht());
+  EXPECT_FALSE(CMainFrameTestzugang(f).ReportAnsicht());
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(), ansicht);
   EXPECT_TRUE(panel->isVisible());
 
@@ -282,8 +282,8 @@ void SzenarioErgebnisse(Szenario& s) {
   EXPECT_TRUE(ansicht->toPlainText().contains(QStringLiteral("Variante 1")));
   ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
   Szenario::Warte();
-  ASSERT_TRUE(f->ReportAnsicht());
-  text = f->ReportAnsicht()->toPlainText();
+  ASSERT_TRUE(CMainFrameTestzugang(f).ReportAnsicht());
+  text = CMainFrameTestzugang(f).ReportAnsicht()->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Sanierungsvariante 1"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Bestehendes Gebäude")));
   // "Aktualisieren" with fewer details: the page follows the tree.
@@ -291,7 +291,7 @@ void SzenarioErgebnisse(Szenario& s) {
   Waehle(vorgaben->Voreinstellungen(), vorgaben->Voreinstellungen()->findText(QStringLiteral("Bauteile")));
   ASSERT_TRUE(s.Klicke(QStringLiteral("Aktualisieren"), vorgaben));
   Szenario::Warte();
-  text = f->ReportAnsicht()->toPlainText();
+  text = CMainFrameTestzugang(f).ReportAnsicht()->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("Bauteile")));
   EXPECT_FALSE(text.contains(QStringLiteral("Energiebilanz")));
   ASSERT_TRUE(s.Klicke(QStringLiteral("Schließen"), vorgaben));
@@ -326,14 +326,15 @@ void SzenarioErgebnisse(Szenario& s) {
   // no column and not its "Schließen" beyond the view's edge; "Schließen" brings the page back.
   KlickeLink(*CMainFrameTestzugang(f).GetStartView(), QStringLiteral("zavi:///#flaechen"));
   Szenario::Warte();
-  CFlaechenView* flaechen = f->FlaechenAnsicht();
+  CFlaechenView* flaechen = CMainFrameTestzugang(f).FlaechenAnsicht();
   ASSERT_TRUE(flaechen && flaechen->isVisible());
   EXPECT_TRUE(flaechen->toPlainText().contains(QStringLiteral("Volumen und Flächen")));
   EXPECT_EQ(flaechen->horizontalScrollBar()->maximum(), 0)
       << "page " << flaechen->document()->size().width() << " in " << flaechen->viewport()->width();
   KlickeLink(*flaechen, QStringLiteral("#close"));
   Szenario::Warte();
-  EXPECT_FALSE(f->FlaechenAnsicht() && f->FlaechenAnsicht()->isVisible());
+  EXPECT_FALSE(CMainFrameTestzugang(f).FlaechenAnsicht() &&
+               CMainFrameTestzugang(f).FlaechenAnsicht()->isVisible());
   EXPECT_EQ(CMainFrameTestzugang(f).GetActiveView(),
             static_cast<QWidget*>(CMainFrameTestzugang(f).GetStartView()));
 }

@@ -80,7 +80,7 @@ void SzenarioGrafik(Szenario& s) {
   Haus* haus = s.Gebaeude();
   ASSERT_EQ(s.Phase(), Eingabephase::kGrundriss);
   C2DView* v = f->Ansicht2D();
-  CEingabeassistentDlg* assistent = f->Eingabeassistent();
+  CEingabeassistentDlg* assistent = CMainFrameTestzugang(f).Eingabeassistent();
   ASSERT_TRUE(v && assistent);
   EXPECT_TRUE(assistent->isVisible());
   EXPECT_EQ(assistent->windowTitle(), QStringLiteral("Grundrißeingabe"));
@@ -151,7 +151,7 @@ void SzenarioGrafik(Szenario& s) {
 
   // Roofs: a gable roof over the 6 m x 6 m wing, its ridge turned to run east-west...
   ASSERT_EQ(s.Phase(), Eingabephase::kDachumrisse);
-  CDacheingabeDlg* dach = f->Dacheingabe();
+  CDacheingabeDlg* dach = CMainFrameTestzugang(f).Dacheingabe();
   ASSERT_TRUE(dach && dach->isVisible());
   EXPECT_FALSE(hoehen->isVisible());
   auto* typ = qobject_cast<QComboBox*>(Szenario::Feld(dach, CDacheingabeDlg::IdDachtyp));

@@ -82,7 +82,7 @@ void SzenarioHoehenStrgS(Szenario& s) {
   // field keeps the focus and what was typed, the building is as it was.
   // The menu opened with a click on its title and closed with Escape, which leaves the focus
   // on the menu bar; the second Escape gives it back to the field.
-  QMenu* datei = CMainFrameTestzugang(f).Menu(CMainFrame::kMenuDatei);
+  QMenu* datei = CMainFrameTestzugang(f).Menu(CMainFrameTestzugang::kMenuDatei);
   ASSERT_TRUE(datei);
   QMenuBar* leiste = f->menuBar();
   QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());

@@ -26,7 +26,7 @@ void Rad(QWidget* feld, bool runter) {
 
 void SzenarioRadAufDemErstenFeld(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
-  CHeizungEingabeDlg* heizung = s.Rahmen()->HeizungSeite();
+  CHeizungEingabeDlg* heizung = CMainFrameTestzugang(s.Rahmen()).HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
   auto* traeger = qobject_cast<QComboBox*>(heizung->GetDlgItem(CHeizungEingabeDlg::IdEnergietraeger));
   auto* rollbar = heizung->findChild<QScrollArea*>(QStringLiteral("Felder"));

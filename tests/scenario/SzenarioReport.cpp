@@ -153,12 +153,12 @@ void SzenarioReport(Szenario& s) {
     ASSERT_TRUE(s.Klicke(QStringLiteral("&Report"), panel));
     Szenario::Warte();
     CReportGenDlg* vorgaben = CMainFrameTestzugang(f).ReportPanel();
-    ASSERT_TRUE(vorgaben && f->ReportAnsicht());
+    ASSERT_TRUE(vorgaben && CMainFrameTestzugang(f).ReportAnsicht());
     // The whole report.
     Szenario::WaehleEintrag(vorgaben->Voreinstellungen(), 0);
     ASSERT_TRUE(s.Klicke(QStringLiteral("Aktualisieren"), vorgaben));
     Szenario::Warte();
-    const QTextDocument* report = f->ReportAnsicht()->document();
+    const QTextDocument* report = CMainFrameTestzugang(f).ReportAnsicht()->document();
     // The balance table: name, unit, existing building, variant.
     const int spalte = v == 0 ? 2 : 3;
     for (const QString& name : zeilen) {

@@ -172,7 +172,7 @@ void Grundriss(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kGrundriss);
   Haus* haus = s.Gebaeude();
   C2DView* v = s.Rahmen()->Ansicht2D();
-  CEingabeassistentDlg* assistent = s.Rahmen()->Eingabeassistent();
+  CEingabeassistentDlg* assistent = CMainFrameTestzugang(s.Rahmen()).Eingabeassistent();
   ASSERT_TRUE(v && v->isVisible() && assistent);
   for (const auto& [x, y] : {std::pair{4.0, 4.0}, {16.0, 4.0}, {4.0, 16.0}, {16.0, 16.0}, {4.0, 4.0}})
     Ecke(v, x, y);
@@ -233,9 +233,9 @@ void ZurHeizung(Szenario& s) {
   double boden = 0;
   for (const DBoden* b : s.Gebaeude()->Boeden) boden += b ? b->Flaeche : 0;
   EXPECT_NEAR(boden, 144, 1e-6);
-  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), f->Eingabeassistent()));
+  ASSERT_TRUE(s.Klicke(QStringLiteral("Weiter >>"), CMainFrameTestzugang(f).Eingabeassistent()));
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
-  CHeizungEingabeDlg* heizung = f->HeizungSeite();
+  CHeizungEingabeDlg* heizung = CMainFrameTestzugang(f).HeizungSeite();
   ASSERT_TRUE(heizung && heizung->isVisible());
 }
 
@@ -243,7 +243,7 @@ void ZurHeizung(Szenario& s) {
 // and the one before typed again.
 void Heizung(Szenario& s) {
   CMainFrame* f = s.Rahmen();
-  CHeizungEingabeDlg* heizung = f->HeizungSeite();
+  CHeizungEingabeDlg* heizung = CMainFrameTestzugang(f).HeizungSeite();
   ASSERT_EQ(s.Phase(), Eingabephase::kHeizung);
   ASSERT_TRUE(heizung && heizung->isVisible());
   // A boiler of the catalogue, whose nominal power the user then types over.
@@ -318,8 +318,8 @@ void VarianteLoeschen(Szenario& s) {
   EXPECT_EQ(f->GetOffeneEditoren(), 0);
   EXPECT_EQ(haus->Waende[0]->GetMassnahme(1).Name, zweite.toStdString());
   EXPECT_EQ(CMainFrameTestzugang(f).VariantenPanel()->Varianten()->count(), 1);
-  EXPECT_TRUE(f->Aktion(Befehl::SanVariante + 1));
-  EXPECT_FALSE(f->Aktion(Befehl::SanVariante + 2));
+  EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + 1));
+  EXPECT_FALSE(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + 2));
 
   // Opened again under its new number, the editor shows what was typed in it.
   ASSERT_TRUE(s.Befehl(Befehl::SanVariante + 1));

@@ -94,17 +94,17 @@ void OeffnenUeberDerBedarfsansicht(Szenario& s) {
   EXPECT_FALSE(CMainFrameTestzugang(f).SanEingabe(1));
   for (int v = 1; v <= 25; ++v) {
     SCOPED_TRACE(v);
-    EXPECT_TRUE(f->Aktion(Befehl::BedarfVariante + v));
-    EXPECT_TRUE(f->Aktion(Befehl::SanVariante + v));
+    EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::BedarfVariante + v));
+    EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + v));
   }
-  EXPECT_FALSE(f->Aktion(Befehl::SanVariante + 26));
+  EXPECT_FALSE(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + 26));
   CSanVariantenDlg* panel = CMainFrameTestzugang(f).VariantenPanel();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->Varianten()->count(), 25);
   EXPECT_FALSE(panel->Sanierung()->Methode()->isVisible());
   EXPECT_FALSE(panel->Sanierung()->Optimiert()->isVisible());
   // The menus open with all their entries, the demand of a variant opens over the page.
-  for (int pos : {CMainFrame::kMenuBerechnung, CMainFrame::kMenuSanierung}) {
+  for (int pos : {CMainFrameTestzugang::kMenuBerechnung, CMainFrameTestzugang::kMenuSanierung}) {
     QMenu* m = CMainFrameTestzugang(f).Menu(pos);
     ASSERT_TRUE(m);
     QMetaObject::invokeMethod(m, "aboutToShow");

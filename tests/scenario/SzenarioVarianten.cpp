@@ -278,9 +278,9 @@ void SzenarioVarianten(Szenario& s) {
   Haus* doc = s.Gebaeude();
   ASSERT_EQ(doc->AnzahlVarianten, 1);
   EXPECT_EQ(doc->Waende[1]->GetMassnahme(1).Name, kInnendaemmung.toStdString());
-  ASSERT_TRUE(f->Aktion(Befehl::SanVariante + 1));
-  EXPECT_EQ(f->Aktion(Befehl::SanVariante + 1)->text(), QStringLiteral("Variante &1"));
-  EXPECT_TRUE(f->Aktion(Befehl::BedarfVariante + 1));
+  ASSERT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + 1));
+  EXPECT_EQ(CMainFrameTestzugang(f).Aktion(Befehl::SanVariante + 1)->text(), QStringLiteral("Variante &1"));
+  EXPECT_TRUE(CMainFrameTestzugang(f).Aktion(Befehl::BedarfVariante + 1));
   CSanVariantenDlg* panel = CMainFrameTestzugang(f).VariantenPanel();
   EXPECT_TRUE(panel->Varianten()->isEnabled());
   EXPECT_EQ(panel->Varianten()->currentText(), QStringLiteral("Variante 1"));
@@ -354,11 +354,11 @@ void SzenarioVarianten(Szenario& s) {
   QTimer::singleShot(0, [&] {
     geprueft = true;
     EXPECT_TRUE(CMainFrameTestzugang(f).OptimiererLaeuft());
-    s.p.app->Router().Aktualisiere(f->Aktion(Befehl::DateiNeu));
-    EXPECT_FALSE(f->Aktion(Befehl::DateiNeu)->isEnabled());
+    s.p.app->Router().Aktualisiere(CMainFrameTestzugang(f).Aktion(Befehl::DateiNeu));
+    EXPECT_FALSE(CMainFrameTestzugang(f).Aktion(Befehl::DateiNeu)->isEnabled());
     Haus* laufend = s.Gebaeude();
     QTest::keyClick(f, Qt::Key_N, Qt::ControlModifier);
-    f->Aktion(Befehl::DateiNeu)->trigger();
+    CMainFrameTestzugang(f).Aktion(Befehl::DateiNeu)->trigger();
     EXPECT_FALSE(s.p.app->Router().Ausfuehren(Befehl::DateiNeu));
     EXPECT_EQ(s.Gebaeude(), laufend);
     EXPECT_EQ(s.Phase(), Eingabephase::kErgebnis);

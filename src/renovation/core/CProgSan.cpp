@@ -70,8 +70,8 @@ int CProgSan::PumpMessages() {
 
 std::string CProgSan::GetAbbruchText() const {
   if (!Abgebrochen || (!AbgebrochenInSuche && Geprueft >= Anzahl)) return {};
-  const std::string zahlen = GeldText(static_cast<double>(Geprueft), Stil) + " von " +
-                             GeldText(static_cast<double>(Anzahl), Stil) + " Kombinationen geprüft.";
+  const std::string zahlen =
+      AnzahlText(Geprueft, Stil) + " von " + AnzahlText(Anzahl, Stil) + " Kombinationen geprüft.";
   return AbgebrochenInSuche ? "Automatische Sanierung bei der Suche der Maßnahmen abgebrochen: " + zahlen
                             : "Automatische Sanierung abgebrochen: " + zahlen;
 }

@@ -49,7 +49,7 @@ TEST(ErstesFeld, TheWheelChangesNoFieldOfAPageThatHasJustOpened) {
       {2, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(2); }},
       {6, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(6); }},
       {7, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).EinzelSeite(7); }},
-      {17, [](CMainFrame* m) -> QWidget* { return m->HeizungSeite(); }},
+      {17, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).HeizungSeite(); }},
       {18, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).ProjektSeite(); }},
   };
   int wertfeldImFokus = 0;

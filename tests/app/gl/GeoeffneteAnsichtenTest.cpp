@@ -170,7 +170,8 @@ TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
   emit CMainFrameTestzugang(f).ProjektSeite()->zurueck();
   ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kHeizung);
   zeigtKeinErgebnis();
-  qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdZurueck))->click();
+  qobject_cast<QPushButton*>(CMainFrameTestzugang(f).HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdZurueck))
+      ->click();
   ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::k3D);
   zeigtKeinErgebnis();
 
@@ -179,8 +180,10 @@ TEST(GeoeffneteAnsichten, TheSideBarSaysNotComputedOnTheWayBackFromTheResults) {
   ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kHeizung);
   zeigtKeinErgebnis();
   // The generated building's boiler has no name yet: "Weiter >>" wants one.
-  QTest::keyClicks(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdName), QStringLiteral("Kessel"));
-  qobject_cast<QPushButton*>(f->HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdWeiter))->click();
+  QTest::keyClicks(CMainFrameTestzugang(f).HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdName),
+                   QStringLiteral("Kessel"));
+  qobject_cast<QPushButton*>(CMainFrameTestzugang(f).HeizungSeite()->GetDlgItem(CHeizungEingabeDlg::IdWeiter))
+      ->click();
   ASSERT_EQ(p.Gebaeude()->Phase, Eingabephase::kProjekt2);
   zeigtErgebnis();
 }

@@ -36,13 +36,15 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     const char* thema;  // the guide's section
   };
   const Fall faelle[] = {
-      {8, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Grundrißeingabe", "grundriss"},
-      {10, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "Geographische Ausrichtung",
-       "nordrichtung"},
+      {8, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Eingabeassistent(); }, "Grundrißeingabe",
+       "grundriss"},
+      {10, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Eingabeassistent(); },
+       "Geographische Ausrichtung", "nordrichtung"},
       {13, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Hoehenangaben(); }, "Höhenangaben",
        "hoehen"},
-      {14, [](CMainFrame* m) -> QWidget* { return m->Dacheingabe(); }, "Dacheingabe", "dach"},
-      {15, [](CMainFrame* m) -> QWidget* { return m->Eingabeassistent(); }, "3D-Editiermodus", "3d"},
+      {14, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Dacheingabe(); }, "Dacheingabe", "dach"},
+      {15, [](CMainFrame* m) -> QWidget* { return CMainFrameTestzugang(m).Eingabeassistent(); }, "3D-Editiermodus",
+       "3d"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.phase);
@@ -55,9 +57,9 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     EXPECT_EQ(panel->windowTitle(), QString::fromUtf8(fall.titel));
     // Only the phase's own panel shows in the side bar.
     int sichtbar = 0;
-    for (QWidget* w : {static_cast<QWidget*>(f->Eingabeassistent()),
+    for (QWidget* w : {static_cast<QWidget*>(CMainFrameTestzugang(f).Eingabeassistent()),
                        static_cast<QWidget*>(CMainFrameTestzugang(f).Hoehenangaben()),
-                       static_cast<QWidget*>(f->Dacheingabe())}) {
+                       static_cast<QWidget*>(CMainFrameTestzugang(f).Dacheingabe())}) {
       sichtbar += w && w->isVisible();
     }
     EXPECT_EQ(sichtbar, 1);
@@ -74,7 +76,7 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
     CMainFrameTestzugang(f).Hilfefenster()->close();
   }
   // The 3D phase shows only the panel's own buttons.
-  CEingabeassistentDlg* assistent = f->Eingabeassistent();
+  CEingabeassistentDlg* assistent = CMainFrameTestzugang(f).Eingabeassistent();
   EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdWertA)->isVisible());
   EXPECT_FALSE(assistent->GetDlgItem(CEingabeassistentDlg::IdOptionen)->isVisible());
 
@@ -95,5 +97,5 @@ TEST(Grafikphasen, EachPhaseShowsItsPanelAndTheWayBackFromThe3DPhaseDropsTheVari
   EXPECT_EQ(haus.Phase, Eingabephase::kDachumrisse);
   EXPECT_EQ(haus.AnzahlVarianten, 0);
   for (const DWand* w : haus.Waende) EXPECT_EQ(w->Massnahmen.GetSize(), 1);
-  EXPECT_TRUE(f->Dacheingabe()->isVisible());
+  EXPECT_TRUE(CMainFrameTestzugang(f).Dacheingabe()->isVisible());
 }

@@ -36,7 +36,7 @@ struct Gezeigt {
   std::vector<Seite> seiten;
 };
 
-Gezeigt WasGezeigtWird(const CMainFrame* f) {
+Gezeigt WasGezeigtWird(CMainFrame* f) {
   Gezeigt g;
   const CZAVIView* v = CMainFrameTestzugang(f).GetStartView();
   if (Sichtbar(v)) {
@@ -48,7 +48,7 @@ Gezeigt WasGezeigtWird(const CMainFrame* f) {
   for (int phase = Eingabephase::kWand; phase <= Eingabephase::kBoden; ++phase) {
     if (Sichtbar(CMainFrameTestzugang(f).EinzelSeite(phase))) g.seiten.push_back(Seite::Bauteil);
   }
-  if (Sichtbar(f->HeizungSeite())) g.seiten.push_back(Seite::Heizung);
+  if (Sichtbar(CMainFrameTestzugang(f).HeizungSeite())) g.seiten.push_back(Seite::Heizung);
   if (Sichtbar(f->Ansicht2D())) g.seiten.push_back(Seite::Ansicht2D);
   if (Sichtbar(f->Ansicht3D())) g.seiten.push_back(Seite::Ansicht3D);
   return g;

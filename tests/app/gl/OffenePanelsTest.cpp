@@ -154,7 +154,7 @@ TEST(OffenePanels, TheRoofPanelsHeightTypedAndNotLeftIsAskedForAndTaken) {
   ZAVI_BRAUCHT_GL();
   SkriptDialoge dialoge;
   Grafikphase g(Eingabephase::kDachumrisse);
-  CDacheingabeDlg* dach = g.p.Rahmen()->Dacheingabe();
+  CDacheingabeDlg* dach = CMainFrameTestzugang(g.p.Rahmen()).Dacheingabe();
   ASSERT_TRUE(dach && dach->isVisible());
   EXPECT_FALSE(g.Offen());
   g.Tippe(dach, CDacheingabeDlg::IdDachhoehe, QStringLiteral("4,5"));

@@ -37,7 +37,7 @@ struct Phase3D {
     f()->SetupPhase();
   }
   CMainFrame* f() const { return p.Rahmen(); }
-  bool Aktiv(int id) const { return f()->Aktion(id)->isEnabled(); }
+  bool Aktiv(int id) const { return CMainFrameTestzugang(f()).Aktion(id)->isEnabled(); }
   QRect Hauptbereich() const {
     const Rechteck& h = CMainFrameTestzugang(f()).Hauptbereich();
     return QRect(h.left, h.top, h.right - h.left, h.bottom - h.top);

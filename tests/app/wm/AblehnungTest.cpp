@@ -67,7 +67,7 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
     f->SetupPhase();
     QWidget* seite =
         c.phase == Eingabephase::kProjekt   ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
-        : c.phase == Eingabephase::kHeizung ? static_cast<QWidget*>(f->HeizungSeite())
+        : c.phase == Eingabephase::kHeizung ? static_cast<QWidget*>(CMainFrameTestzugang(f).HeizungSeite())
                                             : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(c.phase));
     ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
     auto* feld = qobject_cast<QLineEdit*>(FindControl(seite, c.feld));

@@ -97,7 +97,7 @@ struct Desktop {
   Haus& haus() const { return *p.Gebaeude(); }
   C2DView* v2() const { return f()->Ansicht2D(); }
   C3DView* v3() const { return f()->Ansicht3D(); }
-  CEingabeassistentDlg* assistent() const { return f()->Eingabeassistent(); }
+  CEingabeassistentDlg* assistent() const { return CMainFrameTestzugang(f()).Eingabeassistent(); }
 
   // The view, shown, draws its picture on the screen without further help.
   static bool Zeigt(QWidget* v, const std::function<bool(const QImage&)>& bild) {
@@ -165,7 +165,8 @@ TEST(GLAnsichten, EachViewDrawsOnTheScreenWhenItIsShown) {
   EXPECT_TRUE(Desktop::ZeigtBild(s.v2())) << "the roof input shows nothing";
   auto weiter3D = [&] {
     s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-    QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
+    QTest::mouseClick(CMainFrameTestzugang(s.f()).Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter),
+                      Qt::LeftButton);
   };
   weiter3D();
   ASSERT_EQ(s.haus().Phase, Eingabephase::k3D);
@@ -225,7 +226,8 @@ TEST(GLAnsichten, The3DViewTakesInTheWholeBuildingWhenItOpensAndWhenItsSizeChang
   ZAVI_BRAUCHT_FENSTERMANAGER();
   Desktop s(LangesHaus);
   s.dialoge.Erwarte(CDacheingabeDlg::TextWeiter3D(), Antwort::Ja);
-  QTest::mouseClick(s.f()->Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter), Qt::LeftButton);
+  QTest::mouseClick(CMainFrameTestzugang(s.f()).Dacheingabe()->GetDlgItem(CDacheingabeDlg::IdWeiter),
+                    Qt::LeftButton);
   ASSERT_EQ(s.haus().Phase, Eingabephase::k3D);
   s.Erwarte3D();
   auto ganz = [&] {

@@ -27,7 +27,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();
     QWidget* seite = phase == 1    ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
-                     : phase == 17 ? static_cast<QWidget*>(f->HeizungSeite())
+                     : phase == 17 ? static_cast<QWidget*>(CMainFrameTestzugang(f).HeizungSeite())
                                    : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(phase));
     ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
     // The window manager's frame around it, once it has told of it.

@@ -104,7 +104,7 @@ TEST(Seitenleisten, TheLeftBarShowsItsScrollStripAndCaptionsWhole) {
   QTest::qWait(200);
   CHideBar* bar = CMainFrameTestzugang(f).LinkeLeiste();
   QWidget* client = bar->Client();
-  CRollupCtrl* rollup = f->Rollup();
+  CRollupCtrl* rollup = CMainFrameTestzugang(f).Rollup();
   ASSERT_NE(rollup, nullptr);
   const QRect sichtbar = client->rect();
   const QRect stapel(rollup->mapTo(client, QPoint(0, 0)), rollup->size());
