@@ -49,7 +49,7 @@
 #include "platform/gui/Fenster.h"
 #include "reports/CBedarfView.h"
 #include "reports/CFlaechenView.h"
-#include "reports/core/CReportGen.h"
+#include "reports/ReportFenster.h"
 #include "widgets/CHideBar.h"
 #include "widgets/CRollupCtrl.h"
 #include "widgets/CStatusleiste.h"
@@ -177,8 +177,8 @@ bool CMainFrame::Create() {
 
   const QString ausgabe = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                           QStringLiteral("/Ovik-DMT/ZAVI/Report");
-  reportGenerator_ = std::make_unique<CReportGen>(GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
-                                                  versionstext_.toStdString());
+  report_ = std::make_unique<ReportFenster>(this, GetReportFolder(), QFile::encodeName(ausgabe).toStdString(),
+                                            versionstext_.toStdString());
   SetzeHausbildAus3D();
 
   // Commands go to the main-area view first when it takes commands (the result views).

@@ -29,6 +29,7 @@
 #include "platform/gui/Nachrichten.h"
 #include "renovation/VariantenRahmen.h"
 #include "reports/ErgebnisRahmen.h"
+#include "reports/SanDetailFenster.h"
 
 class C2DView;
 class C3DView;
@@ -44,7 +45,6 @@ class CReportGenDlg;
 class CReportView;
 class CSanDetail;
 class CSanDetailDia;
-class QSplitter;
 class CElementListeDlg;
 class CFlaechenView;
 class CHeizungEingabeDlg;
@@ -52,6 +52,7 @@ class CHilfeFenster;
 class CHideBar;
 class CProjektDlg;
 class CReportGen;
+class ReportFenster;
 class CSanEingabeDlg;
 class CSanVariantenDlg;
 class OptionenSeiten;
@@ -250,7 +251,7 @@ class CMainFrame : public QMainWindow,
   CProjektDlg* ProjektSeite() const;
   CHideBar* RechteLeiste() const { return rechteLeiste_; }
   // Builds the report of the report view.
-  const CReportGen* ReportGenerator() const { return reportGenerator_.get(); }
+  const CReportGen* ReportGenerator() const;
   CReportGenDlg* ReportPanel() const;
   CSanDetail* SanDetailAnsicht() const;
   CSanDetailDia* SanDetailDiagramm() const;
@@ -434,8 +435,6 @@ class CMainFrame : public QMainWindow,
   // Shows the panel alone in the right side bar, sized to it; null hides them all.
   void ZeigeNurPanel(QWidget* panel);
   void PlatzierePanels();
-  void SchliesseSanDetail();
-  void SchliesseReport();
   // Runs a self-deleting list dialog modally with the input views disabled; slot holds it
   // while it runs.
   int EditListe(QPointer<CElementListeDlg>& slot, CElementListeDlg* dlg, int code);
@@ -445,6 +444,10 @@ class CMainFrame : public QMainWindow,
   void WechsleZu(QWidget* ansicht, QWidget* eigenesPanel);
   // Gives the main area back to the view recorded last and destroys the result view.
   void SchliesseAnsicht(QWidget* ansicht);
+  QWidget* Hauptflaeche() const override;
+  void PlatziereAnsicht(QWidget* ansicht) override;
+  void ZeigeErgebnisansicht(QWidget* ansicht, QWidget* panel) override;
+  void SchliesseErgebnisansicht(QWidget* ansicht) override;
 
   CZAVIApp& app_;
   QRect arbeitsbereich_;
@@ -463,7 +466,7 @@ class CMainFrame : public QMainWindow,
   Ansichtsverlauf<QPointer<QWidget>> verlauf_;
   // The active view at the moment the first input view was created.
   QPointer<QWidget> vorherigeAnsicht_;
-  std::unique_ptr<CReportGen> reportGenerator_;
+  std::unique_ptr<ReportFenster> report_;
   QToolBar* toolbar_ = nullptr;
   QStatusBar* statusbar_ = nullptr;
   CHideBar* linkeLeiste_ = nullptr;
@@ -512,11 +515,7 @@ class CMainFrame : public QMainWindow,
   QPointer<CBedarfView> bedarfAnsicht_;
   QPointer<CFlaechenView> flaechenAnsicht_;
   QPointer<CBedarfDlg> bedarfPanel_;
-  QPointer<CReportView> reportAnsicht_;
-  QPointer<CReportGenDlg> reportPanel_;
-  QPointer<QSplitter> sanDetailSplitter_;
-  QPointer<CSanDetail> sanDetail_;
-  QPointer<CSanDetailDia> sanDetailDia_;
+  SanDetailFenster sanDetail_{this};
   // The list dialogs of floors, ceilings, flat roofs and pitched roofs while they run.
   QPointer<CElementListeDlg> bodenDlg_;
   QPointer<CElementListeDlg> deckeDlg_;

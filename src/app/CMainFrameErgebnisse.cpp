@@ -1,23 +1,16 @@
-// The main window's results: the demand panel with the demand view, the renovation detail view
-// and the report with its presets panel, and the commands and messages that open them.
+// The main window's results: the demand panel with the demand view, and the places of the
+// renovation detail view and of the report with its presets panel, which reports/ builds and
+// drives; the commands and messages that open them.
 #include "app/CMainFrame.h"
 
 #include <QLayout>
 #include <QScrollBar>
-#include <QSplitter>
-#include <QTreeWidget>
-
-#include <exception>
 
 #include "app/CZAVIApp.h"
 #include "app/CZAVIView.h"
-#include "app/core/Dateivorschlag.h"
-#include "app/core/ReportOrdner.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
-#include "platform/gui/Benutzerdialoge.h"
-#include "platform/gui/Fenster.h"
 #include "platform/gui/Nachrichten.h"
 #include "renovation/CSanBerechnungDlg.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -25,36 +18,37 @@
 #include "reports/CBedarfDlg.h"
 #include "reports/CBedarfView.h"
 #include "reports/CReportGenDlg.h"
-#include "reports/CReportView.h"
-#include "reports/CSanDetail.h"
-#include "reports/CSanDetailDia.h"
-#include "reports/core/CReportGen.h"
+#include "reports/ReportFenster.h"
 #include "widgets/CHideBar.h"
 
 namespace {
-
-constexpr int kSanDetailId = 0xE901;
 
 bool IstBedarfVariante(int id) { return id >= Befehl::BedarfVarianteErste && id < Befehl::BedarfVarianteLetzte; }
 
 }  // namespace
 
 CBedarfDlg* CMainFrame::BedarfPanel() const { return bedarfPanel_; }
-CReportView* CMainFrame::ReportAnsicht() const { return reportAnsicht_; }
+CReportView* CMainFrame::ReportAnsicht() const { return report_ ? report_->Ansicht() : nullptr; }
+const CReportGen* CMainFrame::ReportGenerator() const { return report_ ? &report_->Generator() : nullptr; }
+CReportGenDlg* CMainFrame::ReportPanel() const { return report_ ? report_->Panel() : nullptr; }
+CSanDetail* CMainFrame::SanDetailAnsicht() const { return sanDetail_.Ansicht(); }
+CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetail_.Diagramm(); }
 
-namespace {
+// ---- The main area's result views ----
 
-// A print of the report proposes a file named after the document and the variant shown.
-void BenenneDruck(CReportView* ansicht, const CMainFrame& rahmen, int variante) {
-  if (!ansicht) return;
-  const std::string titel = rahmen.DokumentTitel().value_or(QString()).toStdString();
-  ansicht->SetDruckname(QString::fromStdString(ReportDateiname(titel, variante)));
+QWidget* CMainFrame::Hauptflaeche() const { return hauptflaeche_; }
+
+void CMainFrame::PlatziereAnsicht(QWidget* ansicht) {
+  hauptflaeche_->layout()->addWidget(ansicht);
+  ansicht->hide();
 }
 
-}  // namespace
-CReportGenDlg* CMainFrame::ReportPanel() const { return reportPanel_; }
-CSanDetail* CMainFrame::SanDetailAnsicht() const { return sanDetail_; }
-CSanDetailDia* CMainFrame::SanDetailDiagramm() const { return sanDetailDia_; }
+void CMainFrame::ZeigeErgebnisansicht(QWidget* ansicht, QWidget* panel) {
+  WechsleZu(ansicht, panel);
+  if (panel) ZeigeNurPanel(panel);
+}
+
+void CMainFrame::SchliesseErgebnisansicht(QWidget* ansicht) { SchliesseAnsicht(ansicht); }
 
 // ---- Commands ----
 
@@ -96,7 +90,7 @@ void CMainFrame::ZeigeNurPanel(QWidget* panel) {
 void CMainFrame::PlatzierePanels() {
   if (!rechteLeiste_) return;
   const QRect r = rechteLeiste_->Client()->rect();
-  for (QWidget* panel : {static_cast<QWidget*>(bedarfPanel_.data()), static_cast<QWidget*>(reportPanel_.data())}) {
+  for (QWidget* panel : {static_cast<QWidget*>(bedarfPanel_.data()), static_cast<QWidget*>(ReportPanel())}) {
     if (panel) panel->setGeometry(r);
   }
 }
@@ -131,8 +125,7 @@ void CMainFrame::ShowBedarfView(bool oeffnen) {
   }
   if (!bedarfAnsicht_) {
     bedarfAnsicht_ = new CBedarfView(this, hauptflaeche_);
-    hauptflaeche_->layout()->addWidget(bedarfAnsicht_);
-    bedarfAnsicht_->hide();
+    PlatziereAnsicht(bedarfAnsicht_);
     bedarfAnsicht_->OnInitialUpdate();
   }
   WechsleZu(bedarfAnsicht_, bedarfPanel_);
@@ -168,14 +161,14 @@ void CMainFrame::BerechnungsverfahrenGeaendert(int verfahren) {
     if (CSanBerechnungDlg* seite = editor->BerechnungSeite(); seite && seite->isVisible()) seite->Berechne();
   }
   UpdateVariantenPanel();
-  if (sanDetail_) sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
+  sanDetail_.Erneuere();
 }
 
 void CMainFrame::SchliesseErgebnisansichten() {
   // Every result view and panel shows the building being replaced: none outlives it. The
   // views opened last go first, so that each returns to the one below it.
-  SchliesseReport();
-  SchliesseSanDetail();
+  if (report_) report_->Schliesse();
+  sanDetail_.Schliesse();
   OnFlaechenAnsicht(Nachricht::Schliessen);
   if (bedarfPanel_) {
     CBedarfDlg* panel = bedarfPanel_;
@@ -194,17 +187,14 @@ void CMainFrame::SchliesseErgebnisansichten() {
 
 int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
   if (n.wparam == Nachricht::Schliessen) {
-    SchliesseSanDetail();
+    sanDetail_.Schliesse();
     ShowSanierungPage();
     return 1;
   }
   if (n.wparam == Nachricht::SanDetailWerte) {
-    if (sanDetailDia_ && sanDetail_) {
-      sanDetailDia_->SetWerte(n.werte ? n.werte->data() : nullptr, sanDetail_->GetEinheit());
-      // Every reload of the table ends here: the variant panel shows the same variant, unless
-      // the view came from an editor, which stands aside behind it with the panel as it was.
-      if (sanVarianten_ && !sanDetail_->GezeigtesHaus()) sanVarianten_->ZeigeVariante(sanDetail_->GetVariante());
-    }
+    // The variant panel shows the variant the view shows.
+    const std::optional<int> variante = sanDetail_.ZeigeWerte(n.werte ? n.werte->data() : nullptr);
+    if (variante && sanVarianten_) sanVarianten_->ZeigeVariante(*variante);
     return 1;
   }
   ShowSanDetail(n.wparam, n.lparam, nullptr);
@@ -212,129 +202,13 @@ int CMainFrame::OnSanDetail(const PrivateNachricht& n) {
 }
 
 QWidget* CMainFrame::ShowSanDetail(int kennzahl, int variante, const Haus* gezeigt) {
-  const Haus* haus = gezeigt ? gezeigt : GetHaus();
-  if (!haus || kennzahl < 0 || kennzahl >= SanDetail::kKennzahlen) return nullptr;
-  // Only a variant has figures to break down.
-  if (variante < 1 || variante > haus->AnzahlVarianten) return nullptr;
-  if (!sanDetailSplitter_) {
-    sanDetailSplitter_ = new QSplitter(Qt::Vertical, hauptflaeche_);
-    sanDetailSplitter_->setObjectName(QStringLiteral("SanDetailSplitter"));
-    SetControlId(sanDetailSplitter_, kSanDetailId);
-    sanDetail_ = new CSanDetail(this, sanDetailSplitter_);
-    sanDetailDia_ = new CSanDetailDia(sanDetailSplitter_);
-    sanDetailSplitter_->addWidget(sanDetail_);
-    sanDetailSplitter_->addWidget(sanDetailDia_);
-    const int halb = std::max(1, hauptflaeche_->height() / 2);
-    sanDetailSplitter_->setSizes({halb, halb});
-    hauptflaeche_->layout()->addWidget(sanDetailSplitter_);
-    sanDetailSplitter_->hide();
-  }
-  // The chart is cleared first: building the page hands it the new values at once.
-  sanDetailDia_->SetWerte(nullptr, QString::fromUtf8(SanDetail::Einheit(kennzahl)));
-  sanDetail_->SetHaus(gezeigt, variante);
-  sanDetail_->SetKennzahl(kennzahl, variante);
-  WechsleZu(sanDetailSplitter_, nullptr);
-  return sanDetail_;
+  return sanDetail_.Zeige(kennzahl, variante, gezeigt);
 }
 
-void CMainFrame::LoeseSanDetail(const Haus* haus) {
-  if (!sanDetail_ || !haus || sanDetail_->GezeigtesHaus() != haus) return;
-  sanDetail_->SetHaus(nullptr);
-  const Haus* doc = GetHaus();
-  if (doc && sanDetail_->GetVariante() >= 1 && sanDetail_->GetVariante() <= doc->AnzahlVarianten) {
-    sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), sanDetail_->GetVariante());
-  } else {
-    SchliesseSanDetail();
-  }
-}
-
-void CMainFrame::SchliesseSanDetail() {
-  if (!sanDetailSplitter_) return;
-  QSplitter* splitter = sanDetailSplitter_;
-  sanDetailSplitter_ = nullptr;
-  sanDetail_ = nullptr;
-  sanDetailDia_ = nullptr;
-  SchliesseAnsicht(splitter);
-}
+void CMainFrame::LoeseSanDetail(const Haus* haus) { sanDetail_.Loese(haus); }
 
 // ---- Report ----
 
-QString CMainFrame::TextReportFehler(const QString& ordner) {
-  return QStringLiteral(
-             "Der Report konnte nicht erstellt werden.\nBitte prüfen Sie, ob in den Ordner\n%1\n"
-             "geschrieben werden kann und die Report-Vorlagen vollständig sind.")
-      .arg(ordner);
-}
+QString CMainFrame::TextReportFehler(const QString& ordner) { return ReportFenster::TextFehler(ordner); }
 
-int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) {
-  const int w = n.wparam;
-  if (w == Nachricht::Schliessen) {
-    SchliesseReport();
-    return 1;
-  }
-  if (w == Nachricht::ReportDrucken || w == Nachricht::ReportVorschau) {
-    if (reportAnsicht_) reportAnsicht_->OnBefehl(w);
-    return 1;
-  }
-  const auto keys = [](const std::optional<QStringList>& liste) {
-    std::vector<std::string> out;
-    if (liste) {
-      for (const QString& s : *liste) out.push_back(s.toStdString());
-    }
-    return out;
-  };
-  try {
-    if (w == Nachricht::ReportNeu) {
-      if (!reportAnsicht_) return 1;
-      // The variants may have changed since the view opened: the report follows them.
-      if (Haus* haus = GetHaus()) reportGenerator_->WriteReport(haus, &programmoptionen_);
-      if (n.details) {
-        const std::vector<std::string> k = keys(n.details);
-        reportGenerator_->WriteReportVars(-1, &k);
-      }
-      BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
-      reportAnsicht_->LoadStream(reportGenerator_->GetStream());
-      return 1;
-    }
-    Haus* haus = GetHaus();
-    if (!haus || w < 0) return 1;
-    // The report always describes the building and its variants as they are now, so that it
-    // is never shown for another variant than the one asked for.
-    reportGenerator_->WriteReport(haus, &programmoptionen_);
-    const bool neu = !reportAnsicht_;
-    if (neu) {
-      reportAnsicht_ = new CReportView(this, hauptflaeche_, GetReportFolder());
-      hauptflaeche_->layout()->addWidget(reportAnsicht_);
-      reportAnsicht_->hide();
-      reportAnsicht_->OnInitialUpdate();
-    }
-    // A panel that has its tree already sends nothing by itself: its keys go along now.
-    const bool panelBereit = reportPanel_ && reportPanel_->Baum()->topLevelItemCount() > 0;
-    std::vector<std::string> k = keys(n.details);
-    if (!n.details && panelBereit) {
-      for (const QString& s : reportPanel_->DetailSchluessel()) k.push_back(s.toStdString());
-    }
-    reportGenerator_->WriteReportVars(w, &k);
-    BenenneDruck(reportAnsicht_, *this, reportGenerator_->GetVariante());
-    if (panelBereit) reportAnsicht_->LoadStream(reportGenerator_->GetStream());
-    if (!reportPanel_) {
-      reportPanel_ = new CReportGenDlg(this, nullptr, GetReportFolder());
-      reportPanel_->Create(rechteLeiste_->Client());
-    }
-    WechsleZu(reportAnsicht_, reportPanel_);
-    // Showing the panel the first time reads its presets and asks for the report.
-    ZeigeNurPanel(reportPanel_);
-  } catch (const std::exception&) {
-    ZeigeMeldung(this, TextReportFehler(QString::fromStdString(reportGenerator_->GetAusgabeOrdner())), Knoepfe::Ok,
-                 Symbol::Fehler);
-  }
-  return 1;
-}
-
-void CMainFrame::SchliesseReport() {
-  if (!reportAnsicht_) return;
-  CReportView* ansicht = reportAnsicht_;
-  reportAnsicht_ = nullptr;
-  SchliesseAnsicht(ansicht);
-  if (reportPanel_) reportPanel_->hide();
-}
+int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) { return report_->OnNachricht(n); }

@@ -170,12 +170,7 @@ void CMainFrame::UpdateVariantenPanel(int zeigen) {
   app_.Router().AktualisiereAlle();
 }
 
-void CMainFrame::OnVarianteGewaehlt(int v) {
-  if (!sanDetail_ || v == sanDetail_->GetVariante()) return;
-  // The panel shows the document's variants: so does the view it turns to another one.
-  sanDetail_->SetHaus(nullptr);
-  sanDetail_->SetKennzahl(sanDetail_->GetKennzahl(), v);
-}
+void CMainFrame::OnVarianteGewaehlt(int v) { sanDetail_.ZeigeVariante(v); }
 
 // ---- Automatic renovation ----
 

@@ -39,6 +39,10 @@ class Empfaenger : public QMainWindow, public NachrichtenZiel, public ErgebnisRa
   QWidget* Fenster() override { return this; }
   NachrichtenZiel* Nachrichtenziel() override { return this; }
   QWidget* RechteLeisteClient() const override { return nullptr; }
+  QWidget* Hauptflaeche() const override { return nullptr; }
+  void PlatziereAnsicht(QWidget*) override {}
+  void ZeigeErgebnisansicht(QWidget*, QWidget*) override {}
+  void SchliesseErgebnisansicht(QWidget*) override {}
   void UpdateBedarfView(Haus*, int) override {}
   void OnBedarfDlgClosed() override {}
   void ZeigeHilfe() override {}

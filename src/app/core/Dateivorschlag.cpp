@@ -1,8 +1,6 @@
 #include "app/core/Dateivorschlag.h"
 
-#include <cctype>
 #include <cstring>
-#include <string_view>
 
 std::string DateinameAusProjekt(const std::string& projektname) {
   std::string name;
@@ -32,19 +30,4 @@ std::string DateinameAusProjekt(const std::string& projektname) {
     name.resize(n);
   }
   return name;
-}
-
-std::string ReportDateiname(const std::string& dokumenttitel, int variante) {
-  std::string name = dokumenttitel;
-  constexpr std::string_view kEndung = ".zvi";
-  if (name.size() >= kEndung.size()) {
-    const std::string ende = name.substr(name.size() - kEndung.size());
-    bool gleich = true;
-    for (std::size_t i = 0; i < kEndung.size(); ++i) {
-      gleich = gleich && std::tolower(static_cast<unsigned char>(ende[i])) == kEndung[i];
-    }
-    if (gleich) name.resize(name.size() - kEndung.size());
-  }
-  const std::string bericht = variante > 0 ? "Bericht Variante " + std::to_string(variante) : "Bericht Bestand";
-  return name.empty() ? bericht : name + " - " + bericht;
 }
