@@ -16,6 +16,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/CDachEingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -177,6 +178,17 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
     m_pAktDach->SetMansardhoehe(m_Mansardhoehe);
     m_pAktDach->SetBeheizt(m_Beheizt == CDach::kBeheizt ? CDach::kBeheizt : CDach::kUnbeheizt);
   }
+}
+
+bool CDacheingabeDlg::ZeigePhase(int phase) {
+  if (phase != Eingabephase::kDachumrisse) {
+    hide();
+    return false;
+  }
+  if (m_rahmen) Set2DView(m_rahmen->Ansicht2D());
+  show();
+  raise();
+  return true;
 }
 
 void CDacheingabeDlg::Set2DView(C2DView* ansicht) {

@@ -228,7 +228,7 @@ void CEingabeassistentDlg::OnZurueck() {
   RefreshAnsichten();
 }
 
-void CEingabeassistentDlg::ZeigePhase(int phase) {
+bool CEingabeassistentDlg::ZeigePhase(int phase) {
   CEingabeassistentDlg* p = this;
   using D = CEingabeassistentDlg;
   QString titel;
@@ -250,7 +250,7 @@ void CEingabeassistentDlg::ZeigePhase(int phase) {
         titel = QStringLiteral("Grundrißeingabe");
       } else {
         Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
-        if (!haus) return;
+        if (!haus) return false;
         const QString winkel =
             QString::fromStdString(Grafikeingabe::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
         Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
@@ -279,10 +279,11 @@ void CEingabeassistentDlg::ZeigePhase(int phase) {
       Texte(p, kZeileF, QStringLiteral("Breite :"), {}, m);
       titel = QStringLiteral("Gaubeneingabe");
       break;
-    default: return;
+    default: p->hide(); return false;
   }
   p->setWindowTitle(titel);
   p->show();
   p->raise();
   if (phase != Eingabephase::k3D) p->activateWindow();
+  return true;
 }

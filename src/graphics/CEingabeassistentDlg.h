@@ -42,8 +42,9 @@ class CEingabeassistentDlg : public CRightBaseDialog, public Eingabeanzeige {
   // Repaints the main window's input views.
   void RefreshAnsichten();
   // Lays the panel out for the floor-plan, north, 3D or dormer phase (its rows, groups, texts
-  // and title) and shows it; other phases leave it as it is.
-  void ZeigePhase(int phase);
+  // and title) and shows it; in the other phases, whose panels are others, it hides. True when
+  // it shows.
+  virtual bool ZeigePhase(int phase);
 
   void SetAnzeige(int id, const std::string& text) override;
   void LeseAnzeige() override;

@@ -22,6 +22,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -222,6 +223,19 @@ void CHoehenangabenDlg::Reinitialize() {
   } else {
     Initialisiere();
   }
+}
+
+bool CHoehenangabenDlg::ZeigePhase(int phase) {
+  if (phase != Eingabephase::kHoehen) {
+    hide();
+    return false;
+  }
+  Reinitialize();
+  show();
+  raise();
+  // The heights are typed: the panel's first field takes what comes.
+  FokusAufErstesFeld(this);
+  return true;
 }
 
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
