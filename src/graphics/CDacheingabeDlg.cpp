@@ -1,8 +1,6 @@
 #include "graphics/CDacheingabeDlg.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,13 +375,7 @@ bool CDacheingabeDlg::UebernimmEingabe() {
 
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    // A click on the button: Tab onto it leaves the field, which is taken then.
-    QWidget* neu = QApplication::focusWidget();
-    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
-                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
-                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
-  }
+  MerkeSchrittklick(this, ereignis, m_ZuSchritt);
   return CEingabeassistentDlg::eventFilter(objekt, ereignis);
 }
 

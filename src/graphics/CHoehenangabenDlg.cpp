@@ -1,9 +1,7 @@
 #include "graphics/CHoehenangabenDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -341,13 +339,7 @@ bool CHoehenangabenDlg::UebernimmEingabe() {
 
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    // A click on the button: Tab onto it leaves the field, which is taken then.
-    QWidget* neu = QApplication::focusWidget();
-    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
-                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
-                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
-  }
+  CEingabeassistentDlg::MerkeSchrittklick(this, ereignis, m_ZuSchritt);
   if (ereignis->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objekt)) {
       m_Bild = BildVon(GetControlId(w));
