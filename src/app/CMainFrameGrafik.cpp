@@ -81,48 +81,29 @@ void CMainFrame::SetupGrafikphase(int phase) {
   if (phase == Eingabephase::k3D) haus->UpdatePositionen();
   CreateEingabeViews(true, true);
   ErzeugeGrafikPanels(phase);
-  QString titel;
-  bool zeige2D = true;
   switch (phase) {
-    case Eingabephase::kGrundriss:
-    case Eingabephase::kNordrichtung:
-      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
-      titel = eingabeassistent_->windowTitle();
-      break;
     case Eingabephase::kHoehen:
-      titel = QStringLiteral("Höhenangaben");
       repaint();
       ansicht2D_->HighlightZone(0);
-      if (dacheingabe_) dacheingabe_->hide();
-      hoehenangaben_->Reinitialize();
-      hoehenangaben_->show();
-      hoehenangaben_->raise();
-      // The heights are typed: the panel's first field takes what comes.
-      FokusAufErstesFeld(hoehenangaben_);
       break;
     case Eingabephase::kDachumrisse:
-      titel = QStringLiteral("Dacheingabe");
-      repaint();
-      dacheingabe_->Set2DView(ansicht2D_);
-      dacheingabe_->show();
-      dacheingabe_->raise();
-      break;
-    case Eingabephase::k3D:
-      // The 3D phase draws the building anew.
-      repaint();
-      if (hoehenangaben_) hoehenangaben_->hide();
-      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
-      haus->ModellGeaendert = 1;
-      zeige2D = false;
-      break;
-    case Eingabephase::kGaube:
-      if (hoehenangaben_) hoehenangaben_->hide();
-      if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
-      titel = QStringLiteral("Gaubeneingabe");
-      break;
+    case Eingabephase::k3D: repaint(); break;
     default: break;
   }
-  if (zeige2D) {
+  // Each panel lays itself out for the phase: the phase's own shows, and its title is the
+  // 2D view's; the others hide.
+  QString titel;
+  const auto zeige = [&](auto* panel) {
+    if (panel && panel->ZeigePhase(phase)) titel = panel->windowTitle();
+  };
+  zeige(dacheingabe_.data());
+  zeige(hoehenangaben_.data());
+  zeige(eingabeassistent_.data());
+  if (phase == Eingabephase::k3D) {
+    // The 3D phase draws the building anew.
+    haus->ModellGeaendert = 1;
+    ansicht2D_->hide();
+  } else {
     ansicht2D_->setWindowTitle(titel);
     ansicht2D_->setGeometry(hauptflaeche_->geometry());
     ansicht2D_->show();
@@ -130,8 +111,6 @@ void CMainFrame::SetupGrafikphase(int phase) {
     // The view shown already holds the picture of the phase before; the phase that opens draws
     // its own at once, not at the next click or move of the pointer over it.
     ansicht2D_->NeuZeichnen();
-  } else {
-    ansicht2D_->hide();
   }
   Zeige3DAnsicht(phase == Eingabephase::k3D);
   SetzeHinweis(phase);

@@ -1,8 +1,6 @@
 #include "graphics/CDacheingabeDlg.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +14,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/CDachEingabe.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -177,6 +176,17 @@ void CDacheingabeDlg::DoDataExchange(DatenAustausch& dx) {
     m_pAktDach->SetMansardhoehe(m_Mansardhoehe);
     m_pAktDach->SetBeheizt(m_Beheizt == CDach::kBeheizt ? CDach::kBeheizt : CDach::kUnbeheizt);
   }
+}
+
+bool CDacheingabeDlg::ZeigePhase(int phase) {
+  if (phase != Eingabephase::kDachumrisse) {
+    hide();
+    return false;
+  }
+  if (m_rahmen) Set2DView(m_rahmen->Ansicht2D());
+  show();
+  raise();
+  return true;
 }
 
 void CDacheingabeDlg::Set2DView(C2DView* ansicht) {
@@ -365,13 +375,7 @@ bool CDacheingabeDlg::UebernimmEingabe() {
 
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    // A click on the button: Tab onto it leaves the field, which is taken then.
-    QWidget* neu = QApplication::focusWidget();
-    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
-                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
-                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
-  }
+  MerkeSchrittklick(this, ereignis, m_ZuSchritt);
   return CEingabeassistentDlg::eventFilter(objekt, ereignis);
 }
 

@@ -40,6 +40,9 @@ class CDacheingabeDlg : public CEingabeassistentDlg, public OffeneEingabe {
   ~CDacheingabeDlg() override;
 
   bool CreatePanel();
+  // Shows the panel in the roof phase, over the main window's 2D view, whose roofs it then
+  // edits; in every other phase it hides. True when it shows.
+  bool ZeigePhase(int phase) override;
   // The 2D view whose roofs the panel edits; every roof of the building reports to it.
   void Set2DView(C2DView* ansicht);
   C2DView* Get2DView() const;

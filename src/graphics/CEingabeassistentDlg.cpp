@@ -1,5 +1,8 @@
 #include "graphics/CEingabeassistentDlg.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -228,7 +231,15 @@ void CEingabeassistentDlg::OnZurueck() {
   RefreshAnsichten();
 }
 
-void CEingabeassistentDlg::ZeigePhase(int phase) {
+void CEingabeassistentDlg::MerkeSchrittklick(QWidget* panel, QEvent* ereignis, bool& zuSchritt) {
+  if (ereignis->type() != QEvent::FocusOut && ereignis->type() != QEvent::FocusIn) return;
+  QWidget* neu = QApplication::focusWidget();
+  zuSchritt = ereignis->type() == QEvent::FocusOut &&
+              static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
+              (neu == FindControl(panel, IdWeiter) || neu == FindControl(panel, IdZurueck));
+}
+
+bool CEingabeassistentDlg::ZeigePhase(int phase) {
   CEingabeassistentDlg* p = this;
   using D = CEingabeassistentDlg;
   QString titel;
@@ -250,7 +261,7 @@ void CEingabeassistentDlg::ZeigePhase(int phase) {
         titel = QStringLiteral("Grundrißeingabe");
       } else {
         Haus* haus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
-        if (!haus) return;
+        if (!haus) return false;
         const QString winkel =
             QString::fromStdString(Grafikeingabe::NordwinkelText(haus->Nordwinkel, BenutzerZahlenstil()));
         Texte(p, kZeileA, QStringLiteral("Winkel :"), winkel, QStringLiteral("°"));
@@ -279,10 +290,11 @@ void CEingabeassistentDlg::ZeigePhase(int phase) {
       Texte(p, kZeileF, QStringLiteral("Breite :"), {}, m);
       titel = QStringLiteral("Gaubeneingabe");
       break;
-    default: return;
+    default: p->hide(); return false;
   }
   p->setWindowTitle(titel);
   p->show();
   p->raise();
   if (phase != Eingabephase::k3D) p->activateWindow();
+  return true;
 }

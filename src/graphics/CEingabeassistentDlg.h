@@ -7,6 +7,7 @@
 #include "widgets/CRightBaseDialog.h"
 
 class GrafikRahmen;
+class QEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -42,8 +43,9 @@ class CEingabeassistentDlg : public CRightBaseDialog, public Eingabeanzeige {
   // Repaints the main window's input views.
   void RefreshAnsichten();
   // Lays the panel out for the floor-plan, north, 3D or dormer phase (its rows, groups, texts
-  // and title) and shows it; other phases leave it as it is.
-  void ZeigePhase(int phase);
+  // and title) and shows it; in the other phases, whose panels are others, it hides. True when
+  // it shows.
+  virtual bool ZeigePhase(int phase);
 
   void SetAnzeige(int id, const std::string& text) override;
   void LeseAnzeige() override;
@@ -57,6 +59,10 @@ class CEingabeassistentDlg : public CRightBaseDialog, public Eingabeanzeige {
   // With warnen, a model whose roofs could not be joined asks whether to go on; false when
   // the answer is No.
   static bool ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent, bool warnen);
+  // For the event filter of a panel with fields: on a focus event, whether the focus goes from
+  // a field to the panel's "Weiter >>" or "<< Zurück" by a click, whose step takes the fields
+  // itself. Tab onto a button leaves the field, which is taken then.
+  static void MerkeSchrittklick(QWidget* panel, QEvent* ereignis, bool& zuSchritt);
 
  public slots:
   void OnEingabeOptionen();

@@ -1,9 +1,7 @@
 #include "graphics/CHoehenangabenDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +20,7 @@
 #include "graphics/Panelzeilen.h"
 #include "graphics/core/C2DZeichnung.h"
 #include "model/Haus.h"
+#include "model/Phase.h"
 #include "model/Wertepruefung.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/DatenAustausch.h"
@@ -224,6 +223,19 @@ void CHoehenangabenDlg::Reinitialize() {
   }
 }
 
+bool CHoehenangabenDlg::ZeigePhase(int phase) {
+  if (phase != Eingabephase::kHoehen) {
+    hide();
+    return false;
+  }
+  Reinitialize();
+  show();
+  raise();
+  // The heights are typed: the panel's first field takes what comes.
+  FokusAufErstesFeld(this);
+  return true;
+}
+
 void CHoehenangabenDlg::DoDataExchange(DatenAustausch& dx) {
   using namespace Wertebereiche;
   CRightBaseDialog::DoDataExchange(dx);
@@ -327,13 +339,7 @@ bool CHoehenangabenDlg::UebernimmEingabe() {
 
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  if (ereignis->type() == QEvent::FocusOut || ereignis->type() == QEvent::FocusIn) {
-    // A click on the button: Tab onto it leaves the field, which is taken then.
-    QWidget* neu = QApplication::focusWidget();
-    m_ZuSchritt = ereignis->type() == QEvent::FocusOut &&
-                  static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
-                  (neu == GetDlgItem(IdWeiter) || neu == GetDlgItem(IdZurueck));
-  }
+  CEingabeassistentDlg::MerkeSchrittklick(this, ereignis, m_ZuSchritt);
   if (ereignis->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objekt)) {
       m_Bild = BildVon(GetControlId(w));

@@ -49,6 +49,9 @@ class CHoehenangabenDlg : public CRightBaseDialog, public OffeneEingabe {
   bool CreatePanel(QWidget* parent = nullptr);
   // The values of the first zone again (after a phase change or a new document).
   void Reinitialize();
+  // Shows the panel in the heights phase with the first zone's values and the focus in its
+  // first field; in every other phase it hides. True when it shows.
+  bool ZeigePhase(int phase);
   // Writes the values into the zone(s) and the building and repaints the views.
   void ApplyHoehen();
 

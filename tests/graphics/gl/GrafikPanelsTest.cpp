@@ -19,6 +19,7 @@
 #include "graphics/CDacheingabeDlg.h"
 #include "graphics/CEingabeassistentDlg.h"
 #include "graphics/CHoehenangabenDlg.h"
+#include "graphics/Eingabeansicht.h"
 #include "graphics/GrafikRahmen.h"
 #include "graphics/core/CDachEingabe.h"
 #include "graphics/gl/Ansichtsrahmen.h"
@@ -56,7 +57,8 @@ struct Rahmen : GrafikRahmen {
   QString DokumentPfad() const override { return {}; }
   void NextPhase() override { ++weiter; }
   void PreviousPhase() override { ++zurueck; }
-  C2DView* Ansicht2D() const override { return nullptr; }
+  C2DView* ansicht2D = nullptr;
+  C2DView* Ansicht2D() const override { return ansicht2D; }
   C3DView* Ansicht3D() const override { return ansicht3D.get(); }
   void DeleteAllVarianten() override { haus.DeleteAlleVarianten(); }
   bool BestaetigeAenderung(QWidget*) override { return true; }
@@ -807,6 +809,69 @@ TEST(Grafikpanels, EveryTextStandsWholeInANarrowBar) {
     m.panel->Reinitialize();
     pruefe(m.panel.get());
   }
+}
+
+// The three panels share the side bar: each phase shows its own panel, laid out and filled for
+// it, and hides the one the phase before showed.
+TEST(Grafikpanels, EachPanelShowsInItsOwnPhaseAndHidesInTheOthers) {
+  SkriptDialoge dialoge;
+  Rahmen r;
+  Quadrat(r.haus);
+  C2DView ansicht(nullptr, 0, &r.ansicht);
+  r.ansicht2D = &ansicht;
+  QWidget leiste;
+  leiste.resize(260, 700);
+  CEingabeassistentDlg assistent(&r, &leiste);
+  CDacheingabeDlg dach(nullptr, &r, &leiste);
+  CHoehenangabenDlg hoehen(&r, &leiste);
+  assistent.CreatePanel();
+  dach.CreatePanel();
+  hoehen.CreatePanel();
+  // Hidden until a phase shows them, as the main window makes them.
+  assistent.hide();
+  dach.hide();
+  hoehen.hide();
+  leiste.show();
+  QApplication::setActiveWindow(&leiste);
+
+  const struct {
+    int phase;
+    QWidget* eigenes;
+    const char* titel;
+  } faelle[] = {
+      {Eingabephase::kGrundriss, &assistent, "Grundrißeingabe"},
+      {Eingabephase::kNordrichtung, &assistent, "Geographische Ausrichtung"},
+      {Eingabephase::kHoehen, &hoehen, "Höhenangaben"},
+      {Eingabephase::kDachumrisse, &dach, "Dacheingabe"},
+      {Eingabephase::k3D, &assistent, "3D-Editiermodus"},
+      {Eingabephase::kGaube, &assistent, "Gaubeneingabe"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.phase);
+    r.haus.Phase = fall.phase;
+    // Typed into the document since the panel last read it.
+    r.haus.Zonen[0]->Vollgeschosse = fall.phase == Eingabephase::kHoehen ? 4 : 2;
+    const bool a = assistent.ZeigePhase(fall.phase);
+    const bool d = dach.ZeigePhase(fall.phase);
+    const bool h = hoehen.ZeigePhase(fall.phase);
+    EXPECT_EQ(a, fall.eigenes == &assistent);
+    EXPECT_EQ(d, fall.eigenes == &dach);
+    EXPECT_EQ(h, fall.eigenes == &hoehen);
+    EXPECT_EQ(assistent.isVisible(), a);
+    EXPECT_EQ(dach.isVisible(), d);
+    EXPECT_EQ(hoehen.isVisible(), h);
+    EXPECT_EQ(fall.eigenes->windowTitle(), QString::fromUtf8(fall.titel));
+    // The heights are typed: their first field has the focus.
+    if (h) {
+      EXPECT_EQ(leiste.focusWidget(), hoehen.GetDlgItem(CHoehenangabenDlg::IdDachhoehe));
+    }
+  }
+  // The heights panel read the first zone as it showed.
+  EXPECT_EQ(hoehen.m_Werte.Vollgeschosse, 4);
+  EXPECT_EQ(GetFensterText(hoehen.GetDlgItem(CHoehenangabenDlg::IdVollgeschosse)), QStringLiteral("4"));
+  // The roof panel edits the roofs of the main window's 2D view, which reports them to it.
+  EXPECT_EQ(dach.Get2DView(), &ansicht);
+  EXPECT_EQ(static_cast<const Eingabeansicht&>(ansicht).DachPanel(), &dach);
 }
 
 // A field is checked when the user leaves it: not when the window loses the activation or a
