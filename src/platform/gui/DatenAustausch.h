@@ -106,6 +106,9 @@ class DatenAustausch {
   QWidget* Feld(int id) const;
   // A number field that is filled: shown as the unit shows it, the value kept for reading back.
   void FuelleZahl(QWidget* w, double value, Feldgenauigkeit genauigkeit);
+  // Wert and Zahl: with feld, a text that is no number is refused with its range; without, the
+  // member keeps its value.
+  void Zahlfeld(int id, double& value, const Wertebereiche::Feld* feld, Feldgenauigkeit genauigkeit);
 
   QWidget* dialog_;
   bool speichern_;
