@@ -245,7 +245,9 @@ void DatenAustausch::Zahlfeld(int id, double& value, const Wertebereiche::Feld* 
   }
 }
 
-void DatenAustausch::Wert(int id, int& value) {
+void DatenAustausch::Wert(int id, int& value) { Ganzzahlfeld(id, value, nullptr); }
+
+void DatenAustausch::Ganzzahlfeld(int id, int& value, const Wertebereiche::Feld* feld) {
   if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
@@ -254,7 +256,15 @@ void DatenAustausch::Wert(int id, int& value) {
     return;
   }
   int v = 0;
-  if (LiesGanzeZahl(GetFensterText(w), v)) value = v;
+  const bool gelesen = LiesGanzeZahl(GetFensterText(w), v);
+  if (feld) {
+    Wertebereiche::Feld ganz = *feld;
+    ganz.ganz = true;
+    if (!gelesen || !ganz.Gueltig(v)) Fehler(id, TextBereich(ganz));
+  } else if (!gelesen) {
+    return;
+  }
+  value = v;
 }
 
 void DatenAustausch::Text(int id, QString& value) {
@@ -289,18 +299,7 @@ void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& f
 }
 
 void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld) {
-  if (!Betrifft(id)) return;
-  QWidget* w = Feld(id);
-  if (!w) return;
-  if (!speichern_) {
-    ZeigeZahl(w, QString::number(value));
-    return;
-  }
-  Wertebereiche::Feld ganz = feld;
-  ganz.ganz = true;
-  int v = 0;
-  if (!LiesGanzeZahl(GetFensterText(w), v) || !ganz.Gueltig(v)) Fehler(id, TextBereich(ganz));
-  value = v;
+  Ganzzahlfeld(id, value, &feld);
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
