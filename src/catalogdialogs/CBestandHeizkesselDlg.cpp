@@ -136,13 +136,13 @@ void CBestandHeizkesselDlg::OnOK() {
   if (!HatZeile()) return;
   if (!UpdateData(true)) return;
   // All five values, whichever group is shown.
-  Name = HeizkesselSet->Name.toStdString();
-  Langtext = HeizkesselSet->Langtext.toStdString();
-  Kesselleistung = HeizkesselSet->Kesselleistung;
-  Abgasverlust = HeizkesselSet->Abgasverlust;
-  Bereitschaftsverlust = HeizkesselSet->Bereitschaftsverlust;
-  Strahlungsverlust = HeizkesselSet->Strahlungsverlust;
-  Kesselnutzungsgrad = HeizkesselSet->Kesselnutzungsgrad;
+  Auswahl.Name = HeizkesselSet->Name.toStdString();
+  Auswahl.Langtext = HeizkesselSet->Langtext.toStdString();
+  Auswahl.Kesselleistung = HeizkesselSet->Kesselleistung;
+  Auswahl.Abgasverlust = HeizkesselSet->Abgasverlust;
+  Auswahl.Bereitschaftsverlust = HeizkesselSet->Bereitschaftsverlust;
+  Auswahl.Strahlungsverlust = HeizkesselSet->Strahlungsverlust;
+  Auswahl.Kesselnutzungsgrad = HeizkesselSet->Kesselnutzungsgrad;
   EndDialog(IDOK);
 }
 

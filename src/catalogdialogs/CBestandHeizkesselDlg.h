@@ -1,17 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "catalog/DBODBCHeizkesselSet.h"
+#include "catalog/KesselAuswahl.h"
 #include "catalogdialogs/CBaujahrDialog.h"
 
 class CKatalogListe;
 
 // The existing-boiler picker: the catalogue's boilers of one fuel, optionally only those usual
 // in a construction year, with the rated power and either the three losses or the annual
-// efficiency in per cent. "Übernehmen" hands the boiler back in the result members; the
-// caller reads them after IDOK.
+// efficiency in per cent. "Übernehmen" hands the boiler back in Auswahl; the caller reads it
+// after IDOK.
 class CBestandHeizkesselDlg : public CBaujahrDialog {
   Q_OBJECT
  public:
@@ -28,15 +28,8 @@ class CBestandHeizkesselDlg : public CBaujahrDialog {
                                  DialogRahmen* rahmen = nullptr);
   ~CBestandHeizkesselDlg() override;
 
-  // Results, defined after IDOK: the catalogue row's texts, power in kW, losses and
-  // efficiency as fractions.
-  std::string Name;
-  std::string Langtext;
-  double Kesselleistung = 0.0;
-  double Abgasverlust = 0.0;
-  double Bereitschaftsverlust = 0.0;
-  double Strahlungsverlust = 0.0;
-  double Kesselnutzungsgrad = 0.0;
+  // The result, defined after IDOK: the chosen catalogue row.
+  KesselAuswahl Auswahl;
   // Input: the fuel code whose boilers are listed (-1: none selected, nothing matches).
   int Brennstoff = -1;
 

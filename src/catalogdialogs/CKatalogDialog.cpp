@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <string>
 
@@ -24,6 +22,7 @@
 #include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "platform/gui/Namensliste.h"
 
 CKatalogDialog::CKatalogDialog(QWidget* parent, DialogRahmen* rahmen)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -158,12 +157,7 @@ void CKatalogDialog::UmfasseTexte(QGroupBox* gruppe) {
 
 void CKatalogDialog::UmfasseNamen(CKatalogListe* liste) {
   const QRect r = liste->geometry();
-  QStyleOptionComboBox opt;
-  opt.initFrom(liste);
-  opt.editable = false;
-  opt.frame = liste->hasFrame();
-  const QRect feld =
-      liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste);
+  const QRect feld = Textfeld(liste);
   int laengster = 0;
   for (int i = 0; i < liste->count(); ++i)
     laengster = std::max(laengster, liste->fontMetrics().horizontalAdvance(liste->itemText(i)));

@@ -189,12 +189,7 @@ void CBauteilDetailsDlg::Baue() {
   haupt->addWidget(aufbau);
 
   auto* leiste = new QHBoxLayout;
-  auto knopf = [&](int id, const QString& text) {
-    auto* b = Mit(new QPushButton(text, this), id);
-    b->setAutoDefault(false);
-    leiste->addWidget(b);
-    return b;
-  };
+  auto knopf = [&](int id, const QString& text) { return Leistenknopf(leiste, this, id, text); };
   auto* ok = knopf(IdOk, QStringLiteral("&OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });

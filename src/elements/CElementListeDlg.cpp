@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -27,6 +25,7 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Wartecursor.h"
 
 CElementListeDlg::CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent)
     : CZeilenDialog(IdRadio, parent, rahmen), rahmen_(rahmen), art_(art) {
@@ -43,13 +42,7 @@ void CElementListeDlg::Baue() {
   raster->addWidget(new QLabel(QStringLiteral("Bezeichnung"), this), 0, 1);
   raster->addWidget(new QLabel(QStringLiteral("Fläche\n[m²]"), this), 0, 2);
   if (HatGegen()) raster->addWidget(Mit(new QLabel(this), IdKopf), 0, 3);
-  for (int k = 0; k < kZeilen; ++k) {
-    const int r = k + 1;
-    auto* radio = Mit(new QRadioButton(QString::number(k + 1), this), IdRadio[k]);
-    // The dialog checks the radio of the current row itself, also none at all.
-    radio->setAutoExclusive(false);
-    raster->addWidget(radio, r, 0);
-    connect(radio, &QRadioButton::clicked, this, [this, k] { OnZeile(k + 1); });
+  BaueZeilen(raster, IdDetails, 4, [&](int k, int r) {
     auto* name = Mit(new QLineEdit(this), IdName[k]);
     auto* flaeche = Mit(new QLineEdit(this), IdFlaeche[k]);
     for (QLineEdit* e : {name, flaeche}) e->installEventFilter(this);
@@ -64,13 +57,7 @@ void CElementListeDlg::Baue() {
       connect(gegen, &QComboBox::activated, this, [this, k] { OnSelchangeGegen(k + 1); });
       raster->addWidget(gegen, r, 3);
     }
-    auto* details = Mit(new QPushButton(QStringLiteral("Details..."), this), IdDetails[k]);
-    details->setAutoDefault(false);
-    connect(details, &QPushButton::clicked, this, [this, k] { OnDetails(k + 1); });
-    raster->addWidget(details, r, 4);
-  }
-  raster->setColumnStretch(1, 3);
-  BauePfeile(raster, 1, 5);
+  });
   haupt->addLayout(raster);
 
   QHBoxLayout* leiste = BaueKnopfleiste();
@@ -307,10 +294,7 @@ void CElementListeDlg::OnLoeschen() {
 }
 
 void CElementListeDlg::OnDetails(int k) {
-  if (!SaveZeilen(1)) return;
-  AktuelleZeile = Offset + k;
-  UpdateButtons();
-  setEnabled(false);
+  if (!BeginneDetails(k)) return;
   // The details dialog deletes itself when it has ended.
   Details = ErzeugeDetails(AktuelleZeile - 1);
   Details->Eingebettet = 0;
@@ -324,14 +308,13 @@ void CElementListeDlg::ApplyDetails(CBauteilDetailsDlg& details) {
 
 void CElementListeDlg::OnDetailsClosed() {
   Details = nullptr;
-  setEnabled(true);
-  ShowZeilen();
+  EndeDetails();
 }
 
 void CElementListeDlg::OnNachDB() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Wartecursor warten;
   const bool ok = SaveZeilen(1) && AktuelleZeile >= 1 && AktuelleZeile <= Anzahl();
-  QGuiApplication::restoreOverrideCursor();
+  warten.Ende();
   if (ok) SpeichereInKatalog(AktuelleZeile - 1);
 }
 

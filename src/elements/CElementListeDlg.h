@@ -91,7 +91,7 @@ class CElementListeDlg : public CZeilenDialog, public DetailsListe {
   void OnDetailsClosed() override;
 
   void OnSelchangeGegen(int k);  // k = 1..5
-  void OnDetails(int k);
+  void OnDetails(int k) override;
   void OnLoeschen() override;
   void OnAusDB() override;
   void OnFenster();

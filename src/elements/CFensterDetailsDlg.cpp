@@ -78,12 +78,7 @@ void CFensterDetailsDlg::Baue() {
   connect(erforderlich, &QCheckBox::clicked, this, &CFensterDetailsDlg::OnErforderlich);
 
   auto* leiste = new QHBoxLayout;
-  auto knopf = [&](int id, const QString& text) {
-    auto* b = Mit(new QPushButton(text, this), id);
-    b->setAutoDefault(false);
-    leiste->addWidget(b);
-    return b;
-  };
+  auto knopf = [&](int id, const QString& text) { return Leistenknopf(leiste, this, id, text); };
   auto* ok = knopf(IDOK, QStringLiteral("&OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });

@@ -427,13 +427,7 @@ void CHeizungEingabeDlg::OnAusDB() {
     warten.Ende();
     if (picker.DoModal() == IDOK) {
       gewaehlt = true;
-      wahl.Name = picker.Name;
-      wahl.Langtext = picker.Langtext;
-      wahl.Kesselleistung = picker.Kesselleistung;
-      wahl.Abgasverlust = picker.Abgasverlust;
-      wahl.Bereitschaftsverlust = picker.Bereitschaftsverlust;
-      wahl.Strahlungsverlust = picker.Strahlungsverlust;
-      wahl.Kesselnutzungsgrad = picker.Kesselnutzungsgrad;
+      wahl = picker.Auswahl;
     }
   }
   if (!gewaehlt) return;

@@ -10,6 +10,7 @@
 #include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Hilfe.h"
+#include "platform/gui/Kennung.h"
 
 CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent, DialogRahmen* rahmen)
     : ZaviDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -19,6 +20,38 @@ CZeilenDialog::CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* pa
 }
 
 CZeilenDialog::~CZeilenDialog() = default;
+
+void CZeilenDialog::BaueZeilen(QGridLayout* raster, const std::array<int, kZeilen>& details, int spalte,
+                               const std::function<void(int k, int r)>& felder) {
+  for (int k = 0; k < kZeilen; ++k) {
+    const int r = k + 1;
+    auto* radio = Mit(new QRadioButton(QString::number(k + 1), this), radios_[k]);
+    // The dialog checks the radio of the current row itself, also none at all.
+    radio->setAutoExclusive(false);
+    raster->addWidget(radio, r, 0);
+    connect(radio, &QRadioButton::clicked, this, [this, k] { OnZeile(k + 1); });
+    felder(k, r);
+    auto* knopf = Mit(new QPushButton(QStringLiteral("Details..."), this), details[k]);
+    knopf->setAutoDefault(false);
+    connect(knopf, &QPushButton::clicked, this, [this, k] { OnDetails(k + 1); });
+    raster->addWidget(knopf, r, spalte);
+  }
+  raster->setColumnStretch(1, 3);
+  BauePfeile(raster, 1, spalte + 1);
+}
+
+bool CZeilenDialog::BeginneDetails(int k) {
+  if (!SaveZeilen(1)) return false;
+  AktuelleZeile = Offset + k;
+  UpdateButtons();
+  setEnabled(false);
+  return true;
+}
+
+void CZeilenDialog::EndeDetails() {
+  setEnabled(true);
+  ShowZeilen();
+}
 
 void CZeilenDialog::BauePfeile(QGridLayout* raster, int zeile, int spalte) {
   auto* pfeile = new QVBoxLayout;
@@ -38,11 +71,7 @@ void CZeilenDialog::BauePfeile(QGridLayout* raster, int zeile, int spalte) {
 }
 
 QPushButton* CZeilenDialog::Knopf(QHBoxLayout* leiste, int id, const QString& text) {
-  auto* b = new QPushButton(text, this);
-  SetControlId(b, id);
-  b->setAutoDefault(false);
-  leiste->addWidget(b);
-  return b;
+  return Leistenknopf(leiste, this, id, text);
 }
 
 QHBoxLayout* CZeilenDialog::BaueKnopfleiste() {

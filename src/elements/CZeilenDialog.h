@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/gui/ZaviDialog.h"
 
@@ -48,6 +49,8 @@ class CZeilenDialog : public ZaviDialog {
   void OnAnfang();
   void OnEnde();
   void OnZeileAb();
+  // "Details..." of visible row k = 1..5.
+  virtual void OnDetails(int k) = 0;
   virtual void OnLoeschen() = 0;
   virtual void OnAusDB() = 0;
   // "&Nach DB...": stores the current row in the catalogue; dialogs that offer it say so.
@@ -59,11 +62,19 @@ class CZeilenDialog : public ZaviDialog {
   CZeilenDialog(const std::array<int, kZeilen>& radios, QWidget* parent, DialogRahmen* rahmen);
   ~CZeilenDialog() override;
 
+  // Before the details dialog of visible row k = 1..5 runs: the rows saved, that row made the
+  // current one and the list disabled; false when the rows were refused.
+  bool BeginneDetails(int k);
+  // After it has ended: the list enabled again, showing the rows.
+  void EndeDetails();
   // Appends a new record below the last one and counts it in Zeilenzahl.
   virtual void NeueZeile() = 0;
 
-  // The four scroll buttons, stacked in the grid beside the rows.
-  void BauePfeile(QGridLayout* raster, int zeile, int spalte);
+  // The five rows below the grid's header row: per row k = 0..4, in grid row k + 1, its radio
+  // in column 0, the fields felder adds for it and "Details..." (id details[k]) in column
+  // spalte; the scroll buttons stand beside the rows, and the name column takes the width.
+  void BaueZeilen(QGridLayout* raster, const std::array<int, kZeilen>& details, int spalte,
+                  const std::function<void(int k, int r)>& felder);
   // The buttons below the rows: "&OK", "Aus &DB...", "&Nach DB..." (only where MitNachDB),
   // "&Löschen", "&Abbrechen", "&Hilfe"; the caller may add further ones.
   QHBoxLayout* BaueKnopfleiste();
@@ -75,6 +86,9 @@ class CZeilenDialog : public ZaviDialog {
   DialogRahmen* Dialograhmen() const { return dialograhmen_; }
 
  private:
+  // The four scroll buttons, stacked in the grid beside the rows.
+  void BauePfeile(QGridLayout* raster, int zeile, int spalte);
+
   std::array<int, kZeilen> radios_;
   DialogRahmen* dialograhmen_;
 };

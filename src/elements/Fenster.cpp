@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -23,6 +21,7 @@
 #include "platform/gui/Feldverlassen.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
+#include "platform/gui/Wartecursor.h"
 
 namespace {
 
@@ -48,13 +47,7 @@ void Fenster::Baue() {
   const QString koepfe[] = {QStringLiteral("Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("Fläche\n[m²]"),
                             QStringLiteral("Rahmen-\nanteil [%]"), QStringLiteral("Orientierung")};
   for (int s = 0; s < 5; ++s) raster->addWidget(new QLabel(koepfe[s], this), 0, s);
-  for (int k = 0; k < kZeilen; ++k) {
-    const int r = k + 1;
-    auto* radio = Mit(new QRadioButton(QString::number(k + 1), this), IdRadio[k]);
-    // The dialog checks the radio of the current row itself, also none at all.
-    radio->setAutoExclusive(false);
-    raster->addWidget(radio, r, 0);
-    connect(radio, &QRadioButton::clicked, this, [this, k] { OnZeile(k + 1); });
+  BaueZeilen(raster, IdDetails, 5, [&](int k, int r) {
     const int ids[] = {IdName[k], IdFlaeche[k], IdRahmenanteil[k]};
     for (int s = 0; s < 3; ++s) {
       auto* edit = Mit(new QLineEdit(this), ids[s]);
@@ -75,13 +68,7 @@ void Fenster::Baue() {
     orientierung->installEventFilter(this);
     connect(orientierung, &QComboBox::activated, this, [this, k] { OnSelchangeOrientierung(k + 1); });
     raster->addWidget(orientierung, r, 4);
-    auto* details = Mit(new QPushButton(QStringLiteral("Details..."), this), IdDetails[k]);
-    details->setAutoDefault(false);
-    connect(details, &QPushButton::clicked, this, [this, k] { OnDetails(k + 1); });
-    raster->addWidget(details, r, 5);
-  }
-  raster->setColumnStretch(1, 3);
-  BauePfeile(raster, 1, 6);
+  });
   haupt->addLayout(raster);
 
   QHBoxLayout* leiste = BaueKnopfleiste();
@@ -255,10 +242,7 @@ void Fenster::NeueZeile() {
 }
 
 void Fenster::OnDetails(int k) {
-  if (!SaveZeilen(1)) return;
-  AktuelleZeile = Offset + k;
-  UpdateButtons();
-  setEnabled(false);
+  if (!BeginneDetails(k)) return;
   // The details dialog deletes itself when it has ended.
   Details = new CFensterDetailsDlg(nullptr, rahmen_);
   Details->Bauteil = ZeileBei(AktuelleZeile - 1);
@@ -273,24 +257,15 @@ void Fenster::ApplyDetails(CFensterDetailsDlg& details) {
 
 void Fenster::OnDetailsClosed() {
   Details = nullptr;
-  setEnabled(true);
-  ShowZeilen();
+  EndeDetails();
 }
 
 void Fenster::OnAusDB() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  bool warten = true;
-  auto ende = [&warten] {
-    if (warten) QGuiApplication::restoreOverrideCursor();
-    warten = false;
-  };
+  Wartecursor warten;
   CBestandFensterDlg picker(this, rahmen_);
-  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) {
-    ende();
-    return;
-  }
+  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
   picker.Bauteil = ZeileBei(AktuelleZeile - 1);
-  ende();
+  warten.Ende();
   if (picker.DoModal() == IDOK) {
     ZeileBei(AktuelleZeile - 1) = picker.Bauteil;
     ShowZeilen();

@@ -64,7 +64,7 @@ class Fenster : public CZeilenDialog, public FensterDetailsListe {
   void OnKillfocusFlaeche(int k);  // k = 1..5
   void OnKillfocusRahmenanteil(int k);
   void OnSelchangeOrientierung(int k);
-  void OnDetails(int k);
+  void OnDetails(int k) override;
   void OnLoeschen() override;
   void OnAusDB() override;
 

@@ -1,21 +1,9 @@
 #pragma once
 
-#include <string>
+#include "catalog/KesselAuswahl.h"
 
 class DHeizung;
 class QWidget;
-
-// A boiler taken from the existing-boiler catalogue: texts, rated power in kW, losses and
-// annual efficiency as fractions.
-struct KesselAuswahl {
-  std::string Name;
-  std::string Langtext;
-  double Kesselleistung = 0.0;
-  double Abgasverlust = 0.0;
-  double Bereitschaftsverlust = 0.0;
-  double Strahlungsverlust = 0.0;
-  double Kesselnutzungsgrad = 0.0;
-};
 
 // What the heating page needs of the boiler catalogue. Without one handed to it the page
 // runs the catalogue's own boiler picker and save dialog.

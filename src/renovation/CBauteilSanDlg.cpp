@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -339,20 +338,6 @@ void CBauteilSanDlg::SaveMassnahme() {
   m.mu = Mu;
   m.flaechenpreis = Flaechenpreis;
   m.lebensdauer = Lebensdauer;
-  if (const QString fehler = BenutzerMassnahmen::PruefeBauteil(m); !fehler.isEmpty()) {
-    Meldung box;
-    box.titel = QStringLiteral("Oops...");
-    box.text = fehler;
-    ZeigeMeldung(this, box);
-    return;
-  }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString fehler = BenutzerMassnahmen::SpeichereBauteil(GetArt().tabelle, m);
-  QGuiApplication::restoreOverrideCursor();
-  if (!fehler.isEmpty()) {
-    ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
-    return;
-  }
-  // The catalogue changed behind the page: the user is told where the measure went.
-  ZeigeMeldung(this, BenutzerMassnahmen::TextGespeichert(m.name), Knoepfe::Ok, Symbol::Information);
+  SpeichereMassnahme(BenutzerMassnahmen::PruefeBauteil(m), m.name,
+                     [&] { return BenutzerMassnahmen::SpeichereBauteil(GetArt().tabelle, m); });
 }

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,20 +213,6 @@ void CFensterSanDlg::SaveMassnahme() {
   m.rahmenanteilProzent = Rahmenanteil;
   m.flaechenpreis = Flaechenpreis;
   m.lebensdauer = Lebensdauer;
-  if (const QString fehler = BenutzerMassnahmen::PruefeFenster(m); !fehler.isEmpty()) {
-    Meldung box;
-    box.titel = QStringLiteral("Oops...");
-    box.text = fehler;
-    ZeigeMeldung(this, box);
-    return;
-  }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString fehler = BenutzerMassnahmen::SpeichereFenster(m);
-  QGuiApplication::restoreOverrideCursor();
-  if (!fehler.isEmpty()) {
-    ZeigeMeldung(this, fehler, Knoepfe::Ok, Symbol::Warnung);
-    return;
-  }
-  // The catalogue changed behind the page: the user is told where the measure went.
-  ZeigeMeldung(this, BenutzerMassnahmen::TextGespeichert(m.name), Knoepfe::Ok, Symbol::Information);
+  SpeichereMassnahme(BenutzerMassnahmen::PruefeFenster(m), m.name,
+                     [&] { return BenutzerMassnahmen::SpeichereFenster(m); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "platform/gui/ZaviDialog.h"
 
 class CSanEingabeDlg;
@@ -34,6 +37,10 @@ class CSanSeite : public ZaviDialog {
   void OnCancel() override;
   // What the editor was given of the main window, for the page's dialogs; null without it.
   DialogRahmen* Dialograhmen() const;
+  // "&Nach DB..." of a measure page once its fields are read: fehler, the first check the
+  // fields fail, is shown as "Oops..."; else speichere stores the measure under the wait cursor
+  // and the page tells why it failed, or under which name the pickers offer it now.
+  void SpeichereMassnahme(const QString& fehler, const QString& name, const std::function<QString()>& speichere);
 
   // The editor's working copy and variant, valid from the initialisation on.
   Haus* haus_ = nullptr;

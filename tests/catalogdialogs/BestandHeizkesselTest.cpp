@@ -64,9 +64,9 @@ TEST_F(BestandHeizkesselTest, ListsTheBoilersOfTheFuelAndShowsTheEfficiency) {
   EXPECT_EQ(TextVon(dlg, D::IdKesselnutzungsgrad), QStringLiteral("93"));
   Klick(dlg, IDOK);
   ASSERT_EQ(dlg.result(), IDOK);
-  EXPECT_EQ(dlg.Name, "Niedertemperaturkessel Öl, ab 1995, groß");
-  EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.93);
-  EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.06);
+  EXPECT_EQ(dlg.Auswahl.Name, "Niedertemperaturkessel Öl, ab 1995, groß");
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Kesselnutzungsgrad, 0.93);
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Abgasverlust, 0.06);
 }
 
 TEST_F(BestandHeizkesselTest, LossesInPerCentAreReturnedAsFractionsAndUserBoilersDeleted) {
@@ -106,13 +106,13 @@ TEST_F(BestandHeizkesselTest, UserBoilerTakesAllFiveValues) {
   Waehle(dlg, D::IdName, QStringLiteral("Alter Eigenbau"));
   Klick(dlg, IDOK);
   ASSERT_EQ(dlg.result(), IDOK);
-  EXPECT_EQ(dlg.Name, "Alter Eigenbau");
-  EXPECT_EQ(dlg.Langtext, "selbst");
-  EXPECT_DOUBLE_EQ(dlg.Kesselleistung, 18.5);
-  EXPECT_DOUBLE_EQ(dlg.Abgasverlust, 0.035);
-  EXPECT_DOUBLE_EQ(dlg.Strahlungsverlust, 0.01);
-  EXPECT_DOUBLE_EQ(dlg.Bereitschaftsverlust, 0.02);
-  EXPECT_DOUBLE_EQ(dlg.Kesselnutzungsgrad, 0.0);
+  EXPECT_EQ(dlg.Auswahl.Name, "Alter Eigenbau");
+  EXPECT_EQ(dlg.Auswahl.Langtext, "selbst");
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Kesselleistung, 18.5);
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Abgasverlust, 0.035);
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Strahlungsverlust, 0.01);
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Bereitschaftsverlust, 0.02);
+  EXPECT_DOUBLE_EQ(dlg.Auswahl.Kesselnutzungsgrad, 0.0);
 }
 
 TEST_F(BestandHeizkesselTest, AFuelWithoutBoilersListsOnlyThePlaceholder) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -11,12 +12,14 @@
 #include <memory>
 
 #include "app/FensterUmgebung.h"
+#include "catalogdialogs/CBestandFensterDlg.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/ElementRahmen.h"
 #include "elements/Fenster.h"
 #include "elements/TestRahmen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
@@ -429,5 +432,40 @@ TEST_F(FensterListe, LeavingAFieldChecksThatFieldAlone) {
   }
   EXPECT_FALSE(d.isNull());
   d->hide();
+  Klick(*d, F::IdAbbrechen);
+}
+
+// "Aus &DB...": a row the check refuses opens no picker, and the wait cursor ends either way; the
+// picker itself runs without it.
+TEST_F(FensterListe, FromTheCatalogueEndsTheWaitCursorWhetherThePickerRunsOrNot) {
+  liste.InsertAt(0, Fen(4000103, 1.5, 2.8, "A"));
+  QPointer<F> d = Oeffne(Wandflaeche());
+  d->OnZeile(1);
+  SkriptDialoge dialoge;
+  SetFensterText(FindControl(d, F::IdFlaeche[0]), QStringLiteral("abc"));
+  dialoge.Erwarte(DatenAustausch::TextBereich(Wertebereiche::kFeldFlaeche, QStringLiteral("abc")));
+  d->OnAusDB();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+  SetFensterText(FindControl(d, F::IdFlaeche[0]), QStringLiteral("1,5"));
+  bool gelaufen = false;
+  bool zeiger = true;
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    if (auto* p = qobject_cast<CBestandFensterDlg*>(QApplication::activeModalWidget()); p && p->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      gelaufen = true;
+      zeiger = QGuiApplication::overrideCursor() != nullptr;
+      p->reject();
+    }
+  });
+  timer->start();
+  d->OnAusDB();
+  EXPECT_TRUE(gelaufen);
+  EXPECT_FALSE(zeiger);
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
   Klick(*d, F::IdAbbrechen);
 }

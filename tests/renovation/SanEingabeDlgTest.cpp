@@ -1,11 +1,18 @@
 // The variant editor's window and heating tabs check each number, their prices among them, as
-// the user leaves its field, not only when the editor takes the tab's fields.
+// the user leaves its field, not only when the editor takes the tab's fields; the window tab
+// stores its measure in the catalogue.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <string>
 
+#include "catalog/BenutzerMassnahmen.h"
+#include "catalog/KatalogDatenbank.h"
+#include "catalog/XDBFensterSanSet.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -75,7 +82,85 @@ void Baue(Haus& h, const DOptionen& optionen) {
   h.AddVariante(true, optionen);
 }
 
+// The message boxes as SkriptDialoge answers them, with the override cursor each stood under.
+class Zeigerdialoge : public SkriptDialoge {
+ public:
+  Antwort Frage(QWidget* parent, const Meldung& m) override {
+    zeiger.push_back(QGuiApplication::overrideCursor() != nullptr);
+    return SkriptDialoge::Frage(parent, m);
+  }
+  std::vector<bool> zeiger;
+};
+
+// The catalogue's window measures of that name.
+int Fenstermassnahmen(const QString& name) {
+  KatalogDatenbank db;
+  db.Open(Katalog::Sanierung);
+  XDBFensterSanSet set(&db);
+  set.FilterByName(name);
+  set.Open();
+  int n = 0;
+  for (; !set.IsEOF(); set.MoveNext()) ++n;
+  return n;
+}
+
 }  // namespace
+
+// "&Nach DB..." of the window tab: fields the check refuses are named under "Oops..." and
+// nothing is stored; fields it takes are stored once and the page says under which name. No
+// message stands under the wait cursor, and none is left behind.
+TEST(SanEingabeDlg, TheWindowTabStoresItsMeasureOrSaysWhyNot) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("data")).toUtf8());
+  qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
+  Zeigerdialoge dialoge;
+  Editorrahmen rahmen;
+  rahmen.optionen.SetVorgaben();
+  Baue(rahmen.haus, rahmen.optionen);
+  CSanEingabeDlg editor(&rahmen, 1);
+  ASSERT_TRUE(editor.Create());
+  editor.TabBar()->setCurrentIndex(CSanEingabeDlg::Fenster);
+  QApplication::processEvents();
+  CFensterSanDlg* seite = editor.FensterSeite();
+  ASSERT_TRUE(seite);
+  const QString name = QStringLiteral("Eigenes Dreifachglas");
+  struct Fall {
+    QString name;
+    const char* preis;
+    QString meldung;
+    bool oops;
+    int zeilen;  // of that name in the catalogue afterwards
+  };
+  const Fall faelle[] = {
+      {QString(), "500", QStringLiteral("Bitte Sanierungsmaßnahme benennen!"), true, 0},
+      {name, "0", QStringLiteral("Bitte einen Flächenpreis angeben!"), true, 0},
+      {name, "500", BenutzerMassnahmen::TextGespeichert(name), false, 1},
+  };
+  using F = CFensterSanDlg;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.meldung.toStdString());
+    const std::pair<int, QString> felder[] = {{F::IdName, f.name},
+                                              {F::IdUGlas, QStringLiteral("0,7")},
+                                              {F::IdGWert, QStringLiteral("50")},
+                                              {F::IdURahmen, QStringLiteral("1,2")},
+                                              {F::IdRahmenanteil, QStringLiteral("30")},
+                                              {F::IdPreisfix, QStringLiteral("0")},
+                                              {F::IdFlaechenpreis, QString::fromUtf8(f.preis)},
+                                              {F::IdLebensdauer, QStringLiteral("40")}};
+    for (const auto& [id, text] : felder) SetFensterText(FindControl(seite, id), text);
+    dialoge.Erwarte(f.meldung);
+    const std::size_t vorher = dialoge.gezeigt.size();
+    seite->SaveMassnahme();
+    ASSERT_EQ(dialoge.gezeigt.size(), vorher + 1);
+    EXPECT_EQ(dialoge.gezeigt.back().titel == QStringLiteral("Oops..."), f.oops);
+    EXPECT_EQ(dialoge.gezeigt.back().symbol, f.oops ? Symbol::Keins : Symbol::Information);
+    EXPECT_FALSE(dialoge.zeiger.back());
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(Fenstermassnahmen(name), f.zeilen);
+  }
+  editor.OnCancel();
+}
 
 TEST(SanEingabeDlg, ANumberOfTheWindowAndHeatingTabsIsCheckedAsItsFieldIsLeft) {
   SkriptDialoge dialoge;

@@ -181,24 +181,29 @@ void CHausGenerator::GenerateDrempelwaende() {
                  std::nullopt);
 }
 
-void CHausGenerator::GenerateBoden() {
-  Haus& haus = *m_pHaus;
-  const double hk = m_pZone->Kellerhoehe;
-  const bool keller = haus.KellerBeheizt != Haus::kKellerUnbeheizt && hk != 0;
-  const int band = keller ? ElementCode::BandBodenKeller : ElementCode::BandBodenUnten;
+bool CHausGenerator::BandEbene(int band, double hoehe, Plane& ebene) {
   const auto code = ElementCode::Make(m_nZone, band, 0, 0, 0);
   if (!code) {
     m_bErfolg = 0;
-    return;
+    return false;
   }
-  Plane ebene;
   ebene.Traegercode = *code;
   ebene.Ursprungscode = *code;
   ebene.Code = *code;
   ebene.Gaubencode = -1;
   ebene.Verknuepfungscode = ElementCode::TypCodeOf(band);
-  // A floor holds its area by value, not its outline.
-  ebene.SetFlaeche(GetSchnittflaeche(keller ? 0 : hk, m_nZone));
+  // A floor or flat roof holds its area by value, not its outline.
+  ebene.SetFlaeche(GetSchnittflaeche(hoehe, m_nZone));
+  return true;
+}
+
+void CHausGenerator::GenerateBoden() {
+  Haus& haus = *m_pHaus;
+  const double hk = m_pZone->Kellerhoehe;
+  const bool keller = haus.KellerBeheizt != Haus::kKellerUnbeheizt && hk != 0;
+  const int band = keller ? ElementCode::BandBodenKeller : ElementCode::BandBodenUnten;
+  Plane ebene;
+  if (!BandEbene(band, keller ? 0 : hk, ebene)) return;
 
   auto boden = haus.VorlageBoden ? std::make_unique<DBoden>(*haus.VorlageBoden) : std::make_unique<DBoden>();
   boden->Ebene = ebene;
@@ -214,19 +219,10 @@ void CHausGenerator::GenerateFlachdach() {
   Haus& haus = *m_pHaus;
   // Old documents still carry their roof as ridge and hip lines.
   if (haus.Gratlinien.GetSize() > 0) return;
-  const auto code = ElementCode::Make(m_nZone, ElementCode::BandFlachdach, 0, 0, 0);
-  if (!code) {
-    m_bErfolg = 0;
-    return;
-  }
   Plane ebene;
-  ebene.Traegercode = *code;
-  ebene.Ursprungscode = *code;
-  ebene.Code = *code;
-  ebene.Gaubencode = -1;
-  ebene.Verknuepfungscode = ElementCode::TypCodeOf(ElementCode::BandFlachdach);
-  ebene.SetFlaeche(
-      GetSchnittflaeche(m_pZone->Vollgeschosse * m_pZone->Vollgeschosshoehe + m_pZone->Kellerhoehe, m_nZone));
+  if (!BandEbene(ElementCode::BandFlachdach,
+                 m_pZone->Vollgeschosse * m_pZone->Vollgeschosshoehe + m_pZone->Kellerhoehe, ebene))
+    return;
 
   auto dach = haus.VorlageFlachdach ? std::make_unique<DFlachdach>(*haus.VorlageFlachdach)
                                     : std::make_unique<DFlachdach>();

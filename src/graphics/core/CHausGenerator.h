@@ -5,6 +5,7 @@
 #include <vector>
 
 class Haus;
+class Plane;
 class Zone;
 
 // Builds the 3D model of the building from its 2D input in one run: every generated surface
@@ -44,6 +45,10 @@ class CHausGenerator {
   // Walls of kind band between heights b and t along every outline edge; with element, each
   // gets a wall record (with the adjacent-space index when one is given).
   void GenerateWaende(int band, int geschoss, double b, double t, bool element, std::optional<int> angrenzung);
+  // The surface of the current zone's one element of kind band (floor or flat roof): its codes
+  // and the area of the zone's section at height hoehe. False, and the generation fails, when
+  // the code cannot be formed.
+  bool BandEbene(int band, double hoehe, Plane& ebene);
   // Whether every code the current zone needs can be formed.
   bool CodesPassen() const;
   double GetMassstab() const;

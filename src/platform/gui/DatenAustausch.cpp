@@ -74,6 +74,16 @@ bool UnveraendertGezeigt(const QWidget* w) {
   return gezeigt.isValid() && e->text() == gezeigt.toString();
 }
 
+// The number a field stands for: while it shows the text the exchange put there, the value
+// behind that text to its last digit, else what the user typed. False for a text that is no number.
+bool LiesFeldzahl(const QWidget* w, double& out) {
+  if (UnveraendertGezeigt(w)) {
+    out = w->property(kGezeigtWert).toDouble();
+    return true;
+  }
+  return LiesZahl(GetFensterText(w), out);
+}
+
 bool& Meldend() {
   static bool meldend = false;
   return meldend;
@@ -212,22 +222,15 @@ void DatenAustausch::FuelleZahl(QWidget* w, double value, Feldgenauigkeit genaui
 }
 
 void DatenAustausch::Wert(int id, double& value, Feldgenauigkeit genauigkeit) {
-  if (!Betrifft(id)) return;
-  QWidget* w = Feld(id);
-  if (!w) return;
-  if (!speichern_) {
-    FuelleZahl(w, value, genauigkeit);
-    return;
-  }
-  double v = 0;
-  if (UnveraendertGezeigt(w)) {
-    value = w->property(kGezeigtWert).toDouble();
-  } else if (LiesZahl(GetFensterText(w), v)) {
-    value = v;
-  }
+  Zahlfeld(id, value, nullptr, genauigkeit);
 }
 
 void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
+  Zahlfeld(id, value, &feld, genauigkeit);
+}
+
+void DatenAustausch::Zahlfeld(int id, double& value, const Wertebereiche::Feld* feld,
+                              Feldgenauigkeit genauigkeit) {
   if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
@@ -235,16 +238,16 @@ void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld
     FuelleZahl(w, value, genauigkeit);
     return;
   }
-  double v = 0;
-  if (UnveraendertGezeigt(w)) {
-    v = w->property(kGezeigtWert).toDouble();
-  } else if (!LiesZahl(GetFensterText(w), v)) {
-    Fehler(id, TextBereich(feld, GetFensterText(w)));
+  if (double v = 0; LiesFeldzahl(w, v)) {
+    value = v;
+  } else if (feld) {
+    Fehler(id, TextBereich(*feld, GetFensterText(w)));
   }
-  value = v;
 }
 
-void DatenAustausch::Wert(int id, int& value) {
+void DatenAustausch::Wert(int id, int& value) { Ganzzahlfeld(id, value, nullptr); }
+
+void DatenAustausch::Ganzzahlfeld(int id, int& value, const Wertebereiche::Feld* feld) {
   if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
@@ -253,7 +256,15 @@ void DatenAustausch::Wert(int id, int& value) {
     return;
   }
   int v = 0;
-  if (LiesGanzeZahl(GetFensterText(w), v)) value = v;
+  const bool gelesen = LiesGanzeZahl(GetFensterText(w), v);
+  if (feld) {
+    Wertebereiche::Feld ganz = *feld;
+    ganz.ganz = true;
+    if (!gelesen || !ganz.Gueltig(v)) Fehler(id, TextBereich(ganz));
+  } else if (!gelesen) {
+    return;
+  }
+  value = v;
 }
 
 void DatenAustausch::Text(int id, QString& value) {
@@ -288,18 +299,7 @@ void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& f
 }
 
 void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld) {
-  if (!Betrifft(id)) return;
-  QWidget* w = Feld(id);
-  if (!w) return;
-  if (!speichern_) {
-    ZeigeZahl(w, QString::number(value));
-    return;
-  }
-  Wertebereiche::Feld ganz = feld;
-  ganz.ganz = true;
-  int v = 0;
-  if (!LiesGanzeZahl(GetFensterText(w), v) || !ganz.Gueltig(v)) Fehler(id, TextBereich(ganz));
-  value = v;
+  Ganzzahlfeld(id, value, &feld);
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {

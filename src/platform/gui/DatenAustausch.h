@@ -106,6 +106,12 @@ class DatenAustausch {
   QWidget* Feld(int id) const;
   // A number field that is filled: shown as the unit shows it, the value kept for reading back.
   void FuelleZahl(QWidget* w, double value, Feldgenauigkeit genauigkeit);
+  // Wert and Zahl: with feld, a text that is no number is refused with its range; without, the
+  // member keeps its value.
+  void Zahlfeld(int id, double& value, const Wertebereiche::Feld* feld, Feldgenauigkeit genauigkeit);
+  // The whole-number Wert and Bereich: with feld, a text outside it or no whole number is
+  // refused with its range; without, the member keeps its value.
+  void Ganzzahlfeld(int id, int& value, const Wertebereiche::Feld* feld);
 
   QWidget* dialog_;
   bool speichern_;

@@ -216,16 +216,18 @@ int EintragsBreite(const QComboBox* liste, const QString& text) {
   return liste ? liste->fontMetrics().horizontalAdvance(text) + 24 : 0;
 }
 
-QString GezeigterName(const QComboBox* liste) {
-  if (!liste) return {};
-  if (liste->lineEdit()) return GezeigterName(liste->lineEdit());
+QRect Textfeld(const QComboBox* liste) {
   QStyleOptionComboBox opt;
   opt.initFrom(liste);
   opt.editable = false;
   opt.frame = liste->hasFrame();
-  const QRect feld =
-      liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste);
-  int breite = feld.width() - 2;
+  return liste->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, liste);
+}
+
+QString GezeigterName(const QComboBox* liste) {
+  if (!liste) return {};
+  if (liste->lineEdit()) return GezeigterName(liste->lineEdit());
+  int breite = Textfeld(liste).width() - 2;
   if (!liste->itemIcon(liste->currentIndex()).isNull()) breite -= liste->iconSize().width() + 4;
   return Gekuerzt(liste->currentText(), breite, liste->fontMetrics());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QAbstractItemView;
@@ -15,6 +16,8 @@ void ZeigeEintraegeGekuerzt(QComboBox* liste);
 
 // The width an entry of the opened list needs to show the text whole.
 int EintragsBreite(const QComboBox* liste, const QString& text);
+// Where a closed list that cannot be edited shows its text, inside its frame and beside its arrow.
+QRect Textfeld(const QComboBox* liste);
 // The text the closed list shows (an editable one while it has no focus).
 QString GezeigterName(const QComboBox* liste);
 // The names in a column of a list or table, cut as in a list of names, whole in the tool tip.

@@ -96,6 +96,26 @@ TEST(CHausGenerator, FlatRoofedBoxOverAnUnheatedBasement) {
   EXPECT_TRUE(g.haus.Flachdaecher.IsEmpty());
 }
 
+// The floor and the flat roof are surfaces of their own: each carries itself, comes from
+// itself, links to its kind and holds the section's area by value.
+TEST(CHausGenerator, FloorAndFlatRoofAreTheirOwnSurfaces) {
+  Gebaeude g;
+  ASSERT_EQ(g.Generiere(), 1);
+  ASSERT_EQ(g.haus.Boeden.GetSize(), 1);
+  ASSERT_EQ(g.haus.Flachdaecher.GetSize(), 1);
+  const std::pair<const Plane*, int> ebenen[] = {{&g.haus.Boeden[0]->Ebene, 3000000},
+                                                 {&g.haus.Flachdaecher[0]->Ebene, 7000000}};
+  for (const auto& [e, code] : ebenen) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(e->Code, code);
+    EXPECT_EQ(e->Traegercode, code);
+    EXPECT_EQ(e->Ursprungscode, code);
+    EXPECT_EQ(e->Verknuepfungscode, code);
+    EXPECT_EQ(e->Gaubencode, -1);
+    EXPECT_DOUBLE_EQ(e->GetFlaeche(), 80);
+  }
+}
+
 TEST(CHausGenerator, BasementAndRoofSpaceFlags) {
   {
     SCOPED_TRACE("heated basement");
