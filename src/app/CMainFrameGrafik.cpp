@@ -112,7 +112,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
       repaint();
       if (hoehenangaben_) hoehenangaben_->hide();
       if (eingabeassistent_) eingabeassistent_->ZeigePhase(phase);
-      haus->ModellGeaendert = 1;
+      haus->ModellGeaendert = true;
       zeige2D = false;
       break;
     case Eingabephase::kGaube:
@@ -140,7 +140,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
 void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
   if (mit2D && !ansicht2D_) {
     vorherigeAnsicht_ = GetActiveView();
-    ansicht2D_ = new C2DView(this, 0, this);
+    ansicht2D_ = new C2DView(this, C2DEingabe::Ansichtsart::Eingabe, this);
     SetControlId(ansicht2D_, kErstePaneId);
     ansicht2D_->hide();
   }

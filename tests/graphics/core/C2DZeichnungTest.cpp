@@ -189,7 +189,7 @@ TEST(C2DZeichnung, BilderDerPhasen) {
   const auto mitMarker = C2DZeichnung::Bild(haus, e, 14);
   EXPECT_GE(rot(mitMarker), 2);
   // The display-only copy draws no grid.
-  C2DEingabe kopie(1);
+  C2DEingabe kopie(C2DEingabe::Ansichtsart::Anzeige);
   kopie.Aspekt = 1;
   haus.GrundrissStatus = Haus::kGrundrissKreuzungsfrei;
   EXPECT_EQ(C2DZeichnung::Bild(haus, kopie, 8).size(), 4u);
