@@ -323,7 +323,7 @@ TEST(C2DZeichnung, HoehenschnittZeichntFlachdachUndPultdach) {
   // A flat-roofed building keeps a roof height and an attic storey from before: the section
   // ends with the flat roof on the top storey, without knee wall or attic floor.
   Haus flach;  // one storey of 2.5 over a basement of 2.5: T = 5 on 18 m
-  flach.Dachform = 0;
+  flach.Dachform = Haus::kFlachdachform;
   flach.Drempelhoehe = 1;
   flach.Dachgeschosshoehe = 1.5;
   std::vector<Strich> out;
