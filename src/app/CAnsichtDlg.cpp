@@ -97,7 +97,7 @@ void CAnsichtDlg::Layout() {
   // shown and wide enough to show it.
   const bool zeigbar = isVisible() && width() > 0 && GLMoeglich();
   if (zeigbar && auswahl == AnsichtTabs::kGrundriss && !grundriss_) {
-    grundriss_ = new C2DView(this, 1, rahmen_);
+    grundriss_ = new C2DView(this, C2DEingabe::Ansichtsart::Anzeige, rahmen_);
     grundriss_->setGeometry(bereich);
     grundriss_->CreateAnsicht();
   }

@@ -284,7 +284,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::RedrawViews() {
-  if (CZAVIDoc* doc = GetActiveDocument(); doc && doc->GetHaus()) doc->GetHaus()->ModellGeaendert = 1;
+  if (CZAVIDoc* doc = GetActiveDocument(); doc && doc->GetHaus()) doc->GetHaus()->ModellGeaendert = true;
   if (ansicht3D_ && ansicht3D_->isVisible()) ansicht3D_->update();
   if (ansichtsseite_) ansichtsseite_->Neuzeichnen();
 }

@@ -101,7 +101,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
   zeige(eingabeassistent_.data());
   if (phase == Eingabephase::k3D) {
     // The 3D phase draws the building anew.
-    haus->ModellGeaendert = 1;
+    haus->ModellGeaendert = true;
     ansicht2D_->hide();
   } else {
     ansicht2D_->setWindowTitle(titel);
@@ -119,7 +119,7 @@ void CMainFrame::SetupGrafikphase(int phase) {
 void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
   if (mit2D && !ansicht2D_) {
     vorherigeAnsicht_ = GetActiveView();
-    ansicht2D_ = new C2DView(this, 0, this);
+    ansicht2D_ = new C2DView(this, C2DEingabe::Ansichtsart::Eingabe, this);
     SetControlId(ansicht2D_, kErstePaneId);
     ansicht2D_->hide();
   }

@@ -30,7 +30,8 @@ void FuelleOpak(const Liste& liste, int variante, int richtung, std::vector<Opak
     if constexpr (requires { e->Angrenzung; }) {
       w.Angrenzung = e->Angrenzung;
     } else {
-      w.Angrenzung = 0;
+      // A pitched roof keeps no adjoinment: it lies against the outside air, as a flat roof does.
+      w.Angrenzung = DFlachdach::kAussenluft;
     }
     if (variante > 0) {
       if (const auto* m = MassnahmeAt(*e, variante)) w.kWert = GetSanierterUWert(w.kWert, *m, richtung);

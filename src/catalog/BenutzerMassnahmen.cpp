@@ -4,6 +4,7 @@
 
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogDatenbank.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalog/XDBBodenSanSet.h"
 #include "catalog/XDBDeckeSanSet.h"
 #include "catalog/XDBFensterSanSet.h"
@@ -99,7 +100,7 @@ QString SpeichereBauteil(Tabelle tabelle, const Bauteil& m) {
   return Schreibe(db, *set, [&m](XDBBauteilSanSet& s, int id) {
     const double dicke = m.dickeCm * 0.01;
     s.ID = id;
-    s.Kategorie = 0;
+    s.Kategorie = Katalogkategorie::kBenutzer;
     s.Name = m.name;
     s.Langtext = Langtext();
     if (m.verwendung >= 0 && m.verwendung <= 2) {
@@ -124,7 +125,7 @@ QString SpeichereFenster(const Fenster& m) {
   XDBFensterSanSet set(&db);
   return Schreibe(db, set, [&m](XDBFensterSanSet& s, int id) {
     s.FensterID = id;
-    s.Kategorie = 0;
+    s.Kategorie = Katalogkategorie::kBenutzer;
     s.Name = m.name;
     s.Langtext = Langtext();
     s.kWertGlas = m.uGlas;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CSpeichernDialog.h"
 #include "model/DSchichtArray.h"
 
@@ -106,7 +107,7 @@ class CBauteilSpeichernArt : public CBauteilSpeichernDlg {
     BSet& b = *BauteilSet;
     b.AddNew();
     Arten::Schluessel(b) = schluessel;
-    b.Kategorie = 0;
+    b.Kategorie = Katalogkategorie::kBenutzer;
     b.Name = Name;
     b.Langtext = Langtext;
     b.Schichtzahl = Bauteil.Schichtaufbau.GetSize();

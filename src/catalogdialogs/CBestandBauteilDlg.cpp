@@ -5,6 +5,7 @@
 
 #include "catalog/DatenbankFehler.h"
 #include "catalog/KatalogRecordset.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
@@ -93,7 +94,7 @@ void CBestandBauteilDlg::ShowAuswahl() {
   }
   // Nothing to take over without a construction (the placeholder, or no selection).
   Aktiviere(IDOK, gefunden);
-  Aktiviere(IdLoeschen, gefunden && ZeileKategorie() == 0);
+  Aktiviere(IdLoeschen, gefunden && ZeileKategorie() == Katalogkategorie::kBenutzer);
 }
 
 void CBestandBauteilDlg::OnSelchangeName() {
@@ -101,7 +102,7 @@ void CBestandBauteilDlg::OnSelchangeName() {
 }
 
 void CBestandBauteilDlg::OnLoeschen() {
-  if (!HatZeile() || ZeileKategorie() != 0) return;
+  if (!HatZeile() || ZeileKategorie() != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Bestand, LoeschFrage(QString::fromUtf8(art_.Frage), ZeileName()),
       [this] { KonstruktionsSet()->Delete(); }, [this] { FillListe(); });

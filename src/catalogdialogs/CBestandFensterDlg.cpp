@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
@@ -120,7 +121,7 @@ void CBestandFensterDlg::ShowVerglasung() {
     LeereWert(IdGWert);
   }
   Aktiviere(IDOK, HatZeilen());
-  Aktiviere(IdVerglasungLoeschen, gefunden && VerglasungSet->Kategorie == 0.0);
+  Aktiviere(IdVerglasungLoeschen, gefunden && VerglasungSet->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CBestandFensterDlg::ShowRahmen() {
@@ -131,7 +132,7 @@ void CBestandFensterDlg::ShowRahmen() {
     LeereWert(IdRahmenUWert);
   }
   Aktiviere(IDOK, HatZeilen());
-  Aktiviere(IdRahmenLoeschen, gefunden && RahmenSet->Kategorie == 0.0);
+  Aktiviere(IdRahmenLoeschen, gefunden && RahmenSet->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CBestandFensterDlg::Uebernehmen() {
@@ -150,14 +151,14 @@ void CBestandFensterDlg::OnOK() {
 }
 
 void CBestandFensterDlg::OnLoeschenVerglasung() {
-  if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != 0.0) return;
+  if (!StehtAufZeile(VerglasungSet.get()) || VerglasungSet->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Bestand, LoeschFrage(QStringLiteral("Verglasung"), VerglasungSet->Name),
       [this] { VerglasungSet->Delete(); }, [this] { FillVerglasung(); });
 }
 
 void CBestandFensterDlg::OnLoeschenRahmen() {
-  if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != 0.0) return;
+  if (!StehtAufZeile(RahmenSet.get()) || RahmenSet->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Bestand, LoeschFrage(QStringLiteral("Rahmen"), RahmenSet->Name), [this] { RahmenSet->Delete(); },
       [this] { FillRahmen(); });

@@ -6,7 +6,7 @@ const CBestandBauteilDlg::Art& BestandFlachdachArt::Texte() {
 }
 
 void BestandFlachdachArt::Weitere(Bauteil& bauteil, const Set& set) {
-  bauteil.Warmdach = set.Warmdach != 0 ? DFlachdach::kWarmdach : DFlachdach::kKaltdach;
+  bauteil.Warmdach = set.Warmdach != DFlachdach::kKaltdach ? DFlachdach::kWarmdach : DFlachdach::kKaltdach;
 }
 
 CBestandFlachdachDlg::CBestandFlachdachDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)

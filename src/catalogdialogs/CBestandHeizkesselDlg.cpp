@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "elements/core/Heizsysteme.h"
 #include "platform/gui/Befehle.h"
@@ -129,7 +130,7 @@ void CBestandHeizkesselDlg::ShowAuswahl() {
   }
   // Nothing to hand back without a boiler (the placeholder entry).
   Aktiviere(IDOK, gefunden);
-  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CBestandHeizkesselDlg::OnOK() {
@@ -147,7 +148,7 @@ void CBestandHeizkesselDlg::OnOK() {
 }
 
 void CBestandHeizkesselDlg::OnLoeschen() {
-  if (!HatZeile() || HeizkesselSet->Kategorie != 0) return;
+  if (!HatZeile() || HeizkesselSet->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Bestand, LoeschFrage(QStringLiteral("Heizkessel"), HeizkesselSet->Name),
       [this] { HeizkesselSet->Delete(); }, [this] { FillListe(); });

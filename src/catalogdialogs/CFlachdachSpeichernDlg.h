@@ -26,7 +26,8 @@ struct FlachdachSpeichernArten {
   }
   static void Zusatz(DBODBCFlachdachSet& s, const CBauteilSpeichernDlg& d) {
     s.Bitmappfad = d.Bitmappfad;
-    s.Warmdach = d.Dachart == 0 ? 1 : 0;
+    // The catalogue's [Warmdach] keeps the codes of the document's flat roof.
+    s.Warmdach = d.Dachart == 0 ? DFlachdach::kWarmdach : DFlachdach::kKaltdach;
   }
 };
 

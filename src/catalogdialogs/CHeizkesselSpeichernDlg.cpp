@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Wertebereiche.h"
@@ -147,7 +148,7 @@ void CHeizkesselSpeichernDlg::OnOK() {
     DBODBCHeizkesselSet& s = *HeizkesselSet;
     s.AddNew();
     s.HeizungID = schluessel;
-    s.Kategorie = 0;
+    s.Kategorie = Katalogkategorie::kBenutzer;
     s.Name = Name;
     s.Langtext = Langtext;
     s.Kesselleistung = Leistung;

@@ -8,7 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "platform/Layoutregeln.h"
+#include "platform/Textregeln.h"
 #include "platform/gui/Namensliste.h"
 
 namespace {

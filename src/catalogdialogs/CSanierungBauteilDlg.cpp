@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalog/XDBBauteilSanSet.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
@@ -89,7 +90,7 @@ void CSanierungBauteilDlg::ShowAuswahl() {
   }
   // Nothing to hand back without a measure (the placeholder, or no selection).
   Aktiviere(IDOK, gefunden);
-  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CSanierungBauteilDlg::OnOK() {
@@ -99,7 +100,7 @@ void CSanierungBauteilDlg::OnOK() {
 
 void CSanierungBauteilDlg::OnLoeschen() {
   XDBBauteilSanSet* set = Set();
-  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!HatZeile() || set->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
       [this] { FillListe(); }, [set] { return set->CanUpdate(); });

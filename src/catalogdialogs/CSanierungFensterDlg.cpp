@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
@@ -114,7 +115,7 @@ void CSanierungFensterDlg::ShowAuswahl() {
   }
   // Nothing to hand back without a measure (the placeholder, or no selection).
   Aktiviere(IDOK, gefunden);
-  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CSanierungFensterDlg::OnRahmenaustausch() {
@@ -129,7 +130,7 @@ void CSanierungFensterDlg::OnOK() {
 
 void CSanierungFensterDlg::OnLoeschen() {
   XDBFensterSanSet* set = MassnahmenSet.get();
-  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!HatZeile() || set->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
       [this] { FillListe(); }, [set] { return set->CanUpdate(); });

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/DOptionen.h"
@@ -161,7 +162,7 @@ void CSanierungHeizkesselDlg::ShowAuswahl() {
   }
   // Nothing to take over without a boiler (the placeholder entry).
   Aktiviere(IDOK, gefunden);
-  Aktiviere(IdLoeschen, gefunden && set->Kategorie == 0);
+  Aktiviere(IdLoeschen, gefunden && set->Kategorie == Katalogkategorie::kBenutzer);
 }
 
 void CSanierungHeizkesselDlg::OnOK() {
@@ -185,7 +186,7 @@ void CSanierungHeizkesselDlg::OnOK() {
 
 void CSanierungHeizkesselDlg::OnLoeschen() {
   XDBHeizungSanSet* set = MassnahmenSet.get();
-  if (!HatZeile() || set->Kategorie != 0) return;
+  if (!HatZeile() || set->Kategorie != Katalogkategorie::kBenutzer) return;
   LoescheEintrag(
       Katalog::Sanierung, LoeschFrage(QStringLiteral("Sanierungsmaßnahme"), set->Name), [set] { set->Delete(); },
       [this] { FillListe(); }, [set] { return set->CanUpdate(); });

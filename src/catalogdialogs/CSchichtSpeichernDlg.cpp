@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "catalog/Katalogkategorie.h"
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
@@ -81,7 +82,7 @@ void CSchichtSpeichernDlg::OnOK() {
   // A failed write has been reported; the dialog closes all the same.
   Schreibe([this] {
     SchichtSet->AddNew();
-    SchichtSet->Kategorie = 0;
+    SchichtSet->Kategorie = Katalogkategorie::kBenutzer;
     SchichtSet->Name = Name;
     SchichtSet->Langtext = Langtext;
     SchichtSet->Lambda = Lambda;

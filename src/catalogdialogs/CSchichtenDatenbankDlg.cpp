@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
 #include "platform/gui/Befehle.h"
 
@@ -130,7 +131,8 @@ void CSchichtenDatenbankDlg::OnLoeschen() {
   if (!FrageLoeschen(QStringLiteral("Diese Schicht löschen?"))) return;
   try {
     // Only the user's own materials may go.
-    if (!HatSchicht() || SchichtSet->Kategorie != 0) throw std::runtime_error("no user material");
+    if (!HatSchicht() || SchichtSet->Kategorie != Katalogkategorie::kBenutzer)
+      throw std::runtime_error("no user material");
     SchichtSet->Delete();
   } catch (...) {
     Meldung(QStringLiteral("Kann Datensatz nicht löschen"));

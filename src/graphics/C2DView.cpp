@@ -51,8 +51,8 @@ struct Abbildung {
 
 }  // namespace
 
-C2DView::C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
-    : QOpenGLWidget(parent), m_eingabe(static_cast<std::uint8_t>(modus)), m_parent(parent), m_rahmen(rahmen) {
+C2DView::C2DView(QWidget* parent, C2DEingabe::Ansichtsart art, AnsichtRahmen* rahmen)
+    : QOpenGLWidget(parent), m_eingabe(art), m_parent(parent), m_rahmen(rahmen) {
   m_gl.SetupPixelFormat(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -60,7 +60,7 @@ C2DView::C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
 }
 
 void C2DView::VergissAktDach() {
-  if (m_eingabe.Modus != 0) return;
+  if (m_eingabe.NurAnzeige()) return;
   m_eingabe.AktDach = nullptr;
   if (m_dachPanel) m_dachPanel->VergissDach();
   // From now on the view shows the building that is there now.
@@ -68,7 +68,7 @@ void C2DView::VergissAktDach() {
 }
 
 CDachEingabe C2DView::Dacheingabe(CDach& dach) {
-  return CDachEingabe(dach, m_eingabe.Modus == 0 ? this : nullptr);
+  return CDachEingabe(dach, m_eingabe.NurAnzeige() ? nullptr : this);
 }
 
 C2DView::~C2DView() = default;
@@ -190,7 +190,7 @@ void C2DView::paintGL() {
   glLineWidth(1);
 
   if (haus->Phase != Eingabephase::kHoehen) m_eingabe.HervorgehobeneZone = -1;
-  const int phase = m_eingabe.Modus == 1 ? Eingabephase::kGrundriss : haus->Phase;
+  const int phase = m_eingabe.NurAnzeige() ? Eingabephase::kGrundriss : haus->Phase;
   if (phase >= Eingabephase::kGrundriss && phase <= Eingabephase::kGaube) {
     glPushMatrix();
     DachZeichnung aussen;
@@ -251,7 +251,7 @@ void C2DView::ZeigeAnzeige(const Grundrissanzeige& anzeige) {
 
 C2DEingabemodus* C2DView::Eingabemodus(const Haus& haus) {
   // The mode follows the phase: chosen anew only when the phase has changed.
-  if (m_eingabe.Modus != 0) return nullptr;
+  if (m_eingabe.NurAnzeige()) return nullptr;
   if (haus.Phase != m_modusPhase) {
     m_modus = C2DEingabemodus::Fuer(haus.Phase, *this);
     m_modusPhase = haus.Phase;
@@ -265,7 +265,7 @@ void C2DView::DruckBeginn(const QMouseEvent& event) {
 }
 
 void C2DView::mousePressEvent(QMouseEvent* event) {
-  if (m_eingabe.Modus == 1) {
+  if (m_eingabe.NurAnzeige()) {
     QOpenGLWidget::mousePressEvent(event);
     return;
   }
@@ -281,14 +281,14 @@ void C2DView::mousePressEvent(QMouseEvent* event) {
 }
 
 void C2DView::mouseReleaseEvent(QMouseEvent* event) {
-  Haus* haus = m_eingabe.Modus == 0 ? HoleHaus() : nullptr;
+  Haus* haus = m_eingabe.NurAnzeige() ? nullptr : HoleHaus();
   C2DEingabemodus* modus = haus ? Eingabemodus(*haus) : nullptr;
   if (modus && modus->Loslassen(*event, *haus)) return;
   if (!haus || event->button() != Qt::LeftButton) QOpenGLWidget::mouseReleaseEvent(event);
 }
 
 void C2DView::mouseMoveEvent(QMouseEvent* event) {
-  if (m_eingabe.Modus == 1) {
+  if (m_eingabe.NurAnzeige()) {
     QOpenGLWidget::mouseMoveEvent(event);
     return;
   }
@@ -299,7 +299,7 @@ void C2DView::mouseMoveEvent(QMouseEvent* event) {
 
 void C2DView::leaveEvent(QEvent* event) {
   QOpenGLWidget::leaveEvent(event);
-  if (m_eingabe.Modus == 1) return;
+  if (m_eingabe.NurAnzeige()) return;
   Haus* haus = HoleHaus();
   if (!haus) return;
   if (C2DEingabemodus* modus = Eingabemodus(*haus)) modus->Verlassen(*haus);
@@ -307,7 +307,7 @@ void C2DView::leaveEvent(QEvent* event) {
 
 void C2DView::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is this event alone, never another press.
-  if (m_eingabe.Modus == 1 || event->button() != Qt::LeftButton) {
+  if (m_eingabe.NurAnzeige() || event->button() != Qt::LeftButton) {
     QOpenGLWidget::mouseDoubleClickEvent(event);
     return;
   }

@@ -20,8 +20,8 @@ class Eingabeanzeige;
 class Haus;
 
 // The flat, top-down input view of the building, drawn with OpenGL under an orthographic
-// projection in metres. The main window's instance (mode 0) takes the floor-plan input;
-// the view tab's copy (mode 1) only shows the floor plan. The view keeps no building: it asks
+// projection in metres. The main window's instance takes the floor-plan input; the view
+// tab's copy only shows the floor plan. The view keeps no building: it asks
 // the main window it was handed for the active document's building before every use. What the input does lives in
 // C2DEingabe, what it draws in C2DZeichnung; this class is the window over them.
 class C2DView : public QOpenGLWidget, public Eingabeansicht {
@@ -31,7 +31,7 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
 
   // rahmen (may be null: then there is no building) gives the building, takes the modified
   // mark and shows what the floor-plan input says in its status bar.
-  C2DView(QWidget* parent, int modus, AnsichtRahmen* rahmen);
+  C2DView(QWidget* parent, C2DEingabe::Ansichtsart art, AnsichtRahmen* rahmen);
   ~C2DView() override;
 
   // The display-only copy: a visible child of the parent given to the constructor.
@@ -53,7 +53,7 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   // The input state and the geometric operations the input phases share.
   C2DEingabe& Eingabe() override { return m_eingabe; }
   const C2DEingabe& Eingabe() const { return m_eingabe; }
-  int GetModus() const { return m_eingabe.Modus; }
+  C2DEingabe::Ansichtsart GetModus() const { return m_eingabe.Modus; }
 
   // The panel that shows the read-outs of the input; not owned.
   void SetEingabeanzeige(Eingabeanzeige* anzeige) { m_anzeige = anzeige; }

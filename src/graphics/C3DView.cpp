@@ -247,8 +247,8 @@ void C3DView::paintGL() {
     return;
   }
   InitKamera();
-  if (haus->ModellGeaendert == 1) {
-    haus->ModellGeaendert = 0;
+  if (haus->ModellGeaendert) {
+    haus->ModellGeaendert = false;
     // Numbered for the whole run: a building opened later never takes up a number that a
     // view has compiled another building for.
     static int stand = 0;

@@ -28,7 +28,7 @@ std::int32_t C3DView::Waehle(double x, double y) {
   InitKamera();
   // The triangles of the display list; when the building has changed since it was compiled
   // (also while another view painted), those the next paint builds, which comes at once.
-  const bool veraltet = !m_listeGebaut || haus->ModellGeaendert == 1 || m_stand != haus->Modellstand;
+  const bool veraltet = !m_listeGebaut || haus->ModellGeaendert || m_stand != haus->Modellstand;
   const std::vector<Primitiv3D> frisch =
       veraltet ? C3DSzene::Baue(*haus, m_anzeige, m_kamera) : std::vector<Primitiv3D>{};
   if (veraltet) {
@@ -143,7 +143,7 @@ void C3DView::OnGaubeLoeschen() {
   if (!haus) return;
   if (AnsichtRahmen* rahmen = m_rahmen) rahmen->SetModifiedFlag();
   CGaubenEingabe::DeleteGaubenElemente(*haus, gaube);
-  haus->ModellGeaendert = 1;
+  haus->ModellGeaendert = true;
   update();
 }
 
@@ -158,7 +158,7 @@ void C3DView::OnTaste(QKeyEvent* event) {
   if (event->key() == Qt::Key_Pause) {
     StoppeAnimation();
     m_tasten.Leere();
-    if (haus) haus->ModellGeaendert = 1;
+    if (haus) haus->ModellGeaendert = true;
     update();
     return;
   }
@@ -191,7 +191,7 @@ void C3DView::OnTaste(QKeyEvent* event) {
       default: break;
     }
   }
-  if (haus) haus->ModellGeaendert = 1;
+  if (haus) haus->ModellGeaendert = true;
   update();
 }
 
@@ -202,6 +202,6 @@ void C3DView::timerEvent(QTimerEvent* event) {
   }
   m_anzeige.animation += 0.1;
   if (m_anzeige.animation > 3) m_anzeige.animation = 0;
-  if (Haus* haus = HoleHaus()) haus->ModellGeaendert = 1;
+  if (Haus* haus = HoleHaus()) haus->ModellGeaendert = true;
   update();
 }

@@ -157,11 +157,11 @@ bool CEingabeassistentDlg::ZeichnetNoch() const {
 bool CEingabeassistentDlg::ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent, bool warnen) {
   Haus* haus = rahmen.GetHaus();
   if (!haus) return false;
-  haus->ModellGeaendert = 0;
+  haus->ModellGeaendert = false;
   CGeschossflaechen flaechen(*haus);
   flaechen.ComputeFlaechen();
   flaechen.ComputeVolumen();
-  haus->ModellGeaendert = 1;
+  haus->ModellGeaendert = true;
   // The main window makes both input views before it shows any panel of the graphical input.
   C3DView* ansicht3D = rahmen.Ansicht3D();
   if (!ansicht3D) return false;

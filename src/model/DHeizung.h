@@ -36,7 +36,8 @@ class DHeizung : public Persistent, public Sanierungscodes {
   double Zusatzwert = 0.0;
   std::string Name;
   std::string Langtext;
-  // The stored codes of Sanierbar: whether the heating may be renovated at all.
+  // The stored codes of Sanierbar: whether the heating may be renovated at all. Every reader
+  // takes a value other than kNichtSanierbar as renovatable.
   static constexpr int kNichtSanierbar = 0;
   static constexpr int kSanierbar = 1;
   int Sanierbar = kSanierbar;

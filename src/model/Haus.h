@@ -169,7 +169,8 @@ class Haus : public Persistent {
   static constexpr int kFlachdachform = 0;
   static constexpr int kSteildachform = 1;
   int Dachform = kSteildachform;
-  int ModellGeaendert = 1;
+  // Not stored: the building changed since a 3D view last built its picture.
+  bool ModellGeaendert = true;
   // Not stored: the number a 3D view gave the building when it took up ModellGeaendert. The
   // first view to paint resets the flag; the others see by this number that their picture is
   // older. 0 until a view has painted it.

@@ -6,8 +6,10 @@
 
 #include "platform/Zahlenstil.h"
 
-// The arithmetic of the panels, the rollup control, the side bars and the custom controls,
-// kept apart from the windows so that it can be checked on its own.
+// The geometry of the program's windows and controls: the anchoring of a panel's controls,
+// where a window opens, the panels' shared character height, the rollup control, the side
+// bars and the custom controls (with their value texts), kept apart from the windows so that
+// it can be checked on its own. How a text is fitted to a width is in Textregeln.h.
 
 struct Rechteck {
   int left = 0;
@@ -49,25 +51,6 @@ inline constexpr int kMindestSchriftHoehe = 10;
 // kMindestSchriftHoehe (nor above start, when the start is smaller): on a narrow screen the
 // panels' texts stay readable, and the side bar scrolls or widens instead.
 int SchriftHoeheFuer(int start, int grenze, const std::function<int(int)>& breite);
-
-// --- Texts in a narrow place ----------------------------------------------------------------
-
-// The text (UTF-8) as a field breite wide shows it, mass giving a text's width: whole when it
-// fits, otherwise its beginning up to the last whole word that fits, marked "…" (blanks and
-// commas before the cut left off): "Kunststofffenster, 3-fach…". Where not even the first
-// word fits, that word is cut within; "…" alone when nothing else fits.
-std::string AmWortendeGekuerzt(const std::string& text, int breite,
-                               const std::function<int(const std::string&)>& mass);
-
-// --- Texts of message boxes -----------------------------------------------------------------
-
-// The text (UTF-8) broken into lines no wider than breite, mass giving a line's width. Each of
-// its lines stays whole where it fits; a longer one breaks at blanks, and never between a
-// number and its unit ("1000 W/mK") nor before its last word, so that no short word stands
-// alone on a line. A word wider than breite (a path) breaks after a folder's separator; the
-// file name at its end stays whole (it is cut within only where it is wider than breite).
-std::string UmbrochenerText(const std::string& text, int breite,
-                            const std::function<int(const std::string&)>& mass);
 
 // --- Rollup control -------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "platform/Layoutregeln.h"
+#include "platform/Textregeln.h"
 
 namespace {
 

@@ -293,7 +293,7 @@ TEST(Kennzahlseiten, AnOpenedProjectWithARoofThatDidNotFitSaysSoBesideItsFigures
     DOptionen optionen;
     auto haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), optionen);
     ASSERT_TRUE(haus);
-    haus->Dachform = 1;
+    haus->Dachform = Haus::kSteildachform;
     Zone& z = *haus->Zonen[0];
     z.Umriss.RemoveAll();
     for (const Punkt2D& q : {Punkt2D(0, 0), Punkt2D(0, 6), Punkt2D(7, 6), Punkt2D(7, 0)}) z.Umriss.Add(q);

@@ -8,6 +8,7 @@
 
 #include "catalog/BenutzerMassnahmen.h"
 #include "catalog/KatalogDatenbank.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalog/XDBFensterSanSet.h"
 #include "catalog/XDBWandSanSet.h"
 
@@ -55,7 +56,7 @@ TEST_F(BenutzerMassnahmenTest, OpaqueMeasureIsStoredUnderTheNextKeys) {
   const auto zeilen = Zeilen<XDBWandSanSet>(m.name);
   ASSERT_EQ(zeilen.size(), 2u);
   const XDBWandSanSet& z = zeilen[0];
-  EXPECT_EQ(z.Kategorie, 0);
+  EXPECT_EQ(z.Kategorie, Katalogkategorie::kBenutzer);
   EXPECT_EQ(z.Aussen, 1);
   EXPECT_EQ(z.Innen, 0);
   EXPECT_EQ(z.Zwischen, 0);

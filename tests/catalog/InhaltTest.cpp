@@ -17,6 +17,7 @@
 #include "catalog/DBODBCVerglasungSet.h"
 #include "catalog/DBODBCWandSet.h"
 #include "catalog/DBODBCWandschichtSet.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalog/XDBBodenSanSet.h"
 #include "catalog/XDBDeckeSanSet.h"
 #include "catalog/XDBFensterSanSet.h"
@@ -24,6 +25,7 @@
 #include "catalog/XDBHeizungSanSet.h"
 #include "catalog/XDBSteildachSanSet.h"
 #include "catalog/XDBWandSanSet.h"
+#include "model/DFlachdach.h"
 #include "model/DSchicht.h"
 #include "model/SchichtenText.h"
 #include "platform/Zahlen.h"
@@ -78,7 +80,7 @@ int PruefeAufbauten(KatalogDatenbank& db, const char* schluessel, int Bauteil::*
     EXPECT_GT(bauteil.Schichtzahl, 0);
     EXPECT_NEAR(bauteil.kWert, u.kWert, 1e-9);
     EXPECT_NEAR(bauteil.Dicke, u.Dicke, 1e-9);
-    EXPECT_NE(bauteil.Kategorie, 0);
+    EXPECT_NE(bauteil.Kategorie, Katalogkategorie::kBenutzer);
     EXPECT_LE(bauteil.BaujahrAb, bauteil.BaujahrBis);
     EXPECT_GE(bauteil.BaujahrAb, 1000);
     EXPECT_LE(bauteil.BaujahrBis, 2100);
@@ -112,7 +114,7 @@ int PruefeMassnahmen(KatalogDatenbank& db) {
     EXPECT_NEAR(set.kWert, RoundSignificant(1.0 / r, 4), 1e-9);
     EXPECT_GT(set.Lebensdauer, 0.0);
     EXPECT_GT(set.Sowiesokosten + set.Zusatzkosten + set.Zusatzkostenfix, 0.0);
-    EXPECT_NE(set.Kategorie, 0);
+    EXPECT_NE(set.Kategorie, Katalogkategorie::kBenutzer);
   }
   return n;
 }
@@ -132,7 +134,7 @@ TEST_F(KatalogTest, TheDefaultEntriesExistUnderTheirExactNames) {
   dach.Open();
   dach.FilterByName(QStringLiteral("Warmdach"));
   dach.Requery();
-  EXPECT_EQ(dach.Warmdach, 1);
+  EXPECT_EQ(dach.Warmdach, DFlachdach::kWarmdach);
 
   // The user's materials live in category 0, "Benutzerdefiniert".
   DBODBCKategorieSet kategorie(&Bestand);
@@ -199,20 +201,20 @@ TEST_F(KatalogTest, MaterialsWindowsAndBoilersHaveSoundValues) {
 TEST_F(KatalogTest, MeasureRowsFillTheModelsPlainRowsAndBack) {
   XDBFlachdachSanSet dach(&Sanierung);
   dach.Open();
-  dach.WarmdachParam = 0;
+  dach.WarmdachParam = DFlachdach::kKaltdach;
   dach.SetFilter(QStringLiteral("([Warmdach] = ?)"));
   dach.Requery();
   ASSERT_FALSE(dach.IsEOF());
   const SanBauteilZeile zeile = dach.GetZeile();
   EXPECT_EQ(zeile.Name, dach.Name.toStdString());
-  EXPECT_EQ(zeile.Warmdach, 0);
+  EXPECT_EQ(zeile.Warmdach, DFlachdach::kKaltdach);
   EXPECT_EQ(zeile.Zwischen, dach.Zwischen);
   EXPECT_EQ(zeile.Schichten, dach.Schichten.toStdString());
   EXPECT_DOUBLE_EQ(zeile.kWert, dach.kWert);
 
   // A user measure written from a plain row reads back equal.
   SanBauteilZeile neu;
-  neu.Kategorie = 0;
+  neu.Kategorie = Katalogkategorie::kBenutzer;
   neu.Name = "Eigene Dämmung, 6 cm";
   neu.Langtext = "Benutzerdefinierte Sanierungsmaßnahme!!!";
   neu.Innen = 1;

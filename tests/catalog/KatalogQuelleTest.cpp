@@ -6,6 +6,7 @@
 #include "catalog/KatalogSanMassnahmenQuelle.h"
 #include "catalog/XDBFlachdachSanSet.h"
 #include "catalog/XDBWandSanSet.h"
+#include "model/DFlachdach.h"
 #include "renovation/core/ProgSanFixture.h"
 
 std::vector<std::string> Namen(const SanKandidatListe&) { return {}; }
@@ -56,7 +57,7 @@ TEST_F(KatalogQuelle, EveryKindHasRows) {
   const auto warm = quelle.GetFlachdachZeilen(1);
   const auto kalt = quelle.GetFlachdachZeilen(0);
   EXPECT_EQ(static_cast<int>(warm.size() + kalt.size()), gesamt);
-  for (const auto& z : warm) EXPECT_EQ(z.Warmdach, 1);
+  for (const auto& z : warm) EXPECT_EQ(z.Warmdach, DFlachdach::kWarmdach);
   for (SanArt art : {SanArt::Steildach, SanArt::Decke, SanArt::Boden}) {
     EXPECT_FALSE(quelle.GetBauteilZeilen(art, 1, 1, 1).empty()) << static_cast<int>(art);
   }

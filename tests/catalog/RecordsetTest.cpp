@@ -16,6 +16,7 @@
 #include "catalog/DBODBCWandSet.h"
 #include "catalog/DBODBCWandschichtSet.h"
 #include "catalog/DatenbankFehler.h"
+#include "catalog/Katalogkategorie.h"
 #include "catalog/XDBBodenSanSet.h"
 #include "catalog/XDBDeckeSanSet.h"
 #include "catalog/XDBFensterSanSet.h"
@@ -297,7 +298,7 @@ TEST_F(KatalogTest, AConstructionAndItsLayersAreWrittenInOneTransaction) {
     const int key = boden.NextKey();
     boden.AddNew();
     boden.BodenID = key;
-    boden.Kategorie = 0;
+    boden.Kategorie = Katalogkategorie::kBenutzer;
     boden.Name = name;
     boden.Schichtzahl = 2;
     boden.Dicke = 0.2;

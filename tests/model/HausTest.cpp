@@ -77,7 +77,7 @@ TEST(Haus, CopyCarriesElementsAndZonesButNotDormers) {
   h.Flaechen.SetSize(4);
   h.Phase = Eingabephase::k3D;
   h.Version = 7;
-  h.ModellGeaendert = 0;
+  h.ModellGeaendert = false;
 
   Haus copy(h);
   EXPECT_EQ(copy.Beschreibung, "Altbau");
@@ -91,7 +91,7 @@ TEST(Haus, CopyCarriesElementsAndZonesButNotDormers) {
   EXPECT_EQ(copy.Zonen[2]->Id, 7);
   EXPECT_EQ(copy.Gauben.GetSize(), 0);
   EXPECT_EQ(copy.Version, Haus::kAktuelleVersion);
-  EXPECT_EQ(copy.ModellGeaendert, 1);
+  EXPECT_TRUE(copy.ModellGeaendert);
 
   Haus target;
   target.Gauben.SetSize(1);

@@ -88,7 +88,7 @@ QString SzenarioDachDokument(Szenario& s) {
   Haus haus;
   haus.Beschreibung = "Haus mit Satteldach";
   EXPECT_EQ(haus.LoadKlimadaten(13), 13);
-  haus.Dachform = 1;
+  haus.Dachform = Haus::kSteildachform;
   Zone& z = *haus.Zonen[0];
   for (const Punkt2D& p : {Punkt2D(4, 4), Punkt2D(4, 12), Punkt2D(16, 12), Punkt2D(16, 4)}) z.Umriss.Add(p);
   z.Geschlossen = Zone::kGeschlossen;

@@ -65,13 +65,13 @@ void C2DEingabe::SetupProjektion(const Haus& haus, int w, int h) {
   // rather than leave it at the bottom.
   const bool feld = haus.Phase == Eingabephase::kGrundriss || haus.Phase == Eingabephase::kNordrichtung ||
                     haus.Phase == Eingabephase::kDachumrisse;
-  if (Modus == 0 && feld && m_yMax > haus.Eingabehoehe) {
+  if (!NurAnzeige() && feld && m_yMax > haus.Eingabehoehe) {
     m_yMin = (haus.Eingabehoehe - m_yMax) / 2;
     m_yMax += m_yMin;
   }
   // The display copy is shaped otherwise than the input view the plan was drawn in: it shows
   // the whole plan in its middle, as large as its box allows with a little margin around it.
-  if (Modus != 1 || !(m_xMax > 0) || !(m_yMax > 0)) return;
+  if (!NurAnzeige() || !(m_xMax > 0) || !(m_yMax > 0)) return;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool punkte = false;
   for (const Zone* z : haus.Zonen) {

@@ -51,8 +51,11 @@ class C2DEingabe {
   static constexpr double kGradZuRad = Ebene::kGradZuRad;
   static constexpr double kRadZuGrad = Ebene::kRadZuGrad;
 
-  // Mode 0 the input view, 1 the display-only copy.
-  explicit C2DEingabe(std::uint8_t modus = 0) : Modus(modus) {}
+  // Which of the two floor-plan views the state is for: the main window's, which takes the
+  // input, or the view tab's copy, which only shows the floor plan.
+  enum class Ansichtsart : std::uint8_t { Eingabe, Anzeige };
+  explicit C2DEingabe(Ansichtsart art = Ansichtsart::Eingabe) : Modus(art) {}
+  bool NurAnzeige() const { return Modus == Ansichtsart::Anzeige; }
 
   // Projection: the shorter side of a client area w x h spans the input-area width X.
   void SetupProjektion(const Haus& haus, int w, int h);
@@ -136,7 +139,7 @@ class C2DEingabe {
   int Segmentart = 0;
   double Aspekt = 0;
   int Zeichnen = 0;
-  std::uint8_t Modus = 0;
+  Ansichtsart Modus = Ansichtsart::Eingabe;
   int HervorgehobeneZone = -1;
   CDach* AktDach = nullptr;
   // The dormer input.

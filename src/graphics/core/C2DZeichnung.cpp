@@ -43,7 +43,7 @@ void Umriss(const Punkt2DArray& u, std::vector<Strich>& out, float r, float g, f
 
 std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& eingabe, int phase) {
   std::vector<Strich> out;
-  const bool raster = eingabe.Modus == 0;
+  const bool raster = !eingabe.NurAnzeige();
   switch (phase) {
     case Eingabephase::kGrundriss:
       if (raster) Raster(haus, eingabe.Aspekt, out);
@@ -70,8 +70,8 @@ std::vector<Strich> C2DZeichnung::Bild(const Haus& haus, const C2DEingabe& einga
 
 std::vector<DachFuellung> C2DZeichnung::Aussenbereich(const Haus& haus, const C2DEingabe& eingabe, int phase) {
   std::vector<DachFuellung> out;
-  if (eingabe.Modus != 0 || (phase != Eingabephase::kGrundriss && phase != Eingabephase::kNordrichtung &&
-                             phase != Eingabephase::kDachumrisse))
+  if (eingabe.NurAnzeige() || (phase != Eingabephase::kGrundriss && phase != Eingabephase::kNordrichtung &&
+                               phase != Eingabephase::kDachumrisse))
     return out;
   const double X = haus.Eingabebreite, Y = haus.Eingabehoehe;
   const double xMax = eingabe.GetXMax(), yMin = eingabe.GetYMin(), yMax = eingabe.GetYMax();

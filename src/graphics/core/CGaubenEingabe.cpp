@@ -378,7 +378,7 @@ std::int32_t CGaubenEingabe::Uebernehme(Haus& haus) {
   gaube->Flaechen[5].Ecken = {A2, B2, B0, A0};
   haus.Gauben.Add(std::move(gaube));
   haus.UpdatePositionen();
-  haus.ModellGeaendert = 1;
+  haus.ModellGeaendert = true;
   return code;
 }
 

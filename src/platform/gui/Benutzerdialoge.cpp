@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Layoutregeln.h"
+#include "platform/Textregeln.h"
 #include "platform/gui/DialogRahmen.h"
 #include "platform/gui/Dialogquelle.h"
 

@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "platform/Layoutregeln.h"
+#include "platform/Textregeln.h"
 #include "platform/Zahlen.h"
 #include "platform/gui/Radschutz.h"
 

@@ -12,7 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include "platform/Layoutregeln.h"
+#include "platform/Textregeln.h"
 #include "platform/gui/Fenster.h"
 
 namespace {

@@ -188,7 +188,8 @@ bool CProgSan::FindFensterMassnahmen() {
 
 bool CProgSan::FindHeizkessel() {
   Haus& h = Arbeitskopie;
-  if (h.Heizungen.GetSize() <= kTestvariante || h.Heizungen[0]->Sanierbar != DHeizung::kSanierbar) return true;
+  if (h.Heizungen.GetSize() <= kTestvariante || h.Heizungen[0]->Sanierbar == DHeizung::kNichtSanierbar)
+    return true;
   // Without a norm heat load no boiler can be sized: the heating keeps its state.
   if (!NormlastBekannt) {
     Anzeige.Meldung(NormlastFehler);

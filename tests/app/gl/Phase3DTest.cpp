@@ -141,7 +141,7 @@ TEST(Phase3D, TheDormerCommandsCheckThePickedFaceBeforeTheDormerPhase) {
   }
   ASSERT_EQ(n, 4);
   haus.DachraumBeheizt = Haus::kDachraumBeheizt;
-  haus.ModellGeaendert = 1;
+  haus.ModellGeaendert = true;
   QPoint punkt(-1, -1);
   std::int32_t code = -1;
   for (int y = 0; y < ansicht->height() && punkt.x() < 0; y += 4) {

@@ -108,7 +108,7 @@ TEST(C2DEingabe, TheDisplayCopyShowsThePlanWholeInItsMiddle) {
     SCOPED_TRACE(f.was);
     Haus haus;  // X = 20
     for (const Punkt2D& p : f.ecken) haus.Zonen[0]->Umriss.Add(p);
-    C2DEingabe kopie(1);
+    C2DEingabe kopie(C2DEingabe::Ansichtsart::Anzeige);
     kopie.SetupProjektion(haus, f.w, f.h);
     double links = f.w, rechts = 0, oben = f.h, unten = 0;
     for (const Punkt2D& p : f.ecken) {
@@ -144,7 +144,7 @@ TEST(C2DEingabe, TheDisplayCopyShowsThePlanWholeInItsMiddle) {
   // The input view keeps its projection from the origin.
   Haus haus;
   for (const Punkt2D& p : faelle[2].ecken) haus.Zonen[0]->Umriss.Add(p);
-  C2DEingabe eingabe(0);
+  C2DEingabe eingabe(C2DEingabe::Ansichtsart::Eingabe);
   eingabe.SetupProjektion(haus, 200, 300);
   EXPECT_EQ(eingabe.GetXMin(), 0);
   EXPECT_DOUBLE_EQ(eingabe.GetYMax(), 30.0);

@@ -189,7 +189,7 @@ TEST(C2DZeichnung, BilderDerPhasen) {
   const auto mitMarker = C2DZeichnung::Bild(haus, e, 14);
   EXPECT_GE(rot(mitMarker), 2);
   // The display-only copy draws no grid.
-  C2DEingabe kopie(1);
+  C2DEingabe kopie(C2DEingabe::Ansichtsart::Anzeige);
   kopie.Aspekt = 1;
   haus.GrundrissStatus = Haus::kGrundrissKreuzungsfrei;
   EXPECT_EQ(C2DZeichnung::Bild(haus, kopie, 8).size(), 4u);
@@ -323,7 +323,7 @@ TEST(C2DZeichnung, HoehenschnittZeichntFlachdachUndPultdach) {
   // A flat-roofed building keeps a roof height and an attic storey from before: the section
   // ends with the flat roof on the top storey, without knee wall or attic floor.
   Haus flach;  // one storey of 2.5 over a basement of 2.5: T = 5 on 18 m
-  flach.Dachform = 0;
+  flach.Dachform = Haus::kFlachdachform;
   flach.Drempelhoehe = 1;
   flach.Dachgeschosshoehe = 1.5;
   std::vector<Strich> out;

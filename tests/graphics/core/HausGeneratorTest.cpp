@@ -345,7 +345,7 @@ TEST(CHausGenerator, ARoofReachingBeyondThePlanIsReported) {
 // what was entered in the 3D phase.
 TEST(CHausGenerator, TheBuildingKeepsThatItsRoofDidNotFitUntilOneFits) {
   Gebaeude g;
-  g.haus.Dachform = 1;
+  g.haus.Dachform = Haus::kSteildachform;
   CDach* dach = NeuesDach(g.haus, CDach::Satteldach, 10, 8, 4.0, Punkt2D(0, 0));
   EXPECT_EQ(g.Generiere(), 1);
   EXPECT_FALSE(g.haus.DachFehlerhaft);

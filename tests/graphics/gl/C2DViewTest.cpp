@@ -37,12 +37,13 @@ struct Ansicht {
   Ansichtsrahmen rahmen;
   std::unique_ptr<C2DView> view;
 
-  explicit Ansicht(int modus = 0, int w = 400, int h = 400, QWidget* parent = nullptr) {
+  explicit Ansicht(C2DEingabe::Ansichtsart art = C2DEingabe::Ansichtsart::Eingabe, int w = 400, int h = 400,
+                   QWidget* parent = nullptr) {
     haus.Phase = Eingabephase::kGrundriss;
     rahmen.haus = &haus;
-    view = std::make_unique<C2DView>(parent, modus, &rahmen);
+    view = std::make_unique<C2DView>(parent, art, &rahmen);
     view->resize(w, h);
-    if (modus == 1) {
+    if (art == C2DEingabe::Ansichtsart::Anzeige) {
       view->CreateAnsicht();
     } else {
       view->show();
@@ -114,7 +115,7 @@ struct Ansicht {
 
 TEST(C2DView, FensterUndModellStimmenMitDerProjektionUeberein) {
   ZAVI_BRAUCHT_GL();
-  Ansicht a(0, 600, 300);
+  Ansicht a(C2DEingabe::Ansichtsart::Eingabe, 600, 300);
   const C2DEingabe& e = a.view->Eingabe();
   EXPECT_DOUBLE_EQ(e.Aspekt, 2.0);
   Punkt2D p(300, 150);
@@ -192,7 +193,7 @@ TEST(C2DView, RasterUndKreuzungsmarker) {
 
 TEST(C2DView, AusserhalbUndSelbstkreuzungWerdenGesagtUndGezeigt) {
   ZAVI_BRAUCHT_GL();
-  Ansicht a(0, 600, 400);
+  Ansicht a(C2DEingabe::Ansichtsart::Eingabe, 600, 400);
   const QStatusBar& status = *a.rahmen.leiste;
   auto sagt = [&](Grundrissergebnis e) {
     return status.currentMessage() == QString::fromStdString(C2DEingabe::Hinweis(e));
@@ -247,7 +248,7 @@ TEST(C2DView, AnzeigekopieZeigtDenGrundrissUndNimmtKeineEingabe) {
   QWidget eltern;
   eltern.resize(400, 400);
   eltern.show();
-  Ansicht a(1, 300, 300, &eltern);
+  Ansicht a(C2DEingabe::Ansichtsart::Anzeige, 300, 300, &eltern);
   EXPECT_EQ(a.view->parentWidget(), &eltern);
   EXPECT_EQ(GetControlId(a.view.get()), C2DView::kAnsichtId);
   EXPECT_EQ(a.view->windowTitle(), QStringLiteral("2D Ansicht"));
@@ -271,7 +272,7 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   haus.Daecher.Add(std::make_unique<CDach>(CDach::Walmdach));
   // Made without an application: no building, nothing bound, nothing drawn or done.
   Ansichtsrahmen rahmen;
-  C2DView eingabe(nullptr, 0, &rahmen);
+  C2DView eingabe(nullptr, C2DEingabe::Ansichtsart::Eingabe, &rahmen);
   eingabe.resize(100, 100);
   eingabe.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&eingabe));
@@ -285,7 +286,7 @@ TEST(C2DView, DieEingabeansichtIstDieAnsichtDerDaecher) {
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[1]).View(), &eingabe);
   // The display-only copy is never a roof's view.
-  C2DView kopie(nullptr, 1, &rahmen);
+  C2DView kopie(nullptr, C2DEingabe::Ansichtsart::Anzeige, &rahmen);
   kopie.VergissAktDach();
   EXPECT_EQ(kopie.Dacheingabe(*haus.Daecher[0]).View(), nullptr);
   EXPECT_EQ(eingabe.Dacheingabe(*haus.Daecher[0]).View(), &eingabe);
@@ -348,7 +349,7 @@ TEST(C2DView, JedeEingabephaseHatIhrenModusUndEinPhasenwechselWechseltIhn) {
   EXPECT_EQ(a.rahmen.geaendert, geaendert + 1);
   EXPECT_EQ(a.haus.Zonen[0]->Umriss.GetSize(), punkte);
   // The display-only copy has no mode in any phase.
-  Ansicht kopie(1);
+  Ansicht kopie(C2DEingabe::Ansichtsart::Anzeige);
   kopie.haus.Phase = Eingabephase::kGrundriss;
   EXPECT_EQ(kopie.view->Eingabemodus(kopie.haus), nullptr);
 }

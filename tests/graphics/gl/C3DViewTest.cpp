@@ -80,11 +80,11 @@ TEST(C3DView, ZeigtDachflaecheHellrotNurBeiBeheiztemDachraum) {
   EXPECT_GT(c.red(), c.green() + 40) << c.name().toStdString();
   EXPECT_NEAR(c.green(), c.blue(), 4);
   EXPECT_TRUE(IstWeiss(a.Ecke()));
-  EXPECT_EQ(a.haus.ModellGeaendert, 0);
+  EXPECT_FALSE(a.haus.ModellGeaendert);
 
   a.haus.DachraumBeheizt = Haus::kDachraumUnbeheizt;
   EXPECT_FALSE(IstWeiss(a.Mitte()));  // the list is kept until the building asks for a rebuild
-  a.haus.ModellGeaendert = 1;
+  a.haus.ModellGeaendert = true;
   EXPECT_TRUE(IstWeiss(a.Mitte()));
 }
 
@@ -109,10 +109,10 @@ TEST(C3DView, ZeichnetVorDemDreiDPhaseUndOhneFlaechenNichts) {
   Ansicht3D a;
   EXPECT_FALSE(IstWeiss(a.Mitte()));
   a.haus.Phase = Eingabephase::kDachumrisse;
-  a.haus.ModellGeaendert = 1;
+  a.haus.ModellGeaendert = true;
   EXPECT_TRUE(IstWeiss(a.Mitte()));
   // Before the 3D phase the building is not even looked at.
-  EXPECT_EQ(a.haus.ModellGeaendert, 1);
+  EXPECT_TRUE(a.haus.ModellGeaendert);
   a.haus.Phase = Eingabephase::k3D;
   a.haus.Flaechen.RemoveAll();
   EXPECT_TRUE(IstWeiss(a.Mitte()));
@@ -134,11 +134,11 @@ TEST(C3DView, BodenUmrissWirdSchwarzGezeichnet) {
   for (Punkt2D p : {Punkt2D(2, 2), Punkt2D(18, 2), Punkt2D(18, 18), Punkt2D(10, 12), Punkt2D(2, 18)}) {
     z.Umriss.Add(p);
   }
-  a.haus.ModellGeaendert = 1;
+  a.haus.ModellGeaendert = true;
   const QColor c = a.Mitte();
   EXPECT_LT(c.red() + c.green() + c.blue(), 30) << c.name().toStdString();
   a.view->Anzeige().boeden = false;
-  a.haus.ModellGeaendert = 1;
+  a.haus.ModellGeaendert = true;
   EXPECT_TRUE(IstWeiss(a.Mitte()));
 }
 
@@ -181,16 +181,16 @@ TEST(C3DView, BeideAnsichtenZeigenDieAenderungAuchWennDieKopieZuerstMalt) {
   EXPECT_EQ(eingabe.view->Waehle(150, 150), 9000000);
   // A grey piece of ceiling over the middle of the roof face.
   eingabe.haus.Flaechen.Add(Flaeche(15000000, {5, 4.5, 5}, {15, 4.5, 5}, {15, 4.5, 15}, {5, 4.5, 15}));
-  eingabe.haus.ModellGeaendert = 1;
+  eingabe.haus.ModellGeaendert = true;
   (void)kopie->grabFramebuffer();
-  EXPECT_EQ(eingabe.haus.ModellGeaendert, 0);
+  EXPECT_FALSE(eingabe.haus.ModellGeaendert);
   const QColor neu = eingabe.Mitte();
   EXPECT_NE(neu, dach) << neu.name().toStdString();
   EXPECT_NEAR(neu.red(), neu.green(), 4) << neu.name().toStdString();
   EXPECT_EQ(eingabe.view->Waehle(150, 150), 15000000);
   // Taken away again, the input view painting first this time: the copy follows.
   eingabe.haus.Flaechen.RemoveAt(eingabe.haus.Flaechen.GetSize() - 1);
-  eingabe.haus.ModellGeaendert = 1;
+  eingabe.haus.ModellGeaendert = true;
   EXPECT_EQ(eingabe.Mitte(), dach);
   const QImage bild = kopie->grabFramebuffer();
   EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2), dach);
@@ -409,7 +409,7 @@ TEST(C3DView, VersteckteWoerterAnimationUndPause) {
   QTest::keyClicks(&v, QStringLiteral("QXVTIRAM"));
   EXPECT_FALSE(v.Anzeige().boeden);
   EXPECT_EQ(v.Tasten().Zahl(), 0);
-  EXPECT_EQ(a.haus.ModellGeaendert, 1);
+  EXPECT_TRUE(a.haus.ModellGeaendert);
   const int dachraum = a.haus.DachraumBeheizt;
   QTest::keyClicks(&v, QStringLiteral("QXVWOPI"));
   EXPECT_NE(a.haus.DachraumBeheizt, dachraum);

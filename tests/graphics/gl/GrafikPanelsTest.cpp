@@ -624,7 +624,7 @@ TEST(Hoehenangaben, ThePictureShowsTheRoofTheBuildingHas) {
     SCOPED_TRACE(static_cast<int>(art));
     Mit<CHoehenangabenDlg> m;
     Haus& haus = m.r.haus;
-    haus.Dachform = art == Dachart::Flach ? 0 : 1;
+    haus.Dachform = art == Dachart::Flach ? Haus::kFlachdachform : Haus::kSteildachform;
     if (art == Dachart::Sattel || art == Dachart::Pult) {
       auto d = std::make_unique<CDach>(CDach::Satteldach);
       d->Ausdehnung = Punkt2D(10, 6);

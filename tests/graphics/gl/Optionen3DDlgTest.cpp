@@ -241,7 +241,7 @@ TEST(Optionen3DDlg, AfterOkThe2DViewDrawsTheInputAreaAtTheNewScale) {
   fenster.resize(600, 400);
   Ansichtsrahmen rahmen;
   rahmen.haus = &o.haus;
-  C2DView view(&fenster, 0, &rahmen);
+  C2DView view(&fenster, C2DEingabe::Ansichtsart::Eingabe, &rahmen);
   view.setGeometry(120, 30, 400, 300);
   fenster.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

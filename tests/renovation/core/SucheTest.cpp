@@ -146,7 +146,7 @@ TEST_F(Suche, FlatRoofRowsMatchTheFirstRoofsKind) {
   haus->Flachdaecher[0]->Flaeche = 60;
   haus->Flachdaecher[0]->Warmdach = DFlachdach::kKaltdach;
   SanBauteilZeile warm = Daemmung("warm", 0.2, 60);
-  warm.Warmdach = 1;
+  warm.Warmdach = DFlachdach::kWarmdach;
   SanBauteilZeile kalt = Daemmung("kalt", 0.2, 60);
   quelle.Opak[SanArt::Flachdach] = {warm, kalt};
   auto opt = Optimierer();
@@ -255,6 +255,21 @@ TEST_F(Suche, BoilerFiguresAgainstTheExistingHeating) {
   auto einzel = Optimierer();
   ASSERT_TRUE(einzel->ComputeReferenz());
   EXPECT_NEAR(einzel->GetReferenz().Leistungsbedarf, p * 0.9 / 0.95, 1e-9);
+}
+
+// Only the code for "not renovatable" keeps the boilers away: a foreign code reads as
+// renovatable, as the heating's check box and the boiler picker take it.
+TEST_F(Suche, AHeatingWithAForeignRenovatableCodeGetsBoilers) {
+  auto probe = Optimierer();
+  ASSERT_TRUE(probe->ComputeReferenz());
+  const double p = probe->GetReferenz().Leistungsbedarf;
+  quelle.Kessel = {Kessel("k", p * 0.6, p * 1.2, 1, 4000)};
+  for (const int code : {DHeizung::kSanierbar, 2}) {
+    haus->Heizungen[0]->Sanierbar = code;
+    auto opt = Optimierer();
+    ASSERT_TRUE(opt->FindMassnahmen());
+    EXPECT_EQ(Namen(opt->GetListe(SanArt::Heizung)), (std::vector<std::string>{"k", "-"})) << code;
+  }
 }
 
 TEST_F(Suche, AHeatingThatMayNotBeRenovatedGetsNoBoilers) {
