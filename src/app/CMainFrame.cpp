@@ -334,12 +334,16 @@ int CMainFrame::OnStartseite(bool kommandozeile) {
   CZAVIDoc* doc = GetActiveDocument();
   // The intro phase of a project under way is the intro page: a document just opened or a cancelled
   // file dialog leaves the start page where it is, hidden.
-  if (doc && doc->GetHaus() &&
-      Phasenansicht::Von(doc->GetHaus()->Phase, begonnen_).start == Phasenansicht::Startansicht::Startseite &&
-      GetActiveView() == startansicht_) {
+  if (!doc || !doc->GetHaus() || GetActiveView() != startansicht_) return 1;
+  const Phasenansicht::Startansicht start = Phasenansicht::Von(doc->GetHaus()->Phase, begonnen_).start;
+  if (start == Phasenansicht::Startansicht::Startseite) {
     startansicht_->SetMode(1);
     startansicht_->show();
     startansicht_->LoadFromResource(CZAVIView::kStartseite);
+  } else if (start == Phasenansicht::Startansicht::Sanierungsseite && GetOffeneEditoren() == 0 &&
+             !OptimiererLaeuft()) {
+    // The results' renovation page, unless an editor or the optimiser has the main area.
+    ShowSanierungPage();
   }
   return 1;
 }

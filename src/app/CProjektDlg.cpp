@@ -405,14 +405,20 @@ void CProjektDlg::OnFlachdach() {
 void CProjektDlg::OnAusPlz() {
   setEnabled(false);
   int ergebnis = 0;
+  // Disabled while the dialog was up, the page could not take the keyboard back when it
+  // went: the window manager gave it to the main window. The user goes on in the page.
+  const auto wieder = [this] {
+    setEnabled(true);
+    if (isVisible()) activateWindow();
+  };
   try {
     ergebnis = Klimasuche ? Klimasuche(this) : 0;
   } catch (...) {
-    setEnabled(true);
+    wieder();
     ZeigeMeldung(this, TextKlimaFehler(), Knoepfe::Ok);
     return;
   }
-  setEnabled(true);
+  wieder();
   // Only a region the list names is selected; a table entry with another number keeps the
   // selection, so that no region is lost by it.
   const int eintrag = ergebnis - 1;

@@ -178,11 +178,11 @@ void CZAVIApp::OnFileOpen() {
   hauptfenster_->HideStartView();
   const QString pfad =
       FrageDateiOeffnen(hauptfenster_.get(), hauptfenster_.get(), QtFilter(QString::fromUtf8(kDateiFilter)));
-  if (pfad.isEmpty()) {
+  // A cancelled dialog, a file that is no document or a cancelled question keep the open
+  // project: its page comes back.
+  if (pfad.isEmpty() || !OpenDocumentFile(pfad)) {
     SendeNachricht(hauptfenster_.get(), PrivateNachricht::Startseite(false));
-    return;
   }
-  OpenDocumentFile(pfad);
 }
 
 void CZAVIApp::OnOpenRecentFile(int index) {

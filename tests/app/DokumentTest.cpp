@@ -62,6 +62,38 @@ TEST(Oeffnen, CancelledFileDialogBringsBackTheStartPage) {
   EXPECT_EQ(CMainFrameTestzugang(p.Rahmen()).GetStartView()->GetMode(), 1);
 }
 
+TEST(Oeffnen, AnOpeningThatDoesNotHappenBringsBackThePageOfTheOpenProject) {
+  // The start page of a new project and the renovation page of one in its results: a
+  // cancelled dialog and a file that is no document leave the page the project showed.
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString bild = p.Pfad("Foto.png");
+  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  const QString ergebnis = p.Dokument("Haus.zvi", Eingabephase::kErgebnis);
+  CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
+  for (const auto& [phase, seite] : {std::pair{Eingabephase::kIntro, CZAVIView::kStartseite},
+                                     std::pair{Eingabephase::kErgebnis, CZAVIView::kSanierungsseite}}) {
+    if (phase == Eingabephase::kErgebnis) {
+      dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
+      ASSERT_TRUE(p.app->OpenDocumentFile(ergebnis));
+      Programm::Warte();
+    }
+    ASSERT_EQ(p.Gebaeude()->Phase, phase);
+    ASSERT_TRUE(v->isVisible());
+    ASSERT_EQ(v->GetResource(), seite);
+    for (const bool abgebrochen : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "phase " << phase << (abgebrochen ? ", cancelled" : ", a picture"));
+      dialoge.ErwarteDatei(abgebrochen ? QString() : bild);
+      if (!abgebrochen) dialoge.Erwarte(CZAVIDoc::TextUnerwartetesFormat(bild));
+      p.app->Router().Ausfuehren(Befehl::DateiOeffnen);
+      Programm::Warte();
+      EXPECT_TRUE(v->isVisible());
+      EXPECT_EQ(v->GetResource(), seite);
+    }
+  }
+}
+
 TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   SkriptDialoge dialoge;
   Programm p;

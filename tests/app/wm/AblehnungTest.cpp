@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/AppFixture.h"
+#include "app/CKlimaregionDlg.h"
 #include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/wm/Desktop.h"
@@ -95,4 +96,47 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_1);
     EXPECT_EQ(feld->text(), QStringLiteral("1"));
   }
+}
+
+TEST(Ablehnung, AfterThePostalCodeDialogTheProjectPageHasTheKeyboard) {
+  // The page is disabled while the dialog is up; when the dialog goes, the user's next key
+  // (Alt+W for "Weiter >>") belongs to the page, not to the main window.
+  ZAVI_BRAUCHT_FENSTERMANAGER();
+  Programm p({}, Arbeitsbereich());
+  ASSERT_TRUE(p.Start());
+  CMainFrame* f = p.Rahmen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  p.Gebaeude()->Phase = Eingabephase::kProjekt;
+  f->SetupPhase();
+  CProjektDlg* seite = CMainFrameTestzugang(f).ProjektSeite();
+  ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
+  seite->activateWindow();
+  ASSERT_TRUE(WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }));
+
+  // The user types the postal code and presses Return once the dialog has the keyboard.
+  QTimer uhr;
+  uhr.setInterval(50);
+  bool getippt = false;
+  QObject::connect(&uhr, &QTimer::timeout, [&] {
+    QWidget* dlg = QApplication::activeModalWidget();
+    if (getippt || !dlg || dlg == seite || !dlg->isActiveWindow()) return;
+    auto* plz = qobject_cast<QLineEdit*>(FindControl(dlg, CKlimaregionDlg::kPlzId));
+    if (!plz) return;
+    getippt = true;
+    plz->selectAll();
+    QTest::keyClicks(plz, QStringLiteral("80331"));
+    QTest::keyClick(plz, Qt::Key_Return);
+  });
+  uhr.start();
+  ASSERT_TRUE(Aktiv(*seite, CProjektDlg::kAusPlz));
+  Klick(*seite, CProjektDlg::kAusPlz);
+  uhr.stop();
+  ASSERT_TRUE(getippt);
+  WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }, 2000);
+  QTest::qWait(200);
+  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+  EXPECT_EQ(QGuiApplication::focusWindow(), seite->windowHandle())
+      << "the keyboard is with " << QGuiApplication::focusWindow()->title().toStdString();
+  EXPECT_TRUE(seite->isEnabled());
 }
