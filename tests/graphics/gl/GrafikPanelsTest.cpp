@@ -817,7 +817,7 @@ TEST(Grafikpanels, EachPanelShowsInItsOwnPhaseAndHidesInTheOthers) {
   SkriptDialoge dialoge;
   Rahmen r;
   Quadrat(r.haus);
-  C2DView ansicht(nullptr, 0, &r.ansicht);
+  C2DView ansicht(nullptr, C2DEingabe::Ansichtsart::Eingabe, &r.ansicht);
   r.ansicht2D = &ansicht;
   QWidget leiste;
   leiste.resize(260, 700);
