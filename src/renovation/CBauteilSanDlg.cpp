@@ -226,7 +226,23 @@ bool CBauteilSanDlg::IsSanierbar() {
   return Bearbeitbar(zeile_ < Anzahl() ? Element(zeile_) : nullptr);
 }
 
-bool CBauteilSanDlg::CheckEingaben() { return true; }
+bool CBauteilSanDlg::CheckEingaben() {
+  // A name or a U-value typed on a row without a measure waits for the other as the user goes
+  // from field to field; the editor's OK and a save must not drop it without a word.
+  if (!haus_ || Ausgewaehlt().size() >= 2 || zeile_ < 0 || zeile_ >= Anzahl()) return true;
+  const DBauteilOpaque* e = Element(zeile_);
+  if (!e || !Bearbeitbar(e)) return true;
+  VariantenRegeln::MassnahmenFelder felder;
+  felder.name = Name.toStdString();
+  felder.uWert = UWert;
+  bool nameFehlt = false;
+  const std::string fehler = VariantenRegeln::AngefangeneMassnahme(*e, variante_, felder, &nameFehlt);
+  if (fehler.empty()) return true;
+  ZeigeMeldung(this, QString::fromStdString(fehler), Knoepfe::Ok, Symbol::Warnung);
+  if (QWidget* feld = GetDlgItem(nameFehlt ? IdName : IdUWert); feld && feld->isEnabled())
+    feld->setFocus(Qt::OtherFocusReason);
+  return false;
+}
 
 void CBauteilSanDlg::ApplyMassnahme() {
   if (!haus_) return;

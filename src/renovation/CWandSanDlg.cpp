@@ -32,6 +32,7 @@ QString CWandSanDlg::TextLuftschicht(int nummer) {
 }
 
 bool CWandSanDlg::CheckEingaben() {
+  if (!CBauteilSanDlg::CheckEingaben()) return false;
   if (!haus_) return true;
   for (int i = 0; i < Anzahl(); ++i) {
     const DWand* w = haus_->Waende[i];

@@ -289,6 +289,37 @@ TEST(OffenerEditor, ARefusedFieldStopsTheSave) {
   EXPECT_EQ(gelesen->AnzahlVarianten, 0);
 }
 
+// A U-value typed on a row without a measure waits for the measure's name as the user goes on;
+// a save does not drop it without a word: it asks for the name, keeps the editor with the focus
+// in the name field and writes nothing, and once the name is there it saves the measure.
+TEST(OffenerEditor, ASaveAsksForTheNameOfAMeasureBegunOnAnEmptyRow) {
+  SkriptDialoge dialoge;
+  MitEditor s;
+  ASSERT_TRUE(s.editor);
+  ASSERT_TRUE(s.editor->Arbeitskopie().Waende[0]->GetMassnahme(1).Name.empty());
+  ASSERT_TRUE(Tippe(s.editor, CSanEingabeDlg::Wand, CBauteilSanDlg::IdUWert, QStringLiteral("0,31")));
+  dialoge.Erwarte(QStringLiteral("Bitte Sanierungsmaßnahme benennen!"));
+  s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  ASSERT_EQ(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1), s.editor);
+  EXPECT_EQ(s.editor->focusWidget(), s.editor->Seite(CSanEingabeDlg::Wand)->GetDlgItem(CBauteilSanDlg::IdName));
+  DOptionen o;
+  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  EXPECT_EQ(gelesen->AnzahlVarianten, 0);
+
+  ASSERT_TRUE(Tippe(s.editor, CSanEingabeDlg::Wand, CBauteilSanDlg::IdName, QStringLiteral("Eigene")));
+  s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
+  Programm::Warte();
+  EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  ASSERT_TRUE(gelesen);
+  ASSERT_EQ(gelesen->AnzahlVarianten, 1);
+  EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Eigene");
+  EXPECT_DOUBLE_EQ(gelesen->Waende[0]->GetMassnahme(1).kWert, 0.31);
+}
+
 // A click on another tab leaves no field: the page being left takes what is typed first, and a
 // value its field refuses keeps the page, with the field's message.
 TEST(OffenerEditor, ATabChangeTakesTheTypedFieldFirst) {

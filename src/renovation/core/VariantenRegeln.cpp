@@ -171,6 +171,19 @@ Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder&
   return ergebnis;
 }
 
+std::string AngefangeneMassnahme(const DBauteilOpaque& e, int v, const MassnahmenFelder& f, bool* nameFehlt) {
+  if (v < 1 || v >= e.GetMassnahmenAnzahl() || !e.GetMassnahme(v).Name.empty()) return {};
+  constexpr int kNicht = DBauteilOpaque::kSanierungNichtMoeglich;
+  if (e.SanierungMoeglichInnen == kNicht && e.SanierungMoeglichZwischen == kNicht &&
+      e.SanierungMoeglichAussen == kNicht)
+    return {};
+  const bool mitName = !f.name.empty();
+  const bool mitUWert = f.uWert != 0;
+  if (mitName == mitUWert) return {};
+  if (nameFehlt) *nameFehlt = !mitName;
+  return mitName ? "Bitte einen U-Wert größer 0 eingeben!" : "Bitte Sanierungsmaßnahme benennen!";
+}
+
 std::string PruefeMassnahmenName(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find(';') != std::string::npos) {
     return "Der Name einer Sanierungsmaßnahme darf die Zeichen \"/\" und \";\" nicht enthalten.";

@@ -82,6 +82,14 @@ struct Felduebernahme {
 // thickness.
 Felduebernahme UebernimmFelder(DBauteilOpaque& e, int v, const MassnahmenFelder& f, const Zahlenstil& stil);
 
+// A measure begun on a row without one and not finished: what the editor's OK or a save says
+// before the typed name or U-value would go without a word ("Bitte Sanierungsmaßnahme
+// benennen!" without the name, "Bitte einen U-Wert größer 0 eingeben!" without the U-value);
+// empty when the row has a measure, nothing was typed, or both were (UebernimmFelder took them).
+// nameFehlt tells which field to put the focus in.
+std::string AngefangeneMassnahme(const DBauteilOpaque& e, int v, const MassnahmenFelder& f,
+                                 bool* nameFehlt = nullptr);
+
 // Why a name cannot be stored as a measure name, empty when it can: the layer text separates
 // its fields by "/" and its layers by ";".
 std::string PruefeMassnahmenName(const std::string& name);

@@ -573,3 +573,43 @@ TEST(VariantenRegeln, TheFieldsOfAMeasurePageTakeEffect) {
     EXPECT_DOUBLE_EQ(MuAusSchichten(m.Schichten, kDeutsch), c.f.mu) << c.fall;
   }
 }
+
+// A measure begun on an empty row and left unfinished is named at the editor's OK or a save,
+// with the field that still lacks its value; a finished one, a row with a measure, an element
+// that cannot be renovated and the existing state have nothing to say.
+TEST(VariantenRegeln, AnUnfinishedMeasureOfAnEmptyRowSaysWhatIsMissing) {
+  const struct {
+    const char* fall;
+    bool massnahme, sanierbar;
+    int variante;
+    const char* name;
+    double uWert;
+    const char* fehler;
+    bool nameFehlt;
+  } faelle[] = {
+      {"a U-value without a name", false, true, 1, "", 0.3, "Bitte Sanierungsmaßnahme benennen!", true},
+      {"a name without a U-value", false, true, 1, "Eigene", 0, "Bitte einen U-Wert größer 0 eingeben!", false},
+      {"nothing typed", false, true, 1, "", 0, "", false},
+      {"both typed", false, true, 1, "Eigene", 0.3, "", false},
+      {"a row with a measure", true, true, 1, "", 0.3, "", false},
+      {"an element that cannot be renovated", false, false, 1, "", 0.3, "", false},
+      {"the existing state", false, true, 0, "", 0.3, "", false},
+  };
+  for (const auto& c : faelle) {
+    auto h = TestHaus();
+    h->AddVariante(true, DOptionen());
+    DWand& w = *h->Waende[0];
+    if (c.massnahme) w.GetMassnahme(1).Name = "WDVS";
+    if (!c.sanierbar)
+      w.SanierungMoeglichInnen = w.SanierungMoeglichZwischen = w.SanierungMoeglichAussen =
+          DBauteilOpaque::kSanierungNichtMoeglich;
+    MassnahmenFelder f;
+    f.name = c.name;
+    f.uWert = c.uWert;
+    bool nameFehlt = !c.nameFehlt;
+    EXPECT_EQ(AngefangeneMassnahme(w, c.variante, f, &nameFehlt), c.fehler) << c.fall;
+    if (*c.fehler) {
+      EXPECT_EQ(nameFehlt, c.nameFehlt) << c.fall;
+    }
+  }
+}
