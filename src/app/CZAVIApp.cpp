@@ -15,6 +15,7 @@
 #include "app/CZAVIDoc.h"
 #include "app/Dateityp.h"
 #include "app/EinstellungsProfil.h"
+#include "model/Haus.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Drucken.h"
@@ -159,13 +160,14 @@ CZAVIDoc* CZAVIApp::OpenDocumentFile(const QString& pfad, bool* lesefehler) {
   }
   // A file that is no document (a picture dropped on the window, a recent file gone) is
   // refused before the open project is asked about.
-  if (!dokument_->PruefeDokument(voll)) {
+  CZAVIDoc::Gelesen gelesen;
+  if (!dokument_->LiesDokument(voll, gelesen)) {
     if (lesefehler) *lesefehler = true;
     return nullptr;
   }
   if (!dokument_->FrageSpeichern()) return nullptr;
   if (!dokument_->FrageFremdGeoeffnet(voll)) return nullptr;
-  if (!dokument_->OnOpenDocument(voll)) {
+  if (!dokument_->OnOpenDocument(voll, std::move(gelesen))) {
     if (lesefehler) *lesefehler = true;
     return nullptr;
   }

@@ -190,38 +190,32 @@ void CZAVIDoc::MeldeOeffnenFehler(const QString& pfad, const std::string& fehler
   ZeigeMeldung(Rahmen(), text, Knoepfe::Ok, Symbol::Warnung);
 }
 
-bool CZAVIDoc::PruefeDokument(const QString& pfad) {
+bool CZAVIDoc::LiesDokument(const QString& pfad, Gelesen& gelesen) {
   CMainFrame* rahmen = Rahmen();
   if (!rahmen) return false;
-  DOptionen optionen = rahmen->GetProgrammoptionen();
+  gelesen.optionen = rahmen->GetProgrammoptionen();
+  gelesen.stand = Dateistand::Von(Dateiname(pfad));
   std::string fehler;
-  if (Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler)) return true;
+  gelesen.haus = Projektdokument::Oeffne(Dateiname(pfad), gelesen.optionen, &fehler);
+  if (gelesen.haus) return true;
   MeldeOeffnenFehler(pfad, fehler);
   return false;
 }
 
-bool CZAVIDoc::OnOpenDocument(const QString& pfad) {
+bool CZAVIDoc::OnOpenDocument(const QString& pfad, Gelesen gelesen) {
   CMainFrame* rahmen = Rahmen();
-  if (!rahmen) return false;
-  DOptionen optionen = rahmen->GetProgrammoptionen();
-  std::string fehler;
-  // Taken before the reading: a write that comes in between shows as a change at the save.
-  const Dateistand stand = Dateistand::Von(Dateiname(pfad));
-  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(Dateiname(pfad), optionen, &fehler);
-  if (!haus) {
-    MeldeOeffnenFehler(pfad, fehler);
-    return false;
-  }
+  if (!rahmen || !gelesen.haus) return false;
+  if (!(Dateistand::Von(Dateiname(pfad)) == gelesen.stand) && !LiesDokument(pfad, gelesen)) return false;
   // The variant editors belong to the building that is going; they close into it.
   rahmen->DeleteAllVarianten();
-  Gebaeude = std::move(haus);
+  Gebaeude = std::move(gelesen.haus);
   rahmen->BeobachteErgebnisse();
-  rahmen->SetProgrammoptionen(optionen);
+  rahmen->SetProgrammoptionen(gelesen.optionen);
   modified_ = false;
   // A save of this document that was cut short left its temporary copy beside it; with no
   // other program holding the document, none of them is saving it.
   if (Dateisperre::Fremde(Dateiname(pfad)).empty()) Projektdokument::EntferneTempdatei(Dateiname(pfad));
-  MerkeDatei(pfad, stand);
+  MerkeDatei(pfad, gelesen.stand);
   rahmen->OnDocumentLoaded();
   // Told once, here: the building keeps its region, and the calculations refuse until the
   // climate file can be read again.

@@ -8,6 +8,7 @@
 #include "app/core/Dateisperre.h"
 #include "app/core/Dateistand.h"
 #include "app/core/Schreibschutz.h"
+#include "model/DOptionen.h"
 
 class CMainFrame;
 class CZAVIApp;
@@ -50,12 +51,20 @@ class CZAVIDoc {
 
   // A fresh building in the intro phase under the title "Unbenannt".
   bool OnNewDocument();
-  // Reads the file into a new building and new options; only a complete read replaces the
-  // open ones. Shows the reason of a failure.
-  bool OnOpenDocument(const QString& pfad);
-  // Whether the file reads as a document, before the open one is given up for it; shows the
-  // reason when it does not. Nothing open changes.
-  bool PruefeDokument(const QString& pfad);
+  // A document read from its file and not yet the open one: the file is read before the open
+  // project is given up for it (a file that is no document is refused first), and read once.
+  struct Gelesen {
+    std::unique_ptr<Haus> haus;
+    DOptionen optionen;
+    Dateistand stand;  // taken before the reading: a write in between shows at the save
+  };
+  // Reads the file into a new building and new options; nothing open changes. False, after
+  // the reason was shown, when the file cannot be read as a document.
+  bool LiesDokument(const QString& pfad, Gelesen& gelesen);
+  // Makes what was read the open document, building and options; a file written since it
+  // was read (the save question may have written it) is read again. Shows the reason of a
+  // failure, which leaves the open document as it was.
+  bool OnOpenDocument(const QString& pfad, Gelesen gelesen);
   // Writes the document (temporary file, then renamed) and carries the companion picture over
   // to a new name. Shows the reason of a failure.
   bool OnSaveDocument(const QString& pfad);

@@ -161,9 +161,9 @@ void CKatalogDialog::UmfasseNamen(CKatalogListe* liste) {
   int laengster = 0;
   for (int i = 0; i < liste->count(); ++i)
     laengster = std::max(laengster, liste->fontMetrics().horizontalAdvance(liste->itemText(i)));
-  // The room the closed list keeps for its text (CKatalogListe::AnzeigeText), and the frame and
-  // arrow beside it.
-  int mehr = laengster + 2 + (r.width() - feld.width()) - r.width();
+  // The closed list grows by what its text room (CKatalogListe::AnzeigeText) lacks; frame and
+  // arrow keep their width.
+  int mehr = laengster + 2 - feld.width();
   if (mehr <= 0) return;
   // No wider than the screen; beyond it the name is cut and whole in the tip.
   if (const QScreen* bildschirm = screen()) {

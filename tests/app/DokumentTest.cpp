@@ -128,6 +128,24 @@ TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
   }
 }
 
+// The file is read before the save question, which may write that very file (a new project
+// saved under the name of the one being opened): the opening shows what the save wrote.
+TEST(Oeffnen, ASaveQuestionThatWritesTheFileBeingOpenedOpensWhatItWrote) {
+  SkriptDialoge dialoge;
+  Programm p;
+  ASSERT_TRUE(p.Start());
+  const QString anderes = p.Dokument("Anderes.zvi", Eingabephase::kWand);
+  p.Gebaeude()->Phase = Eingabephase::kFlachdach;
+  p.Doc()->SetModifiedFlag(true);
+  dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(CZAVIDoc::UnbenanntTitel()), Antwort::Speichern);
+  dialoge.ErwarteDatei(anderes);
+  ASSERT_NE(p.app->OpenDocumentFile(anderes), nullptr);
+  EXPECT_EQ(dialoge.dateiAnfragen.size(), 1u);
+  EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kFlachdach);
+  EXPECT_EQ(p.Doc()->GetPathName(), anderes);
+  EXPECT_FALSE(p.Doc()->IsModified());
+}
+
 namespace {
 
 // The files dropped on the main window as a file manager drops them.
