@@ -39,7 +39,8 @@ constexpr Gruppe kGruppe[kGruppen] = {
 bool GueltigeGruppe(int g) { return g >= 0 && g < kGruppen; }
 
 // The cost of one opaque list in variant v: the measure's price, or without a measure what
-// the element needs to be renovated anyway.
+// the element needs to be renovated anyway. Any stored flag but "not required" counts as
+// required, as in the building's own variant costs.
 template <class Liste>
 double Listenkosten(const Liste& liste, int v) {
   double summe = 0;
@@ -50,8 +51,10 @@ double Listenkosten(const Liste& liste, int v) {
       summe += e->GetMassnahme(v).Preis;
       continue;
     }
-    if (e->SanierungErforderlichInnen == DBauteilOpaque::kSanierungErforderlich) summe += e->SowiesoKostenInnen;
-    if (e->SanierungErforderlichAussen == DBauteilOpaque::kSanierungErforderlich) summe += e->SowiesoKostenAussen;
+    if (e->SanierungErforderlichInnen != DBauteilOpaque::kSanierungNichtErforderlich)
+      summe += e->SowiesoKostenInnen;
+    if (e->SanierungErforderlichAussen != DBauteilOpaque::kSanierungNichtErforderlich)
+      summe += e->SowiesoKostenAussen;
   }
   return summe;
 }
@@ -63,7 +66,7 @@ double Fensterkosten(const Haus& h, int v) {
     if (!f) continue;
     if (f->HatMassnahme(v)) {
       summe += f->Massnahmen[v]->Preis;
-    } else if (f->SanierungErforderlich == DFenster::kSanierungErforderlich) {
+    } else if (f->SanierungErforderlich != DFenster::kSanierungNichtErforderlich) {
       summe += f->SowiesoKosten;
     }
   }

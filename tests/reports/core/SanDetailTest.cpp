@@ -97,6 +97,22 @@ TEST(SanDetail, CostsSavingsAndTheirTableRows) {
   EXPECT_TRUE(SanDetail::Text(h, d.o, 5, 1, Zahlenstil::Deutsch(), w).empty());
 }
 
+// A stored flag other than "not required" (a foreign file's value) counts the costs due anyway,
+// as the variant costs of the building count them.
+TEST(SanDetail, AForeignRequiredCodeCountsAsTheBuildingCountsIt) {
+  Detailhaus d;
+  Haus& h = d.h;
+  h.Waende[0]->SanierungErforderlichInnen = 2;
+  h.Waende[0]->SanierungErforderlichAussen = -1;
+  h.Fenster[0]->SanierungErforderlich = 7;
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 2), 1000);
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 3), 90);
+  h.Waende[0]->SanierungErforderlichAussen = DBauteilOpaque::kSanierungNichtErforderlich;
+  h.Fenster[0]->SanierungErforderlich = DFenster::kSanierungNichtErforderlich;
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 2), 300);
+  EXPECT_DOUBLE_EQ(SanDetail::Investition(h, d.o, 2, 3), 0);
+}
+
 TEST(SanDetail, MoneyToTheEuroEnergyToThreeDigits) {
   Detailhaus d;
   // 34,280 EUR of windows and heating: money keeps every euro, not three digits (34.300).
