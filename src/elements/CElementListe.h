@@ -6,6 +6,7 @@
 #include "model/Haus.h"
 #include "model/OwnedArray.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Wartecursor.h"
 
 // The element list dialog of one kind: T the element record, DetailsT its layer build-up
 // dialog, PickerT its picker of the existing-construction catalogue, SpeichernT the dialog
@@ -56,8 +57,10 @@ class CElementListe : public CElementListeDlg {
     return true;
   }
   void SpeichereInKatalog(int index) override {
+    Wartecursor warten;
     SpeichernT dlg(this, Dialograhmen());
     dlg.Bauteil = *Elemente[index];
+    warten.Ende();
     dlg.DoModal();
   }
   void SchreibeInHaus(Haus& haus, int flaechencode) override {

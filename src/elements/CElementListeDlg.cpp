@@ -25,7 +25,6 @@
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/Kennung.h"
-#include "platform/gui/Wartecursor.h"
 
 CElementListeDlg::CElementListeDlg(const Art& art, ElementRahmen* rahmen, QWidget* parent)
     : CZeilenDialog(IdRadio, parent, rahmen), rahmen_(rahmen), art_(art) {
@@ -312,10 +311,9 @@ void CElementListeDlg::OnDetailsClosed() {
 }
 
 void CElementListeDlg::OnNachDB() {
-  Wartecursor warten;
-  const bool ok = SaveZeilen(1) && AktuelleZeile >= 1 && AktuelleZeile <= Anzahl();
-  warten.Ende();
-  if (ok) SpeichereInKatalog(AktuelleZeile - 1);
+  // A refused field is told under the normal cursor: the wait is the save dialog's.
+  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Anzahl()) return;
+  SpeichereInKatalog(AktuelleZeile - 1);
 }
 
 void CElementListeDlg::OnAusDB() {

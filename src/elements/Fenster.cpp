@@ -261,9 +261,10 @@ void Fenster::OnDetailsClosed() {
 }
 
 void Fenster::OnAusDB() {
+  // A refused field is told under the normal cursor: the wait is the picker's.
+  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
   Wartecursor warten;
   CBestandFensterDlg picker(this, rahmen_);
-  if (!SaveZeilen(1) || AktuelleZeile < 1 || AktuelleZeile > Zeilenzahl) return;
   picker.Bauteil = ZeileBei(AktuelleZeile - 1);
   warten.Ende();
   if (picker.DoModal() == IDOK) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "elements/core/Teilflaechen.h"
 #include "model/DOptionen.h"
 #include "model/ElementCode.h"
+#include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Felder.h"
@@ -311,6 +313,19 @@ TEST_F(ElementListe, PartialAreasThatDoNotFitOrLackAConstructionAreRefused) {
   ASSERT_EQ(h.Waende.GetSize(), 2);
   EXPECT_EQ(h.Waende[1]->Flaeche, 7.5);
   EXPECT_EQ(h.Waende[0]->Flaeche, 0.0);
+}
+
+// "&Nach DB...": a field the check refuses is told without the wait cursor and stores nothing.
+TEST_F(ElementListe, ToTheCatalogueTellsARefusedFieldWithoutTheWaitCursor) {
+  SkriptDialoge skript;
+  QPointer<Decke> d = Oeffne<Decke>();
+  Setze(*d, L::IdFlaeche[1], QStringLiteral("abc"));
+  skript.Erwarte(DatenAustausch::TextBereich(Wertebereiche::kFeldFlaeche, QStringLiteral("abc")));
+  Klick(*d, L::IdNachDB);
+  EXPECT_EQ(skript.zeiger, std::vector<bool>{false});
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
+  ASSERT_FALSE(d.isNull());
+  Klick(*d, L::IdAbbrechen);
 }
 
 TEST_F(ElementListe, WindowsCoveringRowOneAndTheChangeGuardKeepTheDialogOpen) {

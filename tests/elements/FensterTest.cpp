@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/FensterUmgebung.h"
 #include "catalogdialogs/CBestandFensterDlg.h"
@@ -435,8 +436,8 @@ TEST_F(FensterListe, LeavingAFieldChecksThatFieldAlone) {
   Klick(*d, F::IdAbbrechen);
 }
 
-// "Aus &DB...": a row the check refuses opens no picker, and the wait cursor ends either way; the
-// picker itself runs without it.
+// "Aus &DB...": a row the check refuses opens no picker and is told without the wait cursor, which
+// ends either way; the picker itself runs without it.
 TEST_F(FensterListe, FromTheCatalogueEndsTheWaitCursorWhetherThePickerRunsOrNot) {
   liste.InsertAt(0, Fen(4000103, 1.5, 2.8, "A"));
   QPointer<F> d = Oeffne(Wandflaeche());
@@ -446,6 +447,7 @@ TEST_F(FensterListe, FromTheCatalogueEndsTheWaitCursorWhetherThePickerRunsOrNot)
   dialoge.Erwarte(DatenAustausch::TextBereich(Wertebereiche::kFeldFlaeche, QStringLiteral("abc")));
   d->OnAusDB();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge.zeiger, std::vector<bool>{false});  // the refusal is told without it
   EXPECT_FALSE(QGuiApplication::overrideCursor());
 
   SetFensterText(FindControl(d, F::IdFlaeche[0]), QStringLiteral("1,5"));

@@ -82,16 +82,6 @@ void Baue(Haus& h, const DOptionen& optionen) {
   h.AddVariante(true, optionen);
 }
 
-// The message boxes as SkriptDialoge answers them, with the override cursor each stood under.
-class Zeigerdialoge : public SkriptDialoge {
- public:
-  Antwort Frage(QWidget* parent, const Meldung& m) override {
-    zeiger.push_back(QGuiApplication::overrideCursor() != nullptr);
-    return SkriptDialoge::Frage(parent, m);
-  }
-  std::vector<bool> zeiger;
-};
-
 // The catalogue's window measures of that name.
 int Fenstermassnahmen(const QString& name) {
   KatalogDatenbank db;
@@ -114,7 +104,7 @@ TEST(SanEingabeDlg, TheWindowTabStoresItsMeasureOrSaysWhyNot) {
   ASSERT_TRUE(ordner.isValid());
   qputenv("XDG_DATA_HOME", ordner.filePath(QStringLiteral("data")).toUtf8());
   qputenv("XDG_CONFIG_HOME", ordner.filePath(QStringLiteral("config")).toUtf8());
-  Zeigerdialoge dialoge;
+  SkriptDialoge dialoge;
   Editorrahmen rahmen;
   rahmen.optionen.SetVorgaben();
   Baue(rahmen.haus, rahmen.optionen);

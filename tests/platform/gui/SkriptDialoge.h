@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QString>
 #include <deque>
 #include <vector>
@@ -31,6 +32,7 @@ class SkriptDialoge : public DialogSeam {
 
   Antwort Frage(QWidget*, const Meldung& m) override {
     gezeigt.push_back(m);
+    zeiger.push_back(QGuiApplication::overrideCursor() != nullptr);
     if (antworten_.empty()) {
       ADD_FAILURE() << "unexpected message box: " << m.text.toStdString();
       return m.vorgabe;
@@ -55,6 +57,8 @@ class SkriptDialoge : public DialogSeam {
   void Beenden(int exitCode) override { beendet.push_back(exitCode); }
 
   std::vector<Meldung> gezeigt;
+  // For each box shown: whether an override cursor (the wait cursor) stood over it.
+  std::vector<bool> zeiger;
   std::vector<DateiAnfrage> dateiAnfragen;
   std::vector<int> beendet;
 
