@@ -40,11 +40,10 @@ CBauteilSanDlg::CBauteilSanDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Bau
 CBauteilSanDlg::~CBauteilSanDlg() = default;
 
 void CBauteilSanDlg::Baue() {
-  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName);
+  const SanSeitenListe::Geruest g =
+      SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName, [this] { OnItemchangedListe(); });
   liste_ = g.liste;
   gruppe_ = g.gruppe;
-  connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
-  connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
   // The field holds the measure's own value, the list the element's with it: the tool tips say
   // which is which.
   QLineEdit* uWert = SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert:"), IdUWert, QStringLiteral("W/m²K"));

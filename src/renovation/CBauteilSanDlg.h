@@ -19,7 +19,7 @@ class QTreeWidget;
 // measure for the selected rows ("Aus &DB..."), "Löschen" back to the existing state, the
 // measure of the current row in a group of fields that "&Nach DB..." stores as a user measure,
 // and, for roofs and walls, the condensation check with its Glaser diagram. The kinds differ
-// only in what CFlachdachSanDlg and its twins say about them.
+// only in what they say about themselves, their list and their picker (CBauteilSanArt).
 class CBauteilSanDlg : public CSanSeite {
   Q_OBJECT
  public:

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "renovation/CBauteilSanDlg.h"
+#include "catalogdialogs/CSanierungDeckeDlg.h"
+#include "renovation/CBauteilSanArt.h"
 
 // The measure page of the ceilings (tab "Decke" of the variant editor).
-class CDeckeSanDlg : public CBauteilSanDlg {
+class CDeckeSanDlg : public CBauteilSanArt<&Haus::Decken, CSanierungDeckeDlg> {
   Q_OBJECT
  public:
   explicit CDeckeSanDlg(CSanEingabeDlg* editor);
-  ~CDeckeSanDlg() override;
-
- protected:
-  const Art& GetArt() const override;
-  int Anzahl() const override;
-  DBauteilOpaque* Element(int i) const override;
-  bool WaehleMassnahme(Wahl& wahl) override;
 };

@@ -39,11 +39,10 @@ CFensterSanDlg::CFensterSanDlg(CSanEingabeDlg* editor) : CSanSeite(editor) { Bau
 CFensterSanDlg::~CFensterSanDlg() = default;
 
 void CFensterSanDlg::Baue() {
-  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName);
+  const SanSeitenListe::Geruest g =
+      SanSeitenListe::Baue(this, IdListe, IdGruppe, IdName, [this] { OnItemchangedListe(); });
   liste_ = g.liste;
   gruppe_ = g.gruppe;
-  connect(liste_, &QTreeWidget::currentItemChanged, this, [this] { OnItemchangedListe(); });
-  connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedListe(); });
   SanSeitenListe::Feld(g, 1, 0, QStringLiteral("U-Wert &Glas:"), IdUGlas, QStringLiteral("W/m²K"));
   SanSeitenListe::Feld(g, 2, 0, QStringLiteral("U-Wert &Rahmen:"), IdURahmen, QStringLiteral("W/m²K"));
   SanSeitenListe::Feld(g, 3, 0, QStringLiteral("g-&Wert:"), IdGWert, QStringLiteral(" %"));

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "renovation/CBauteilSanDlg.h"
+#include "catalogdialogs/CSanierungFlachdachDlg.h"
+#include "renovation/CBauteilSanArt.h"
 
 // The measure page of the flat roofs (tab "Flachdach" of the variant editor).
-class CFlachdachSanDlg : public CBauteilSanDlg {
+class CFlachdachSanDlg : public CBauteilSanArt<&Haus::Flachdaecher, CSanierungFlachdachDlg> {
   Q_OBJECT
  public:
   explicit CFlachdachSanDlg(CSanEingabeDlg* editor);
-  ~CFlachdachSanDlg() override;
-
- protected:
-  const Art& GetArt() const override;
-  int Anzahl() const override;
-  DBauteilOpaque* Element(int i) const override;
-  bool WaehleMassnahme(Wahl& wahl) override;
 };

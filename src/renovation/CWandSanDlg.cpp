@@ -2,27 +2,12 @@
 
 #include <cmath>
 
-#include "catalogdialogs/CSanierungWandDlg.h"
-#include "model/Haus.h"
 #include "platform/gui/Benutzerdialoge.h"
 
-CWandSanDlg::CWandSanDlg(CSanEingabeDlg* editor) : CBauteilSanDlg(editor) {}
-
-CWandSanDlg::~CWandSanDlg() = default;
-
-const CBauteilSanDlg::Art& CWandSanDlg::GetArt() const {
-  static const Art art{BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!",
-                       "Sanierungsmaßnahme für Wand Nr. ", true, "Wände"};
-  return art;
-}
-
-int CWandSanDlg::Anzahl() const { return haus_ ? haus_->Waende.GetSize() : 0; }
-
-DBauteilOpaque* CWandSanDlg::Element(int i) const {
-  return haus_ && i >= 0 && i < Anzahl() ? haus_->Waende[i] : nullptr;
-}
-
-bool CWandSanDlg::WaehleMassnahme(Wahl& wahl) { return LassWaehlen<CSanierungWandDlg>(wahl); }
+CWandSanDlg::CWandSanDlg(CSanEingabeDlg* editor)
+    : CBauteilSanArt({BenutzerMassnahmen::Tabelle::Wand, "Bitte die zu sanierenden Wände bestimmen!",
+                      "Sanierungsmaßnahme für Wand Nr. ", true, "Wände"},
+                     editor) {}
 
 QString CWandSanDlg::TextLuftschicht(int nummer) {
   return QStringLiteral(

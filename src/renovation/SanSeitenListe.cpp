@@ -106,7 +106,7 @@ QString TipMehrere() {
       "auswählen.");
 }
 
-Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId) {
+Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId, const std::function<void()>& geaendert) {
   Geruest g;
   auto* haupt = new QVBoxLayout(seite);
   g.liste = Erzeuge(seite);
@@ -123,6 +123,8 @@ Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId) {
   g.raster->addWidget(label, 0, 0);
   g.raster->addWidget(name, 0, 1, 1, 8);
   haupt->addWidget(g.gruppe);
+  QObject::connect(g.liste, &QTreeWidget::currentItemChanged, seite, [geaendert] { geaendert(); });
+  QObject::connect(g.liste, &QTreeWidget::itemSelectionChanged, seite, geaendert);
   return g;
 }
 

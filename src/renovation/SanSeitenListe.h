@@ -39,13 +39,14 @@ QString TextMehrere(const QString& mehrere, const std::vector<int>& auswahl);
 QString TipMehrere();
 
 // What every measure page is built on: the list above, below it the group of the current
-// row's measure, headed by the field "Bezeichnung:" over the whole width.
+// row's measure, headed by the field "Bezeichnung:" over the whole width. geaendert runs when
+// the list's current row or its selection changes.
 struct Geruest {
   QTreeWidget* liste = nullptr;
   QGroupBox* gruppe = nullptr;
   QGridLayout* raster = nullptr;
 };
-Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId);
+Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId, const std::function<void()>& geaendert);
 // A labelled edit of the group in row r from column c, with its unit when there is one.
 QLineEdit* Feld(const Geruest& g, int r, int c, const QString& text, int id, const QString& einheit);
 // Fills the list anew, one row per element written by zeile, and gives the current row the

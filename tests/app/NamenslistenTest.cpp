@@ -181,7 +181,7 @@ TEST(Namenslisten, ALongNameShowsItsBeginningCutBetweenWordsAndWholeInTheTip) {
 // The measure pages' list: element name and measure in columns narrower than a name.
 TEST(Namenslisten, TheMeasureListCutsItsNamesBetweenWords) {
   QWidget seite;
-  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(&seite, 1, 2, 3);
+  const SanSeitenListe::Geruest g = SanSeitenListe::Baue(&seite, 1, 2, 3, [] {});
   const QString lang = QStringLiteral("Holzbalkendecke mit Verlegeplatte, begehbar, 12 cm");
   auto* item = new QTreeWidgetItem(g.liste);
   for (int c = 2; c <= 3; ++c) {
