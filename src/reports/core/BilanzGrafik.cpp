@@ -322,12 +322,24 @@ void BilanzGrafik::Achsen(Zeichnung& z, int x, int xe, int yAchse, int yUnten, i
   z.Polygon({{Trunc(x - 0.0192 * w), yOben}, {x, Trunc(yOben - 0.0179 * h)}, {Trunc(x + 0.0192 * w), yOben}});
 }
 
+Schrift BilanzGrafik::Achsenschrift() const {
+  if (drucken) return {-50, -10, 400};
+  return {Trunc(-0.03 * diagrammHoehe), Trunc(-0.01 * diagrammBreite), 400};
+}
+
+void BilanzGrafik::Drucktitel(Zeichnung& z, const std::string& bilanz, int v) const {
+  if (!drucken) return;
+  const Schrift titel{Trunc(-0.05 * diagrammHoehe), Trunc(-0.013 * diagrammBreite), 700, true};
+  const std::string text =
+      bilanz + " Bilanz für " + (v == 0 ? "den Bestand" : "die Sanierung Nr." + std::to_string(v));
+  z.Text(diagramm.left + (diagramm.right - diagramm.left) / 2, diagramm.top + 100, text, titel,
+         HAusrichtung::Mitte, VAusrichtung::Grundlinie);
+}
+
 void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
   if (!haus) return;
   const double W = diagrammBreite;
-  const double H = diagrammHoehe;
-  const Schrift titel{Trunc(-0.05 * H), Trunc(-0.013 * W), 700, true};
-  const Schrift achse = drucken ? Schrift{-50, -10, 400} : Schrift{Trunc(-0.03 * H), Trunc(-0.01 * W), 400};
+  const Schrift achse = Achsenschrift();
 
   double m = 0;
   for (int i = 0; i <= hoechsteVariante; ++i) {
@@ -352,12 +364,7 @@ void BilanzGrafik::DrawJahresbilanz(Zeichnung& z) {
   const int breite = diagramm.right - diagramm.left;
 
   const int v = GezeigteVariante();
-  if (drucken) {
-    z.Text(diagramm.left + breite / 2, diagramm.top + 100,
-           v == 0 ? std::string("Jährliche Bilanz für den Bestand")
-                  : "Jährliche Bilanz für die Sanierung Nr." + std::to_string(v),
-           titel, HAusrichtung::Mitte, VAusrichtung::Grundlinie);
-  }
+  Drucktitel(z, "Jährliche", v);
 
   Achsen(z, xAchse, xe, basis, basis, yOben);
   const int links = Trunc(xAchse - 0.0192 * W);
@@ -402,8 +409,7 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   monatlich = 1;
   const double W = diagrammBreite;
   const double H = diagrammHoehe;
-  const Schrift titel{Trunc(-0.05 * H), Trunc(-0.013 * W), 700, true};
-  const Schrift achse = drucken ? Schrift{-50, -10, 400} : Schrift{Trunc(-0.03 * H), Trunc(-0.01 * W), 400};
+  const Schrift achse = Achsenschrift();
 
   const int v = GezeigteVariante();
   const DBedarf* b = Ergebnis(v);
@@ -466,12 +472,7 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
   const double s = haelfte / static_cast<double>(l);
   const int breite = diagramm.right - diagramm.left;
 
-  if (drucken) {
-    z.Text(diagramm.left + breite / 2, diagramm.top + 100,
-           v == 0 ? std::string("Monatliche Bilanz für den Bestand")
-                  : "Monatliche Bilanz für die Sanierung Nr." + std::to_string(v),
-           titel, HAusrichtung::Mitte, VAusrichtung::Grundlinie);
-  }
+  Drucktitel(z, "Monatliche", v);
 
   Achsen(z, x0, xe, y0, yb, yt);
   const int links = Trunc(x0 - 0.0192 * W);

@@ -115,6 +115,11 @@ class BilanzGrafik {
   int Y(double f) const;
   const DBedarf* Ergebnis(int v) const;
   void Achsen(Zeichnung& z, int x, int xe, int yAchse, int yUnten, int yOben) const;
+  // The font of the axes' figures and labels: fixed on the page, from the chart's size on screen.
+  Schrift Achsenschrift() const;
+  // On the printed page only, the title over the chart: "<bilanz> Bilanz für den Bestand", or
+  // for variant v "... für die Sanierung Nr.<v>".
+  void Drucktitel(Zeichnung& z, const std::string& bilanz, int v) const;
 
   bool varianteWaehlbar_ = true;
 };
