@@ -7,9 +7,7 @@
 
 CGeoKGDlg::CGeoKGDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CGeoKGDlg"));
-  CValueLabel** felder[] = {&Huellflaeche, &Kompaktheitsgrad, &Luftvolumen, &Bezugsflaeche};
-  const KennzahlVorlage v = GeoKGVorlage();
-  for (std::size_t i = 0; i < v.labels.size(); ++i) *felder[i] = NeuesKennzahlLabel(this, v.labels[i]);
+  NeueKennzahlLabels(this, GeoKGVorlage(), {&Huellflaeche, &Kompaktheitsgrad, &Luftvolumen, &Bezugsflaeche});
 }
 
 CGeoKGDlg::~CGeoKGDlg() = default;

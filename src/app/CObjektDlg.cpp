@@ -7,9 +7,7 @@
 
 CObjektDlg::CObjektDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CObjektDlg"));
-  CValueLabel** felder[] = {&Dateiname, &Projektname, &Strasse, &Ort, &Baujahr};
-  const KennzahlVorlage v = ObjektVorlage();
-  for (std::size_t i = 0; i < v.labels.size(); ++i) *felder[i] = NeuesKennzahlLabel(this, v.labels[i]);
+  NeueKennzahlLabels(this, ObjektVorlage(), {&Dateiname, &Projektname, &Strasse, &Ort, &Baujahr});
 }
 
 CObjektDlg::~CObjektDlg() = default;

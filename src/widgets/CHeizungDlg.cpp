@@ -8,9 +8,7 @@
 
 CHeizungDlg::CHeizungDlg(QWidget* parent) : CBaseDialog(parent) {
   setObjectName(QStringLiteral("CHeizungDlg"));
-  CValueLabel** felder[] = {&Energietraeger, &Heizenergiebedarf, &Co2, &Verbrauch, &Heizkosten};
-  const KennzahlVorlage v = HeizungVorlage();
-  for (std::size_t i = 0; i < v.labels.size(); ++i) *felder[i] = NeuesKennzahlLabel(this, v.labels[i]);
+  NeueKennzahlLabels(this, HeizungVorlage(), {&Energietraeger, &Heizenergiebedarf, &Co2, &Verbrauch, &Heizkosten});
 }
 
 CHeizungDlg::~CHeizungDlg() = default;

@@ -8,10 +8,15 @@
 #include "widgets/CBaseDialog.h"
 #include "widgets/CValueLabel.h"
 
-CValueLabel* NeuesKennzahlLabel(QWidget* seite, const KennzahlLabel& label) {
-  auto* l = new CValueLabel(QString::fromUtf8(label.caption), seite);
-  SetControlId(l, label.id);
-  return l;
+void NeueKennzahlLabels(QWidget* seite, const KennzahlVorlage& vorlage,
+                        std::initializer_list<CValueLabel**> felder) {
+  std::size_t i = 0;
+  for (CValueLabel** feld : felder) {
+    if (i >= vorlage.labels.size()) break;
+    const KennzahlLabel& label = vorlage.labels[i++];
+    *feld = new CValueLabel(QString::fromUtf8(label.caption), seite);
+    SetControlId(*feld, label.id);
+  }
 }
 
 void PlatziereKennzahlLabels(CBaseDialog& seite, const KennzahlVorlage& vorlage) {
