@@ -7,22 +7,12 @@
 
 #include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "catalogdialogs/Kesselgruppen.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
-
-namespace {
-
-// Label, edit and unit of the three loss rows, then of the efficiency row (which takes the
-// place of the radiation-loss row).
-constexpr int VerlustFelder[] = {1214, CHeizkesselSpeichernDlg::IdAbgasverlust,         1215,
-                                 1212, CHeizkesselSpeichernDlg::IdStrahlungsverlust,    1213,
-                                 1210, CHeizkesselSpeichernDlg::IdBereitschaftsverlust, 1211};
-constexpr int WirkungsgradFelder[] = {1208, CHeizkesselSpeichernDlg::IdKesselnutzungsgrad, 1209};
-
-}  // namespace
 
 CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent, DialogRahmen* rahmen)
     : CSpeichernDialog(parent, rahmen) {
@@ -113,8 +103,8 @@ void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
 }
 
 void CHeizkesselSpeichernDlg::ShowVerlustfelder() {
-  for (int id : VerlustFelder) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest != 0);
-  for (int id : WirkungsgradFelder) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest == 0);
+  for (int id : Kesselgruppen::Verluste) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest != 0);
+  for (int id : Kesselgruppen::Wirkungsgrad) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest == 0);
   qobject_cast<QRadioButton*>(GetDlgItem(KesseltemperaturFest ? IdFest : IdGleitend))->setChecked(true);
 }
 
