@@ -42,6 +42,20 @@ std::unique_ptr<XDBBauteilSanSet> NeuesSet(Tabelle t, KatalogDatenbank* db) {
   return nullptr;
 }
 
+// What a measure of the user's own carries besides its kind's columns: the user's category,
+// the name and the standard text, the life, and the area price as its only cost.
+template <class Set>
+void SetzeBenutzerwerte(Set& s, const QString& name, double lebensdauer, double flaechenpreis) {
+  s.Kategorie = Katalogkategorie::kBenutzer;
+  s.Name = name;
+  s.Langtext = Langtext();
+  s.Lebensdauer = lebensdauer;
+  s.Zusatzkosten = flaechenpreis;
+  s.Zusatzkostenfix = 0;
+  s.Sowiesokosten = 0;
+  s.Sowiesokostenfix = 0;
+}
+
 // Opens the catalogue and the set, then writes one row in a transaction; every failure comes
 // back as the text to show.
 template <class Set, class Fuelle>
@@ -100,9 +114,7 @@ QString SpeichereBauteil(Tabelle tabelle, const Bauteil& m) {
   return Schreibe(db, *set, [&m](XDBBauteilSanSet& s, int id) {
     const double dicke = m.dickeCm * 0.01;
     s.ID = id;
-    s.Kategorie = Katalogkategorie::kBenutzer;
-    s.Name = m.name;
-    s.Langtext = Langtext();
+    SetzeBenutzerwerte(s, m.name, m.lebensdauer, m.flaechenpreis);
     if (m.verwendung >= 0 && m.verwendung <= 2) {
       s.Innen = m.verwendung == DSBauteilOpaque::VerwendungInnen ? 1 : 0;
       s.Aussen = m.verwendung == DSBauteilOpaque::VerwendungAussen ? 1 : 0;
@@ -112,11 +124,6 @@ QString SpeichereBauteil(Tabelle tabelle, const Bauteil& m) {
         VariantenRegeln::BenutzerSchichten(m.name.toStdString(), m.verwendung, dicke, m.uWert, m.mu));
     s.kWert = m.uWert;
     s.Dicke = dicke;
-    s.Lebensdauer = m.lebensdauer;
-    s.Zusatzkosten = m.flaechenpreis;
-    s.Zusatzkostenfix = 0;
-    s.Sowiesokosten = 0;
-    s.Sowiesokostenfix = 0;
   });
 }
 
@@ -125,18 +132,11 @@ QString SpeichereFenster(const Fenster& m) {
   XDBFensterSanSet set(&db);
   return Schreibe(db, set, [&m](XDBFensterSanSet& s, int id) {
     s.FensterID = id;
-    s.Kategorie = Katalogkategorie::kBenutzer;
-    s.Name = m.name;
-    s.Langtext = Langtext();
+    SetzeBenutzerwerte(s, m.name, m.lebensdauer, m.flaechenpreis);
     s.kWertGlas = m.uGlas;
     s.gWert = m.gProzent / 100.0;
     s.kWertRahmen = m.uRahmen;
     s.Rahmenaustausch = (m.uRahmen != 0 && m.rahmenanteilProzent != 0) ? 1 : 0;
-    s.Lebensdauer = m.lebensdauer;
-    s.Zusatzkosten = m.flaechenpreis;
-    s.Zusatzkostenfix = 0;
-    s.Sowiesokosten = 0;
-    s.Sowiesokostenfix = 0;
   });
 }
 

@@ -16,18 +16,9 @@ Tabellenbau Massnahmentabelle(bool mitWarmdach) {
       .Spalte("Aussen", Feldtyp::Integer)
       .Spalte("Schichten", Feldtyp::Text)
       .Spalte("kWert", Feldtyp::Double)
-      .Spalte("Dicke", Feldtyp::Double)
-      .Spalte("Lebensdauer", Feldtyp::Double)
-      .Spalte("Sowiesokostenfix", Feldtyp::Double)
-      .Spalte("Sowiesokosten", Feldtyp::Double)
-      .Spalte("Zusatzkostenfix", Feldtyp::Double)
-      .Spalte("Zusatzkosten", Feldtyp::Double)
-      .Spalte("KEA", Feldtyp::Double)
-      .Spalte("CO2", Feldtyp::Double)
-      .Spalte("Bitmappfad", Feldtyp::Text)
-      .Parameter("AussenParam")
-      .Parameter("InnenParam")
-      .Parameter("ZwischenParam");
+      .Spalte("Dicke", Feldtyp::Double);
+  SanKostenspalten::Spalten(t);
+  t.Parameter("AussenParam").Parameter("InnenParam").Parameter("ZwischenParam");
   return t;
 }
 
@@ -66,14 +57,7 @@ void XDBBauteilSanSet::DoFieldExchange(Feldaustausch& fx) {
   fx.Spalte(Schichten);
   fx.Spalte(kWert);
   fx.Spalte(Dicke);
-  fx.Spalte(Lebensdauer);
-  fx.Spalte(Sowiesokostenfix);
-  fx.Spalte(Sowiesokosten);
-  fx.Spalte(Zusatzkostenfix);
-  fx.Spalte(Zusatzkosten);
-  fx.Spalte(KEA);
-  fx.Spalte(CO2);
-  fx.Spalte(Bitmappfad);
+  Austausch(fx);
   if (warmdach) fx.Parameter(WarmdachParam);
   fx.Parameter(AussenParam);
   fx.Parameter(InnenParam);
@@ -93,14 +77,7 @@ SanBauteilZeile XDBBauteilSanSet::GetZeile() const {
   z.Schichten = Schichten.toStdString();
   z.kWert = kWert;
   z.Dicke = Dicke;
-  z.Lebensdauer = Lebensdauer;
-  z.Sowiesokostenfix = Sowiesokostenfix;
-  z.Sowiesokosten = Sowiesokosten;
-  z.Zusatzkostenfix = Zusatzkostenfix;
-  z.Zusatzkosten = Zusatzkosten;
-  z.KEA = KEA;
-  z.CO2 = CO2;
-  z.Bitmappfad = Bitmappfad.toStdString();
+  Nach(z);
   return z;
 }
 
@@ -116,12 +93,5 @@ void XDBBauteilSanSet::SetZeile(const SanBauteilZeile& z) {
   Schichten = QString::fromStdString(z.Schichten);
   kWert = z.kWert;
   Dicke = z.Dicke;
-  Lebensdauer = z.Lebensdauer;
-  Sowiesokostenfix = z.Sowiesokostenfix;
-  Sowiesokosten = z.Sowiesokosten;
-  Zusatzkostenfix = z.Zusatzkostenfix;
-  Zusatzkosten = z.Zusatzkosten;
-  KEA = z.KEA;
-  CO2 = z.CO2;
-  Bitmappfad = QString::fromStdString(z.Bitmappfad);
+  Von(z);
 }

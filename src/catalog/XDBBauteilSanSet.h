@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/KatalogRecordset.h"
+#include "catalog/SanKostenspalten.h"
 #include "model/SanBauteilZeile.h"
 
 #include <QString>
@@ -8,29 +9,22 @@
 // The renovation measures of the opaque element kinds: the five tables [SanBoden], [SanDecke],
 // [SanFlachdach], [SanSteildach] and [SanWand] share their columns; only the flat-roof table
 // adds [Warmdach], the roof kind a measure fits.
-class XDBBauteilSanSet : public KatalogRecordset {
+class XDBBauteilSanSet : public KatalogRecordset, public SanKostenspalten {
  public:
   XDBBauteilSanSet(const XDBBauteilSanSet&) = default;
 
-  int ID = 0;                     // [ID]
-  int Kategorie = 0;              // [Kategorie]
-  QString Name;                   // [Name]
-  QString Langtext;               // [Langtext]
-  int Warmdach = 0;               // [Warmdach], flat roofs only
-  int Innen = 0;                  // [Innen]
-  int Zwischen = 0;               // [Zwischen]
-  int Aussen = 0;                 // [Aussen]
-  QString Schichten;              // [Schichten]
-  double kWert = 0.0;             // [kWert]
-  double Dicke = 0.0;             // [Dicke]
-  double Lebensdauer = 0.0;       // [Lebensdauer]
-  double Sowiesokostenfix = 0.0;  // [Sowiesokostenfix]
-  double Sowiesokosten = 0.0;     // [Sowiesokosten]
-  double Zusatzkostenfix = 0.0;   // [Zusatzkostenfix]
-  double Zusatzkosten = 0.0;      // [Zusatzkosten]
-  double KEA = 0.0;               // [KEA]
-  double CO2 = 0.0;               // [CO2]
-  QString Bitmappfad;             // [Bitmappfad]
+  int ID = 0;          // [ID]
+  int Kategorie = 0;   // [Kategorie]
+  QString Name;        // [Name]
+  QString Langtext;    // [Langtext]
+  int Warmdach = 0;    // [Warmdach], flat roofs only
+  int Innen = 0;       // [Innen]
+  int Zwischen = 0;    // [Zwischen]
+  int Aussen = 0;      // [Aussen]
+  QString Schichten;   // [Schichten]
+  double kWert = 0.0;  // [kWert]
+  double Dicke = 0.0;  // [Dicke]
+  // then the cost columns of SanKostenspalten
 
   int WarmdachParam = 0;  // flat roofs only
   int AussenParam = 0;

@@ -1,32 +1,23 @@
 #include "catalog/XDBFensterSanSet.h"
 
-namespace {
+const Tabellenbeschreibung& XDBFensterSanSet::Tabelle() {
+  static const Tabellenbau tabelle = [] {
+    Tabellenbau t("XDBFensterSanSet", "SanFenster", false);
+    t.Spalte("FensterID", Feldtyp::Integer)
+        .Spalte("Kategorie", Feldtyp::Integer)
+        .Spalte("Name", Feldtyp::Text)
+        .Spalte("Langtext", Feldtyp::Memo)
+        .Spalte("kWertGlas", Feldtyp::Double)
+        .Spalte("gWert", Feldtyp::Double)
+        .Spalte("kWertRahmen", Feldtyp::Double)
+        .Spalte("Rahmenaustausch", Feldtyp::Bool);
+    SanKostenspalten::Spalten(t);
+    return t;
+  }();
+  return tabelle.Beschreibung();
+}
 
-const Feldbeschreibung spalten[] = {
-    {"FensterID", Feldtyp::Integer},
-    {"Kategorie", Feldtyp::Integer},
-    {"Name", Feldtyp::Text},
-    {"Langtext", Feldtyp::Memo},
-    {"kWertGlas", Feldtyp::Double},
-    {"gWert", Feldtyp::Double},
-    {"kWertRahmen", Feldtyp::Double},
-    {"Rahmenaustausch", Feldtyp::Bool},
-    {"Lebensdauer", Feldtyp::Double},
-    {"Sowiesokostenfix", Feldtyp::Double},
-    {"Sowiesokosten", Feldtyp::Double},
-    {"Zusatzkostenfix", Feldtyp::Double},
-    {"Zusatzkosten", Feldtyp::Double},
-    {"KEA", Feldtyp::Double},
-    {"CO2", Feldtyp::Double},
-    {"Bitmappfad", Feldtyp::Text},
-};
-const Tabellenbeschreibung tabelle{"XDBFensterSanSet", "SanFenster", spalten, {}, 0, false};
-
-}  // namespace
-
-const Tabellenbeschreibung& XDBFensterSanSet::Tabelle() { return tabelle; }
-
-XDBFensterSanSet::XDBFensterSanSet(KatalogDatenbank* datenbank) : KatalogRecordset(datenbank, tabelle) {}
+XDBFensterSanSet::XDBFensterSanSet(KatalogDatenbank* datenbank) : KatalogRecordset(datenbank, Tabelle()) {}
 
 void XDBFensterSanSet::DoFieldExchange(Feldaustausch& fx) {
   fx.Spalte(FensterID);
@@ -37,14 +28,7 @@ void XDBFensterSanSet::DoFieldExchange(Feldaustausch& fx) {
   fx.Spalte(gWert);
   fx.Spalte(kWertRahmen);
   fx.Spalte(Rahmenaustausch);
-  fx.Spalte(Lebensdauer);
-  fx.Spalte(Sowiesokostenfix);
-  fx.Spalte(Sowiesokosten);
-  fx.Spalte(Zusatzkostenfix);
-  fx.Spalte(Zusatzkosten);
-  fx.Spalte(KEA);
-  fx.Spalte(CO2);
-  fx.Spalte(Bitmappfad);
+  Austausch(fx);
 }
 
 SanFensterZeile XDBFensterSanSet::GetZeile() const {
@@ -57,14 +41,7 @@ SanFensterZeile XDBFensterSanSet::GetZeile() const {
   z.gWert = gWert;
   z.kWertRahmen = kWertRahmen;
   z.Rahmenaustausch = Rahmenaustausch != 0;
-  z.Lebensdauer = Lebensdauer;
-  z.Sowiesokostenfix = Sowiesokostenfix;
-  z.Sowiesokosten = Sowiesokosten;
-  z.Zusatzkostenfix = Zusatzkostenfix;
-  z.Zusatzkosten = Zusatzkosten;
-  z.KEA = KEA;
-  z.CO2 = CO2;
-  z.Bitmappfad = Bitmappfad.toStdString();
+  Nach(z);
   return z;
 }
 
@@ -77,12 +54,5 @@ void XDBFensterSanSet::SetZeile(const SanFensterZeile& z) {
   gWert = z.gWert;
   kWertRahmen = z.kWertRahmen;
   Rahmenaustausch = z.Rahmenaustausch ? 1 : 0;
-  Lebensdauer = z.Lebensdauer;
-  Sowiesokostenfix = z.Sowiesokostenfix;
-  Sowiesokosten = z.Sowiesokosten;
-  Zusatzkostenfix = z.Zusatzkostenfix;
-  Zusatzkosten = z.Zusatzkosten;
-  KEA = z.KEA;
-  CO2 = z.CO2;
-  Bitmappfad = QString::fromStdString(z.Bitmappfad);
+  Von(z);
 }

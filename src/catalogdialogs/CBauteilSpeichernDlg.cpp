@@ -42,10 +42,7 @@ CBauteilSpeichernDlg::CBauteilSpeichernDlg(const QString& titel, bool mitBild, b
             MehrzeiligeEingabe(IdLangtext, 90, y, 105, 36));
   y += 40;
   if (mitBild_) {
-    Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, y + 2, 80, 8),
-              Eingabe(IdBitmappfad, 90, y, 105, 12));
-    QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 203, y - 1, 50, 14);
-    connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
+    Bildzeile(80, 90, y, 203, y - 1);
     y += 16;
   }
   SpeichernKnoepfe(203, 7);
@@ -132,14 +129,6 @@ void CBauteilSpeichernDlg::OnSchichten() {
   }
   ComputeUWert();
   UpdateData(false);
-}
-
-void CBauteilSpeichernDlg::OnDurchsuchen() {
-  QString pfad;
-  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
-  // Only the path field changes: what the user typed into the other fields stays.
-  Bitmappfad = pfad;
-  SetFensterText(GetDlgItem(IdBitmappfad), pfad);
 }
 
 void CBauteilSpeichernDlg::OnOK() {

@@ -39,14 +39,13 @@ class CBauteilSpeichernDlg : public CSpeichernDialog {
   int BaujahrAb = 1000;  // 1000 to 2100
   int BaujahrBis = 2100;
   int SchichtenBenutzen = 0;  // thickness and U-value follow from the layers
-  QString Bitmappfad;         // flat roof and wall
   int Dachart = -1;           // flat roof: 0 warm roof, 1 cold roof
+  // Bitmappfad is taken by the flat roof and the wall only.
 
   // Thickness and U-value from the element's layers, when SchichtenBenutzen is set.
   void ComputeUWert();
   void OnSchichtenBenutzen();
   void OnSchichten();
-  void OnDurchsuchen();
 
  protected:
   // The caption; mitBild adds the picture field, mitDachart the roof kind.

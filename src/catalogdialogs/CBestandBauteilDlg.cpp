@@ -22,10 +22,7 @@ CBestandBauteilDlg::CBestandBauteilDlg(const Art& art, QWidget* parent, const Ha
   Text(0, QStringLiteral("U-Wert"), 87, 74, 33, 8);
   Text(IdUWert, QStringLiteral("00"), 127, 74, 21, 10, true);
   Text(0, QStringLiteral("W/m²K"), 152, 74, 21, 8);
-  StandardKnoepfe(196, 7);
-  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
-  loeschen->setEnabled(false);
-  HilfeKnopf(196, 61);
+  QPushButton* loeschen = Pickerknoepfe(196);
 
   connect(liste_, &QComboBox::activated, this, [this] { OnSelchangeName(); });
   connect(loeschen, &QPushButton::clicked, this, [this] { OnLoeschen(); });
@@ -66,11 +63,7 @@ void CBestandBauteilDlg::FillListe() {
       set->SetFilter(QString());
     }
   }
-  if (set != nullptr && set->IsOpen()) {
-    set->Requery();
-    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
-    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(ZeileName());
-  }
+  ListeNamen(liste_, set, [this] { return ZeileName(); });
   const int auswahl = BaujahrEinschraenken ? (liste_->count() > 0 ? 0 : -1)
                                            : liste_->FindStringPrefix(QString::fromUtf8(art_.Vorgabe));
   liste_->setCurrentIndex(auswahl);
@@ -78,14 +71,7 @@ void CBestandBauteilDlg::FillListe() {
 }
 
 void CBestandBauteilDlg::ShowAuswahl() {
-  const QString text = liste_->AuswahlText();
-  KatalogRecordset* set = KonstruktionsSet();
-  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
-    // The name is bound as a parameter; the lookup replaces the year filter until the next
-    // fill.
-    set->FilterByName(text);
-    set->Requery();
-  }
+  SucheAuswahl(liste_, KonstruktionsSet());
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     ZeigeWert(IdUWert, ZeileKWert(), kUWert);

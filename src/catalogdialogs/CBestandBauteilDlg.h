@@ -24,7 +24,6 @@ class CBestandBauteilDlg : public CBaujahrDialog {
 
   static constexpr int IdName = 1106;
   static constexpr int IdUWert = 1053;
-  static constexpr int IdLoeschen = 1030;
 
   ~CBestandBauteilDlg() override;
 

@@ -6,17 +6,9 @@
 #include "catalog/DatenbankFehler.h"
 #include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "catalogdialogs/Kesselgruppen.h"
 #include "elements/core/Heizsysteme.h"
 #include "platform/gui/Befehle.h"
-
-namespace {
-
-// The statics of the loss group and of the efficiency group; they overlap and are never
-// visible together.
-constexpr int VerlustGruppe[] = {1214, 1204, 1215, 1212, 1205, 1213, 1210, 1206, 1211};
-constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
-
-}  // namespace
 
 CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
     : CBaujahrDialog(false, parent, haus, rahmen) {
@@ -41,10 +33,7 @@ CBestandHeizkesselDlg::CBestandHeizkesselDlg(QWidget* parent, const Haus* haus, 
   Text(1210, QStringLiteral("Bereitschaftsverlust:"), 18, 118, 65, 8, true);
   Text(IdBereitschaftsverlust, QStringLiteral("0"), 90, 118, 25, 8, true);
   Text(1211, QStringLiteral("% der Nennleistung"), 120, 118, 70, 8);
-  StandardKnoepfe(205, 7);
-  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 205, 43, 50, 14);
-  loeschen->setEnabled(false);
-  HilfeKnopf(205, 61);
+  QPushButton* loeschen = Pickerknoepfe(205);
   // Its mnemonic leads to the list, the next control that takes the focus.
   QLabel* nenn = Text(1208, QStringLiteral("Kesseln&utzungsgrad:"), 17, 100, 66, 8, true);
   Begleiter(nenn, liste_);
@@ -79,8 +68,7 @@ bool CBestandHeizkesselDlg::ZeigtVerluste() const { return verluste_; }
 
 void CBestandHeizkesselDlg::ZeigeGruppe(bool verluste) {
   verluste_ = verluste;
-  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(verluste);
-  for (int id : WirkungsgradGruppe) GetDlgItem(id)->setVisible(!verluste);
+  Kesselgruppen::Zeige(*this, verluste);
 }
 
 void CBestandHeizkesselDlg::FillListe() {
@@ -96,11 +84,7 @@ void CBestandHeizkesselDlg::FillListe() {
     }
     set->SetFilter(filter);
   }
-  if (set != nullptr && set->IsOpen()) {
-    set->Requery();
-    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
-    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
-  }
+  ListeNamen(liste_, set, [set] { return set->Name; });
   // The boilers' names differ at their end, by years and size: the list shows them whole.
   UmfasseNamen(liste_);
   liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
@@ -109,12 +93,7 @@ void CBestandHeizkesselDlg::FillListe() {
 
 void CBestandHeizkesselDlg::ShowAuswahl() {
   DBODBCHeizkesselSet* set = HeizkesselSet.get();
-  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
-    // The name is bound as a parameter; the lookup replaces the fuel and year filter until
-    // the next fill.
-    set->FilterByName(liste_->AuswahlText());
-    set->Requery();
-  }
+  SucheAuswahl(liste_, set);
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     ZeigeGruppe(set->Kesselnutzungsgrad < 1e-20);

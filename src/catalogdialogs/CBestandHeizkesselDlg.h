@@ -16,7 +16,6 @@ class CBestandHeizkesselDlg : public CBaujahrDialog {
   Q_OBJECT
  public:
   static constexpr int IdName = 1106;
-  static constexpr int IdLoeschen = 1030;
   static constexpr int IdLeistung = 1203;
   static constexpr int IdAbgasverlust = 1204;
   static constexpr int IdStrahlungsverlust = 1205;

@@ -3,27 +3,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "catalogdialogs/Kesselgruppen.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/Wertebereiche.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
-
-namespace {
-
-// Label, edit and unit of the three loss rows, then of the efficiency row (which takes the
-// place of the radiation-loss row).
-constexpr int VerlustFelder[] = {1214, CHeizkesselSpeichernDlg::IdAbgasverlust,         1215,
-                                 1212, CHeizkesselSpeichernDlg::IdStrahlungsverlust,    1213,
-                                 1210, CHeizkesselSpeichernDlg::IdBereitschaftsverlust, 1211};
-constexpr int WirkungsgradFelder[] = {1208, CHeizkesselSpeichernDlg::IdKesselnutzungsgrad, 1209};
-
-}  // namespace
 
 CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent, DialogRahmen* rahmen)
     : CSpeichernDialog(parent, rahmen) {
@@ -55,13 +44,10 @@ CHeizkesselSpeichernDlg::CHeizkesselSpeichernDlg(QWidget* parent, DialogRahmen* 
   Begleiter(Text(0, QStringLiteral("b&is:"), 126, 131, 15, 8), Eingabe(IdBaujahrBis, 144, 129, 30, 12));
   Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 149, 80, 8),
             MehrzeiligeEingabe(IdLangtext, 90, 147, 105, 36));
-  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 191, 80, 8),
-            Eingabe(IdBitmappfad, 90, 189, 105, 12));
-  QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 90, 205, 50, 14);
+  Bildzeile(80, 90, 189, 90, 205);
   SpeichernKnoepfe(210, 7);
   connect(fest, &QRadioButton::clicked, this, [this] { OnFest(); });
   connect(gleitend, &QRadioButton::clicked, this, [this] { OnGleitend(); });
-  connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
 }
 
 CHeizkesselSpeichernDlg::~CHeizkesselSpeichernDlg() { CloseDatenbank(); }
@@ -73,13 +59,7 @@ void CHeizkesselSpeichernDlg::CloseDatenbank() {
 
 bool CHeizkesselSpeichernDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
-  if (!Oeffne([this] {
-        OeffneKatalog(Katalog::Bestand);
-        HeizkesselSet = std::make_unique<DBODBCHeizkesselSet>(&Datenbank);
-        HeizkesselSet->SetSort(QStringLiteral("[HeizungID]"));
-        HeizkesselSet->Open();
-      }))
-    return true;
+  if (!OeffneSchreibset(HeizkesselSet, QStringLiteral("[HeizungID]"))) return true;
   Name = QString::fromStdString(Heizung.Name);
   // Codes beyond the list select nothing.
   brennstoff_->setCurrentIndex(
@@ -123,8 +103,8 @@ void CHeizkesselSpeichernDlg::DoDataExchange(DatenAustausch& dx) {
 }
 
 void CHeizkesselSpeichernDlg::ShowVerlustfelder() {
-  for (int id : VerlustFelder) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest != 0);
-  for (int id : WirkungsgradFelder) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest == 0);
+  for (int id : Kesselgruppen::Verluste) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest != 0);
+  for (int id : Kesselgruppen::Wirkungsgrad) ShowEnableWindow(GetDlgItem(id), KesseltemperaturFest == 0);
   qobject_cast<QRadioButton*>(GetDlgItem(KesseltemperaturFest ? IdFest : IdGleitend))->setChecked(true);
 }
 
@@ -171,12 +151,4 @@ void CHeizkesselSpeichernDlg::OnOK() {
     s.Update();
   });
   if (geschrieben) EndDialog(IDOK);
-}
-
-void CHeizkesselSpeichernDlg::OnDurchsuchen() {
-  QString pfad;
-  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
-  // Only the path field changes: what the user typed into the other fields stays.
-  Bitmappfad = pfad;
-  SetFensterText(GetDlgItem(IdBitmappfad), pfad);
 }

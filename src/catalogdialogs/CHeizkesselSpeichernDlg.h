@@ -46,13 +46,11 @@ class CHeizkesselSpeichernDlg : public CSpeichernDialog {
   int BaujahrAb = 1000;
   int BaujahrBis = 2100;
   QString Langtext;
-  QString Bitmappfad;
 
   std::unique_ptr<DBODBCHeizkesselSet> HeizkesselSet;
 
   void OnFest();
   void OnGleitend();
-  void OnDurchsuchen();
   // The fuel code selected, -1 for none.
   int GewaehlterBrennstoff() const;
 

@@ -237,6 +237,31 @@ void CKatalogDialog::HilfeKnopf(int x, int y) {
   });
 }
 
+QPushButton* CKatalogDialog::Pickerknoepfe(int x) {
+  StandardKnoepfe(x, 7);
+  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), x, 43, 50, 14);
+  loeschen->setEnabled(false);
+  HilfeKnopf(x, 61);
+  return loeschen;
+}
+
+void CKatalogDialog::ListeNamen(CKatalogListe* liste, KatalogRecordset* set, const std::function<QString()>& name,
+                                bool keineEintraege) {
+  if (set == nullptr || !set->IsOpen()) return;
+  set->Requery();
+  if (set->IsEOF() || keineEintraege) {
+    liste->AddString(TextKeineEintraege());
+    return;
+  }
+  for (; !set->IsEOF(); set->MoveNext()) liste->AddString(name());
+}
+
+void CKatalogDialog::SucheAuswahl(CKatalogListe* liste, KatalogRecordset* set) {
+  if (liste->count() == 0 || set == nullptr || !set->IsOpen()) return;
+  set->FilterByName(liste->AuswahlText());
+  set->Requery();
+}
+
 void CKatalogDialog::Begleiter(QLabel* label, QWidget* control) {
   label->setTextFormat(Qt::AutoText);
   label->setBuddy(control);

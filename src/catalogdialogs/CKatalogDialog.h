@@ -31,6 +31,9 @@ class QRadioButton;
 class CKatalogDialog : public ZaviDialog {
   Q_OBJECT
  public:
+  // "&Löschen" of the pickers' button column.
+  static constexpr int IdLoeschen = 1030;
+
   // rahmen (may be null: no help) is what the picker asks of the main window.
   explicit CKatalogDialog(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CKatalogDialog() override;
@@ -93,6 +96,9 @@ class CKatalogDialog : public ZaviDialog {
   void StandardKnoepfe(int x, int y);
   // "&Hilfe" (57670).
   void HilfeKnopf(int x, int y);
+  // The button column of a picker at x: the standard buttons, "&Löschen", off until an entry
+  // of the user's own is shown, and "&Hilfe".
+  QPushButton* Pickerknoepfe(int x);
   // What the picker was given of the main window; null without it.
   DialogRahmen* Dialograhmen() const { return dialograhmen_; }
   // The label's mnemonic moves the focus to the control.
@@ -160,6 +166,15 @@ class CKatalogDialog : public ZaviDialog {
       Meldung(KatalogFehlermeldung(TextLesefehler(katalog)));
     }
   }
+
+  // Reads the open set again with its filter and lists its rows by name; the placeholder
+  // instead when it has none or keineEintraege is set. A set that is missing or closed lists
+  // nothing.
+  static void ListeNamen(CKatalogListe* liste, KatalogRecordset* set, const std::function<QString()>& name,
+                         bool keineEintraege = false);
+  // Moves the open set to the entry selected in the list, by its name bound as a parameter;
+  // the lookup replaces the set's filter until the next fill.
+  static void SucheAuswahl(CKatalogListe* liste, KatalogRecordset* set);
 
   // Closes a recordset of the dialog when it is open, deletes it and forgets it.
   template <class S>

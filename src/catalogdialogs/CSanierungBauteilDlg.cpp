@@ -22,10 +22,7 @@ CSanierungBauteilDlg::CSanierungBauteilDlg(const char* titel, QWidget* parent, D
   Wertzeile(IdPreisfix, QStringLiteral("Sockelpreis"), QStringLiteral("EUR"), 64, 66);
   Wertzeile(IdPreisProQm, QStringLiteral("Flächenpreis"), QStringLiteral("EUR/m²"), 64, 80, 35);
   Wertzeile(IdLebensdauer, QStringLiteral("Lebensdauer"), QStringLiteral("a"), 64, 94);
-  StandardKnoepfe(196, 7);
-  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
-  loeschen->setEnabled(false);
-  HilfeKnopf(196, 61);
+  QPushButton* loeschen = Pickerknoepfe(196);
 
   connect(liste_, &QComboBox::activated, this,
           [this] { Behandle(Katalog::Sanierung, [this] { ShowAuswahl(); }); });
@@ -53,11 +50,7 @@ void CSanierungBauteilDlg::FillListe() {
   liste_->clear();
   XDBBauteilSanSet* set = Set();
   if (set != nullptr) set->SetFilter(QString());
-  if (set != nullptr && set->IsOpen()) {
-    set->Requery();
-    if (set->IsEOF()) liste_->AddString(TextKeineEintraege());
-    for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
-  }
+  ListeNamen(liste_, set, [set] { return set->Name; });
   if (Auswahl < 0) Auswahl = 0;
   liste_->setCurrentIndex(Auswahl < liste_->count() ? Auswahl : -1);
   ShowAuswahl();
@@ -66,11 +59,7 @@ void CSanierungBauteilDlg::FillListe() {
 void CSanierungBauteilDlg::ShowAuswahl() {
   Auswahl = liste_->currentIndex();
   XDBBauteilSanSet* set = Set();
-  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
-    // The name is bound as a parameter, never pasted into the query.
-    set->FilterByName(liste_->AuswahlText());
-    set->Requery();
-  }
+  SucheAuswahl(liste_, set);
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     // A cavity fill costs only what the energy measure adds; inside and outside measures

@@ -14,7 +14,6 @@ class CSanierungBauteilDlg : public CKatalogDialog {
   Q_OBJECT
  public:
   static constexpr int IdName = 1106;
-  static constexpr int IdLoeschen = 1030;
   static constexpr int IdUWert = 1053;
   static constexpr int IdDicke = 1133;
   static constexpr int IdPreisfix = 1057;

@@ -31,10 +31,7 @@ CSanierungFensterDlg::CSanierungFensterDlg(QWidget* parent, DialogRahmen* dialog
   Wertzeile(IdPreisfix, QStringLiteral("Sockelpreis"), QStringLiteral("EUR"), 65, 94);
   Wertzeile(IdPreisProQm, QStringLiteral("Flächenpreis"), QStringLiteral("EUR/m²"), 65, 108);
   Wertzeile(IdLebensdauer, QStringLiteral("Lebensdauer"), QStringLiteral("a"), 65, 122);
-  StandardKnoepfe(196, 7);
-  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 196, 43, 50, 14);
-  loeschen->setEnabled(false);
-  HilfeKnopf(196, 61);
+  QPushButton* loeschen = Pickerknoepfe(196);
 
   connect(beibehalten, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
   connect(austauschen, &QRadioButton::clicked, this, [this] { OnRahmenaustausch(); });
@@ -68,14 +65,8 @@ void CSanierungFensterDlg::FillListe() {
     set->SetFilter(Rahmenaustausch != 0 ? QStringLiteral("(Rahmenaustausch = TRUE)")
                                         : QStringLiteral("(Rahmenaustausch = FALSE)"));
   }
-  if (set != nullptr && set->IsOpen()) {
-    set->Requery();
-    if (set->IsEOF() || Bauteil.SanierungMoeglich == DFenster::kSanierungNichtMoeglich) {
-      liste_->AddString(TextKeineEintraege());
-    } else {
-      for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
-    }
-  }
+  ListeNamen(
+      liste_, set, [set] { return set->Name; }, Bauteil.SanierungMoeglich == DFenster::kSanierungNichtMoeglich);
   if (Auswahl < 0) Auswahl = 0;
   liste_->setCurrentIndex(Auswahl < liste_->count() ? Auswahl : -1);
   ShowAuswahl();
@@ -84,12 +75,7 @@ void CSanierungFensterDlg::FillListe() {
 void CSanierungFensterDlg::ShowAuswahl() {
   Auswahl = liste_->currentIndex();
   XDBFensterSanSet* set = MassnahmenSet.get();
-  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
-    // The name is bound as a parameter; the lookup replaces the frame filter until the next
-    // fill.
-    set->FilterByName(liste_->AuswahlText());
-    set->Requery();
-  }
+  SucheAuswahl(liste_, set);
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     Preisfix = set->Zusatzkostenfix + set->Sowiesokostenfix;

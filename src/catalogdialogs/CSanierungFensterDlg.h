@@ -16,7 +16,6 @@ class CSanierungFensterDlg : public CKatalogDialog {
   Q_OBJECT
  public:
   static constexpr int IdName = 1236;
-  static constexpr int IdLoeschen = 1030;
   static constexpr int IdBeibehalten = 1234;
   static constexpr int IdAustauschen = 1235;
   static constexpr int IdUWertGlas = 1229;

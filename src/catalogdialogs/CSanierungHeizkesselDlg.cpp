@@ -6,19 +6,11 @@
 #include "catalog/DatenbankFehler.h"
 #include "catalog/Katalogkategorie.h"
 #include "catalogdialogs/CKatalogListe.h"
+#include "catalogdialogs/Kesselgruppen.h"
 #include "elements/core/Heizsysteme.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
-
-namespace {
-
-// The statics of the loss group and of the efficiency group; they overlap and are never
-// visible together.
-constexpr int VerlustGruppe[] = {1214, 1204, 1215, 1212, 1205, 1213, 1210, 1206, 1211};
-constexpr int WirkungsgradGruppe[] = {1208, 1207, 1209};
-
-}  // namespace
 
 CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* haus, DialogRahmen* rahmen)
     : CKatalogDialog(parent, rahmen), haus_(haus) {
@@ -50,13 +42,10 @@ CSanierungHeizkesselDlg::CSanierungHeizkesselDlg(QWidget* parent, const Haus* ha
   Text(0, QStringLiteral("Lebensdauer:"), 32, 100, 56, 8, true);
   Text(IdLebensdauer, QStringLiteral("00"), 95, 100, 25, 8, true);
   Text(0, QStringLiteral("a"), 125, 100, 21, 8);
-  StandardKnoepfe(203, 7);
-  QPushButton* loeschen = Knopf(IdLoeschen, QStringLiteral("&Löschen"), 203, 43, 50, 14);
-  loeschen->setEnabled(false);
-  HilfeKnopf(203, 61);
+  QPushButton* loeschen = Pickerknoepfe(203);
   UmfasseTexte(gruppe);
   // As the layout starts: the losses hidden.
-  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(false);
+  for (int id : Kesselgruppen::Verluste) GetDlgItem(id)->setVisible(false);
   verluste_ = false;
 
   connect(liste_, &QComboBox::activated, this,
@@ -106,14 +95,8 @@ void CSanierungHeizkesselDlg::FillListe() {
     set->BrennstoffParam = Heizung.Brennstoff;
     set->SetFilter(QStringLiteral("([Leistung ab] <= ?) * ([Leistung bis] >= ?) * (Brennstoff = ?)"));
   }
-  if (set != nullptr && set->IsOpen()) {
-    set->Requery();
-    if (set->IsEOF() || Heizung.Sanierbar == DHeizung::kNichtSanierbar) {
-      liste_->AddString(TextKeineEintraege());
-    } else {
-      for (; !set->IsEOF(); set->MoveNext()) liste_->AddString(set->Name);
-    }
-  }
+  ListeNamen(
+      liste_, set, [set] { return set->Name; }, Heizung.Sanierbar == DHeizung::kNichtSanierbar);
   // The boilers' names differ at their end, by power range: the list shows them whole.
   UmfasseNamen(liste_);
   liste_->setCurrentIndex(liste_->count() > 0 ? 0 : -1);
@@ -122,19 +105,13 @@ void CSanierungHeizkesselDlg::FillListe() {
 
 void CSanierungHeizkesselDlg::ShowVerluste(bool verluste) {
   verluste_ = verluste;
-  for (int id : VerlustGruppe) GetDlgItem(id)->setVisible(verluste);
-  for (int id : WirkungsgradGruppe) GetDlgItem(id)->setVisible(!verluste);
+  Kesselgruppen::Zeige(*this, verluste);
 }
 
 void CSanierungHeizkesselDlg::ShowAuswahl() {
   const Haus* haus = haus_;
   XDBHeizungSanSet* set = MassnahmenSet.get();
-  if (liste_->count() > 0 && set != nullptr && set->IsOpen()) {
-    // The name is bound as a parameter; the lookup replaces the power and fuel filter until
-    // the next fill.
-    set->FilterByName(liste_->AuswahlText());
-    set->Requery();
-  }
+  SucheAuswahl(liste_, set);
   const bool gefunden = liste_->count() > 0 && HatZeile();
   if (gefunden) {
     ShowVerluste(set->Kesselnutzungsgrad < 1e-20);

@@ -18,7 +18,6 @@ class CSanierungHeizkesselDlg : public CKatalogDialog {
   Q_OBJECT
  public:
   static constexpr int IdName = 1106;
-  static constexpr int IdLoeschen = 1030;
   static constexpr int IdPreis = 1055;
   static constexpr int IdLebensdauer = 1056;
   static constexpr int IdAbgasverlust = 1204;

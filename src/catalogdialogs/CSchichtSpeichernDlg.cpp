@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "catalog/Katalogkategorie.h"
 #include "elements/core/SchichtaufbauRegeln.h"
@@ -30,12 +29,9 @@ CSchichtSpeichernDlg::CSchichtSpeichernDlg(QWidget* parent, DialogRahmen* rahmen
   Begleiter(Text(0, QStringLiteral("µ:"), 7, 49, 70, 8), Eingabe(IdMu, 80, 47, 50, 12));
   Begleiter(Text(0, QStringLiteral("&Beschreibung:"), 7, 67, 70, 8),
             MehrzeiligeEingabe(IdLangtext, 80, 65, 105, 36));
-  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, 109, 70, 8),
-            Eingabe(IdBitmappfad, 80, 107, 105, 12));
-  QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), 80, 125, 50, 14);
+  Bildzeile(70, 80, 107, 80, 125);
   SpeichernKnoepfe(193, 7);
   SetFensterText(GetDlgItem(Befehl::Hilfe), QStringLiteral("Hilfe"));
-  connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
 }
 
 CSchichtSpeichernDlg::~CSchichtSpeichernDlg() { CloseDatenbank(); }
@@ -47,13 +43,7 @@ void CSchichtSpeichernDlg::CloseDatenbank() {
 
 bool CSchichtSpeichernDlg::OnInitDialog() {
   CKatalogDialog::OnInitDialog();
-  const bool offen = Oeffne([this] {
-    OeffneKatalog(Katalog::Bestand);
-    SchichtSet = std::make_unique<DBODBCSchichtSet>(&Datenbank);
-    SchichtSet->SetSort(QStringLiteral("[LfdNr]"));
-    SchichtSet->Open();
-  });
-  if (offen) UpdateData(false);
+  if (OeffneSchreibset(SchichtSet, QStringLiteral("[LfdNr]"))) UpdateData(false);
   return true;
 }
 
@@ -91,12 +81,4 @@ void CSchichtSpeichernDlg::OnOK() {
     SchichtSet->Update();
   });
   EndDialog(IDOK);
-}
-
-void CSchichtSpeichernDlg::OnDurchsuchen() {
-  QString pfad;
-  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
-  // Only the path field changes: what the user typed into the other fields stays.
-  Bitmappfad = pfad;
-  SetFensterText(GetDlgItem(IdBitmappfad), pfad);
 }

@@ -25,14 +25,10 @@ class CSchichtSpeichernDlg : public CSpeichernDialog {
 
   double Lambda = 0.0;  // W/(mK), 0 to 999999999999
   QString Langtext;
-  QString Name;        // at most 30 characters
-  QString Bitmappfad;  // relative to the program folder
-  double Mu = 0.0;     // 0 to 999999999999
+  QString Name;     // at most 30 characters
+  double Mu = 0.0;  // 0 to 999999999999
 
   std::unique_ptr<DBODBCSchichtSet> SchichtSet;
-
-  // "Durchsuchen": a picture inside the program folder for Bitmappfad.
-  void OnDurchsuchen();
 
  protected:
   bool OnInitDialog() override;

@@ -22,7 +22,6 @@ class CSchichtenDatenbankDlg : public CKatalogDialog {
   static constexpr int IdKategorie = 1110;
   static constexpr int IdSchicht = 1111;
   static constexpr int IdLambda = 1112;
-  static constexpr int IdLoeschen = 1030;
 
   explicit CSchichtenDatenbankDlg(QWidget* parent = nullptr, DialogRahmen* rahmen = nullptr);
   ~CSchichtenDatenbankDlg() override;

@@ -1,6 +1,7 @@
 #include "catalogdialogs/CSpeichernDialog.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "catalog/DatenbankFehler.h"
@@ -15,6 +16,20 @@ void CSpeichernDialog::SpeichernKnoepfe(int x, int y) {
   StandardKnoepfe(x, y);
   SetFensterText(GetDlgItem(IDCANCEL), QStringLiteral("&Abbrechen"));
   HilfeKnopf(x, y + 36);
+}
+
+void CSpeichernDialog::Bildzeile(int textBreite, int x, int y, int knopfX, int knopfY) {
+  Begleiter(Text(0, QStringLiteral("&Pfad für Abbildung:"), 7, y + 2, textBreite, 8),
+            Eingabe(IdBitmappfad, x, y, 105, 12));
+  QPushButton* durchsuchen = Knopf(IdDurchsuchen, QStringLiteral("Durchsuchen"), knopfX, knopfY, 50, 14);
+  connect(durchsuchen, &QPushButton::clicked, this, [this] { OnDurchsuchen(); });
+}
+
+void CSpeichernDialog::OnDurchsuchen() {
+  QString pfad;
+  if (!WaehleBild(this, Dialograhmen(), pfad)) return;
+  Bitmappfad = pfad;
+  SetFensterText(GetDlgItem(IdBitmappfad), pfad);
 }
 
 void CSpeichernDialog::MeldeUndBeende() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "catalogdialogs/CKatalogDialog.h"
@@ -15,6 +16,12 @@ class CSpeichernDialog : public CKatalogDialog {
   static constexpr int IdDurchsuchen = 1108;
 
   CSpeichernDialog(QWidget* parent, DialogRahmen* rahmen);
+
+  QString Bitmappfad;  // the entry's picture, relative to the program folder
+
+  // "Durchsuchen": a picture inside the program folder for Bitmappfad. Only the path field
+  // changes: what the user typed into the other fields stays.
+  void OnDurchsuchen();
 
   static QString TextOeffnen() {
     return QStringLiteral("Datenbankfehler: Auf Divediv2000.mdb kann nicht zugegriffen werden.");
@@ -37,6 +44,21 @@ class CSpeichernDialog : public CKatalogDialog {
  protected:
   // "Über&nehmen" (1, default), "&Abbrechen" (2) and "&Hilfe" below them.
   void SpeichernKnoepfe(int x, int y);
+  // The picture row: its label at the left edge, textBreite wide, the path field at x, y and
+  // "Durchsuchen" at knopfX, knopfY.
+  void Bildzeile(int textBreite, int x, int y, int knopfX, int knopfY);
+
+  // Opens the construction catalogue and in it the set the dialog writes to, sorted as
+  // given; a failure is reported and ends the dialog as cancelled.
+  template <class S>
+  bool OeffneSchreibset(std::unique_ptr<S>& set, const QString& sortierung) {
+    return Oeffne([&] {
+      OeffneKatalog(Katalog::Bestand);
+      set = std::make_unique<S>(&Datenbank);
+      set->SetSort(sortierung);
+      set->Open();
+    });
+  }
 
   // Runs the opening steps; a failure is reported and ends the dialog as cancelled.
   template <class F>

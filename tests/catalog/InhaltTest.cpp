@@ -30,6 +30,8 @@
 #include "model/SchichtenText.h"
 #include "platform/Zahlen.h"
 
+#include <QSqlQuery>
+
 #include <cmath>
 #include <vector>
 
@@ -42,6 +44,44 @@ bool HatName(KatalogDatenbank& db, const char* name) {
   set.FilterByName(QString::fromUtf8(name));
   set.Requery();
   return !set.IsEOF();
+}
+
+// Writes a measure whose cost columns all differ and reads them back by their column names.
+template <class Set, class Zeile>
+void PruefeKostenspalten(KatalogDatenbank& db, int Zeile::*schluessel) {
+  Zeile z;
+  z.*schluessel = 0;
+  z.Name = "Kostenprobe";
+  z.Lebensdauer = 31;
+  z.Sowiesokostenfix = 2;
+  z.Sowiesokosten = 3;
+  z.Zusatzkostenfix = 4;
+  z.Zusatzkosten = 5;
+  z.KEA = 6;
+  z.CO2 = 7;
+  z.Bitmappfad = "bilder\\probe.wmf";
+  Set set(&db);
+  set.Open();
+  db.BeginTrans();
+  z.*schluessel = set.NextKey();
+  set.AddNew();
+  set.SetZeile(z);
+  set.Update();
+  db.CommitTrans();
+  QSqlQuery q(db.Verbindung());
+  q.prepare(QStringLiteral("SELECT [Lebensdauer], [Sowiesokostenfix], [Sowiesokosten], [Zusatzkostenfix], "
+                           "[Zusatzkosten], [KEA], [CO2], [Bitmappfad] FROM ") +
+            set.GetDefaultSQL() + QStringLiteral(" WHERE [Name] = ?"));
+  q.addBindValue(QStringLiteral("Kostenprobe"));
+  ASSERT_TRUE(q.exec() && q.next());
+  for (int i = 1; i < 7; ++i) EXPECT_DOUBLE_EQ(q.value(i).toDouble(), i + 1.0) << i;
+  EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 31.0);
+  EXPECT_EQ(q.value(7).toString(), QStringLiteral("bilder\\probe.wmf"));
+  set.FilterByName(QStringLiteral("Kostenprobe"));
+  set.Requery();
+  ASSERT_FALSE(set.IsEOF());
+  EXPECT_EQ(set.GetZeile().Bitmappfad, z.Bitmappfad);
+  EXPECT_DOUBLE_EQ(set.GetZeile().CO2, 7.0);
 }
 
 // Checks every construction of one kind against its own layers; richtung is the heat flow
@@ -195,6 +235,21 @@ TEST_F(KatalogTest, MaterialsWindowsAndBoilersHaveSoundValues) {
     EXPECT_LT(kessel.Abgasverlust + kessel.Strahlungsverlust, 1.0);
     EXPECT_GE(kessel.Brennstoff, 0);
     EXPECT_LE(kessel.Brennstoff, 4);
+  }
+}
+
+TEST_F(KatalogTest, MeasureCostsLandInTheirNamedColumns) {
+  {
+    SCOPED_TRACE("SanWand");
+    PruefeKostenspalten<XDBWandSanSet>(Sanierung, &SanBauteilZeile::ID);
+  }
+  {
+    SCOPED_TRACE("SanFlachdach");
+    PruefeKostenspalten<XDBFlachdachSanSet>(Sanierung, &SanBauteilZeile::ID);
+  }
+  {
+    SCOPED_TRACE("SanFenster");
+    PruefeKostenspalten<XDBFensterSanSet>(Sanierung, &SanFensterZeile::FensterID);
   }
 }
 
