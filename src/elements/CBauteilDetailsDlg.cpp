@@ -578,11 +578,12 @@ bool CBauteilDetailsDlg::eventFilter(QObject* watched, QEvent* event) {
 void CBauteilDetailsDlg::OnAusDB() {
   const int zeile = fenster_->AusgewaehlteZeile();
   if (zeile == 0) return;
+  // A refused row is told under the normal cursor: the wait is the picker's.
+  if (!SaveZeilen()) return;
   DSchicht material;
   bool gewaehlt = false;
   {
     Wartecursor warten;
-    if (!SaveZeilen()) return;
     DSchicht& schicht = fenster_->Zeile(zeile);
     material = schicht;
     if (SchichtKatalog* katalog = katalog_) {
@@ -615,10 +616,11 @@ void CBauteilDetailsDlg::OnAusDB() {
 }
 
 void CBauteilDetailsDlg::OnNachDB() {
-  Wartecursor warten;
+  // A refused row is told under the normal cursor: the wait is the save dialog's.
   if (!SaveZeilen()) return;
   const int zeile = fenster_->AusgewaehlteZeile();
   if (zeile == 0) return;
+  Wartecursor warten;
   const DSchicht& schicht = fenster_->Zeile(zeile);
   DSchicht material;
   material.Name = schicht.Name;

@@ -21,7 +21,6 @@
 #include "platform/gui/Hilfe.h"
 #include "platform/gui/Kennung.h"
 #include "platform/gui/Schrittzeile.h"
-#include "platform/gui/Wartecursor.h"
 
 namespace {
 
@@ -228,13 +227,7 @@ void CEinzelSeite::OnDetails() {
 }
 
 void CEinzelSeite::OnAusDB() {
-  if (!SaveEingabe()) return;
-  bool genommen = false;
-  {
-    Wartecursor warten;
-    genommen = LaufeAuswahl(AutoAuswahl);
-  }
-  if (!genommen) return;
+  if (!SaveEingabe() || !LaufeAuswahl(AutoAuswahl)) return;
   if (QWidget* k = GetDlgItem(IdAusDB)) k->setFocus();
   LoadEingabe();
   // Taken by hand, the construction is a change of the project.
@@ -243,7 +236,6 @@ void CEinzelSeite::OnAusDB() {
 
 void CEinzelSeite::OnNachDB() {
   if (art_.Fenster || !SaveEingabe()) return;
-  Wartecursor warten;
   LaufeSpeichern();
 }
 

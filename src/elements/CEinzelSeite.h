@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/Befehle.h"
 #include "platform/gui/OffeneEingabe.h"
+#include "platform/gui/Wartecursor.h"
 #include "platform/gui/ZaviDialog.h"
 
 class DialogRahmen;
@@ -122,9 +124,23 @@ class CEinzelSeite : public ZaviDialog, public OffeneEingabe {
   virtual bool VorlageGueltig() const = 0;
   virtual bool VorlageOhneName() const = 0;
   // The dialogs of the kind, each run modally on a copy of the template; true when the copy
-  // was taken back.
+  // was taken back. The catalogue's dialogs are prepared under the wait cursor and run without
+  // it.
   virtual bool LaufeDetails() = 0;
   virtual bool LaufeAuswahl(bool automatisch) = 0;
+  // Runs picker P of the existing-construction catalogue on bauteil; true with bauteil replaced
+  // by the pick.
+  template <class P, class T, class... Args>
+  bool LaufeKatalogAuswahl(T& bauteil, bool automatisch, Args... args) {
+    Wartecursor warten;
+    P dlg(this, args...);
+    dlg.Bauteil = bauteil;
+    dlg.Automatisch = automatisch;
+    warten.Ende();
+    if (dlg.DoModal() != IDOK) return false;
+    bauteil = dlg.Bauteil;
+    return true;
+  }
   virtual void LaufeSpeichern() {}
   // The page became the active window.
   virtual void OnAktiviert() {}

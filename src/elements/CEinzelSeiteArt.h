@@ -6,6 +6,7 @@
 #include "elements/core/SchichtaufbauRegeln.h"
 #include "model/Haus.h"
 #include "platform/gui/Befehle.h"
+#include "platform/gui/Wartecursor.h"
 
 // The page of one opaque element kind: T is the element record, Feld the building's template
 // record of the kind, Auswahl, Details and Speichern the kind's existing-construction picker,
@@ -71,20 +72,20 @@ class CEinzelSeiteArt : public CEinzelSeite {
   }
 
   bool LaufeAuswahl(bool automatisch) override {
-    Auswahl dlg(this, Gebaeude(), Dialograhmen());
-    dlg.Bauteil = *Vorlage();
-    dlg.Automatisch = automatisch;
-    if (dlg.DoModal() != IDOK) return false;
+    T bauteil = *Vorlage();
+    if (!LaufeKatalogAuswahl<Auswahl>(bauteil, automatisch, Gebaeude(), Dialograhmen())) return false;
     T* v = Vorlage();
     if (!v) return false;
-    *v = dlg.Bauteil;
+    *v = bauteil;
     UpdateZwischenraumFlag(*v);
     return true;
   }
 
   void LaufeSpeichern() override {
+    Wartecursor warten;
     Speichern dlg(this, Dialograhmen());
     dlg.Bauteil = *Vorlage();
+    warten.Ende();
     dlg.DoModal();
   }
 };

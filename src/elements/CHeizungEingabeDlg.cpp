@@ -445,7 +445,7 @@ void CHeizungEingabeDlg::OnAusDB() {
 }
 
 void CHeizungEingabeDlg::OnNachDB() {
-  Wartecursor warten;
+  // A refused field is told under the normal cursor: the wait is the save dialog's.
   UpdateData(true);
   Heizung.Name = Name.toStdString();
   Heizung.Langtext = Langtext;
@@ -455,13 +455,15 @@ void CHeizungEingabeDlg::OnNachDB() {
   Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
   Heizung.Abgasverlust = Abgasverlust * 0.01;
   Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
-  warten.Ende();
+  Wartecursor warten;
   if (HeizkesselKatalog* katalog = katalog_) {
+    warten.Ende();
     katalog->SpeichereKessel(this, Heizung);
     return;
   }
   CHeizkesselSpeichernDlg dlg(this, rahmen_);
   dlg.Heizung = Heizung;
+  warten.Ende();
   dlg.DoModal();
 }
 

@@ -53,12 +53,10 @@ bool Fenster_einzel::LaufeDetails() {
 }
 
 bool Fenster_einzel::LaufeAuswahl(bool automatisch) {
-  CBestandFensterDlg dlg(this, Dialograhmen());
-  dlg.Bauteil = *Vorlage();
-  dlg.Automatisch = automatisch;
-  if (dlg.DoModal() != IDOK) return false;
+  DFenster bauteil = *Vorlage();
+  if (!LaufeKatalogAuswahl<CBestandFensterDlg>(bauteil, automatisch, Dialograhmen())) return false;
   DFenster* v = Vorlage();
   if (!v) return false;
-  *v = dlg.Bauteil;
+  *v = bauteil;
   return true;
 }

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "catalogdialogs/CKatalogDialog.h"
 #include "elements/CBitmapKnopf.h"
@@ -541,6 +543,25 @@ TEST(DetailsDlg, MaterialFromAndToTheCatalogue) {
   EXPECT_TRUE(katalog.gespeichert.Langtext.empty());
   d->accept();
   EXPECT_EQ(d->Bauteil.Schichtaufbau[1]->Langtext, "Kalkputz innen");
+}
+
+// "Aus DB..." and "Nach DB...": a refused row is told without the wait cursor and reaches no
+// catalogue.
+TEST(DetailsDlg, ARowRefusedAtTheCatalogueButtonsIsToldWithoutTheWaitCursor) {
+  for (int knopf : {D::IdAusDB, D::IdNachDB}) {
+    SCOPED_TRACE(knopf);
+    SkriptDialoge skript;
+    TestKatalog katalog;
+    auto d = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel}), &katalog);
+    Klick(*d, D::IdRadio[1]);
+    Setze(*d, D::IdLambda[1], QStringLiteral("-5"));
+    skript.Erwarte(QString::fromStdString(TextLambdaZuKlein(2)));
+    Klick(*d, knopf);
+    EXPECT_EQ(skript.zeiger, std::vector<bool>{false});
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+    EXPECT_FALSE(katalog.gefragt);
+    EXPECT_TRUE(katalog.gespeichert.Name.empty());
+  }
 }
 
 TEST(DetailsDlg, MissingBitmapIsAResourceError) {

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "calc/Heizungspruefung.h"
 #include "elements/CHeizungEingabeDlg.h"
@@ -319,6 +321,19 @@ TEST_F(HeizungEingabe, UnderWsvoTheDemandCountsInMegajoules) {
   ASSERT_FALSE(skript.gezeigt.empty());
   EXPECT_EQ(skript.gezeigt.back().text, H::TextWaermebedarf());
   EXPECT_EQ(rahmen.weiter, 0);
+}
+
+// "Nach DB...": a field refused on the way to the catalogue is told without the wait cursor.
+TEST_F(HeizungEingabe, ToTheCatalogueTellsARefusedFieldWithoutTheWaitCursor) {
+  SkriptDialoge skript;
+  TestKessel katalog;
+  Oeffne(&katalog);
+  Kessel(std::ceil(norm) + 5, 8760);
+  Setze(H::IdEinschaltdauer, QStringLiteral("9000"));
+  skript.Erwarte(QStringLiteral("Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."));
+  Klick(H::IdNachDB);
+  EXPECT_EQ(skript.zeiger, std::vector<bool>{false});
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {
