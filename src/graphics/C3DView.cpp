@@ -55,8 +55,8 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 
 }  // namespace
 
-C3DView::C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
-    : QOpenGLWidget(parent), m_parent(parent), m_modus(modus), m_rahmen(rahmen) {
+C3DView::C3DView(QWidget* parent, Ansichtsart art, AnsichtRahmen* rahmen)
+    : QOpenGLWidget(parent), m_parent(parent), m_art(art), m_rahmen(rahmen) {
   m_gl.SetupPixelFormat(this);
   setFocusPolicy(Qt::ClickFocus);
   InitKamera();
@@ -339,7 +339,7 @@ void C3DView::showEvent(QShowEvent* event) {
   QOpenGLWidget::showEvent(event);
   m_gl.Gezeigt(this);
   PasseKameraEin(width(), height());
-  if (m_modus != 1) {
+  if (!NurAnzeige()) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.
       auto nummeriere = [](auto& liste) {
