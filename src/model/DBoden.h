@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DBauteilOpaque.h"
-#include "model/DSBoden.h"
+#include "model/DSMassnahmen.h"
 #include "model/OwnedArray.h"
 
 // A floor of the building.

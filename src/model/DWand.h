@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DBauteilOpaque.h"
-#include "model/DSWand.h"
+#include "model/DSMassnahmen.h"
 #include "model/OwnedArray.h"
 
 // A wall of the building.
