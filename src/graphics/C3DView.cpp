@@ -56,8 +56,7 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 }  // namespace
 
 C3DView::C3DView(QWidget* parent, Ansichtsart art, AnsichtRahmen* rahmen)
-    : QOpenGLWidget(parent), m_parent(parent), m_art(art), m_rahmen(rahmen) {
-  m_gl.SetupPixelFormat(this);
+    : GLAnsicht(parent), m_art(art), m_rahmen(rahmen) {
   setFocusPolicy(Qt::ClickFocus);
   InitKamera();
 }
@@ -70,12 +69,7 @@ C3DView::~C3DView() {
   }
 }
 
-void C3DView::CreateAnsicht() {
-  if (m_parent && parentWidget() != m_parent) setParent(m_parent);
-  setWindowTitle(QStringLiteral("3D Ansicht"));
-  SetControlId(this, kAnsichtId);
-  show();
-}
+void C3DView::CreateAnsicht() { ZeigeAlsAnsicht(QStringLiteral("3D Ansicht"), kAnsichtId); }
 
 void C3DView::NeueKamera() {
   m_kameraBereit = false;
@@ -330,14 +324,8 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
   QOpenGLWidget::keyPressEvent(event);
 }
 
-void C3DView::resizeEvent(QResizeEvent* event) {
-  QOpenGLWidget::resizeEvent(event);
-  m_gl.Groesse(this);
-}
-
 void C3DView::showEvent(QShowEvent* event) {
-  QOpenGLWidget::showEvent(event);
-  m_gl.Gezeigt(this);
+  GLAnsicht::showEvent(event);
   PasseKameraEin(width(), height());
   if (!NurAnzeige()) {
     if (Haus* haus = HoleHaus()) {

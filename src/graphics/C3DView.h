@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QMenu>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
 
 #include "graphics/core/DibKopf.h"
 
-#include "graphics/CGLKontext.h"
+#include "graphics/GLAnsicht.h"
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/C3DTasten.h"
 
@@ -22,7 +21,7 @@ class QImage;
 // is the input view of the 3D phase; the view tab holds a display-only copy, which keeps
 // its own display list. What is drawn is built by C3DSzene; this
 // class compiles it into a display list and shows it.
-class C3DView : public QOpenGLWidget {
+class C3DView : public GLAnsicht {
   Q_OBJECT
  public:
   static constexpr int kAnsichtId = 210;
@@ -116,7 +115,6 @@ class C3DView : public QOpenGLWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -139,10 +137,8 @@ class C3DView : public QOpenGLWidget {
   bool m_ziehen = false;
   int m_letztesX = 0;
   int m_letztesY = 0;
-  QPointer<QWidget> m_parent;
   bool m_listeGebaut = false;
   bool m_listeAngelegt = false;
-  CGLKontext m_gl;
   Ansichtsart m_art = Ansichtsart::Eingabe;
   AnsichtRahmen* m_rahmen;
   // What the display list was compiled from: picking tests the same triangles.
