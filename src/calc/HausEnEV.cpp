@@ -240,10 +240,5 @@ double Haus::ComputeHeizwaermebedarfEnEV(BerechnungsStatus* status) {
   const double q = BerechneEigeneHuelle(*this, [&](const Huelle& huelle, Monatsbilanz& mb) {
     return BerechneHeizwaermebedarfEnEV(*this, huelle, GetErgebnis0(*this), mb, status);
   });
-  const BerechnungsStatus werte = PruefeWerte(*this, 0);
-  OhneEndenergie(*this, werte);
-  if (werte != BerechnungsStatus::Ok) {
-    return MitStatus(0, werte, status);
-  }
-  return q;
+  return OhneEndenergie(*this, q, status);
 }

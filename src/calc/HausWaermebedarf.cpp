@@ -259,10 +259,5 @@ double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status) {
 double Haus::ComputeHeizwaermebedarf(BerechnungsStatus* status) {
   // The reset record's final energy of 0 is no result: the side bar would show it as one.
   const double q = BerechneEigenenHeizwaermebedarf(*this, status);
-  const BerechnungsStatus werte = PruefeWerte(*this, 0);
-  OhneEndenergie(*this, werte);
-  if (werte != BerechnungsStatus::Ok) {
-    return MitStatus(0, werte, status);
-  }
-  return q;
+  return OhneEndenergie(*this, q, status);
 }

@@ -116,9 +116,14 @@ BerechnungsStatus PruefeWerte(const Haus& haus, int variante) {
   return BerechnungsStatus::Ok;
 }
 
-void OhneEndenergie(Haus& haus, BerechnungsStatus werte) {
+double OhneEndenergie(Haus& haus, double q, BerechnungsStatus* status) {
+  const BerechnungsStatus werte = PruefeWerte(haus, 0);
   GetErgebnis0(haus).Status = werte != BerechnungsStatus::Ok ? werte : BerechnungsStatus::NichtBerechnet;
   haus.MeldeErgebnis(0);
+  if (werte != BerechnungsStatus::Ok) {
+    return MitStatus(0, werte, status);
+  }
+  return q;
 }
 
 namespace {

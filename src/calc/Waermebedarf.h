@@ -49,9 +49,10 @@ DBedarf& GetErgebnis0(Haus& haus);
 // The heat demand of the building's own envelope by its method, into its result record 0 and
 // its monthly balance, leaving the record's status as it was (the final-energy step sets it).
 double BerechneEigenenHeizwaermebedarf(Haus& haus, BerechnungsStatus* status);
-// Record 0 holds a heat demand without its final energy now: it says so (werte: PruefeWerte of
-// the building, checked once by the caller), and whoever shows it is told.
-void OhneEndenergie(Haus& haus, BerechnungsStatus werte);
+// Record 0 holds the heat demand q of the building's own envelope, just computed, without its
+// final energy now: it says so, and whoever shows it is told. A value of the building outside
+// its range makes that the status and the result 0; else the result is q.
+double OhneEndenergie(Haus& haus, double q, BerechnungsStatus* status);
 
 // Zeroes the sixteen values of the record and sizes each series to its element count.
 void ResetErgebnis(Haus& haus, DBedarf& bedarf);
@@ -60,11 +61,11 @@ void ResetErgebnis(const Huelle& huelle, DBedarf& bedarf);
 // True when every value and series entry of the record is a finite number.
 bool IstEndlich(const DBedarf& bedarf);
 
-// Stores status in *ziel when ziel is given; returns value.
 // WerteAusserhalb when a value the figures of variant n rest on lies outside its range (the
 // building's for every variant, the prices of a variant's own measures and heating), else Ok.
 BerechnungsStatus PruefeWerte(const Haus& haus, int variante);
 
+// Stores status in *ziel when ziel is given; returns value.
 inline double MitStatus(double value, BerechnungsStatus status, BerechnungsStatus* ziel) {
   if (ziel) *ziel = status;
   return value;

@@ -52,8 +52,7 @@ struct Abbildung {
 }  // namespace
 
 C2DView::C2DView(QWidget* parent, C2DEingabe::Ansichtsart art, AnsichtRahmen* rahmen)
-    : QOpenGLWidget(parent), m_eingabe(art), m_parent(parent), m_rahmen(rahmen) {
-  m_gl.SetupPixelFormat(this);
+    : GLAnsicht(parent), m_eingabe(art), m_rahmen(rahmen) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   VergissAktDach();
@@ -73,12 +72,7 @@ CDachEingabe C2DView::Dacheingabe(CDach& dach) {
 
 C2DView::~C2DView() = default;
 
-void C2DView::CreateAnsicht() {
-  if (m_parent && parentWidget() != m_parent) setParent(m_parent);
-  setWindowTitle(QStringLiteral("2D Ansicht"));
-  SetControlId(this, kAnsichtId);
-  show();
-}
+void C2DView::CreateAnsicht() { ZeigeAlsAnsicht(QStringLiteral("2D Ansicht"), kAnsichtId); }
 
 Haus* C2DView::HoleHaus() {
   m_pHaus = m_rahmen ? m_rahmen->GetHaus() : nullptr;
@@ -103,16 +97,6 @@ void C2DView::NeuZeichnen() { Aktualisiere(); }
 void C2DView::initializeGL() {}
 
 void C2DView::resizeGL(int, int) { SetupProjection(); }
-
-void C2DView::resizeEvent(QResizeEvent* event) {
-  QOpenGLWidget::resizeEvent(event);
-  m_gl.Groesse(this);
-}
-
-void C2DView::showEvent(QShowEvent* event) {
-  QOpenGLWidget::showEvent(event);
-  m_gl.Gezeigt(this);
-}
 
 void C2DView::SetupProjection() {
   Haus* haus = HoleHaus();

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
-#include "graphics/CGLKontext.h"
 #include "graphics/Eingabeansicht.h"
+#include "graphics/GLAnsicht.h"
 #include "graphics/core/C2DEingabe.h"
 
 class AnsichtRahmen;
@@ -24,7 +23,7 @@ class Haus;
 // tab's copy only shows the floor plan. The view keeps no building: it asks
 // the main window it was handed for the active document's building before every use. What the input does lives in
 // C2DEingabe, what it draws in C2DZeichnung; this class is the window over them.
-class C2DView : public QOpenGLWidget, public Eingabeansicht {
+class C2DView : public GLAnsicht, public Eingabeansicht {
   Q_OBJECT
  public:
   static constexpr int kAnsichtId = 209;
@@ -101,8 +100,6 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   // What the input modes use of the view, reached only through Eingabeansicht.
@@ -124,8 +121,6 @@ class C2DView : public QOpenGLWidget, public Eingabeansicht {
   void Beende3D();
 
   C2DEingabe m_eingabe;
-  CGLKontext m_gl;
-  QPointer<QWidget> m_parent;
   Haus* m_pHaus = nullptr;
   AnsichtRahmen* m_rahmen;
   Eingabeanzeige* m_anzeige = nullptr;

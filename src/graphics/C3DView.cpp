@@ -55,9 +55,8 @@ void Tesselliere(GLUtesselator* tess, const Primitiv3D& p) {
 
 }  // namespace
 
-C3DView::C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
-    : QOpenGLWidget(parent), m_parent(parent), m_modus(modus), m_rahmen(rahmen) {
-  m_gl.SetupPixelFormat(this);
+C3DView::C3DView(QWidget* parent, Ansichtsart art, AnsichtRahmen* rahmen)
+    : GLAnsicht(parent), m_art(art), m_rahmen(rahmen) {
   setFocusPolicy(Qt::ClickFocus);
   InitKamera();
 }
@@ -70,12 +69,7 @@ C3DView::~C3DView() {
   }
 }
 
-void C3DView::CreateAnsicht() {
-  if (m_parent && parentWidget() != m_parent) setParent(m_parent);
-  setWindowTitle(QStringLiteral("3D Ansicht"));
-  SetControlId(this, kAnsichtId);
-  show();
-}
+void C3DView::CreateAnsicht() { ZeigeAlsAnsicht(QStringLiteral("3D Ansicht"), kAnsichtId); }
 
 void C3DView::NeueKamera() {
   m_kameraBereit = false;
@@ -330,16 +324,10 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
   QOpenGLWidget::keyPressEvent(event);
 }
 
-void C3DView::resizeEvent(QResizeEvent* event) {
-  QOpenGLWidget::resizeEvent(event);
-  m_gl.Groesse(this);
-}
-
 void C3DView::showEvent(QShowEvent* event) {
-  QOpenGLWidget::showEvent(event);
-  m_gl.Gezeigt(this);
+  GLAnsicht::showEvent(event);
   PasseKameraEin(width(), height());
-  if (m_modus != 1) {
+  if (!NurAnzeige()) {
     if (Haus* haus = HoleHaus()) {
       // The element dialogs show the numbers 1-based in list order.
       auto nummeriere = [](auto& liste) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QMenu>
-#include <QOpenGLWidget>
 #include <QPointer>
 #include <cstdint>
 #include <vector>
 
 #include "graphics/core/DibKopf.h"
 
-#include "graphics/CGLKontext.h"
+#include "graphics/GLAnsicht.h"
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/C3DTasten.h"
 
@@ -19,17 +18,25 @@ class QImage;
 // The generated building in perspective: every surface as a lit quadrilateral coloured by
 // its kind, the floors as polygons, and the overlays of edges, normals and a north arrow.
 // The left mouse button turns it, Page Up and Page Down zoom. The main window's instance
-// (mode 0) is the input view of the 3D phase; the view tab holds a display-only copy
-// (mode 1), which keeps its own display list. What is drawn is built by C3DSzene; this
+// is the input view of the 3D phase; the view tab holds a display-only copy, which keeps
+// its own display list. What is drawn is built by C3DSzene; this
 // class compiles it into a display list and shows it.
-class C3DView : public QOpenGLWidget {
+class C3DView : public GLAnsicht {
   Q_OBJECT
  public:
   static constexpr int kAnsichtId = 210;
 
+  // Which of the two views: the main window's, which takes the input of the 3D phase, or the
+  // view tab's copy, which only shows the building.
+  enum class Ansichtsart : std::uint8_t { Eingabe, Anzeige };
+
   // rahmen (may be null: then there is no building) gives the building and the title and
   // folder of its pictures, takes the modified mark and opens what a click in the view picks.
-  C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen);
+  C3DView(QWidget* parent, Ansichtsart art, AnsichtRahmen* rahmen);
+  // The same with the kind as its old number: 1 the display copy, any other the input view.
+  // Left for the callers that still pass the number.
+  C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
+      : C3DView(parent, modus == 1 ? Ansichtsart::Anzeige : Ansichtsart::Eingabe, rahmen) {}
   ~C3DView() override;
 
   // The display-only copy: a visible child of the parent given to the constructor.
@@ -42,7 +49,8 @@ class C3DView : public QOpenGLWidget {
   // Builds the building's surfaces and elements anew from the 2D input and the scene from
   // them; the generator's result (0 when a roof or a zone could not be built).
   std::int32_t RebuildHaus();
-  // Compiles the building into the view's display list (2 in mode 1, else 1).
+  // Compiles the building into the view's display list (2 in the display copy, 1 in the
+  // input view).
   void BuildDisplayList();
   // Draws the display list with the camera; nothing before the list was built.
   void DrawScene();
@@ -70,15 +78,16 @@ class C3DView : public QOpenGLWidget {
   // The camera starts again from the building the main window has now.
   void NeueKamera();
 
-  int GetModus() const { return m_modus; }
-  int GetListennummer() const { return m_modus == 1 ? 2 : 1; }
+  Ansichtsart GetModus() const { return m_art; }
+  bool NurAnzeige() const { return m_art == Ansichtsart::Anzeige; }
+  int GetListennummer() const { return NurAnzeige() ? 2 : 1; }
   bool IsListeGebaut() const { return m_listeGebaut; }
   C3DKamera& Kamera() { return m_kamera; }
   Anzeige3D& Anzeige() { return m_anzeige; }
   // 1: the last OpenGL error goes into the window title at every paint.
   void SetGLFehleranzeige(bool an) { m_glFehler = an; }
 
-  // Picking (mode 0): the right button picks the element surface under the cursor and opens
+  // Picking (input view only): the right button picks the element surface under the cursor and opens
   // its list dialog through the main window, or on roof faces and dormer surfaces the popup
   // menu of the dormer commands.
   static constexpr int kFlaecheEditieren = 32811;
@@ -106,7 +115,6 @@ class C3DView : public QOpenGLWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -129,11 +137,9 @@ class C3DView : public QOpenGLWidget {
   bool m_ziehen = false;
   int m_letztesX = 0;
   int m_letztesY = 0;
-  QPointer<QWidget> m_parent;
   bool m_listeGebaut = false;
   bool m_listeAngelegt = false;
-  CGLKontext m_gl;
-  int m_modus = 0;
+  Ansichtsart m_art = Ansichtsart::Eingabe;
   AnsichtRahmen* m_rahmen;
   // What the display list was compiled from: picking tests the same triangles.
   std::vector<Primitiv3D> m_szene;

@@ -40,7 +40,7 @@ std::int32_t C3DView::Waehle(double x, double y) {
 }
 
 void C3DView::OnContextMenu(QPoint client, QPoint global) {
-  if (m_modus == 1) return;
+  if (NurAnzeige()) return;
   const std::int32_t code = Waehle(client.x(), client.y());
   if (code < 0) return;
   m_gewaehlt = code;
@@ -162,7 +162,7 @@ void C3DView::OnTaste(QKeyEvent* event) {
     update();
     return;
   }
-  if (m_modus == 1) return;
+  if (NurAnzeige()) return;
   const int k = event->key();
   const char buchstabe = k >= Qt::Key_A && k <= Qt::Key_Z ? static_cast<char>('A' + (k - Qt::Key_A)) : 0;
   const C3DTasten::Wort wort = m_tasten.Taste(buchstabe);

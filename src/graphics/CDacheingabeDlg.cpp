@@ -39,7 +39,7 @@ int IndexVon(const DachArray& daecher, const CDach* dach) {
 }  // namespace
 
 CDacheingabeDlg::CDacheingabeDlg(C2DView* ansicht, GrafikRahmen* rahmen, QWidget* parent)
-    : CEingabeassistentDlg(rahmen, parent), m_pView(ansicht) {
+    : CEingabeassistentDlg(rahmen, parent), Felderpanel(this), m_pView(ansicht) {
   setWindowTitle(QStringLiteral("Dacheingabe"));
   SetHilfethema(this, QStringLiteral("dach"));
   auto* oben = new QGridLayout;
@@ -353,9 +353,7 @@ QString CDacheingabeDlg::TextWeiter3D() {
 bool CDacheingabeDlg::OnFeldVerlassen(int id) {
   // The step checks the fields itself; checking on the way to it as well would report one
   // wrong value twice. The field stays open until then.
-  const bool zuSchritt = m_ZuSchritt;
-  m_ZuSchritt = false;
-  if (zuSchritt) return false;
+  if (VerlaesstZumSchritt()) return false;
   // Only this field: a stored height out of range in another one is named where it is used.
   if (!UpdateFeld(id)) {
     m_FeldAbgelehnt = true;
@@ -366,16 +364,9 @@ bool CDacheingabeDlg::OnFeldVerlassen(int id) {
   return true;
 }
 
-bool CDacheingabeDlg::HatOffeneEingabe() const { return isVisible() && Feldverlassen::HatOffeneFelder(this); }
-
-bool CDacheingabeDlg::UebernimmEingabe() {
-  m_ZuSchritt = false;
-  return Feldverlassen::UebernimmOffeneFelder(this);
-}
-
 bool CDacheingabeDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  MerkeSchrittklick(this, ereignis, m_ZuSchritt);
+  MerkeFokuswechsel(ereignis);
   return CEingabeassistentDlg::eventFilter(objekt, ereignis);
 }
 

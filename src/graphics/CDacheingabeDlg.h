@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/CEingabeassistentDlg.h"
-#include "platform/gui/OffeneEingabe.h"
+#include "graphics/Felderpanel.h"
 
 class C2DView;
 class CBitmapCombo;
@@ -19,7 +19,7 @@ class Punkt2D;
 // the heights and the heated flag of the current roof, "First drehen", a new roof, and the
 // step into the 3D phase, which builds the building from the 2D input. A height typed and not
 // left yet is the panel's open input, which a save or a change of phase takes first.
-class CDacheingabeDlg : public CEingabeassistentDlg, public OffeneEingabe {
+class CDacheingabeDlg : public CEingabeassistentDlg, public Felderpanel {
   Q_OBJECT
  public:
   static constexpr int IDD = 256;
@@ -58,10 +58,6 @@ class CDacheingabeDlg : public CEingabeassistentDlg, public OffeneEingabe {
   void DeleteDach(CDach* dach);
   void UpdateControls();
 
-  bool HatOffeneEingabe() const override;
-  // Takes the heights typed and not left yet, each with its own check.
-  bool UebernimmEingabe() override;
-
   // The picture of a roof type, drawn from its geometry (96 x 96), at the heights of haus when
   // there is one.
   static QPixmap Dachbild(int typ, Haus* haus);
@@ -99,9 +95,6 @@ class CDacheingabeDlg : public CEingabeassistentDlg, public OffeneEingabe {
   QPointer<C2DView> m_pView;
   std::vector<QPixmap> m_Bilder;
   CDach* m_pAktDach = nullptr;
-  // A click took the focus from a field to "Weiter >>" or "<< Zurück", whose step takes the
-  // fields itself.
-  bool m_ZuSchritt = false;
   // A field refused on being left, until the events of that moment are done: the click that
   // took the focus from it checks nothing again.
   bool m_FeldAbgelehnt = false;

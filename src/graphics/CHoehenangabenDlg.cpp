@@ -112,7 +112,7 @@ class HoehenBild : public QWidget {
 }  // namespace
 
 CHoehenangabenDlg::CHoehenangabenDlg(GrafikRahmen* rahmen, QWidget* parent)
-    : CRightBaseDialog(parent), m_rahmen(rahmen), m_parent(parent) {
+    : CRightBaseDialog(parent), Felderpanel(this), m_rahmen(rahmen), m_parent(parent) {
   setWindowTitle(QStringLiteral("Höhenangaben"));
   m_Werte.Bodenabschluss = DBoden::kBeheizt;
   m_layout = new QVBoxLayout(this);
@@ -317,9 +317,7 @@ void CHoehenangabenDlg::OnChangeHoehe() {
 bool CHoehenangabenDlg::OnKillfocusHoehe(int id) {
   // "Weiter >>" and "<< Zurück" read and check the fields themselves; checking on the way to
   // them as well would report one wrong value twice. The field stays open until then.
-  const bool zuSchritt = m_ZuSchritt;
-  m_ZuSchritt = false;
-  if (zuSchritt) return false;
+  if (VerlaesstZumSchritt()) return false;
   // Only this field: a stored value out of range in another one is named by the hint below
   // the fields and by the calculation, not each time the user leaves a field.
   if (!UpdateFeld(id)) return false;
@@ -329,17 +327,9 @@ bool CHoehenangabenDlg::OnKillfocusHoehe(int id) {
   return true;
 }
 
-bool CHoehenangabenDlg::HatOffeneEingabe() const { return isVisible() && Feldverlassen::HatOffeneFelder(this); }
-
-bool CHoehenangabenDlg::UebernimmEingabe() {
-  // Taken for a save or a step: not on the way to a button.
-  m_ZuSchritt = false;
-  return Feldverlassen::UebernimmOffeneFelder(this);
-}
-
 bool CHoehenangabenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Seen before the field reports the end of its editing.
-  CEingabeassistentDlg::MerkeSchrittklick(this, ereignis, m_ZuSchritt);
+  MerkeFokuswechsel(ereignis);
   if (ereignis->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(objekt)) {
       m_Bild = BildVon(GetControlId(w));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graphics/Felderpanel.h"
 #include "graphics/core/Hoehenwerte.h"
-#include "platform/gui/OffeneEingabe.h"
 #include "widgets/CRightBaseDialog.h"
 
 class DatenAustausch;
@@ -16,7 +16,7 @@ class QVBoxLayout;
 // once. A field typed into and not left yet is the panel's open input, which a save or a
 // change of phase takes first. Going on generates the 3D model when there is no pitched roof
 // to enter.
-class CHoehenangabenDlg : public CRightBaseDialog, public OffeneEingabe {
+class CHoehenangabenDlg : public CRightBaseDialog, public Felderpanel {
   Q_OBJECT
  public:
   static constexpr int IDD = 241;
@@ -55,10 +55,6 @@ class CHoehenangabenDlg : public CRightBaseDialog, public OffeneEingabe {
   // Writes the values into the zone(s) and the building and repaints the views.
   void ApplyHoehen();
 
-  bool HatOffeneEingabe() const override;
-  // Takes the fields typed into and not left yet, each with its own check.
-  bool UebernimmEingabe() override;
-
   // The explanatory picture of the focused field (0 to 7).
   int GetBild() const { return m_Bild; }
 
@@ -94,6 +90,4 @@ class CHoehenangabenDlg : public CRightBaseDialog, public OffeneEingabe {
   QComboBox* m_Bodenabschluss = nullptr;
   QComboBox* m_Zonen = nullptr;
   QWidget* m_pBild = nullptr;
-  // A field is left for "Weiter >>" or "<< Zurück", which check the fields themselves.
-  bool m_ZuSchritt = false;
 };

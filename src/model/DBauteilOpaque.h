@@ -112,3 +112,15 @@ class DBauteilArt : public DBauteilOpaque {
     Massnahmen.Serialize(ar);
   }
 };
+
+// The stored codes of Angrenzung of a wall and of a floor, what the element adjoins: outside
+// air, a heated room, the ground, or an unheated room 2, 4, 6 or 8 K warmer than outside.
+struct WandBodenAngrenzung {
+  static constexpr int kAussenluft = 0;
+  static constexpr int kBeheizt = 1;
+  static constexpr int kErdreich = 2;
+  static constexpr int kUnbeheizt2K = 3;
+  static constexpr int kUnbeheizt4K = 4;
+  static constexpr int kUnbeheizt6K = 5;
+  static constexpr int kUnbeheizt8K = 6;
+};

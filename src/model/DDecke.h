@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DBauteilOpaque.h"
-#include "model/DSDecke.h"
+#include "model/DSMassnahmen.h"
 #include "model/OwnedArray.h"
 
 // A ceiling of the building.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DBauteilOpaque.h"
-#include "model/DSFlachdach.h"
+#include "model/DSMassnahmen.h"
 #include "model/OwnedArray.h"
 
 // A flat roof of the building.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DBauteilOpaque.h"
-#include "model/DSSteildach.h"
+#include "model/DSMassnahmen.h"
 #include "model/OwnedArray.h"
 
 // A pitched roof of the building.

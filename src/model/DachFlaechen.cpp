@@ -251,11 +251,7 @@ bool CDach::RegisterFlaeche(Plane& f, int art, int zone, int mitElement, double 
   }
   if (!code || !verknuepfung) return false;
 
-  f.Traegercode = *code;
-  f.Ursprungscode = *code;
-  f.Code = *code;
-  f.Gaubencode = -1;
-  f.Verknuepfungscode = *verknuepfung;
+  f.SetCodes(*code, *verknuepfung);
 
   switch (satz) {
     case Satz::Flachdach:

@@ -125,6 +125,12 @@ Plane Plane::GetSkaliert(double f) const {
   return out;
 }
 
+void Plane::SetCodes(std::int32_t code, std::int32_t verknuepfung) {
+  Traegercode = Ursprungscode = Code = code;
+  Gaubencode = -1;
+  Verknuepfungscode = verknuepfung;
+}
+
 void Plane::Serialize(Archive& ar) {
   for (Punkt3D& p : Ecken) p.Serialize(ar);
   ar.Serialize(Traegercode);

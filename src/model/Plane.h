@@ -44,6 +44,9 @@ class Plane : public Persistent {
   double GetFlaeche() const;
   // Makes the surface a horizontal rectangle of area a (for typed-in areas); codes stay.
   void SetFlaeche(double a);
+  // The codes of a surface of the building's own, not of a dormer: code as carrier, origin
+  // and code, and the code it is linked to.
+  void SetCodes(std::int32_t code, std::int32_t verknuepfung);
   // A copy scaled about the corner centroid so that its area is f times as large.
   Plane GetSkaliert(double f) const;
 

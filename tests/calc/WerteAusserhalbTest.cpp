@@ -30,6 +30,9 @@ TEST(WerteAusserhalb, AStoreyOfMinusTwoMetresLeavesNoResultAndIsNamed) {
     h->ComputeHeizwaermebedarf(&st);
     EXPECT_EQ(st, S::WerteAusserhalb);
     EXPECT_EQ(h->Ergebnisse[0]->Status, S::WerteAusserhalb);
+    EXPECT_EQ(h->ComputeHeizwaermebedarfEnEV(&st), 0);
+    EXPECT_EQ(st, S::WerteAusserhalb);
+    EXPECT_EQ(h->Ergebnisse[0]->Status, S::WerteAusserhalb);
     h->ComputeNormwaermebedarf(0, &st);
     EXPECT_EQ(st, S::WerteAusserhalb);
     const ErgebnisAnzeige a = ErgebnisAnzeigeFuer(*h, 0, &optionen, h->Ergebnisse[0]->Status);

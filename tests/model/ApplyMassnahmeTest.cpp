@@ -9,12 +9,8 @@
 
 #include "RecordBytes.h"
 #include "model/DFenster.h"
-#include "model/DSBoden.h"
-#include "model/DSDecke.h"
 #include "model/DSFenster.h"
-#include "model/DSFlachdach.h"
-#include "model/DSSteildach.h"
-#include "model/DSWand.h"
+#include "model/DSMassnahmen.h"
 #include "model/DWand.h"
 #include "model/SanBauteilZeile.h"
 #include "model/SanFensterZeile.h"

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "RecordBytes.h"
-#include "model/DSBoden.h"
-#include "model/DSDecke.h"
 #include "model/DSFenster.h"
-#include "model/DSFlachdach.h"
-#include "model/DSSteildach.h"
-#include "model/DSWand.h"
+#include "model/DSMassnahmen.h"
 #include "platform/Archive.h"
 
 namespace {

@@ -6,9 +6,8 @@
 
 #include "model/CXmlArchive.h"
 #include "model/CXmlMapArchive.h"
-#include "model/DSBoden.h"
 #include "model/DSFenster.h"
-#include "model/DSWand.h"
+#include "model/DSMassnahmen.h"
 
 namespace {
 

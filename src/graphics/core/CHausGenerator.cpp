@@ -137,11 +137,7 @@ void CHausGenerator::GenerateWaende(int band, int geschoss, double b, double t, 
     }
     Plane wand;
     wand.Ecken = {Punkt3D(a.x, t, a.y), Punkt3D(e.x, t, e.y), Punkt3D(e.x, b, e.y), Punkt3D(a.x, b, a.y)};
-    wand.Traegercode = *code;
-    wand.Ursprungscode = *code;
-    wand.Code = *code;
-    wand.Gaubencode = -1;
-    wand.Verknuepfungscode = *verknuepfung;
+    wand.SetCodes(*code, *verknuepfung);
     if (element) {
       auto w = haus.VorlageWand ? std::make_unique<DWand>(*haus.VorlageWand) : std::make_unique<DWand>();
       w->Ebene = wand;
@@ -187,11 +183,7 @@ bool CHausGenerator::BandEbene(int band, double hoehe, Plane& ebene) {
     m_bErfolg = 0;
     return false;
   }
-  ebene.Traegercode = *code;
-  ebene.Ursprungscode = *code;
-  ebene.Code = *code;
-  ebene.Gaubencode = -1;
-  ebene.Verknuepfungscode = ElementCode::TypCodeOf(band);
+  ebene.SetCodes(*code, ElementCode::TypCodeOf(band));
   // A floor or flat roof holds its area by value, not its outline.
   ebene.SetFlaeche(GetSchnittflaeche(hoehe, m_nZone));
   return true;

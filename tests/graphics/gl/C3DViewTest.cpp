@@ -38,16 +38,17 @@ struct Ansicht3D {
   Ansichtsrahmen rahmen;
   std::unique_ptr<C3DView> view;
 
-  explicit Ansicht3D(int modus = 0, int w = 300, int h = 300, QWidget* parent = nullptr) {
+  explicit Ansicht3D(C3DView::Ansichtsart art = C3DView::Ansichtsart::Eingabe, int w = 300, int h = 300,
+                     QWidget* parent = nullptr) {
     haus.Phase = Eingabephase::k3D;
     haus.Flaechen.Add(Flaeche(9000000, {0, 4, 0}, {20, 4, 0}, {20, 4, 20}, {0, 4, 20}));
     rahmen.haus = &haus;
-    view = std::make_unique<C3DView>(parent, modus, &rahmen);
+    view = std::make_unique<C3DView>(parent, art, &rahmen);
     // Only the surface: the overlays would cross the middle.
     view->Anzeige().nordpfeil = false;
     view->Anzeige().kanten = false;
     view->resize(w, h);
-    if (modus == 1) {
+    if (art == C3DView::Ansichtsart::Anzeige) {
       view->CreateAnsicht();
     } else {
       view->show();
@@ -148,7 +149,7 @@ TEST(C3DView, AnsichtsKopieHatIhreEigeneListe) {
   eltern.resize(300, 300);
   eltern.show();
   Ansicht3D eingabe;
-  Ansicht3D kopie(1, 300, 300, &eltern);
+  Ansicht3D kopie(C3DView::Ansichtsart::Anzeige, 300, 300, &eltern);
   EXPECT_EQ(kopie.view->parentWidget(), &eltern);
   EXPECT_EQ(kopie.view->windowTitle(), QStringLiteral("3D Ansicht"));
   EXPECT_FALSE(IstWeiss(eingabe.Mitte()));
@@ -172,7 +173,7 @@ TEST(C3DView, BeideAnsichtenZeigenDieAenderungAuchWennDieKopieZuerstMalt) {
   eltern.resize(300, 300);
   eltern.show();
   Ansicht3D eingabe;
-  auto kopie = std::make_unique<C3DView>(&eltern, 1, &eingabe.rahmen);
+  auto kopie = std::make_unique<C3DView>(&eltern, C3DView::Ansichtsart::Anzeige, &eingabe.rahmen);
   kopie->resize(300, 300);
   kopie->CreateAnsicht();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.get()));
@@ -224,10 +225,19 @@ TEST(C3DView, BildTastenZoomen) {
   EXPECT_DOUBLE_EQ(a.view->Kamera().Augabstand, basis * 2);
 }
 
+// The main window and the view tab still name the kind by its old number.
+TEST(C3DView, AlteNummerDerAnsichtsart) {
+  ZAVI_BRAUCHT_GL();
+  EXPECT_EQ(C3DView(nullptr, 0, nullptr).GetModus(), C3DView::Ansichtsart::Eingabe);
+  EXPECT_EQ(C3DView(nullptr, 1, nullptr).GetModus(), C3DView::Ansichtsart::Anzeige);
+  EXPECT_TRUE(C3DView(nullptr, 1, nullptr).NurAnzeige());
+}
+
 TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
   ZAVI_BRAUCHT_GL();
-  for (int modus : {0, 1}) {
-    SCOPED_TRACE(modus);
+  for (C3DView::Ansichtsart art : {C3DView::Ansichtsart::Eingabe, C3DView::Ansichtsart::Anzeige}) {
+    const bool eingabe = art == C3DView::Ansichtsart::Eingabe;
+    SCOPED_TRACE(eingabe);
     QWidget eltern;
     Haus haus;
     haus.Phase = Eingabephase::k3D;
@@ -235,13 +245,13 @@ TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
     haus.Fenster.Add(std::make_unique<DFenster>());
     Ansichtsrahmen rahmen;
     rahmen.haus = &haus;
-    C3DView view(&eltern, modus, &rahmen);
+    C3DView view(&eltern, art, &rahmen);
     eltern.show();
-    if (modus == 1) view.CreateAnsicht();
+    if (!eingabe) view.CreateAnsicht();
     else view.show();
-    const int n = modus == 0 ? 1 : 0;
+    const int n = eingabe ? 1 : 0;
     EXPECT_EQ(haus.Waende[0]->Nummer, 0 + n);
-    EXPECT_EQ(haus.Waende[2]->Nummer, modus == 0 ? 3 : 0);
+    EXPECT_EQ(haus.Waende[2]->Nummer, eingabe ? 3 : 0);
     EXPECT_EQ(haus.Fenster[0]->Nummer, n);
   }
 }
@@ -303,7 +313,7 @@ class PdfDrucker : public DruckSeam {
 TEST(C3DViewBild, RenderToJpegSchreibtDasBildInDerFenstergroesse) {
   ZAVI_BRAUCHT_GL();
   TestOrdner ordner;
-  Ansicht3D a(0, 240, 160);
+  Ansicht3D a(C3DView::Ansichtsart::Eingabe, 240, 160);
   const QString pfad = ordner.Datei(QStringLiteral("haus.jpg"));
   ASSERT_TRUE(a.view->RenderToJpeg(pfad));
   QImage bild;
@@ -346,7 +356,7 @@ TEST(C3DViewBild, BegleitbildMitNamenInFesterGroesse) {
   QWidget eltern;
   eltern.resize(800, 600);
   eltern.show();
-  Ansicht3D a(0, 300, 200, &eltern);
+  Ansicht3D a(C3DView::Ansichtsart::Eingabe, 300, 200, &eltern);
   a.view->move(20, 30);
   const QRect vorher = a.view->geometry();
   ASSERT_TRUE(a.view->SaveBild(ordner.Datei(QStringLiteral("begleit"))));
@@ -426,7 +436,7 @@ TEST(C3DView, VersteckteWoerterAnimationUndPause) {
   EXPECT_EQ(v.Tasten().Zahl(), 0);
 
   // The display-only copy takes no words, only Pause and the zoom keys.
-  Ansicht3D kopie(1);
+  Ansicht3D kopie(C3DView::Ansichtsart::Anzeige);
   QTest::keyClicks(kopie.view.get(), QStringLiteral("QXVTIRAM"));
   EXPECT_TRUE(kopie.view->Anzeige().boeden);
   EXPECT_EQ(kopie.view->Tasten().Zahl(), 0);

@@ -49,7 +49,7 @@ struct Rahmen : GrafikRahmen {
   std::unique_ptr<C3DView> ansicht3D;
   Rahmen() {
     ansicht.haus = &haus;
-    ansicht3D = std::make_unique<C3DView>(nullptr, 0, &ansicht);
+    ansicht3D = std::make_unique<C3DView>(nullptr, C3DView::Ansichtsart::Eingabe, &ansicht);
   }
   Haus* GetHaus() override { return &haus; }
   void SetModifiedFlag() override { ++geaendert; }

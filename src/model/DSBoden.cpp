@@ -1,5 +1,0 @@
-#include "model/DSBoden.h"
-
-ZAVI_REGISTER_PERSISTENT(DSBoden)
-
-void DSBoden::Serialize(Archive& ar) { SerializeMassnahme(ar); }

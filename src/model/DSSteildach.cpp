@@ -1,5 +1,0 @@
-#include "model/DSSteildach.h"
-
-ZAVI_REGISTER_PERSISTENT(DSSteildach)
-
-void DSSteildach::Serialize(Archive& ar) { SerializeMassnahme(ar); }
