@@ -102,7 +102,7 @@ void CAnsichtDlg::Layout() {
     grundriss_->CreateAnsicht();
   }
   if (zeigbar && auswahl == AnsichtTabs::k3D && !haus_) {
-    haus_ = new C3DView(this, 1, rahmen_);
+    haus_ = new C3DView(this, C3DView::Ansichtsart::Anzeige, rahmen_);
     haus_->setGeometry(bereich);
     haus_->CreateAnsicht();
   }

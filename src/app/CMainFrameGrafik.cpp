@@ -132,7 +132,7 @@ void CMainFrame::CreateEingabeViews(bool mit2D, bool mit3D) {
 void CMainFrame::Erzeuge3DAnsicht() {
   if (!ansicht3D_) {
     if (!vorherigeAnsicht_) vorherigeAnsicht_ = GetActiveView();
-    ansicht3D_ = new C3DView(this, 0, this);
+    ansicht3D_ = new C3DView(this, C3DView::Ansichtsart::Eingabe, this);
     SetControlId(ansicht3D_, kErstePaneId);
     ansicht3D_->hide();
   }

@@ -445,8 +445,9 @@ void CHeizungEingabeDlg::OnAusDB() {
 }
 
 void CHeizungEingabeDlg::OnNachDB() {
-  // A refused field is told under the normal cursor: the wait is the save dialog's.
-  UpdateData(true);
+  // A refused field is told under the normal cursor (the wait is the save dialog's) and
+  // keeps the boiler from the catalogue until it is mended.
+  if (!UpdateData(true)) return;
   Heizung.Name = Name.toStdString();
   Heizung.Langtext = Langtext;
   Heizung.Brennstoff = GewaehlterBrennstoff();

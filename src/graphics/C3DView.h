@@ -33,10 +33,6 @@ class C3DView : public GLAnsicht {
   // rahmen (may be null: then there is no building) gives the building and the title and
   // folder of its pictures, takes the modified mark and opens what a click in the view picks.
   C3DView(QWidget* parent, Ansichtsart art, AnsichtRahmen* rahmen);
-  // The same with the kind as its old number: 1 the display copy, any other the input view.
-  // Left for the callers that still pass the number.
-  C3DView(QWidget* parent, int modus, AnsichtRahmen* rahmen)
-      : C3DView(parent, modus == 1 ? Ansichtsart::Anzeige : Ansichtsart::Eingabe, rahmen) {}
   ~C3DView() override;
 
   // The display-only copy: a visible child of the parent given to the constructor.

@@ -81,9 +81,13 @@ struct TestKessel : HeizkesselKatalog {
     w.Kesselnutzungsgrad = 0.85;
     return true;
   }
-  void SpeichereKessel(QWidget*, const DHeizung& h) override { gespeichert = h; }
+  void SpeichereKessel(QWidget*, const DHeizung& h) override {
+    gespeichert = h;
+    ++gespeichertMal;
+  }
   int gefragtFuer = -2;
   DHeizung gespeichert;
+  int gespeichertMal = 0;
 };
 
 class HeizungEingabe : public ::testing::Test {
@@ -334,6 +338,22 @@ TEST_F(HeizungEingabe, ToTheCatalogueTellsARefusedFieldWithoutTheWaitCursor) {
   Klick(H::IdNachDB);
   EXPECT_EQ(skript.zeiger, std::vector<bool>{false});
   EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+// "Nach DB...": a refused field ends the way to the catalogue; once mended, the boiler goes.
+TEST_F(HeizungEingabe, ARefusedFieldKeepsTheBoilerFromTheCatalogue) {
+  SkriptDialoge skript;
+  TestKessel katalog;
+  Oeffne(&katalog);
+  Kessel(std::ceil(norm) + 5, 8760);
+  Setze(H::IdEinschaltdauer, QStringLiteral("9000"));
+  skript.Erwarte(QStringLiteral("Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."));
+  Klick(H::IdNachDB);
+  EXPECT_EQ(katalog.gespeichertMal, 0);
+  Setze(H::IdEinschaltdauer, QStringLiteral("8760"));
+  Klick(H::IdNachDB);
+  EXPECT_EQ(katalog.gespeichertMal, 1);
+  EXPECT_EQ(skript.gezeigt.size(), 1u);
 }
 
 TEST_F(HeizungEingabe, RangeErrorsStopTheStepBackStoresNothing) {

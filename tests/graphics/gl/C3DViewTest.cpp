@@ -226,13 +226,6 @@ TEST(C3DView, BildTastenZoomen) {
 }
 
 // The main window and the view tab still name the kind by its old number.
-TEST(C3DView, AlteNummerDerAnsichtsart) {
-  ZAVI_BRAUCHT_GL();
-  EXPECT_EQ(C3DView(nullptr, 0, nullptr).GetModus(), C3DView::Ansichtsart::Eingabe);
-  EXPECT_EQ(C3DView(nullptr, 1, nullptr).GetModus(), C3DView::Ansichtsart::Anzeige);
-  EXPECT_TRUE(C3DView(nullptr, 1, nullptr).NurAnzeige());
-}
-
 TEST(C3DView, ZeigenNummeriertDieElementeNurInDerEingabeansicht) {
   ZAVI_BRAUCHT_GL();
   for (C3DView::Ansichtsart art : {C3DView::Ansichtsart::Eingabe, C3DView::Ansichtsart::Anzeige}) {
