@@ -50,10 +50,19 @@ void Ereignisse(int op, const ClipPolygon& a, const ClipPolygon& b, ClipPolygon&
   if (!PolygonClipEreignisse(op, a, b, r)) PolygonClip(op, a, b, r);
 }
 
+// A sweep under its name; printed by the name, so that the test's listed name is the same in
+// every build.
+struct Verfahren {
+  const char* name;
+  ClipFunktion clip;
+};
+
+void PrintTo(const Verfahren& v, std::ostream* os) { *os << v.name; }
+
 // The tests that hold for both sweeps.
-class BeideVerfahren : public ::testing::TestWithParam<ClipFunktion> {
+class BeideVerfahren : public ::testing::TestWithParam<Verfahren> {
  protected:
-  void SetUp() override { gClip = GetParam(); }
+  void SetUp() override { gClip = GetParam().clip; }
   void TearDown() override { gClip = PolygonClip; }
 };
 
@@ -383,7 +392,9 @@ TEST_P(BeideVerfahren, SelfCrossingOutlinesStayConsistent) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PolygonClip, BeideVerfahren, ::testing::Values(&PolygonClip, &Ereignisse),
-                         [](const ::testing::TestParamInfo<ClipFunktion>& info) {
-                           return std::string(info.param == &PolygonClip ? "Scanbeams" : "Ereignisse");
+INSTANTIATE_TEST_SUITE_P(PolygonClip, BeideVerfahren,
+                         ::testing::Values(Verfahren{"Scanbeams", &PolygonClip},
+                                           Verfahren{"Ereignisse", &Ereignisse}),
+                         [](const ::testing::TestParamInfo<Verfahren>& info) {
+                           return std::string(info.param.name);
                          });

@@ -41,6 +41,9 @@ struct LengthCase {
   std::vector<std::uint8_t> prefix;
 };
 
+// Printed by its length, so that the test's listed name is the same in every build.
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.length; }
+
 class TextLength : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(TextLength, PrefixAndRoundTrip) {

@@ -22,6 +22,14 @@ struct Fall {
   int anzahl;     // mo_Anzahl: 5 keeps the best 20, 5000 every combination that passes
 };
 
+std::string Name(const Fall& f) {
+  return "Verfahren" + std::to_string(f.verfahren) + "Ziel" + std::to_string(f.ziel) +
+         (f.einzelheizung == DHeizung::kEinzelheizung ? "Einzelheizung" : "Kessel") + std::to_string(f.anzahl);
+}
+
+// Printed by its name, so that the test's listed name is the same in every build.
+void PrintTo(const Fall& f, std::ostream* os) { *os << Name(f); }
+
 class Identitaet : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(Identitaet, TheEnumerationGivesTheReferenceToTheBit) {
@@ -106,10 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{Haus::kVerfahrenSia, ZielGewinn, DHeizung::kZentralheizung, 0, 5000},
                       Fall{Haus::kVerfahrenSia, ZielKosten, DHeizung::kEinzelheizung, 0.7, 5},
                       Fall{Haus::kVerfahrenWsvo, ZielGewinn, DHeizung::kZentralheizung, 0, 5000}),
-    [](const ::testing::TestParamInfo<Fall>& info) {
-      const Fall& f = info.param;
-      return "Verfahren" + std::to_string(f.verfahren) + "Ziel" + std::to_string(f.ziel) +
-             (f.einzelheizung == DHeizung::kEinzelheizung ? "Einzelheizung" : "Kessel") + std::to_string(f.anzahl);
-    });
+    [](const ::testing::TestParamInfo<Fall>& info) { return Name(info.param); });
 
 }  // namespace
