@@ -375,8 +375,6 @@ class CMainFrame : public QMainWindow,
   void LoeseSanDetail(const Haus* haus) override;
   // Message 0x600: open, refresh, print, preview or close the report.
   int OnReportAnsicht(const PrivateNachricht& nachricht);
-  // The report files could not be written into that folder.
-  static QString TextReportFehler(const QString& ordner);
 
   // The right-hand panel the user sees now, null for none.
   QWidget* SichtbaresPanel() const;

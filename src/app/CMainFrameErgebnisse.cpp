@@ -209,6 +209,4 @@ void CMainFrame::LoeseSanDetail(const Haus* haus) { sanDetail_.Loese(haus); }
 
 // ---- Report ----
 
-QString CMainFrame::TextReportFehler(const QString& ordner) { return ReportFenster::TextFehler(ordner); }
-
 int CMainFrame::OnReportAnsicht(const PrivateNachricht& n) { return report_->OnNachricht(n); }

@@ -79,7 +79,6 @@ class CMainFrameTestzugang {
   static QString TextAlleVariantenLoeschen() { return CMainFrame::TextAlleVariantenLoeschen(); }
   static QString TextEditorenSchliessen(int n) { return CMainFrame::TextEditorenSchliessen(n); }
   static QString TextOptionenEingestellt() { return CMainFrame::TextOptionenEingestellt(); }
-  static QString TextReportFehler(const QString& ordner) { return CMainFrame::TextReportFehler(ordner); }
   static QString TextSchliessenImLauf() { return CMainFrame::TextSchliessenImLauf(); }
   static QString TextZurueckZurEingabe() { return CMainFrame::TextZurueckZurEingabe(); }
 

@@ -456,12 +456,11 @@ void CHeizungEingabeDlg::OnNachDB() {
   Heizung.Strahlungsverlust = Strahlungsverlust * 0.01;
   Heizung.Abgasverlust = Abgasverlust * 0.01;
   Heizung.Bereitschaftsverlust = Bereitschaftsverlust * 0.01;
-  Wartecursor warten;
   if (HeizkesselKatalog* katalog = katalog_) {
-    warten.Ende();
     katalog->SpeichereKessel(this, Heizung);
     return;
   }
+  Wartecursor warten;
   CHeizkesselSpeichernDlg dlg(this, rahmen_);
   dlg.Heizung = Heizung;
   warten.Ende();

@@ -8,6 +8,7 @@
 #include "graphics/core/DibKopf.h"
 
 #include "graphics/GLAnsicht.h"
+#include "graphics/core/Ansichtsart.h"
 #include "graphics/core/C3DSzene.h"
 #include "graphics/core/C3DTasten.h"
 
@@ -28,7 +29,7 @@ class C3DView : public GLAnsicht {
 
   // Which of the two views: the main window's, which takes the input of the 3D phase, or the
   // view tab's copy, which only shows the building.
-  enum class Ansichtsart : std::uint8_t { Eingabe, Anzeige };
+  using Ansichtsart = ::Ansichtsart;
 
   // rahmen (may be null: then there is no building) gives the building and the title and
   // folder of its pictures, takes the modified mark and opens what a click in the view picks.

@@ -1,8 +1,5 @@
 #include "graphics/CEingabeassistentDlg.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -229,14 +226,6 @@ void CEingabeassistentDlg::OnZurueck() {
   }
   m_rahmen->PreviousPhase();
   RefreshAnsichten();
-}
-
-void CEingabeassistentDlg::MerkeSchrittklick(QWidget* panel, QEvent* ereignis, bool& zuSchritt) {
-  if (ereignis->type() != QEvent::FocusOut && ereignis->type() != QEvent::FocusIn) return;
-  QWidget* neu = QApplication::focusWidget();
-  zuSchritt = ereignis->type() == QEvent::FocusOut &&
-              static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
-              (neu == FindControl(panel, IdWeiter) || neu == FindControl(panel, IdZurueck));
 }
 
 bool CEingabeassistentDlg::ZeigePhase(int phase) {

@@ -7,7 +7,6 @@
 #include "widgets/CRightBaseDialog.h"
 
 class GrafikRahmen;
-class QEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -59,10 +58,6 @@ class CEingabeassistentDlg : public CRightBaseDialog, public Eingabeanzeige {
   // With warnen, a model whose roofs could not be joined asks whether to go on; false when
   // the answer is No.
   static bool ErzeugeGebaeude(GrafikRahmen& rahmen, QWidget* parent, bool warnen);
-  // For the event filter of a panel with fields: on a focus event, whether the focus goes from
-  // a field to the panel's "Weiter >>" or "<< Zurück" by a click, whose step takes the fields
-  // itself. Tab onto a button leaves the field, which is taken then.
-  static void MerkeSchrittklick(QWidget* panel, QEvent* ereignis, bool& zuSchritt);
 
  public slots:
   void OnEingabeOptionen();

@@ -1,9 +1,13 @@
 #include "graphics/Felderpanel.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 #include "graphics/CEingabeassistentDlg.h"
 #include "platform/gui/Feldverlassen.h"
+#include "platform/gui/Fenster.h"
 
 bool Felderpanel::HatOffeneEingabe() const {
   return m_panel.isVisible() && Feldverlassen::HatOffeneFelder(&m_panel);
@@ -16,5 +20,11 @@ bool Felderpanel::UebernimmEingabe() {
 }
 
 void Felderpanel::MerkeFokuswechsel(QEvent* ereignis) {
-  CEingabeassistentDlg::MerkeSchrittklick(&m_panel, ereignis, m_zuSchritt);
+  if (ereignis->type() != QEvent::FocusOut && ereignis->type() != QEvent::FocusIn) return;
+  // A click onto the step buttons; Tab onto one leaves the field, which is taken then.
+  using D = CEingabeassistentDlg;
+  QWidget* neu = QApplication::focusWidget();
+  m_zuSchritt = ereignis->type() == QEvent::FocusOut &&
+                static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason && neu &&
+                (neu == FindControl(&m_panel, D::IdWeiter) || neu == FindControl(&m_panel, D::IdZurueck));
 }

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/Deskriptor.h"
 #include "platform/ProgrammVerzeichnis.h"
 
 namespace {
@@ -279,10 +280,7 @@ KlimaStatus LeseDatei(const std::string& path, std::shared_ptr<Inhalt>& text, Kl
   if (fd < 0) {
     return Fehlschlag(fehler, path, KlimaStatus::DateiFehlt, "die Datei kann nicht geöffnet werden");
   }
-  struct Schliessen {
-    int fd;
-    ~Schliessen() { ::close(fd); }
-  } schliessen{fd};
+  const Deskriptorschluss schliessen{fd};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     return Fehlschlag(fehler, path, KlimaStatus::DateiFehlt, "das ist keine Datei");
   }

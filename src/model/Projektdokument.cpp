@@ -16,6 +16,7 @@
 #include "model/Klimadaten.h"
 #include "model/Phase.h"
 #include "platform/Archive.h"
+#include "platform/Deskriptor.h"
 
 namespace Projektdokument {
 
@@ -164,10 +165,7 @@ bool EntferneTempdatei(const std::string& path) {
   const std::string temp = TempPfad(Linkziel(path));
   const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct Schliessen {
-    int fd;
-    ~Schliessen() { ::close(fd); }
-  } schliessen{fd};
+  const Deskriptorschluss schliessen{fd};
   struct stat offen {
   }, jetzt{};
   // Only the file that was locked is removed, not one a save put in its place meanwhile.
@@ -236,13 +234,7 @@ bool Speichere(const std::string& path, Haus& haus, const DOptionen& optionen, s
   // it alone meanwhile (EntferneTempdatei). The second descriptor holds the lock past the
   // close, whose failure counts.
   ::flock(fd, LOCK_EX);
-  const int halter = ::dup(fd);
-  struct Loslassen {
-    int fd;
-    ~Loslassen() {
-      if (fd >= 0) ::close(fd);
-    }
-  } loslassen{halter};
+  const Deskriptorschluss loslassen{::dup(fd)};
   int nummer = 0;
   const auto merke = [&nummer](bool gelungen) {
     if (!gelungen && nummer == 0) nummer = errno;
@@ -277,10 +269,7 @@ std::unique_ptr<Haus> Oeffne(const std::string& path, DOptionen& optionen, std::
   // a size that a document can have is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(kNichtGeoeffnet);
-  struct Schliessen {
-    int fd;
-    ~Schliessen() { ::close(fd); }
-  } schliessen{fd};
+  const Deskriptorschluss schliessen{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0) return fail(kNichtGeoeffnet);
   if (!S_ISREG(st.st_mode)) return fail(" ist keine Datei und kann nicht geöffnet werden.");

@@ -146,9 +146,8 @@ void PruefeMassnahmen(Pruefer& p, const Liste& liste, const char* art, int n) {
 }  // namespace
 
 std::string Grenztext(double wert, const Zahlenstil& stil, bool jahr) {
-  if (jahr && wert == std::floor(wert) && std::fabs(wert) < 1e15)
-    return std::to_string(static_cast<long long>(wert));
-  if (wert == std::floor(wert) && std::fabs(wert) < 1e15) return GeldText(wert, stil);
+  if (wert == std::floor(wert) && std::fabs(wert) < 1e15)
+    return jahr ? std::to_string(static_cast<long long>(wert)) : GeldText(wert, stil);
   std::string text = FormatFeldwert(wert, Feldgenauigkeit{-1, 15}, stil);
   const auto trenner = text.find(stil.dezimaltrenner);
   if (trenner != std::string::npos && text.size() - trenner - stil.dezimaltrenner.size() < 2) text += "0";

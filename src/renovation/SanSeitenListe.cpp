@@ -123,7 +123,7 @@ Geruest Baue(QWidget* seite, int listeId, int gruppeId, int nameId, const std::f
   g.raster->addWidget(label, 0, 0);
   g.raster->addWidget(name, 0, 1, 1, 8);
   haupt->addWidget(g.gruppe);
-  QObject::connect(g.liste, &QTreeWidget::currentItemChanged, seite, [geaendert] { geaendert(); });
+  QObject::connect(g.liste, &QTreeWidget::currentItemChanged, seite, geaendert);
   QObject::connect(g.liste, &QTreeWidget::itemSelectionChanged, seite, geaendert);
   return g;
 }

@@ -27,6 +27,7 @@
 #include "reports/CBilanzGrafikDlg.h"
 #include "reports/CReportGenDlg.h"
 #include "reports/CReportView.h"
+#include "reports/ReportFenster.h"
 #include "reports/core/CReportGen.h"
 #include "reports/core/ErgebnisHaus.h"
 
@@ -221,7 +222,7 @@ TEST_F(ErgebnisProgramm, AReportThatCannotBeWrittenIsReportedAndOpensNothing) {
   QDir(p.Pfad("daten")).removeRecursively();
   p.SchreibeDatei(p.Pfad("daten"), "kein Ordner");
   CMainFrame* f = p.Rahmen();
-  dialoge.Erwarte(CMainFrameTestzugang::TextReportFehler(
+  dialoge.Erwarte(ReportFenster::TextFehler(
       QString::fromStdString(CMainFrameTestzugang(f).ReportGenerator()->GetAusgabeOrdner())));
   SendeNachricht(f, PrivateNachricht::ReportOeffnen(0, std::nullopt));
   Warte();

@@ -14,6 +14,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/Deskriptor.h"
+
 namespace {
 
 struct Halter {
@@ -53,10 +55,12 @@ std::string Startzeit(long pid) {
   return feld;
 }
 
-Halter Selbst() {
-  const long pid = static_cast<long>(::getpid());
+// The line of the program with process id pid of this host, taking the mark now.
+Halter HalterVon(long pid) {
   return {pid, Startzeit(pid), Rechnername(), static_cast<long long>(std::time(nullptr))};
 }
+
+Halter Selbst() { return HalterVon(static_cast<long>(::getpid())); }
 
 // Whether the holder may still have the document open: a process of this host that runs and
 // started when the line says; one of another host cannot be checked.
@@ -136,10 +140,7 @@ bool Aendere(const std::string& datei, const std::function<void(std::vector<Halt
   for (int versuch = 0; versuch < 10; ++versuch) {
     const int fd = ::open(datei.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    struct Schliessen {
-      int fd;
-      ~Schliessen() { ::close(fd); }
-    } schliessen{fd};
+    const Deskriptorschluss schliessen{fd};
     if (::flock(fd, LOCK_EX) != 0) return false;
     struct stat offen {
     }, jetzt{};
@@ -166,9 +167,7 @@ std::string Dateisperre::Sperrdatei(const std::string& dokument) {
   return ordner + '.' + name + ".sperre";
 }
 
-std::string Dateisperre::Eintrag(long pid) {
-  return Text({{pid, Startzeit(pid), Rechnername(), static_cast<long long>(std::time(nullptr))}});
-}
+std::string Dateisperre::Eintrag(long pid) { return Text({HalterVon(pid)}); }
 
 std::vector<long> Dateisperre::FremdeHalter(const std::string& dokument) {
   std::vector<long> pids;

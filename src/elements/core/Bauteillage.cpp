@@ -35,14 +35,22 @@ std::string Himmelsrichtung(int sektor) {
   return sektor >= 0 && sektor < 8 ? kRichtungen[sektor] : std::string();
 }
 
+namespace {
+
+// The storey and the side, either of them may be missing: "Erdgeschoss, Ost".
+std::string MitRichtung(const std::string& geschoss, const std::string& richtung) {
+  if (richtung.empty()) return geschoss;
+  return geschoss.empty() ? richtung : geschoss + ", " + richtung;
+}
+
+}  // namespace
+
 std::string Text(const Plane& ebene, const Plane& blick, double nordwinkel) {
   std::string text = Geschoss(ElementCode::GetBand(ebene.Code), ElementCode::GetGeschoss(ebene.Code));
   // A horizontal surface, or one without area, faces no side of the building.
   const bool seite = blick.GetNormale().GetLaenge() > 0.5 && blick.GetNeigungsklasse() != 2;
   if (!seite) return text;
-  const std::string richtung = Himmelsrichtung(blick.GetOrientierung(nordwinkel));
-  if (richtung.empty()) return text;
-  return text.empty() ? richtung : text + ", " + richtung;
+  return MitRichtung(text, Himmelsrichtung(blick.GetOrientierung(nordwinkel)));
 }
 
 namespace {
@@ -87,9 +95,7 @@ std::string Text(const DFenster& fenster) {
   if (band > ElementCode::BandFenster && band < ElementCode::BandDachflaecheOhne) band -= ElementCode::BandFenster;
   std::string text = traeger > 0 ? Geschoss(band, ElementCode::GetGeschoss(traeger)) : std::string();
   if (fenster.Neigung == DFenster::kWaagerecht) return text;
-  const std::string richtung = Himmelsrichtung(fenster.Orientierung);
-  if (richtung.empty()) return text;
-  return text.empty() ? richtung : text + ", " + richtung;
+  return MitRichtung(text, Himmelsrichtung(fenster.Orientierung));
 }
 
 }  // namespace Bauteillage

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/core/Ansichtsart.h"
 #include "graphics/core/CGaubenEingabe.h"
 #include "graphics/core/Ebenengeometrie.h"
 #include "model/Punkt2D.h"
@@ -53,7 +54,7 @@ class C2DEingabe {
 
   // Which of the two floor-plan views the state is for: the main window's, which takes the
   // input, or the view tab's copy, which only shows the floor plan.
-  enum class Ansichtsart : std::uint8_t { Eingabe, Anzeige };
+  using Ansichtsart = ::Ansichtsart;
   explicit C2DEingabe(Ansichtsart art = Ansichtsart::Eingabe) : Modus(art) {}
   bool NurAnzeige() const { return Modus == Ansichtsart::Anzeige; }
 

@@ -176,6 +176,8 @@ void DatenAustausch::ZeigeWert(QWidget* feld, double value, Feldgenauigkeit gena
 }
 
 QWidget* DatenAustausch::Feld(int id) const {
+  // Reading one field only, every other member keeps its value.
+  if (!Betrifft(id)) return nullptr;
   // A field missing from the dialog is a programming error of the dialog, not an input error.
   QWidget* w = FindControl(dialog_, id);
   // Said in every build, so that a test can catch it where the assertion is compiled out.
@@ -231,7 +233,6 @@ void DatenAustausch::Zahl(int id, double& value, const Wertebereiche::Feld& feld
 
 void DatenAustausch::Zahlfeld(int id, double& value, const Wertebereiche::Feld* feld,
                               Feldgenauigkeit genauigkeit) {
-  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -248,7 +249,6 @@ void DatenAustausch::Zahlfeld(int id, double& value, const Wertebereiche::Feld* 
 void DatenAustausch::Wert(int id, int& value) { Ganzzahlfeld(id, value, nullptr); }
 
 void DatenAustausch::Ganzzahlfeld(int id, int& value, const Wertebereiche::Feld* feld) {
-  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (!speichern_) {
@@ -268,7 +268,6 @@ void DatenAustausch::Ganzzahlfeld(int id, int& value, const Wertebereiche::Feld*
 }
 
 void DatenAustausch::Text(int id, QString& value) {
-  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (!w) return;
   if (speichern_) {
@@ -287,7 +286,6 @@ void DatenAustausch::Text(int id, std::string& value) {
 // A text that is no number at all is told the same range as a number outside it: the user
 // learns what the field takes from the first message.
 void DatenAustausch::Bereich(int id, double& value, const Wertebereiche::Feld& feld, Feldgenauigkeit genauigkeit) {
-  if (!Betrifft(id)) return;
   if (!speichern_ || !Feld(id)) {
     Zahl(id, value, feld, genauigkeit);
     return;
@@ -303,6 +301,8 @@ void DatenAustausch::Bereich(int id, int& value, const Wertebereiche::Feld& feld
 }
 
 void DatenAustausch::MaxZeichen(int id, QString& value, int maxZeichen) {
+  // The field is looked up here, not through Feld: a field this exchange leaves alone keeps its
+  // text unread and unchecked.
   if (!Betrifft(id)) return;
   // The length of the text the program put in last, kept on the field.
   static constexpr const char* kGefuellt = "zaviGefuellteLaenge";
@@ -328,7 +328,6 @@ void DatenAustausch::MaxZeichen(int id, std::string& value, int maxZeichen) {
 }
 
 void DatenAustausch::Check(int id, int& value) {
-  if (!Betrifft(id)) return;
   auto* b = qobject_cast<QAbstractButton*>(Feld(id));
   if (!b) return;
   auto* box = qobject_cast<QCheckBox*>(b);
@@ -347,7 +346,6 @@ void DatenAustausch::Check(int id, int& value) {
 }
 
 void DatenAustausch::Check(int id, int& code, int aus, int an) {
-  if (!Betrifft(id)) return;
   int stand = Kaestchenstand(code, aus, an);
   Check(id, stand);
   if (speichern_ && qobject_cast<QAbstractButton*>(Feld(id))) code = CodeVon(stand, aus, an, code);
@@ -360,7 +358,6 @@ int DatenAustausch::CodeVon(int stand, int aus, int an, int bisher) {
 }
 
 void DatenAustausch::Radio(int id, int& value) {
-  if (!Betrifft(id)) return;
   auto* erster = qobject_cast<QAbstractButton*>(Feld(id));
   if (!erster) return;
   const QList<QAbstractButton*> gruppe = RadioGruppe(erster);
@@ -385,7 +382,6 @@ void DatenAustausch::Radio(int id, int& value) {
 }
 
 void DatenAustausch::ComboIndex(int id, int& value) {
-  if (!Betrifft(id)) return;
   QWidget* w = Feld(id);
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (speichern_) {

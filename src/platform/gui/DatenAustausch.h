@@ -21,10 +21,6 @@ class DatenAustausch {
 
   // True when the fields are read into the members, false when the fields are filled.
   bool Speichern() const { return speichern_; }
-  // Whether this exchange reads or fills the field with that id. A dialog's own check of a
-  // field, or of what follows from it, asks first: a value the user did not touch is checked
-  // where it is used, not whenever another field is left.
-  bool Betrifft(int id) const { return !speichern_ || nurFeld_ == 0 || nurFeld_ == id; }
   QWidget* Dialog() const { return dialog_; }
 
   void Text(int id, QString& value);
@@ -103,6 +99,9 @@ class DatenAustausch {
   static void ZeigeWert(QWidget* feld, double value, Feldgenauigkeit genauigkeit);
 
  private:
+  // Whether this exchange reads or fills the field with that id.
+  bool Betrifft(int id) const { return !speichern_ || nurFeld_ == 0 || nurFeld_ == id; }
+  // The field with that id; null for one this exchange leaves alone (reading only another).
   QWidget* Feld(int id) const;
   // A number field that is filled: shown as the unit shows it, the value kept for reading back.
   void FuelleZahl(QWidget* w, double value, Feldgenauigkeit genauigkeit);

@@ -430,7 +430,7 @@ void BilanzGrafik::DrawMonatsbilanz(Zeichnung& z) {
                                &monatsbilanz.fenster, &monatsbilanz.steildach, &monatsbilanz.flachdach,
                                &monatsbilanz.lueftung};
     for (Monatswerte* reihe : verluste) {
-      for (double& v : *reihe) v = std::max(0.0, v);
+      for (double& wert : *reihe) wert = std::max(0.0, wert);
     }
     for (std::size_t m = 0; m < 12; ++m) {
       monatsbilanz.solar[m] *= h.Ausnutzung[m];
