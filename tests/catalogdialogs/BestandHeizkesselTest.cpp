@@ -1,8 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QtTest/QTest>
 
 #include "PickerFixture.h"
@@ -166,8 +164,6 @@ TEST_F(BestandHeizkesselTest, YearRestrictionKeepsTheFuelAndChecksNoRange) {
   EXPECT_FALSE(dlg.IstBeendet());
 }
 
-// A boiler's name wider than the closed list shows its beginning up to a whole word, marked
-// "…", within the field; the tip shows it whole.
 // Boilers' names differ at their end, by years and size ("..., 1979-1986", "..., 1987-1994",
 // "..., bis 1978, groß"): the closed list is wide enough to show every one whole, and the
 // buttons stand right of it. The tip shows the name too.
@@ -178,24 +174,9 @@ TEST_F(BestandHeizkesselTest, TheClosedListShowsEveryBoilerNameWhole) {
     dlg.Brennstoff = brennstoff;
     dlg.Initialisiere();
     dlg.show();
-    auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
-    ASSERT_TRUE(liste);
     const QStringList namen = Eintraege(dlg, D::IdName);
     ASSERT_GE(namen.size(), 8);
-    QStringList gezeigt;
-    for (const QString& name : namen) {
-      Waehle(dlg, D::IdName, name);
-      ASSERT_EQ(liste->currentText(), name);
-      EXPECT_EQ(liste->AnzeigeText(), name);
-      EXPECT_EQ(liste->toolTip(), name);
-      gezeigt << liste->AnzeigeText();
-    }
-    gezeigt.removeDuplicates();
-    EXPECT_EQ(gezeigt.size(), namen.size());
-    for (int id : {IDOK, IDCANCEL, D::IdLoeschen}) {
-      EXPECT_GT(FindControl(&dlg, id)->x(), liste->geometry().right()) << id;
-      EXPECT_LE(FindControl(&dlg, id)->geometry().right(), dlg.width()) << id;
-    }
+    ZeigtJedenNamenGanz(dlg, D::IdName, namen);
     EXPECT_LE(dlg.frameGeometry().width(), dlg.screen()->availableGeometry().width());
   }
 }
@@ -212,7 +193,7 @@ TEST_F(BestandHeizkesselTest, ANameWiderThanTheScreenIsCutBetweenWords) {
                      "0.02, 0, 4, 1000, 2100)"),
       {lang});
   CBestandHeizkesselDlg dlg(nullptr, &Gebaeude);
-  dlg.Brennstoff = 4;
+  dlg.Brennstoff = DHeizung::kSonstige;
   dlg.Initialisiere();
   dlg.show();
   auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));

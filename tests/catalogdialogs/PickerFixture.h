@@ -16,7 +16,9 @@
 
 #include "catalog/KatalogDatenbank.h"
 #include "catalogdialogs/CKatalogDialog.h"
+#include "catalogdialogs/CKatalogListe.h"
 #include "model/Haus.h"
+#include "platform/gui/Befehle.h"
 #include "platform/gui/Benutzerdialoge.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
@@ -98,6 +100,22 @@ class PickerTest : public ::testing::Test {
     const int i = Combo(dlg, id)->findText(text);
     ASSERT_GE(i, 0) << text.toStdString();
     Waehle(dlg, id, i);
+  }
+  // Selects each name in turn: the closed list shows it whole, the tip shows it too; the
+  // buttons stand right of the list, within the dialog.
+  static void ZeigtJedenNamenGanz(const QWidget& dlg, int id, const QStringList& namen) {
+    auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, id));
+    ASSERT_TRUE(liste);
+    for (const QString& name : namen) {
+      Waehle(dlg, id, name);
+      ASSERT_EQ(liste->currentText(), name);
+      EXPECT_EQ(liste->AnzeigeText(), name);
+      EXPECT_EQ(liste->toolTip(), name);
+    }
+    for (int knopf : {IDOK, IDCANCEL, CKatalogDialog::IdLoeschen}) {
+      EXPECT_GT(FindControl(&dlg, knopf)->x(), liste->geometry().right()) << knopf;
+      EXPECT_LE(FindControl(&dlg, knopf)->geometry().right(), dlg.width()) << knopf;
+    }
   }
   static QString TextVon(const QWidget& dlg, int id) { return GetFensterText(FindControl(&dlg, id)); }
   static bool Aktiv(const QWidget& dlg, int id) { return FindControl(&dlg, id)->isEnabled(); }

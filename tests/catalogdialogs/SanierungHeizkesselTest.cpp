@@ -1,5 +1,4 @@
 #include "PickerFixture.h"
-#include "catalogdialogs/CKatalogListe.h"
 #include "catalogdialogs/CSanierungHeizkesselDlg.h"
 #include "model/DOptionen.h"
 #include "platform/gui/Befehle.h"
@@ -169,22 +168,7 @@ TEST_F(SanierungHeizkesselTest, TheClosedListShowsEveryBoilerNameWhole) {
   dlg.ProgrammOptionen = &Optionen;
   dlg.Initialisiere();
   dlg.show();
-  auto* liste = qobject_cast<CKatalogListe*>(Combo(dlg, D::IdName));
-  ASSERT_TRUE(liste);
   const QStringList namen = Eintraege(dlg, D::IdName);
   ASSERT_EQ(namen.size(), 6);
-  QStringList gezeigt;
-  for (const QString& name : namen) {
-    Waehle(dlg, D::IdName, name);
-    ASSERT_EQ(liste->currentText(), name);
-    EXPECT_EQ(liste->AnzeigeText(), name);
-    EXPECT_EQ(liste->toolTip(), name);
-    gezeigt << liste->AnzeigeText();
-  }
-  gezeigt.removeDuplicates();
-  EXPECT_EQ(gezeigt.size(), namen.size());
-  for (int id : {IDOK, IDCANCEL, D::IdLoeschen}) {
-    EXPECT_GT(FindControl(&dlg, id)->x(), liste->geometry().right()) << id;
-    EXPECT_LE(FindControl(&dlg, id)->geometry().right(), dlg.width()) << id;
-  }
+  ZeigtJedenNamenGanz(dlg, D::IdName, namen);
 }

@@ -60,6 +60,13 @@ DWand Wand(std::initializer_list<DSchicht> schichten) {
   return w;
 }
 
+// The side each row names ("innen", "außen" or none), the rows' texts joined by "|".
+std::string Seiten(const QWidget& dlg) {
+  std::string s;
+  for (int k = 0; k < D::kZeilen; ++k) s += Text(dlg, D::IdSeite[k]).toStdString() + "|";
+  return s;
+}
+
 const DSchicht kPutz = Schicht("Putz", 0.015, 0.87);
 const DSchicht kHinterlueftung = Schicht("Hinterlüftung", 0.0, 0.0);
 const DSchicht kZiegel = Schicht("Ziegel", 0.115, 0.96);
@@ -703,17 +710,12 @@ TEST(DetailsDlg, EveryLayerIsWithinReachAndTheSidesStandAtTheRealInsideAndOutsid
   EXPECT_EQ(balken->minimum(), 0);
   EXPECT_EQ(balken->maximum(), 1);
   EXPECT_EQ(balken->pageStep(), 5);
-  auto seiten = [&] {
-    std::string s;
-    for (int k = 0; k < D::kZeilen; ++k) s += Text(*d, D::IdSeite[k]).toStdString() + "|";
-    return s;
-  };
-  EXPECT_EQ(seiten(), "innen|||||");
+  EXPECT_EQ(Seiten(*d), "innen|||||");
   // The bar moves the rows as the arrows do, the arrows the bar.
   balken->setValue(1);
   EXPECT_EQ(d->Fenster()->Offset(), 1);
   EXPECT_EQ(Text(*d, D::IdMaterial[4]), QStringLiteral("Kies"));
-  EXPECT_EQ(seiten(), "||||außen|");
+  EXPECT_EQ(Seiten(*d), "||||außen|");
   Klick(*d, D::IdErste);
   EXPECT_EQ(balken->value(), 0);
   // A row that blocks scrolling keeps the bar where the rows are.
@@ -730,9 +732,7 @@ TEST(DetailsDlg, EveryLayerIsWithinReachAndTheSidesStandAtTheRealInsideAndOutsid
   // Three layers in the five rows: outside is the third, not the empty last row; it follows
   // a layer typed further out.
   auto w = Oeffne<CWandDetailsDlg>(Wand({kPutz, kZiegel, kPutz}));
-  std::string s;
-  for (int k = 0; k < D::kZeilen; ++k) s += Text(*w, D::IdSeite[k]).toStdString() + "|";
-  EXPECT_EQ(s, "innen||außen|||");
+  EXPECT_EQ(Seiten(*w), "innen||außen|||");
   Setze(*w, D::IdMaterial[3], QStringLiteral("Dämmung"));
   EXPECT_EQ(Text(*w, D::IdSeite[2]), QString());
   EXPECT_EQ(Text(*w, D::IdSeite[3]), QStringLiteral("außen"));

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "app/FensterUmgebung.h"
@@ -17,6 +19,7 @@
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/ElementRahmen.h"
 #include "elements/Fenster.h"
+#include "elements/NaechsterDialog.h"
 #include "elements/TestRahmen.h"
 #include "model/DOptionen.h"
 #include "model/Haus.h"
@@ -451,23 +454,10 @@ TEST_F(FensterListe, FromTheCatalogueEndsTheWaitCursorWhetherThePickerRunsOrNot)
   EXPECT_FALSE(QGuiApplication::overrideCursor());
 
   SetFensterText(FindControl(d, F::IdFlaeche[0]), QStringLiteral("1,5"));
-  bool gelaufen = false;
-  bool zeiger = true;
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [&, timer] {
-    if (auto* p = qobject_cast<CBestandFensterDlg*>(QApplication::activeModalWidget()); p && p->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      gelaufen = true;
-      zeiger = QGuiApplication::overrideCursor() != nullptr;
-      p->reject();
-    }
-  });
-  timer->start();
+  NaechsterDialog picker(d);
   d->OnAusDB();
-  EXPECT_TRUE(gelaufen);
-  EXPECT_FALSE(zeiger);
+  EXPECT_EQ(picker.typ, std::type_index(typeid(CBestandFensterDlg)));
+  EXPECT_FALSE(picker.zeiger);
   EXPECT_FALSE(QGuiApplication::overrideCursor());
   Klick(*d, F::IdAbbrechen);
 }

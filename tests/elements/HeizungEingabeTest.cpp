@@ -327,8 +327,9 @@ TEST_F(HeizungEingabe, UnderWsvoTheDemandCountsInMegajoules) {
   EXPECT_EQ(rahmen.weiter, 0);
 }
 
-// "Nach DB...": a field refused on the way to the catalogue is told without the wait cursor.
-TEST_F(HeizungEingabe, ToTheCatalogueTellsARefusedFieldWithoutTheWaitCursor) {
+// "Nach DB...": a refused field ends the way to the catalogue and is told without the wait
+// cursor; once mended, the boiler goes.
+TEST_F(HeizungEingabe, ARefusedFieldKeepsTheBoilerFromTheCatalogue) {
   SkriptDialoge skript;
   TestKessel katalog;
   Oeffne(&katalog);
@@ -338,17 +339,6 @@ TEST_F(HeizungEingabe, ToTheCatalogueTellsARefusedFieldWithoutTheWaitCursor) {
   Klick(H::IdNachDB);
   EXPECT_EQ(skript.zeiger, std::vector<bool>{false});
   EXPECT_FALSE(QGuiApplication::overrideCursor());
-}
-
-// "Nach DB...": a refused field ends the way to the catalogue; once mended, the boiler goes.
-TEST_F(HeizungEingabe, ARefusedFieldKeepsTheBoilerFromTheCatalogue) {
-  SkriptDialoge skript;
-  TestKessel katalog;
-  Oeffne(&katalog);
-  Kessel(std::ceil(norm) + 5, 8760);
-  Setze(H::IdEinschaltdauer, QStringLiteral("9000"));
-  skript.Erwarte(QStringLiteral("Die Einschaltdauer muss zwischen 0 h/a und 8.760 h/a liegen."));
-  Klick(H::IdNachDB);
   EXPECT_EQ(katalog.gespeichertMal, 0);
   Setze(H::IdEinschaltdauer, QStringLiteral("8760"));
   Klick(H::IdNachDB);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/FensterUmgebung.h"
+#include "elements/EingabeRahmen.h"
 #include "elements/ElementRahmen.h"
 #include "model/Haus.h"
 
@@ -22,4 +23,16 @@ class TestRahmen : public ElementRahmen {
   Haus haus;
   int geaendert = 0;
   std::vector<Art> geschlossen;
+};
+
+// The guided pages' services over a building of the test; the steps between pages do nothing.
+struct TestEingabeRahmen : EingabeRahmen {
+  Haus* GetHaus() override { return &haus; }
+  void SetModifiedFlag() override {}
+  void ZeigeHilfe(QWidget*, const QString&) override {}
+  QString DokumentPfad() const override { return {}; }
+  void NextPhase() override {}
+  void PreviousPhase() override {}
+  void OnHeizungPageClosed() override {}
+  Haus haus;
 };

@@ -10,7 +10,6 @@
 #include "elements/CDeckeDetailsDlg.h"
 #include "elements/CFensterDetailsDlg.h"
 #include "elements/CWandDetailsDlg.h"
-#include "elements/EingabeRahmen.h"
 #include "elements/Fenster.h"
 #include "elements/Fenster_einzel.h"
 #include "elements/TestRahmen.h"
@@ -42,17 +41,6 @@ std::string Werte(const DBauteilOpaque& e) {
   }
   return s;
 }
-
-struct Seitenrahmen : EingabeRahmen {
-  Haus* GetHaus() override { return &haus; }
-  void SetModifiedFlag() override {}
-  void ZeigeHilfe(QWidget*, const QString&) override {}
-  QString DokumentPfad() const override { return {}; }
-  void NextPhase() override {}
-  void PreviousPhase() override {}
-  void OnHeizungPageClosed() override {}
-  Haus haus;
-};
 
 }  // namespace
 
@@ -183,7 +171,7 @@ TEST(Zahlenfelder, TheWindowList) {
 
 TEST(Zahlenfelder, TheGuidedPages) {
   // The frame share is the one number typed on them: the area comes from the floor plan.
-  Seitenrahmen rahmen;
+  TestEingabeRahmen rahmen;
   DFenster& f = *rahmen.haus.VorlageFenster;
   f.Verglasung = "Isolierglas";
   f.Rahmen = "Holz";

@@ -45,52 +45,10 @@ QPoint LinkPunkt(QTextBrowser& view, const QString& href) {
   return {};
 }
 
-// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng", or
-// inside a unit after its "/", as "kWh/|m2".
-QStringList Wortbrueche(QTextBrowser& view) {
-  // Lays the whole page out at the view's width.
-  view.document()->documentLayout()->documentSize();
-  QStringList brueche;
-  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
-    const QString text = b.text();
-    const QTextLayout* layout = b.layout();
-    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
-      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
-      if (ende <= 0 || ende >= text.size()) continue;
-      const bool imWort = text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber();
-      const bool inEinheit =
-          ende >= 2 && text[ende - 1] == u'/' && text[ende - 2].isLetter() && text[ende].isLetter();
-      if (imWort || inEinheit) {
-        brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
-      }
-    }
-  }
-  return brueche;
-}
-
-// Every place where a line of the view's page ends in a number and the next begins with its
-// unit, as "848|m²".
-QStringList EinheitenbruecheFlaechen(QTextBrowser& view) {
-  view.document()->documentLayout()->documentSize();
-  QStringList brueche;
-  for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next()) {
-    const QString text = b.text();
-    const QTextLayout* layout = b.layout();
-    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
-      const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
-      const QString vor = text.left(ende).trimmed();
-      const QString nach = text.mid(ende).trimmed();
-      if (!vor.isEmpty() && vor.back().isDigit() && (nach.startsWith(u"m²") || nach.startsWith(u"m³"))) {
-        brueche << vor.right(8) + u'|' + nach.left(8);
-      }
-    }
-  }
-  return brueche;
-}
-
-// Every place where a line of the document breaks inside what blanks enclose, as "Fd-|OG-00-00"
-// or "kWh/|a", or between a figure and the word it counts, as "14 |cm" or "1. |Obergeschoss".
-QStringList Brueche(const QTextDocument& dokument) {
+// Every place where a line of the document breaks and the next line's start `falsch` refuses,
+// as "Berechnu|ng"; it is given the block's text and that start. The whole document is laid
+// out first, at the width of its view.
+QStringList Zeilenbrueche(const QTextDocument& dokument, const std::function<bool(const QString&, int)>& falsch) {
   dokument.documentLayout()->documentSize();
   QStringList brueche;
   for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
@@ -98,16 +56,46 @@ QStringList Brueche(const QTextDocument& dokument) {
     const QTextLayout* layout = b.layout();
     for (int i = 0; i + 1 < layout->lineCount(); ++i) {
       const int ende = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
-      if (ende <= 1 || ende >= text.size()) continue;
-      const bool imWort = !text[ende - 1].isSpace() && !text[ende].isSpace();
-      // "1." counts its storey as "14" its centimetres.
-      const int zahlEnde = ende >= 3 && text[ende - 2] == u'.' ? ende - 3 : ende - 2;
-      const bool nachZahl = text[ende - 1].isSpace() && text[zahlEnde].isDigit() &&
-                            (text[ende].isLetter() || text[ende].isSymbol() || text[ende] == u'%');
-      if (imWort || nachZahl) brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
+      if (ende <= 0 || ende >= text.size()) continue;
+      if (falsch(text, ende)) brueche << text.mid(ende - 8, 8) + u'|' + text.mid(ende, 8);
     }
   }
   return brueche;
+}
+
+// Every place where a line of the view's page breaks between two letters, as "Berechnu|ng", or
+// inside a unit after its "/", as "kWh/|m2".
+QStringList Wortbrueche(QTextBrowser& view) {
+  return Zeilenbrueche(*view.document(), [](const QString& text, int ende) {
+    const bool imWort = text[ende - 1].isLetterOrNumber() && text[ende].isLetterOrNumber();
+    const bool inEinheit =
+        ende >= 2 && text[ende - 1] == u'/' && text[ende - 2].isLetter() && text[ende].isLetter();
+    return imWort || inEinheit;
+  });
+}
+
+// Every place where a line of the view's page ends in a number and the next begins with its
+// unit, as "848|m²".
+QStringList EinheitenbruecheFlaechen(QTextBrowser& view) {
+  return Zeilenbrueche(*view.document(), [](const QString& text, int ende) {
+    const QString vor = text.left(ende).trimmed();
+    const QString nach = text.mid(ende).trimmed();
+    return !vor.isEmpty() && vor.back().isDigit() && (nach.startsWith(u"m²") || nach.startsWith(u"m³"));
+  });
+}
+
+// Every place where a line of the document breaks inside what blanks enclose, as "Fd-|OG-00-00"
+// or "kWh/|a", or between a figure and the word it counts, as "14 |cm" or "1. |Obergeschoss".
+QStringList Brueche(const QTextDocument& dokument) {
+  return Zeilenbrueche(dokument, [](const QString& text, int ende) {
+    if (ende <= 1) return false;
+    const bool imWort = !text[ende - 1].isSpace() && !text[ende].isSpace();
+    // "1." counts its storey as "14" its centimetres.
+    const int zahlEnde = ende >= 3 && text[ende - 2] == u'.' ? ende - 3 : ende - 2;
+    const bool nachZahl = text[ende - 1].isSpace() && text[zahlEnde].isDigit() &&
+                          (text[ende].isLetter() || text[ende].isSymbol() || text[ende] == u'%');
+    return imWort || nachZahl;
+  });
 }
 
 }  // namespace

@@ -131,26 +131,11 @@ TEST_F(KatalogDialoge, DetailsDialogTakesTheMaterialFromThePicker) {
 
 #include "catalogdialogs/CBestandHeizkesselDlg.h"
 #include "elements/CHeizungEingabeDlg.h"
-#include "elements/EingabeRahmen.h"
+#include "elements/TestRahmen.h"
 #include "model/Haus.h"
 
-namespace {
-
-struct Rahmen : EingabeRahmen {
-  Haus* GetHaus() override { return &haus; }
-  void SetModifiedFlag() override {}
-  void ZeigeHilfe(QWidget*, const QString&) override {}
-  QString DokumentPfad() const override { return {}; }
-  void NextPhase() override {}
-  void PreviousPhase() override {}
-  void OnHeizungPageClosed() override {}
-  Haus haus;
-};
-
-}  // namespace
-
 TEST_F(KatalogDialoge, HeatingPageTakesTheBoilerFromThePicker) {
-  Rahmen rahmen;
+  TestEingabeRahmen rahmen;
   rahmen.haus.Waende.SetSize(1);
   rahmen.haus.Waende[0]->kWert = 1.0;
   rahmen.haus.Waende[0]->Flaeche = 200;

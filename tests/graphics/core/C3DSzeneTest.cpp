@@ -384,6 +384,20 @@ TEST(C3DKamera, AbstandDrehungUndZoom) {
   EXPECT_DOUBLE_EQ(C3DKamera::Aspekt(300, 150), 2);
 }
 
+namespace {
+
+// A flat-roofed building of that outline on the 20 m grid, generated.
+std::unique_ptr<Haus> Kasten(double x0, double z0, double x1, double z1, int geschosse) {
+  auto haus = std::make_unique<Haus>();
+  haus->Dachform = Haus::kFlachdachform;
+  haus->Zonen[0]->Vollgeschosse = geschosse;
+  SetzeUmriss(*haus->Zonen[0], {{x0, z0}, {x0, z1}, {x1, z1}, {x1, z0}});
+  CHausGenerator(haus.get()).GenerateHaus();
+  return haus;
+}
+
+}  // namespace
+
 TEST(C3DKamera, EinpassenZeigtDasGanzeGebaeudeInJederDrehungUndJederGroesse) {
   // Buildings on the 20 m grid: a long one in a corner of it, a house in its middle, a
   // small one; views as tall, narrow and wide as the main window leaves them.
@@ -396,11 +410,8 @@ TEST(C3DKamera, EinpassenZeigtDasGanzeGebaeudeInJederDrehungUndJederGroesse) {
   const struct { double x, y; } drehungen[] = {{60, 60}, {0, 0}, {90, 0}, {30, 200}, {-45, 135}, {120, -30}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.x0 << "," << f.z0 << " " << f.breite << "x" << f.hoehe);
-    Haus haus;
-    haus.Dachform = Haus::kFlachdachform;
-    haus.Zonen[0]->Vollgeschosse = f.geschosse;
-    SetzeUmriss(*haus.Zonen[0], {{f.x0, f.z0}, {f.x0, f.z1}, {f.x1, f.z1}, {f.x1, f.z0}});
-    CHausGenerator(&haus).GenerateHaus();
+    const std::unique_ptr<Haus> kasten = Kasten(f.x0, f.z0, f.x1, f.z1, f.geschosse);
+    Haus& haus = *kasten;
     ASSERT_GT(haus.Flaechen.GetSize(), 0);
     C3DKamera k;
     k.Init(haus);
@@ -463,20 +474,6 @@ TEST(C3DKamera, EinpassenBehaeltDrehungUndZoomUndOhneFlaechenDieKamera) {
   EXPECT_DOUBLE_EQ(ohne.Augabstand, 200);
   EXPECT_EQ(ohne.Blickpunkt, Punkt3D());
 }
-
-namespace {
-
-// A flat-roofed building of that outline on the 20 m grid, generated.
-std::unique_ptr<Haus> Kasten(double x0, double z0, double x1, double z1, int geschosse) {
-  auto haus = std::make_unique<Haus>();
-  haus->Dachform = Haus::kFlachdachform;
-  haus->Zonen[0]->Vollgeschosse = geschosse;
-  SetzeUmriss(*haus->Zonen[0], {{x0, z0}, {x0, z1}, {x1, z1}, {x1, z0}});
-  CHausGenerator(haus.get()).GenerateHaus();
-  return haus;
-}
-
-}  // namespace
 
 // The north arrow stays in the view, its head and its letter too, in every turn and every
 // direction, whatever the size of the building on its grid and the shape of the view (as the

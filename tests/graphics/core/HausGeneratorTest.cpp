@@ -80,29 +80,13 @@ TEST(CHausGenerator, FlatRoofedBoxOverAnUnheatedBasement) {
     EXPECT_EQ(w.Position.substr(0, 6), "Wa-EG-");
   }
   ASSERT_EQ(g.haus.Boeden.GetSize(), 1);
-  EXPECT_EQ(g.haus.Boeden[0]->Ebene.Code, 3000000);
-  EXPECT_EQ(g.haus.Boeden[0]->Ebene.Verknuepfungscode, 3000000);
   EXPECT_DOUBLE_EQ(g.haus.Boeden[0]->Flaeche, 80);
   EXPECT_EQ(g.haus.Boeden[0]->Angrenzung, DBoden::kUnbeheizt8K);
   ASSERT_EQ(g.haus.Flachdaecher.GetSize(), 1);
-  EXPECT_EQ(g.haus.Flachdaecher[0]->Ebene.Code, 7000000);
   EXPECT_DOUBLE_EQ(g.haus.Flachdaecher[0]->Flaeche, 80);
   EXPECT_EQ(g.haus.Flachdaecher[0]->Angrenzung, DFlachdach::kAussenluft);
-
-  // An old document whose roof still stands as hip lines gets no flat roof.
-  g.haus.Gratlinien.Add(Punkt2D(0, 0));
-  g.haus.Gratlinien.Add(Punkt2D(5, 4));
-  g.Generiere();
-  EXPECT_TRUE(g.haus.Flachdaecher.IsEmpty());
-}
-
-// The floor and the flat roof are surfaces of their own: each carries itself, comes from
-// itself, links to its kind and holds the section's area by value.
-TEST(CHausGenerator, FloorAndFlatRoofAreTheirOwnSurfaces) {
-  Gebaeude g;
-  ASSERT_EQ(g.Generiere(), 1);
-  ASSERT_EQ(g.haus.Boeden.GetSize(), 1);
-  ASSERT_EQ(g.haus.Flachdaecher.GetSize(), 1);
+  // The floor and the flat roof are surfaces of their own: each carries itself, comes from
+  // itself, links to its kind and holds the section's area by value.
   const std::pair<const Plane*, int> ebenen[] = {{&g.haus.Boeden[0]->Ebene, 3000000},
                                                  {&g.haus.Flachdaecher[0]->Ebene, 7000000}};
   for (const auto& [e, code] : ebenen) {
@@ -114,6 +98,12 @@ TEST(CHausGenerator, FloorAndFlatRoofAreTheirOwnSurfaces) {
     EXPECT_EQ(e->Gaubencode, -1);
     EXPECT_DOUBLE_EQ(e->GetFlaeche(), 80);
   }
+
+  // An old document whose roof still stands as hip lines gets no flat roof.
+  g.haus.Gratlinien.Add(Punkt2D(0, 0));
+  g.haus.Gratlinien.Add(Punkt2D(5, 4));
+  g.Generiere();
+  EXPECT_TRUE(g.haus.Flachdaecher.IsEmpty());
 }
 
 TEST(CHausGenerator, BasementAndRoofSpaceFlags) {

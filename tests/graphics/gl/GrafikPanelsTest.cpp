@@ -247,15 +247,12 @@ TEST(Dacheingabe, EveryTypeShowsItsOwnPictureAndTheListTheCurrentRoofsType) {
   EXPECT_EQ(typ->currentIndex(), 5);
 }
 
-TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
-  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  Haus& haus = m.r.haus;
-  haus.Phase = Eingabephase::kDachumrisse;
-  haus.Dachhoehe = 2.5;
-  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
-  auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
-  ASSERT_TRUE(mansard);
-  typ->setCurrentIndex(4);
+namespace {
+
+// A hip roof of 8 m x 6 m drawn on the roof panel's building and current on the panel.
+CDach* GezeichnetesDach(Mit<CDacheingabeDlg>& m) {
+  m.r.haus.Phase = Eingabephase::kDachumrisse;
+  qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
   m.Klicke(CDacheingabeDlg::IdNeuesDach);
   CDach* d = m.panel->GetAktDach();
   CDachEingabe(*d).StartEingabe();
@@ -264,6 +261,18 @@ TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoT
   CDachEingabe(*d).OnLButtonUp(0, {8, 6});
   m.panel->SetAktDach(d);
   m.panel->UpdateControls();
+  return d;
+}
+
+}  // namespace
+
+TEST(Dacheingabe, HeightsShowToTheCentimetreAndAnUntouchedMansardHeightStaysTwoThirds) {
+  Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
+  Haus& haus = m.r.haus;
+  haus.Dachhoehe = 2.5;
+  auto* mansard = qobject_cast<QLineEdit*>(m.panel->GetDlgItem(CDacheingabeDlg::IdMansardhoehe));
+  ASSERT_TRUE(mansard);
+  CDach* d = GezeichnetesDach(m);
   const double zweiDrittel = 2.5 * 0.6666666666666666;
   EXPECT_EQ(mansard->text(), QStringLiteral("1,67"));
   EXPECT_EQ(mansard->cursorPosition(), 0);
@@ -553,17 +562,7 @@ TEST(Hoehenangaben, ADocumentsImpossibleHeightIsNamedAndHoldsUpWeiter) {
 TEST(Dacheingabe, EveryHeightTakesOnlyItsRangeAndWeiterStops) {
   SkriptDialoge dialoge;
   Mit<CDacheingabeDlg> m(static_cast<C2DView*>(nullptr));
-  m.r.haus.Phase = Eingabephase::kDachumrisse;
-  auto* typ = qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp));
-  typ->setCurrentIndex(4);
-  m.Klicke(CDacheingabeDlg::IdNeuesDach);
-  CDach* d = m.panel->GetAktDach();
-  CDachEingabe(*d).StartEingabe();
-  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
-  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
-  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
-  m.panel->SetAktDach(d);
-  m.panel->UpdateControls();
+  CDach* d = GezeichnetesDach(m);
   // "beheizt" reads the heights back into the current roof.
   auto beheizt = [&m] { m.Klicke(CDacheingabeDlg::IdBeheizt); };
   auto feld = [&](const char* name, int id, std::function<double()> wert, const Wertebereiche::Feld& bereich,
@@ -899,16 +898,7 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
       {"roofs",
        [&] {
          dach = std::make_unique<Mit<CDacheingabeDlg>>(static_cast<C2DView*>(nullptr));
-         dach->r.haus.Phase = Eingabephase::kDachumrisse;
-         qobject_cast<QComboBox*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
-         dach->Klicke(CDacheingabeDlg::IdNeuesDach);
-         CDach* d = dach->panel->GetAktDach();
-         CDachEingabe(*d).StartEingabe();
-         CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
-         CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
-         CDachEingabe(*d).OnLButtonUp(0, {8, 6});
-         dach->panel->SetAktDach(d);
-         dach->panel->UpdateControls();
+         GezeichnetesDach(*dach);
          auto* e = qobject_cast<QLineEdit*>(dach->panel->GetDlgItem(CDacheingabeDlg::IdDachhoehe));
          e->setText(QStringLiteral("-1"));
          return e;
@@ -920,25 +910,6 @@ TEST(Feldverlassen, TheHeightPanelsCheckAFieldOnlyWhenTheUserLeavesItEdited) {
     PruefeBeimVerlassen(fall.falsch(), QString::fromLatin1(fall.text));
   }
 }
-
-namespace {
-
-// A hip roof of 8 m x 6 m drawn on the roof panel's building and current on the panel.
-CDach* GezeichnetesDach(Mit<CDacheingabeDlg>& m) {
-  m.r.haus.Phase = Eingabephase::kDachumrisse;
-  qobject_cast<QComboBox*>(m.panel->GetDlgItem(CDacheingabeDlg::IdDachtyp))->setCurrentIndex(4);
-  m.Klicke(CDacheingabeDlg::IdNeuesDach);
-  CDach* d = m.panel->GetAktDach();
-  CDachEingabe(*d).StartEingabe();
-  CDachEingabe(*d).OnLButtonDown(CDachEingabe::kMausLinks, {0, 0});
-  CDachEingabe(*d).OnMouseMove(CDachEingabe::kMausLinks, {8, 6});
-  CDachEingabe(*d).OnLButtonUp(0, {8, 6});
-  m.panel->SetAktDach(d);
-  m.panel->UpdateControls();
-  return d;
-}
-
-}  // namespace
 
 // Leaving a field checks that field alone: an impossible value the document holds in another
 // field of the panel raises nothing there, and the value typed is taken.

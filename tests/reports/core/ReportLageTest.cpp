@@ -1,61 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/DOptionen.h"
 #include "model/Haus.h"
-#include "platform/ProgrammVerzeichnis.h"
-#include "reports/core/CReportGen.h"
+#include "reports/core/Bericht.h"
 
 // The report's element tables say where each element lies, in the words of the element
 // dialogs' titles, and name every window in one form.
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Ordner {
-  fs::path pfad;
-  Ordner() {
-    std::string muster = (fs::temp_directory_path() / "zavi-lage-XXXXXX").string();
-    pfad = mkdtemp(muster.data());
-  }
-  ~Ordner() {
-    std::error_code ec;
-    fs::remove_all(pfad, ec);
-  }
-};
-
-std::string Text(const fs::path& datei, const std::string& xpath) {
-  xmlDocPtr doc = xmlReadFile(datei.c_str(), nullptr, XML_PARSE_NONET);
-  if (!doc) return "(kein Dokument)";
-  xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
-  xmlXPathObjectPtr r =
-      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(("string(" + xpath + ")").c_str()), ctx);
-  std::string out = r && r->stringval ? reinterpret_cast<const char*>(r->stringval) : "";
-  xmlXPathFreeObject(r);
-  xmlXPathFreeContext(ctx);
-  xmlFreeDoc(doc);
-  return out;
-}
-
-std::string Html(CReportGen& gen) {
-  CMemStream& s = *gen.GetStream();
-  std::string out(s.GetSize(), '\0');
-  std::uint32_t n = 0;
-  if (s.GetSize() > 0) s.Read(out.data(), s.GetSize(), &n);
-  out.resize(n);
-  s.Seek(0, CMemStream::Anfang);
-  if (!out.empty() && out.back() == '\0') out.pop_back();
-  return out;
-}
 
 // A vertical wall surface facing the horizontal direction (dx, dz); north lies towards +z.
 Plane Wandflaeche(std::int32_t code, double dx, double dz) {
@@ -147,14 +103,16 @@ struct Reihenhaus {
   }
 };
 
+// The terraced house's report.
+class ReportLage : public ::testing::Test {
+ protected:
+  Reihenhaus r;
+  Bericht bericht{r.haus, r.optionen};
+};
+
 }  // namespace
 
-TEST(ReportLage, EveryElementRowGivesStoreyAndSideBesideItsCode) {
-  Reihenhaus r;
-  Ordner aus;
-  CReportGen gen(GetProgrammVerzeichnis() + "/Report", aus.pfad.string(), "Version");
-  gen.WriteReport(&r.haus, &r.optionen);
-  const fs::path datei = aus.pfad / "Report.xml";
+TEST_F(ReportLage, EveryElementRowGivesStoreyAndSideBesideItsCode) {
   const std::string b = "/VavizuVozuzi/Bauteile/";
   const struct {
     std::string xpath;
@@ -173,12 +131,11 @@ TEST(ReportLage, EveryElementRowGivesStoreyAndSideBesideItsCode) {
       {b + "Fenster/Fenster[3]", "Dachgeschoss, Süd"},
       {b + "Fenster/Fenster[4]", "oberstes Geschoss"},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Text(datei, f.xpath + "/Lage"), f.lage) << f.xpath;
-  EXPECT_EQ(Text(datei, b + "Waende/Wand[2]/Angrenzung"), "gegen beheizt");
+  for (const auto& f : faelle) EXPECT_EQ(bericht.Xml(f.xpath + "/Lage"), f.lage) << f.xpath;
+  EXPECT_EQ(bericht.Xml(b + "Waende/Wand[2]/Angrenzung"), "gegen beheizt");
 
   const std::vector<std::string> teile = {"Waende", "Daecher", "Decken", "Boeden", "Fenster"};
-  gen.WriteReportVars(0, &teile);
-  std::string html = Html(gen);
+  std::string html = bericht.Html(0, teile);
   // The codes' hyphens carry word joiners against line breaks, the ordinal a no-break space to
   // its storey: the cells are read without the joiners.
   for (std::size_t i; (i = html.find("\u2060")) != std::string::npos;) html.erase(i, 3);
@@ -193,15 +150,10 @@ TEST(ReportLage, EveryElementRowGivesStoreyAndSideBesideItsCode) {
   }
 }
 
-TEST(ReportLage, AWindowIsNamedGlazingCommaBlankFrameWhateverBlanksTheNamesBring) {
-  Reihenhaus r;
-  Ordner aus;
-  CReportGen gen(GetProgrammVerzeichnis() + "/Report", aus.pfad.string(), "Version");
-  gen.WriteReport(&r.haus, &r.optionen);
-  const fs::path datei = aus.pfad / "Report.xml";
+TEST_F(ReportLage, AWindowIsNamedGlazingCommaBlankFrameWhateverBlanksTheNamesBring) {
   const char* const namen[] = {"Fenstertür 2,2 x 1,1, Holzrahmen", "Isolierglas, Holzrahmen",
                                "Dachfenster, Kunststoff", "Lichtkuppel"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Text(datei, "/VavizuVozuzi/Bauteile/Fenster/Fenster[" + std::to_string(i + 1) + "]/Name"), namen[i]);
+    EXPECT_EQ(bericht.Xml("/VavizuVozuzi/Bauteile/Fenster/Fenster[" + std::to_string(i + 1) + "]/Name"), namen[i]);
   }
 }

@@ -2,12 +2,7 @@
 // variant panel's savings, the detail view, the areas view and the side bar.
 #include <gtest/gtest.h>
 
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -17,11 +12,10 @@
 #include "model/Haus.h"
 #include "model/Projektdokument.h"
 #include "platform/Layoutregeln.h"
-#include "platform/ProgrammVerzeichnis.h"
 #include "platform/Zahlen.h"
 #include "renovation/core/VariantenRegeln.h"
 #include "reports/core/BedarfSeite.h"
-#include "reports/core/CReportGen.h"
+#include "reports/core/Bericht.h"
 #include "reports/core/Einsparungen.h"
 #include "reports/core/ErgebnisHaus.h"
 #include "reports/core/ErgebnisSeite.h"
@@ -30,8 +24,6 @@
 #include "reports/core/SanDetailSeite.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const Zahlenstil& Stil() {
   static const Zahlenstil stil = Zahlenstil::Deutsch();
@@ -47,51 +39,6 @@ double Zahl(std::string text) {
   }
   return std::stod(out);
 }
-
-// The report of a building, written into a folder of its own and transformed.
-class Bericht {
- public:
-  Bericht(Haus& haus, const DOptionen& optionen) {
-    std::string tmpl = (fs::temp_directory_path() / "zavi-zahlen-XXXXXX").string();
-    ordner_ = mkdtemp(tmpl.data());
-    gen_ = std::make_unique<CReportGen>(GetProgrammVerzeichnis() + "/Report", ordner_.string(), "ZAVI");
-    gen_->WriteReport(&haus, &optionen);
-  }
-  ~Bericht() {
-    gen_.reset();
-    std::error_code ec;
-    fs::remove_all(ordner_, ec);
-  }
-
-  std::string Html(int variante, const std::vector<std::string>& details) {
-    gen_->WriteReportVars(variante, &details);
-    CMemStream& s = *gen_->GetStream();
-    std::string out(s.GetSize(), '\0');
-    std::uint32_t n = 0;
-    if (s.GetSize() > 0) s.Read(out.data(), s.GetSize(), &n);
-    out.resize(n);
-    s.Seek(0, CMemStream::Anfang);
-    while (!out.empty() && out.back() == '\0') out.pop_back();
-    return out;
-  }
-
-  // A value of "Report.xml" by its path.
-  std::string Xml(const std::string& pfad) const {
-    xmlDocPtr doc = xmlReadFile((ordner_ / "Report.xml").c_str(), nullptr, XML_PARSE_NONET);
-    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
-    xmlXPathObjectPtr r =
-        xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(("string(" + pfad + ")").c_str()), ctx);
-    std::string out = r && r->stringval ? reinterpret_cast<const char*>(r->stringval) : "";
-    xmlXPathFreeObject(r);
-    xmlXPathFreeContext(ctx);
-    xmlFreeDoc(doc);
-    return out;
-  }
-
- private:
-  fs::path ordner_;
-  std::unique_ptr<CReportGen> gen_;
-};
 
 // Label and value of each row of a page: a demand panel's rows ("dataName"/"dataValue") or the
 // report's balance rows (label, unit, existing building, variant).
