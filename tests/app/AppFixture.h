@@ -55,6 +55,11 @@ struct Programm {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // The building of a document on disk as it reads back; null when it cannot be read.
+  static std::unique_ptr<Haus> Gelesen(const QString& pfad) {
+    DOptionen o;
+    return Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  }
 
   QTemporaryDir ordner;
   std::unique_ptr<CZAVIApp> app;

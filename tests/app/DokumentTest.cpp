@@ -15,6 +15,7 @@
 #include "app/CZAVIView.h"
 #include "app/EinstellungsProfil.h"
 #include "app/core/Dateisperre.h"
+#include "app/core/Sperrzeilen.h"
 #include "calc/BerechnungsStatus.h"
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
@@ -23,6 +24,13 @@
 namespace {
 
 const QString kFrageSpeichern = QStringLiteral("Änderungen in %1 speichern?");
+
+// A picture in the program's folder, which the program cannot open as a document.
+QString Bild(const Programm& p) {
+  const QString bild = p.Pfad("Foto.png");
+  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  return bild;
+}
 
 }  // namespace
 
@@ -68,17 +76,10 @@ TEST(Oeffnen, AnOpeningThatDoesNotHappenBringsBackThePageOfTheOpenProject) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString bild = p.Pfad("Foto.png");
-  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  const QString bild = Bild(p);
   const QString ergebnis = p.Dokument("Haus.zvi", Eingabephase::kErgebnis);
   CZAVIView* v = CMainFrameTestzugang(p.Rahmen()).GetStartView();
-  for (const auto& [phase, seite] : {std::pair{Eingabephase::kIntro, CZAVIView::kStartseite},
-                                     std::pair{Eingabephase::kErgebnis, CZAVIView::kSanierungsseite}}) {
-    if (phase == Eingabephase::kErgebnis) {
-      dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
-      ASSERT_TRUE(p.app->OpenDocumentFile(ergebnis));
-      Programm::Warte();
-    }
+  const auto oeffneNicht = [&](int phase, int seite) {
     ASSERT_EQ(p.Gebaeude()->Phase, phase);
     ASSERT_TRUE(v->isVisible());
     ASSERT_EQ(v->GetResource(), seite);
@@ -91,7 +92,12 @@ TEST(Oeffnen, AnOpeningThatDoesNotHappenBringsBackThePageOfTheOpenProject) {
       EXPECT_TRUE(v->isVisible());
       EXPECT_EQ(v->GetResource(), seite);
     }
-  }
+  };
+  ASSERT_NO_FATAL_FAILURE(oeffneNicht(Eingabephase::kIntro, CZAVIView::kStartseite));
+  dialoge.Erwarte(QString::fromStdString(GetBerechnungsStatusText(BerechnungsStatus::KeineBezugsflaeche)));
+  ASSERT_TRUE(p.app->OpenDocumentFile(ergebnis));
+  Programm::Warte();
+  ASSERT_NO_FATAL_FAILURE(oeffneNicht(Eingabephase::kErgebnis, CZAVIView::kSanierungsseite));
 }
 
 TEST(Oeffnen, AFileThatCannotBeReadLeavesTheOpenProjectAsItWas) {
@@ -168,8 +174,7 @@ TEST(Oeffnen, ADropNamesTheFileItRefusesAndOpensOneDocumentOfSeveral) {
   SkriptDialoge dialoge;
   Programm p;
   ASSERT_TRUE(p.Start());
-  const QString bild = p.Pfad("Foto.png");
-  p.SchreibeDatei(bild, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  const QString bild = Bild(p);
   // A picture on a changed project: only why it does not open, no save question first.
   p.Doc()->SetModifiedFlag(true);
   dialoge.Erwarte(CZAVIDoc::TextUnerwartetesFormat(bild));
@@ -364,8 +369,7 @@ TEST(DateiNeu, TheOneSaveQuestionAndCancelKeepsEvenTheOptions) {
   // Speichern writes the project first; the new one takes the profile's options.
   dialoge.Erwarte(kFrageSpeichern.arg(pfad), Antwort::Speichern);
   p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  DOptionen o;
-  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  auto gelesen = Programm::Gelesen(pfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->AnzahlVarianten, 1);
   EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kIntro);
@@ -422,8 +426,7 @@ TEST(Oeffnen, AMissingClimateFileIsToldOnceAndTheRegionIsSavedAgain) {
 
   // Saved and read back with the climate file in place, the region is still there.
   ASSERT_TRUE(p.Doc()->DoSave(pfad));
-  DOptionen o;
-  auto back = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  auto back = Programm::Gelesen(pfad);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->Klimaregion, 13);
   EXPECT_TRUE(back->KlimaGeladen);
@@ -463,8 +466,7 @@ namespace {
 
 // The building's description as the file holds it now.
 std::string BeschreibungIn(const QString& pfad) {
-  DOptionen o;
-  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> haus = Programm::Gelesen(pfad);
   return haus ? haus->Beschreibung : "(nicht lesbar)";
 }
 
@@ -572,17 +574,6 @@ struct AndererHalter {
   QProcess prozess;
 };
 
-// The lines of a mark without the time each was taken at, which a test does not know to the
-// second.
-QByteArray OhneZeit(const QByteArray& marke) {
-  QByteArray text;
-  for (const QByteArray& zeile : marke.split('\n')) {
-    if (zeile.isEmpty()) continue;
-    text += zeile.split(' ').mid(0, 3).join(' ') + '\n';
-  }
-  return text;
-}
-
 }  // namespace
 
 TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
@@ -604,9 +595,9 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
     ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
     EXPECT_EQ(p.Gebaeude()->Phase, Eingabephase::kSteildach);
     // The other program's line stays, it is still running, and this one's comes after it.
-    EXPECT_EQ(OhneZeit(Programm::Lies(sperre)),
-              OhneZeit(QByteArray::fromStdString(Dateisperre::Eintrag(anderer.prozess.processId()) +
-                                                 Dateisperre::Eintrag(QCoreApplication::applicationPid()))));
+    EXPECT_EQ(OhneZeit(Programm::Lies(sperre).toStdString()),
+              OhneZeit(Dateisperre::Eintrag(anderer.prozess.processId()) +
+                       Dateisperre::Eintrag(QCoreApplication::applicationPid())));
     ASSERT_TRUE(p.app->OnFileNewDirekt());
   }
   // The other program was killed and left its mark: opening asks nothing and marks the
@@ -614,8 +605,8 @@ TEST(Oeffnen, AFileAnotherRunningProgramHasOpenIsToldAndAKilledOnesMarkIsNot) {
   ASSERT_TRUE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));
   EXPECT_EQ(dialoge.gezeigt.size(), 2u);
-  EXPECT_EQ(OhneZeit(Programm::Lies(sperre)),
-            OhneZeit(QByteArray::fromStdString(Dateisperre::Eintrag(QCoreApplication::applicationPid()))));
+  EXPECT_EQ(OhneZeit(Programm::Lies(sperre).toStdString()),
+            OhneZeit(Dateisperre::Eintrag(QCoreApplication::applicationPid())));
   ASSERT_TRUE(p.app->OnFileNewDirekt());
   EXPECT_FALSE(QFile::exists(sperre));
   ASSERT_TRUE(p.app->OpenDocumentFile(pfad));

@@ -25,10 +25,28 @@
 #include "platform/gui/Fenster.h"
 #include "widgets/CValueLabel.h"
 
-TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
+namespace {
+
+// The guide's text; empty, with a failure, when it cannot be read.
+QString Handbuchtext() {
   QFile f(CHilfeFenster::Handbuch());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << CHilfeFenster::Handbuch().toStdString();
-  const QString inhalt = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << CHilfeFenster::Handbuch().toStdString();
+  return QString::fromUtf8(f.readAll());
+}
+
+// The guide's section from the anchor to the next heading, its white space simplified (a
+// sentence may break anywhere in the file); empty when the guide has no such anchor.
+QString Abschnitt(const QString& anker) {
+  const QString inhalt = Handbuchtext().simplified();
+  const qsizetype anfang = inhalt.indexOf(QStringLiteral("<a name=\"%1\">").arg(anker));
+  return anfang < 0 ? QString() : inhalt.mid(anfang, inhalt.indexOf(QStringLiteral("<h3>"), anfang) - anfang);
+}
+
+}  // namespace
+
+TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
+  const QString inhalt = Handbuchtext();
+  ASSERT_FALSE(inhalt.isEmpty());
   for (int phase : {Eingabephase::kIntro, Eingabephase::kProjekt, Eingabephase::kWand, Eingabephase::kFenster,
                     Eingabephase::kSteildach, Eingabephase::kFlachdach, Eingabephase::kDecke, Eingabephase::kBoden,
                     Eingabephase::kGrundriss, Eingabephase::kNordrichtung, Eingabephase::kHoehen,
@@ -44,8 +62,7 @@ TEST(Hilfe, TheGuideHasASectionForEveryPhase) {
     const QString thema = QString::fromStdString(Eingabephasen::Hilfethema(phase));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("<h3><a name=\"%1\"></a>").arg(thema))) << thema.toStdString();
   }
-  const qsizetype gaube = inhalt.indexOf(QStringLiteral("<h3><a name=\"gaube\"></a>"));
-  const QString abschnitt = inhalt.mid(gaube, inhalt.indexOf(QStringLiteral("<h3>"), gaube + 1) - gaube);
+  const QString abschnitt = Abschnitt(QStringLiteral("gaube"));
   for (const char* wort : {"Plazieren:", "Ziehen:", "Übernehmen:", "Gaubendaten übernehmen?"}) {
     EXPECT_TRUE(abschnitt.contains(QString::fromUtf8(wort))) << wort;
   }
@@ -129,9 +146,7 @@ TEST(Hilfe, TheElementDialogsOpenTheirOwnSections) {
 }
 
 TEST(Hilfe, TheElementSectionExplainsThePositionCode) {
-  QFile f(CHilfeFenster::Handbuch());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString inhalt = QString::fromUtf8(f.readAll());
+  const QString inhalt = Handbuchtext();
   const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"positionscode\"></a>"));
   ASSERT_GE(stelle, 0);
   ASSERT_GT(stelle, inhalt.indexOf(QStringLiteral("<a name=\"bauteile\"></a>")));
@@ -192,12 +207,8 @@ TEST(Hilfe, TheWindowOpensCentredOnTheProgramAndWhollyOnTheScreen) {
 }
 
 TEST(Hilfe, TheHeightsSectionNamesTheRangeOfEveryField) {
-  QFile f(CHilfeFenster::Handbuch());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString inhalt = QString::fromUtf8(f.readAll()).simplified();
-  const qsizetype anfang = inhalt.indexOf(QStringLiteral("<a name=\"hoehen\">"));
-  ASSERT_GE(anfang, 0);
-  const QString abschnitt = inhalt.mid(anfang, inhalt.indexOf(QStringLiteral("<h3>"), anfang) - anfang);
+  const QString abschnitt = Abschnitt(QStringLiteral("hoehen"));
+  ASSERT_FALSE(abschnitt.isEmpty());
   using namespace Wertebereiche;
   for (const Feld* feld : {&kFeldVollgeschosshoehe, &kFeldVollgeschosse, &kFeldKellerhoehe, &kFeldDrempelhoehe,
                            &kFeldDachhoehe, &kFeldDachgeschosshoehe, &kFeldHoeheUeberGrund, &kFeldMansardhoehe}) {
@@ -225,9 +236,7 @@ TEST(Hilfe, TheRoofPanelLeadsToHowAMonoPitchRoofIsDrawn) {
   CHilfeFenster* hilfe = CMainFrameTestzugang(p.Rahmen()).Hilfefenster();
   ASSERT_TRUE(hilfe);
   EXPECT_EQ(hilfe->Thema(), QStringLiteral("pultdach"));
-  QFile f(CHilfeFenster::Handbuch());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString inhalt = QString::fromUtf8(f.readAll());
+  const QString inhalt = Handbuchtext();
   const qsizetype stelle = inhalt.indexOf(QStringLiteral("<a name=\"pultdach\"></a>"));
   ASSERT_GE(stelle, 0);
   const QString absatz = inhalt.mid(stelle, inhalt.indexOf(QStringLiteral("</p>"), stelle) - stelle);
@@ -273,12 +282,8 @@ TEST(Hilfe, TheProjectSectionSaysWhenTheSideBarTakesTheValues) {
   EXPECT_EQ(objekt->Projektname->ValueText(), QStringLiteral("Mehrfamilienhaus Lindenweg"));
   EXPECT_EQ(objekt->Baujahr->ValueText(), QStringLiteral("1962"));
 
-  QFile f(CHilfeFenster::Handbuch());
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString inhalt = QString::fromUtf8(f.readAll()).simplified();
-  const qsizetype anfang = inhalt.indexOf(QStringLiteral("<a name=\"projekt\">"));
-  ASSERT_GE(anfang, 0);
-  const QString abschnitt = inhalt.mid(anfang, inhalt.indexOf(QStringLiteral("<h3>"), anfang) - anfang);
+  const QString abschnitt = Abschnitt(QStringLiteral("projekt"));
+  ASSERT_FALSE(abschnitt.isEmpty());
   const qsizetype objektStelle = abschnitt.indexOf(QStringLiteral("„Objekt“"));
   ASSERT_GE(objektStelle, 0);
   const qsizetype satzAnfang = abschnitt.lastIndexOf(QStringLiteral(". "), objektStelle) + 2;

@@ -14,6 +14,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/DatenAustausch.h"
 #include "platform/gui/Fenster.h"
+#include "platform/gui/Verlassen.h"
 #include "widgets/CValueLabel.h"
 
 namespace {
@@ -35,9 +36,7 @@ struct Seitenphase {
   void Tippe(int id, const QString& text) const {
     auto* feld = qobject_cast<QLineEdit*>(FindControl(Seite(), id));
     ASSERT_TRUE(feld);
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, text);
+    TippeOhneVerlassen(feld, text);
   }
   Programm p;
 };
@@ -67,8 +66,7 @@ TEST(OffeneEingabe, FileNewAsksForTextTypedOnThePageAndCancelKeepsIt) {
   dialoge.Erwarte(kFrage, Antwort::Speichern);
   dialoge.ErwarteDatei(pfad);
   s.p.app->Router().Ausfuehren(Befehl::DateiNeu);
-  DOptionen o;
-  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  auto gelesen = Programm::Gelesen(pfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->Beschreibung, "Altbau Nord");
   EXPECT_EQ(gelesen->Phase, Eingabephase::kProjekt);
@@ -158,8 +156,7 @@ TEST(OffeneEingabe, SaveAndSaveAsWriteTheTextTypedOnThePage) {
     dialoge.ErwarteDatei(pfad);
     s.p.app->Router().Ausfuehren(befehl);
     EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-    DOptionen o;
-    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+    auto gelesen = Programm::Gelesen(pfad);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->Beschreibung, "Altbau West");
     EXPECT_EQ(gelesen->Baujahr, 1931);

@@ -13,6 +13,7 @@
 #include "model/Phase.h"
 #include "platform/gui/Befehle.h"
 #include "platform/gui/BefehlsRouter.h"
+#include "platform/gui/Verlassen.h"
 #include "renovation/CBauteilSanDlg.h"
 #include "renovation/CHeizungSanDlg.h"
 #include "renovation/CSanEingabeDlg.h"
@@ -134,8 +135,7 @@ TEST(OffenerEditor, SaveTakesTheEditorsInputOverAndDontSaveDropsIt) {
     EXPECT_FALSE(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1));
     EXPECT_EQ(s.p.Rahmen()->GetOffeneEditoren(), 0);
     EXPECT_EQ(s.p.Gebaeude()->AnzahlVarianten, 0);
-    DOptionen o;
-    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+    auto gelesen = Programm::Gelesen(s.pfad);
     ASSERT_TRUE(gelesen);
     if (antwort == Antwort::Speichern) {
       ASSERT_EQ(gelesen->AnzahlVarianten, 1);
@@ -181,8 +181,7 @@ TEST(OffenerEditor, SaveWritesTheEditorsInput) {
   Programm::Warte();
   EXPECT_TRUE(dialoge.gezeigt.empty());
   EXPECT_FALSE(s.p.Doc()->IsModified());
-  DOptionen o;
-  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  auto gelesen = Programm::Gelesen(s.pfad);
   ASSERT_TRUE(gelesen);
   ASSERT_EQ(gelesen->AnzahlVarianten, 1);
   EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung 12 cm");
@@ -198,9 +197,7 @@ QLineEdit* Tippe(CSanEingabeDlg* e, int tab, int id, const QString& text) {
   EXPECT_TRUE(feld && feld->isEnabled());
   if (!feld) return nullptr;
   e->activateWindow();
-  feld->setFocus();
-  feld->selectAll();
-  QTest::keyClicks(feld, text);
+  TippeOhneVerlassen(feld, text);
   Programm::Warte();
   return feld;
 }
@@ -259,8 +256,7 @@ TEST(OffenerEditor, AFieldTypedAndNotLeftIsSavedWithTheVariant) {
       w.tue(s);
       Programm::Warte();
       EXPECT_EQ(dialoge.gezeigt.size(), w.frage ? 1u : 0u);
-      DOptionen o;
-      auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+      auto gelesen = Programm::Gelesen(s.pfad);
       ASSERT_TRUE(gelesen);
       ASSERT_EQ(gelesen->AnzahlVarianten, 1);
       f.pruefe(*gelesen);
@@ -283,8 +279,7 @@ TEST(OffenerEditor, ARefusedFieldStopsTheSave) {
   ASSERT_EQ(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1), s.editor);
   EXPECT_EQ(s.editor->focusWidget(), uWert);
   EXPECT_TRUE(s.editor->HatOffeneEingabe());
-  DOptionen o;
-  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  auto gelesen = Programm::Gelesen(s.pfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->AnzahlVarianten, 0);
 }
@@ -304,8 +299,7 @@ TEST(OffenerEditor, ASaveAsksForTheNameOfAMeasureBegunOnAnEmptyRow) {
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
   ASSERT_EQ(CMainFrameTestzugang(s.p.Rahmen()).SanEingabe(1), s.editor);
   EXPECT_EQ(s.editor->focusWidget(), s.editor->Seite(CSanEingabeDlg::Wand)->GetDlgItem(CBauteilSanDlg::IdName));
-  DOptionen o;
-  auto gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  auto gelesen = Programm::Gelesen(s.pfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->AnzahlVarianten, 0);
 
@@ -313,7 +307,7 @@ TEST(OffenerEditor, ASaveAsksForTheNameOfAMeasureBegunOnAnEmptyRow) {
   s.p.app->Router().Ausfuehren(Befehl::DateiSpeichern);
   Programm::Warte();
   EXPECT_EQ(dialoge.gezeigt.size(), 1u);
-  gelesen = Projektdokument::Oeffne(QFile::encodeName(s.pfad).toStdString(), o);
+  gelesen = Programm::Gelesen(s.pfad);
   ASSERT_TRUE(gelesen);
   ASSERT_EQ(gelesen->AnzahlVarianten, 1);
   EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Eigene");

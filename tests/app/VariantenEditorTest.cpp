@@ -235,8 +235,7 @@ TEST(VariantenEditor, AnEmptyVariantFromTheFileGoesWithItsEditorAndMarksTheProje
     EXPECT_TRUE(s.p.Doc()->IsModified());
     dialoge.Erwarte(CZAVIDoc::TextFrageSpeichern(pfad), Antwort::Speichern);
     EXPECT_TRUE(s.p.app->OnFileNewDirekt());
-    DOptionen o;
-    auto gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+    auto gelesen = Programm::Gelesen(pfad);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->AnzahlVarianten, 1);
     EXPECT_EQ(gelesen->Waende[0]->GetMassnahme(1).Name, "Dämmung zwei");

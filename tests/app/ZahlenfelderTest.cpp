@@ -367,27 +367,6 @@ TEST(Zahlenfelder, AHugeCostElidesOnTheResultsPage) {
   EXPECT_EQ(s.e->width(), fenster);
 }
 
-namespace {
-
-// Types text into the field and leaves it with Tab; the messages that came.
-std::vector<std::string> TippeUndTab(QLineEdit* e, const QString& text) {
-  Zahlenfeldtabelle::Zaehler meldungen;
-  EXPECT_TRUE(e && e->isEnabled() && e->isVisible());
-  if (!e) return {"no field"};
-  e->window()->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClicks(e, text);
-  QTest::keyClick(e, Qt::Key_Tab);
-  QApplication::processEvents();
-  std::vector<std::string> texte;
-  for (const QString& t : meldungen.texte) texte.push_back(t.toStdString());
-  return texte;
-}
-
-}  // namespace
-
 // Leaving a field checks that field alone: a value out of range stored in another field of the
 // page (from a file) is not named each time the user leaves a field, and what was typed is
 // taken.

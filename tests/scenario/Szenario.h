@@ -167,8 +167,9 @@ struct Szenario {
   }
 
   // Types text into the field as the user does: into its window, made active, focus, select
-  // all, type over it.
-  static void Tippe(QWidget* feld, const QString& text) {
+  // all, type over it; then leaves the field with Tab unless verlassen is false, the focus
+  // then staying in the field.
+  static void Tippe(QWidget* feld, const QString& text, bool verlassen = true) {
     ASSERT_TRUE(feld);
     Aktiviere(feld->window());
     feld->setFocus(Qt::MouseFocusReason);
@@ -180,7 +181,7 @@ struct Szenario {
     }
     QTest::keyClicks(feld, text);
     // Leaving the field is how a user ends the entry.
-    QTest::keyClick(feld, Qt::Key_Tab);
+    if (verlassen) QTest::keyClick(feld, Qt::Key_Tab);
     Warte();
   }
 

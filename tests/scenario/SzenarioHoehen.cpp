@@ -27,21 +27,9 @@ QLineEdit* Geschosshoehe(Szenario& s) {
   return hoehen ? qobject_cast<QLineEdit*>(hoehen->GetDlgItem(CHoehenangabenDlg::IdVollgeschosshoehe)) : nullptr;
 }
 
-// Typed over the field's text as the user does, and the focus left where it is.
-void TippeOhneVerlassen(QLineEdit* feld, const QString& text) {
-  ASSERT_TRUE(feld);
-  Szenario::Aktiviere(feld->window());
-  feld->setFocus(Qt::MouseFocusReason);
-  ASSERT_TRUE(feld->hasFocus());
-  feld->selectAll();
-  QTest::keyClicks(feld, text);
-  Szenario::Warte();
-}
-
 // The storey height the file holds, in the first zone and as the building's default.
 std::pair<double, double> ImDokument(const QString& pfad) {
-  DOptionen o;
-  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> haus = Programm::Gelesen(pfad);
   if (!haus || haus->Zonen.GetSize() == 0) return {-1, -1};
   return {haus->Zonen[0]->Vollgeschosshoehe, haus->Vollgeschosshoehe};
 }
@@ -74,7 +62,7 @@ void SzenarioHoehenStrgS(Szenario& s) {
   ASSERT_EQ(s.Phase(), Eingabephase::kHoehen);
   ASSERT_TRUE(Panel(s) && Panel(s)->isVisible());
   QLineEdit* feld = Geschosshoehe(s);
-  TippeOhneVerlassen(feld, QStringLiteral("3,1"));
+  Szenario::Tippe(feld, QStringLiteral("3,1"), false);
   if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(s.Gebaeude()->Zonen[0]->Vollgeschosshoehe, 2.5);
 
@@ -122,7 +110,7 @@ void SzenarioHoehenStrgS(Szenario& s) {
 
   // A storey of -2 m typed and Strg+S: the field's message, the focus back in it, the file
   // as it was.
-  TippeOhneVerlassen(feld, QStringLiteral("-2"));
+  Szenario::Tippe(feld, QStringLiteral("-2"), false);
   s.dialoge.Erwarte(kMeldung);
   QTest::keyClick(feld, Qt::Key_S, Qt::ControlModifier);
   Szenario::Warte();
@@ -159,7 +147,7 @@ void SzenarioHoehenSchliessen(Szenario& s) {
 
   // 2,9 typed and not left: the close asks although the building does not have it yet, and
   // "Speichern" writes it.
-  TippeOhneVerlassen(feld, QStringLiteral("2,9"));
+  Szenario::Tippe(feld, QStringLiteral("2,9"), false);
   if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(s.Gebaeude()->Zonen[0]->Vollgeschosshoehe, 3.1);
   s.dialoge.Erwarte(frage, Antwort::Speichern);

@@ -41,6 +41,9 @@ void SzenarioOffenesFeldBeimSchliessen(Szenario& s) {
   // The U-value key by key, the field not left.
   auto* uWert = qobject_cast<QLineEdit*>(Szenario::Feld(wand, CBauteilSanDlg::IdUWert));
   ASSERT_TRUE(uWert && uWert->isEnabled());
+  // Into the editor as it is, not activated once more: a second request to the window manager
+  // may still be on its way when the main window is activated below, and take the activation
+  // back.
   uWert->setFocus(Qt::MouseFocusReason);
   ASSERT_TRUE(uWert->hasFocus());
   uWert->selectAll();
@@ -64,8 +67,7 @@ void SzenarioOffenesFeldBeimSchliessen(Szenario& s) {
   Szenario::Warte();
   EXPECT_EQ(s.dialoge.gezeigt.size(), 1u);
 
-  DOptionen o;
-  std::unique_ptr<Haus> gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> gelesen = Programm::Gelesen(pfad);
   ASSERT_TRUE(gelesen);
   ASSERT_EQ(gelesen->AnzahlVarianten, 1);
   const DSBauteilOpaque& m = gelesen->Waende[0]->GetMassnahme(1);

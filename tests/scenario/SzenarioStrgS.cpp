@@ -35,8 +35,7 @@ void SzenarioStrgSMitEingabe(Szenario& s) {
   EXPECT_FALSE(s.Rahmen()->windowTitle().contains(u'*')) << s.Rahmen()->windowTitle().toStdString();
   EXPECT_EQ(s.Phase(), Eingabephase::kProjekt2);
   EXPECT_TRUE(projekt->isVisible());
-  DOptionen o;
-  std::unique_ptr<Haus> gelesen = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> gelesen = Programm::Gelesen(pfad);
   ASSERT_TRUE(gelesen);
   EXPECT_EQ(gelesen->Beschreibung, "Haus am Hang, Dach neu");
   EXPECT_EQ(s.Gebaeude()->Beschreibung, "Haus am Hang, Dach neu");

@@ -20,8 +20,7 @@
 namespace {
 
 std::string BeschreibungIn(const QString& pfad) {
-  DOptionen o;
-  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> haus = Programm::Gelesen(pfad);
   return haus ? haus->Beschreibung : "(nicht lesbar)";
 }
 

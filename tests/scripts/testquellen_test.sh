@@ -24,21 +24,7 @@ printf '%s\n' "$baum/graphics/core/SzeneTest.cpp" "$baum/graphics/gl/AnsichtTest
   "$baum/platform/gui/gl/GLMain.cpp" "$baum/platform/gui/gl/SperrtastenTest.cpp" \
   "$tmp/anderswo/Fremd.cpp" > "$liste"
 
-# fall NAME RC PATTERN [ARGS...]: runs the check, expects exit status RC and PATTERN (a fixed
-# string) in its output.
-fall() {
-  local name=$1 erwartet=$2 muster=$3 ausgabe rc
-  shift 3
-  ausgabe=$("$python" "$skript" "$@" 2>&1)
-  rc=$?
-  if [[ $rc -ne $erwartet ]] || ! grep -qF -- "$muster" <<<"$ausgabe"; then
-    echo "FAIL $name: exit $rc (expected $erwartet), output lacks '$muster':"
-    echo "$ausgabe"
-    fehler=1
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/fall.sh"
 
 fall gebaut 0 "every test source built" "$baum" "$liste"
 

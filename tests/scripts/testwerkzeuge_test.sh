@@ -17,23 +17,11 @@ cat > "$baum/platform/gui/PdfTest.cpp" <<'CPP'
 CPP
 printf '#!/usr/bin/env bash\nXvfb -displayfd 3 &\nopenbox --sm-disable &\n' > "$baum/fenster.sh"
 setup=$tmp/setup.sh
-printf 'packages=(\n  poppler-utils\n  xvfb openbox\n)\n' > "$setup"
+# pakete PACKAGE...: the setup's list installs those packages.
+pakete() { printf 'packages=(\n  %s\n)\n' "$*" > "$setup"; }
+pakete poppler-utils xvfb openbox
 
-# fall NAME RC PATTERN [ARGS...]: runs the check, expects exit status RC and PATTERN (a fixed
-# string) in its output.
-fall() {
-  local name=$1 erwartet=$2 muster=$3 ausgabe rc
-  shift 3
-  ausgabe=$("$python" "$skript" "$@" 2>&1)
-  rc=$?
-  if [[ $rc -ne $erwartet ]] || ! grep -qF -- "$muster" <<<"$ausgabe"; then
-    echo "FAIL $name: exit $rc (expected $erwartet), output lacks '$muster':"
-    echo "$ausgabe"
-    fehler=1
-  else
-    echo "ok   $name"
-  fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/fall.sh"
 
 fall installiert 0 "the setup installs every program the tests start" "$baum" "$setup"
 # The desktop tool of a stage, whose package the setup lacks.
@@ -42,15 +30,15 @@ cat > "$baum/scenario/SzenarioX.cpp" <<'CPP'
 CPP
 fall fehlt 1 "scenario/SzenarioX.cpp: starts 'xdotool', but scripts/setup.sh does not install its package xdotool" \
   "$baum" "$setup"
-printf 'packages=(\n  poppler-utils\n  xvfb openbox xdotool\n)\n' > "$setup"
+pakete poppler-utils xvfb openbox xdotool
 fall nachgetragen 0 "every program" "$baum" "$setup"
 # A script that runs the tests under a display the setup does not install.
-printf 'packages=(\n  poppler-utils\n  openbox xdotool\n)\n' > "$setup"
+pakete poppler-utils openbox xdotool
 fall skript 1 "fenster.sh: starts 'Xvfb', but scripts/setup.sh does not install its package xvfb" "$baum" "$setup"
 printf 'xvfb-run -a ctest\n' > "$tmp/test.sh"
 fall extra 1 "test.sh: starts 'xvfb-run', but scripts/setup.sh does not install its package xvfb" "$baum" "$setup" \
   "$tmp/test.sh"
-printf 'packages=(\n  poppler-utils\n  xvfb openbox xdotool\n)\n' > "$setup"
+pakete poppler-utils xvfb openbox xdotool
 # A program the check does not know.
 echo '  p.start(QStringLiteral("gs"), {});' > "$baum/platform/gui/DruckTest.cpp"
 fall unbekannt 1 "DruckTest.cpp: starts 'gs', whose package scripts/testwerkzeuge.py does not know" "$baum" "$setup"

@@ -40,5 +40,5 @@ TEST(CStatusleiste, AShortenedHintShowsWholeInItsTipWhileAnotherWindowIsActive) 
   Warte();
   QTest::mouseMove(leiste, punkt + QPoint(2, 0));
   QTest::qWait(1500);
-  EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Kurz."));
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
 }

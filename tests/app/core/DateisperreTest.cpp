@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/core/Dateisperre.h"
+#include "app/core/Sperrzeilen.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ struct Ordner {
   }
   ~Ordner() { std::filesystem::remove_all(pfad); }
   std::string Sperre() const { return Dateisperre::Sperrdatei(dokument); }
-  // The lines without the time they were taken at, which the tests do not know to the second.
+  // The lines without the time they were taken at.
   std::string Inhalt() const {
     std::ifstream in(Sperre());
-    std::string zeile, text;
-    while (std::getline(in, zeile)) {
-      std::istringstream felder(zeile);
-      std::string pid, start, host;
-      text += felder >> pid >> start >> host ? pid + ' ' + start + ' ' + host + '\n' : zeile + '\n';
-    }
-    return text;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return OhneZeit(text.str());
   }
   void SchreibeSperre(const std::string& inhalt) const { std::ofstream(Sperre(), std::ios::trunc) << inhalt; }
   std::string pfad, dokument;
@@ -146,8 +143,7 @@ TEST(Dateisperre, TheMarkLiesBesideTheDocumentAndGoesWithTheDocument) {
     Dateisperre s;
     ASSERT_TRUE(s.Nimm(o.dokument));
     EXPECT_EQ(o.Inhalt(), SperreVon(getpid()));
-    EXPECT_EQ(Dateisperre::Eintrag(getpid()).substr(0, SperreVon(getpid()).size() - 1) + '\n',
-              SperreVon(getpid()));
+    EXPECT_EQ(OhneZeit(Dateisperre::Eintrag(getpid())), SperreVon(getpid()));
     // This program's own mark is no other program's.
     EXPECT_TRUE(Dateisperre::FremdeHalter(o.dokument).empty());
     // The next document takes the mark with it.

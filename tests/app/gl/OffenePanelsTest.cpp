@@ -14,6 +14,7 @@
 #include "platform/gui/Befehle.h"
 #include "platform/gui/Fenster.h"
 #include "platform/gui/SkriptDialoge.h"
+#include "platform/gui/Verlassen.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ struct Grafikphase {
     auto* feld = qobject_cast<QLineEdit*>(FindControl(panel, id));
     EXPECT_TRUE(feld && feld->isVisible() && feld->isEnabled());
     if (!feld) return nullptr;
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, text);
+    TippeOhneVerlassen(feld, text);
     return feld;
   }
   // What the main window counts as typed and not yet in the building.
@@ -89,8 +88,7 @@ const Weg kWege[] = {
 };
 
 double ImDokument(const QString& pfad, double Zone::*wert) {
-  DOptionen o;
-  std::unique_ptr<Haus> haus = Projektdokument::Oeffne(QFile::encodeName(pfad).toStdString(), o);
+  std::unique_ptr<Haus> haus = Programm::Gelesen(pfad);
   return haus && haus->Zonen.GetSize() > 0 ? haus->Zonen[0]->*wert : -1;
 }
 

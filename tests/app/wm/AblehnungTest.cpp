@@ -9,7 +9,6 @@
 #include "app/CMainFrameTestzugang.h"
 #include "app/CProjektDlg.h"
 #include "app/wm/Desktop.h"
-#include "elements/CEinzelSeite.h"
 #include "elements/CHeizungEingabeDlg.h"
 #include "elements/Fenster_einzel.h"
 #include "elements/KesselFelder.h"
@@ -42,8 +41,7 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
   Programm p({}, Arbeitsbereich());
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  ASSERT_TRUE(Gerahmt(f));
   p.Gebaeude()->Dachform = Haus::kSteildachform;
   // A boiler with a name: the heating page goes on only with one.
   p.Gebaeude()->Heizungen[0]->Name = "Kessel";
@@ -58,7 +56,7 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
       {"Baujahr", Eingabephase::kProjekt, CProjektDlg::kBaujahr, "abc", CProjektDlg::kWeiter},
       {"Baujahr 99", Eingabephase::kProjekt, CProjektDlg::kBaujahr, "99", CProjektDlg::kWeiter},
       // The pages of the guided input, dialog windows.
-      {"Rahmenanteil", Eingabephase::kFenster, 1285, "abc", Fenster_einzel::IdWeiter},
+      {"Rahmenanteil", Eingabephase::kFenster, Fenster_einzel::IdRahmenanteil, "abc", Fenster_einzel::IdWeiter},
       {"Kesselleistung", Eingabephase::kHeizung, KesselFelder::IdLeistung, "abc", CHeizungEingabeDlg::IdWeiter},
   };
   for (const auto& c : faelle) {
@@ -66,17 +64,14 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
     CMainFrameTestzugang(f).HideAllPhasePages();
     p.Gebaeude()->Phase = c.phase;
     f->SetupPhase();
-    QWidget* seite =
-        c.phase == Eingabephase::kProjekt   ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
-        : c.phase == Eingabephase::kHeizung ? static_cast<QWidget*>(CMainFrameTestzugang(f).HeizungSeite())
-                                            : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(c.phase));
+    QWidget* seite = Phasenseite(f, c.phase);
     ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
     auto* feld = qobject_cast<QLineEdit*>(FindControl(seite, c.feld));
     ASSERT_NE(feld, nullptr);
     ASSERT_TRUE(feld->isVisible() && feld->isEnabled());
     // The user types in the page: it is the active window.
     seite->activateWindow();
-    ASSERT_TRUE(WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }));
+    ASSERT_TRUE(HatTastatur(seite));
     feld->setFocus();
     feld->selectAll();
     QTest::keyClicks(feld, QString::fromUtf8(c.getippt));
@@ -86,12 +81,7 @@ TEST(Ablehnung, AfterTheRefusalTheNextKeyGoesIntoTheField) {
     ASSERT_TRUE(Aktiv(*seite, c.weiter));
     Klick(*seite, c.weiter);
     ASSERT_EQ(ok.texte.size(), 1) << ok.texte.join(QStringLiteral(" | ")).toStdString();
-    // The window manager has given the activation away and back by now.
-    WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }, 2000);
-    QTest::qWait(200);
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
-    EXPECT_EQ(QGuiApplication::focusWindow(), seite->windowHandle())
-        << "the keyboard is with " << QGuiApplication::focusWindow()->title().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ErwarteTastaturBei(seite));
     // The key goes where the keyboard is: it replaces the selected text.
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_1);
     EXPECT_EQ(feld->text(), QStringLiteral("1"));
@@ -105,14 +95,13 @@ TEST(Ablehnung, AfterThePostalCodeDialogTheProjectPageHasTheKeyboard) {
   Programm p({}, Arbeitsbereich());
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  ASSERT_TRUE(Gerahmt(f));
   p.Gebaeude()->Phase = Eingabephase::kProjekt;
   f->SetupPhase();
   CProjektDlg* seite = CMainFrameTestzugang(f).ProjektSeite();
   ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
   seite->activateWindow();
-  ASSERT_TRUE(WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }));
+  ASSERT_TRUE(HatTastatur(seite));
 
   // The user types the postal code and presses Return once the dialog has the keyboard.
   QTimer uhr;
@@ -133,10 +122,6 @@ TEST(Ablehnung, AfterThePostalCodeDialogTheProjectPageHasTheKeyboard) {
   Klick(*seite, CProjektDlg::kAusPlz);
   uhr.stop();
   ASSERT_TRUE(getippt);
-  WarteBis([&] { return QGuiApplication::focusWindow() == seite->windowHandle(); }, 2000);
-  QTest::qWait(200);
-  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
-  EXPECT_EQ(QGuiApplication::focusWindow(), seite->windowHandle())
-      << "the keyboard is with " << QGuiApplication::focusWindow()->title().toStdString();
+  ASSERT_NO_FATAL_FAILURE(ErwarteTastaturBei(seite));
   EXPECT_TRUE(seite->isEnabled());
 }

@@ -12,8 +12,7 @@ TEST(Arbeitsbereich, TheStartedWindowAndItsFrameLieInTheWorkArea) {
   Programm p({}, arbeit);
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); })) << "no frame came";
+  ASSERT_TRUE(Gerahmt(f)) << "no frame came";
   EXPECT_TRUE(WarteBis([&] { return arbeit.contains(f->frameGeometry()); }))
       << "frame " << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width()
       << "x" << f->frameGeometry().height() << " in " << arbeit.width() << "x" << arbeit.height();

@@ -9,6 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "app/CMainFrame.h"
+#include "app/CMainFrameTestzugang.h"
+#include "app/CProjektDlg.h"
+#include "elements/CEinzelSeite.h"
+#include "elements/CHeizungEingabeDlg.h"
 #include "model/Dach.h"
 #include "model/Haus.h"
 #include "model/Phase.h"
@@ -25,6 +30,36 @@
   } while (0)
 
 inline QRect Arbeitsbereich() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Whether the window is on the screen inside the frame of the window manager, which tells of
+// it some time after the window is shown.
+inline bool Gerahmt(QWidget* w) {
+  return QTest::qWaitForWindowExposed(w) && WarteBis([w] { return w->frameGeometry() != w->geometry(); });
+}
+
+// The page the main window shows in that phase of the guided input: the project page, the
+// heating page or one of the element pages.
+inline QWidget* Phasenseite(CMainFrame* f, int phase) {
+  const CMainFrameTestzugang z(f);
+  if (phase == Eingabephase::kProjekt) return z.ProjektSeite();
+  if (phase == Eingabephase::kHeizung) return z.HeizungSeite();
+  return z.EinzelSeite(phase);
+}
+
+// Whether the window has the keyboard, at most ms milliseconds waited for it.
+inline bool HatTastatur(const QWidget* w, int ms = 3000) {
+  return WarteBis([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, ms);
+}
+
+// The keyboard back with the window once the window manager has given the activation away and
+// back; a fatal failure when no window has it.
+inline void ErwarteTastaturBei(const QWidget* w) {
+  HatTastatur(w, 2000);
+  QTest::qWait(200);
+  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+  EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle())
+      << "the keyboard is with " << QGuiApplication::focusWindow()->title().toStdString();
+}
 
 // A building of one 10 m x 8 m zone, two storeys over a basement, under a gable roof with a
 // heated roof space, in the roof phase: going on from there generates its 3D model.

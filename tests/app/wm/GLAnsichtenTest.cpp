@@ -42,16 +42,30 @@ int Gemalt(const QImage& bild) {
   return n;
 }
 
-// Sampled pixels of the dormer's front wall, light blue (0.6, 0.6, 1), in the dormer view.
-int Frontwand(const QImage& bild) {
+// Sampled pixels of a colour of the views' pictures.
+int Pixel(const QImage& bild, bool (*farbe)(const QColor&)) {
   int n = 0;
   for (int y = 0; y < bild.height(); y += 2) {
-    for (int x = 0; x < bild.width(); x += 2) {
-      const QColor c = bild.pixelColor(x, y);
-      n += c.blue() > 240 && std::abs(c.red() - 153) < 8 && std::abs(c.green() - 153) < 8;
-    }
+    for (int x = 0; x < bild.width(); x += 2) n += farbe(bild.pixelColor(x, y));
   }
   return n;
+}
+// The north arrow's blue.
+bool Nordpfeil(const QColor& c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
+// The grey of the grid, under the plan and the roofs.
+bool Raster(const QColor& c) {
+  return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 204) < 4;
+}
+// The red of the storeys in the section of the heights.
+bool Geschoss(const QColor& c) {
+  return c.red() > 240 && std::abs(c.green() - 102) < 8 && std::abs(c.blue() - 102) < 8;
+}
+
+// Sampled pixels of the dormer's front wall, light blue (0.6, 0.6, 1), in the dormer view.
+int Frontwand(const QImage& bild) {
+  return Pixel(bild, [](const QColor& c) {
+    return c.blue() > 240 && std::abs(c.red() - 153) < 8 && std::abs(c.green() - 153) < 8;
+  });
 }
 
 // Sampled pixels of the building on the outermost pixels of the picture: neither the white
@@ -61,8 +75,7 @@ int AmRand(const QImage& bild) {
   const int w = bild.width(), h = bild.height();
   auto gebaeude = [&](int x, int y) {
     const QColor c = bild.pixelColor(x, y);
-    const bool pfeil = c.blue() > 200 && c.red() < 80 && c.green() < 80;
-    return c != QColor(Qt::white) && !pfeil;
+    return c != QColor(Qt::white) && !Nordpfeil(c);
   };
   for (int i = 0; i < 3; ++i) {
     for (int x = 0; x < w; ++x) n += gebaeude(x, i) + gebaeude(x, h - 1 - i);
@@ -275,29 +288,6 @@ TEST(GLAnsichten, TheDrawingAreaOfTheRoofInputStandsInTheMiddleOfTheView) {
   EXPECT_NEAR(unten - oben + 1, s.v2()->width(), 3);
 }
 
-namespace {
-
-// Sampled pixels of a colour of the 2D input's pictures.
-int Pixel(const QImage& bild, bool (*farbe)(const QColor&)) {
-  int n = 0;
-  for (int y = 0; y < bild.height(); y += 2) {
-    for (int x = 0; x < bild.width(); x += 2) n += farbe(bild.pixelColor(x, y));
-  }
-  return n;
-}
-// The north arrow's blue.
-bool Nordpfeil(const QColor& c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
-// The grey of the grid, under the plan and the roofs.
-bool Raster(const QColor& c) {
-  return c.red() == c.green() && c.green() == c.blue() && std::abs(c.red() - 204) < 4;
-}
-// The red of the storeys in the section of the heights.
-bool Geschoss(const QColor& c) {
-  return c.red() > 240 && std::abs(c.green() - 102) < 8 && std::abs(c.blue() - 102) < 8;
-}
-
-}  // namespace
-
 // Each phase of the 2D input draws its own picture as it opens, forwards or back, with no click
 // or move of the pointer over the view: the plan with its north arrow, the section of the
 // heights, the plan with its roofs.
@@ -331,8 +321,8 @@ TEST(GLAnsichten, EachPhaseOfThe2DInputDrawsItsOwnPictureAsItOpens) {
     ASSERT_EQ(s.haus().Phase, schritt.phase);
     hoehen = CMainFrameTestzugang(s.f()).Hoehenangaben();
     QImage bild;
-    const bool gezeigt = WarteBis([&] {
-      bild = AufDemSchirm(s.v2());
+    const bool gezeigt = Desktop::Zeigt(s.v2(), [&](const QImage& b) {
+      bild = b;
       return (Pixel(bild, Nordpfeil) > 20) == schritt.pfeil && (Pixel(bild, Raster) > 200) == schritt.raster &&
              (Pixel(bild, Geschoss) > 20) == schritt.geschosse;
     });

@@ -17,8 +17,7 @@ TEST(SanDetailLinks, TheLinksLieInTheVisiblePartOfTheView) {
   Programm p({}, Arbeitsbereich());
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  ASSERT_TRUE(Gerahmt(f));
   Haus& haus = *p.Gebaeude();
   haus.BeheiztesLuftvolumen = 100;
   haus.AnzahlVarianten = 1;

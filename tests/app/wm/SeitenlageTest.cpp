@@ -4,10 +4,7 @@
 
 #include "app/AppFixture.h"
 #include "app/CMainFrameTestzugang.h"
-#include "app/CProjektDlg.h"
 #include "app/wm/Desktop.h"
-#include "elements/CEinzelSeite.h"
-#include "elements/CHeizungEingabeDlg.h"
 #include "model/Phase.h"
 
 TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
@@ -16,8 +13,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
   Programm p({}, Arbeitsbereich());
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  ASSERT_TRUE(Gerahmt(f));
   QMenuBar* menues = f->menuBar();
   const QRect leiste(menues->mapToGlobal(QPoint(0, 0)), menues->size());
   p.Gebaeude()->Dachform = Haus::kSteildachform;
@@ -26,9 +22,7 @@ TEST(Seitenlage, TheGuidedPagesLeaveTheMenuBarFree) {
     CMainFrameTestzugang(f).HideAllPhasePages();
     p.Gebaeude()->Phase = phase;
     f->SetupPhase();
-    QWidget* seite = phase == 1    ? static_cast<QWidget*>(CMainFrameTestzugang(f).ProjektSeite())
-                     : phase == 17 ? static_cast<QWidget*>(CMainFrameTestzugang(f).HeizungSeite())
-                                   : static_cast<QWidget*>(CMainFrameTestzugang(f).EinzelSeite(phase));
+    QWidget* seite = Phasenseite(f, phase);
     ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));
     // The window manager's frame around it, once it has told of it.
     WarteBis([&] { return seite->frameGeometry() != seite->geometry(); }, 1500);
@@ -57,8 +51,7 @@ TEST(Seitenlage, ThePageOfADocumentOpenedAtTheStartLeavesTheMenuBarFree) {
   Programm p({pfad}, Arbeitsbereich());
   ASSERT_TRUE(p.Start());
   CMainFrame* f = p.Rahmen();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_TRUE(WarteBis([&] { return f->frameGeometry() != f->geometry(); }));
+  ASSERT_TRUE(Gerahmt(f));
   ASSERT_EQ(p.Gebaeude()->Beschreibung, "Altbau");
   QWidget* seite = CMainFrameTestzugang(f).ProjektSeite();
   ASSERT_TRUE(seite && QTest::qWaitForWindowExposed(seite));

@@ -546,27 +546,6 @@ TEST(DatenAustausch, ReadingOneFieldLeavesTheOthersAndTheirChecksAlone) {
   EXPECT_EQ(dlg.Dicke, 5000);
 }
 
-namespace {
-
-// Two plain values without a range: a whole number and a number.
-class WerteDlg : public ZaviDialog {
- public:
-  WerteDlg() {
-    for (int id : {1001, 1002}) SetControlId(new QLineEdit(this), id);
-  }
-  QLineEdit* Feld(int id) { return static_cast<QLineEdit*>(GetDlgItem(id)); }
-  int Ganz = 4;
-  double Zahl = 2.5;
-
- protected:
-  void DoDataExchange(DatenAustausch& dx) override {
-    dx.Wert(1001, Ganz);
-    dx.Wert(1002, Zahl);
-  }
-};
-
-}  // namespace
-
 // A plain value takes what is typed when it is a number and else keeps the member, without a
 // message: it has no range to tell.
 TEST(DatenAustausch, APlainValueTakesATypedNumberAndKeepsItsMemberOtherwise) {
@@ -577,16 +556,21 @@ TEST(DatenAustausch, APlainValueTakesATypedNumberAndKeepsItsMemberOtherwise) {
     int ganzDanach;
     double zahlDanach;
   };
-  const Fall faelle[] = {{"7", "3,25", 7, 3.25}, {"abc", "x", 4, 2.5}, {"", "", 4, 2.5}, {"1,5", "1e", 4, 2.5}};
+  // 1004 is a whole number and 1003 a number, both without a range; kept, they stay as built.
+  const BerechnetDlg anfang;
+  const int zahl = anfang.Zahl;
+  const double summe = anfang.Summe;
+  const Fall faelle[] = {
+      {"7", "3,25", 7, 3.25}, {"abc", "x", zahl, summe}, {"", "", zahl, summe}, {"1,5", "1e", zahl, summe}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.ganz) + " / " + f.zahl);
-    WerteDlg dlg;
+    BerechnetDlg dlg;
     dlg.show();
-    dlg.Feld(1001)->setText(QString::fromUtf8(f.ganz));
-    dlg.Feld(1002)->setText(QString::fromUtf8(f.zahl));
+    dlg.Feld(1004)->setText(QString::fromUtf8(f.ganz));
+    dlg.Feld(1003)->setText(QString::fromUtf8(f.zahl));
     ASSERT_TRUE(dlg.UpdateData(true));
-    EXPECT_EQ(dlg.Ganz, f.ganzDanach);
-    EXPECT_EQ(dlg.Zahl, f.zahlDanach);
+    EXPECT_EQ(dlg.Zahl, f.ganzDanach);
+    EXPECT_EQ(dlg.Summe, f.zahlDanach);
   }
   EXPECT_TRUE(dialoge.gezeigt.empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/Feldverlassen.h"
+#include "platform/gui/Verlassen.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Seite {
     }
     seite.show();
   }
+  // Typed without moving the focus: no field is left on the way.
   void Tippe(int i, const QString& text) {
     felder[i]->selectAll();
     QTest::keyClicks(felder[i], text);
@@ -76,20 +78,12 @@ TEST(Feldverlassen, LeavingAFieldTakesItAndARefusedValueIsCheckedOncePerEdit) {
   Seite s;
   s.seite.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&s.seite));
-  s.felder[0]->setFocus();
-  s.Tippe(0, QStringLiteral("x"));
-  QTest::keyClick(s.felder[0], Qt::Key_Tab);
-  QApplication::processEvents();
+  TippeUndTab(s.felder[0], QStringLiteral("x"));
   EXPECT_EQ(s.geprueft, std::vector<int>{0});
   EXPECT_TRUE(Feldverlassen::HatOffeneFelder(&s.seite));
-  s.felder[0]->setFocus();
-  QTest::keyClick(s.felder[0], Qt::Key_Tab);
-  QApplication::processEvents();
+  VerlasseMitTab(s.felder[0]);
   EXPECT_EQ(s.geprueft, std::vector<int>{0});
-  s.felder[0]->setFocus();
-  s.Tippe(0, QStringLiteral("2"));
-  QTest::keyClick(s.felder[0], Qt::Key_Tab);
-  QApplication::processEvents();
+  TippeUndTab(s.felder[0], QStringLiteral("2"));
   EXPECT_EQ(s.genommen, std::vector<int>{0});
   EXPECT_FALSE(Feldverlassen::HatOffeneFelder(&s.seite));
 }
@@ -110,8 +104,7 @@ TEST(Feldverlassen, TheMenuBarTakesTheFocusWithoutLeavingTheField) {
     danach->setFocus(Qt::MenuBarFocusReason);
     QApplication::processEvents();
   };
-  s.felder[0]->setFocus();
-  s.Tippe(0, QStringLiteral("7"));
+  TippeOhneVerlassen(s.felder[0], QStringLiteral("7"));
   ueber(s.felder[0]);
   EXPECT_TRUE(s.geprueft.empty());
   EXPECT_TRUE(Feldverlassen::HatOffeneFelder(&s.seite));

@@ -10,8 +10,40 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "platform/gui/Zahlenfeldtabelle.h"
+
+// The user's keys into the field: the focus into it, its text selected and typed over. The
+// field is not left.
+inline void TippeOhneVerlassen(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+// The field left with Tab from the focus in it, and what leaving it brings about handled.
+inline void VerlasseMitTab(QWidget* e) {
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+// Text typed into the field of its window, made active, and the field left with Tab: the
+// messages that came.
+inline std::vector<std::string> TippeUndTab(QLineEdit* e, const QString& text) {
+  Zahlenfeldtabelle::Zaehler meldungen;
+  EXPECT_TRUE(e && e->isEnabled() && e->isVisible());
+  if (!e) return {"no field"};
+  e->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
+  TippeOhneVerlassen(e, text);
+  VerlasseMitTab(e);
+  std::vector<std::string> texte;
+  for (const QString& t : meldungen.texte) texte.push_back(t.toStdString());
+  return texte;
+}
 
 inline void PruefeBeimVerlassen(QLineEdit* e, const QString& falsch) {
   ASSERT_TRUE(e && e->isEnabled() && e->isVisible());
@@ -34,17 +66,13 @@ inline void PruefeBeimVerlassen(QLineEdit* e, const QString& falsch) {
   ASSERT_TRUE(e->hasFocus()) << meldungen.texte.size() << " messages";
   wegUndZurueck();
   EXPECT_TRUE(e->hasFocus());
-  QTest::keyClick(e, Qt::Key_Tab);
-  QApplication::processEvents();
+  VerlasseMitTab(e);
   EXPECT_FALSE(e->hasFocus());
   EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClicks(e, falsch);
+  TippeOhneVerlassen(e, falsch);
   wegUndZurueck();
   EXPECT_TRUE(meldungen.texte.empty()) << meldungen.texte.front().toStdString();
-  QTest::keyClick(e, Qt::Key_Tab);
-  QApplication::processEvents();
+  VerlasseMitTab(e);
   EXPECT_EQ(meldungen.texte.size(), 1u);
 }
 
@@ -62,14 +90,13 @@ inline void PruefeTabAusFalschem(QLineEdit* e, const QString& falsch, const char
   const QString alt = e->text();
   {
     Zahlenfeldtabelle::Zaehler meldungen;
-    e->selectAll();
     if (falsch.isEmpty()) {
+      e->selectAll();
       QTest::keyClick(e, Qt::Key_Backspace);
     } else {
-      QTest::keyClicks(e, falsch);
+      TippeOhneVerlassen(e, falsch);
     }
-    QTest::keyClick(e, Qt::Key_Tab);
-    QApplication::processEvents();
+    VerlasseMitTab(e);
     ASSERT_EQ(meldungen.texte.size(), 1u);
     EXPECT_EQ(meldungen.texte.front(), QString::fromUtf8(meldung));
     EXPECT_TRUE(e->hasFocus()) << (QApplication::focusWidget()
